@@ -46,6 +46,8 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::brekko_vertical_double_blende>(zel::qrv_brekko_vertical_double_blende)
         .add<zel::brekko_horizontal_blende>(zel::qrv_brekko_horizontal_blende)
         .add<zel::brekko_connector_shelf>(zel::qrv_brekko_connector_shelf)
+        .add<zel::brekko_blende_led_set>(zel::qrv_brekko_blende_led_set)
+        .add<zel::brekko_blende_led_strip>(zel::qrv_brekko_blende_led_strip)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)

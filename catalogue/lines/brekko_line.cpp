@@ -1499,6 +1499,55 @@ std::string brekko_vertical_double_blende::get_display_name() const
     return text;
 }
 
+bool brekko_vertical_double_blende::accept_object(object* o)
+{
+    return dynamic_cast<brekko_blende_led_strip*>(o) != nullptr;
+}
+
+bool brekko_vertical_double_blende::do_add_object(object* child, bool& handled)
+{
+    const bool added = brekko_blende::do_add_object(child, handled);
+    if (added && dynamic_cast<brekko_blende_led_strip*>(child)) {
+        set_has_led_strip(true);
+    }
+    return added;
+}
+
+bool brekko_vertical_double_blende::delete_child(object* child)
+{
+    if (dynamic_cast<brekko_blende_led_strip*>(child)) {
+        set_has_led_strip(false);
+        for (object* o = get_parent(); o; o = o->get_parent()) {
+            if (auto* run = dynamic_cast<brekko_interior*>(o)) {
+                delete_brekko_led_lights(run);
+                break;
+            }
+        }
+    }
+    return brekko_blende::delete_child(child);
+}
+
+void brekko_vertical_double_blende::on_xml_read(const version& application, const version& collection)
+{
+    brekko_blende::on_xml_read(application, collection);
+    set_has_led_strip(!find_descendants<brekko_blende_led_strip>(this).empty());
+}
+
+void brekko_vertical_double_blende::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    brekko_blende::on_set_size(old_size, new_size);
+    for (brekko_blende_led_strip* strip : find_descendants<brekko_blende_led_strip>(this)) {
+        vector3<int> p = strip->get_position();
+        if (strip->adapt_placing_position(strip, p, this)) {
+            strip->set_position(p);
+        }
+        vector3<int> size = strip->get_size();
+        if (strip->adapt_placing_size(strip, size, this)) {
+            strip->set_size(size);
+        }
+    }
+}
+
 void brekko_vertical_double_blende::calc_env_dependencies()
 {
     interior_object::calc_env_dependencies();
@@ -1767,6 +1816,294 @@ bool brekko_connector_shelf::adapt_placing_size(sized_object*, vector3<int>& siz
     size.y = policy ? policy->get_default_thickness(this, p) : 220;
     size.z = p->get_depth() - get_position().z;
     return true;
+}
+
+// ---- brekko_blende_led_set ----
+
+namespace {
+
+// Removes the run's LED strips one by one from their blendes, without the
+// cascade that deletes every LED set of the run with a strip, and marks the
+// run's other LED sets for deletion: the set being placed replaces them.
+void replace_led_lights(brekko_interior& run, const brekko_blende_led_set* kept)
+{
+    for (brekko_blende_led_strip* strip : find_descendants<brekko_blende_led_strip>(&run)) {
+        object* parent = strip->get_parent();
+        if (auto* blende = dynamic_cast<brekko_vertical_double_blende*>(parent)) {
+            blende->set_has_led_strip(false);
+            blende->object::delete_child(strip);
+        } else if (parent) {
+            parent->delete_child(strip);
+        }
+    }
+    for (brekko_blende_led_set* set : find_descendants<brekko_blende_led_set>(&run)) {
+        if (set != kept) {
+            set->mark_for_delete(true);
+        }
+    }
+}
+
+std::string light_text(const object& o, int temperature)
+{
+    if (temperature == 1) {
+        return " (" + brekko_text(o, "ODN_COLD_LIGHT_4000K") + ")";
+    }
+    if (temperature == 2) {
+        return " (" + brekko_text(o, "ODN_WARM_LIGHT_3200K") + ")";
+    }
+    return {};
+}
+
+} // namespace
+
+brekko_blende_led_set::brekko_blende_led_set(translation_repository* repository) : interior_object(repository)
+{
+    set_id("brekko_blende_led_set");
+    set_resize_axes(vector3b(true, false, false));
+    set_move_axes(vector3b(false, true, false));
+    set_size({1000, 1000, 212});
+    if (refcount_ptr<object_color> color = get_default_color("DEFAULT_PROFILE")) {
+        set_color(color);
+    }
+}
+
+object* brekko_blende_led_set::do_clone() const
+{
+    return new brekko_blende_led_set(*this);
+}
+
+std::string brekko_blende_led_set::class_id() const
+{
+    return qrv_brekko_blende_led_set;
+}
+
+std::string brekko_blende_led_set::get_qtx_group_code() const
+{
+    return "V002";
+}
+
+void brekko_blende_led_set::do_read_from_xml(const xml::tag& element, const version& application,
+                                             const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    m_light_temp = read_int_value(element, "light_temp", 2, 1, 2);
+}
+
+void brekko_blende_led_set::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, "light_temp", m_light_temp);
+}
+
+std::string brekko_blende_led_set::get_display_name() const
+{
+    return brekko_text(*this, "ODN_BREKKO_SIDE_LED_SET") + light_text(*this, m_light_temp);
+}
+
+bool brekko_blende_led_set::has_end_blende_modules(const object* interior)
+{
+    const auto* run = dynamic_cast<const brekko_interior*>(interior);
+    if (!run || run->get_module_count() < 3) {
+        return false;
+    }
+    return type_of(run->get_module(0)) == 2 && type_of(run->get_module(run->get_module_count() - 1)) == 3;
+}
+
+bool brekko_blende_led_set::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
+{
+    if (!has_end_blende_modules(reference)) {
+        return false;
+    }
+    position = vector3<int>(0, 0, 0);
+    return true;
+}
+
+bool brekko_blende_led_set::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
+{
+    if (!has_end_blende_modules(reference)) {
+        return false;
+    }
+    const auto* run = dynamic_cast<const brekko_interior*>(reference);
+    size = vector3<int>(run->get_width(), run->get_height(), 1);
+    return true;
+}
+
+object* brekko_blende_led_set::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = interior_object::place(position, size);
+    auto* run = dynamic_cast<brekko_interior*>(get_parent());
+    if (!run) {
+        return placed;
+    }
+    replace_led_lights(*run, this);
+    for (module* m : {run->get_module(0), run->get_module(run->get_module_count() - 1)}) {
+        auto* b = as_brekko(m);
+        const std::vector<brekko_vertical_double_blende*> blendes =
+            b ? find_descendants<brekko_vertical_double_blende>(b) : std::vector<brekko_vertical_double_blende*>{};
+        if (blendes.empty()) {
+            continue;
+        }
+        brekko_vertical_double_blende* blende = blendes.front();
+        auto* strip = new brekko_blende_led_strip(get_repository());
+        blende->add_object(strip);
+        strip->set_listed(false);
+        vector3<int> p(0, 0, 0);
+        strip->adapt_placing_position(strip, p, blende);
+        vector3<int> s(0, 0, 0);
+        strip->adapt_placing_size(strip, s, blende);
+        strip->place(p, s);
+        strip->set_light_temp(m_light_temp);
+    }
+    return placed;
+}
+
+// ---- brekko_blende_led_strip ----
+
+brekko_blende_led_strip::brekko_blende_led_strip(translation_repository* repository) : interior_object(repository)
+{
+    set_id("brekko_blende_led_strip");
+    set_resize_axes(vector3b(true, false, false));
+    set_move_axes(vector3b(false, true, false));
+    for (const auto& [x, z] : std::vector<std::pair<int, int>>{{0, 0}, {0, 187}, {23, 210}, {192, 210}, {215, 187},
+                                                               {215, 0}}) {
+        m_profile.add_polygon_vertex(vector3<double>(x, 0, z));
+    }
+    m_profile.set_capped(true);
+    const graphics::color light(255, 255, 192, 64);
+    for (const auto& [x, z] : std::vector<std::pair<int, int>>{{0, 0}, {0, -40}, {-486, -121}, {-497, 51}}) {
+        m_left_light.add_polygon_vertex(vector3<double>(x, 0, z));
+    }
+    for (const auto& [x, z] : std::vector<std::pair<int, int>>{{486, -121}, {0, -40}, {0, 0}, {497, 51}}) {
+        m_right_light.add_polygon_vertex(vector3<double>(x, 0, z));
+    }
+    for (primitives::path_extrusion* cone : {&m_left_light, &m_right_light}) {
+        cone->set_brush(graphics::brush(light));
+        cone->set_pen(graphics::pen(light));
+        cone->set_capped(true);
+    }
+    m_left_light.set_name("left_light");
+    m_right_light.set_name("right_light");
+    m_marker.set_edges_only(false);
+    m_marker.set_brush(graphics::brush(graphics::color(255, 255, 255, 1)));
+    m_marker.set_pen(graphics::pen(graphics::color(0, 0, 0), 1, 1));
+    set_size({215, 1000, 212});
+    if (refcount_ptr<object_color> color = get_default_color("DEFAULT_PROFILE")) {
+        set_color(color);
+    }
+}
+
+object* brekko_blende_led_strip::do_clone() const
+{
+    return new brekko_blende_led_strip(*this);
+}
+
+std::string brekko_blende_led_strip::class_id() const
+{
+    return qrv_brekko_blende_led_strip;
+}
+
+std::string brekko_blende_led_strip::get_display_name() const
+{
+    return brekko_text(*this, "ODN_LED_STRIP");
+}
+
+bool brekko_blende_led_strip::adapt_color(refcount_ptr<object_color>& color)
+{
+    color = get_default_color("DEFAULT_RUNDVIK_INTERIOR");
+    return true;
+}
+
+void brekko_blende_led_strip::on_set_color(const refcount_ptr<object_color>& old_color,
+                                           const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_profile, new_color, true);
+}
+
+void brekko_blende_led_strip::do_read_from_xml(const xml::tag& element, const version& application,
+                                               const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    m_light_temp = read_int_value(element, "light_temp", 2, 1, 2);
+}
+
+void brekko_blende_led_strip::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, "light_temp", m_light_temp);
+}
+
+void brekko_blende_led_strip::set_design_light_temp(int temperature)
+{
+    if (object_space* space = get_object_space()) {
+        set_light_temp_of_all_lights(space, temperature);
+    }
+}
+
+bool brekko_blende_led_strip::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
+{
+    const auto* blende = dynamic_cast<const brekko_vertical_double_blende*>(reference);
+    const auto* m = blende ? dynamic_cast<const brekko_module*>(blende->get_parent()) : nullptr;
+    if (!m) {
+        return false;
+    }
+    position.x = m->get_module_type() == 2 ? blende->get_width() - 1400 : 1400 - get_width();
+    position.y = 0;
+    position.z = -get_depth();
+    return true;
+}
+
+bool brekko_blende_led_strip::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
+{
+    const auto* blende = dynamic_cast<const brekko_vertical_double_blende*>(reference);
+    if (!blende) {
+        return false;
+    }
+    size = vector3<int>(get_width(), blende->get_height(), get_depth());
+    return true;
+}
+
+void brekko_blende_led_strip::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const int w = get_width();
+    const int h = get_height();
+    m_profile.clear_path();
+    m_profile.add_path_vertex({0, 0, 0});
+    m_profile.add_path_vertex({0, static_cast<double>(h), 0});
+    m_profile.add_path_vertex({0, static_cast<double>(h + 1), 0});
+    for (primitives::path_extrusion* cone : {&m_left_light, &m_right_light}) {
+        cone->set_position(vector3<double>(w / 2, 50, 120));
+        cone->clear_path();
+        cone->add_path_vertex({0, 0, 0});
+        cone->add_path_vertex({0, static_cast<double>(h - 100), 0});
+        cone->add_path_vertex({0, static_cast<double>(h - 99), 0});
+    }
+    double z = get_depth();
+    if (const auto* parent = dynamic_cast<const sized_object*>(get_parent())) {
+        z = transform_coords(vector3<double>(0, 0, parent->get_depth()), parent, this).z;
+    }
+    m_marker.set_size(vector3<double>(w, h, 20));
+    m_marker.set_position(vector3<double>(0, 0, z + 20));
+    set_need_prim_update();
+}
+
+void brekko_blende_led_strip::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_profile, CATEGORY_ALL_VIEWS, flags);
+    m_marker.set_edges_only((flags & 64) != 0);
+    add_primitive(&m_marker, 36, flags);
+    brekko_module* m = nullptr;
+    for (object* o = get_parent(); o && !m; o = o->get_parent()) {
+        m = dynamic_cast<brekko_module*>(o);
+    }
+    const int k = m ? m->get_module_type() : -1;
+    if (k == 2) {
+        add_primitive(&m_left_light, CATEGORY_ALL_VIEWS, flags);
+    } else if (k == 3) {
+        add_primitive(&m_right_light, CATEGORY_ALL_VIEWS, flags);
+    }
 }
 
 // ---- Visitors ----

@@ -308,6 +308,15 @@ public:
     }
     std::string class_id() const override;
     std::string get_display_name() const override;
+    // LED strips only; adding one sets the LED flag, deleting one clears it and
+    // marks every LED set and strip of the run for deletion.
+    bool accept_object(object* o) override;
+    bool do_add_object(object* child, bool& handled) override;
+    bool delete_child(object* child) override;
+    // The LED flag from the strips read.
+    void on_xml_read(const version& application, const version& collection) override;
+    // The boards follow the size, the strips re-adapt to it.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Bit 32 and "ERR_DOUBLE_BLENDE_NOT_CONNECTED" while the double-blende
     // side of its end stands free.
     void calc_env_dependencies() override;
@@ -386,18 +395,84 @@ private:
 // of type k, cut back by S.
 std::vector<std::pair<int, int>> brekko_connector_shelf_outline(int k, int width, int depth, int cut_back);
 
-// A Brekko blende LED set; it supplies the LED strips of its interior.
+// The side LED set of a Brekko run with double-panel ends: one ordered
+// article without geometry; placed in such a run it puts one LED strip behind
+// the vertical double blende at each end.
 class brekko_blende_led_set : public interior_object
 {
 public:
-    explicit brekko_blende_led_set(translation_repository* repository) : interior_object(repository) {}
+    // Warm light (2), 1000 x 1000 x 212, the default colour of "DEFAULT_PROFILE".
+    explicit brekko_blende_led_set(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned) override {}
+    // The interior-object keys, then "light_temp" (2 when missing).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<brekko_blende_led_set, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    bool is_physical_object() const override { return false; }
+    // "ODN_BREKKO_SIDE_LED_SET (ODN_COLD_LIGHT_4000K | ODN_WARM_LIGHT_3200K)".
+    std::string get_display_name() const override;
+    // Replaces the run's LED strips by one on each end's vertical double blende.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The run's origin and size; refused where there is nothing to light.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::string get_qtx_group_code() const override;
+
+    // 1 cold light 4000 K, 2 warm light 3200 K; the setter only stores.
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    // Whether the run has at least three modules, the first of type 2 and the last of type 3.
+    static bool has_end_blende_modules(const object* interior);
+
+private:
+    int m_light_temp = 2;
 };
 
-// A Brekko blende LED strip.
+// An LED strip behind the back board of a vertical double blende.
 class brekko_blende_led_strip : public interior_object
 {
 public:
-    explicit brekko_blende_led_strip(translation_repository* repository) : interior_object(repository) {}
+    explicit brekko_blende_led_strip(translation_repository* repository);
+
+    // Any colour becomes the default colour of "DEFAULT_RUNDVIK_INTERIOR".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<brekko_blende_led_strip, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // Behind the boards of a vertical double blende in a Brekko module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    // Every light of the design takes the temperature.
+    void set_design_light_temp(int temperature);
+
+private:
+    int m_light_temp = 2;
+    primitives::path_extrusion m_profile;
+    primitives::path_extrusion m_left_light;
+    primitives::path_extrusion m_right_light;
+    primitives::box m_marker;
 };
 
 class brekko_adapt_position_visitor : public adapt_interior_position_visitor,

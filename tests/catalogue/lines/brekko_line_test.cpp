@@ -479,6 +479,100 @@ TEST_F(BrekkoLine, AnLedStripMovesTheBackBoardBack)
     EXPECT_EQ(blende->get_back_offset(), blende->get_depth() + 220);
 }
 
+// ---- The side LED set ----
+
+TEST_F(BrekkoLine, AnLedSetLightsOnlyARunWithDoublePanelEndsOnBothSides)
+{
+    struct row
+    {
+        int end_type;
+        int width;
+        bool lit;
+    };
+    for (const row& r : {row{0, 21740, true}, row{1, 20740, false}, row{2, 17920, false}}) {
+        SCOPED_TRACE(r.end_type);
+        brekko_interior* run = placed_run(r.end_type, r.width);
+        EXPECT_EQ(zel::brekko_blende_led_set::has_end_blende_modules(run), r.lit);
+        zel::brekko_blende_led_set set(nullptr);
+        vector3<int> p(500, 600, 700);
+        vector3<int> s(1000, 1000, 212);
+        // A set that could light nothing is refused, not accepted and ordered.
+        EXPECT_EQ(set.adapt_placing_position(&set, p, run), r.lit);
+        EXPECT_EQ(set.adapt_placing_size(&set, s, run), r.lit);
+        if (r.lit) {
+            EXPECT_EQ(p, vector3<int>(0, 0, 0));
+            EXPECT_EQ(s, vector3<int>(run->get_width(), run->get_height(), 1));
+        } else {
+            EXPECT_EQ(p, vector3<int>(500, 600, 700));
+        }
+        run->mark_for_delete(true);
+        space->delete_marked_objects();
+    }
+}
+
+TEST_F(BrekkoLine, APlacedLedSetPutsOneStripAtEachEndAndASecondSetReplacesTheFirst)
+{
+    brekko_interior* run = placed_run(0, 21740);
+    auto place_set = [&](int temperature) {
+        auto* set = new zel::brekko_blende_led_set(nullptr);
+        set->set_light_temp(temperature);
+        EXPECT_TRUE(run->add_object(set));
+        set->place({0, 0, 0}, {run->get_width(), run->get_height(), 1});
+        return set;
+    };
+    zel::brekko_blende_led_set* first = place_set(1);
+    auto strips = zel::find_descendants<zel::brekko_blende_led_strip>(run);
+    ASSERT_EQ(strips.size(), 2u);
+    auto* left_blende = dynamic_cast<zel::brekko_vertical_double_blende*>(strips[0]->get_parent());
+    auto* right_blende = dynamic_cast<zel::brekko_vertical_double_blende*>(strips[1]->get_parent());
+    ASSERT_TRUE(left_blende && right_blende);
+    EXPECT_EQ(strips[0]->get_position().x, left_blende->get_width() - 1400);
+    EXPECT_EQ(strips[1]->get_position().x, 1185);
+    EXPECT_EQ(strips[0]->get_light_temp(), 1);
+    EXPECT_FALSE(strips[0]->is_listed()) << "only the set is ordered";
+    EXPECT_TRUE(left_blende->has_led_strip());
+    EXPECT_EQ(left_blende->get_back_offset(), left_blende->get_depth() + 220);
+
+    // The second set removes the first set's strips and the first set, and stays.
+    zel::brekko_blende_led_set* second = place_set(2);
+    EXPECT_FALSE(second->is_marked_for_delete());
+    EXPECT_TRUE(first->is_marked_for_delete());
+    strips = zel::find_descendants<zel::brekko_blende_led_strip>(run);
+    ASSERT_EQ(strips.size(), 2u);
+    for (const auto* strip : strips) {
+        EXPECT_EQ(strip->get_light_temp(), 2);
+        EXPECT_FALSE(strip->is_marked_for_delete());
+    }
+    EXPECT_TRUE(left_blende->has_led_strip());
+
+    // Deleting one strip takes the run's set and the other strip with it.
+    left_blende->delete_child(strips[0]);
+    EXPECT_TRUE(second->is_marked_for_delete());
+    EXPECT_TRUE(strips[1]->is_marked_for_delete());
+    EXPECT_FALSE(left_blende->has_led_strip());
+}
+
+TEST_F(BrekkoLine, LedTextsColourAndTheDesignsLightTemperature)
+{
+    brekko_interior* run = placed_run(0, 21740);
+    auto* set = new zel::brekko_blende_led_set(nullptr);
+    ASSERT_TRUE(run->add_object(set));
+    set->place({0, 0, 0}, {run->get_width(), run->get_height(), 1});
+    EXPECT_EQ(set->get_qtx_group_code(), "V002");
+    set->set_light_temp(1);
+    EXPECT_EQ(set->get_display_name(), "ODN_BREKKO_SIDE_LED_SET (ODN_COLD_LIGHT_4000K)");
+    set->set_light_temp(2);
+    EXPECT_EQ(set->get_display_name(), "ODN_BREKKO_SIDE_LED_SET (ODN_WARM_LIGHT_3200K)");
+    auto strips = zel::find_descendants<zel::brekko_blende_led_strip>(run);
+    ASSERT_EQ(strips.size(), 2u);
+    strips[0]->set_color(oak);
+    EXPECT_EQ(strips[0]->get_color(), white) << "the default colour of DEFAULT_RUNDVIK_INTERIOR";
+    // The context menu's choice: every light of the design, each setter only storing.
+    strips[0]->set_design_light_temp(1);
+    EXPECT_EQ(set->get_light_temp(), 1);
+    EXPECT_EQ(strips[1]->get_light_temp(), 1);
+}
+
 // ---- Saved and read through the class registry ----
 
 class BrekkoDesign : public BrekkoLine
@@ -515,6 +609,36 @@ TEST_F(BrekkoDesign, ARunAgainstAWallIsReadBackWithItsModulesBlendesAndShelves)
     EXPECT_EQ(zel::find_descendants<zel::brekko_horizontal_blende>(copy).size(), 2u * 2u);
     EXPECT_EQ(zel::find_descendants<zel::brekko_vertical_double_blende>(copy).size(), 2u);
     EXPECT_NE(dynamic_cast<zel::brekko_double_blende_module_side*>(copy->get_sides().front()), nullptr);
+}
+
+TEST_F(BrekkoDesign, AnLedSetAndItsStripsAreReadBackWithTheirTemperature)
+{
+    brekko_interior* run = placed_run(0, 21740);
+    auto* set = new zel::brekko_blende_led_set(nullptr);
+    ASSERT_TRUE(run->add_object(set));
+    set->set_light_temp(1);
+    set->place({0, 0, 0}, {run->get_width(), run->get_height(), 1});
+    std::string text = text_of(*space);
+    std::unique_ptr<zel::object_space> loaded = read_text(text);
+    auto* copy = dynamic_cast<brekko_interior*>(loaded->find_object(run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    const auto sets = zel::find_descendants<zel::brekko_blende_led_set>(copy);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0]->get_light_temp(), 1);
+    const auto strips = zel::find_descendants<zel::brekko_blende_led_strip>(copy);
+    ASSERT_EQ(strips.size(), 2u);
+    auto* blende = dynamic_cast<zel::brekko_vertical_double_blende*>(strips[0]->get_parent());
+    ASSERT_NE(blende, nullptr);
+    EXPECT_TRUE(blende->has_led_strip()) << "derived from the strips read";
+    // A design without the temperature reads warm light.
+    for (std::size_t at = text.find("<light_temp>1</light_temp>"); at != std::string::npos;
+         at = text.find("<light_temp>1</light_temp>")) {
+        text.erase(at, std::string("<light_temp>1</light_temp>").size());
+    }
+    loaded = read_text(text);
+    for (const auto* s : zel::find_descendants<zel::brekko_blende_led_set>(loaded->find_object(run->get_id()))) {
+        EXPECT_EQ(s->get_light_temp(), 2);
+    }
 }
 
 TEST_F(BrekkoDesign, MissingKeysReadAsZeroAndOldDesignsProtectTheirBlendes)
