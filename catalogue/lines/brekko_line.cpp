@@ -838,6 +838,31 @@ int brekko_module::get_total_height() const
     return get_height() - 1500;
 }
 
+void brekko_module::on_height_changed(shelf& moved)
+{
+    int type = moved.get_shelf_type();
+    if (type == 2 || type == 4) {
+        type = 1;
+    }
+    const int bottom = moved.get_position().y;
+    const int top = bottom + moved.get_height();
+    for (const brekko_horizontal_blende* b : find_descendants<brekko_horizontal_blende>(this)) {
+        const int b_bottom = b->get_position().y;
+        const int b_top = b_bottom + b->get_height();
+        if (b_bottom <= top && b_top >= bottom) {
+            if (bottom < b_bottom) {
+                type = 4;
+            }
+            if (top > b_top) {
+                type = 2;
+            }
+        }
+    }
+    if (type != moved.get_shelf_type()) {
+        moved.set_shelf_type(type);
+    }
+}
+
 void brekko_module::clear_filling()
 {
     const interior_info* policy = get_interior_info();

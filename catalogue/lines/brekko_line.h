@@ -149,6 +149,13 @@ public:
     // A blende module: more than two connector shelves; a standard module by the walled rule.
     bool count_shelves() const override;
 
+    using Rundvik_module::on_height_changed;
+    // A moved shelf behind a horizontal blende: a top shelf (4) when it
+    // reaches below the blende's bottom, a bottom shelf (2) when it reaches
+    // above its top; a top or bottom shelf clear of every blende a
+    // construction shelf (1).
+    void on_height_changed(shelf& moved);
+
     // 0 standard, 1 blende module, 2 left and 3 right end blende module.
     virtual int get_module_type() const { return m_module_type; }
     void set_module_type(int type) { m_module_type = type; }

@@ -106,7 +106,7 @@ public:
     }
 
     // A run against the back wall, placed from the frame's record.
-    brekko_interior* placed_run(int end_type, int width, int module_width = 7860)
+    brekko_interior* placed_run(int end_type, int width, int module_width = 7860, int x = 1000)
     {
         auto* run = add(new brekko_interior(nullptr));
         zel::module_info info = run->get_module_info();
@@ -114,7 +114,7 @@ public:
         info.set_has_backpanel(true);
         run->set_module_info(info);
         run->set_end_type(end_type);
-        const vector3<int> at(1000, 0, 0);
+        const vector3<int> at(x, 0, 0);
         run->set_position(at);
         EXPECT_EQ(run->place(at, {width, 23490, 6000}), run);
         return run;
@@ -328,6 +328,39 @@ TEST_F(BrekkoLine, WhatEachModuleRoleTakes)
     EXPECT_FALSE(other.accept_object(&shelf));
 }
 
+TEST_F(BrekkoLine, AShelfBehindAHorizontalBlendeBecomesATopOrBottomShelf)
+{
+    brekko_interior* run = placed_run(2, 17920);
+    auto* standard = dynamic_cast<brekko_module*>(run->get_module(0));
+    ASSERT_NE(standard, nullptr);
+    const auto blendes = zel::find_descendants<zel::brekko_horizontal_blende>(standard);
+    ASSERT_EQ(blendes.size(), 2u);
+    const int bottom_top = blendes[0]->get_position().y + blendes[0]->get_height();
+    const int top_bottom = blendes[1]->get_position().y;
+    zel::shelf* shelf = nullptr;
+    for (zel::shelf* s : zel::find_descendants<zel::shelf>(standard)) {
+        if (s->get_shelf_type() == 1) {
+            shelf = s;
+        }
+    }
+    ASSERT_NE(shelf, nullptr);
+    const int h = shelf->get_height();
+    struct row
+    {
+        const char* what;
+        int y;
+        int type;
+    };
+    for (const row& r : {row{"into the top blende's range", top_bottom - h / 2, 4},
+                         row{"clear of every blende", 8000, 1},
+                         row{"its top above the bottom blende", bottom_top - h / 2, 2},
+                         row{"clear again", 9000, 1},
+                         row{"behind the bottom blende", bottom_top - h - 10, 1}}) {
+        shelf->set_position({shelf->get_position().x, r.y, shelf->get_position().z});
+        EXPECT_EQ(shelf->get_shelf_type(), r.type) << r.what;
+    }
+}
+
 TEST_F(BrekkoLine, ABlendeModuleIsStableWithThreeConnectorShelves)
 {
     brekko_interior* run = placed_run(2, 17920);
@@ -467,6 +500,65 @@ TEST_F(BrekkoLine, AFreeStandingDoublePanelEndReportsItsBlende)
     blende->calc_env_dependencies();
     EXPECT_TRUE(blende->get_error_state() & 32);
     EXPECT_EQ(blende->get_error_msg_id(), "ERR_DOUBLE_BLENDE_NOT_CONNECTED");
+}
+
+TEST_F(BrekkoLine, AThinSideAgainstTheWallIsConnectedTheFreeOneIsNot)
+{
+    // The run's left end stands against the left wall, its right end free.
+    brekko_interior* run = placed_run(0, 21740, 7860, 0);
+    auto blende_at = [&](int index) {
+        auto* m = dynamic_cast<brekko_module*>(run->get_module(index));
+        return zel::find_descendants<zel::brekko_vertical_double_blende>(m).front();
+    };
+    auto* left = blende_at(0);
+    auto* right = blende_at(run->get_module_count() - 1);
+    left->calc_env_dependencies();
+    right->calc_env_dependencies();
+    EXPECT_EQ(left->get_error_state() & 32, 0);
+    EXPECT_NE(right->get_error_state() & 32, 0);
+    auto* outer = dynamic_cast<zel::brekko_double_blende_module_side*>(run->get_sides().front());
+    ASSERT_NE(outer, nullptr);
+    EXPECT_TRUE(outer->is_connected());
+}
+
+TEST_F(BrekkoLine, BlendeOrderTexts)
+{
+    brekko_interior* run = placed_run(2, 17920);
+    auto* standard = dynamic_cast<brekko_module*>(run->get_module(0));
+    auto* middle = dynamic_cast<brekko_module*>(run->get_module(1));
+    auto* vertical = zel::find_descendants<zel::brekko_vertical_blende>(middle).front();
+    // The connector shelves take the module's colour when they are made.
+    const std::string text = vertical->get_display_name();
+    const std::string start = "22mm ODN_VERTICAL_BLENDE (GT_MIDDLE), ODN_MADE_TO_MEASURE; ODN_CONNECTOR_SHELF: " +
+                              white->get_color_code() + "; ODN_WARDROBE_HEIGHT: ";
+    EXPECT_EQ(text.substr(0, start.size()), start) << text;
+    // Coloured, every shelf of the module and the blende's text follow.
+    zel::find_descendants<zel::brekko_connector_shelf>(middle).front()->set_color(oak);
+    EXPECT_NE(vertical->get_display_name().find("; ODN_CONNECTOR_SHELF: " + oak->get_color_code() + "; "),
+              std::string::npos)
+        << vertical->get_display_name();
+    // The left module has no module on its left: its horizontal blende covers the left end.
+    auto* horizontal = zel::find_descendants<zel::brekko_horizontal_blende>(standard).front();
+    EXPECT_EQ(horizontal->get_display_name(), "22mm ODN_HORIZONTAL_BLENDE, ODN_FULL_COVER: GT_LEFT, ODN_MADE_TO_MEASURE");
+    // A room hardly higher than the run: the blendes reaching its top are oversized.
+    space->set_height(run->get_height() + 5);
+    EXPECT_NE(vertical->get_display_name().find(", ODN_OVERSIZED;"), std::string::npos) << vertical->get_display_name();
+    // Outside a Brekko module only the board and the kind.
+    zel::brekko_vertical_blende loose(nullptr);
+    loose.set_size({1000, 1000, 190});
+    EXPECT_EQ(loose.get_display_name(), "19mm ODN_VERTICAL_BLENDE");
+}
+
+TEST_F(BrekkoLine, AHorizontalBlendeOfALoneModuleCoversBothSides)
+{
+    brekko_interior* run = placed_run(2, 8300);
+    ASSERT_EQ(types_of(*run), std::vector<int>({0}));
+    auto* m = dynamic_cast<brekko_module*>(run->get_module(0));
+    auto* horizontal = zel::find_descendants<zel::brekko_horizontal_blende>(m).front();
+    EXPECT_EQ(horizontal->get_display_name(),
+              "22mm ODN_HORIZONTAL_BLENDE, ODN_FULL_COVER: GT_BOTH_SIDES, ODN_MADE_TO_MEASURE");
+    EXPECT_EQ(horizontal->get_position().x, -220);
+    EXPECT_EQ(horizontal->get_width(), m->get_internal_width() + 260 + 2 * 90);
 }
 
 TEST_F(BrekkoLine, AnLedStripMovesTheBackBoardBack)
