@@ -472,7 +472,17 @@ object* brekko_interior::place(const vector3<int>& position, const vector3<int>&
         }
     }
     update_heights();
+    reshape_sides();
     return this;
+}
+
+void brekko_interior::reshape_sides()
+{
+    // Each side takes its depth from the modules beside it again: the outer
+    // side of a single-panel end reaches from the back to the modules' front.
+    for (module_side* s : get_sides()) {
+        s->set_size(s->get_size());
+    }
 }
 
 bool brekko_interior::get_new_side_position(int x, int& position) const
@@ -577,6 +587,7 @@ bool brekko_interior::insert_side(int x, module_side* side)
     for (module_side* s : {side, second}) {
         s->update_height();
     }
+    reshape_sides();
     return true;
 }
 

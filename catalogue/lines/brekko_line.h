@@ -109,6 +109,8 @@ protected:
     int get_sizing_ceiling_clearance() const override { return 0; }
 
 private:
+    void reshape_sides();
+
     int m_end_type = 0;
     int m_size_variant = 0;
 };

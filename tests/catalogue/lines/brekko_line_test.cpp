@@ -20,9 +20,11 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/room_classes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -674,6 +676,7 @@ public:
     {
         BrekkoLine::SetUp();
         register_all_classes(zel::get_object_factory());
+        zel::register_room_object_classes(nullptr);
     }
     void TearDown() override
     {
@@ -733,6 +736,39 @@ TEST_F(BrekkoDesign, AnLedSetAndItsStripsAreReadBackWithTheirTemperature)
     }
 }
 
+// The room scenario: a run against the back wall, a side inserted into its
+// wide module (a blende module comes with it), a connector shelf coloured;
+// saved, read and saved again, the design is the same.
+TEST_F(BrekkoDesign, AnEditedRunSurvivesSavingAndReading)
+{
+    brekko_interior* run = placed_run(1, 11860 + 440 + 2820, 11860);
+    ASSERT_EQ(types_of(*run), std::vector<int>({1, 0, 1}));
+    zel::module* wide = run->get_module(1);
+    int position = 0;
+    ASSERT_TRUE(run->get_new_side_position(wide->get_position().x + 10, position));
+    ASSERT_TRUE(run->insert_side(position, new zel::brekko_module_side(nullptr)));
+    ASSERT_EQ(types_of(*run), std::vector<int>({1, 0, 1, 0, 1}));
+    auto* added = dynamic_cast<brekko_module*>(run->get_module(2));
+    zel::find_descendants<zel::brekko_connector_shelf>(added).front()->set_color(oak);
+    space->calc_env_dependencies();
+    const std::string saved = text_of(*space);
+    std::unique_ptr<zel::object_space> loaded = read_text(saved);
+    loaded->calc_env_dependencies();
+    const std::string again = text_of(*loaded);
+    const auto differs = std::mismatch(saved.begin(), saved.end(), again.begin(), again.end());
+    EXPECT_TRUE(differs.first == saved.end() && differs.second == again.end())
+        << "first difference: ..." << std::string(std::max(saved.begin(), differs.first - 300), differs.first) << "[["
+        << std::string(differs.first, std::min(saved.end(), differs.first + 200)) << "]] read back as [["
+        << std::string(differs.second, std::min(again.end(), differs.second + 200)) << "]]";
+    auto* copy = dynamic_cast<brekko_interior*>(loaded->find_object(run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(types_of(*copy), types_of(*run));
+    EXPECT_EQ(widths_of(*copy), widths_of(*run));
+    for (const auto* s : zel::find_descendants<zel::brekko_connector_shelf>(copy->get_module(2))) {
+        EXPECT_EQ(s->get_color(), oak);
+    }
+}
+
 TEST_F(BrekkoDesign, MissingKeysReadAsZeroAndOldDesignsProtectTheirBlendes)
 {
     brekko_interior* run = placed_run(2, 17920);
@@ -764,4 +800,21 @@ TEST_F(BrekkoDesign, MissingKeysReadAsZeroAndOldDesignsProtectTheirBlendes)
     }
 }
 
+} // namespace
+namespace {
+TEST_F(BrekkoLine, ProbeOuterSideDepth)
+{
+    brekko_interior* run = placed_run(1, 11860 + 440 + 2820, 11860);
+    auto* outer = run->get_sides().front();
+    std::cerr << "placed " << outer->get_depth() << " z " << outer->get_position().z << "\n";
+    int position = 0;
+    run->get_new_side_position(run->get_module(1)->get_position().x + 10, position);
+    run->insert_side(position, new zel::brekko_module_side(nullptr));
+    std::cerr << "inserted " << outer->get_depth() << " z " << outer->get_position().z << "\n";
+    space->calc_env_dependencies();
+    std::cerr << "checked " << outer->get_depth() << " z " << outer->get_position().z << "\n";
+    brekko_interior* plain = placed_run(1, 11860 + 440 + 2820, 11860, 20000);
+    space->calc_env_dependencies();
+    std::cerr << "plain checked " << plain->get_sides().front()->get_depth() << "\n";
+}
 } // namespace
