@@ -801,20 +801,3 @@ TEST_F(BrekkoDesign, MissingKeysReadAsZeroAndOldDesignsProtectTheirBlendes)
 }
 
 } // namespace
-namespace {
-TEST_F(BrekkoLine, ProbeOuterSideDepth)
-{
-    brekko_interior* run = placed_run(1, 11860 + 440 + 2820, 11860);
-    auto* outer = run->get_sides().front();
-    std::cerr << "placed " << outer->get_depth() << " z " << outer->get_position().z << "\n";
-    int position = 0;
-    run->get_new_side_position(run->get_module(1)->get_position().x + 10, position);
-    run->insert_side(position, new zel::brekko_module_side(nullptr));
-    std::cerr << "inserted " << outer->get_depth() << " z " << outer->get_position().z << "\n";
-    space->calc_env_dependencies();
-    std::cerr << "checked " << outer->get_depth() << " z " << outer->get_position().z << "\n";
-    brekko_interior* plain = placed_run(1, 11860 + 440 + 2820, 11860, 20000);
-    space->calc_env_dependencies();
-    std::cerr << "plain checked " << plain->get_sides().front()->get_depth() << "\n";
-}
-} // namespace
