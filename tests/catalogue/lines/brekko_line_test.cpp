@@ -363,6 +363,16 @@ TEST_F(BrekkoLine, AShelfBehindAHorizontalBlendeBecomesATopOrBottomShelf)
     }
 }
 
+TEST_F(BrekkoLine, OneShelfLightAnywhereAdds150ToTheBackPanelSpace)
+{
+    brekko_interior* run = placed_run(2, 17920);
+    EXPECT_EQ(run->get_max_backpanel_space(false), 150) << "the Brekko back-panel space";
+    auto* standard = dynamic_cast<brekko_module*>(run->get_module(2));
+    zel::shelf* shelf = zel::find_descendants<zel::shelf>(standard).front();
+    shelf->add_object(new zel::shelf_light(nullptr));
+    EXPECT_EQ(run->get_max_backpanel_space(false), 300);
+}
+
 TEST_F(BrekkoLine, ABlendeModuleIsStableWithThreeConnectorShelves)
 {
     brekko_interior* run = placed_run(2, 17920);
