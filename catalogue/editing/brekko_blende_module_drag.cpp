@@ -20,26 +20,6 @@ namespace {
 
 brekko_blende_module_drag blende_module_drag;
 
-const interior_info* policy_of(const zel::object* o)
-{
-    const auto* part = dynamic_cast<const zel::interior_object*>(o);
-    return part ? part->get_interior_info() : nullptr;
-}
-
-// Whether the four floor corners of the object stand in the room.
-bool footprint_in_room(const zel::sized_object& o, const zel::object_space& space)
-{
-    const vector3<int> s = o.get_size();
-    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(s.x, 0, 0),
-                                     vector3<double>(0, 0, s.z), vector3<double>(s.x, 0, s.z)}) {
-        const vector3<double> w = o.local_to_world(c);
-        if (!space.contains_point(w.x, w.z)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 int x_in(const zel::object* from, const zel::object* to, int x)
 {
     return static_cast<int>(std::lround(zel::transform_coords(vector3<double>(x, 0, 0), from, to).x));

@@ -31,7 +31,7 @@ module_side_drag side_drag;
 
 constexpr const char* passive_position_flag = "PASSIVE_POSITION";
 
-const interior_info* policy_of(const zel::object* o)
+const interior_info* policy_of_part(const zel::object* o)
 {
     const auto* part = dynamic_cast<const zel::interior_object*>(o);
     return part ? part->get_interior_info() : nullptr;
@@ -40,22 +40,8 @@ const interior_info* policy_of(const zel::object* o)
 // The line's side thickness; without a line, the side's own.
 int side_thickness(const zel::sized_object* side)
 {
-    const interior_info* policy = policy_of(side);
+    const interior_info* policy = policy_of_part(side);
     return policy ? policy->get_side_thickness() : (side ? side->get_size().x : 0);
-}
-
-// Whether the four floor corners of the object stand in the room.
-bool footprint_in_room(const zel::sized_object& o, const zel::object_space& space)
-{
-    const vector3<int> s = o.get_size();
-    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(s.x, 0, 0),
-                                     vector3<double>(0, 0, s.z), vector3<double>(s.x, 0, s.z)}) {
-        const vector3<double> w = o.local_to_world(c);
-        if (!space.contains_point(w.x, w.z)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 zel::p_interface* drag_host()
@@ -68,6 +54,24 @@ zel::p_interface* drag_host()
 drag_handler* get_module_side_drag()
 {
     return &side_drag;
+}
+
+const interior_info* module_side_drag::policy_of(const zel::object* o)
+{
+    return policy_of_part(o);
+}
+
+bool module_side_drag::footprint_in_room(const zel::sized_object& o, const zel::object_space& space)
+{
+    const vector3<int> s = o.get_size();
+    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(s.x, 0, 0),
+                                     vector3<double>(0, 0, s.z), vector3<double>(s.x, 0, s.z)}) {
+        const vector3<double> w = o.local_to_world(c);
+        if (!space.contains_point(w.x, w.z)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 graphics::color module_side_drag::snapped_border_color()

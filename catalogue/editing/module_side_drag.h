@@ -15,6 +15,8 @@
 
 #include <vector>
 
+class interior_info;
+
 namespace zel {
 class module_side;
 class object;
@@ -56,6 +58,11 @@ public:
     static graphics::color plain_border_color();
 
 protected:
+    // The product-line policy of an interior part, null for other objects.
+    static const interior_info* policy_of(const zel::object* o);
+    // Whether the four floor corners of the object stand in the room.
+    static bool footprint_in_room(const zel::sized_object& o, const zel::object_space& space);
+
     void delete_place_box();
     bool design_open() const;
     // The thickness of the side the dragged object stands beside, the box it
