@@ -13,7 +13,6 @@
 #include "modelbase/space/object_space.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -71,48 +70,9 @@ void brekko_blende_module_drag::begin(zel::object* object, int, int)
     m_module_side_thickness = module_policy ? module_policy->get_side_thickness() : t;
     const int tm = m_module_side_thickness;
     const int mw = module->get_width();
-    const int module_x = module->get_position().x;
-    std::vector<int> candidates;
-    int from_left = 0;
-    int from_right = 0;
-    if (m_left) {
-        const interior_info* policy = policy_of(m_left);
-        m_auto_height = m_auto_height && !m_left->is_manual_height();
-        const int lx = m_left->get_position().x;
-        m_min_x = x_in(m_left, interior, w_least) + t;
-        from_left = lx + (policy ? policy->get_max_width(m_left) : std::numeric_limits<int>::max() / 2) + t;
-        for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
-            candidates.push_back(lx + w + t);
-        }
-    } else {
-        m_min_x = module_x;
-    }
-    if (m_right) {
-        const interior_info* policy = policy_of(m_right);
-        m_auto_height = m_auto_height && !m_right->is_manual_height();
-        const int rx = m_right->get_position().x;
-        const int rw = m_right->get_width();
-        m_max_x = x_in(m_right, interior, rw - tm - mw - w_least);
-        const int e = rx + rw - m_right->get_inner_origin(false).x - mw;
-        from_right = e - (policy ? policy->get_max_width(m_right) : std::numeric_limits<int>::max() / 2);
-        for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
-            candidates.push_back(e - w);
-        }
-    } else {
-        m_max_x = module_x;
-    }
-    if (!m_left) {
-        from_left = m_max_x;
-    }
-    if (!m_right) {
-        from_right = m_min_x;
-    }
-    if (from_right > m_min_x || !m_left) {
-        m_min_x = from_right;
-    }
-    if (from_left < m_max_x || !m_right) {
-        m_max_x = from_left;
-    }
+    const int right_most = m_right ? m_right->get_width() - tm - mw - w_least : 0;
+    const std::vector<int> candidates =
+        take_neighbour_limits(interior, module->get_position().x, w_least, t, right_most, false, mw);
     if (footprint_in_room(*module, *space)) {
         limit_to_room(module, interior, mw + t + tm, t);
     }

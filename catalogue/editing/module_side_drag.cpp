@@ -121,7 +121,31 @@ void module_side_drag::begin(zel::object* object, int, int)
     m_right = side->get_right_module();
     m_auto_height = true;
     const int t = side_thickness(side);
-    const int side_x = side->get_position().x;
+    const interior_info* left_policy = policy_of(m_left);
+    const interior_info* right_policy = policy_of(m_right);
+    const int left_least = m_left && left_policy ? left_policy->get_min_width(m_left) : 0;
+    const int right_most = m_right ? m_right->get_width() - t -
+                                         (right_policy ? right_policy->get_min_width(m_right) : 0)
+                                   : 0;
+    const std::vector<int> candidates =
+        take_neighbour_limits(interior, side->get_position().x, left_least, 0, right_most, true, 0);
+    // The room: the walls beside the run's ends.
+    const zel::sized_object* reference = side;
+    if (!footprint_in_room(*side, *space)) {
+        if (!m_left && m_right) {
+            reference = m_right->get_right_side();
+        } else if (!m_right && m_left) {
+            reference = m_left->get_left_side();
+        }
+    }
+    limit_to_room(reference, interior, t, 0);
+    start_place_box(interior, candidates);
+}
+
+std::vector<int> module_side_drag::take_neighbour_limits(zel::walled_interior* interior, int dragged_x,
+                                                         int left_least, int offset, int right_most,
+                                                         bool right_origin_side, int reduction)
+{
     std::vector<int> candidates;
     int from_left = 0;
     int from_right = 0;
@@ -129,31 +153,30 @@ void module_side_drag::begin(zel::object* object, int, int)
         const interior_info* policy = policy_of(m_left);
         m_auto_height = m_auto_height && !m_left->is_manual_height();
         const int lx = m_left->get_position().x;
-        const int min_width = policy ? policy->get_min_width(m_left) : 0;
         m_min_x = static_cast<int>(
-            std::lround(zel::transform_coords(vector3<double>(min_width, 0, 0), m_left, interior).x));
-        from_left = lx + (policy ? policy->get_max_width(m_left) : std::numeric_limits<int>::max() / 2);
+                      std::lround(zel::transform_coords(vector3<double>(left_least, 0, 0), m_left, interior).x)) +
+                  offset;
+        from_left = lx + (policy ? policy->get_max_width(m_left) : std::numeric_limits<int>::max() / 2) + offset;
         for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
-            candidates.push_back(lx + w);
+            candidates.push_back(lx + w + offset);
         }
     } else {
-        m_min_x = side_x;
+        m_min_x = dragged_x;
     }
     if (m_right) {
         const interior_info* policy = policy_of(m_right);
         m_auto_height = m_auto_height && !m_right->is_manual_height();
         const int rx = m_right->get_position().x;
         const int rw = m_right->get_width();
-        const int min_width = policy ? policy->get_min_width(m_right) : 0;
         m_max_x = static_cast<int>(
-            std::lround(zel::transform_coords(vector3<double>(rw - t - min_width, 0, 0), m_right, interior).x));
-        const int e = rx + rw - m_right->get_inner_origin(true).x;
+            std::lround(zel::transform_coords(vector3<double>(right_most, 0, 0), m_right, interior).x));
+        const int e = rx + rw - m_right->get_inner_origin(right_origin_side).x - reduction;
         from_right = e - (policy ? policy->get_max_width(m_right) : std::numeric_limits<int>::max() / 2);
         for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
             candidates.push_back(e - w);
         }
     } else {
-        m_max_x = side_x;
+        m_max_x = dragged_x;
     }
     if (!m_left) {
         from_left = m_max_x;
@@ -167,17 +190,7 @@ void module_side_drag::begin(zel::object* object, int, int)
     if (from_left < m_max_x || !m_right) {
         m_max_x = from_left;
     }
-    // The room: the walls beside the run's ends.
-    const zel::sized_object* reference = side;
-    if (!footprint_in_room(*side, *space)) {
-        if (!m_left && m_right) {
-            reference = m_right->get_right_side();
-        } else if (!m_right && m_left) {
-            reference = m_left->get_left_side();
-        }
-    }
-    limit_to_room(reference, interior, t, 0);
-    start_place_box(interior, candidates);
+    return candidates;
 }
 
 int module_side_drag::drag_thickness() const

@@ -65,6 +65,16 @@ protected:
 
     void delete_place_box();
     bool design_open() const;
+    // The limits and the standard-width places the neighbours leave the
+    // dragged object at dragged_x (interior frame): with a left module L,
+    // min x is L's point (left_least, 0, 0) plus offset and each standard
+    // width w of L gives L's x + w + offset; with a right module R, max x is
+    // R's point (right_most, 0, 0) and each w gives R's inner end less
+    // reduction less w; the neighbours' largest widths narrow the limits, a
+    // missing neighbour leaves the dragged place. A neighbour of manual
+    // height turns the auto height off.
+    std::vector<int> take_neighbour_limits(zel::walled_interior* interior, int dragged_x, int left_least, int offset,
+                                           int right_most, bool right_origin_side, int reduction);
     // The thickness of the side the dragged object stands beside, the box it
     // drags (the side's size; a module's with one such side on each end) and
     // how far the box starts left of the dragged place.
