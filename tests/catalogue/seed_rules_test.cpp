@@ -248,7 +248,7 @@ TEST_F(catalogue, the_interior_runs_of_the_vardun_frames_are_coded_and_priced)
 }
 
 // The Brekko products are coded and priced: the run, its side, the vertical
-// blendes and the horizontal blende by its position; the blendes name their
+// blendes, the blendes' LED set and the horizontal blende by its position; the blendes name their
 // board and kind in the translated order text.
 TEST_F(catalogue, the_brekko_products_of_the_seed_are_coded_priced_and_named)
 {
@@ -258,7 +258,8 @@ TEST_F(catalogue, the_brekko_products_of_the_seed_are_coded_priced_and_named)
              {"qrv_brekko_interior", "BR-RUN"},
              {"qrv_brekko_module_side", "BR-SIDE"},
              {"qrv_brekko_vertical_blende", "BR-VB"},
-             {"qrv_brekko_vertical_double_blende", "BR-VDB"}}) {
+             {"qrv_brekko_vertical_double_blende", "BR-VDB"},
+             {"qrv_brekko_blende_led_set", "BR-LED"}}) {
         std::unique_ptr<zel::object> made(zel::create_object(type));
         ASSERT_NE(made, nullptr) << type;
         EXPECT_EQ(made->get_article_code(), code) << type;

@@ -982,3 +982,13 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('BR-RUN', 25.0), ('BR-SIDE', 42.0), ('BR-VB', 38.0), ('BR-VDB', 64.0), ('BR-HB-B', 21.0), ('BR-HB-T', 23.0);
+-- Stand-in: the blendes' LED set (its two strips and transformer in one article).
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_BREKKO_BLENDE_LED_SET', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_BREKKO_BLENDE_LED_SET', 'BR-LED');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_BREKKO_BLENDE_LED_SET', 'qrv_brekko_blende_led_set');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('BR-LED', 89.0);
