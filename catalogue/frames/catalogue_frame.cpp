@@ -9,6 +9,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/space/layers.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/version.h"
@@ -80,6 +81,21 @@ void catalogue_frame::set_saved_keys(zel::object& o, std::initializer_list<std::
         std::visit([entry](auto v) { entry->set_value(v); }, value);
     }
     o.read_from_xml(element, zel::version(modelbase_version()), zel::version(QUORVANE_FILE_VERSION));
+}
+
+void catalogue_frame::show_fronts_layer(zel::p_interface* host, bool shown)
+{
+    zel::layers* layers = host ? host->get_layers() : nullptr;
+    if (!layers) {
+        return;
+    }
+    layers->enable(get_layer(layer_interiors));
+    if (shown) {
+        layers->enable(get_layer(layer_fronts));
+    } else {
+        layers->disable(get_layer(layer_fronts));
+    }
+    host->refresh();
 }
 
 // ---- Colour rows ----

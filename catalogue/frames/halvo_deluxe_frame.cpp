@@ -63,15 +63,7 @@ const rundvik_frame_line& halvo_deluxe_line()
          {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
          {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
          {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}},
-        {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
-         {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
-         {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
-         {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
-         {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
-         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
-         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
-         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
-         {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}},
+        rundvik_backwall_groups(),
         &halvo_deluxe_chosen_board,
         &halvo_deluxe_measure_mode,
         false,
@@ -218,18 +210,7 @@ void TfrCatInteriorHalvoDeluxe::translate()
 
 void TfrCatInteriorHalvoDeluxe::cbShowFrontsClick()
 {
-    zel::p_interface* host = current_frame_collection().get_frame_host();
-    zel::layers* layers = host ? host->get_layers() : nullptr;
-    if (!layers) {
-        return;
-    }
-    layers->enable(get_layer(layer_interiors));
-    if (cbShowFronts->isChecked()) {
-        layers->enable(get_layer(layer_fronts));
-    } else {
-        layers->disable(get_layer(layer_fronts));
-    }
-    host->refresh();
+    show_fronts_layer(current_frame_collection().get_frame_host(), cbShowFronts->isChecked());
 }
 
 void TfrCatInteriorHalvoDeluxe::show_fronts_from_layers()

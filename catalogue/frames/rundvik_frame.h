@@ -57,6 +57,9 @@ struct rundvik_frame_line
     bool widths_write_record = true;
 };
 
+// The back-wall colour groups of the 22 mm Rundvik-line frames (Vardun 22 mm, Halvo Deluxe, Brekko).
+const std::vector<std::pair<const char*, const char*>>& rundvik_backwall_groups();
+
 class TfrCatRundvik : public catalogue_frame
 {
 public:
