@@ -3990,8 +3990,9 @@ namespace main_quorvane_program_test {
 // The Halvo Deluxe interiors as a salesperson places them: on the hinged
 // doors' page the Halvo Deluxe frame's interior button opens its door widths;
 // "2 x 500mm" places a Rundvik run of two modules for Halvo Deluxe doors, its
-// width and place typed in the measuring dialog; a drawer from the drawers
-// page goes into the left module. Each action is one undo step. Saved, the
+// width and place typed in the measuring dialog; the fronts box's first click
+// shows the interiors (the tab shows the fronts layer), and a drawer from the
+// drawers page goes into the left module. Each action is one undo step. Saved, the
 // program ended and started again, the design holds the run for Halvo
 // Deluxe doors and the drawer with their sizes and article codes. Pictures of
 // the frame, the measuring dialog and the plan, front and 3D views are kept.
@@ -4012,27 +4013,26 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
         fs::remove(p);
     }
     const fs::path design = dir.path() / "halvo_deluxe.xml";
-    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string front_view = "trigger aFrontView; wait 1000; ";
     const std::string state = "design; parts qrv_rundvik_module; parts qrv_variable_size_drawer; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatInteriorHalvoDeluxe1; wait 800; picture frCatInteriorHalvoDeluxe1 " +
              frame_picture.string() + "; texts halvo_deluxe_texts.txt; " +
-             // The run: two modules of 986 mm against the back wall, from the left wall.
-             "click frCatInteriorHalvoDeluxe1/sbInteriorBackwallPrecise; wait 500; picture pmDoorVariants " +
+             // The run: two modules of 986 mm in the middle of the back wall.
+             "click frCatInteriorHalvoDeluxe1/sbInteriorBackwallPrecise; wait 500; picture frCatInteriorHalvoDeluxe1/pmDoorVariants " +
              widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1972; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " +
-             front_view + state +
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + state +
+             // The tab shows the fronts only: the box's first click shows the interiors instead.
+             "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
              // A drawer in the left module, from the drawers page.
              "clickat frCatInteriorHalvoDeluxe1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click frCatInteriorHalvoDeluxe1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 380 455; "
-             "wait 300; moveto render_panel 385 460; wait 300; clickat render_panel 385 460; wait 500; "
-             "rclickat render_panel 385 460; wait 500; " + state +
+             "click frCatInteriorHalvoDeluxe1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 540 455; "
+             "wait 300; moveto render_panel 545 460; wait 300; clickat render_panel 545 460; wait 500; " + state +
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
              "trigger aRedo; wait 600; trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() +
              "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -4040,6 +4040,9 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: picture saved: " + widths_menu.string(),
+                                                   "Test hook: popup: miHalvoDeluxe1_400=Door width 1 x 400mm | "
+                                                   "miHalvoDeluxe1_500=Door width 1 x 500mm",
                                                    "Test hook: picture saved: " + measure.string(),
                                                    "Test hook: click fInteriorMeasure/sbOK",
                                                    "Test hook: trigger aSaveAs"}),
@@ -4053,7 +4056,7 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
         }
     }
     const std::string run_line =
-        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 0,0 size 19720,";
+        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 7310,0 size 20380,";
     // The states: 1 the run, 2 the drawer, 3 and 4 after the undos, 5 after the redos.
     std::vector<bool> runs;
     std::vector<std::size_t> modules;
