@@ -4544,3 +4544,126 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Halvo Deluxe interiors as a salesperson places them: on the hinged
+// doors' page the Halvo Deluxe frame's interior button opens its door widths;
+// "2 x 500mm" places a Rundvik run of two modules for Halvo Deluxe doors, its
+// width and place typed in the measuring dialog; the fronts box's first click
+// shows the interiors (the tab shows the fronts layer), and a drawer from the
+// drawers page goes into the left module. Each action is one undo step. Saved, the
+// program ended and started again, the design holds the run for Halvo
+// Deluxe doors and the drawer with their sizes and article codes. Pictures of
+// the frame, the measuring dialog and the plan, front and 3D views are kept.
+TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSavedAndOpenedAgain)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_deluxe_frame.png";
+    const fs::path widths_menu = artifacts / "halvo_deluxe_widths.png";
+    const fs::path measure = artifacts / "halvo_deluxe_measure.png";
+    const fs::path front = artifacts / "halvo_deluxe_front.png";
+    const fs::path plan = artifacts / "halvo_deluxe_plan.png";
+    const fs::path window_3d = artifacts / "halvo_deluxe_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_deluxe_reopened_front.png";
+    for (const fs::path& p : {frame_picture, widths_menu, measure, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_deluxe.xml";
+    const std::string front_view = "trigger aFrontView; wait 1000; ";
+    const std::string state = "design; parts qrv_rundvik_module; parts qrv_variable_size_drawer; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatInteriorHalvoDeluxe1; wait 800; picture frCatInteriorHalvoDeluxe1 " +
+             frame_picture.string() + "; texts halvo_deluxe_texts.txt; " +
+             // The run: two modules of 986 mm in the middle of the back wall.
+             "click frCatInteriorHalvoDeluxe1/sbInteriorBackwallPrecise; wait 500; picture frCatInteriorHalvoDeluxe1/pmDoorVariants " +
+             widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + state +
+             // The tab shows the fronts only: the box's first click shows the interiors instead.
+             "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
+             // A drawer in the left module, from the drawers page.
+             "clickat frCatInteriorHalvoDeluxe1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatInteriorHalvoDeluxe1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 540 455; "
+             "wait 300; moveto render_panel 545 460; wait 300; clickat render_panel 545 460; wait 500; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aRedo; wait 600; trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() +
+             "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: picture saved: " + widths_menu.string(),
+                                                   "Test hook: popup: miHalvoDeluxe1_400=Door width 1 x 400mm | "
+                                                   "miHalvoDeluxe1_500=Door width 1 x 500mm",
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // Every caption, hint and menu item shown is translated.
+    const std::vector<std::string> texts = artifact_lines("halvo_deluxe_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tPRN_", "\tUIGEN_", "\tCOL_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    const std::string run_line =
+        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 7310,0 size 20380,";
+    // The states: 1 the run, 2 the drawer, 3 and 4 after the undos, 5 after the redos.
+    std::vector<bool> runs;
+    std::vector<std::size_t> modules;
+    std::vector<std::size_t> drawers;
+    for (int n = 1; n <= 5; ++n) {
+        const std::vector<std::string> top = step_lines(made.log, "design", n);
+        runs.push_back(std::any_of(top.begin(), top.end(),
+                                   [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
+        modules.push_back(parts_logged(made.log, "qrv_rundvik_module", n));
+        drawers.push_back(parts_logged(made.log, "qrv_variable_size_drawer", n));
+    }
+    EXPECT_EQ(runs, (std::vector<bool>{true, true, true, false, true})) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(modules, (std::vector<std::size_t>{2, 2, 2, 0, 2}));
+    EXPECT_EQ(drawers, (std::vector<std::size_t>{0, 1, 0, 0, 1}));
+
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_rundvik_interior", "qrv_rundvik_module", "qrv_variable_size_drawer",
+                             "FLAG_PLACE_FOR_HALVO_DELUXE"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+
+    script = "wait 2500; " + state + "picture render_panel " + plan.string() + "; " + front_view +
+             "picture render_panel " + reopened_front.string() + "; trigger aPerspectiveView; await QDialog; "
+             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const std::vector<std::string> top = step_lines(opened.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
+        << ::testing::PrintToString(top);
+    for (const char* type : {"qrv_rundvik_module", "qrv_variable_size_drawer"}) {
+        std::vector<std::string> before = step_lines(made.log, std::string("parts ") + type, 5);
+        std::vector<std::string> after = step_lines(opened.log, std::string("parts ") + type, 1);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << type;
+    }
+    for (const run_result* run_of : {&made, &opened}) {
+        for (const std::string& line : run_of->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
