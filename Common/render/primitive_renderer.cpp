@@ -83,9 +83,11 @@ void primitive_renderer::visit(primitives::billboard& o)
     if (mode == &get_selection_mode() || mode == &get_selection_mode_2()) {
         m_renderer->draw_transient_mesh(mesh);
     } else {
-        // Drawn in colour mode whatever the renderer's mode, with the camera
-        // and projector that mode was last begun with.
+        // Drawn in colour mode whatever the renderer's mode, begun with this
+        // walk's camera and projector (those it was last begun with may belong
+        // to a view that is gone).
         glutil::get_mesh_cache().use_transient(mesh);
+        get_color_mode().begin(*m_camera, *m_projector);
         get_color_mode().draw_faceset(mesh, 0);
         glutil::get_mesh_cache().done();
     }

@@ -220,7 +220,11 @@ public:
         if (doomed) {
             object* d = doomed;
             doomed = nullptr;
+            const bool itself = d == this;
             d->get_parent()->delete_child(d);
+            if (itself) {
+                return; // gone: nothing of it may be read
+            }
         }
         if (!spawns.empty()) {
             auto* made = new deleting_part();

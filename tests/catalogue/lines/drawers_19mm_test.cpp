@@ -145,8 +145,10 @@ TEST_F(Drawers19mm, AResizeToARefusedDepthRemovesTheDrawer)
     d->set_position({0, 2000, 0});
     d->set_size({m->get_internal_width(), 1880, 4000});
     ASSERT_FALSE(d->is_marked_for_delete());
+    const std::string id = d->get_id();
     m->set_size({8000, 23490, 5020});
-    EXPECT_TRUE(d->is_marked_for_delete() || !m->get_child_object(d->get_id()));
+    const zel::object* still = m->get_child_object(id);
+    EXPECT_TRUE(!still || still->is_marked_for_delete());
 }
 
 TEST_F(Drawers19mm, TheVardunOrderTextNamesTheFrontUnit)

@@ -395,10 +395,11 @@ TEST_F(Lines19mm, OneResizePassRemovesARodAndACornerShelfTogether)
     auto* shelf = new zel::corner_shelf(nullptr);
     corner->add_object(shelf);
     shelf->set_position({0, 26000, 0});
-    auto* panel = new zel::corner_backpanel(nullptr);
-    corner->add_object(panel);
+    // The ids before the panel comes: its refit may take the shelf already.
     const std::string rod_id = rod->get_id();
     const std::string shelf_id = shelf->get_id();
+    auto* panel = new zel::corner_backpanel(nullptr);
+    corner->add_object(panel);
     corner->set_size({12000, 20000, 12000});
     corner->prepare_resize_visitor(6000, 6000, 3000, 3000);
     EXPECT_EQ(corner->get_child_object(rod_id), nullptr);
