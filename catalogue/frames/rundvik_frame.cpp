@@ -23,6 +23,9 @@
 #include "catalogue/frames/profile_coloring.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/policies/interior_info.h"
@@ -237,6 +240,7 @@ const std::pair<const char*, const char*> board_buttons[] = {
     {"sbExtendedRoof", "pmEndSides/extended_roof"},
     {"sbInteriorFittingPanel", "pmEndSides/fitting_panel"},
     {"sbFloorPanel", "pmEndSides/floor_panel"},
+    {"sbFittingPanelTop", "pmEndSides/top_fitting_panel"},
 };
 
 // The board items of pmEndSides: name, caption, board.
@@ -258,6 +262,7 @@ const char* const menu_items[][2] = {
     {"pmFoldoutBed", "miFoldoutBedBlack"},
     {"pmShelfLight", "miShelfLightFront"},
     {"pmShelfLight", "miShelfLightMiddle"},
+    {"pmRod", "miBasicRod"},
     {"pmRod", "miAluRod"},
     {"pmRod", "miLacqueredRod"},
     {"pmQuarterElement", "miNoSides"},
@@ -392,15 +397,15 @@ const rundvik_frame_line& vardun38_line()
     return line;
 }
 
-const board_info* shared_board(const board_info** slot)
+} // namespace
+
+const board_info* TfrCatRundvik::shared_board(const board_info** slot)
 {
     if (!*slot) {
         *slot = find_board_info("board_rundvik");
     }
     return *slot;
 }
-
-} // namespace
 
 const board_info* TfrCatRundvik::chosen_board()
 {
@@ -422,15 +427,24 @@ const interior_info& TfrCatRundvik::policy() const
     return line_policy(m_line.policy_id);
 }
 
+const char* TfrCatRundvik::widths_policy() const
+{
+    return m_line.widths_policy_id ? m_line.widths_policy_id : m_line.policy_id;
+}
+
 std::vector<std::string> TfrCatRundvik::accessory_tab_keys() const
 {
-    return {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS", m_line.lighting_key};
+    std::vector<std::string> keys = {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS"};
+    if (m_line.lighting_key) {
+        keys.emplace_back(m_line.lighting_key);
+    }
+    return keys;
 }
 
 TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent) : TfrCatRundvik(name, parent, vardun22_line()) {}
 
 TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent, const rundvik_frame_line& line)
-    : catalogue_frame(name, parent), m_line(line)
+    : catalogue_frame(name, parent), m_line(line), m_onlaying(line.onlaying)
 {
     construction_scope scope(*this);
     resize(1016, 137);
@@ -444,7 +458,7 @@ TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent, const rundvik_fr
     build_controls();
     build_color_rows();
     rbStdDistance->setChecked(true);
-    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_info);
+    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_info);
     fill_page_list(lbAccessories, pcAccessories, accessory_tab_keys());
 }
 
@@ -457,7 +471,12 @@ zel::object* TfrCatRundvik::make_interior(bool backpanel, bool steel, bool fixed
     m_info.set_has_backpanel(backpanel);
     m_info.set_has_steel_shelves(steel);
     m_info.set_has_fixed_depth_394(fixed_depth);
-    auto interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations);
+    std::unique_ptr<zel::interior> interior;
+    switch (m_line.parts) {
+    case vardun_parts::pravik19: interior = std::make_unique<zel::interior_new_19mm>(&catalogue_translations); break;
+    case vardun_parts::vardun19: interior = std::make_unique<zel::interior_19mm>(&catalogue_translations); break;
+    case vardun_parts::rundvik: interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations); break;
+    }
     interior->set_module_info(m_info);
     return interior.release();
 }
@@ -471,9 +490,18 @@ void TfrCatRundvik::hand_over_measure_mode() const
 
 zel::object* TfrCatRundvik::make_variable_drawer(int front_height)
 {
-    auto drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations);
+    std::unique_ptr<zel::variable_size_drawer> drawer;
+    switch (m_line.parts) {
+    case vardun_parts::pravik19:
+        drawer = std::make_unique<zel::interior_new_19mm_variable_size_drawer>(&catalogue_translations);
+        break;
+    case vardun_parts::vardun19:
+        drawer = std::make_unique<zel::interior_19mm_variable_size_drawer>(&catalogue_translations);
+        break;
+    case vardun_parts::rundvik: drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations); break;
+    }
     drawer->set_front_height(front_height);
-    drawer->set_onlaying(m_onlaying);
+    drawer->set_onlaying(m_onlaying || m_line.parts == vardun_parts::vardun19);
     return drawer.release();
 }
 
@@ -493,7 +521,8 @@ void TfrCatRundvik::build_products()
     };
     auto drawer_height = [this](int (interior_info::*height)(bool) const, int extra) {
         return [this, height, extra]() -> zel::object* {
-            return make_variable_drawer((policy().*height)(m_onlaying) + extra);
+            // The old 19 mm drawers are onlaying whatever the radios say.
+            return make_variable_drawer((policy().*height)(m_onlaying || m_line.parts == vardun_parts::vardun19) + extra);
         };
     };
     auto end_side = board_product([](const board_info* b) -> zel::object* {
@@ -650,6 +679,48 @@ void TfrCatRundvik::build_products()
         {"miInteriorPreciseSteel", T::precise, false, false, [this] { return make_interior(false, true, true); }},
     };
     m_products.insert(m_products.begin(), interiors.begin(), interiors.end());
+    if (m_line.parts != vardun_parts::rundvik) {
+        build_19mm_products();
+    }
+}
+
+void TfrCatRundvik::set_product(product_control row)
+{
+    const auto found = std::find_if(m_products.begin(), m_products.end(),
+                                    [&row](const product_control& c) { return std::string(row.name) == c.name; });
+    if (found == m_products.end()) {
+        m_products.push_back(std::move(row));
+    } else {
+        *found = std::move(row);
+    }
+}
+
+void TfrCatRundvik::build_19mm_products()
+{
+    using T = product_tool;
+    // The top fitting panel is a board product of the chosen board.
+    m_products.erase(std::remove_if(m_products.begin(), m_products.end(),
+                                    [](const product_control& c) { return std::string(c.name) == "sbFittingPanelTop"; }),
+                     m_products.end());
+    set_product({"pmEndSides/top_fitting_panel", T::precise, false, true,
+                 [this] {
+                     auto panel = std::make_unique<zel::fitting_panel>(&catalogue_translations);
+                     panel->set_board_info(current_board());
+                     panel->set_variant(2);
+                     return static_cast<zel::object*>(panel.release());
+                 },
+                 false, board_measure_mode});
+    if (m_line.parts == vardun_parts::vardun19) {
+        // The old line's glass inset waits for a second click.
+        set_product({"sbGlassInset", T::start, true, false, make<zel::glass_inset>});
+        return;
+    }
+    // The Pravik line's own separation, drawer sub-module and basic rod.
+    for (const char* separation : {"sbSep", "sbSeperation2", "sbSeparation"}) {
+        set_product({separation, T::start, true, true, make<zel::interior_new_19mm_separation>});
+    }
+    set_product({"sbDrawerSubModule", T::start, false, false, make<zel::drawer_sub_module_v2_19mm>});
+    set_product({"miBasicRod", T::plain, true, false, make_rod<zel::rod_basic>});
 }
 
 zel::object* TfrCatRundvik::make_side_variant(bool rundvik38_class, const char* policy_id)
@@ -770,7 +841,7 @@ void TfrCatRundvik::build_menus()
     for (const auto& item_row : board_items) {
         QAction* item = pmEndSides->addAction(QString::fromUtf8(item_row[1]));
         item->setObjectName(item_row[0]);
-        const char* board_name = item_row[2];
+        const char* board_name = std::string(item_row[0]) == "mi19mm" ? m_line.board_19mm : item_row[2];
         zel::ui::connect_guarded(item, &QAction::triggered, this, [this, item, board_name] {
             *m_line.chosen_board = &board(board_name);
             run_pending_board_action(item);
@@ -899,7 +970,10 @@ void TfrCatRundvik::build_controls()
             return std::find_if(std::begin(table), std::end(table),
                                 [&](const auto& entry) { return std::string(entry.first) == place.name; });
         };
-        bool offered = !place.form_hidden;
+        bool offered = m_line.shown.empty()
+                           ? !place.form_hidden
+                           : std::any_of(m_line.shown.begin(), m_line.shown.end(),
+                                         [&place](const char* shown) { return std::string(shown) == place.name; });
         if (row) {
             zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, row, b] { place_product(*row, b); });
             const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
@@ -964,7 +1038,14 @@ void TfrCatRundvik::build_controls()
     };
     place_pair(rbShelfInlaying, rbShelfOnlaying, shelves_column);
     place_pair(rbInlaying, rbOnlaying, drawers_column);
-    set_onlaying(false);
+    rbShelfInlaying->setVisible(m_line.shelf_mounting);
+    rbShelfOnlaying->setVisible(m_line.shelf_mounting);
+    rbInlaying->setVisible(m_line.drawer_mounting);
+    rbOnlaying->setVisible(m_line.drawer_mounting);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblShelfDist, rbStdDistance, rbOfficeDistance}) {
+        w->setVisible(m_line.shelf_distance);
+    }
+    set_onlaying(m_onlaying);
     // The fillings' page only when one of its buttons is offered.
     const bool fillings = std::any_of(control_places, std::end(control_places), [this](const control_place& p) {
         return p.tab == 'F' && button(p.name)->isVisibleTo(tsModuleFilling);
@@ -1006,7 +1087,7 @@ void TfrCatRundvik::build_color_rows()
     add(cabinet_colors, m_line.cabinet_groups);
     add(drawerbox_colors, m_line.drawerbox_groups);
     add(backwall_colors, m_line.backwall_groups);
-    add(profile_colors, groups_t{{"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}});
+    add(profile_colors, m_line.profile_groups);
     for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
         fill_color_group_list(*row);
     }
@@ -1077,14 +1158,14 @@ void TfrCatRundvik::sbProfileColorClick()
 void TfrCatRundvik::init_gui()
 {
     release_all_speed_buttons(this);
-    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_info);
+    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_info);
     pcCabParts->setCurrentWidget(tsAccessories);
     // The lists show their first entry and what belongs to it, so that list and swatches agree.
     cabinet_colors.list->setCurrentRow(0);
     lbColorGroupSelect(cabinet_colors);
     lbAccessories->setCurrentRow(0);
     lbAccessoriesSelect(lbAccessories, pcAccessories);
-    *m_line.measure_mode = 1;
+    *m_line.measure_mode = m_line.activated_measure_mode;
 }
 
 void TfrCatRundvik::translate()
@@ -1109,6 +1190,7 @@ void TfrCatRundvik::translate()
     caption("miFoldoutBedBlack", indexed("COL_STD_BLACK"));
     caption("miShelfLightMiddle", indexed("GT_CENTER").toLower());
     caption("miShelfLightFront", indexed("GT_FRONT").toLower());
+    caption("miBasicRod", indexed("ODN_ROD_BASIC"));
     caption("miAluRod", indexed("ODN_ROD_ALU"));
     caption("miLacqueredRod", indexed("ODN_ROD_LACQUERED"));
     frGripsAndStrips1->translate();
@@ -1214,7 +1296,9 @@ void TfrCatRundvik::translate()
     hint("sbSectionBoxHorizontal2", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBoxVertical", box + " - " + indexed("GT_VERTICAL"));
-    hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");
+    if (m_line.lighting_key) {
+        hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");
+    }
     if (m_line.side_variants) {
         // The 38 mm frame names its drawers by height and its shelves without their limits.
         hint("sbVariableSizeSingleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
@@ -1224,10 +1308,13 @@ void TfrCatRundvik::translate()
         hint("sbGlassShelf", text("ODN_GLASS_SHELF"));
         hint("sbLightSet", QString());
     }
+    for (const char* control : m_line.unhinted) {
+        hint(control, QString());
+    }
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();
     }
-    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_info);
+    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_info);
     fill_page_list(lbAccessories, pcAccessories, accessory_tab_keys());
     for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
         fill_color_group_list(*row);

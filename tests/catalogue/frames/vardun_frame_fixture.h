@@ -1,0 +1,180 @@
+// The fixture of the Vardun frames' tests: recording placing and colouring
+// tools in a collection view, the log they write, and checks of the
+// products the frames hand over.
+#pragma once
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/policies/interior_policies.h"
+#include "frame_fakes.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace frametest {
+
+// A tool that records the measuring mode too.
+class measuring_tool : public recording_tool
+{
+public:
+    using recording_tool::recording_tool;
+    void set_measure_mode(int mode) override { record("set_measure_mode " + std::to_string(mode)); }
+};
+
+// The colouring tool: records the colour or visitor it is given.
+class color_tool : public mouse_default, public object_coloring_tool
+{
+public:
+    mouse_handler* get_mouse_handler() override { return this; }
+    void set_color(const refcount_ptr<zel::object_color>& c) override { color = c; }
+    void set_visitor(std_color_visitor* v) override { visitor.reset(v); }
+    refcount_ptr<zel::object_color> color;
+    std::unique_ptr<std_color_visitor> visitor;
+};
+
+class vardun_collection : public fake_frame_collection
+{
+public:
+    object_placing_tool* get_std_add_tool() override { return plain; }
+    object_coloring_tool* get_color_tool() override { return colour; }
+    object_placing_tool* plain = nullptr;
+    object_coloring_tool* colour = nullptr;
+};
+
+struct vardun_frame_fixture : ::testing::Test
+{
+    vardun_frame_fixture()
+    {
+        build_interior_policies();
+        zel::clear_color_repositories();
+        collection.host = &host;
+        collection.plain = &plain;
+        collection.interior = &start;
+        collection.measure_width = &width;
+        collection.precise = &precise;
+        collection.colour = &colour;
+    }
+    ~vardun_frame_fixture() override
+    {
+        zel::clear_color_repositories();
+        free_interior_policies();
+    }
+
+    // A colour in a UI colour group of its own.
+    static refcount_ptr<zel::object_color> colour_in(const std::string& id, const std::string& ui_group)
+    {
+        return colour_in_ui_group(id, ui_group);
+    }
+
+    // The tool that took the last object, and the object.
+    std::pair<std::string, zel::object*> handed_over() const
+    {
+        for (const auto& [name, tool] : std::initializer_list<std::pair<std::string, const recording_tool*>>{
+                 {"plain", &plain}, {"start", &start}, {"width", &width}, {"precise", &precise}}) {
+            if (tool->object) {
+                return {name, tool->object.get()};
+            }
+        }
+        return {"none", nullptr};
+    }
+    void forget()
+    {
+        log.clear();
+        for (recording_tool* tool : {&plain, &start, &width, &precise}) {
+            tool->object.reset();
+        }
+    }
+    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    std::size_t position(const std::string& line) const
+    {
+        return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+    }
+
+    // Presses the control: a button, a menu item, or a board product through its button and the 22 mm item.
+    static void press(TfrCatRundvik& frame, const std::string& name)
+    {
+        if (QToolButton* b = frame.button(name)) {
+            b->click();
+        } else if (QAction* item = frame.menu_item(name)) {
+            item->trigger();
+        } else {
+            ADD_FAILURE() << "no control " << name;
+        }
+    }
+
+    std::vector<std::string> log;
+    frame_host host{&log};
+    measuring_tool plain{&log, "plain"};
+    measuring_tool start{&log, "start"};
+    measuring_tool width{&log, "width"};
+    measuring_tool precise{&log, "precise"};
+    color_tool colour;
+    vardun_collection collection;
+    scoped_frame_collection installed{collection};
+};
+
+template <class T>
+T* as(zel::object* o)
+{
+    return dynamic_cast<T*>(o);
+}
+
+using setting_check = std::function<void(zel::object&, const std::string& row)>;
+
+struct product_case
+{
+    const char* control;
+    const char* tool;
+    bool repeat;
+    bool single_click;
+    const char* class_id;
+    setting_check check;
+};
+
+inline setting_check shelf_type(int type)
+{
+    return [type](zel::object& o, const std::string& row) {
+        ASSERT_NE(as<zel::shelf>(&o), nullptr) << row;
+        EXPECT_EQ(as<zel::shelf>(&o)->get_shelf_type(), type) << row;
+    };
+}
+
+inline setting_check drawer(int front, bool onlaying)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* d = as<zel::variable_size_drawer>(&o);
+        ASSERT_NE(d, nullptr) << row;
+        EXPECT_EQ(d->get_front_height(), front) << row;
+        EXPECT_EQ(d->is_onlaying(), onlaying) << row;
+    };
+}
+
+inline setting_check section_box(int variant)
+{
+    return [variant](zel::object& o, const std::string& row) {
+        ASSERT_NE(as<zel::section_box>(&o), nullptr) << row;
+        EXPECT_EQ(as<zel::section_box>(&o)->get_variant(), variant) << row;
+    };
+}
+
+inline setting_check with_hanger()
+{
+    return [](zel::object& o, const std::string& row) {
+        ASSERT_EQ(o.get_child_objects().size(), 1u) << row;
+        EXPECT_NE(dynamic_cast<zel::clothes_hanger*>(o.get_child_objects().front()), nullptr) << row;
+    };
+}
+
+} // namespace frametest
