@@ -323,6 +323,25 @@ QWidget* named_widget(const char* name, QWidget* parent = nullptr)
     return w;
 }
 
+} // namespace
+
+const std::vector<std::pair<const char*, const char*>>& vardun_backwall_groups()
+{
+    static const std::vector<std::pair<const char*, const char*>> groups = {
+        {"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
+        {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
+        {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+        {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+        {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+        {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+        {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+        {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+        {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}};
+    return groups;
+}
+
+namespace {
+
 const rundvik_frame_line& vardun22_line()
 {
     static const rundvik_frame_line line{
@@ -347,15 +366,7 @@ const rundvik_frame_line& vardun22_line()
          {"UICG_CLEAF_01", "CLEAF_PG1"},
          {"UICG_CLEAF_02", "CLEAF_PG2"},
          {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}},
-        {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
-         {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
-         {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
-         {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
-         {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
-         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
-         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
-         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
-         {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}},
+        vardun_backwall_groups(),
         &rundvik_chosen_board,
         &rundvik_precise_measure_mode,
     };

@@ -23,6 +23,7 @@
 #include "catalogue/part_base/module.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -75,6 +76,10 @@ struct rundvik_frame_line
     // Controls that get no hint.
     std::vector<const char*> unhinted = {};
 };
+
+// The back-wall colour groups of the Vardun 22 mm and old Vardun 19 mm
+// frames: plain and decor melamine, lacquered glass and mirrors.
+const std::vector<std::pair<const char*, const char*>>& vardun_backwall_groups();
 
 class TfrCatRundvik : public catalogue_frame
 {
