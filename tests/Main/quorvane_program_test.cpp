@@ -4168,4 +4168,72 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     }
 }
 
+// The old Vardun 19 mm frame after a cancelled board product: an end side's
+// measuring dialog (the board form, no turn button) is cancelled, then the
+// interior button opens the interior form with the turn button again and
+// places an old 19 mm run with back panels, coded as such; its double drawer
+// is onlaying with the old line's front. The frame and the front view are
+// kept as pictures.
+TEST_F(quorvane_program, TheOldVardun19FramesInteriorOpensTheInteriorFormAfterACancelledEndSide)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "vardun19_old_frame.png";
+    const fs::path front = artifacts / "vardun19_old_front.png";
+    for (const fs::path& p : {frame_picture, front}) {
+        fs::remove(p);
+    }
+    const std::string frame = "frCatInterior19mm1";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+             "; texts vardun19_old_texts.txt; "
+             "click " + frame + "/sbEndSide; wait 500; item mi22mm; wait 500; moveto render_panel 800 70; wait 300; "
+             "clickat render_panel 800 70; await fInteriorMeasure; wait 500; geometry fInteriorMeasure/Panel1; "
+             "click fInteriorMeasure/sbCancel; await none; wait 800; "
+             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbExtraParts; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; trigger aFrontView; wait 1000; "
+             "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click " + frame + "/sbVariableSizeDoubleDrawer; wait 300; moveto render_panel 528 445; wait 300; "
+             "moveto render_panel 532 450; wait 300; clickat render_panel 532 450; wait 500; "
+             "rclickat render_panel 532 450; wait 500; parts qrv_interior_19mm_variable_size_drawer; "
+             "picture render_panel " + front.string() + "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: geometry fInteriorMeasure/Panel1: hidden",
+                                                "Test hook: click fInteriorMeasure/sbCancel",
+                                                "Test hook: geometry fInteriorMeasure/Panel1: shown",
+                                                "Test hook: geometry fInteriorMeasure/gbExtraParts: hidden",
+                                                "Test hook: click fInteriorMeasure/sbOK",
+                                                "Test hook: design: qrv_interior_19mm colour ",
+                                                "Test hook: part: qrv_interior_19mm_variable_size_drawer at height "}),
+              "");
+    const std::vector<std::string> top = step_lines(r.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const std::string& l) {
+        return l.find("article VI19-RUN rotation 0.000000 at 0,0 size 35000,") != std::string::npos;
+    })) << ::testing::PrintToString(top);
+    EXPECT_EQ(std::count_if(top.begin(), top.end(),
+                            [](const std::string& l) { return l.find("qrv_end_side") != std::string::npos; }),
+              0)
+        << "the cancelled end side is not in the design";
+    for (const std::string& line : step_lines(r.log, "parts qrv_interior_19mm_variable_size_drawer", 1)) {
+        if (line.find("part: qrv_interior_19mm_variable_size_drawer") != std::string::npos) {
+            EXPECT_NE(line.find(",2830,"), std::string::npos) << line;
+        }
+    }
+    for (const std::string& line : artifact_lines("vardun19_old_texts.txt")) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tUIGEN_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {frame_picture, front}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+}
+
 } // namespace main_quorvane_program_test
