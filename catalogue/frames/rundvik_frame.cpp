@@ -15,13 +15,13 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/frames/profile_coloring.h"
-#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
@@ -262,7 +262,6 @@ const char* const menu_items[][2] = {
     {"pmFoldoutBed", "miFoldoutBedBlack"},
     {"pmShelfLight", "miShelfLightFront"},
     {"pmShelfLight", "miShelfLightMiddle"},
-    {"pmRod", "miBasicRod"},
     {"pmRod", "miAluRod"},
     {"pmRod", "miLacqueredRod"},
     {"pmQuarterElement", "miNoSides"},
@@ -484,9 +483,15 @@ zel::object* TfrCatRundvik::make_interior(bool backpanel, bool steel, bool fixed
     m_info.set_has_fixed_depth_394(fixed_depth);
     std::unique_ptr<zel::interior> interior;
     switch (m_line.parts) {
-    case vardun_parts::pravik19: interior = std::make_unique<zel::interior_new_19mm>(&catalogue_translations); break;
-    case vardun_parts::vardun19: interior = std::make_unique<zel::interior_19mm>(&catalogue_translations); break;
-    case vardun_parts::rundvik: interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations); break;
+    case vardun_parts::pravik19:
+        interior = std::make_unique<zel::interior_new_19mm>(&catalogue_translations);
+        break;
+    case vardun_parts::vardun19:
+        interior = std::make_unique<zel::interior_19mm>(&catalogue_translations);
+        break;
+    case vardun_parts::rundvik:
+        interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations);
+        break;
     }
     interior->set_module_info(m_info);
     return interior.release();
@@ -509,7 +514,9 @@ zel::object* TfrCatRundvik::make_variable_drawer(int front_height)
     case vardun_parts::vardun19:
         drawer = std::make_unique<zel::interior_19mm_variable_size_drawer>(&catalogue_translations);
         break;
-    case vardun_parts::rundvik: drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations); break;
+    case vardun_parts::rundvik:
+        drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations);
+        break;
     }
     drawer->set_front_height(front_height);
     drawer->set_onlaying(m_onlaying || m_line.parts == vardun_parts::vardun19);
@@ -533,7 +540,8 @@ void TfrCatRundvik::build_products()
     auto drawer_height = [this](int (interior_info::*height)(bool) const, int extra) {
         return [this, height, extra]() -> zel::object* {
             // The old 19 mm drawers are onlaying whatever the radios say.
-            return make_variable_drawer((policy().*height)(m_onlaying || m_line.parts == vardun_parts::vardun19) + extra);
+            return make_variable_drawer(
+                (policy().*height)(m_onlaying || m_line.parts == vardun_parts::vardun19) + extra);
         };
     };
     auto end_side = board_product([](const board_info* b) -> zel::object* {
@@ -697,8 +705,9 @@ void TfrCatRundvik::build_products()
 
 void TfrCatRundvik::set_product(product_control row)
 {
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&row](const product_control& c) { return std::string(row.name) == c.name; });
+    const auto found = std::find_if(m_products.begin(), m_products.end(), [&row](const product_control& c) {
+        return std::string(row.name) == c.name;
+    });
     if (found == m_products.end()) {
         m_products.push_back(std::move(row));
     } else {
@@ -710,9 +719,10 @@ void TfrCatRundvik::build_19mm_products()
 {
     using T = product_tool;
     // The top fitting panel is a board product of the chosen board.
-    m_products.erase(std::remove_if(m_products.begin(), m_products.end(),
-                                    [](const product_control& c) { return std::string(c.name) == "sbFittingPanelTop"; }),
-                     m_products.end());
+    m_products.erase(
+        std::remove_if(m_products.begin(), m_products.end(),
+                       [](const product_control& c) { return std::string(c.name) == "sbFittingPanelTop"; }),
+        m_products.end());
     set_product({"pmEndSides/top_fitting_panel", T::precise, false, true,
                  [this] {
                      auto panel = std::make_unique<zel::fitting_panel>(&catalogue_translations);
@@ -831,6 +841,10 @@ void TfrCatRundvik::build_menus()
     pmDrawerboxVariants = new_menu("pmDrawerboxVariants");
     std::vector<std::pair<const char*, const char*>> items;
     for (const auto& row : menu_items) {
+        // The basic rod heads the rod menu of the frames that offer it.
+        if (std::string(row[1]) == "miAluRod" && product("miBasicRod")) {
+            items.emplace_back("pmRod", "miBasicRod");
+        }
         items.emplace_back(row[0], row[1]);
     }
     if (m_line.side_variants) {
@@ -981,10 +995,11 @@ void TfrCatRundvik::build_controls()
             return std::find_if(std::begin(table), std::end(table),
                                 [&](const auto& entry) { return std::string(entry.first) == place.name; });
         };
-        bool offered = m_line.shown.empty()
-                           ? !place.form_hidden
-                           : std::any_of(m_line.shown.begin(), m_line.shown.end(),
-                                         [&place](const char* shown) { return std::string(shown) == place.name; });
+        bool offered =
+            m_line.shown.empty()
+                ? !place.form_hidden
+                : std::any_of(m_line.shown.begin(), m_line.shown.end(),
+                              [&place](const char* shown) { return std::string(shown) == place.name; });
         if (row) {
             zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, row, b] { place_product(*row, b); });
             const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
@@ -1186,7 +1201,11 @@ void TfrCatRundvik::translate()
             b->setToolTip(value);
         }
     };
-    const auto caption = [this](const char* item, const QString& value) { menu_item(item)->setText(value); };
+    const auto caption = [this](const char* name, const QString& value) {
+        if (QAction* item = menu_item(name)) {
+            item->setText(value);
+        }
+    };
     lblModuleWidths->setText(text("UITAB_MODULE_WIDTHS"));
     lblInterior->setText(text("UITAB_CABINET"));
     lblShelfDist->setText(text("UIGEN_SHELF_DIST"));

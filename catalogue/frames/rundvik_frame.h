@@ -36,7 +36,12 @@ class interior_info;
 // The line whose parts a Vardun frame's rows make: the Rundvik parts (the 22
 // and 38 mm frames), the Pravik 19 mm parts (the new 19 mm frame) or the old
 // Vardun 19 mm parts.
-enum class vardun_parts { rundvik, pravik19, vardun19 };
+enum class vardun_parts
+{
+    rundvik,
+    pravik19,
+    vardun19
+};
 
 // What sets one Vardun frame apart: its line, its interior buttons, its
 // colour groups, and what its form shows.
@@ -72,7 +77,8 @@ struct rundvik_frame_line
     // The form's mounting choice: onlaying fronts.
     bool onlaying = false;
     // The profile colour list's groups.
-    std::vector<std::pair<const char*, const char*>> profile_groups = {{"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}};
+    std::vector<std::pair<const char*, const char*>> profile_groups = {
+        {"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}};
     // Controls that get no hint.
     std::vector<const char*> unhinted = {};
 };

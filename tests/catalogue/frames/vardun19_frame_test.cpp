@@ -53,7 +53,8 @@ struct vardun19_frame : vardun_frame_fixture
     // Walks the table: each row hands its product to its tool with its flags
     // and settings; the controls the frame shows are the table's and the menu
     // buttons'; the items shown in the menus the frame opens are the table's.
-    void walk(TfrCatRundvik& frame, const std::vector<product_case>& cases, std::set<std::string> menu_buttons)
+    void walk(TfrCatRundvik& frame, const std::vector<product_case>& cases,
+              std::set<std::string> menu_buttons)
     {
         std::set<std::string> buttons = menu_buttons;
         std::set<std::string> items;
@@ -75,7 +76,8 @@ struct vardun19_frame : vardun_frame_fixture
             EXPECT_EQ(tool, c.tool) << name;
             EXPECT_EQ(o->class_id(), c.class_id) << name;
             const std::string handed = tool + ": set_object_to_add " + o->get_id() + " repeat " +
-                                       (c.repeat ? "1" : "0") + " single_click " + (c.single_click ? "1" : "0");
+                                       (c.repeat ? "1" : "0") + " single_click " +
+                                       (c.single_click ? "1" : "0");
             EXPECT_TRUE(logged(handed)) << name << " wants " << handed;
             EXPECT_TRUE(logged("host: set_mouse_handler")) << name;
             if (c.check) {
@@ -102,7 +104,8 @@ struct vardun19_frame : vardun_frame_fixture
     }
 };
 
-setting_check interior_record(const char* class_id, const char* policy, bool backpanel, bool steel, bool fixed_depth)
+setting_check interior_record(const char* class_id, const char* policy, bool backpanel, bool steel,
+                              bool fixed_depth)
 {
     return [=](zel::object& o, const std::string& row) {
         auto* interior = as<zel::interior>(&o);
@@ -156,23 +159,29 @@ const setting_check wooden_front = [](zel::object& o, const std::string& row) {
 std::vector<product_case> common_rows(const char* interior, const char* policy)
 {
     return {
-        {"sbInteriorPrecise", "precise", false, false, interior, interior_record(interior, policy, false, false, false)},
+        {"sbInteriorPrecise", "precise", false, false, interior,
+         interior_record(interior, policy, false, false, false)},
         {"sbInteriorBackwallPrecise", "precise", false, false, interior,
          interior_record(interior, policy, true, false, false)},
         {"miInteriorPreciseNormal", "precise", false, false, interior,
          interior_record(interior, policy, false, false, false)},
         {"miInteriorPreciseDepth394", "precise", false, false, interior,
          interior_record(interior, policy, false, false, true)},
-        {"miInteriorPreciseSteel", "precise", false, false, interior, interior_record(interior, policy, false, true, true)},
+        {"miInteriorPreciseSteel", "precise", false, false, interior,
+         interior_record(interior, policy, false, true, true)},
         {"sbEndSide>mi22mm", "precise", false, true, "qrv_end_side", on_board("board_rundvik")},
-        {"sbInteriorFittingPanel>mi18mm", "precise", false, true, "qrv_fitting_panel", on_board("board_interior18mm", 1)},
-        {"sbFittingPanelTop>mi38mm", "precise", false, true, "qrv_fitting_panel", on_board("board_rundvik38mm", 2)},
+        {"sbInteriorFittingPanel>mi18mm", "precise", false, true, "qrv_fitting_panel",
+         on_board("board_interior18mm", 1)},
+        {"sbFittingPanelTop>mi38mm", "precise", false, true, "qrv_fitting_panel",
+         on_board("board_rundvik38mm", 2)},
         {"sbFloorPanel>mi22mm", "precise", false, false, "qrv_floor_panel", on_board("board_rundvik")},
         {"sbCabSide", "plain", false, true, "qrv_module_side", nullptr},
         {"sbCabBackWall", "plain", true, true, "qrv_backpanel", nullptr},
         {"sbPlinth", "plain", true, true, "qrv_plinth", nullptr},
-        {"sbInternalSideUnderShelf", "start", true, false, "qrv_module_internal_side", between_shelves(false)},
-        {"sbInternalSideBetweenShelves", "start", true, false, "qrv_module_internal_side", between_shelves(true)},
+        {"sbInternalSideUnderShelf", "start", true, false, "qrv_module_internal_side",
+         between_shelves(false)},
+        {"sbInternalSideBetweenShelves", "start", true, false, "qrv_module_internal_side",
+         between_shelves(true)},
         {"sbShelf", "plain", true, true, "qrv_shelf", shelf_type(0)},
         {"sbConstructionShelf", "plain", true, true, "qrv_shelf", shelf_type(1)},
         {"sbGlassShelf", "plain", true, true, "qrv_glass_shelf", nullptr},
@@ -264,8 +273,8 @@ TEST_F(vardun19_frame, ThePageListsWidthsAndRadiosFollowEachForm)
         for (int i = 0; i < frame->cbModuleWidths->count(); ++i) {
             widths.push_back(frame->cbModuleWidths->itemText(i).toStdString());
         }
-        const std::vector<std::string> rundvik = {"350", "368", "450", "550", "564",
-                                                  "700", "900", "1200", "UITAB_CABINET_WISHSIZE"};
+        const std::vector<std::string> rundvik = {
+            "350", "368", "450", "550", "564", "700", "900", "1200", "UITAB_CABINET_WISHSIZE"};
         EXPECT_EQ(widths, rundvik) << frame->objectName().toStdString();
         EXPECT_TRUE(frame->cbModuleWidths->isHidden());
         EXPECT_TRUE(frame->rbStdDistance->isHidden());
@@ -428,7 +437,8 @@ TEST_F(vardun19_frame, TheColourRowsShowTheirGroupsAndAnUnknownGroupNone)
         {&old19, &old19.backwall_colors, 9, nullptr},
     };
     for (const row_case& c : cases) {
-        const std::string name = c.frame->objectName().toStdString() + " " + c.row->list->objectName().toStdString();
+        const std::string name =
+            c.frame->objectName().toStdString() + " " + c.row->list->objectName().toStdString();
         EXPECT_EQ(c.row->list->count(), c.entries) << name;
         if (!c.first) {
             EXPECT_EQ(c.row->panel, nullptr) << name << ": its first group is not known here";
@@ -497,7 +507,7 @@ TEST_F(vardun19_frame, TheCaptionsShowTheirKeysWhereTheTranslationsLackThem)
     for (const auto& [shown, wanted] : cases) {
         EXPECT_EQ(shown, wanted);
     }
-    EXPECT_FALSE(old19.menu_item("miBasicRod")->isVisible()) << "the old rod menu has two items";
+    EXPECT_EQ(old19.menu_item("miBasicRod"), nullptr) << "the old rod menu has two items";
     catalogue_translations.clear();
 }
 

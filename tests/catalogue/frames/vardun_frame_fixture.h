@@ -3,10 +3,10 @@
 // products the frames hand over.
 #pragma once
 
-#include "catalogue/data/col_repos.h"
-#include "catalogue/fittings/fittings.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/policies/interior_policies.h"
 #include "frame_fakes.h"
@@ -96,7 +96,10 @@ struct vardun_frame_fixture : ::testing::Test
             tool->object.reset();
         }
     }
-    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    bool logged(const std::string& line) const
+    {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
     std::size_t position(const std::string& line) const
     {
         return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
@@ -125,8 +128,7 @@ struct vardun_frame_fixture : ::testing::Test
     scoped_frame_collection installed{collection};
 };
 
-template <class T>
-T* as(zel::object* o)
+template <class T> T* as(zel::object* o)
 {
     return dynamic_cast<T*>(o);
 }
