@@ -4170,10 +4170,11 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
 
 // The old Vardun 19 mm frame after a cancelled board product: an end side's
 // measuring dialog (the board form, no turn button) is cancelled, then the
-// interior button opens the interior form with the turn button again and
-// places an old 19 mm run with back panels, coded as such; its double drawer
-// is onlaying with the old line's front. The frame and the front view are
-// kept as pictures.
+// interior button opens the standard interior form (the turn button, no
+// end-side boards, which only the new frame's interiors ask for) and places
+// an old 19 mm run with back panels, coded as such; its double drawer is
+// onlaying with the old line's front. The frame and the front view are kept
+// as pictures.
 TEST_F(quorvane_program, TheOldVardun19FramesInteriorOpensTheInteriorFormAfterACancelledEndSide)
 {
     set_language("English");
