@@ -27,6 +27,12 @@ endfunction()
 # GCC's garbage collection settings for all code are set in the top-level
 # CMakeLists.txt.
 set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch)
+# Test code carries no debug information (8 % of its compile time; a failed
+# check names its file and line without it); a sanitizer build keeps it for
+# the reports' stacks.
+if(NOT ZEL_SANITIZE)
+  list(APPEND ZEL_TEST_COMPILE_OPTIONS -g0)
+endif()
 function(zel_add_test_pch)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp "int main() { return 0; }\n")
   add_executable(zel_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp)
@@ -88,17 +94,19 @@ endfunction()
 # the slots of the ctest resource "program_runs" in build/program_runs.json,
 # the resource file that scripts/test hands to ctest.
 # A ctest run without the file runs them as its jobs allow.
-set(ZEL_PROGRAM_RUN_SLOTS 4)
+set(ZEL_PROGRAM_RUN_SLOTS 6)
 set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)
 file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   "{\"version\": {\"major\": 1, \"minor\": 0},\n"
   " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
-#               [PROCESSORS <n>] [PROGRAM_RUNS])
-# One GoogleTest executable; its tests are listed to CTest at test time.
+#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST])
+# One GoogleTest executable; its tests are listed to CTest at test time: one
+# CTest test a suite, or a test each with PER_TEST or PROGRAM_RUNS (runs of
+# the program, each taking a slot of their own).
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
@@ -131,10 +139,33 @@ function(zel_add_gtest name)
   if(ARG_PROGRAM_RUNS)
     string(APPEND properties " COST 100 RESOURCE_GROUPS program_runs:1")
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    NO_PRETTY_VALUES
-    TEST_LIST ${name}_TESTS)
+  if(ARG_PER_TEST OR ARG_PROGRAM_RUNS)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
+      TEST_LIST ${name}_TESTS)
+  else()
+    # One test a suite: one process runs a suite's tests (a process of its
+    # own for each test spent three times the tests' own CPU time in
+    # starting up). The suites are listed at test time, as above.
+    set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${suites_file}]==] OR NOT [==[${suites_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+    set(ZEL_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
+    set(ZEL_SUITES_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+    set(ZEL_SUITES_FILE [==[${suites_file}]==])
+    set(ZEL_SUITES_LIST ${name}_TESTS)
+    include([==[${CMAKE_SOURCE_DIR}/cmake/ZelSuites.cmake]==])
+  endif()
+  include([==[${suites_file}]==])
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  endif()
   set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_properties.cmake")
   file(WRITE "${properties_file}"
     "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"

@@ -29,6 +29,7 @@ corner_sub_shelf_drag sub_shelf_drag;
 module_internal_side_drag internal_side_drag;
 std_precise_drag precise_drag;
 end_side_precise_drag end_side_drag;
+zel::quarter_element_precise_drag quarter_element_drag;
 interior_width_pos_drag width_pos_drag;
 
 // The dialog shown modally over the host's window (not as its child).
@@ -67,6 +68,17 @@ drag_handler* get_end_side_precise_drag()
 drag_handler* get_interior_width_pos_drag()
 {
     return &width_pos_drag;
+}
+
+drag_handler* get_quarter_element_precise_drag()
+{
+    return &quarter_element_drag;
+}
+
+bool drag_committed(const drag_handler* drag)
+{
+    const auto* precise = dynamic_cast<const std_precise_drag*>(drag);
+    return precise && precise->committed();
 }
 
 void interior_std_drag::set_host(zel::p_interface* host)
@@ -324,6 +336,7 @@ void module_internal_side_drag::drop()
 
 void std_precise_drag::drop()
 {
+    m_committed = false;
     if (!m_placebox || !m_object) {
         return;
     }
@@ -334,10 +347,25 @@ void std_precise_drag::drop()
     dialog.set_placebox(m_placebox, true);
     m_object->set_precise_placing(true);
     if (run_drag_dialog(dialog, host()) == 1) {
+        m_committed = m_placebox->get_error_state() == 0;
         interior_std_drag::drop();
     } else {
         m_object->set_precise_placing(false);
     }
+}
+
+void zel::quarter_element_precise_drag::begin(zel::object* object, int, int)
+{
+    m_committed = false;
+    start_box(object, true);
+    if (!m_placebox) {
+        return;
+    }
+    // At its place and turning, the box takes the size by the rules of step 1.
+    m_object->set_placement_step(1);
+    m_placebox->set_size(m_object->get_size());
+    // No mouse move comes: the end opens the dialog on the element's own place.
+    m_moved = true;
 }
 
 void end_side_precise_drag::begin(zel::object* object, int, int)

@@ -99,6 +99,12 @@ class std_precise_drag : public interior_std_drag
 {
 public:
     void drop() override;
+    // Whether the last drop committed the box to the part: OK on a box
+    // without error.
+    bool committed() const { return m_committed; }
+
+protected:
+    bool m_committed = false;
 };
 
 class end_side_precise_drag : public std_precise_drag
@@ -112,6 +118,20 @@ class interior_width_pos_drag : public interior_std_drag
 public:
     void drop() override;
 };
+
+namespace zel {
+
+// The rounded corner element's measuring step: the box starts at the
+// element's place and turning, the element goes to placement step 1 and the
+// box takes its size. It is run without a mouse move (the element's context
+// menu calls begin and end at once), so its end always opens the dialog.
+class quarter_element_precise_drag : public std_precise_drag
+{
+public:
+    void begin(zel::object* object, int x, int y) override;
+};
+
+} // namespace zel
 
 // Deletes a drag's place box (unbound from its master and reference first)
 // and forgets it.

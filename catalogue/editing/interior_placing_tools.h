@@ -45,7 +45,7 @@ public:
     void set_measure_mode(int mode) override { m_measure_mode = mode; }
     int get_measure_mode() const { return m_measure_mode; }
     // 1: the dialog's turn button turns by a quarter turn.
-    void set_turn_mode(int mode) { m_turn_mode = mode; }
+    void set_turn_mode(int mode) override { m_turn_mode = mode; }
     int get_turn_mode() const { return m_turn_mode; }
 
     void add_object() override;

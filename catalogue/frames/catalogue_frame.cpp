@@ -10,6 +10,9 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+#include "platform/ui/qt/tab_control.h"
 #include "util/zel_exception.h"
 
 #include <QComboBox>
@@ -190,6 +193,9 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
         if (control.measure_mode >= 0) {
             collection.get_precise_interior_tool()->set_measure_mode(control.measure_mode);
         }
+        if (control.turn_mode >= 0) {
+            collection.get_precise_interior_tool()->set_turn_mode(control.turn_mode);
+        }
         return;
     }
     object_placing_tool* tool = control.tool == product_tool::plain   ? collection.get_std_add_tool()
@@ -206,6 +212,9 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
     if (control.measure_mode >= 0) {
         tool->set_measure_mode(control.measure_mode);
     }
+    if (control.turn_mode >= 0) {
+        tool->set_turn_mode(control.turn_mode);
+    }
     host->set_mouse_handler(tool->get_mouse_handler());
 }
 
@@ -217,4 +226,17 @@ QToolButton* catalogue_frame::speed_button(const char* name, int x, int y)
     button->setAutoRaise(true);
     button->setGeometry(x, y, 56, 56);
     return button;
+}
+
+platform::ui::tab_control* catalogue_frame::parts_tabs()
+{
+    auto* tabs = new platform::ui::tab_control(this);
+    tabs->setObjectName("pcCabParts");
+    tabs->set_tab_color(zel::ui::to_qcolor(UI::clTabLvl3Active));
+    tabs->set_inactive_tab_color(zel::ui::to_qcolor(UI::clTabLvl3Inactive));
+    QPalette palette = tabs->palette();
+    palette.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clTabLvl3Inactive));
+    tabs->setPalette(palette);
+    tabs->setAutoFillBackground(true);
+    return tabs;
 }

@@ -18,6 +18,7 @@
 // - product controls: one row per product button or menu item (its name, the
 //   placing tool, repeat and one-click placing, what it makes), so that a
 //   frame's products are a table that place_product follows;
+// - the parts' page control, its tabs coloured as every frame's;
 // - constructing: true while the frame's constructor runs, for handlers that
 //   must not act then (a signal raised by filling a control).
 #pragma once
@@ -38,6 +39,10 @@ class QStackedWidget;
 class QToolButton;
 class TColorPanel;
 class board_info;
+
+namespace platform::ui {
+class tab_control;
+} // namespace platform::ui
 
 namespace zel {
 class module_info;
@@ -70,6 +75,8 @@ struct product_control
     int measure_mode = -1;
     // start: the product hangs under a shelf, so the width-and-position tool takes it.
     bool hangs_under_shelf = false;
+    // The precise tool's turn mode, set after the product is handed over; -1 none.
+    int turn_mode = -1;
 };
 
 class catalogue_frame : public QFrame
@@ -150,6 +157,9 @@ protected:
 
     // A checkable flat tool button with only a hint, owned by the frame.
     QToolButton* speed_button(const char* name, int x, int y);
+    // The parts' page control pcCabParts: the current tab in the active
+    // colour, the other tabs and the control's ground in the inactive one.
+    platform::ui::tab_control* parts_tabs();
     // Runs the pending action (the board already stored by the caller).
     void run_pending_board_action(QObject* sender);
 

@@ -46,7 +46,7 @@ public:
     void set_measure_mode(int mode) override { m_measure_mode = mode; }
     int get_measure_mode() const { return m_measure_mode; }
     // 1: the dialog's turn button turns by a quarter turn; cleared by set_object_to_add.
-    void set_turn_mode(int mode) { m_turn_mode = mode; }
+    void set_turn_mode(int mode) override { m_turn_mode = mode; }
     int get_turn_mode() const { return m_turn_mode; }
 
     void mouse_move(QObject* sender, shift_state shift, int x, int y) override;

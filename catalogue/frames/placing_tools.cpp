@@ -13,6 +13,8 @@ object_coloring_tool::~object_coloring_tool() = default;
 
 void object_placing_tool::set_measure_mode(int) {}
 
+void object_placing_tool::set_turn_mode(int) {}
+
 void object_placing_tool::set_bbox_picking(bool) {}
 
 zel::object* object_placing_tool::get_current_object()

@@ -43,6 +43,9 @@ public:
     virtual void set_attach_as_child(bool attach) = 0;
     // The precise tool's measuring dialog: 2 interiors, 3 boards; others ignore it.
     virtual void set_measure_mode(int mode);
+    // The precise tool's measuring dialog: 1 turns the object by a quarter
+    // turn; cleared by set_object_to_add; others ignore it.
+    virtual void set_turn_mode(int mode);
     // Picks the reference by its bounding box (true) or by its shape; a tool
     // that picks one way only ignores it.
     virtual void set_bbox_picking(bool by_bounding_box);

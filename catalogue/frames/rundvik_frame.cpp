@@ -25,7 +25,9 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/policies/interior_info.h"
@@ -37,6 +39,7 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
+#include "platform/ui/qt/tab_control.h"
 #include "util/zel_exception.h"
 
 #include <QAction>
@@ -56,6 +59,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -111,14 +115,21 @@ zel::object* make()
     return new Part(&catalogue_translations);
 }
 
+// The forms a control belongs to: the 22 mm frame's, the 38 mm frame's or both.
+constexpr unsigned form22 = 1;
+constexpr unsigned form38 = 2;
+constexpr unsigned both_forms = form22 | form38;
+
 // Where a product button stands: T top area, S shelves, D drawers, W
-// wardrobe, L lighting, O office, F module fillings; its face; hidden in the form.
+// wardrobe, L lighting, O office, F module fillings; its face; hidden in the
+// form; the forms that have it.
 struct control_place
 {
     const char* name;
     char tab;
     const char* face;
     bool form_hidden;
+    unsigned forms = both_forms;
 };
 
 const control_place control_places[] = {
@@ -137,13 +148,15 @@ const control_place control_places[] = {
     {"sbInternalSideUnderShelf", 'T', "IS", false},
     {"sbInternalSideBetweenShelves", 'T', "IS=", false},
     {"sbTubeShelf", 'T', "TS", true},
+    {"sbSteelShelf", 'T', "ST", true, form38},
+    {"sbPullShelf", 'T', "PS", true, form38},
     {"sbShelf", 'S', "SH", false},
     {"sbConstructionShelf", 'S', "CS", false},
-    {"sbSteelShelf", 'S', "ST", true},
+    {"sbSteelShelf", 'S', "ST", true, form22},
     {"sbGlassShelf", 'S', "GS", false},
     {"sbGlassShelfTop", 'S', "GT", false},
     {"sbQuarterShelf", 'S', "QS", false},
-    {"sbShoeShelf", 'S', "SS", false},
+    {"sbShoeShelf", 'S', "SS", false, form22},
     {"sbPullShelfTopClosed", 'S', "P1", false},
     {"sbPullShelfTopOpenFront119", 'S', "P4", false},
     {"sbPullShelfTopOpenFront78", 'S', "P3", false},
@@ -199,7 +212,7 @@ const control_place control_places[] = {
     {"sbShelfLight", 'L', "SL", false},
     {"sbShelfLedstrip", 'L', "LED", false},
     {"sbLightAccessories", 'L', "ACC", false},
-    {"sbSteelShelf2", 'O', "ST", true},
+    {"sbSteelShelf2", 'O', "ST", true, form22},
     {"sbSeparation", 'O', "SEP", false},
     {"sbFileDrawer", 'O', "FD", true},
     {"sbFileDrawerA4", 'O', "A4", true},
@@ -252,11 +265,18 @@ const char* const board_items[][3] = {
     {"mi38mm", "38 mm", "board_rundvik38mm"},
 };
 
-// The frame's product menus and their items (pmEndSides is built apart).
-const char* const menu_items[][2] = {
-    {"pmInteriorPrecise", "miInteriorPreciseNormal"},
-    {"pmInteriorPrecise", "miInteriorPreciseDepth394"},
-    {"pmInteriorPrecise", "miInteriorPreciseSteel"},
+// The frame's product menus and their items (pmEndSides and pmSideVariants
+// are built apart), with the forms that have them.
+struct menu_entry
+{
+    const char* menu;
+    const char* item;
+    unsigned forms = both_forms;
+};
+const menu_entry menu_items[] = {
+    {"pmInteriorPrecise", "miInteriorPreciseNormal", form22},
+    {"pmInteriorPrecise", "miInteriorPreciseDepth394", form22},
+    {"pmInteriorPrecise", "miInteriorPreciseSteel", form22},
     {"pmFoldoutBed", "miFoldoutBedWhite"},
     {"pmFoldoutBed", "miFoldoutBedVanilla"},
     {"pmFoldoutBed", "miFoldoutBedBlack"},
@@ -265,9 +285,10 @@ const char* const menu_items[][2] = {
     {"pmRod", "miAluRod"},
     {"pmRod", "miLacqueredRod"},
     {"pmQuarterElement", "miNoSides"},
-    {"pmQuarterElement", "miWithSides"},
-    {"pmDrawerboxVariants", "miFrontAluFrame"},
-    {"pmDrawerboxVariants", "miFrontWood"},
+    {"pmQuarterElement", "miWithSides", form22},
+    {"pmQuarterElement", "miWithSides22mm", form38},
+    {"pmDrawerboxVariants", "miFrontAluFrame", form22},
+    {"pmDrawerboxVariants", "miFrontWood", form22},
 };
 
 // The three board variants of the 38 mm frame's interiors: item, class, line.
@@ -282,6 +303,22 @@ const side_variant side_variants[] = {
     {"mi38mmSides38mmShelves", true, "rundvik3838"},
     {"mi38mmSides22mmShelves", false, "rundvik2238"},
 };
+
+// The form of the frame of the line: the 38 mm frame's is the one with board variants.
+unsigned form_of(const rundvik_frame_line& line)
+{
+    return line.side_variants ? form38 : form22;
+}
+
+// True when the form has a button or menu item of that name.
+bool has_control(unsigned form, std::string_view name)
+{
+    const bool button = std::any_of(std::begin(control_places), std::end(control_places),
+                                    [&](const control_place& p) { return (p.forms & form) && name == p.name; });
+    const bool item = std::any_of(std::begin(menu_items), std::end(menu_items),
+                                  [&](const menu_entry& e) { return (e.forms & form) && name == e.item; });
+    return button || item;
+}
 
 // A new part with one setter called on it.
 template <class Part, class Setter, class Value>
@@ -584,9 +621,11 @@ void TfrCatRundvik::build_products()
              return panel;
          },
          false, board_measure_mode},
-        // The rounded corner element is not built.
-        {"miNoSides", T::precise, false, false, nullptr},
-        {"miWithSides", T::precise, false, false, nullptr},
+        // The rounded corner element of the frame's line, without or with sides, turned by a quarter.
+        {"miNoSides", T::precise, false, false, [this] { return make_quarter_element(0); }, true, -1, false, 1},
+        {"miWithSides", T::precise, false, false, [this] { return make_quarter_element(1); }, true, -1, false, 1},
+        {"miWithSides22mm", T::precise, false, false, [this] { return make_quarter_element(1); }, true, -1, false,
+         1},
         {"sbCabSide", T::plain, false, true, make<zel::module_side>},
         {"sbCabBackWall", T::plain, true, true, make<zel::backpanel>},
         {"sbPlinth", T::plain, true, true, make<zel::plinth>},
@@ -600,7 +639,7 @@ void TfrCatRundvik::build_products()
         {"sbSteelShelf2", T::plain, true, true, make<zel::steel_shelf>},
         {"sbGlassShelf", T::plain, true, true, make<zel::glass_shelf>},
         {"sbGlassShelfTop", T::start, true, true, make<zel::glass_shelf_top>},
-        {"sbQuarterShelf", T::start, true, true, nullptr},
+        {"sbQuarterShelf", T::start, true, true, make<zel::quarter_rounded_shelf>},
         {"sbShoeShelf", T::start, true, true, make<zel::shoe_shelf>},
         {"sbPullShelfTopClosed", T::start, true, true, pullshelf(1, true)},
         {"sbPullShelfTopOpenFront119", T::start, true, true, pullshelf(4, true)},
@@ -670,8 +709,26 @@ void TfrCatRundvik::build_products()
         {"sbFileDrawer", T::plain, true, false, make<zel::file_drawer>},
         {"sbFileDrawerA4", T::plain, true, false, make<zel::a4_file_drawer>},
         {"sbFileDrawerShelf", T::plain, true, false, make<zel::file_drawer_shelf>},
+        // The 38 mm frame's pull shelf: the line's single-drawer front for the mounting chosen.
+        {"sbPullShelf", T::plain, true, true,
+         [this] {
+             auto shelf = std::make_unique<zel::variable_size_pullshelf>(&catalogue_translations);
+             shelf->set_variant(1);
+             shelf->set_onlaying(m_onlaying);
+             shelf->set_front_height(policy().get_drawer_min_height(m_onlaying));
+             return static_cast<zel::object*>(shelf.release());
+         }},
     };
+    // Only the rows of the frame's own controls (the board rows are the board menu's).
+    const unsigned form = form_of(m_line);
+    std::erase_if(m_products, [form](const product_control& row) {
+        return std::string_view(row.name).starts_with("pmEndSides/") ? false : !has_control(form, row.name);
+    });
     if (m_line.side_variants) {
+        // The 38 mm line places its glass inset in two steps.
+        std::find_if(m_products.begin(), m_products.end(), [](const product_control& row) {
+            return std::string_view(row.name) == "sbGlassInset";
+        })->single_click = false;
         // The interior buttons open the board-variants menu, whose items place the interior.
         for (const side_variant& variant : side_variants) {
             m_products.push_back({variant.item, T::precise, false, false, [this, &variant] {
@@ -742,6 +799,14 @@ void TfrCatRundvik::build_19mm_products()
     }
     set_product({"sbDrawerSubModule", T::start, false, false, make<zel::drawer_sub_module_v2_19mm>});
     set_product({"miBasicRod", T::plain, true, false, make_rod<zel::rod_basic>});
+}
+
+zel::object* TfrCatRundvik::make_quarter_element(int variant)
+{
+    auto element = std::make_unique<zel::quarter_element>(&catalogue_translations);
+    element->set_interior_info(&policy());
+    element->set_variant(variant);
+    return element.release();
 }
 
 zel::object* TfrCatRundvik::make_side_variant(bool rundvik38_class, const char* policy_id)
@@ -831,21 +896,26 @@ void TfrCatRundvik::build_menus()
         m_menus.push_back(menu);
         return menu;
     };
-    pmInteriorPrecise = new_menu("pmInteriorPrecise");
-    pmSideVariants = m_line.side_variants ? new_menu("pmSideVariants") : nullptr;
+    // The 22 mm frame's interior and drawer-box menus, the 38 mm frame's board variants.
+    const bool form38_menus = m_line.side_variants;
+    pmInteriorPrecise = form38_menus ? nullptr : new_menu("pmInteriorPrecise");
+    pmSideVariants = form38_menus ? new_menu("pmSideVariants") : nullptr;
     pmEndSides = new_menu("pmEndSides");
     pmFoldoutBed = new_menu("pmFoldoutBed");
     pmShelfLight = new_menu("pmShelfLight");
     pmRod = new_menu("pmRod");
     pmQuarterElement = new_menu("pmQuarterElement");
-    pmDrawerboxVariants = new_menu("pmDrawerboxVariants");
+    pmDrawerboxVariants = form38_menus ? nullptr : new_menu("pmDrawerboxVariants");
     std::vector<std::pair<const char*, const char*>> items;
-    for (const auto& row : menu_items) {
+    for (const menu_entry& entry : menu_items) {
+        if (!(entry.forms & form_of(m_line))) {
+            continue;
+        }
         // The basic rod heads the rod menu of the frames that offer it.
-        if (std::string(row[1]) == "miAluRod" && product("miBasicRod")) {
+        if (std::string(entry.item) == "miAluRod" && product("miBasicRod")) {
             items.emplace_back("pmRod", "miBasicRod");
         }
-        items.emplace_back(row[0], row[1]);
+        items.emplace_back(entry.menu, entry.item);
     }
     if (m_line.side_variants) {
         for (const side_variant& variant : side_variants) {
@@ -874,7 +944,9 @@ void TfrCatRundvik::build_menus()
     }
     menu_item("mi22mmHighGloss")->setVisible(false);
     for (QMenu* menu : {pmDrawerboxVariants, pmInteriorPrecise}) {
-        zel::ui::connect_guarded(menu, &QMenu::aboutToShow, this, [this] { pmDrawerboxVariantsPopup(); });
+        if (menu) {
+            zel::ui::connect_guarded(menu, &QMenu::aboutToShow, this, [this] { pmDrawerboxVariantsPopup(); });
+        }
     }
     if (pmSideVariants) {
         zel::ui::connect_guarded(pmSideVariants, &QMenu::aboutToShow, this, [this] { pmSideVariantsPopup(); });
@@ -903,6 +975,12 @@ void TfrCatRundvik::build_controls()
     rbOfficeDistance->setObjectName("rbOfficeDistance");
     rbOfficeDistance->setGeometry(76, 114, 70, 20);
     rbOfficeDistance->setChecked(true);
+    if (m_line.side_variants) {
+        // The 38 mm frame's form hides the shelf distance.
+        for (QWidget* w : std::initializer_list<QWidget*>{lblShelfDist, rbStdDistance, rbOfficeDistance}) {
+            w->hide();
+        }
+    }
     zel::ui::connect_guarded(rbStdDistance, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             rbStdDistanceClick();
@@ -920,8 +998,7 @@ void TfrCatRundvik::build_controls()
     zel::ui::connect_guarded(sbMatchDoors, &QToolButton::clicked, this, [this] { sbMatchDoorsClick(); });
 
     // The parts' pages.
-    pcCabParts = new QTabWidget(this);
-    pcCabParts->setObjectName("pcCabParts");
+    pcCabParts = parts_tabs();
     pcCabParts->setGeometry(296, 0, 718, 135);
     tsModuleFilling = named_widget("tsModuleFilling");
     tsAccessories = named_widget("tsAccessories");
@@ -951,9 +1028,13 @@ void TfrCatRundvik::build_controls()
     tsOtherAccessories = named_widget("tsOtherAccessories");
     tsLighting = named_widget("tsLighting");
     tsOffice = named_widget("tsOffice");
-    tsPullShelves = named_widget("tsPullShelves");
-    for (QWidget* p : {tsShelves, tsDrawers, tsWardrobe, tsOtherAccessories, tsLighting, tsOffice, tsPullShelves}) {
+    for (QWidget* p : {tsShelves, tsDrawers, tsWardrobe, tsOtherAccessories, tsLighting, tsOffice}) {
         pcAccessories->addWidget(p);
+    }
+    // The 22 mm frame's empty pull-shelf page (its tab hidden); the 38 mm frame has none.
+    tsPullShelves = m_line.side_variants ? nullptr : named_widget("tsPullShelves");
+    if (tsPullShelves) {
+        pcAccessories->addWidget(tsPullShelves);
     }
     zel::ui::connect_guarded(lbAccessories, &QListWidget::itemClicked, this, [this] { lbAccessoriesClick(); });
     frGripsAndStrips1 = new TfrGripsAndStrips("frGripsAndStrips1", tsOtherAccessories);
@@ -978,6 +1059,9 @@ void TfrCatRundvik::build_controls()
     int top_column = 0;
     std::map<char, int> columns;
     for (const control_place& place : control_places) {
+        if (!(place.forms & form_of(m_line))) {
+            continue;
+        }
         QToolButton* b = nullptr;
         if (place.tab == 'T') {
             b = speed_button(place.name, 4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38);
@@ -1064,12 +1148,18 @@ void TfrCatRundvik::build_controls()
     };
     place_pair(rbShelfInlaying, rbShelfOnlaying, shelves_column);
     place_pair(rbInlaying, rbOnlaying, drawers_column);
-    rbShelfInlaying->setVisible(m_line.shelf_mounting);
-    rbShelfOnlaying->setVisible(m_line.shelf_mounting);
-    rbInlaying->setVisible(m_line.drawer_mounting);
-    rbOnlaying->setVisible(m_line.drawer_mounting);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblShelfDist, rbStdDistance, rbOfficeDistance}) {
-        w->setVisible(m_line.shelf_distance);
+    // A form without the mounting pairs or the shelf distance hides them.
+    const std::pair<bool, std::vector<QWidget*>> hidden[] = {
+        {!m_line.shelf_mounting, {rbShelfInlaying, rbShelfOnlaying}},
+        {!m_line.drawer_mounting, {rbInlaying, rbOnlaying}},
+        {!m_line.shelf_distance, {lblShelfDist, rbStdDistance, rbOfficeDistance}},
+    };
+    for (const auto& [hide, widgets] : hidden) {
+        for (QWidget* w : widgets) {
+            if (hide) {
+                w->hide();
+            }
+        }
     }
     set_onlaying(m_onlaying);
     // The fillings' page only when one of its buttons is offered.
@@ -1201,9 +1291,9 @@ void TfrCatRundvik::translate()
             b->setToolTip(value);
         }
     };
-    const auto caption = [this](const char* name, const QString& value) {
-        if (QAction* item = menu_item(name)) {
-            item->setText(value);
+    const auto caption = [this](const char* item, const QString& value) {
+        if (QAction* action = menu_item(item)) {
+            action->setText(value);
         }
     };
     lblModuleWidths->setText(text("UITAB_MODULE_WIDTHS"));
@@ -1215,6 +1305,7 @@ void TfrCatRundvik::translate()
     hint("sbQuarterElement", indexed("ODN_QUARTER_ROUNDED_ELEMENT"));
     caption("miNoSides", indexed("ODN_WITHOUT_SIDES"));
     caption("miWithSides", indexed("ODN_WITH_SIDES"));
+    caption("miWithSides22mm", indexed("ODN_WITH_SIDES"));
     caption("miFoldoutBedWhite", indexed("COL_STD_WHITE"));
     caption("miFoldoutBedVanilla", indexed("COL_STD_VANILLA"));
     caption("miFoldoutBedBlack", indexed("COL_STD_BLACK"));
@@ -1244,6 +1335,7 @@ void TfrCatRundvik::translate()
         {"sbPullShelfTopOpenNoFront", "ODN_PULLSHELF_OPEN_NO_FRONT"},
         {"sbPullShelfTopOpenNoFrontDHandle", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE"},
         {"sbTubeShelf", "ODN_PULL_SHELF_TUBE"},
+        {"sbPullShelf", "ODN_PULL_SHELF"},
         {"sbInteriorFittingPanel", "ODN_FITTING_PANEL"},
         {"sbInternalSideUnderShelf", "ODN_MODULE_SIDE_UNDER_SHELF"},
         {"sbInternalSideBetweenShelves", "ODN_MODULE_SIDE"},

@@ -29,7 +29,6 @@
 class QAction;
 class QLabel;
 class QRadioButton;
-class QTabWidget;
 class TfrGripsAndStrips;
 class interior_info;
 
@@ -49,7 +48,8 @@ struct rundvik_frame_line
 {
     // The id of the line policy of the frame's record and drawers.
     const char* policy_id;
-    // The interior buttons open the board-variants menu (the 22 mm frame's place at once).
+    // The 38 mm frame's form: the interior buttons open the board-variants
+    // menu (the 22 mm frame's place at once), and the controls are that form's.
     bool side_variants;
     // The key of the lighting page in the accessory list; null: the list offers no lighting page.
     const char* lighting_key;
@@ -139,7 +139,7 @@ public:
     QRadioButton* rbStdDistance;
     QRadioButton* rbOfficeDistance;
     QToolButton* sbMatchDoors;
-    QTabWidget* pcCabParts;
+    platform::ui::tab_control* pcCabParts;
     QWidget* tsModuleFilling;
     QWidget* tsAccessories;
     QWidget* tsColors;
@@ -154,12 +154,14 @@ public:
     QWidget* tsOtherAccessories;
     QWidget* tsLighting;
     QWidget* tsOffice;
+    // The 22 mm frame's empty pull-shelf page; null in the 38 mm frame.
     QWidget* tsPullShelves;
     QRadioButton* rbShelfInlaying;
     QRadioButton* rbShelfOnlaying;
     QRadioButton* rbInlaying;
     QRadioButton* rbOnlaying;
     TfrGripsAndStrips* frGripsAndStrips1;
+    // The 22 mm frame's interior and drawer-box menus; null in the 38 mm frame.
     QMenu* pmInteriorPrecise;
     // The board variants of the 38 mm frame's interiors; null in the 22 mm frame.
     QMenu* pmSideVariants = nullptr;
@@ -168,7 +170,7 @@ public:
     QMenu* pmShelfLight;
     QMenu* pmRod;
     QMenu* pmQuarterElement;
-    QMenu* pmDrawerboxVariants;
+    QMenu* pmDrawerboxVariants = nullptr;
     color_row cabinet_colors;
     color_row drawerbox_colors;
     color_row backwall_colors;
@@ -186,6 +188,8 @@ private:
     // The line whose standard widths the width combo lists.
     const char* widths_policy() const;
     std::vector<std::string> accessory_tab_keys() const;
+    // The rounded corner element of the frame's line: 0 without sides, 1 with.
+    zel::object* make_quarter_element(int variant);
     // An interior of one board variant, sized by the variant's policy.
     zel::object* make_side_variant(bool rundvik38_class, const char* policy_id);
     void open_side_variants(QToolButton* button, bool backpanel);
@@ -216,10 +220,13 @@ private:
 };
 
 // TfrCatRundvik38: the catalogue frame of the Vardun 38 mm wardrobe interiors,
-// built from the Rundvik 38 classes. It offers the 22 mm frame's products; its
-// two interior buttons open a menu of three board variants (22 mm sides with
-// 38 mm shelves, 38 mm sides with 38 mm shelves, 38 mm sides with 22 mm
-// shelves), each placed with its own line policy.
+// built from the Rundvik 38 classes. It shares the 22 mm frame's product rows
+// but offers its own form's controls: no shoe shelf, second steel shelf,
+// interior or drawer-box menus, and a (hidden) pull shelf of its own; its
+// shelf distance is hidden. Its two interior buttons open a menu of three
+// board variants (22 mm sides with 38 mm shelves, 38 mm sides with 38 mm
+// shelves, 38 mm sides with 22 mm shelves), each placed with its own line
+// policy.
 class TfrCatRundvik38 : public TfrCatRundvik
 {
 public:

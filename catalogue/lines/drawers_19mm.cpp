@@ -2,6 +2,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
@@ -368,6 +369,31 @@ bool interior_new_19mm_variable_size_drawer::adapt_placing_position(sized_object
                                                                     object* reference)
 {
     const bool answer = variable_size_drawer::adapt_placing_position(placed, position, reference);
+    auto* module = dynamic_cast<walled_module*>(reference);
+    const interior_info* policy = module ? module->get_interior_info() : nullptr;
+    if (module && placed != this && is_onlaying()) {
+        // The drawer's rule lowered the front by the overlap with the flag;
+        // the position follows the flag as decided here.
+        const bool lowered = get_flag(FLAG_OVERLAP_PLINTH);
+        remove_flag(FLAG_OVERLAP_PLINTH);
+        if (policy && position.y < policy->get_base_height() && policy->uses_drawer_raster()) {
+            for (object* child : module->get_child_objects()) {
+                const auto* base = dynamic_cast<const plinth*>(child);
+                if (base && base->get_position().x <= position.x &&
+                    position.x < base->get_position().x + base->get_width()) {
+                    set_flag(FLAG_OVERLAP_PLINTH);
+                    break;
+                }
+            }
+        }
+        const bool moved_by_rule = answer && placed && placed->get_height() > 0;
+        const int overlap = moved_by_rule && policy ? policy->get_drawer_height_offset() : 0;
+        if (lowered && !get_flag(FLAG_OVERLAP_PLINTH)) {
+            position.y += overlap;
+        } else if (!lowered && get_flag(FLAG_OVERLAP_PLINTH)) {
+            position.y -= overlap;
+        }
+    }
     if (!is_onlaying() && is_bottom_of_stack(position, reference)) {
         position.y += shelf_raise;
         set_flag(positioned_above_shelf);
@@ -394,6 +420,21 @@ bool interior_new_19mm_variable_size_drawer::adapt_placing_size(sized_object* pl
         size.y += get_standard_front_height(get_height()) - get_height();
     }
     return answer;
+}
+
+void interior_new_19mm_variable_size_drawer::adapt_vertical_overlaps()
+{
+    variable_size_drawer::adapt_vertical_overlaps();
+    auto* module = dynamic_cast<walled_module*>(get_parent());
+    if (!is_onlaying() || !module || get_position().y > 249) {
+        return;
+    }
+    const interior_info* policy = module->get_interior_info();
+    const int overlap = policy ? policy->get_drawer_top_gap(false) : 0;
+    if (get_front_overlap(3) != overlap) {
+        set_front_overlap(3, overlap);
+        recalc_primitives();
+    }
 }
 
 object* interior_new_19mm_variable_size_drawer::place(const vector3<int>& position, const vector3<int>& size)

@@ -123,8 +123,14 @@ public:
     void calc_env_dependencies() override;
     // The drawer's placing with "FLAG_PLACING" set.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
-    // The drawer's rule; then the bottom-of-stack test raises an inlaying drawer by 250.
+    // The drawer's rule; an onlaying front overlaps the plinth ("FLAG_OVERLAP_PLINTH",
+    // standing lower by the overlap) only below the policy's base height where
+    // its left edge lies on a plinth of the module; then the bottom-of-stack
+    // test raises an inlaying drawer by 250.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The drawer's overlaps; an onlaying front standing at most 249 high in a
+    // module takes the policy's covered overlap at its bottom (0 without policy).
+    void adapt_vertical_overlaps() override;
     // The drawer's rule in Pravik modules of a depth it takes; refused elsewhere.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // "I910".

@@ -4,6 +4,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_parts.h"
+#include "modelbase/objects/collision.h"
 
 namespace zel {
 
@@ -50,6 +51,44 @@ std::vector<std::string> conflicting_ids(walled_interior& run)
         ids.push_back(other->get_id());
     }
     return ids;
+}
+
+bool corner_meets_run(const corner_module& corner, const walled_interior& run)
+{
+    // Boxes within 10 mm of each other still meet: only a run moved away parts.
+    constexpr double touching = 100.0;
+    return detect_collision(corner.get_collision_boxes(), {run.get_bounding_collision_box()}, -touching);
+}
+
+void release_parted_corners(walled_interior& run)
+{
+    for (corner_module* corner : {run.get_left_corner(), run.get_right_corner()}) {
+        if (!corner || corner->is_marked_for_delete()) {
+            continue;
+        }
+        module_side* left = corner->get_left_side();
+        module_side* right = corner->get_right_side();
+        const auto* first = left ? dynamic_cast<const walled_interior*>(left->get_parent()) : nullptr;
+        const auto* second = right ? dynamic_cast<const walled_interior*>(right->get_parent()) : nullptr;
+        if (!first || !second || (corner_meets_run(*corner, *first) && corner_meets_run(*corner, *second))) {
+            continue;
+        }
+        if (module* m = corner->get_left_module(); m && m->get_right_module() == corner) {
+            m->set_right_module(nullptr);
+        }
+        if (module* m = corner->get_right_module(); m && m->get_left_module() == corner) {
+            m->set_left_module(nullptr);
+        }
+        if (left->get_right_module() == corner) {
+            left->set_right_module(nullptr);
+        }
+        if (right->get_left_module() == corner) {
+            right->set_left_module(nullptr);
+        }
+        corner->set_left_side(nullptr);
+        corner->set_right_side(nullptr);
+        corner->mark_for_delete(true);
+    }
 }
 
 bool joined_at_corner(const walled_interior& first, const walled_interior& second)

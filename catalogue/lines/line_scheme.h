@@ -74,12 +74,24 @@ template <class Module> module* make_line_module(walled_interior& run, bool run_
 // The ids of the objects in conflict with the run, the run's own excepted.
 std::vector<std::string> conflicting_ids(walled_interior& run);
 
-// Lets every object in conflict with the run accept the line's overlap
-// visitor, without going up the class tree. A join removes and adds parts of
+// Whether a corner module still meets a run: their boxes overlap or lie
+// within 10 mm of each other.
+bool corner_meets_run(const corner_module& corner, const walled_interior& run);
+
+// A corner module at either end of the run whose two runs no longer both
+// meet it (one was moved away, and the corner with it) is taken out: both
+// runs' sides and modules lose their link to it and it is marked for
+// deletion. A corner that names only one run is left as it is.
+void release_parted_corners(walled_interior& run);
+
+// Releases the run's parted corners, then lets every object in conflict
+// with the run accept the line's overlap visitor, without going up the
+// class tree. A join removes and adds parts of
 // both runs: each object is found again by its id before it is visited, one
 // that is gone is skipped.
 template <class Resolver, class Interior> void resolve_overlaps(Interior& run)
 {
+    release_parted_corners(run);
     const std::vector<std::string> ids = conflicting_ids(run);
     if (ids.empty()) {
         return;

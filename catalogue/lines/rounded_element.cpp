@@ -584,15 +584,18 @@ adapt_interior_position_visitor* quarter_element::get_adapt_position_visitor()
     return &element_adapt_position;
 }
 
-bool quarter_element::adapt_placing_position(sized_object*, vector3<int>& position, object*)
+bool quarter_element::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
 {
-    object_space* space = get_object_space();
+    // The rules move and turn what is placed: the element itself, or the
+    // place box that stands for it while it is added or measured.
+    sized_object& o = placed ? *placed : *this;
+    object_space* space = placing_space(o);
     if (!space) {
         return false;
     }
     const auto [left, right] = find_linked_neighbours(space, position);
     if ((!left && !right) || precise_placing()) {
-        place_freely(*space, position);
+        place_freely(*space, o, position);
         return true;
     }
     if (const auto* l = dynamic_cast<const sized_object*>(left)) {
@@ -601,16 +604,22 @@ bool quarter_element::adapt_placing_position(sized_object*, vector3<int>& positi
             z = l->world_to_local(r->local_to_world(vector3<int>(0, 0, 0))).z;
         }
         position = l->local_to_world(vector3<int>(l->get_width(), 0, z));
-        set_rotation(get_global_rotation(*l));
+        o.set_rotation(get_global_rotation(*l));
         return true;
     }
     const auto* r = dynamic_cast<const sized_object*>(right);
     position = r->local_to_world(vector3<int>(0, 0, 0));
-    set_rotation(mod_angle(get_global_rotation(*r) - 90.0));
+    o.set_rotation(mod_angle(get_global_rotation(*r) - 90.0));
     return true;
 }
 
-void quarter_element::place_freely(const object_space& space, vector3<int>& position)
+object_space* quarter_element::placing_space(const sized_object& placed) const
+{
+    object_space* space = placed.get_object_space();
+    return space ? space : get_object_space();
+}
+
+void quarter_element::place_freely(const object_space& space, sized_object& placed, vector3<int>& position)
 {
     const auto [nearest, distance] = space.get_nearest_wall(position);
     const bool inside = space.contains_point(position.x, position.z);
@@ -621,7 +630,7 @@ void quarter_element::place_freely(const object_space& space, vector3<int>& posi
             placing && std::abs(placing->world_to_local(vector3<double>(position)).z) > attract;
         if (!placing || far_from_placing) {
             set_snap_wall(nearest);
-            set_rotation(get_global_rotation(*nearest));
+            placed.set_rotation(get_global_rotation(*nearest));
         }
     }
     bool snapped = false;
@@ -638,9 +647,10 @@ void quarter_element::place_freely(const object_space& space, vector3<int>& posi
     }
 }
 
-bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, object*)
+bool quarter_element::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
 {
-    object_space* space = get_object_space();
+    sized_object& o = placed ? *placed : *this;
+    object_space* space = placing_space(o);
     if (!space) {
         return false;
     }
@@ -653,8 +663,8 @@ bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, obje
     const vector3<int> inset = get_inset();
     const int ax = get_interior_info() ? inset.x : (m_variant == 0 ? 0 : fallback_side_thickness);
     const int az = get_interior_info() ? inset.z : (m_variant == 0 ? 0 : fallback_side_thickness);
-    const auto [left, right] = find_own_neighbours();
-    const vector3<int> origin = local_to_world(vector3<int>(0, 0, 0));
+    const auto [left, right] = find_linked_neighbours(space, o.local_to_world(own_point));
+    const vector3<int> origin = o.local_to_world(vector3<int>(0, 0, 0));
     if (!precise_placing()) {
         if (left) {
             size.z = depth_in_front(left, true, origin);
@@ -673,7 +683,7 @@ bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, obje
             size.x = min_leg + ax;
             const wall* placing = get_snap_wall();
             if (placing) {
-                const vector3<double> at = placing->world_to_local(vector3<double>(get_position()));
+                const vector3<double> at = placing->world_to_local(vector3<double>(o.get_position()));
                 if (std::abs(at.z) < settings::attract_distance && at.x > placing->get_width() / 2.0) {
                     size.x = -(min_leg + ax);
                 }
@@ -686,11 +696,22 @@ bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, obje
             vector3<int> turned = size;
             const int angle = quantize_direction(size, turned);
             size = turned;
-            set_rotation(std::trunc(get_rotation() + angle));
+            o.set_rotation(std::trunc(o.get_rotation() + angle));
         }
     }
-    const int sx = sign_of(size.x, 1);
-    const int sz = sign_of(size.z, 1);
+    // The legs end at the walls and at the objects around; a leg that the
+    // room cuts to nothing turns to the other side.
+    const vector3<int> wanted = size;
+    size = space->get_xz_bounds(&o, vector3<double>(0, 0, 0), vector3<double>(size), 0).enforce(size);
+    const int sx = size.x != 0 ? sign_of(size.x, 1) : -sign_of(wanted.x, -1);
+    const int sz = size.z != 0 ? sign_of(size.z, 1) : -sign_of(wanted.z, -1);
+    if (!precise_placing() && get_placement_step() == 1) {
+        bool snapped = false;
+        const vector3<double> m = space->magnetize(vector3<double>(size), settings::attract_distance, this, true,
+                                                   true, false, snapped, true);
+        size = vector3<int>(static_cast<int>(std::floor(m.x)), static_cast<int>(std::floor(m.y)),
+                            static_cast<int>(std::floor(m.z)));
+    }
     if (std::abs(size.x) < min_leg + ax) {
         right ? void(result = false) : void(size.x = (min_leg + ax) * sx);
     }
@@ -721,7 +742,7 @@ bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, obje
         }
     }
     const int room = space->get_height();
-    const int floor = find_obstacle_limits(this, space, size).level;
+    const int floor = find_obstacle_limits(&o, space, size).level;
     size.y = std::min(top_of(left, true, room), top_of(right, false, room)) - floor;
     return result;
 }

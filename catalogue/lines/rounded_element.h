@@ -59,6 +59,10 @@ public:
     int get_width_type() const override;
     int get_depth_type() const override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The placing rules move, turn and size the placed object (the element
+    // itself or the place box standing for it): at a neighbour's end, else
+    // free at the nearest wall; the legs between their limits, held to the
+    // room and the objects around, magnetized while the size is drawn.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     void on_interior_info_changed() override;
@@ -121,9 +125,11 @@ public:
 
 private:
     // Free placing: the nearest wall becomes the placing wall (near it or
-    // outside the room), the point is magnetized and held on the room's side
-    // of the nearest wall.
-    void place_freely(const object_space& space, vector3<int>& position);
+    // outside the room) and turns the placed object, the point is magnetized
+    // and held on the room's side of the nearest wall.
+    void place_freely(const object_space& space, sized_object& placed, vector3<int>& position);
+    // The design of the placed object (the element or its place box), else the element's.
+    object_space* placing_space(const sized_object& placed) const;
 
     int m_variant = 1;
     bool m_reversed = false;

@@ -44,6 +44,8 @@
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/interior_commands.h"
+#include "catalogue/part_base/interior_drags.h"
+#include "Common/interaction/drag_handler.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -375,6 +377,7 @@ void quorvane_bcm_visitor::visit(quarter_element& element)
 {
     QMenu* sub = add_object_submenu(element);
     add_delete_entry(sub, element);
+    add_entry(sub, element, "UICMF_CAPTION", cm_quarter_element_precise);
     QMenu* type = add_group(sub, element, "GT_TYPE");
     const int variant = element.get_variant();
     quorvane::TMenuItemEx* bare = add_entry(type, element, "ODN_WITHOUT_SIDES", cm_quarter_element_variant);
@@ -421,6 +424,33 @@ void cm_quarter_element_variant(QObject* sender, object* o)
     }
     if (element->fits_variant(tag)) {
         element->set_variant(tag);
+    }
+    if (object_space* space = element->get_object_space()) {
+        space->request_undo(element);
+    }
+}
+
+void cm_quarter_element_precise(QObject*, object* o)
+{
+    auto* element = dynamic_cast<quarter_element*>(o);
+    if (!element) {
+        command_beep();
+        return;
+    }
+    drag_handler* drag = get_quarter_element_precise_drag();
+    {
+        // Off again however the dialog ends.
+        struct precise_while_measured
+        {
+            quarter_element& element;
+            ~precise_while_measured() { element.set_precise_placing(false); }
+        } precise{*element};
+        element->set_precise_placing(true);
+        drag->begin(element, 0, 0);
+        drag->end();
+    }
+    if (!drag_committed(drag)) {
+        return;
     }
     if (object_space* space = element->get_object_space()) {
         space->request_undo(element);

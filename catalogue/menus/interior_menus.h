@@ -339,6 +339,10 @@ quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
 // The rounded corner element's variant := the item's tag when the element
 // fits it; one undo step in any case.
 void cm_quarter_element_variant(QObject* sender, object* o);
+// The element's measuring dialog on its own place: precise placing on, the
+// element's measuring drag begun and ended, precise placing off; one undo
+// step when OK moved or resized the element, none after Cancel.
+void cm_quarter_element_precise(QObject* sender, object* o);
 // The element's right blende (tag 0) or left blende (tag 1) switched; one undo step.
 void cm_quarter_element_blende(QObject* sender, object* o);
 

@@ -20,3 +20,8 @@ drag_handler* get_corner_sub_shelf_drag();
 // The drags that end in the interior measuring dialog: fitting panels, end sides.
 drag_handler* get_std_precise_drag();
 drag_handler* get_end_side_precise_drag();
+// The rounded corner element's measuring drag, run from its context menu.
+drag_handler* get_quarter_element_precise_drag();
+// Whether the last drop of a drag that ends in the measuring dialog moved
+// its part (OK on a box without error); false for any other drag.
+bool drag_committed(const drag_handler* drag);

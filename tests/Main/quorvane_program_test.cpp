@@ -55,6 +55,18 @@ protected:
         std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=" << language << "\n";
     }
 
+    // An English run whose pictures go to <build>/artifacts: the picture of
+    // the name there removed, its path answered.
+    fs::path english_with_picture(const std::string& name)
+    {
+        set_language("English");
+        artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+        fs::create_directories(artifacts);
+        const fs::path shot = artifacts / name;
+        fs::remove(shot);
+        return shot;
+    }
+
     // Runs the program with the arguments; `quit_after_ms` < 0 runs it without the quit hook.
     run_result run(const std::string& arguments, int quit_after_ms, const fs::path& screenshot = {}, int page = 0) const
     {
@@ -3291,19 +3303,23 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
         << again.output;
 }
 
+// The design with a rounded corner element (variant with blendes, 700 x
+// 550 mm) against the back wall, copied into the folder.
+fs::path copy_rounded_element_room(const fs::path& folder)
+{
+    const fs::path design = folder / "rounded_element_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    return design;
+}
+
 // A design with a rounded corner element against the back wall: a right
 // click on it in the plan shows its menu with the variants it fits (without
 // sides greyed: it stands beside nothing), its blendes and the flip, all
 // translated; the flip mirrors it in one undo step.
 TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsItInOneUndoStep)
 {
-    set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    const fs::path shot = artifacts / "rounded_element_type_menu.png";
-    fs::remove(shot);
-    const fs::path design = dir.path() / "rounded_element_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    const fs::path shot = english_with_picture("rounded_element_type_menu.png");
+    const fs::path design = copy_rounded_element_room(dir.path());
     const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
     script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
              "popup; screen rounded_element_type_menu; key Escape; wait 300; item UICM_CORNER_FLIP; wait 800; " +
@@ -3314,13 +3330,49 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
     const std::string right = "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, right";
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ", right,
-                          "Test hook: popup: UIGEN_DELETE=&Delete | >GT_TYPE=Type | >ODN_BLENDE=Blende | "
-                          "UICM_CORNER_FLIP=Flip",
+                          "Test hook: popup: UIGEN_DELETE=&Delete | UICMF_CAPTION=Dimensions | >GT_TYPE=Type | "
+                          ">ODN_BLENDE=Blende | UICM_CORNER_FLIP=Flip",
                           "Test hook: popup: ODN_WITHOUT_SIDES=Without sides | ODN_WITH_SIDES=With sides",
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_CORNER_FLIP",
                           "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, left",
                           "Test hook: trigger aUndo", right}),
               "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// The rounded corner element's dimensions entry opens the measuring dialog
+// on the element where it stands; a width typed there and OK resize it, and
+// one undo brings it back.
+TEST_F(quorvane_program, TheRoundedCornerElementsDimensionsResizeItInOneUndoStep)
+{
+    const fs::path shot = english_with_picture("rounded_element_dimensions.png");
+    const fs::path design = copy_rounded_element_room(dir.path());
+    script = "wait 2500; design; rclickat render_panel 476 72; wait 800; popup; item menu_qrv_quarter_element; "
+             "wait 800; popup; item UICMF_CAPTION; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
+             "click fInteriorMeasure/eWidth; wait 300; key SelectAll; type 650; key Return; wait 500; "
+             "value fInteriorMeasure/eWidth; picture modal " + shot.string() + "; click fInteriorMeasure/sbOK; "
+             "await none; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string element =
+        "Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 rotation 0.000000 at 5000,0 size ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {element + "7000,", "Test hook: item UICMF_CAPTION",
+                          "Test hook: value fInteriorMeasure/eWidth: 700", "Test hook: type 650",
+                          "Test hook: value fInteriorMeasure/eWidth: 650", "Test hook: picture saved: " + shot.string(),
+                          element + "6500,", "Test hook: trigger aUndo", element + "7000,"}),
+              "")
+        << [&r] {
+               std::string hooks;
+               for (const std::string& line : r.log) {
+                   if (line.find("Test hook") != std::string::npos || line.find("[1]") != std::string::npos) {
+                       hooks += line + "\n";
+                   }
+               }
+               return hooks;
+           }();
     expect_no_errors_but_the_views(r, "await timed out");
     EXPECT_TRUE(fs::exists(shot));
 }
@@ -3922,12 +3974,14 @@ std::vector<std::string> all_lines(const std::string& text)
     return lines;
 }
 
-// The Vardun 38 mm frame as a user meets it: its interior button opens the
-// side variants, "38 mm sides, 38 mm shelves" is chosen and the run placed
-// against the back wall with its width typed; the design holds a Rundvik 38
-// run of that line, and the order list gives its table and parts with the
-// seed's codes and prices. The frame with its menu and the plan are kept as
-// pictures.
+// The Vardun 38 mm frame as a user meets it: its own form's controls (the
+// shelf distance hidden, the rounded element offered), its interior button
+// opens the side variants, "38 mm sides, 38 mm shelves" is chosen and the run
+// placed against the back wall with its width typed; the design holds a
+// Rundvik 38 run of that line, and the order list gives its table and parts
+// with the seed's codes and prices. The rounded element's menu names its two
+// items and arms the placing tool, which the right button ends. The frame,
+// its menu and the plan are kept as pictures.
 TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedInTheOrderList)
 {
     set_language("English");
@@ -3935,12 +3989,15 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
     fs::create_directories(artifacts);
     const fs::path menu = artifacts / "vardun38_side_variants.png";
     const fs::path plan = artifacts / "vardun38_plan.png";
-    for (const fs::path& p : {menu, plan}) {
+    const fs::path frame_picture = artifacts / "vardun38_frame.png";
+    for (const fs::path& p : {menu, plan, frame_picture}) {
         fs::remove(p);
     }
     const fs::path list = dir.path() / "vardun38_order.xml";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatRundvik381; wait 800; click frCatRundvik381/sbInteriorBackwallPrecise; wait 500; popup; "
+             "showtab frCatRundvik381; wait 800; picture frCatRundvik381 " + frame_picture.string() +
+             "; geometry frCatRundvik381/rbStdDistance; geometry frCatRundvik381/sbQuarterElement; "
+             "click frCatRundvik381/sbInteriorBackwallPrecise; wait 500; popup; "
              "screen " + menu.stem().string() + "; item mi38mmSides38mmShelves; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
@@ -3948,7 +4005,9 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " + plan.string() +
-             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             "; click frCatRundvik381/sbQuarterElement; wait 300; popup; item miWithSides22mm; wait 300; "
+             "moveto render_panel 300 420; wait 300; state; rclickat render_panel 300 420; wait 500; state; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
              list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -3981,6 +4040,20 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
         << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
     EXPECT_TRUE(fs::exists(plan));
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: picture saved: " + frame_picture.string(),
+                          "Test hook: geometry frCatRundvik381/rbStdDistance: hidden",
+                          "Test hook: geometry frCatRundvik381/sbQuarterElement: shown",
+                          "Test hook: popup: miNoSides=Without sides | miWithSides22mm=With sides"}),
+              "");
+    // The element's item armed a placing tool (the neutral mode left), the right button ended it.
+    std::vector<std::string> states;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: state: "); at != std::string::npos) {
+            states.push_back(line.substr(at + 18));
+        }
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"top view, tool", "top view, tool aNeutralMode"}));
 }
 
 } // namespace main_quorvane_program_test

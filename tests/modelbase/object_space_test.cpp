@@ -222,9 +222,17 @@ public:
             doomed = nullptr;
             d->get_parent()->delete_child(d);
         }
+        if (!spawns.empty()) {
+            auto* made = new deleting_part();
+            made->set_id(spawns);
+            spawns.clear();
+            get_parent()->add_child_object(made);
+        }
     }
     zel::object* doomed = nullptr;
     bool moves = false;
+    // The id of a part the pass adds beside this one, once.
+    std::string spawns;
 };
 
 // The pass takes every part as it stands when its turn comes: parts deleted
@@ -263,6 +271,34 @@ TEST_F(ObjectSpace, EnvironmentPassSurvivesPartsDeletingAndMovingThemselves)
     EXPECT_EQ(root->get_child_objects().size(), 1u);
     EXPECT_EQ(a->get_position().x, 100);
     EXPECT_EQ(space->find_object(c_id), nullptr);
+}
+
+// A part whose pass adds a part beside it (as a drawer adds the shelf it
+// stands on): the pass walks the parts it started with, so the new part,
+// although it comes later in the design's order, is checked in the next pass.
+TEST_F(ObjectSpace, EnvironmentPassWalksOnlyThePartsItStartedWith)
+{
+    auto* root = new test_part();
+    root->set_id("root");
+    auto* a = new deleting_part();
+    a->set_id("a");
+    root->add_child_object(a);
+    space->add_object(root);
+    a->spawns = "z_added";
+    hook_log().clear();
+    space->calc_env_dependencies();
+    ASSERT_EQ(root->get_child_objects().size(), 2u);
+    const std::string added_id = root->get_child_objects().back()->get_id();
+    ASSERT_NE(space->find_object(added_id), nullptr);
+    const auto count = [](const std::string& line) {
+        return std::count(hook_log().begin(), hook_log().end(), line);
+    };
+    EXPECT_EQ(count("env " + a->get_id()), 1);
+    EXPECT_EQ(count("env " + added_id), 0) << "added during the pass";
+    hook_log().clear();
+    space->calc_env_dependencies();
+    EXPECT_EQ(count("env " + added_id), 1);
+    EXPECT_EQ(root->get_child_objects().size(), 2u) << "the next pass adds nothing";
 }
 
 // A door and a window placed in a wall as the placing tool does: their default

@@ -11,6 +11,7 @@ char internal_side_drag;
 char sub_shelf_drag;
 char precise_drag;
 char end_side_drag;
+char quarter_element_drag;
 
 } // namespace catalogue_doubles_interior_drags_double
 
@@ -47,4 +48,14 @@ drag_handler* get_std_precise_drag()
 drag_handler* get_end_side_precise_drag()
 {
     return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::end_side_drag);
+}
+
+drag_handler* get_quarter_element_precise_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::quarter_element_drag);
+}
+
+bool drag_committed(const drag_handler*)
+{
+    return false;
 }

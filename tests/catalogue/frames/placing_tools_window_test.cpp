@@ -11,6 +11,10 @@
 #include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/lines/rounded_element.h"
+#include "catalogue/menus/interior_menus.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/rundvik_info.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "catalogue/frames/measure_object_wall_form.h"
 #include "catalogue/frames/measure_width_pos_form.h"
@@ -35,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace tests_catalogue_frames_placing_tools_window_test {
@@ -384,6 +389,61 @@ TEST_F(placing_tools_window, APreciseDragOpensTheDialogInModeThreeAndDropsOnlyOn
             EXPECT_TRUE(dragged->precise_placing());
         }
     }
+}
+
+// The rounded corner element's dimensions command opens the measuring
+// dialog in mode 3 on the element where it stands: Cancel leaves it as it
+// was without an undo step, OK resizes it and its module in one undo step;
+// the element is placed precisely only while the dialog is open.
+TEST_F(placing_tools_window, TheRoundedElementsDimensionsOpenTheDialogOnItsPlaceAndOkIsOneUndoStep)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
+    int undo_steps = 0;
+    space->on_snapshot = [&undo_steps](zel::object*) { ++undo_steps; };
+    auto* element = new zel::quarter_element(&catalogue_translations);
+    space->add_object(element);
+    ASSERT_NE(element->place(vector3<int>(10000, 0, 0), vector3<int>(5000 + 220, 23490, 5000 + 220)), nullptr);
+    ASSERT_NE(element->get_module(), nullptr);
+    const int inset = element->get_inset().x;
+    struct answer
+    {
+        const char* button;
+        const char* width;
+        int width_after;
+        int undo_steps;
+    };
+    for (const answer a : {answer{"sbCancel", "650", 5220, 0}, answer{"sbOK", "600", 6000, 1}}) {
+        SCOPED_TRACE(a.button);
+        int mode_seen = -1;
+        std::string width_shown;
+        int left_seen = -1;
+        bool precise_while_open = false;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            mode_seen = dialog->get_measure_mode();
+            width_shown = dialog->eWidth->text().toStdString();
+            left_seen = dialog->get_left();
+            precise_while_open = element->precise_placing();
+            enter(dialog->eWidth, a.width);
+            QTest::mouseClick(modal->findChild<QPushButton*>(a.button), Qt::LeftButton);
+        });
+        zel::menus::cm_quarter_element_precise(nullptr, element);
+        EXPECT_EQ(mode_seen, 3);
+        EXPECT_EQ(width_shown, "522") << "on the element as it stands";
+        EXPECT_EQ(left_seen, 10000) << "its distance to the left wall";
+        EXPECT_TRUE(precise_while_open);
+        EXPECT_FALSE(element->precise_placing());
+        EXPECT_EQ(element->get_width(), a.width_after);
+        EXPECT_EQ(element->get_module()->get_width(), a.width_after - inset);
+        EXPECT_EQ(element->get_position(), vector3<int>(10000, 0, 0));
+        EXPECT_EQ(undo_steps, a.undo_steps);
+        for (const auto& entry : space->get_objects()) {
+            EXPECT_EQ(dynamic_cast<zel::placebox*>(entry.second), nullptr) << "the box is gone";
+        }
+    }
+    space->clear();
+    free_interior_policies();
 }
 
 // With "quick_skip_forms" Escape acts as OK in the dialogs that take keys

@@ -16,6 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior.h"
@@ -28,6 +29,9 @@
 #include "modelbase/debug.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+#include "platform/ui/qt/tab_control.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -83,6 +87,16 @@ setting_check interior_record(bool backpanel, bool steel, bool fixed_depth)
     };
 }
 
+setting_check quarter_element(int variant, const char* line)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* element = as<zel::quarter_element>(&o);
+        ASSERT_NE(element, nullptr) << row;
+        EXPECT_EQ(element->get_variant(), variant) << row;
+        EXPECT_EQ(element->get_interior_info(), find_interior_info(line)) << row;
+    };
+}
+
 setting_check drawer_box_front(int type)
 {
     return [type](zel::object& o, const std::string& row) {
@@ -91,19 +105,10 @@ setting_check drawer_box_front(int type)
     };
 }
 
-// Every product control of the frame with inlaying fronts (the start state).
-TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool)
+// The rows of the controls both frames have, with inlaying fronts (the start state).
+std::vector<product_case> shared_product_cases()
 {
-    TfrCatRundvik frame("frCatRundvik1");
-    const std::vector<product_case> cases = {
-        {"sbInteriorPrecise", "precise", false, false, "qrv_rundvik_interior", interior_record(false, false, false)},
-        {"sbInteriorBackwallPrecise", "precise", false, false, "qrv_rundvik_interior",
-         interior_record(true, false, false)},
-        {"miInteriorPreciseNormal", "precise", false, false, "qrv_rundvik_interior",
-         interior_record(false, false, false)},
-        {"miInteriorPreciseDepth394", "precise", false, false, "qrv_rundvik_interior",
-         interior_record(false, false, true)},
-        {"miInteriorPreciseSteel", "precise", false, false, "qrv_rundvik_interior", interior_record(false, true, true)},
+    return {
         {"sbFittingPanelTop", "precise", false, true, "qrv_fitting_panel",
          [](zel::object& o, const std::string& row) {
              auto* panel = as<zel::fitting_panel>(&o);
@@ -130,10 +135,9 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbShelf", "plain", true, true, "qrv_shelf", shelf_type(0)},
         {"sbConstructionShelf", "plain", true, true, "qrv_shelf", shelf_type(1)},
         {"sbSteelShelf", "plain", true, true, "qrv_steel_shelf", nullptr},
-        {"sbSteelShelf2", "plain", true, true, "qrv_steel_shelf", nullptr},
         {"sbGlassShelf", "plain", true, true, "qrv_glass_shelf", nullptr},
         {"sbGlassShelfTop", "start", true, true, "qrv_glass_shelf_top", nullptr},
-        {"sbShoeShelf", "start", true, true, "qrv_shoe_shelf", nullptr},
+        {"sbQuarterShelf", "start", true, true, "qrv_quarter_rounded_shelf", nullptr},
         {"sbPullShelfTopClosed", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
         {"sbPullShelfTopOpenFront119", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(4, false, 1190)},
         {"sbPullShelfTopOpenFront78", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(3, false, 780)},
@@ -149,8 +153,6 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbSeparation", "width", true, true, "qrv_separation", nullptr},
         {"sbDrawerBoxBlende", "plain", true, true, "qrv_drawer_box_blende", nullptr},
         {"sbDrawerBoxAlu", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
-        {"miFrontAluFrame", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
-        {"miFrontWood", "plain", true, true, "qrv_drawer_box", drawer_box_front(1)},
         {"sbVariableSizeSingleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(1190, false)},
         {"sbVariableSizeDoubleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(2420, false)},
         {"sbVariableSizeTripleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(3650, false)},
@@ -172,7 +174,6 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbTurnablePin", "width", false, true, "qrv_turnable_pin", nullptr},
         {"sbHanger", "start", true, true, "qrv_clothes_hanger", nullptr},
         {"sbExtensibleHanger", "width", true, true, "qrv_extendable_clothes_hanger", nullptr},
-        {"sbGlassInset", "start", true, true, "qrv_glass_inset", nullptr},
         {"sbShoeRackNew", "start", true, true, "qrv_shoe_rack_new", nullptr},
         {"sbSectionBox", "start", true, true, "qrv_section_box", section_box(0)},
         {"sbSectionBoxHorizontal2", "start", true, true, "qrv_section_box_horizontal_2high", section_box(1)},
@@ -200,21 +201,32 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbFileDrawerA4", "plain", true, false, "qrv_a4_file_drawer", nullptr},
         {"sbFileDrawerShelf", "plain", true, false, "qrv_file_drawer_shelf", nullptr},
     };
-    for (const product_case& c : cases) {
-        forget();
-        press(frame, c.control);
-        const auto [tool, o] = handed_over();
-        ASSERT_NE(o, nullptr) << c.control << ": nothing handed over";
-        EXPECT_EQ(tool, c.tool) << c.control;
-        EXPECT_EQ(o->class_id(), c.class_id) << c.control;
-        const std::string handed = tool + ": set_object_to_add " + o->get_id() + " repeat " +
-                                   (c.repeat ? "1" : "0") + " single_click " + (c.single_click ? "1" : "0");
-        EXPECT_TRUE(logged(handed)) << c.control << " wants " << handed;
-        EXPECT_TRUE(logged("host: set_mouse_handler")) << c.control;
-        if (c.check) {
-            c.check(*o, c.control);
-        }
-    }
+}
+
+// Every product control of the 22 mm frame with inlaying fronts (the start state).
+TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    std::vector<product_case> cases = {
+        {"sbInteriorPrecise", "precise", false, false, "qrv_rundvik_interior", interior_record(false, false, false)},
+        {"sbInteriorBackwallPrecise", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(true, false, false)},
+        {"miInteriorPreciseNormal", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(false, false, false)},
+        {"miInteriorPreciseDepth394", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(false, false, true)},
+        {"miInteriorPreciseSteel", "precise", false, false, "qrv_rundvik_interior", interior_record(false, true, true)},
+        {"sbSteelShelf2", "plain", true, true, "qrv_steel_shelf", nullptr},
+        {"sbShoeShelf", "start", true, true, "qrv_shoe_shelf", nullptr},
+        {"miFrontAluFrame", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
+        {"miFrontWood", "plain", true, true, "qrv_drawer_box", drawer_box_front(1)},
+        {"sbGlassInset", "start", true, true, "qrv_glass_inset", nullptr},
+        {"miNoSides", "precise", false, false, "qrv_quarter_element", quarter_element(0, "rundvik")},
+        {"miWithSides", "precise", false, false, "qrv_quarter_element", quarter_element(1, "rundvik")},
+    };
+    const std::vector<product_case> shared = shared_product_cases();
+    cases.insert(cases.end(), shared.begin(), shared.end());
+    expect_products(frame, cases);
 }
 
 // A row of a tool hung under a shelf goes to the width tool; a row said to
@@ -291,6 +303,33 @@ TEST_F(rundvik_frame, TheInteriorButtonsAndBoardProductsSetTheirMeasuringModes)
     EXPECT_EQ(dynamic_cast<has_board_info*>(precise.object.get())->get_board_info(), find_board_info("board_rundvik"));
 }
 
+// The rounded element's items of both frames release every button and turn
+// the precise tool by a quarter once the element is handed over; they set no
+// measuring mode, so the tool keeps its own.
+TEST_F(rundvik_frame, TheRoundedElementItemsTurnThePreciseToolByAQuarter)
+{
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
+    const std::pair<TfrCatRundvik*, const char*> cases[] = {
+        {&vardun22, "miNoSides"}, {&vardun22, "miWithSides"}, {&vardun38, "miNoSides"}, {&vardun38, "miWithSides22mm"}};
+    for (const auto& [frame, item] : cases) {
+        const std::string row = frame->objectName().toStdString() + " " + item;
+        forget();
+        frame->button("sbShelf")->setChecked(true);
+        ASSERT_TRUE(frame->menu_item(item)->isVisible()) << row;
+        frame->menu_item(item)->trigger();
+        ASSERT_NE(precise.object, nullptr) << row;
+        const std::string handed = "precise: set_object_to_add " + precise.object->get_id() + " repeat 0 single_click 0";
+        ASSERT_TRUE(logged(handed)) << row;
+        ASSERT_TRUE(logged("precise: set_turn_mode 1")) << row;
+        EXPECT_GT(position("precise: set_turn_mode 1"), position(handed)) << row;
+        for (const std::string& line : log) {
+            EXPECT_EQ(line.find("set_measure_mode"), std::string::npos) << row << ": " << line;
+        }
+        EXPECT_FALSE(frame->button("sbShelf")->isChecked()) << row;
+    }
+}
+
 // The record keeps the flags of the last interior control.
 TEST_F(rundvik_frame, TheRecordKeepsTheFlagsOfTheLastInteriorControlForTheNext)
 {
@@ -324,10 +363,11 @@ TEST_F(rundvik_frame, TheStandardShelfDistanceIsChosenAtFirst)
     EXPECT_EQ(frame.module_info().get_raster_variant(), 0);
 }
 
-// Either pair chooses for both; the four open pull shelves only with inlaying fronts.
+// Either pair chooses for both, in both frames; the four open pull shelves only with inlaying fronts.
 TEST_F(rundvik_frame, EitherMountingPairChoosesForBothAndTheOpenPullShelvesFollow)
 {
-    TfrCatRundvik frame("frCatRundvik1");
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
     struct mounting_case
     {
         QRadioButton* TfrCatRundvik::*radio;
@@ -339,19 +379,21 @@ TEST_F(rundvik_frame, EitherMountingPairChoosesForBothAndTheOpenPullShelvesFollo
         {&TfrCatRundvik::rbShelfOnlaying, true},  {&TfrCatRundvik::rbOnlaying, true},
         {&TfrCatRundvik::rbInlaying, false},
     };
-    for (const mounting_case& c : cases) {
-        QRadioButton* radio = frame.*c.radio;
-        radio->click();
-        const std::string what = radio->objectName().toStdString();
-        EXPECT_EQ(frame.rbOnlaying->isChecked(), c.onlaying) << what;
-        EXPECT_EQ(frame.rbShelfOnlaying->isChecked(), c.onlaying) << what;
-        EXPECT_EQ(frame.rbInlaying->isChecked(), !c.onlaying) << what;
-        EXPECT_EQ(frame.rbShelfInlaying->isChecked(), !c.onlaying) << what;
-        for (const char* open : {"sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenFront78",
-                                 "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
-            EXPECT_EQ(frame.button(open)->isEnabled(), !c.onlaying) << what << " " << open;
+    for (TfrCatRundvik* frame : {&vardun22, static_cast<TfrCatRundvik*>(&vardun38)}) {
+        for (const mounting_case& c : cases) {
+            QRadioButton* radio = frame->*c.radio;
+            radio->click();
+            const std::string what = frame->objectName().toStdString() + " " + radio->objectName().toStdString();
+            EXPECT_EQ(frame->rbOnlaying->isChecked(), c.onlaying) << what;
+            EXPECT_EQ(frame->rbShelfOnlaying->isChecked(), c.onlaying) << what;
+            EXPECT_EQ(frame->rbInlaying->isChecked(), !c.onlaying) << what;
+            EXPECT_EQ(frame->rbShelfInlaying->isChecked(), !c.onlaying) << what;
+            for (const char* open : {"sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenFront78",
+                                     "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
+                EXPECT_EQ(frame->button(open)->isEnabled(), !c.onlaying) << what << " " << open;
+            }
+            EXPECT_TRUE(frame->button("sbPullShelfTopClosed")->isEnabled()) << what;
         }
-        EXPECT_TRUE(frame.button("sbPullShelfTopClosed")->isEnabled()) << what;
     }
 }
 
@@ -425,21 +467,22 @@ TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReach
     {
         TfrCatRundvik frame("frCatRundvik1");
         for (const char* hidden :
-             {"sbExtendedRoof", "sbInteriorRoof", "sbQuarterElement", "sbQuarterShelf", "sbFillingShelves",
+             {"sbExtendedRoof", "sbInteriorRoof", "sbFillingShelves",
               "sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger", "sbSteelShelf",
               "sbShoeDrawer"}) {
             EXPECT_TRUE(frame.button(hidden)->isHidden()) << hidden;
         }
         for (const char* shown : {"sbInteriorPrecise", "sbEndSide", "sbShelf", "sbRod", "sbFoldoutBed",
-                                  "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories"}) {
+                                  "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories",
+                                  "sbQuarterElement", "sbQuarterShelf"}) {
             EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
         }
         EXPECT_FALSE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsModuleFilling)));
         try {
-            frame.place_product(*frame.product("sbQuarterShelf"), nullptr);
+            frame.place_product(*frame.product("sbInteriorRoof"), nullptr);
             ADD_FAILURE() << "a product without its class was placed";
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find("sbQuarterShelf"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("sbInteriorRoof"), std::string::npos) << e.what();
         }
         EXPECT_EQ(handed_over().second, nullptr);
     }
@@ -689,6 +732,8 @@ TEST_F(rundvik_frame, TheVardun38BoardMenuAndDrawersFollowItsOwnLine)
         {"sbVariableSizeSingleDrawer", false, line.get_drawer_min_height(false)},
         {"sbVariableSizeTripleDrawer", true, line.get_drawer_step_height(true)},
         {"sbPantsDrawerRack", true, line.get_drawer_min_height(true) + 4920},
+        {"sbPullShelf", true, line.get_drawer_min_height(true)},
+        {"sbPullShelf", false, line.get_drawer_min_height(false)},
     };
     for (const drawer_case& c : drawers) {
         frame.set_onlaying(c.onlaying);
@@ -710,6 +755,7 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
     catalogue_translations.set_language("English");
     TfrCatRundvik38 frame("frCatRundvik381");
     frame.translate();
+    ASSERT_NE(frame.button("sbPullShelf"), nullptr);
     EXPECT_EQ(frame.cabinet_colors.list->count(), 4);
     EXPECT_EQ(frame.drawerbox_colors.list->count(), 10);
     EXPECT_EQ(frame.backwall_colors.list->count(), 9);
@@ -739,6 +785,9 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
         {frame.button("sbGlassShelf")->toolTip().toStdString(), "ODN_GLASS_SHELF"},
         {frame.button("sbSectionBoxHorizontal2")->toolTip().toStdString(), "ODN_SECTION_BOX - GT_HORIZONTAL"},
         {frame.button("sbFloorPanel")->toolTip().toStdString(), "ODN_FLOOR_PANEL"},
+        {frame.button("sbPullShelf")->toolTip().toStdString(), "ODN_PULL_SHELF"},
+        {item("miWithSides22mm"), "ODN_WITH_SIDES"},
+        {item("miNoSides"), "ODN_WITHOUT_SIDES"},
     };
     for (const auto& [shown, wanted] : cases) {
         EXPECT_EQ(shown, wanted);
@@ -748,6 +797,255 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
     frame.pmSideVariants->hide();
     EXPECT_EQ(item("mi38mmSides22mmShelves"), "Seite: 38mm, Boden: 22mm") << "no relabel ran since the change";
     catalogue_translations.clear();
+}
+
+// The relabel routine of the 38 mm frame gives every control of its caption
+// tables its text (with no translation held, each key stands for its text):
+// the hints, the composed hints with their fixed separators, the labels,
+// sheets, radios and menu items; the buttons the tables leave out keep none.
+TEST_F(rundvik_frame, TheVardun38RelabelGivesEveryControlOfItsTablesItsText)
+{
+    catalogue_translations.clear();
+    catalogue_translations.set_language("English");
+    TfrCatRundvik38 frame("frCatRundvik381");
+    frame.translate();
+    const std::pair<const char*, const char*> hints[] = {
+        {"sbInteriorPrecise", "UITAB_CABINET_PRECISE"},
+        {"sbInteriorBackwallPrecise", "UITAB_CABINET_BACKWALL_PRECISE"},
+        {"sbFittingPanelTop", "UITAB_FITTING_PANEL_TOP"},
+        {"sbEndSide", "ODN_END_SIDE"},
+        {"sbInteriorRoof", "ODN_INTERIOR_ROOF"},
+        {"sbExtendedRoof", "ODN_INTERIOR_ROOF"},
+        {"sbCabSide", "ODN_MODULE_SIDE"},
+        {"sbInternalSideBetweenShelves", "ODN_MODULE_SIDE"},
+        {"sbInternalSideUnderShelf", "ODN_MODULE_SIDE_UNDER_SHELF"},
+        {"sbCabBackWall", "ODN_BACKPANEL"},
+        {"sbPlinth", "ODN_PLINTH"},
+        {"sbInteriorFittingPanel", "ODN_FITTING_PANEL"},
+        {"sbShelf", "ODN_SHELF"},
+        {"sbConstructionShelf", "ODN_CONSTRUCTION_SHELF"},
+        {"sbSteelShelf", "ODN_STEEL_SHELF"},
+        {"sbGlassShelf", "ODN_GLASS_SHELF"},
+        {"sbPullShelf", "ODN_PULL_SHELF"},
+        {"sbTubeShelf", "ODN_PULL_SHELF_TUBE"},
+        {"sbPullShelfTopClosed", "ODN_PULLSHELF_CLOSED"},
+        {"sbPullShelfTopOpenFront119", "ODN_PULLSHELF_OPEN_FRONT_119"},
+        {"sbPullShelfTopOpenFront78", "ODN_PULLSHELF_OPEN_FRONT_78"},
+        {"sbPullShelfTopOpenNoFront", "ODN_PULLSHELF_OPEN_NO_FRONT"},
+        {"sbPullShelfTopOpenNoFrontDHandle", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE"},
+        {"sbDrawerBox", "ODN_DRAWERBOX"},
+        {"sbDrawerBoxBlende", "ODN_DRAWERBOX_BLENDE"},
+        {"sbSep", "ODN_SEPARATION"},
+        {"sbSeparation", "ODN_SEPARATION"},
+        {"sbVariableSizeSingleDrawer", "ODN_VARIABLE_SIZE_DRAWER_LOW"},
+        {"sbVariableSizeDoubleDrawer", "ODN_VARIABLE_SIZE_DRAWER_HIGH"},
+        {"sbVariableSizeDrawerBlende", "ODN_VARIABLE_SIZE_DRAWER_BLENDE"},
+        {"sbPantsDrawerRack", "ODN_PANTS_RACK"},
+        {"sbShoeDrawer", "ODN_SHOE_DRAWER"},
+        {"sbLift", "ODN_CLOTHES_LIFT"},
+        {"sbFoldoutBed", "ODN_FOLDOUT_BED"},
+        {"sbRod", "ODN_ROD"},
+        {"sbRodLighted", "ODN_ROD_LED_LIGHTED"},
+        {"sbShoerackNormal", "ODN_SHOE_RACK"},
+        {"sbShoerackRails", "ODN_SHOE_RACK_EXTENDIBLE"},
+        {"sbShoerackShelf", "ODN_SHOE_RACK_SHELF"},
+        {"sbShoeRackNew", "ODN_SHOE_RACK_NEW"},
+        {"sbExtensibleHanger", "ODN_EXTENDABLE_CLOTHES_HANGER"},
+        {"sbFileDrawerA4", "ODN_A4_FILE_DRAWER"},
+        {"sbFileDrawer", "ODN_FILE_DRAWER"},
+        {"sbWallHooks", "ACC_PANEL_HOOKS"},
+        {"sbCeilingHooks", "ACC_CEILING_HOOKS"},
+        {"sbTierackFolding", "ACC_TIE_RACK_COLL"},
+        {"sbExtensibleTierack", "ACC_TIE_RACK_PULL"},
+        {"sbPantsRackServetto", "ACC_SERVETTO_TROUSER_HOLDER"},
+        {"sbSwivelPantsRack", "ACC_TROUSER_HOLDER_SPIN"},
+        {"sbTierackWithCupServetto", "ACC_SERVETTO_TIE_RACK_B_PULL"},
+        {"sbPantsRackExtensible", "ACC_TROUSER_HOLDER_PULL"},
+        {"sbTieRackServetto", "ACC_SERVETTO_TIE_RACK_PULL"},
+        {"sbDasRiemHouderDraaibaar", "ACC_TIE_BELT_HOLDER_SPIN"},
+        {"sbPlankHouderServetto", "ACC_SERVETTO_SHELF_HOLDER"},
+        {"sbDassenhouderDraaibaar", "ACC_TIE_HOLDER_SPIN"},
+        {"sbCombihouderDraaibaar", "ACC_COMBINATION_HOLDER_SPIN"},
+        {"sbSchoenenRekChroom", "ACC_SHOERACK_CHROME"},
+        {"sbQuarterElement", "ODN_QUARTER_ROUNDED_ELEMENT"},
+        {"sbFloorPanel", "ODN_FLOOR_PANEL"},
+        {"sbQuarterShelf", "ODN_ROUNDED_CORNER_SHELF"},
+        {"sbGlassShelfTop", "ODN_GLASS_SHELF_TOP"},
+        {"sbDrawerSubModule", "ODN_DRAWER_SUB_MODULE"},
+        {"sbDrawerSubModuleWithBottomShelf", "UITAB_DRAWER_SUB_MODULE_FOR_TURNDOOR_WITH_LOCK"},
+        {"sbDrawerVariableSectionDivider", "ODN_DRAWER_VARIABLE_SECTION_DIVIDER"},
+        {"sbDrawerFixedSectionDivider", "ODN_DRAWER_SECTION_DIVIDER"},
+        {"sbDrawerInlay", "ODN_VARIABLE_SIZE_DRAWER_INLAY"},
+        {"sbShelfPantsRack", "ODN_PANTS_RACK_CHROME"},
+        {"sbGlassInset", "ODN_GLASS_INSET"},
+        {"sbShelfLight", "ODN_SHELF_LIGHT"},
+        {"sbShelfLedstrip", "ODN_SHELF_LED_STRIP"},
+        {"sbDrawerBoxAlu", "ODN_DRAWERBOX (ODN_DRAWERBOX_ALUFRAME)"},
+        {"sbSectionBox", "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {"sbSectionBoxHorizontal2", "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {"sbSectionBoxVertical", "ODN_SECTION_BOX - GT_VERTICAL"},
+        {"sbLightAccessories", "UITAB_ACCESSORIES (UITAB_VERLICHTING)"},
+        {"sbHanger", ""},
+        {"sbLightSet", ""},
+        {"sbTurnablePin", ""},
+        {"sbVariableSizeTripleDrawer", ""},
+        {"sbSeperation2", ""},
+        {"sbFileDrawerShelf", ""},
+        {"sbFillingShelves", ""},
+        {"sbFillingHighHang", ""},
+        {"sbFillingDoubleHang", ""},
+        {"sbFillingShelvesHang", ""},
+        {"sbFillingDrawersShelves", ""},
+    };
+    for (const auto& [control, text] : hints) {
+        ASSERT_NE(frame.button(control), nullptr) << control;
+        EXPECT_EQ(frame.button(control)->toolTip().toStdString(), text) << control;
+    }
+    const auto item = [&frame](const char* name) { return frame.menu_item(name)->text().toStdString(); };
+    const auto tab = [&frame](QWidget* sheet) {
+        return frame.pcCabParts->tabText(frame.pcCabParts->indexOf(sheet)).toStdString();
+    };
+    const std::pair<std::string, std::string> captions[] = {
+        {frame.sbMatchDoors->toolTip().toStdString(), "UITAB_MATCHDOORS"},
+        {frame.lblModuleWidths->text().toStdString(), "UITAB_MODULE_WIDTHS"},
+        {frame.lblInterior->text().toStdString(), "UITAB_CABINET"},
+        {frame.lblShelfDist->text().toStdString(), "UIGEN_SHELF_DIST"},
+        {tab(frame.tsAccessories), "UITAB_COMPONENTS"},
+        {tab(frame.tsColors), "UITAB_COLORS"},
+        {tab(frame.tsDrawerboxColors), "UITAB_DRAWERBOX_COLORS"},
+        {tab(frame.tsBackwallColors), "UITAB_BACKWALL_COLORS"},
+        {tab(frame.tsProfileColors), "UITAB_PROFILE_COLORS"},
+        {tab(frame.tsModuleFilling), "UITAB_MODULE_FILLINGS"},
+        {frame.rbShelfInlaying->text().toStdString(), "GT_INLAYING"},
+        {frame.rbInlaying->text().toStdString(), "GT_INLAYING"},
+        {frame.rbShelfOnlaying->text().toStdString(), "GT_ONLAYING"},
+        {frame.rbOnlaying->text().toStdString(), "GT_ONLAYING"},
+        {item("miFoldoutBedWhite"), "COL_STD_WHITE"},
+        {item("miFoldoutBedVanilla"), "COL_STD_VANILLA"},
+        {item("miFoldoutBedBlack"), "COL_STD_BLACK"},
+        {item("miNoSides"), "ODN_WITHOUT_SIDES"},
+        {item("miWithSides22mm"), "ODN_WITH_SIDES"},
+        {item("miShelfLightMiddle"), "gt_center"},
+        {item("miShelfLightFront"), "gt_front"},
+        {item("miAluRod"), "ODN_ROD_ALU"},
+        {item("miLacqueredRod"), "ODN_ROD_LACQUERED"},
+        {item("mi18mm"), "18 mm"},
+        {item("mi22mmHighGloss"), "22 mm High Gloss"},
+        {item("mi38mm"), "38 mm"},
+    };
+    for (const auto& [shown, wanted] : captions) {
+        EXPECT_EQ(shown, wanted);
+    }
+    catalogue_translations.clear();
+}
+
+// Every product control of the 38 mm frame with inlaying fronts: the rows
+// both frames share (its drawer inlay places the inlay), its hidden pull shelf
+// and its glass inset, placed in two steps.
+TEST_F(rundvik_frame, EveryVardun38ProductControlHandsItsProductWithItsSettingsToItsTool)
+{
+    TfrCatRundvik38 frame("frCatRundvik381");
+    std::vector<product_case> cases = {
+        {"sbPullShelf", "plain", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
+        {"sbGlassInset", "start", true, false, "qrv_glass_inset", nullptr},
+        {"miNoSides", "precise", false, false, "qrv_quarter_element", quarter_element(0, "rundvik38")},
+        {"miWithSides22mm", "precise", false, false, "qrv_quarter_element", quarter_element(1, "rundvik38")},
+    };
+    const std::vector<product_case> shared = shared_product_cases();
+    cases.insert(cases.end(), shared.begin(), shared.end());
+    expect_products(frame, cases);
+}
+
+// Each frame has the controls of its own form and product rows only for them:
+// the 38 mm frame has no shoe shelf, second steel shelf, interior or
+// drawer-box menu, but a hidden pull shelf and its own sides item; its steel
+// shelf stands hidden in the top area and its shelf distance is hidden.
+TEST_F(rundvik_frame, EachFrameHasTheControlsOfItsOwnForm)
+{
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
+    struct form_case
+    {
+        const char* control;
+        bool in22;
+        bool in38;
+    };
+    const form_case cases[] = {
+        {"sbShoeShelf", true, false},
+        {"sbSteelShelf2", true, false},
+        {"miFrontAluFrame", true, false},
+        {"miFrontWood", true, false},
+        {"miInteriorPreciseNormal", true, false},
+        {"miInteriorPreciseDepth394", true, false},
+        {"miInteriorPreciseSteel", true, false},
+        {"miWithSides", true, false},
+        {"miWithSides22mm", false, true},
+        {"sbPullShelf", false, true},
+        {"mi38mmSides22mmShelves", false, true},
+        {"sbSteelShelf", true, true},
+        {"sbShelf", true, true},
+        {"miNoSides", true, true},
+    };
+    const auto has = [](const TfrCatRundvik& frame, const char* name) {
+        return frame.button(name) != nullptr || frame.menu_item(name) != nullptr;
+    };
+    for (const form_case& c : cases) {
+        EXPECT_EQ(has(vardun22, c.control), c.in22) << c.control;
+        EXPECT_EQ(has(vardun38, c.control), c.in38) << c.control;
+        EXPECT_EQ(vardun22.product(c.control) != nullptr && !c.in22, false) << c.control;
+        EXPECT_EQ(vardun38.product(c.control) != nullptr && !c.in38, false) << c.control;
+    }
+    for (const TfrCatRundvik* frame : {static_cast<const TfrCatRundvik*>(&vardun22),
+                                       static_cast<const TfrCatRundvik*>(&vardun38)}) {
+        for (const product_control& row : frame->products()) {
+            if (std::string(row.name).rfind("pmEndSides/", 0) != 0) {
+                EXPECT_TRUE(has(*frame, row.name)) << frame->objectName().toStdString() << " " << row.name;
+            }
+        }
+    }
+    EXPECT_TRUE(vardun38.button("sbPullShelf")->isHidden());
+    EXPECT_TRUE(vardun38.button("sbSteelShelf")->isHidden());
+    EXPECT_EQ(vardun38.button("sbSteelShelf")->parentWidget(), &vardun38) << "in the top area";
+    EXPECT_FALSE(vardun22.button("sbShoeShelf")->isHidden());
+    for (QWidget* distance : {static_cast<QWidget*>(vardun38.lblShelfDist), static_cast<QWidget*>(vardun38.rbStdDistance),
+                              static_cast<QWidget*>(vardun38.rbOfficeDistance)}) {
+        EXPECT_TRUE(distance->isHidden()) << distance->objectName().toStdString();
+    }
+    EXPECT_TRUE(vardun38.rbStdDistance->isChecked()) << "hidden, the record still takes the standard distance";
+    for (QWidget* distance : {static_cast<QWidget*>(vardun22.lblShelfDist), static_cast<QWidget*>(vardun22.rbStdDistance),
+                              static_cast<QWidget*>(vardun22.rbOfficeDistance)}) {
+        EXPECT_FALSE(distance->isHidden()) << distance->objectName().toStdString();
+    }
+    EXPECT_EQ(vardun38.pmInteriorPrecise, nullptr);
+    EXPECT_EQ(vardun38.pmDrawerboxVariants, nullptr);
+    EXPECT_EQ(vardun38.tsPullShelves, nullptr);
+    EXPECT_EQ(vardun38.pcAccessories->count(), 6);
+    EXPECT_EQ(vardun22.pcAccessories->count(), 7);
+    EXPECT_EQ(vardun38.button("sbInteriorPrecise")->contextMenuPolicy(), Qt::DefaultContextMenu)
+        << "no interior menu on the right button";
+}
+
+// The parts' tabs of both frames: the current tab in the active colour, the
+// other tabs and the control's ground in the inactive one.
+TEST_F(rundvik_frame, ThePartsTabsShowTheCurrentTabInTheActiveColourAndTheOthersInTheInactive)
+{
+    const QColor active = zel::ui::to_qcolor(UI::clTabLvl3Active);
+    const QColor inactive = zel::ui::to_qcolor(UI::clTabLvl3Inactive);
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
+    for (TfrCatRundvik* frame : {&vardun22, static_cast<TfrCatRundvik*>(&vardun38)}) {
+        platform::ui::tab_control* tabs = frame->pcCabParts;
+        for (QWidget* sheet : {frame->tsColors, frame->tsAccessories, frame->tsBackwallColors}) {
+            tabs->setCurrentWidget(sheet);
+            for (int i = 0; i < tabs->count(); ++i) {
+                EXPECT_EQ(tabs->tab_color_of(i), i == tabs->currentIndex() ? active : inactive)
+                    << frame->objectName().toStdString() << " tab " << i << " with "
+                    << sheet->objectName().toStdString() << " shown";
+            }
+        }
+        EXPECT_EQ(tabs->palette().color(QPalette::Window), inactive);
+        EXPECT_TRUE(tabs->autoFillBackground());
+    }
 }
 
 // The catalogue window builds the Vardun 38 mm frame as this frame.

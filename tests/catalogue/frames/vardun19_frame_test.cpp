@@ -32,24 +32,6 @@ using namespace frametest;
 
 struct vardun19_frame : vardun_frame_fixture
 {
-    // Presses a control; "button>item" presses the button, then the item of the menu it opened.
-    void press_row(TfrCatRundvik& frame, const std::string& name)
-    {
-        const std::size_t split = name.find('>');
-        if (split == std::string::npos) {
-            press(frame, name);
-            return;
-        }
-        QToolButton* b = frame.button(name.substr(0, split));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-        ASSERT_EQ(handed_over().second, nullptr) << name << ": nothing before the item is chosen";
-        frame.pmEndSides->hide();
-        QAction* item = frame.menu_item(name.substr(split + 1));
-        ASSERT_NE(item, nullptr) << name;
-        item->trigger();
-    }
-
     // Walks the table: each row hands its product to its tool with its flags
     // and settings; the controls the frame shows are the table's and the menu
     // buttons'; the items shown in the menus the frame opens are the table's.
@@ -69,21 +51,8 @@ struct vardun19_frame : vardun_frame_fixture
             } else {
                 items.insert(name);
             }
-            forget();
-            press_row(frame, name);
-            const auto [tool, o] = handed_over();
-            ASSERT_NE(o, nullptr) << name << ": nothing handed over";
-            EXPECT_EQ(tool, c.tool) << name;
-            EXPECT_EQ(o->class_id(), c.class_id) << name;
-            const std::string handed = tool + ": set_object_to_add " + o->get_id() + " repeat " +
-                                       (c.repeat ? "1" : "0") + " single_click " +
-                                       (c.single_click ? "1" : "0");
-            EXPECT_TRUE(logged(handed)) << name << " wants " << handed;
-            EXPECT_TRUE(logged("host: set_mouse_handler")) << name;
-            if (c.check) {
-                c.check(*o, name);
-            }
         }
+        expect_products(frame, cases);
         std::set<std::string> shown;
         for (QToolButton* b : frame.findChildren<QToolButton*>()) {
             const std::string name = b->objectName().toStdString();
@@ -352,7 +321,7 @@ TEST_F(vardun19_frame, TheInteriorButtonsSetTheirMeasuringModeAfterABoardProduct
             }
             const std::string row = c.frame->objectName().toStdString() + " " + c.button;
             forget();
-            press_row(*c.frame, "sbEndSide>mi22mm");
+            press(*c.frame, "sbEndSide>mi22mm");
             ASSERT_TRUE(logged("precise: set_measure_mode 3")) << row;
             forget();
             press(*c.frame, c.button);
@@ -374,17 +343,17 @@ TEST_F(vardun19_frame, EachFrameKeepsItsOwnChosenBoard)
     TfrCatInteriorNewVardun19mm new19("frCatInteriorNewVardun19mm1");
     TfrCatInterior19mm old19("frCatInterior19mm1");
     const board_info* vardun22 = TfrCatRundvik::chosen_board();
-    press_row(new19, "sbEndSide>mi38mm");
+    press(new19, "sbEndSide>mi38mm");
     forget();
-    press_row(old19, "sbFloorPanel>mi19mm");
+    press(old19, "sbFloorPanel>mi19mm");
     EXPECT_EQ(TfrCatInteriorNewVardun19mm::chosen_board(), find_board_info("board_rundvik38mm"));
     EXPECT_EQ(TfrCatInterior19mm::chosen_board(), find_board_info("board_interior19mm"));
     EXPECT_EQ(TfrCatRundvik::chosen_board(), vardun22);
     // The board stays for the next board product of the same frame.
     forget();
-    press_row(new19, "sbInteriorFittingPanel>mi22mm");
+    press(new19, "sbInteriorFittingPanel>mi22mm");
     forget();
-    press_row(new19, "sbFittingPanelTop>mi22mm");
+    press(new19, "sbFittingPanelTop>mi22mm");
     on_board("board_rundvik", 2)(*precise.object, "the top panel on the board chosen last");
 }
 

@@ -31,6 +31,7 @@ class measuring_tool : public recording_tool
 public:
     using recording_tool::recording_tool;
     void set_measure_mode(int mode) override { record("set_measure_mode " + std::to_string(mode)); }
+    void set_turn_mode(int mode) override { record("set_turn_mode " + std::to_string(mode)); }
 };
 
 // The colouring tool: records the colour or visitor it is given.
@@ -51,6 +52,23 @@ public:
     object_coloring_tool* get_color_tool() override { return colour; }
     object_placing_tool* plain = nullptr;
     object_coloring_tool* colour = nullptr;
+};
+
+template <class T> T* as(zel::object* o)
+{
+    return dynamic_cast<T*>(o);
+}
+
+using setting_check = std::function<void(zel::object&, const std::string& row)>;
+
+struct product_case
+{
+    const char* control;
+    const char* tool;
+    bool repeat;
+    bool single_click;
+    const char* class_id;
+    setting_check check;
 };
 
 struct vardun_frame_fixture : ::testing::Test
@@ -105,15 +123,40 @@ struct vardun_frame_fixture : ::testing::Test
         return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
     }
 
-    // Presses the control: a button, a menu item, or a board product through its button and the 22 mm item.
+    // Presses the control: a button or a menu item; "button>item" presses the
+    // button, then the item of the board menu it opened.
     static void press(TfrCatRundvik& frame, const std::string& name)
     {
-        if (QToolButton* b = frame.button(name)) {
+        if (const std::size_t split = name.find('>'); split != std::string::npos) {
+            press(frame, name.substr(0, split));
+            frame.pmEndSides->hide();
+            press(frame, name.substr(split + 1));
+        } else if (QToolButton* b = frame.button(name)) {
             b->click();
         } else if (QAction* item = frame.menu_item(name)) {
             item->trigger();
         } else {
             ADD_FAILURE() << "no control " << name;
+        }
+    }
+
+    // Presses each row's control and checks the product its tool took and how.
+    void expect_products(TfrCatRundvik& frame, const std::vector<product_case>& cases)
+    {
+        for (const product_case& c : cases) {
+            forget();
+            press(frame, c.control);
+            const auto [tool, o] = handed_over();
+            ASSERT_NE(o, nullptr) << c.control << ": nothing handed over";
+            EXPECT_EQ(tool, c.tool) << c.control;
+            EXPECT_EQ(o->class_id(), c.class_id) << c.control;
+            const std::string handed = tool + ": set_object_to_add " + o->get_id() + " repeat " +
+                                       (c.repeat ? "1" : "0") + " single_click " + (c.single_click ? "1" : "0");
+            EXPECT_TRUE(logged(handed)) << c.control << " wants " << handed;
+            EXPECT_TRUE(logged("host: set_mouse_handler")) << c.control;
+            if (c.check) {
+                c.check(*o, c.control);
+            }
         }
     }
 
@@ -126,23 +169,6 @@ struct vardun_frame_fixture : ::testing::Test
     color_tool colour;
     vardun_collection collection;
     scoped_frame_collection installed{collection};
-};
-
-template <class T> T* as(zel::object* o)
-{
-    return dynamic_cast<T*>(o);
-}
-
-using setting_check = std::function<void(zel::object&, const std::string& row)>;
-
-struct product_case
-{
-    const char* control;
-    const char* tool;
-    bool repeat;
-    bool single_click;
-    const char* class_id;
-    setting_check check;
 };
 
 inline setting_check shelf_type(int type)

@@ -7,6 +7,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/lines/drawers_19mm.h"
@@ -16,6 +17,7 @@
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/placebox.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +299,76 @@ TEST_F(Drawers19mm, APravikDrawerWhereTheRasterOffersNoValueIsRefused)
     top = {100, 5000, 0};
     ASSERT_TRUE(d.snap_rundvik_height(own, top));
     EXPECT_EQ((top.y - 820 - 1710) % 960, 0) << "on the Pravik raster";
+}
+
+// ---- The onlaying Pravik front at the floor ----
+
+// Placed low, an onlaying Pravik front reaches down over the plinth (and
+// stands lower by the policy's plinth overlap) only where its left edge lies
+// on a plinth of the module; elsewhere its top stays on the drawer raster.
+TEST_F(Drawers19mm, ALowOnlayingPravikFrontOverlapsOnlyAPlinthUnderItsLeftEdge)
+{
+    struct case_
+    {
+        const char* name;
+        int plinth_x, plinth_width; // no plinth for width 0
+        bool overlaps;
+    };
+    const case_ cases[] = {
+        {"no plinth", 0, 0, false},
+        {"a plinth under its left edge", 0, 8000, true},
+        {"a plinth right of its left edge", 4000, 4000, false},
+    };
+    const int overlap = pravik->get_drawer_height_offset();
+    ASSERT_GT(overlap, 0);
+    for (const case_& c : cases) {
+        auto* m = module_of<zel::interior_new_19mm_module>();
+        if (c.plinth_width > 0) {
+            auto* base = new zel::plinth(nullptr);
+            ASSERT_TRUE(m->add_child_object(base));
+            base->set_position({c.plinth_x, 0, 0});
+            base->set_size({c.plinth_width, 600, 190});
+        }
+        interior_new_19mm_variable_size_drawer d(nullptr);
+        d.set_onlaying(true);
+        d.set_front_height(pravik->get_drawer_min_height(true));
+        zel::placebox ghost(nullptr);
+        ghost.set_size(d.get_size());
+        vector3<int> p(100, 100, 0);
+        ASSERT_TRUE(d.adapt_placing_position(&ghost, p, m)) << c.name;
+        EXPECT_EQ(d.get_flag(zel::FLAG_OVERLAP_PLINTH), c.overlaps) << c.name;
+        const int top = p.y + d.get_height() + (c.overlaps ? overlap : 0);
+        EXPECT_EQ((top - 955 - 1825) % 960, 0) << c.name << ": the top on the raster, y " << p.y;
+        space->clear();
+    }
+}
+
+// An onlaying Pravik front standing at most 249 high takes the policy's
+// covered bottom overlap; from 250 up the drawer's own edge rule stands.
+TEST_F(Drawers19mm, AnOnlayingPravikFrontAtMost249HighTakesThePolicysBottomOverlap)
+{
+    const int covered = pravik->get_drawer_top_gap(false);
+    const int free_edge = pravik->get_drawer_top_gap(true);
+    ASSERT_NE(covered, free_edge);
+    for (const auto& [y, expected] : {std::pair{0, covered}, {249, covered}, {250, free_edge}}) {
+        auto* m = module_of<zel::interior_new_19mm_module>();
+        auto* d = new interior_new_19mm_variable_size_drawer(nullptr);
+        d->set_onlaying(true);
+        m->add_object(d);
+        d->set_front_height(1880);
+        d->set_position({0, y, 0});
+        d->set_size({m->get_internal_width(), 1880, 4000});
+        d->adapt_vertical_overlaps();
+        EXPECT_EQ(d->get_front_overlap(3), expected) << y;
+        space->clear();
+    }
+    // An inlaying front has no overlaps.
+    auto* m = module_of<zel::interior_new_19mm_module>();
+    auto* d = new interior_new_19mm_variable_size_drawer(nullptr);
+    m->add_object(d);
+    d->set_position({0, 100, 0});
+    d->adapt_vertical_overlaps();
+    EXPECT_EQ(d->get_front_overlap(3), 0);
 }
 
 // ---- The bottom drawer of a set ----

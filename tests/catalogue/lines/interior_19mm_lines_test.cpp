@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -204,6 +205,8 @@ catalogue_doubles::turning_door_double* door(bool alu, int variant)
     return d;
 }
 
+using dalent_door = model_stubs::turning_door_stub_of<zel::turning_door_dalent>;
+
 zel::variable_size_drawer* vardun_drawer(bool onlaying)
 {
     auto* d = new zel::interior_19mm_variable_size_drawer(nullptr);
@@ -217,6 +220,7 @@ TEST_F(Lines19mm, ModulesAndCornersTakeTheirLinesParts)
         {"plain turning door", [] { return door(false, 0); }, {1, -1, -1}, {1, -1, -1}},
         {"aluminium-framed door", [] { return door(true, 0); }, {0, -1, -1}, {0, -1, -1}},
         {"door variant 1", [] { return door(false, 1); }, {0, -1, -1}, {0, -1, -1}},
+        {"Dalent turning door", [] { return new dalent_door(nullptr); }, {1, 1, -1}, {1, 1, -1}},
         {"glass shelf", [] { return new zel::glass_shelf(nullptr); }, {1, 1, -1}, {-1, -1, -1}},
         {"steel shelf", [] { return new zel::steel_shelf(nullptr); }, {0, -1, -1}, {-1, -1, -1}},
         {"plinth", [] { return new zel::plinth(nullptr); }, {1, -1, -1}, {-1, -1, -1}},
@@ -400,6 +404,36 @@ TEST_F(Lines19mm, OneResizePassRemovesARodAndACornerShelfTogether)
     EXPECT_EQ(corner->get_child_object(rod_id), nullptr);
     EXPECT_EQ(corner->get_child_object(shelf_id), nullptr);
     EXPECT_EQ(panel->get_width(), 11980) << "the panel after them was still refitted";
+
+    // A rod deleted in the middle of a pass: the panel after it in child
+    // order is still visited and refitted.
+    rod = new zel::corner_rod(nullptr);
+    corner->add_object(rod);
+    auto* later_panel = new zel::corner_backpanel(nullptr);
+    corner->add_object(later_panel);
+    later_panel->set_size({5000, later_panel->get_height(), 5000});
+    ASSERT_EQ(corner->get_child_objects().back(), later_panel);
+    const std::string again_rod = rod->get_id();
+    corner->prepare_resize_visitor(6000, 6000, 3000, 3000);
+    EXPECT_EQ(corner->get_child_object(again_rod), nullptr);
+    EXPECT_EQ(later_panel->get_width(), 11980);
+    EXPECT_EQ(later_panel->get_depth(), 11980);
+}
+
+// The Dalent corner's resize turns a Dalent door as the framework turns
+// any turning door when the corner type changed.
+TEST_F(Lines19mm, TheDalentCornerResizeTurnsItsDalentDoorOnATypeChange)
+{
+    zel::corner_module* corner = add(new zel::corner_module_dalent_18mm(nullptr));
+    corner->set_size({12000, 27800, 12000});
+    auto* d = new dalent_door(nullptr);
+    ASSERT_TRUE(corner->add_object(d));
+    d->set_rotation(0.0);
+    corner->set_flag("FLAG_CORNER_MODULE_TYPE_CHANGED");
+    corner->prepare_resize_visitor(6000, 6000, 6000, 6000);
+    EXPECT_EQ(std::lround(d->get_rotation()), 90);
+    corner->prepare_resize_visitor(6000, 6000, 6000, 6000);
+    EXPECT_EQ(std::lround(d->get_rotation()), 0);
 }
 
 TEST_F(Lines19mm, EachLineServesItsResizeFromItsOwnVisitor)
@@ -448,6 +482,61 @@ TEST_F(Lines19mm, AJoinedPairJoinedAgainKeepsItsOneCornerModule)
     ASSERT_NE(corner, nullptr);
     a->on_modules_changed();
     b->on_modules_changed();
+    EXPECT_EQ(corner_modules_in_design(), 1u);
+    EXPECT_EQ(a->get_right_corner(), corner);
+    EXPECT_EQ(b->get_left_corner(), corner);
+}
+
+// A run moved away takes the corner module with it, so the pair no longer
+// meets there: the next join of either run takes that corner out, and the
+// pair put together again gets exactly one corner.
+TEST_F(Lines19mm, ACornerWhoseRunsWereMovedApartGoesAtTheNextJoin)
+{
+    for (const bool move_first : {true, false}) {
+        auto [a, b] = corner_pair<zel::Ostrel_interior, zel::Ostrel_interior>(5);
+        a->on_modules_changed();
+        zel::corner_module* corner = a->get_right_corner();
+        ASSERT_NE(corner, nullptr) << move_first;
+        const std::string corner_id = corner->get_id();
+        zel::walled_interior* moved = move_first ? a : b;
+        moved->set_position(moved->get_position() + vector3<int>(0, 0, 30000));
+        ASSERT_EQ(space->find_object(corner_id), corner) << "the corner moved with the run";
+        moved->on_modules_changed();
+        space->delete_marked_objects();
+        EXPECT_EQ(space->find_object(corner_id), nullptr) << move_first;
+        EXPECT_EQ(corner_modules_in_design(), 0u) << move_first;
+        EXPECT_EQ(a->get_right_corner(), nullptr) << move_first;
+        EXPECT_EQ(b->get_left_corner(), nullptr) << move_first;
+        EXPECT_EQ(a->get_modules().back()->get_right_module(), nullptr) << move_first;
+        EXPECT_EQ(b->get_modules().front()->get_left_module(), nullptr) << move_first;
+
+        // Placed at the first run's right end again.
+        b->set_position(a->local_to_world(vector3<int>(a->get_width(), 0, 0)));
+        b->on_modules_changed();
+        space->delete_marked_objects();
+        EXPECT_EQ(corner_modules_in_design(), 1u) << move_first;
+        ASSERT_NE(a->get_right_corner(), nullptr) << move_first;
+        EXPECT_EQ(a->get_right_corner(), b->get_left_corner()) << move_first;
+        space->clear();
+    }
+}
+
+// The second run put back with its origin at the first run's right end, as
+// the placing snaps it there, meets the first at a right angle again: the
+// pair keeps the corner module it has.
+TEST_F(Lines19mm, AJoinedPairPlacedAgainAtItsCornerKeepsItsOneCornerModule)
+{
+    auto [a, b] = corner_pair<zel::Ostrel_interior, zel::Ostrel_interior>(5);
+    a->on_modules_changed();
+    zel::corner_module* corner = a->get_right_corner();
+    ASSERT_NE(corner, nullptr);
+    b->set_position(a->local_to_world(vector3<int>(a->get_width(), 0, 0)));
+    zel::walled_interior* first = nullptr;
+    zel::walled_interior* second = nullptr;
+    ASSERT_TRUE(zel::walled_interior::find_corner_pair(a, b, first, second)) << "the pair meets again";
+    b->on_modules_changed();
+    a->on_modules_changed();
+    space->delete_marked_objects();
     EXPECT_EQ(corner_modules_in_design(), 1u);
     EXPECT_EQ(a->get_right_corner(), corner);
     EXPECT_EQ(b->get_left_corner(), corner);
@@ -574,6 +663,7 @@ TEST_F(Lines19mmDesign, ARunOfAnUnknownLineIsLoggedAndKeepsItsLinesPolicy)
     auto* copy = dynamic_cast<zel::Ostrel_interior*>(loaded->find_object(run->get_id()));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(log.contains("nowhere"));
+    EXPECT_TRUE(log.contains(run->get_id())) << "the log names the run\n" << log.text();
     EXPECT_EQ(copy->get_interior_info(), find_interior_info("ostrel"));
     ASSERT_EQ(copy->get_module_count(), 2);
     for (zel::module* m : copy->get_modules()) {

@@ -3,6 +3,7 @@
 // where a new one lands, how the module spreads them, when they go, and how
 // the shelf lights follow; a design of a Pravik run read back.
 #include "../doubles/doubles.h"
+#include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
 
@@ -22,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -463,6 +468,56 @@ TEST_F(PravikPanels, SetsAreReusedAndTheRestRemoved)
     EXPECT_TRUE(sets_of(m).empty()) << "no drawer, no set";
 }
 
+// An internal side of the module, found by its type id.
+class internal_side : public catalogue_doubles::module_internal_side_double
+{
+public:
+    std::string class_id() const override { return zel::qrv_module_internal_side; }
+};
+
+// A set takes the colour of the nearest internal side left of its middle
+// that spans it, else the colour of the module's left side.
+TEST_F(PravikPanels, ASetTakesTheColourOfTheInternalSideOnItsLeftElseOfTheModulesSide)
+{
+    for (const auto& c : {white, oak, alu}) {
+        test_colours::in_groups(c, {"INTERIOR_NEW_19MM_ALL"});
+    }
+    auto* run = add(new zel::interior_new_19mm(nullptr));
+    run->set_size({0, 23490, 6000});
+    auto* m = dynamic_cast<interior_new_19mm_module*>(run->add_module());
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->get_left_side(), nullptr);
+    m->set_size({12000, 23490, 4740});
+    m->get_left_side()->set_color(white);
+    ASSERT_EQ(m->get_left_side()->get_color(), white);
+    auto* side = new internal_side;
+    ASSERT_TRUE(m->add_child_object(side));
+    side->set_position({4000, 0, 0});
+    side->set_size({190, 20000, 4740});
+    side->set_color(oak);
+    ASSERT_EQ(side->get_color(), oak);
+    // A short internal side high up spans no set below it.
+    auto* high = new internal_side;
+    ASSERT_TRUE(m->add_child_object(high));
+    high->set_position({8000, 15000, 0});
+    high->set_size({190, 5000, 4740});
+    high->set_color(alu);
+    drawer_at(m, 0, 1000, 4000, 1880);
+    drawer_at(m, 4190, 1000, 3810, 1880);
+    drawer_at(m, 8190, 1000, 3810, 1880);
+    m->update_construction_panels();
+    std::vector<std::pair<int, refcount_ptr<zel::object_color>>> colours;
+    for (const auto* set : sets_of(m)) {
+        colours.emplace_back(set->get_position().x, set->get_color());
+    }
+    std::sort(colours.begin(), colours.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    ASSERT_EQ(colours.size(), 3u);
+    const auto id = [](const refcount_ptr<zel::object_color>& c) { return c ? c->get_id() : std::string("none"); };
+    EXPECT_EQ(id(colours[0].second), "WHITE") << "no internal side on its left: the module's side";
+    EXPECT_EQ(id(colours[1].second), "OAK") << "the internal side on its left";
+    EXPECT_EQ(id(colours[2].second), "OAK") << "the side high up does not span it";
+}
+
 TEST_F(PravikPanels, TheOrderTextGivesHalfUnitsAndTheModulesDepth)
 {
     struct case_
@@ -756,6 +811,83 @@ TEST_F(LinesInARoom, APravikRunWithoutModulesIsLoggedAndTheRestLoaded)
     auto* copy = dynamic_cast<zel::interior_new_19mm*>(loaded->find_object(other->get_id()));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->get_module_count(), 2);
+}
+
+// ---- A stored design of the four lines ----
+
+class FourLinesDesign : public LinesInARoom
+{
+public:
+    void SetUp() override
+    {
+        PravikSubModule::SetUp();
+        free_interior_policies();
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
+                                 make_interior_policy<interior19mm_info>, make_interior_policy<interiornew19mm_info>,
+                                 make_interior_policy<interiordalent18mm_info>, make_interior_policy<ostrel_info>});
+        pravik = find_interior_info("qrvpravik19");
+        for (const char* key : {"DEFAULT_RUNDVIK_INTERIOR", "DEFAULT_DALENT_INTERIOR", "DEFAULT_OSTREL_INTERIOR"}) {
+            zel::add_default_color(key, white);
+        }
+        pan_grey = test_colours::grouped_colour("PAN_GREY", {"INTERIOR_19MM_DRAWERPAN_COLORS"});
+        register_all_classes(zel::get_object_factory());
+    }
+
+    refcount_ptr<zel::object_color> pan_grey;
+};
+
+// A stored design with a run of each line (the Dalent run under its older
+// type ids, a Pravik drawer with its pan colour) reads into the lines'
+// classes and policies and is written back as stored, the Dalent run under
+// its current ids.
+TEST_F(FourLinesDesign, LoadsAndSavesEqual)
+{
+    const std::filesystem::path file = std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "four_lines.xml";
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream stored;
+    stored << in.rdbuf();
+    std::string expected = stored.str();
+    ASSERT_NE(expected.find("<qrv_interior_18mm>"), std::string::npos) << "the fixture names the older ids";
+    for (auto [before, now] : {std::pair<std::string, std::string>{"qrv_interior_18mm", "qrv_interior_dalent_18mm"},
+                               {"qrv_module_18mm", "qrv_module_dalent_18mm"}}) {
+        for (std::size_t at = expected.find(before); at != std::string::npos; at = expected.find(before, at)) {
+            expected.replace(at, before.size(), now);
+        }
+    }
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(stored.str());
+    struct run_case
+    {
+        const char* id;
+        const char* policy;
+        bool (*is_line)(const object*);
+    };
+    const run_case runs[] = {
+        {"interior_19mm_1", "qrvvardun19", [](const object* o) { return !!dynamic_cast<const zel::interior_19mm*>(o); }},
+        {"interior_18mm_5", "dalent18",
+         [](const object* o) { return !!dynamic_cast<const zel::interior_dalent_18mm*>(o); }},
+        {"Ostrel_Interior_9", "ostrel", [](const object* o) { return !!dynamic_cast<const zel::Ostrel_interior*>(o); }},
+        {"interior_new_19mm_13", "qrvpravik19",
+         [](const object* o) { return !!dynamic_cast<const zel::interior_new_19mm*>(o); }},
+    };
+    for (const run_case& r : runs) {
+        auto* run = dynamic_cast<zel::walled_interior*>(loaded->find_object(r.id));
+        ASSERT_NE(run, nullptr) << r.id;
+        EXPECT_TRUE(r.is_line(run)) << r.id;
+        EXPECT_EQ(run->get_interior_info(), find_interior_info(r.policy)) << r.id;
+        ASSERT_EQ(run->get_module_count(), 1) << r.id;
+        EXPECT_EQ(run->get_module(0)->get_interior_info(), find_interior_info(r.policy)) << r.id;
+    }
+    std::vector<zel::interior_new_19mm_variable_size_drawer*> drawers;
+    for (const auto& [id, o] : loaded->get_objects()) {
+        if (auto* d = dynamic_cast<zel::interior_new_19mm_variable_size_drawer*>(o)) {
+            drawers.push_back(d);
+        }
+    }
+    ASSERT_EQ(drawers.size(), 1u);
+    EXPECT_EQ(drawers[0]->get_drawer_pan_color_id(), "PAN_GREY");
+    EXPECT_EQ(text_of(*loaded), expected);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/lines/order_marks.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
@@ -19,6 +20,8 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/placebox.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +360,9 @@ TEST_F(RoundedElement, AShelfIsPlacedOnlyInTheElementsModule)
     ASSERT_TRUE(shelf->add_object(new zel::shelf_light(nullptr)));
     EXPECT_EQ(shelf->get_display_name(),
               rundvik->get_display_name() + " ODN_ROUNDED_CORNER_SHELF (+ODN_SHELF_LIGHT)");
+    // No rod hangs under it, so its text never names one.
+    zel::rod rod(nullptr);
+    EXPECT_FALSE(shelf->accept_object(&rod));
 }
 
 TEST_F(RoundedElement, TheDefaultFillingHasABottomATopAndShelvesBetween)
@@ -444,6 +450,94 @@ TEST_F(RoundedElement, AloneAtAWallItsFirstLegRunsTowardsTheNearerEnd)
         space->remove_object(e);
         delete e;
     }
+}
+
+// A leg typed past a wall ends at the wall and is then held at its least
+// length, on the same side; one inside the room is taken as typed.
+TEST_F(RoundedElement, TheRoomEndsALegThatIsThenHeldAtItsLeastLength)
+{
+    catalogue_rooms::add_room_walls(*space);
+    struct leg_case
+    {
+        int x;
+        int typed;
+        int expected;
+    };
+    const int least = 3000 + 220;
+    for (const leg_case c : {leg_case{20000, 6000, 6000}, leg_case{20000, -6000, -6000}, leg_case{37000, 6000, least},
+                             leg_case{35000, 6000, 5000}, leg_case{4000, -6000, -4000},
+                             leg_case{3000, -5000, -least}}) {
+        SCOPED_TRACE(c.x);
+        auto* e = add(new quarter_element(nullptr));
+        e->set_position({c.x, 0, 0});
+        e->set_precise_placing(true);
+        e->set_placement_step(1);
+        vector3<int> size(c.typed, 0, 6000);
+        EXPECT_TRUE(e->adapt_placing_size(e, size, nullptr));
+        EXPECT_EQ(size.x, c.expected);
+        EXPECT_EQ(size.z, 6000);
+        space->remove_object(e);
+        delete e;
+    }
+}
+
+// While the size is drawn (placement step 1, not precise) it is drawn to
+// the faces of the objects around; a typed size is taken as typed.
+TEST_F(RoundedElement, ADrawnSizeSnapsToAnObjectsFaceATypedOneDoesNot)
+{
+    catalogue_rooms::add_room_walls(*space);
+    // Far from the element (no neighbour), its face at x 5300.
+    zel::end_side* side = end_side_at(5300);
+    side->set_position({5300, 0, 3000});
+    for (const bool precise : {false, true}) {
+        SCOPED_TRACE(precise);
+        auto* e = add(new quarter_element(nullptr));
+        e->set_position({20000, 0, 0});
+        e->set_placement_step(1);
+        e->set_precise_placing(precise);
+        ASSERT_EQ(e->find_own_neighbours(), (std::pair<object*, object*>(nullptr, nullptr)));
+        vector3<int> size(5250, 0, 5000);
+        EXPECT_TRUE(e->adapt_placing_size(e, size, nullptr));
+        EXPECT_EQ(size.x, precise ? 5250 : 5300);
+        EXPECT_EQ(size.z, 5000);
+        space->remove_object(e);
+        delete e;
+    }
+}
+
+// The place box that stands for an element being moved follows the rules
+// where the box is: away from the run the element ends, it has no
+// neighbour, and near a wall the box turns to it; the element itself
+// stays as it stood until the box is committed.
+TEST_F(RoundedElement, ThePlaceBoxOfAnElementFollowsTheRulesWhereTheBoxStands)
+{
+    catalogue_rooms::add_room_walls(*space);
+    auto* run = add(new zel::Rundvik_interior(nullptr));
+    ASSERT_NE(run->place({0, 0, 0}, {2 * 4620 + 3 * 220, 23490, 6000}), nullptr);
+    auto* e = add(new quarter_element(nullptr));
+    const vector3<int> at_run = run->local_to_world(vector3<int>(run->get_width(), 0, 0));
+    ASSERT_NE(e->place(at_run, {5000 + 220, 23490, 6000}), nullptr);
+    ASSERT_EQ(e->find_own_neighbours().first, run);
+    const double rotation = e->get_rotation();
+
+    e->set_placement_step(1);
+    auto* box = add(new zel::placebox(nullptr));
+    box->set_master(e);
+    box->set_rotation(rotation);
+    box->set_position({25000, 0, 15000});
+    EXPECT_EQ(box->get_position(), vector3<int>(25000, 0, 15000)) << "free in the room's middle";
+    box->set_size({6000, 0, 5000});
+    EXPECT_EQ(box->get_size().z, 5000) << "no run beside the box pins its depth";
+    EXPECT_EQ(box->get_size().x, 6000);
+
+    box->set_position({39900, 0, 15000});
+    const zel::wall* right_wall = space->get_nearest_wall(vector3<int>(39900, 0, 15000)).first;
+    ASSERT_NE(right_wall, nullptr);
+    EXPECT_DOUBLE_EQ(box->get_rotation(), zel::get_global_rotation(*right_wall)) << "the box turns to the wall";
+    EXPECT_DOUBLE_EQ(e->get_rotation(), rotation) << "the element does not turn with its box";
+    EXPECT_EQ(e->get_position(), at_run);
+    space->remove_object(box);
+    delete box;
 }
 
 // ---- Reading and writing ----
@@ -594,6 +688,76 @@ TEST_F(RoundedElementDesign, AnElementAtTheFreeEndOfARunReadsBackAsPlaced)
     EXPECT_EQ(run_copy->get_module_count(), run->get_module_count());
     EXPECT_EQ(zel::find_descendants<quarter_rounded_shelf>(copy).size(), shelves);
     EXPECT_EQ(copy->find_own_neighbours().first, run_copy);
+}
+
+// A room: a Rundvik run against the back wall with two modules added, a
+// second run turned by 90 degrees joined to it at a corner, a rounded
+// element at the free end of the second run, a leg of the corner made
+// shallower; saved and read back, everything stands as it was.
+TEST_F(RoundedElementDesign, ARoomWithAJoinedCornerAndAnElementReadsBackAsBuilt)
+{
+    catalogue_rooms::add_room_walls(*space);
+    auto* back = add(new zel::Rundvik_interior(nullptr));
+    ASSERT_NE(back->place({0, 0, 0}, {2 * 4620 + 3 * 220, 23490, 6000}), nullptr);
+    const int placed_modules = back->get_module_count();
+    back->add_module();
+    back->add_module();
+    back->relayout_modules();
+    ASSERT_EQ(back->get_module_count(), placed_modules + 2);
+    auto* turned = add(new zel::Rundvik_interior(nullptr));
+    turned->set_size({0, 23490, 6000});
+    for (int i = 0; i < 2; ++i) {
+        turned->add_module();
+    }
+    turned->relayout_modules();
+    turned->set_rotation(-90.0);
+    turned->set_position(vector3<int>(back->get_width(), 0, 0));
+    back->on_modules_changed();
+    zel::corner_module* corner = back->get_right_corner();
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(turned->get_left_corner(), corner);
+
+    auto* e = add(new quarter_element(nullptr));
+    const vector3<int> free_end = turned->local_to_world(vector3<int>(turned->get_width(), 0, 0));
+    vector3<int> position = turned->local_to_world(vector3<int>(turned->get_width() + 300, 0, 1000));
+    ASSERT_TRUE(e->adapt_placing_position(e, position, nullptr));
+    EXPECT_EQ(position, free_end) << "at the turned run's free end";
+    e->set_position(position);
+    vector3<int> size(5000 + 220, 0, 5000 + 220);
+    e->adapt_placing_size(e, size, nullptr);
+    ASSERT_NE(e->place(position, size), nullptr);
+    ASSERT_EQ(e->find_own_neighbours().first, turned);
+
+    const int shallower = corner->get_right_depth() - 1000;
+    corner->set_right_depth(shallower);
+    ASSERT_EQ(corner->get_right_depth(), shallower);
+
+    const std::string back_id = back->get_id();
+    const std::string turned_id = turned->get_id();
+    const std::string corner_id = corner->get_id();
+    const std::string id = e->get_id();
+    const std::size_t shelves = zel::find_descendants<quarter_rounded_shelf>(e).size();
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* back_copy = dynamic_cast<zel::Rundvik_interior*>(loaded->find_object(back_id));
+    auto* turned_copy = dynamic_cast<zel::Rundvik_interior*>(loaded->find_object(turned_id));
+    auto* corner_copy = dynamic_cast<zel::corner_module*>(loaded->find_object(corner_id));
+    auto* copy = dynamic_cast<quarter_element*>(loaded->find_object(id));
+    ASSERT_NE(back_copy, nullptr);
+    ASSERT_NE(turned_copy, nullptr);
+    ASSERT_NE(corner_copy, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(back_copy->get_module_count(), back->get_module_count());
+    EXPECT_EQ(turned_copy->get_module_count(), turned->get_module_count());
+    EXPECT_EQ(back_copy->get_right_corner(), corner_copy);
+    EXPECT_EQ(turned_copy->get_left_corner(), corner_copy);
+    EXPECT_EQ(corner_copy->get_right_depth(), shallower);
+    EXPECT_EQ(corner_copy->get_left_depth(), corner->get_left_depth());
+    EXPECT_EQ(corner_copy->get_size(), corner->get_size());
+    EXPECT_EQ(copy->get_position(), e->get_position());
+    EXPECT_EQ(copy->get_size(), e->get_size());
+    EXPECT_DOUBLE_EQ(copy->get_rotation(), e->get_rotation());
+    EXPECT_EQ(copy->find_own_neighbours().first, turned_copy);
+    EXPECT_EQ(zel::find_descendants<quarter_rounded_shelf>(copy).size(), shelves);
 }
 
 } // namespace

@@ -314,6 +314,20 @@ TEST_F(RundvikCorner, TheRodStaysWhileBothLegsAreAtLeast3050)
     }
 }
 
+// Two rods go in one visit of a leg below 3050; the back panel that stands
+// between them among the corner's children is refitted all the same.
+TEST_F(RundvikCorner, RodsDeletedDuringTheVisitLeaveTheOtherChildrenVisited)
+{
+    auto* second = new zel::corner_rod(nullptr);
+    corner->add_object(second);
+    const std::string second_id = second->get_id();
+    panel->set_size({5000, 20000, 5000});
+    corner->prepare_resize_visitor(6000, 6000, 3049, 6000);
+    EXPECT_EQ(corner->get_child_object(rod_id), nullptr);
+    EXPECT_EQ(corner->get_child_object(second_id), nullptr);
+    EXPECT_EQ(panel->get_size(), vector3<int>(12000 - 20, 20000, 12000 - 20));
+}
+
 TEST_F(RundvikCorner, TheBackPanelIs20NarrowerAndShallowerThanTheModule)
 {
     panel->set_size({5000, 20000, 5000});

@@ -449,9 +449,9 @@ TEST_F(interior_menus, AShelfInAModuleOffersItsEntriesTranslatedAndItsDeleteIsOn
 }
 
 // The thickener entry of a Servetto pull-out (a tie rack) carries its state and switches it.
-// The rounded corner element offers its variants as far as it fits them,
-// its blendes in the variant with blendes (never the last one off) and the
-// flip; each command is one undo step.
+// The rounded corner element offers its dimensions, its variants as far as
+// it fits them, its blendes in the variant with blendes (never the last one
+// off) and the flip; each command is one undo step.
 TEST_F(interior_menus, TheRoundedElementOffersTheVariantsItFitsItsBlendesAndTheFlip)
 {
     build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
@@ -471,6 +471,9 @@ TEST_F(interior_menus, TheRoundedElementOffersTheVariantsItFitsItsBlendesAndTheF
     EXPECT_TRUE(sided->isChecked());
     EXPECT_EQ(submenu(*sub, "ODN_BLENDE"), nullptr) << "only in the variant with blendes";
     ASSERT_NE(entry(sub, "UICM_CORNER_FLIP"), nullptr);
+    QAction* dimensions = entry(sub, "UICMF_CAPTION");
+    ASSERT_NE(dimensions, nullptr) << "the measuring dialog on the element";
+    EXPECT_EQ(sub->actions().indexOf(dimensions), sub->actions().indexOf(entry(sub, "UIGEN_DELETE")) + 1);
 
     element->set_variant(2);
     element->set_blende_left(false);
@@ -502,6 +505,8 @@ TEST_F(interior_menus, TheRoundedElementOffersTheVariantsItFitsItsBlendesAndTheF
     plain_object other;
     zel::menus::cm_quarter_element_blende(item(0, &other), &other);
     EXPECT_EQ(beeps, 1) << "another object";
+    zel::menus::cm_quarter_element_precise(nullptr, &other);
+    EXPECT_EQ(beeps, 2) << "another object";
     EXPECT_EQ(undo_steps, 5);
     space->clear();
     free_interior_policies();
