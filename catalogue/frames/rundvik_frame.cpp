@@ -331,6 +331,21 @@ std::function<zel::object*()> made_with(Setter setter, Value value)
     };
 }
 
+// The part of the line's kind: the Rundvik, Pravik 19 mm or old Vardun 19 mm class.
+template <class Base, class Rundvik, class Pravik, class Vardun>
+std::unique_ptr<Base> line_part(vardun_parts parts)
+{
+    switch (parts) {
+    case vardun_parts::pravik19:
+        return std::make_unique<Pravik>(&catalogue_translations);
+    case vardun_parts::vardun19:
+        return std::make_unique<Vardun>(&catalogue_translations);
+    case vardun_parts::rundvik:
+        break;
+    }
+    return std::make_unique<Rundvik>(&catalogue_translations);
+}
+
 // A rod with its set of clothes hangers.
 template <class Rod>
 zel::object* make_rod()
@@ -518,18 +533,9 @@ zel::object* TfrCatRundvik::make_interior(bool backpanel, bool steel, bool fixed
     m_info.set_has_backpanel(backpanel);
     m_info.set_has_steel_shelves(steel);
     m_info.set_has_fixed_depth_394(fixed_depth);
-    std::unique_ptr<zel::interior> interior;
-    switch (m_line.parts) {
-    case vardun_parts::pravik19:
-        interior = std::make_unique<zel::interior_new_19mm>(&catalogue_translations);
-        break;
-    case vardun_parts::vardun19:
-        interior = std::make_unique<zel::interior_19mm>(&catalogue_translations);
-        break;
-    case vardun_parts::rundvik:
-        interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations);
-        break;
-    }
+    std::unique_ptr<zel::interior> interior =
+        line_part<zel::interior, zel::Rundvik_interior, zel::interior_new_19mm, zel::interior_19mm>(
+            m_line.parts);
     interior->set_module_info(m_info);
     return interior.release();
 }
@@ -543,18 +549,10 @@ void TfrCatRundvik::hand_over_measure_mode() const
 
 zel::object* TfrCatRundvik::make_variable_drawer(int front_height)
 {
-    std::unique_ptr<zel::variable_size_drawer> drawer;
-    switch (m_line.parts) {
-    case vardun_parts::pravik19:
-        drawer = std::make_unique<zel::interior_new_19mm_variable_size_drawer>(&catalogue_translations);
-        break;
-    case vardun_parts::vardun19:
-        drawer = std::make_unique<zel::interior_19mm_variable_size_drawer>(&catalogue_translations);
-        break;
-    case vardun_parts::rundvik:
-        drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations);
-        break;
-    }
+    std::unique_ptr<zel::variable_size_drawer> drawer =
+        line_part<zel::variable_size_drawer, zel::variable_size_drawer,
+                  zel::interior_new_19mm_variable_size_drawer, zel::interior_19mm_variable_size_drawer>(
+            m_line.parts);
     drawer->set_front_height(front_height);
     drawer->set_onlaying(m_onlaying || m_line.parts == vardun_parts::vardun19);
     return drawer.release();
