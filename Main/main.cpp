@@ -88,6 +88,7 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
         const QElapsedTimer& started)
 {
     global.application = &application;
+    install_test_clock();
     design_model design(global);
     global.design = &design;
     // Print jobs without a dialog of their own and drawing images.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -79,6 +80,21 @@ std::string to_lower_ascii(std::string text)
         }
     }
     return text;
+}
+
+std::string file_name_part(const std::string& text)
+{
+    std::string name;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool refused = u < 0x20 || u == 0x7f || std::string_view("\\/:*?\"<>|").find(c) != std::string::npos;
+        name += refused ? '_' : c;
+    }
+    const std::size_t first = name.find_first_not_of(" .");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return name.substr(first, name.find_last_not_of(" .") - first + 1);
 }
 
 std::optional<fs::path> resolve_case_insensitive(const fs::path& base, const std::string& relative)

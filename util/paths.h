@@ -36,4 +36,9 @@ std::vector<std::filesystem::path> sorted_entries(const std::filesystem::path& d
 std::string to_upper_ascii(std::string text);
 std::string to_lower_ascii(std::string text);
 
+// The text as one file name: separators, the characters \ / : * ? " < > |
+// and control characters become "_", blanks and dots go from both ends; an
+// empty result is empty.
+std::string file_name_part(const std::string& text);
+
 } // namespace util

@@ -4,6 +4,8 @@
 
 #include "Main/forms/TfMain.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/dialogs/order_dialogs_support.h"
+#include "Main/orders/order.h"
 #include "Main/interaction/hit_testing.h"
 #include "Main/shell/shell_gui.h"
 #include "Common/render/glrenderpanel.h"
@@ -36,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -1072,6 +1075,23 @@ void close_when_no_dialog(TfMain& window, int ms)
 }
 
 } // namespace
+
+// ZEL2_TEST_CLOCK: the fixed local time ("2026-03-14T10:30:00") of the order
+// dates and printed pages.
+void install_test_clock()
+{
+    const char* clock = std::getenv("ZEL2_TEST_CLOCK");
+    if (!clock || !*clock) {
+        return;
+    }
+    const QDateTime when = QDateTime::fromString(QString::fromLocal8Bit(clock), Qt::ISODate);
+    if (!when.isValid()) {
+        get_debug().log(DEBUG_ERROR, std::string("ZEL2_TEST_CLOCK is no date and time: ") + clock);
+        return;
+    }
+    const double fixed = order_ui::to_ole_date(when);
+    admin::set_order_clock([fixed] { return fixed; });
+}
 
 void install_test_hooks(TfMain& window)
 {

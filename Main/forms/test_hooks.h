@@ -6,7 +6,8 @@
 // set; the captions of the catalogue pages and their category tabs are logged
 // then. ZEL2_MENU_WALK names a folder: the menu walk (menu_walk.h) clicks
 // every menu item, keeps a picture of each step there and ends the program
-// with File > Exit.
+// with File > Exit. ZEL2_TEST_CLOCK ("2026-03-14T10:30:00") fixes the local
+// time that order dates and printed pages take.
 //
 // ZEL2_TEST_SCRIPT plays synthetic user input through the event loop, as a
 // user would give it: steps separated by ';', each run after the one before
@@ -83,3 +84,5 @@
 class TfMain;
 
 void install_test_hooks(TfMain& window);
+// Fixes the clock of ZEL2_TEST_CLOCK; before the design and its order are made.
+void install_test_clock();

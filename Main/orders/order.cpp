@@ -149,8 +149,20 @@ std::string iso_date_text(double date, bool with_time)
     return result;
 }
 
+namespace {
+std::function<double()> order_clock;
+}
+
+void set_order_clock(std::function<double()> clock)
+{
+    order_clock = std::move(clock);
+}
+
 double ole_date_now()
 {
+    if (order_clock) {
+        return order_clock();
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

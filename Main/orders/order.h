@@ -5,6 +5,7 @@
 // elements and present themselves as text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ enum class reconcile
 // A date-time as an OLE Automation date: days since 30 December 1899, the
 // fraction being the local time of day.
 double ole_date_now();
+// Makes ole_date_now answer this clock's time (an unattended run's fixed
+// time); an empty clock gives the system's time again.
+void set_order_clock(std::function<double()> clock);
 // Day, month and year of a date-time; false for a value outside years 100 to 9999.
 bool ole_date_parts(double date, int& day, int& month, int& year);
 // "dd-mm-yyyy" of a date-time; empty for a value outside years 100 to 9999.

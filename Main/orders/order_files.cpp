@@ -1,23 +1,15 @@
 // The design file names of orders.
 #include "Main/orders/order_files.h"
 
+#include "util/paths.h"
+
 #include <system_error>
 
 namespace admin {
 
 std::string file_name_part(const std::string& text)
 {
-    std::string name;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool refused = u < 0x20 || u == 0x7f || std::string_view("\\/:*?\"<>|").find(c) != std::string::npos;
-        name += refused ? '_' : c;
-    }
-    const std::size_t first = name.find_first_not_of(" .");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return name.substr(first, name.find_last_not_of(" .") - first + 1);
+    return util::file_name_part(text);
 }
 
 std::filesystem::path order_file_name(const std::filesystem::path& folder, const std::string& dealer_order_code,

@@ -291,7 +291,12 @@ std::string lowboard_assistant::class_id() const
 std::string lowboard_assistant::get_title() const
 {
     const walled_interior* interior = get_interior();
-    return interior ? std::string(title_text) + ": " + interior->get_display_name() : std::string(title_text) + ": ";
+    std::string title(title_text);
+    title += ": ";
+    if (interior) {
+        title += interior->get_display_name();
+    }
+    return title;
 }
 
 assistant_action lowboard_assistant::get_action(const std::string& action_id)

@@ -60,4 +60,5 @@ void install_plugin_dialogs()
 void release_plugin_dialogs()
 {
     get_tools_dialogs() = tools_dialogs{};
+    get_production_drawing_export() = {};
 }

@@ -74,6 +74,7 @@ TfProductionDrawings::TfProductionDrawings(QWidget* owner, const zel::translatio
     sbCancel1->setToolTip(QString::fromStdString(text("UIGEN_CANCEL")));
 
     zel::ui::connect_guarded(btnSaveDrawings, &QPushButton::clicked, this, [this] { btnSaveDrawingsClick(); });
+    zel::ui::connect_guarded(cbSlopedDoors, &QCheckBox::clicked, this, [this] { cbSlopedDoorsClick(); });
     zel::ui::connect_guarded(sbCancel1, &QPushButton::clicked, this, [this] { sbCancel1Click(); });
 }
 
@@ -106,7 +107,16 @@ void TfProductionDrawings::btnSaveDrawingsClick()
             }
         }
     } shown{memProgress, progress};
-    exporter(cbProductionVariant->isChecked(), cbGlassOrderVariant->isChecked(), std::string(), progress);
+    const bool sloped_doors = cbSlopedDoors->isChecked();
+    exporter(sloped_doors && cbProductionVariant->isChecked(), sloped_doors && cbGlassOrderVariant->isChecked(),
+             std::string(), progress);
+}
+
+void TfProductionDrawings::cbSlopedDoorsClick()
+{
+    for (QCheckBox* variant : {cbProductionVariant, cbGlassOrderVariant}) {
+        variant->setEnabled(cbSlopedDoors->isChecked());
+    }
 }
 
 void TfProductionDrawings::sbCancel1Click()

@@ -1,7 +1,8 @@
 // TfProductionDrawings: saves the production drawings of the design's sloped
 // doors (the production variant and the glass order variant) through the
 // production-drawing export, and shows the export's progress lines. Each Save
-// starts with an empty list; the dialog stays open.
+// starts with an empty list; the dialog stays open. Without "sloped doors"
+// ticked the variants are greyed out and Save makes no drawing.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +36,8 @@ public:
     ~TfProductionDrawings() override;
 
     void btnSaveDrawingsClick();
+    // Enables the variant boxes while "sloped doors" is ticked; their ticks stay.
+    void cbSlopedDoorsClick();
     void sbCancel1Click();
 
 private:

@@ -5,6 +5,7 @@
 #include "modelbase/printer/overlays.h"
 #include "modelbase/translation_repository.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace zel::drawings {
@@ -40,6 +41,23 @@ std::string measure_text(int length)
         if (length < 0 && length / 10 == 0) {
             text = "-0";
         }
+        text += drawing_decimal_separator();
+        text += static_cast<char>('0' + tenth);
+    }
+    return text;
+}
+
+std::string decimal_text(double value)
+{
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    const long long tenths = std::llround(value * 10);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths < 0 && tenths / 10 == 0) {
+        text = "-0";
+    }
+    if (const long long tenth = std::llabs(tenths % 10); tenth != 0) {
         text += drawing_decimal_separator();
         text += static_cast<char>('0' + tenth);
     }

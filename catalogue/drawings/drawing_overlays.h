@@ -48,6 +48,9 @@ std::string tr(const char* key);
 char drawing_decimal_separator();
 // The length divided by 10 in its shortest decimal form: 12345 "1234.5", 12340 "1234".
 std::string measure_text(int length);
+// The value with at most one decimal, rounded, the decimal left out when it
+// is zero: 26.565 "26.6", 540.04 "540"; empty for a value that is not finite.
+std::string decimal_text(double value);
 // The length divided by 10, truncated toward zero: 12345 "1234", -15 "-1".
 std::string millimetre_text(int length);
 

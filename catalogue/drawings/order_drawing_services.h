@@ -1,7 +1,9 @@
 // What the order drawings give the order document builder: the builder
 // numbers the object groups after its lettered objects, so it builds them
 // with the drawings' own grouping; "ORDER_DRAWINGS" and
-// "ORDER_DRAWINGS_CONSTRUCTION" are the order-drawing documents of the design.
+// "ORDER_DRAWINGS_CONSTRUCTION" are the order-drawing documents of the design;
+// "DOC_PRODUCTION" gives the sloped doors' production print and glass order,
+// each only when it holds a drawing.
 #pragma once
 
 #include "catalogue/order/dr_document_builder.h"

@@ -31,7 +31,7 @@ module_side_drag side_drag;
 
 constexpr const char* passive_position_flag = "PASSIVE_POSITION";
 
-const interior_info* policy_of(const zel::object* o)
+const interior_info* policy_of_part(const zel::object* o)
 {
     const auto* part = dynamic_cast<const zel::interior_object*>(o);
     return part ? part->get_interior_info() : nullptr;
@@ -40,22 +40,8 @@ const interior_info* policy_of(const zel::object* o)
 // The line's side thickness; without a line, the side's own.
 int side_thickness(const zel::sized_object* side)
 {
-    const interior_info* policy = policy_of(side);
+    const interior_info* policy = policy_of_part(side);
     return policy ? policy->get_side_thickness() : (side ? side->get_size().x : 0);
-}
-
-// Whether the four floor corners of the object stand in the room.
-bool footprint_in_room(const zel::sized_object& o, const zel::object_space& space)
-{
-    const vector3<int> s = o.get_size();
-    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(s.x, 0, 0),
-                                     vector3<double>(0, 0, s.z), vector3<double>(s.x, 0, s.z)}) {
-        const vector3<double> w = o.local_to_world(c);
-        if (!space.contains_point(w.x, w.z)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 zel::p_interface* drag_host()
@@ -68,6 +54,24 @@ zel::p_interface* drag_host()
 drag_handler* get_module_side_drag()
 {
     return &side_drag;
+}
+
+const interior_info* module_side_drag::policy_of(const zel::object* o)
+{
+    return policy_of_part(o);
+}
+
+bool module_side_drag::footprint_in_room(const zel::sized_object& o, const zel::object_space& space)
+{
+    const vector3<int> s = o.get_size();
+    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(s.x, 0, 0),
+                                     vector3<double>(0, 0, s.z), vector3<double>(s.x, 0, s.z)}) {
+        const vector3<double> w = o.local_to_world(c);
+        if (!space.contains_point(w.x, w.z)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 graphics::color module_side_drag::snapped_border_color()
@@ -88,6 +92,7 @@ module_side_drag::~module_side_drag()
 void module_side_drag::delete_place_box()
 {
     delete_drag_box(m_placebox);
+    m_dragged = nullptr;
     m_side = nullptr;
     m_left = nullptr;
     m_right = nullptr;
@@ -110,12 +115,37 @@ void module_side_drag::begin(zel::object* object, int, int)
         return;
     }
     m_side = side;
+    m_dragged = side;
     m_object_space = space;
     m_left = side->get_left_module();
     m_right = side->get_right_module();
     m_auto_height = true;
     const int t = side_thickness(side);
-    const int side_x = side->get_position().x;
+    const interior_info* left_policy = policy_of(m_left);
+    const interior_info* right_policy = policy_of(m_right);
+    const int left_least = m_left && left_policy ? left_policy->get_min_width(m_left) : 0;
+    const int right_most = m_right ? m_right->get_width() - t -
+                                         (right_policy ? right_policy->get_min_width(m_right) : 0)
+                                   : 0;
+    const std::vector<int> candidates =
+        take_neighbour_limits(interior, side->get_position().x, left_least, 0, right_most, true, 0);
+    // The room: the walls beside the run's ends.
+    const zel::sized_object* reference = side;
+    if (!footprint_in_room(*side, *space)) {
+        if (!m_left && m_right) {
+            reference = m_right->get_right_side();
+        } else if (!m_right && m_left) {
+            reference = m_left->get_left_side();
+        }
+    }
+    limit_to_room(reference, interior, t, 0);
+    start_place_box(interior, candidates);
+}
+
+std::vector<int> module_side_drag::take_neighbour_limits(zel::walled_interior* interior, int dragged_x,
+                                                         int left_least, int offset, int right_most,
+                                                         bool right_origin_side, int reduction)
+{
     std::vector<int> candidates;
     int from_left = 0;
     int from_right = 0;
@@ -123,31 +153,30 @@ void module_side_drag::begin(zel::object* object, int, int)
         const interior_info* policy = policy_of(m_left);
         m_auto_height = m_auto_height && !m_left->is_manual_height();
         const int lx = m_left->get_position().x;
-        const int min_width = policy ? policy->get_min_width(m_left) : 0;
         m_min_x = static_cast<int>(
-            std::lround(zel::transform_coords(vector3<double>(min_width, 0, 0), m_left, interior).x));
-        from_left = lx + (policy ? policy->get_max_width(m_left) : std::numeric_limits<int>::max() / 2);
+                      std::lround(zel::transform_coords(vector3<double>(left_least, 0, 0), m_left, interior).x)) +
+                  offset;
+        from_left = lx + (policy ? policy->get_max_width(m_left) : std::numeric_limits<int>::max() / 2) + offset;
         for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
-            candidates.push_back(lx + w);
+            candidates.push_back(lx + w + offset);
         }
     } else {
-        m_min_x = side_x;
+        m_min_x = dragged_x;
     }
     if (m_right) {
         const interior_info* policy = policy_of(m_right);
         m_auto_height = m_auto_height && !m_right->is_manual_height();
         const int rx = m_right->get_position().x;
         const int rw = m_right->get_width();
-        const int min_width = policy ? policy->get_min_width(m_right) : 0;
         m_max_x = static_cast<int>(
-            std::lround(zel::transform_coords(vector3<double>(rw - t - min_width, 0, 0), m_right, interior).x));
-        const int e = rx + rw - m_right->get_inner_origin(true).x;
+            std::lround(zel::transform_coords(vector3<double>(right_most, 0, 0), m_right, interior).x));
+        const int e = rx + rw - m_right->get_inner_origin(right_origin_side).x - reduction;
         from_right = e - (policy ? policy->get_max_width(m_right) : std::numeric_limits<int>::max() / 2);
         for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
             candidates.push_back(e - w);
         }
     } else {
-        m_max_x = side_x;
+        m_max_x = dragged_x;
     }
     if (!m_left) {
         from_left = m_max_x;
@@ -161,30 +190,42 @@ void module_side_drag::begin(zel::object* object, int, int)
     if (from_left < m_max_x || !m_right) {
         m_max_x = from_left;
     }
-    // The room: the walls beside the run's ends.
-    const zel::sized_object* reference = side;
-    if (!footprint_in_room(*side, *space)) {
-        if (!m_left && m_right) {
-            reference = m_right->get_right_side();
-        } else if (!m_right && m_left) {
-            reference = m_left->get_left_side();
-        }
+    return candidates;
+}
+
+int module_side_drag::drag_thickness() const
+{
+    return side_thickness(m_side);
+}
+
+vector3<int> module_side_drag::dragged_box_size() const
+{
+    return m_dragged->get_size();
+}
+
+void module_side_drag::limit_to_room(const zel::sized_object* reference, zel::walled_interior* interior,
+                                     int right_reduction, int left_addition)
+{
+    if (!reference || !m_object_space) {
+        return;
     }
     const interior_info* interior_policy = policy_of(interior);
-    if (reference) {
-        const vector3<double> at = zel::transform_coords(vector3<double>(0, 0, 0), reference, interior);
-        const vector3<int> size = reference->get_size();
-        const zel::xz_bounds room = space->get_xz_bounds(interior, at, vector3<double>(size.x, size.y, size.z),
-                                                    interior_policy ? interior_policy->get_size_rule() : 0);
-        const int left_gap = interior_policy ? interior_policy->get_side_inset(0) : 0;
-        const int right_gap = interior_policy ? interior_policy->get_side_inset(1) : 0;
-        if (room.x_max - t - right_gap < m_max_x) {
-            m_max_x = static_cast<int>(std::floor(room.x_max - t - right_gap));
-        }
-        if (room.x_min + left_gap > m_min_x) {
-            m_min_x = static_cast<int>(std::ceil(room.x_min + left_gap));
-        }
+    const vector3<double> at = zel::transform_coords(vector3<double>(0, 0, 0), reference, interior);
+    const vector3<int> size = reference->get_size();
+    const zel::xz_bounds room = m_object_space->get_xz_bounds(interior, at, vector3<double>(size.x, size.y, size.z),
+                                                              interior_policy ? interior_policy->get_size_rule() : 0);
+    const int left_gap = interior_policy ? interior_policy->get_side_inset(0) : 0;
+    const int right_gap = interior_policy ? interior_policy->get_side_inset(1) : 0;
+    if (room.x_max - right_reduction - right_gap < m_max_x) {
+        m_max_x = static_cast<int>(std::floor(room.x_max - right_reduction - right_gap));
     }
+    if (room.x_min + left_gap + left_addition > m_min_x) {
+        m_min_x = static_cast<int>(std::ceil(room.x_min + left_gap + left_addition));
+    }
+}
+
+void module_side_drag::start_place_box(zel::walled_interior* interior, const std::vector<int>& candidates)
+{
     for (int p : candidates) {
         if (m_min_x <= p && p <= m_max_x) {
             m_raster.add_value(p);
@@ -196,13 +237,15 @@ void module_side_drag::begin(zel::object* object, int, int)
     if (m_left && m_right) {
         m_placebox->set_parent_box_visitor(&zel::get_interior_box_visitor());
     }
-    space->add_object(m_placebox);
+    m_object_space->add_object(m_placebox);
     m_placebox->set_reference(interior);
-    // At the side's place before it has a master: the box the sides leave
-    // is sought around the box's last place.
-    m_placebox->set_size(side->get_size());
-    m_placebox->set_position(side->get_position());
-    m_placebox->set_master(side);
+    // At the dragged object's place before it has a master: the box the
+    // sides leave is sought around the box's last place.
+    m_placebox->set_size(dragged_box_size());
+    vector3<int> at = m_dragged->get_position();
+    at.x -= box_offset();
+    m_placebox->set_position(at);
+    m_placebox->set_master(m_dragged);
 }
 
 void module_side_drag::drag_to(int x, int y)
@@ -219,7 +262,7 @@ void module_side_drag::drag_to(int x, int y)
     }
     const vector3<int> p =
         cursor_point_at_depth(m_placebox->local_to_world(vector3<double>()), x, y, *view_camera, *view_projector);
-    vector3<double> q = m_side->get_parent()->world_to_local(vector3<double>(p.x, p.y, p.z));
+    vector3<double> q = m_dragged->get_parent()->world_to_local(vector3<double>(p.x, p.y, p.z));
     q.x -= m_placebox->get_size().x / 2;
     move_to(q);
 }
@@ -229,12 +272,12 @@ void module_side_drag::move_to(vector3<double> q)
     if (!design_open()) {
         return;
     }
-    auto* interior = dynamic_cast<zel::walled_interior*>(m_side->get_parent());
+    auto* interior = dynamic_cast<zel::walled_interior*>(m_dragged->get_parent());
     if (!interior) {
         return;
     }
     const int a = settings::side_pos_attract_distance;
-    const int t = side_thickness(m_side);
+    const int t = drag_thickness();
     int r = 0;
     const bool has_r = m_min_x <= m_max_x && m_raster.snap_between(static_cast<int>(q.x), r, m_min_x, m_max_x);
     const int d = has_r ? static_cast<int>(std::fabs(q.x - r)) : std::numeric_limits<int>::max();
@@ -258,7 +301,7 @@ void module_side_drag::move_to(vector3<double> q)
     }
     if (m_min_x > m_max_x) {
         // No place between the limits: the side stays where it is.
-        q.x = m_side->get_position().x;
+        q.x = m_dragged->get_position().x;
         m_placebox->set_error_state(1);
     } else {
         q.x = std::min(std::max(q.x, static_cast<double>(m_min_x)), static_cast<double>(m_max_x));
@@ -279,8 +322,9 @@ void module_side_drag::move_to(vector3<double> q)
             target = round_vector_to_mm(q);
         }
     }
+    target.x -= box_offset();
     m_placebox->set_position(target);
-    vector3<int> size = m_side->get_size();
+    vector3<int> size = dragged_box_size();
     const interior_info* policy = policy_of(interior);
     size.y = m_auto_height ? interior->get_size().y : size.y + (policy ? policy->get_height_allowance(interior) : 0);
     m_placebox->set_size(size);
@@ -292,14 +336,14 @@ void module_side_drag::move_to(vector3<double> q)
 
 void module_side_drag::check_placement()
 {
-    auto* interior = m_side ? dynamic_cast<zel::interior*>(m_side->get_parent()) : nullptr;
+    auto* interior = m_dragged ? dynamic_cast<zel::interior*>(m_dragged->get_parent()) : nullptr;
     if (!interior || !m_placebox || (m_left && m_right)) {
         return;
     }
     const vector3<int> box_at = m_placebox->get_position();
     const vector3<int> box_size = m_placebox->get_size();
-    vector3<double> origin(0, 0, m_side->get_position().z);
-    vector3<double> size(interior->get_size().x, interior->get_size().y, m_side->get_size().z);
+    vector3<double> origin(0, 0, m_dragged->get_position().z);
+    vector3<double> size(interior->get_size().x, interior->get_size().y, m_dragged->get_size().z);
     if (!m_left) {
         origin.x = box_at.x;
         size.x -= box_at.x;
@@ -308,7 +352,7 @@ void module_side_drag::check_placement()
     }
     const zel::collision_box run(interior, origin, size);
     zel::conflict_visitor v;
-    v.set_placed_object(m_side);
+    v.set_placed_object(m_dragged);
     v.set_placing_box(m_placebox);
     const auto skip = [this, interior](const zel::sized_object* o) {
         return o == m_placebox || o == interior || zel::is_part_of(interior, o);
@@ -316,8 +360,8 @@ void module_side_drag::check_placement()
     if (zel::run_conflict_loop(v, zel::find_conflicting_objects(run, *m_object_space, false), skip)) {
         m_placebox->set_error_state(1);
     }
-    const interior_info* policy = policy_of(m_side);
-    const int min_height = policy ? policy->get_min_height(m_side) : 0;
+    const interior_info* policy = policy_of(m_dragged);
+    const int min_height = policy ? policy->get_min_height(m_dragged) : 0;
     const zel::obstacle_level level = zel::find_obstacle_limits(m_placebox, m_object_space, box_size);
     for (const vector3<double>& c :
          {vector3<double>(0, 0, 0), vector3<double>(box_size.x, 0, 0), vector3<double>(0, 0, box_size.z),

@@ -13,11 +13,17 @@
 #include "graphics/color.h"
 #include "graphics/vector3.h"
 
+#include <vector>
+
+class interior_info;
+
 namespace zel {
 class module_side;
 class object;
 class object_space;
 class placebox;
+class sized_object;
+class walled_interior;
 class walled_module;
 } // namespace zel
 
@@ -39,7 +45,7 @@ public:
 
     // The box's x to the point (interior frame): snapped, attracted, limited.
     virtual void move_to(vector3<double> q);
-    void apply();
+    virtual void apply();
     // An outer side's box against the objects beside the run and the room's height.
     void check_placement();
 
@@ -51,10 +57,40 @@ public:
     static graphics::color snapped_border_color();
     static graphics::color plain_border_color();
 
-private:
+protected:
+    // The product-line policy of an interior part, null for other objects.
+    static const interior_info* policy_of(const zel::object* o);
+    // Whether the four floor corners of the object stand in the room.
+    static bool footprint_in_room(const zel::sized_object& o, const zel::object_space& space);
+
     void delete_place_box();
     bool design_open() const;
+    // The limits and the standard-width places the neighbours leave the
+    // dragged object at dragged_x (interior frame): with a left module L,
+    // min x is L's point (left_least, 0, 0) plus offset and each standard
+    // width w of L gives L's x + w + offset; with a right module R, max x is
+    // R's point (right_most, 0, 0) and each w gives R's inner end less
+    // reduction less w; the neighbours' largest widths narrow the limits, a
+    // missing neighbour leaves the dragged place. A neighbour of manual
+    // height turns the auto height off.
+    std::vector<int> take_neighbour_limits(zel::walled_interior* interior, int dragged_x, int left_least, int offset,
+                                           int right_most, bool right_origin_side, int reduction);
+    // The thickness of the side the dragged object stands beside, the box it
+    // drags (the side's size; a module's with one such side on each end) and
+    // how far the box starts left of the dragged place.
+    virtual int drag_thickness() const;
+    virtual vector3<int> dragged_box_size() const;
+    virtual int box_offset() const { return 0; }
+    // The limits narrowed by the room's walls around the reference object:
+    // max x at most the upper bound less right_reduction and the line's right
+    // gap, min x at least the lower bound plus the left gap and left_addition.
+    void limit_to_room(const zel::sized_object* reference, zel::walled_interior* interior, int right_reduction,
+                       int left_addition);
+    // Keeps the candidates within the limits and starts the box at the place
+    // of the dragged object, less the box offset.
+    void start_place_box(zel::walled_interior* interior, const std::vector<int>& candidates);
 
+    zel::sized_object* m_dragged = nullptr;
     zel::module_side* m_side = nullptr;
     zel::walled_module* m_left = nullptr;
     zel::walled_module* m_right = nullptr;

@@ -36,16 +36,5 @@ void TfrCatBrantelHanging::translate()
 
 void TfrCatBrantelHanging::cbShowFrontsClick()
 {
-    zel::p_interface* host = current_host();
-    zel::layers* layers = host ? host->get_layers() : nullptr;
-    if (!layers) {
-        return;
-    }
-    layers->enable(get_layer(layer_interiors));
-    if (cbShowFronts->isChecked()) {
-        layers->enable(get_layer(layer_fronts));
-    } else {
-        layers->disable(get_layer(layer_fronts));
-    }
-    host->refresh();
+    show_fronts_layer(current_host(), cbShowFronts->isChecked());
 }

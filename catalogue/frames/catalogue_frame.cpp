@@ -7,8 +7,14 @@
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/space/layers.h"
+#include "modelbase/objects/object.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/version.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -22,14 +28,33 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace {
 
 QString catalogue_frame_text(const std::string& key)
 {
-    return QString::fromStdString(catalogue_translations.get_string(key));
+    return catalogue_frame::key_text(key);
+}
+
+// Logs the text once a run.
+void log_once(const std::string& what)
+{
+    static std::set<std::string> logged;
+    if (logged.insert(what).second) {
+        log_trace(what);
+    }
 }
 
 } // namespace
+
+QString catalogue_frame::key_text(const std::string& key)
+{
+    if (!catalogue_translations.get_dict_entry(key)) {
+        log_once("The catalogue has no text for \"" + key + "\"; the key is shown");
+    }
+    return QString::fromStdString(catalogue_translations.get_string(key));
+}
 
 catalogue_frame::catalogue_frame(const char* name, QWidget* parent) : QFrame(parent)
 {
@@ -44,6 +69,36 @@ void catalogue_frame::translate() {}
 void catalogue_frame::init_gui()
 {
     release_all_speed_buttons(this);
+}
+
+void catalogue_frame::set_saved_keys(zel::object& o, std::initializer_list<std::pair<const char*, saved_value>> keys)
+{
+    xml::tag element;
+    o.write_to_xml(element);
+    for (const auto& [key, value] : keys) {
+        xml::tag* entry = element.get_subtag(key);
+        if (!entry) {
+            entry = new xml::tag(key);
+            element.add_subtag(entry);
+        }
+        std::visit([entry](auto v) { entry->set_value(v); }, value);
+    }
+    o.read_from_xml(element, zel::version(modelbase_version()), zel::version(QUORVANE_FILE_VERSION));
+}
+
+void catalogue_frame::show_fronts_layer(zel::p_interface* host, bool shown)
+{
+    zel::layers* layers = host ? host->get_layers() : nullptr;
+    if (!layers) {
+        return;
+    }
+    layers->enable(get_layer(layer_interiors));
+    if (shown) {
+        layers->enable(get_layer(layer_fronts));
+    } else {
+        layers->disable(get_layer(layer_fronts));
+    }
+    host->refresh();
 }
 
 // ---- Colour rows ----
@@ -74,6 +129,7 @@ void catalogue_frame::show_color_group(color_row& row, const ui_cg_def& group)
     row.panel = nullptr;
     const refcount_ptr<zel::color_group> colours = zel::find_ui_color_group(group.get_color_group());
     if (!colours) {
+        log_once("The catalogue has no UI colour group \"" + group.get_color_group() + "\"; its list shows no colours");
         return;
     }
     auto* panel = new TColorPanel(row.host);
@@ -182,7 +238,8 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
         ZEL_THROW_MSG(std::string("the catalogue cannot place the product of ") + control.name + " yet");
     }
     if (control.tool == product_tool::start) {
-        start_object_placement(control.make(), control.repeat, control.single_click, this, sender, true, true, true);
+        start_object_placement(control.make(), control.repeat, control.single_click, this, sender,
+                               control.visible_layers_only, true, true);
         return;
     }
     frame_collection& collection = current_frame_collection();

@@ -11,19 +11,25 @@
 #include "catalogue/doors/add_object_mousehandler.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior_util.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui_constants.h"
 #include "util/zel_exception.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +48,27 @@ bool catalogue_tools_blocked(zel::placebox& box, bool detailed)
     check.set_placed_object(box.get_master());
     check.set_placing_box(&box);
     return zel::run_conflict_loop(check, zel::find_conflicting_objects(&box, detailed));
+}
+
+// The wall whose room-side face lies nearest in front of the floor point
+// (within the wall's length; a point in the wall's body counts as on its
+// face); none in a room without walls.
+const zel::wall* wall_in_front_of(const zel::object_space& space, const vector3<int>& point)
+{
+    const zel::wall* nearest = nullptr;
+    double distance = 0.0;
+    for (const auto& [id, w] : space.get_walls()) {
+        const vector3<double> local = w->world_to_local(vector3<double>(point));
+        if (local.x < 0.0 || local.x > w->get_width() || local.z < -(w->get_thickness() + 1.0)) {
+            continue;
+        }
+        const double to_face = std::max(local.z, 0.0);
+        if (!nearest || to_face < distance) {
+            nearest = w;
+            distance = to_face;
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -154,6 +181,13 @@ void catalogue_add_tool::mouse_move(QObject*, shift_state, int x, int y)
     vector3<int> point = round_vector_to_mm(unproject(screen, *view_camera, *view_projector));
     point.y = 0;
     m_box->reset_error_state();
+    // An interior stands with its back to the nearest wall: turned as that
+    // wall runs, its depth reaches into the room.
+    if (dynamic_cast<const zel::walled_interior*>(m_prototype.get())) {
+        if (const zel::wall* back = wall_in_front_of(*space, point)) {
+            m_box->set_rotation(std::round(zel::get_global_rotation(*back)));
+        }
+    }
     m_box->set_position(point);
     // Asked without a height, the object's rules take the height its place offers.
     vector3<int> size = m_prototype->get_size();

@@ -76,12 +76,12 @@ constexpr int pants_rack_extra_height = 4920;
 
 QString text(const char* key)
 {
-    return QString::fromStdString(catalogue_translations.get_string(key));
+    return catalogue_frame::key_text(key);
 }
 
 QString indexed(const char* key)
 {
-    return QString::fromStdString(catalogue_translations[key]);
+    return catalogue_frame::key_text(key);
 }
 
 const interior_info& line_policy(const char* id)
@@ -376,7 +376,7 @@ QWidget* named_widget(const char* name, QWidget* parent = nullptr)
 
 } // namespace
 
-const std::vector<std::pair<const char*, const char*>>& vardun_backwall_groups()
+const std::vector<std::pair<const char*, const char*>>& rundvik_backwall_groups()
 {
     static const std::vector<std::pair<const char*, const char*>> groups = {
         {"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
@@ -387,7 +387,8 @@ const std::vector<std::pair<const char*, const char*>>& vardun_backwall_groups()
         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
-        {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}};
+        {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"},
+    };
     return groups;
 }
 
@@ -417,7 +418,7 @@ const rundvik_frame_line& vardun22_line()
          {"UICG_CLEAF_01", "CLEAF_PG1"},
          {"UICG_CLEAF_02", "CLEAF_PG2"},
          {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}},
-        vardun_backwall_groups(),
+        rundvik_backwall_groups(),
         &rundvik_chosen_board,
         &rundvik_precise_measure_mode,
     };
@@ -518,9 +519,10 @@ TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent, const rundvik_fr
     build_products();
     build_menus();
     build_controls();
+    show_offered_controls();
     build_color_rows();
     rbStdDistance->setChecked(true);
-    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_info);
+    fill_widths();
     fill_page_list(lbAccessories, pcAccessories, accessory_tab_keys());
 }
 
@@ -758,18 +760,6 @@ void TfrCatRundvik::build_products()
     }
 }
 
-void TfrCatRundvik::set_product(product_control row)
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(), [&row](const product_control& c) {
-        return std::string(row.name) == c.name;
-    });
-    if (found == m_products.end()) {
-        m_products.push_back(std::move(row));
-    } else {
-        *found = std::move(row);
-    }
-}
-
 void TfrCatRundvik::build_19mm_products()
 {
     using T = product_tool;
@@ -888,22 +878,16 @@ QWidget* TfrCatRundvik::page(char tab) const
 
 void TfrCatRundvik::build_menus()
 {
-    auto new_menu = [this](const char* name) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(name);
-        m_menus.push_back(menu);
-        return menu;
-    };
     // The 22 mm frame's interior and drawer-box menus, the 38 mm frame's board variants.
     const bool form38_menus = m_line.side_variants;
-    pmInteriorPrecise = form38_menus ? nullptr : new_menu("pmInteriorPrecise");
-    pmSideVariants = form38_menus ? new_menu("pmSideVariants") : nullptr;
-    pmEndSides = new_menu("pmEndSides");
-    pmFoldoutBed = new_menu("pmFoldoutBed");
-    pmShelfLight = new_menu("pmShelfLight");
-    pmRod = new_menu("pmRod");
-    pmQuarterElement = new_menu("pmQuarterElement");
-    pmDrawerboxVariants = form38_menus ? nullptr : new_menu("pmDrawerboxVariants");
+    pmInteriorPrecise = form38_menus ? nullptr : add_menu("pmInteriorPrecise");
+    pmSideVariants = form38_menus ? add_menu("pmSideVariants") : nullptr;
+    pmEndSides = add_menu("pmEndSides");
+    pmFoldoutBed = add_menu("pmFoldoutBed");
+    pmShelfLight = add_menu("pmShelfLight");
+    pmRod = add_menu("pmRod");
+    pmQuarterElement = add_menu("pmQuarterElement");
+    pmDrawerboxVariants = form38_menus ? nullptr : add_menu("pmDrawerboxVariants");
     std::vector<std::pair<const char*, const char*>> items;
     for (const menu_entry& entry : menu_items) {
         if (!(entry.forms & form_of(m_line))) {
@@ -921,15 +905,7 @@ void TfrCatRundvik::build_menus()
         }
     }
     for (const auto& [menu_name, item_name] : items) {
-        QMenu* menu = findChild<QMenu*>(menu_name, Qt::FindDirectChildrenOnly);
-        QAction* item = menu->addAction(QString::fromLatin1(item_name));
-        item->setObjectName(item_name);
-        const product_control* row = product(item_name);
-        item->setVisible(row && row->make);
-        if (row) {
-            zel::ui::connect_guarded(item, &QAction::triggered, this,
-                                     [this, row, item] { place_product(*row, item); });
-        }
+        add_product_item(findChild<QMenu*>(menu_name, Qt::FindDirectChildrenOnly), item_name);
     }
     for (const auto& item_row : board_items) {
         QAction* item = pmEndSides->addAction(QString::fromUtf8(item_row[1]));
@@ -940,7 +916,7 @@ void TfrCatRundvik::build_menus()
             run_pending_board_action(item);
         });
     }
-    menu_item("mi22mmHighGloss")->setVisible(false);
+    leave_out({"mi22mmHighGloss"});
     for (QMenu* menu : {pmDrawerboxVariants, pmInteriorPrecise}) {
         if (menu) {
             zel::ui::connect_guarded(menu, &QMenu::aboutToShow, this, [this] { pmDrawerboxVariantsPopup(); });
@@ -949,6 +925,84 @@ void TfrCatRundvik::build_menus()
     if (pmSideVariants) {
         zel::ui::connect_guarded(pmSideVariants, &QMenu::aboutToShow, this, [this] { pmSideVariantsPopup(); });
     }
+}
+
+QMenu* TfrCatRundvik::add_menu(const char* name, QWidget* parent)
+{
+    auto* menu = new QMenu(parent ? parent : this);
+    menu->setObjectName(name);
+    m_menus.push_back(menu);
+    return menu;
+}
+
+QAction* TfrCatRundvik::add_product_item(QMenu* menu, const char* name)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(name));
+    item->setObjectName(name);
+    const std::string key = name;
+    zel::ui::connect_guarded(item, &QAction::triggered, this, [this, key, item] {
+        const product_control* row = product(key);
+        if (!row) {
+            ZEL_THROW_MSG("the catalogue offers no product for " + key);
+        }
+        place_product(*row, item);
+    });
+    return item;
+}
+
+void TfrCatRundvik::set_product(product_control row)
+{
+    const auto found = std::find_if(m_products.begin(), m_products.end(),
+                                    [&row](const product_control& c) { return std::string(row.name) == c.name; });
+    if (found != m_products.end()) {
+        *found = std::move(row);
+    } else {
+        m_products.push_back(std::move(row));
+    }
+}
+
+void TfrCatRundvik::set_button_action(const char* name, std::function<void(QToolButton*)> action,
+                                      std::function<bool()> offered)
+{
+    m_button_actions[name] = {std::move(action), std::move(offered)};
+}
+
+void TfrCatRundvik::leave_out(std::initializer_list<const char*> names)
+{
+    m_left_out.insert(names.begin(), names.end());
+}
+
+QToolButton* TfrCatRundvik::add_product_button(const char* name, char tab, const char* face)
+{
+    QToolButton* b = nullptr;
+    if (tab == 'T') {
+        b = speed_button(name, 0, 0);
+    } else {
+        b = new QToolButton(page(tab));
+        b->setObjectName(name);
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+    }
+    b->setText(QString::fromLatin1(face));
+    b->resize(38, 36);
+    m_buttons.push_back(b);
+    m_button_places.emplace_back(tab, false);
+    const std::string key = name;
+    zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, key, b] { press(key, b); });
+    return b;
+}
+
+void TfrCatRundvik::press(const std::string& name, QToolButton* b)
+{
+    if (const auto action = m_button_actions.find(name); action != m_button_actions.end()) {
+        action->second.run(b);
+        return;
+    }
+    const product_control* row = product(name);
+    if (!row) {
+        ZEL_THROW_MSG("the catalogue offers no product for " + name);
+    }
+    place_product(*row, b);
 }
 
 void TfrCatRundvik::build_controls()
@@ -1054,77 +1108,50 @@ void TfrCatRundvik::build_controls()
     }
 
     // The product buttons, row by row on their page; the top area in two rows under the label.
-    int top_column = 0;
-    std::map<char, int> columns;
     for (const control_place& place : control_places) {
         if (!(place.forms & form_of(m_line))) {
             continue;
         }
-        QToolButton* b = nullptr;
-        if (place.tab == 'T') {
-            b = speed_button(place.name, 4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38);
-        } else {
-            b = new QToolButton(page(place.tab));
-            b->setObjectName(place.name);
-            b->setCheckable(true);
-            b->setAutoRaise(true);
-        }
-        b->setText(QString::fromLatin1(place.face));
-        b->resize(38, 36);
-        m_buttons.push_back(b);
-        const product_control* row = product(place.name);
+        QToolButton* b = add_product_button(place.name, place.tab, place.face);
+        m_button_places.back().second = place.form_hidden;
         const auto opens = [&](const auto& table) {
             return std::find_if(std::begin(table), std::end(table),
                                 [&](const auto& entry) { return std::string(entry.first) == place.name; });
         };
-        bool offered =
-            m_line.shown.empty()
-                ? !place.form_hidden
-                : std::any_of(m_line.shown.begin(), m_line.shown.end(),
-                              [&place](const char* shown) { return std::string(shown) == place.name; });
-        if (row) {
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, row, b] { place_product(*row, b); });
-            const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
-            offered = offered && row->make &&
-                      (!width_tool || current_frame_collection().get_interior_measure_width_tool());
-        } else if (m_line.side_variants &&
-                   (std::string(place.name) == "sbInteriorPrecise" || std::string(place.name) == "sbInteriorBackwallPrecise")) {
+        if (product(place.name)) {
+            continue;
+        }
+        if (m_line.side_variants &&
+            (std::string(place.name) == "sbInteriorPrecise" || std::string(place.name) == "sbInteriorBackwallPrecise")) {
             const bool backpanel = std::string(place.name) == "sbInteriorBackwallPrecise";
             b->setCheckable(false);
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this,
-                                     [this, b, backpanel] { open_side_variants(b, backpanel); });
+            set_button_action(place.name, [this, backpanel](QToolButton* pressed) { open_side_variants(pressed, backpanel); });
         } else if (const auto* menu_entry = opens(menu_buttons); menu_entry != std::end(menu_buttons)) {
             QMenu* menu = findChild<QMenu*>(menu_entry->second, Qt::FindDirectChildrenOnly);
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [menu, b] { popup_at(menu, b); });
-            const QList<QAction*> items = menu->actions();
-            offered = offered && std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); });
+            set_button_action(
+                place.name, [menu](QToolButton* pressed) { popup_at(menu, pressed); },
+                [menu] {
+                    const QList<QAction*> items = menu->actions();
+                    return std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); });
+                });
         } else if (const auto* board_entry = opens(board_buttons); board_entry != std::end(board_buttons)) {
-            const product_control* placed = product(board_entry->second);
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, placed, b] {
-                set_pending_board_action([this, placed](QObject* item) { place_product(*placed, item); });
-                popup_at(pmEndSides, b);
-            });
-            offered = offered && placed && placed->make;
+            const std::string placed = board_entry->second;
+            set_button_action(
+                place.name,
+                [this, placed](QToolButton* pressed) {
+                    set_pending_board_action([this, placed](QObject* item) { place_product(*product(placed), item); });
+                    popup_at(pmEndSides, pressed);
+                },
+                [this, placed] {
+                    const product_control* row = product(placed);
+                    return row && row->make;
+                });
         } else if (const auto* code = opens(accessory_codes); code != std::end(accessory_codes)) {
             b->setCheckable(false);
             const std::string accessory = code->second;
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this,
-                                     [accessory] { show_accessories_dialog(accessory); });
-        } else {
-            // The module fillings' tool and the shoe drawer are not built.
-            offered = false;
+            set_button_action(place.name, [accessory](QToolButton*) { show_accessories_dialog(accessory); });
         }
-        b->setVisible(offered);
-        if (place.tab == 'T') {
-            if (offered) {
-                b->move(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38);
-                ++top_column;
-            }
-        } else if (offered) {
-            int& column = columns[place.tab];
-            b->move(2 + (column % 14) * 40, 2 + (column / 14) * 38);
-            ++column;
-        }
+        // Any other button (the module fillings' tool and the shoe drawer are not built) stays hidden.
     }
     // The right button on the 22 mm frame's interior button opens the interior menu.
     if (!m_line.side_variants) {
@@ -1133,19 +1160,6 @@ void TfrCatRundvik::build_controls()
         zel::ui::connect_guarded(interior, &QToolButton::customContextMenuRequested, this,
                                  [this, interior] { popup_at(pmInteriorPrecise, interior); });
     }
-    // The match button ends the top area's last row.
-    sbMatchDoors->setGeometry(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38, 38, 36);
-    // The radio pairs after the buttons of their pages.
-    int shelves_column = columns['S'];
-    int drawers_column = columns['D'];
-    auto place_pair = [](QRadioButton* in, QRadioButton* on, int column) {
-        const int x = 2 + (column % 14) * 40;
-        const int y = 2 + (column / 14) * 38;
-        in->setGeometry(x, y, 90, 18);
-        on->setGeometry(x, y + 18, 90, 18);
-    };
-    place_pair(rbShelfInlaying, rbShelfOnlaying, shelves_column);
-    place_pair(rbInlaying, rbOnlaying, drawers_column);
     // A form without the mounting pairs or the shelf distance hides them.
     const std::pair<bool, std::vector<QWidget*>> hidden[] = {
         {!m_line.shelf_mounting, {rbShelfInlaying, rbShelfOnlaying}},
@@ -1160,6 +1174,62 @@ void TfrCatRundvik::build_controls()
         }
     }
     set_onlaying(m_onlaying);
+}
+
+void TfrCatRundvik::show_offered_controls()
+{
+    for (QMenu* menu : m_menus) {
+        for (QAction* item : menu->actions()) {
+            const std::string name = item->objectName().toStdString();
+            if (m_left_out.count(name)) {
+                item->setVisible(false);
+            } else if (const product_control* row = product(name)) {
+                item->setVisible(row->make != nullptr);
+            }
+        }
+    }
+    int top_column = 0;
+    std::map<char, int> columns;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        QToolButton* b = m_buttons[i];
+        const auto [tab, form_hidden] = m_button_places[i];
+        const std::string name = b->objectName().toStdString();
+        const bool in_form = m_line.shown.empty() || std::any_of(m_line.shown.begin(), m_line.shown.end(),
+                                                                 [&name](const char* n) { return name == n; });
+        bool offered = !form_hidden && in_form && !m_left_out.count(name);
+        if (!offered) {
+        } else if (const auto action = m_button_actions.find(name); action != m_button_actions.end()) {
+            offered = !action->second.offered || action->second.offered();
+        } else if (const product_control* row = product(name)) {
+            const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
+            offered = row->make && (!width_tool || current_frame_collection().get_interior_measure_width_tool());
+        } else {
+            offered = false;
+        }
+        b->setVisible(offered);
+        if (!offered) {
+            continue;
+        }
+        if (tab == 'T') {
+            b->move(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38);
+            ++top_column;
+        } else {
+            int& column = columns[tab];
+            b->move(2 + (column % 14) * 40, 2 + (column / 14) * 38);
+            ++column;
+        }
+    }
+    // The match button ends the top area's last row.
+    sbMatchDoors->setGeometry(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38, 38, 36);
+    // The radio pairs after the buttons of their pages.
+    auto place_pair = [](QRadioButton* in, QRadioButton* on, int column) {
+        const int x = 2 + (column % 14) * 40;
+        const int y = 2 + (column / 14) * 38;
+        in->setGeometry(x, y, 90, 18);
+        on->setGeometry(x, y + 18, 90, 18);
+    };
+    place_pair(rbShelfInlaying, rbShelfOnlaying, columns['S']);
+    place_pair(rbInlaying, rbOnlaying, columns['D']);
     // The fillings' page only when one of its buttons is offered.
     const bool fillings = std::any_of(control_places, std::end(control_places), [this](const control_place& p) {
         return p.tab == 'F' && button(p.name)->isVisibleTo(tsModuleFilling);
@@ -1219,7 +1289,14 @@ void TfrCatRundvik::build_color_rows()
 
 void TfrCatRundvik::cbModuleWidthsChange()
 {
-    catalogue_frame::cbModuleWidthsChange(cbModuleWidths, m_info);
+    zel::module_info unused;
+    catalogue_frame::cbModuleWidthsChange(cbModuleWidths, m_line.widths_write_record ? m_info : unused);
+}
+
+void TfrCatRundvik::fill_widths()
+{
+    zel::module_info unused;
+    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_line.widths_write_record ? m_info : unused);
 }
 
 void TfrCatRundvik::rbStdDistanceClick()
@@ -1272,7 +1349,7 @@ void TfrCatRundvik::sbProfileColorClick()
 void TfrCatRundvik::init_gui()
 {
     release_all_speed_buttons(this);
-    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_info);
+    fill_widths();
     pcCabParts->setCurrentWidget(tsAccessories);
     // The lists show their first entry and what belongs to it, so that list and swatches agree.
     cabinet_colors.list->setCurrentRow(0);
@@ -1434,7 +1511,7 @@ void TfrCatRundvik::translate()
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();
     }
-    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_info);
+    fill_widths();
     fill_page_list(lbAccessories, pcAccessories, accessory_tab_keys());
     for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
         fill_color_group_list(*row);

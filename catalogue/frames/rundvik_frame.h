@@ -22,6 +22,10 @@
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/part_base/module.h"
 
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +64,9 @@ struct rundvik_frame_line
     // The board chosen last and the precise tool's measuring mode, shared by the frame class.
     const board_info** chosen_board;
     int* measure_mode;
+    // The width combo writes the record's width and option flag (the door-width
+    // items of the Halvo Deluxe and Brekko frames write them there instead).
+    bool widths_write_record = true;
     // The parts the rows make.
     vardun_parts parts = vardun_parts::rundvik;
     // The measuring mode the activation gives the interior buttons.
@@ -83,9 +90,8 @@ struct rundvik_frame_line
     std::vector<const char*> unhinted = {};
 };
 
-// The back-wall colour groups of the Vardun 22 mm and old Vardun 19 mm
-// frames: plain and decor melamine, lacquered glass and mirrors.
-const std::vector<std::pair<const char*, const char*>>& vardun_backwall_groups();
+// The back-wall colour groups of the 22 mm Rundvik-line frames (Vardun 22 mm, Halvo Deluxe, Brekko).
+const std::vector<std::pair<const char*, const char*>>& rundvik_backwall_groups();
 
 class TfrCatRundvik : public catalogue_frame
 {
@@ -181,6 +187,28 @@ protected:
     // The board in the slot, the Rundvik 22 mm board until one is chosen.
     static const board_info* shared_board(const board_info** slot);
 
+    // For the frames of the other Rundvik-line interiors, which share this
+    // frame's form: their constructors change the rows and controls, then
+    // call show_offered_controls.
+    zel::module_info& record() { return m_info; }
+    // Replaces the row of that name, or adds it.
+    void set_product(product_control row);
+    // The button does this instead of placing its row's product; it is shown
+    // while `offered` answers true (always without it).
+    void set_button_action(const char* name, std::function<void(QToolButton*)> action,
+                           std::function<bool()> offered = nullptr);
+    // Controls (buttons and menu items) that this frame's form never shows.
+    void leave_out(std::initializer_list<const char*> names);
+    // A product button of the top area ('T') or of a product page.
+    QToolButton* add_product_button(const char* name, char tab, const char* face);
+    // A menu of the frame, and an item of it that places the product row of its name.
+    QMenu* add_menu(const char* name, QWidget* parent = nullptr);
+    QAction* add_product_item(QMenu* menu, const char* name);
+    // Shows each control whose product, menu or action is offered and lays the buttons out.
+    void show_offered_controls();
+    // Runs the button's action or places its row's product.
+    void press(const std::string& name, QToolButton* button);
+
 private:
     // The board the next board product is made of, and the frame's line policy.
     const board_info* current_board() const;
@@ -201,14 +229,14 @@ private:
     void open_board_menu(QToolButton* button, const char* product_row);
     // An interior with the record's flags (kept for later interiors).
     zel::object* make_interior(bool backpanel, bool steel, bool fixed_depth);
+    // Refills the width combo (the record's option flag only where the combo writes it).
+    void fill_widths();
     // The precise tool takes the frame's measuring mode.
     void hand_over_measure_mode() const;
     // The module-side and drawer front rules.
     zel::object* make_variable_drawer(int front_height);
     // The rows in which the 19 mm frames differ from the Rundvik frames.
     void build_19mm_products();
-    // Replaces the row of the same name, or adds it.
-    void set_product(product_control row);
     QWidget* page(char tab) const;
 
     const rundvik_frame_line& m_line;
@@ -216,6 +244,15 @@ private:
     bool m_onlaying = false;
     std::vector<product_control> m_products;
     std::vector<QToolButton*> m_buttons;
+    // Each button's page and whether the form hides it, in button order.
+    std::vector<std::pair<char, bool>> m_button_places;
+    struct button_action
+    {
+        std::function<void(QToolButton*)> run;
+        std::function<bool()> offered;
+    };
+    std::map<std::string, button_action> m_button_actions;
+    std::set<std::string> m_left_out;
     std::vector<QMenu*> m_menus;
 };
 

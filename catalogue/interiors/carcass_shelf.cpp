@@ -10,6 +10,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/brekko_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior19mm_info.h"
@@ -529,6 +530,10 @@ void shelf::on_set_position(const vector3<int>& old_position, const vector3<int>
     interior_object::on_set_position(old_position, new_position);
     if (auto* m = dynamic_cast<module*>(get_parent())) {
         m->on_height_changed();
+    }
+    // A Brekko module's horizontal blendes make a shelf behind them a top or bottom shelf.
+    if (auto* m = dynamic_cast<brekko_module*>(get_parent())) {
+        m->on_height_changed(*this);
     }
     for (glass_shelf_top* top : shelf_below<glass_shelf_top>(*this)) {
         top->readapt_in_parent();

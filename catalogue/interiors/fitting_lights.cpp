@@ -59,6 +59,10 @@ void set_light_temp_of_all_lights(object_space* space, int temperature)
             light->set_light_temp(temperature);
         } else if (auto* strip = dynamic_cast<shelf_led_strip*>(o)) {
             strip->set_light_temp(temperature);
+        } else if (auto* brekko_set = dynamic_cast<brekko_blende_led_set*>(o)) {
+            brekko_set->set_light_temp(temperature);
+        } else if (auto* brekko_strip = dynamic_cast<brekko_blende_led_strip*>(o)) {
+            brekko_strip->set_light_temp(temperature);
         }
     }
 }
@@ -87,6 +91,14 @@ bool find_first_light_temp(object_space* space, int& temperature, const object* 
         }
         if (auto* strip = dynamic_cast<shelf_led_strip*>(o)) {
             temperature = strip->get_light_temp();
+            return true;
+        }
+        if (auto* brekko_set = dynamic_cast<brekko_blende_led_set*>(o)) {
+            temperature = brekko_set->get_light_temp();
+            return true;
+        }
+        if (auto* brekko_strip = dynamic_cast<brekko_blende_led_strip*>(o)) {
+            temperature = brekko_strip->get_light_temp();
             return true;
         }
     }

@@ -65,6 +65,49 @@ bool walled_interior::adapt_placing_size(sized_object* placed, vector3<int>& siz
     return adapt_interior_size(o, size);
 }
 
+bool walled_interior::adapt_run_width(sized_object* o, vector3<int>& size, const xz_bounds&)
+{
+    const interior_info* policy = sizing_policy();
+    if (!policy) {
+        return true;
+    }
+    const module_info& info = get_module_info();
+    const int t = policy->get_side_thickness();
+    const bool outer_sides = policy->duplicates_outer_sides();
+    const bool inner_sides = policy->extends_last_module();
+    const int allowance = policy->get_outer_allowance(o);
+    const int sign = sign_of(size.x);
+    const int limit = policy->get_layout_limit();
+    if (limit > 0) {
+        const int k = (inner_sides ? limit - 1 : 0) + (outer_sides ? 2 : 0);
+        const int widest = 2 * allowance + limit * policy->get_max_width(o) + k * t;
+        size.x = sign * std::min(std::abs(size.x), widest);
+    }
+    if (const int widest = get_info_value(this, policy); widest > 0) {
+        size.x = sign * std::min(std::abs(size.x), widest);
+    }
+    if (info.has_whole_module_widths()) {
+        const int w = info.get_width();
+        const int outer = outer_sides ? 2 * t : 0;
+        const int inner = inner_sides ? t : 0;
+        const int available = std::abs(size.x) - outer;
+        const int n = std::max(1, (available + inner) / std::max(1, w + inner));
+        size.x = sign * ((w + inner) * n - inner + outer);
+    }
+
+    return true;
+}
+
+int walled_interior::get_sizing_ceiling_clearance() const
+{
+    const interior_info* policy = sizing_policy();
+    if (!policy) {
+        return 0;
+    }
+    return get_flag("FLAG_HEIGHTS_NOT_ON_RASTER") ? policy->get_off_raster_ceiling_clearance()
+                                                  : policy->get_ceiling_clearance();
+}
+
 bool walled_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
 {
     const interior_info* policy = sizing_policy();
@@ -110,30 +153,7 @@ bool walled_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
         return true;
     }
 
-    const int t = policy->get_side_thickness();
-    const bool outer_sides = policy->duplicates_outer_sides();
-    const bool inner_sides = policy->extends_last_module();
-    const int allowance = policy->get_outer_allowance(o);
-    const int sign = sign_of(size.x);
-    const int limit = policy->get_layout_limit();
-    if (limit > 0) {
-        const int k = (inner_sides ? limit - 1 : 0) + (outer_sides ? 2 : 0);
-        const int widest = 2 * allowance + limit * policy->get_max_width(o) + k * t;
-        size.x = sign * std::min(std::abs(size.x), widest);
-    }
-    if (const int widest = get_info_value(this, policy); widest > 0) {
-        size.x = sign * std::min(std::abs(size.x), widest);
-    }
-    if (info.has_whole_module_widths()) {
-        const int w = info.get_width();
-        const int outer = outer_sides ? 2 * t : 0;
-        const int inner = inner_sides ? t : 0;
-        const int available = std::abs(size.x) - outer;
-        const int n = std::max(1, (available + inner) / std::max(1, w + inner));
-        size.x = sign * ((w + inner) * n - inner + outer);
-    }
-
-    bool ok = true;
+    bool ok = adapt_run_width(o, size, bounds);
     if (precise && policy->snaps_height_on_placing()) {
         const int depth = std::clamp(std::abs(size.z), policy->get_min_depth(this),
                                      std::max(policy->get_min_depth(this), policy->get_max_depth(this)));
@@ -158,8 +178,7 @@ bool walled_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
     size.y = std::max(size.y, min_height);
     const int f = policy->get_height_allowance(this);
     const int e = policy->get_height_extra();
-    const int c = get_flag("FLAG_HEIGHTS_NOT_ON_RASTER") ? policy->get_off_raster_ceiling_clearance()
-                                                         : policy->get_ceiling_clearance();
+    const int c = get_sizing_ceiling_clearance();
     const std::vector<int> heights = policy->get_standard_heights();
     const int room_height = space ? space->get_height() : size.y + c + y0;
     if (precise) {

@@ -6,6 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/pravik_line.h"
@@ -35,6 +36,18 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::Quellin_interior>(zel::qrv_quellin_interior)
         .add<zel::Quellin_module>(zel::qrv_quellin_module)
         .add<zel::Quellin_corner_module>(zel::qrv_quellin_corner_module)
+        // The Brekko line.
+        .add<zel::brekko_interior>(zel::qrv_brekko_interior)
+        .add<zel::brekko_module>(zel::qrv_brekko_module)
+        .add<zel::brekko_corner_module>(zel::qrv_brekko_corner_module)
+        .add<zel::brekko_module_side>(zel::qrv_brekko_module_side)
+        .add<zel::brekko_double_blende_module_side>(zel::qrv_brekko_double_blende_module_side)
+        .add<zel::brekko_vertical_blende>(zel::qrv_brekko_vertical_blende)
+        .add<zel::brekko_vertical_double_blende>(zel::qrv_brekko_vertical_double_blende)
+        .add<zel::brekko_horizontal_blende>(zel::qrv_brekko_horizontal_blende)
+        .add<zel::brekko_connector_shelf>(zel::qrv_brekko_connector_shelf)
+        .add<zel::brekko_blende_led_set>(zel::qrv_brekko_blende_led_set)
+        .add<zel::brekko_blende_led_strip>(zel::qrv_brekko_blende_led_strip)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)

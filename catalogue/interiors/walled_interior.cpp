@@ -92,6 +92,13 @@ void walled_interior::write_width(int width)
     m_writing_size = false;
 }
 
+void walled_interior::set_size_as_laid(const vector3<int>& size)
+{
+    m_writing_size = true;
+    set_size(size);
+    m_writing_size = false;
+}
+
 bool walled_interior::adapt_size(vector3<int>& size)
 {
     return m_writing_size || adapt_interior_size(this, size);

@@ -18,6 +18,7 @@ class corner_module;
 class module_side;
 class plinth;
 class walled_module;
+struct xz_bounds;
 
 namespace doors {
 class frame;
@@ -177,6 +178,15 @@ public:
 protected:
     // The run's policy for the size and height rules: the record's override, else its own.
     const interior_info* sizing_policy() const;
+    // The width rules of adapt_interior_size (the layout limit, the widest
+    // interior, whole module widths) on a size already kept in the bounds;
+    // false refuses the size.
+    virtual bool adapt_run_width(sized_object* o, vector3<int>& size, const xz_bounds& bounds);
+    // The gap kept below the ceiling by adapt_interior_size: the policy's
+    // clearance (its off-raster one while "FLAG_HEIGHTS_NOT_ON_RASTER" is set).
+    virtual int get_sizing_ceiling_clearance() const;
+    // Sets the size a layout found, without the size rules.
+    void set_size_as_laid(const vector3<int>& size);
     // The module width, or the width of the line's first step of modules and sides.
     int get_placing_width() const;
 

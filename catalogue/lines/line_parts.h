@@ -22,6 +22,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/pravik_line.h"
@@ -188,77 +189,6 @@ public:
     {
         return accept_as<velmo_up_glass_plate, interior_object>(*this, v, go_up);
     }
-};
-
-class brekko_horizontal_blende : public interior_object
-{
-public:
-    explicit brekko_horizontal_blende(translation_repository* repository) : interior_object(repository) {}
-
-    virtual bool is_bottom() const = 0;
-};
-
-// The Brekko interior (on walled_interior until its line places it in the tree).
-class brekko_interior : public walled_interior
-{
-public:
-    explicit brekko_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<brekko_interior, walled_interior>(*this, v, go_up);
-    }
-
-    // Its "size_variant": 1 keeps the standard heights only.
-    int get_size_variant() const { return m_size_variant; }
-    void set_size_variant(int variant) { m_size_variant = variant; }
-
-private:
-    int m_size_variant = 0;
-};
-
-// A side of a Brekko module; one with the standard blende on its side
-// carries "FLAG_SIDE_STD_BLENDE_ON_SIDE".
-class brekko_module_side : public module_side
-{
-public:
-    explicit brekko_module_side(translation_repository* repository) : module_side(repository) {}
-};
-
-// A Brekko blende (the vertical and horizontal blendes derive from it).
-class brekko_blende : public interior_object
-{
-public:
-    explicit brekko_blende(translation_repository* repository) : interior_object(repository) {}
-};
-
-// A module of a Brekko interior; it is dragged between the sides next to its own.
-class brekko_module : public walled_module
-{
-public:
-    explicit brekko_module(translation_repository* repository) : walled_module(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<brekko_module, walled_module>(*this, v, go_up); }
-
-    // Its "module_type": 0 a blende module of 3860 and wider, 1 a narrow
-    // blende module, 2 and 3 further module kinds.
-    virtual int get_module_type() const { return m_module_type; }
-    void set_module_type(int type) { m_module_type = type; }
-
-private:
-    int m_module_type = 0;
-};
-
-// A Brekko blende LED set; it supplies the LED strips of its interior.
-class brekko_blende_led_set : public interior_object
-{
-public:
-    explicit brekko_blende_led_set(translation_repository* repository) : interior_object(repository) {}
-};
-
-// A Brekko blende LED strip.
-class brekko_blende_led_strip : public interior_object
-{
-public:
-    explicit brekko_blende_led_strip(translation_repository* repository) : interior_object(repository) {}
 };
 
 // The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten

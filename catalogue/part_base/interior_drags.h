@@ -15,6 +15,9 @@ class drag_handler;
 drag_handler* get_interior_std_drag();
 drag_handler* get_interior_width_pos_drag();
 drag_handler* get_module_side_drag();
+// A Brekko blende module by its vertical blende or connector shelves
+// (catalogue/editing/brekko_blende_module_drag.cpp).
+drag_handler* get_brekko_blende_module_drag();
 drag_handler* get_module_internal_side_drag();
 drag_handler* get_corner_sub_shelf_drag();
 // The drags that end in the interior measuring dialog: fitting panels, end sides.

@@ -9,6 +9,7 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/plugin_dialogs.h"
+#include "catalogue/dialogs/production_drawings_form.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
@@ -16,6 +17,7 @@
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/drawings/production_drawings.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/frames/catalogue_tools.h"
@@ -47,6 +49,25 @@ zel::p_interface* current_host()
     return collection ? collection->get_host() : nullptr;
 }
 
+namespace {
+
+// The production drawings behind the Tools dialog and the command line.
+void install_production_drawings()
+{
+    get_production_drawing_export() = [](bool production, bool glass_order, const std::string& location,
+                                         std::vector<std::string>& progress) {
+        zel::drawings::production_drawing_generator generator;
+        return generator.generate(production, glass_order, location, &progress, current_host());
+    };
+    get_collection()->get_cmdline().set_generator(
+        [](bool sloped_door, bool sloped_glass, const std::filesystem::path& folder) {
+            zel::drawings::production_drawing_generator generator;
+            return generator.generate(sloped_door, sloped_glass, folder.string(), nullptr, current_host());
+        });
+}
+
+} // namespace
+
 void create_collection(zel::p_interface* host, const plugin_locations& where)
 {
     begin_start_problems();
@@ -71,6 +92,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         load_order_settings(*get_collection());
         load_mail_templates();
         install_plugin_dialogs();
+        install_production_drawings();
     } catch (const zel_msg_exception& e) {
         zel::doors::unwire_door_tools();
         discard_start_problems();

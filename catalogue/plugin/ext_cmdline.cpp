@@ -67,6 +67,8 @@ bool refuse_command_line(const std::string& key, const std::string& detail = {})
 const char* folder_problem_key(drawing_folder_problem problem)
 {
     switch (problem) {
+    case drawing_folder_problem::parent_step:
+        return "CMDERR_FOLDER_PARENT_STEP";
     case drawing_folder_problem::missing:
         return "CMDERR_FOLDER_MISSING";
     case drawing_folder_problem::not_a_folder:
@@ -85,6 +87,9 @@ const char* folder_problem_key(drawing_folder_problem problem)
 
 drawing_folder_problem check_drawing_folder(const fs::path& folder)
 {
+    if (std::any_of(folder.begin(), folder.end(), [](const fs::path& step) { return step == ".."; })) {
+        return drawing_folder_problem::parent_step;
+    }
     std::error_code ec;
     if (!fs::exists(folder, ec)) {
         return drawing_folder_problem::missing;

@@ -2,8 +2,10 @@
 #include "catalogue/plugin/frame_cats.h"
 
 #include "catalogue/frames/brantel_hanging_frame.h"
+#include "catalogue/frames/brekko_frame.h"
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/frames/door_catalogue_frame.h"
+#include "catalogue/frames/halvo_deluxe_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
@@ -42,8 +44,8 @@ TfFrameCats::TfFrameCats()
       frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
       frCatDoorAccessories1(make_frame<TfrCatDoorAccessories>("frCatDoorAccessories1")),
       frCatRundvikTurning1(make_frame<catalogue_frame>("frCatRundvikTurning1")),
-      frCatInteriorHalvoDeluxe1(make_frame<catalogue_frame>("frCatInteriorHalvoDeluxe1")),
-      frCatBrekko1(make_frame<catalogue_frame>("frCatBrekko1")),
+      frCatInteriorHalvoDeluxe1(make_frame<TfrCatInteriorHalvoDeluxe>("frCatInteriorHalvoDeluxe1")),
+      frCatBrekko1(make_frame<TfrCatBrekko>("frCatBrekko1")),
       frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),
       frCatVelmoUp1(make_frame<catalogue_frame>("frCatVelmoUp1")),
       frCatBrantelHanging1(make_frame<TfrCatBrantelHanging>("frCatBrantelHanging1")),

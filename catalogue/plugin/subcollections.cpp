@@ -4,6 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
+#include "catalogue/frames/halvo_deluxe_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/plugin/frame_cats.h"
@@ -182,6 +183,11 @@ void subcollection_turningdoors::on_show()
     }
     layers->enable(get_layer(layer_interiors));
     layers->enable(get_layer(layer_fronts));
+    // The Halvo Deluxe frame's fronts box shows the fronts layer as it now is.
+    if (auto* deluxe = dynamic_cast<TfrCatInteriorHalvoDeluxe*>(
+            catalogue_window_frame(&TfFrameCats::frCatInteriorHalvoDeluxe1))) {
+        deluxe->show_fronts_from_layers();
+    }
     host->refresh();
 }
 

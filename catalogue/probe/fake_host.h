@@ -1,6 +1,7 @@
 // A host interface that stands in for the program: records the layers
 // registered and taken back and the feedback shown; the OBJ import answers
-// whether the file can be read; every other operation does nothing. The
+// whether the file can be read; drawings to save go to the test's saver when
+// it sets one; every other operation does nothing. The
 // catalogue probe and the catalogue's tests load the plug-in with it.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "modelbase/space/layers.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,8 @@ public:
     int next_layer = 7; // the index the next registration answers
     zel::layers* layer_registry = nullptr; // what get_layers answers; registrations go there when set
     zel::object_space* space = nullptr; // the current design, when a test sets one
+    // What save_drawings does with the document and the base path; nothing when empty.
+    std::function<void(const refcount_ptr<printer::document>&, const std::string&)> drawing_saver;
 
     // Layers registered and not taken back.
     std::size_t live_layers() const { return registered.size() - unregistered.size(); }
@@ -94,7 +98,12 @@ public:
     void set_cursor(const std::string&) override {}
     void load_application_icon(const std::string&) override {}
     void push_undo() override {}
-    void save_drawings(refcount_ptr<printer::document>, std::string) override {}
+    void save_drawings(refcount_ptr<printer::document> document, std::string base_path) override
+    {
+        if (drawing_saver) {
+            drawing_saver(document, base_path);
+        }
+    }
     void print_documents(std::vector<refcount_ptr<printer::document>>, bool, std::string) override {}
 };
 

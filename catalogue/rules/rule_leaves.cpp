@@ -458,7 +458,7 @@ bool eval_brekko_horizontal_blende_type::evaluate(const evaluatable& object) con
         if (!blende) {
             return negate();
         }
-        return compare_string(blende->is_bottom() ? "BREKKO_HORIZONTAL_BLENDE_BOTTOM"
+        return compare_string(blende->is_bottom_blende() ? "BREKKO_HORIZONTAL_BLENDE_BOTTOM"
                                                   : "BREKKO_HORIZONTAL_BLENDE_TOP",
                               false);
     });

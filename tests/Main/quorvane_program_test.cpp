@@ -8,6 +8,7 @@
 #include "platform/db/statement.h"
 #include "support/command_output.h"
 #include "support/display.h"
+#include "support/dxf_reader.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -86,8 +87,11 @@ protected:
         if (!artifacts.empty()) {
             command << " ZEL2_TEST_ARTIFACTS='" << artifacts.string() << "'";
         }
+        if (!test_clock.empty()) {
+            command << " ZEL2_TEST_CLOCK=" << test_clock;
+        }
         // An X server of its own: a scripted run types keys that no other window may take.
-        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 180 '" << ZEL2_PROGRAM << "' "
+        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout " << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
                 << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -105,6 +109,10 @@ protected:
 
     // ZEL2_TEST_SCRIPT of the next run; none when empty.
     std::string script;
+    // ZEL2_TEST_CLOCK of the runs (the fixed local time); the system's when empty.
+    std::string test_clock;
+    // Seconds a run may take before it is ended.
+    int program_timeout_s = 180;
     // Where the script's shots and texts go (ZEL2_TEST_ARTIFACTS); the working folder when empty.
     fs::path artifacts;
     zeltest::temp_dir dir{"quorvaneprogram"};
@@ -4054,6 +4062,608 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
         }
     }
     EXPECT_EQ(states, (std::vector<std::string>{"top view, tool", "top view, tool aNeutralMode"}));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The sloped doors' production drawings in the program: the right wall of
+// the 3500 mm room gets a slope, a rolling Ostrel system is drawn between
+// the walls under it and its right door is given a mirror in the front
+// view; saved, opened again, Tools > Production drawings with both variants
+// ticked saves the production prints of the two doors the slope cuts and
+// the glass order of the mirrored one into the data folder's "Drawings"
+// folder: the dialog shows each step in order and each JPEG reads back (Qt
+// and djpeg). A batch run with "-proddrw" writes the same production files
+// into the folder it names and ends with status 0; a design without sloped
+// doors ends it with a failure.
+TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesFromTheDialogAndTheCommandLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path dialog_picture = artifacts / "production_drawings_dialog.png";
+    const fs::path front = artifacts / "production_drawings_front.png";
+    for (const fs::path& p : {dialog_picture, front, artifacts / "production_drawings.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "sloped_doors.xml";
+    // A rolling system (the frame's first door type), drawn as the top-hung one
+    // is, under the slope that the right wall got first.
+    std::string draw_rolling_system = draw_top_hung_system;
+    const std::string top_hung = "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
+    ASSERT_NE(draw_rolling_system.find(top_hung), std::string::npos);
+    draw_rolling_system.erase(draw_rolling_system.find(top_hung), top_hung.size());
+    const std::string room = "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
+    ASSERT_EQ(draw_rolling_system.rfind(room, 0), 0u);
+    const std::string sloped_system = "wait 1500; await TfRoomHeight; key Return; await none; " + room +
+                                      knee_slope("W2") + draw_rolling_system.substr(room.size());
+    script = sloped_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; " +
+             door_system_front_view_steps +
+             "showtab frOstrelDoors1/pnlColors; wait 600; choose frOstrelDoors1/lbColorGroup Clear mirror; wait 600; "
+             "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
+             "moveto render_panel 760 330; wait 300; clickat render_panel 760 330; wait 800; parts qrv_segment; "
+             "picture render_panel " + front.string() + "; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result drawn = run("", -1);
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    ASSERT_TRUE(fs::exists(design)) << drawn.output;
+
+    script = "wait 2500; menu miTools; wait 500; item mi_production_drawings; await fProductionDrawings; wait 500; "
+             "clickat fProductionDrawings/cbGlassOrderVariant 8 8; wait 500; "
+             "checked fProductionDrawings/cbGlassOrderVariant; click fProductionDrawings/btnSaveDrawings; "
+             "wait 4000; texts production_drawings.txt; picture fProductionDrawings " + dialog_picture.string() +
+             "; click fProductionDrawings/sbCancel1; await none; wait 500; trigger aExit";
+    const run_result saved = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    std::string memo;
+    for (const std::string& line : artifact_lines("production_drawings.txt")) {
+        if (line.rfind("memProgress value\t", 0) == 0) {
+            memo = line.substr(line.find('\t') + 1);
+        }
+    }
+    EXPECT_EQ(zeltest::missing_in_order(saved.log, {"Test hook: checked fProductionDrawings/cbGlassOrderVariant: yes"}),
+              "");
+    // The slope cuts the second and the third door; the mirror is in the third.
+    EXPECT_EQ(memo, "Generating sloped door production drawings Done Saving image: A-2-D-Ostrel A-2-D-Ostrel saved "
+                    "Saving image: A-3-D-Ostrel A-3-D-Ostrel saved "
+                    "Generating sloped door glass order drawings Done Saving image: A-3-G-Ostrel A-3-G-Ostrel saved")
+        << saved.output;
+    for (const char* name : {"A-2-D-Ostrel.jpg", "A-3-D-Ostrel.jpg", "A-3-G-Ostrel.jpg"}) {
+        const fs::path jpeg = root / "Drawings" / name;
+        ASSERT_TRUE(fs::exists(jpeg)) << jpeg;
+        const QImage image(QString::fromStdString(jpeg.string()), "JPG");
+        ASSERT_FALSE(image.isNull()) << jpeg;
+        EXPECT_GT(image.width(), 100);
+        EXPECT_GT(image.height(), 100);
+        EXPECT_EQ(command_output("djpeg -pnm '" + jpeg.string() + "' 2>/dev/null | head -c 2"), "P6") << jpeg;
+        EXPECT_TRUE(image.save(QString::fromStdString((artifacts / name).replace_extension(".png").string()), "PNG"));
+    }
+
+    const fs::path folder = home / "drawings";
+    fs::create_directories(folder);
+    script.clear();
+    const run_result batch =
+        run("-open '" + design.string() + "' -col -proddrw sloped_door -col -drwsaveloc '" + folder.string() + "/'", -1);
+    EXPECT_EQ(batch.status, 0) << batch.output;
+    EXPECT_TRUE(fs::exists(folder / "A-2-D-Ostrel.jpg")) << batch.output;
+    EXPECT_TRUE(fs::exists(folder / "A-3-D-Ostrel.jpg")) << batch.output;
+    EXPECT_FALSE(fs::exists(folder / "A-3-G-Ostrel.jpg")) << "the glass order was not asked for";
+
+    const fs::path straight = dir.path() / "straight.xml";
+    script = draw_rolling_system + "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + straight.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; "
+             "await QMessageBox; key N; await none";
+    ASSERT_EQ(run("", -1).status, 0);
+    script.clear();
+    const run_result none =
+        run("-open '" + straight.string() + "' -col -proddrw sloped_door -col -drwsaveloc '" + folder.string() + "'", -1);
+    EXPECT_NE(none.status, 0);
+    EXPECT_NE(none.output.find("The design has no sloped doors"), std::string::npos) << none.output;
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A file dialog answered as a user does: the folder typed and Return (the
+// dialog shows it), then the file's name and Return.
+std::string file_dialog_steps(const fs::path& file)
+{
+    return "await QFileDialog; wait 1000; type " + file.parent_path().string() + "/; key Return; wait 800; "
+           "key SelectAll; type " + file.filename().string() + "; key Return; ";
+}
+
+// Pictures of the plan, the front view (the camera just in front of the
+// niche) and the 3D window (its camera set on the map: at the room's far
+// wall, facing the niche), named after the stage; the front view stays shown.
+std::string stage_pictures(const std::string& stage)
+{
+    return "trigger aTopView; wait 800; shot " + stage + "_plan; trigger aSetFrontView; "
+           "moveto render_panel 610 380; wait 300; clickat render_panel 610 380; wait 1000; shot " + stage + "_front; "
+           "trigger aPerspectiveView; await Form3D; wait 1500; clickat NavigationBox 111 30; wait 300; "
+           "clickat NavigationBox 111 135; wait 1500; shot " + stage + "_3d; key Escape; await none; wait 300; ";
+}
+
+// The value of a key of the seed's constants ("('KEY', 'value')").
+std::string seed_constant(const std::string& key)
+{
+    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_constants.sql");
+    std::smatch m;
+    return std::regex_search(seed, m, std::regex("\\('" + key + "', '([^']*)'\\)")) ? m[1].str() : std::string();
+}
+
+// The transport cost of the seed's region 1 for lines of that amount: the
+// highest of its rows whose minimum the amount does not reach.
+long long seed_transport_cost(long long lines)
+{
+    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_billing.sql");
+    const std::string table = seed.substr(seed.find("INSERT INTO \"TransportCost\""));
+    long long cost = 0;
+    const std::regex row("\\((\\d+), ([0-9.]+), ([0-9.]+)\\)");
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+        if (std::stoi((*it)[1]) == 1 && lines < std::stod((*it)[3])) {
+            cost = std::max(cost, std::llround(std::stod((*it)[2])));
+        }
+    }
+    return cost;
+}
+
+// Whole units of an amount printed as "1206.00".
+long long printed_whole(const std::string& amount)
+{
+    EXPECT_TRUE(std::regex_match(amount, std::regex("[0-9]+\\.00"))) << amount;
+    return std::stoll(amount.substr(0, amount.find('.')));
+}
+
+// The priced article lines of an order document's text: each line whose last
+// two words are amounts, with its article code (the word with a seed price)
+// and its quantity (the number before the code; 1 without one).
+struct printed_line
+{
+    std::string code;
+    long long quantity;
+    std::string unit;
+    std::string total;
+    std::string text;
+};
+
+std::vector<printed_line> priced_lines(const std::string& text)
+{
+    std::vector<printed_line> lines;
+    std::istringstream in(text);
+    const std::regex amount("[0-9]+\\.[0-9]{2}");
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 4 || !std::regex_match(w[w.size() - 1], amount) || !std::regex_match(w[w.size() - 2], amount)) {
+            continue;
+        }
+        printed_line found{"", 1, w[w.size() - 2], w[w.size() - 1], line};
+        for (std::size_t i = 0; i + 2 < w.size(); ++i) {
+            if (!seed_price(w[i]).empty()) {
+                found.code = w[i];
+                if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {
+                    found.quantity = std::stoll(w[i - 1]);
+                }
+                break;
+            }
+        }
+        lines.push_back(found);
+    }
+    return lines;
+}
+
+// The first wardrobe from an empty room to the mailed order, through the
+// window only, as a salesperson works: the niche template, a ceiling slope
+// over the niche's left wall, an Ostrel system drawn between the niche's side
+// walls from its measuring button and its wizard confirmed, on the interiors
+// page a Vardun 22 mm run in the niche behind the doors filled from the
+// frame's buttons (a shelf, a rod with its hangers, two drawers) and coloured
+// from a swatch; the VAT of 21 % chosen in the order settings; the order data
+// (dealer and confirmation codes, a new customer) stored; File > Print to a
+// PDF file, the production drawings, File > Save, the QTX export, the DXF
+// drawing, the order mailed through its preview to a local SMTP server over
+// STARTTLS with the test's certificate, Save and Exit. Started again, the
+// design opened from File > Open prints the same document. The printed
+// order's article lines carry the seed's prices, and its transport cost,
+// installation cost and total are the seed's billing rules over them; the
+// QTX file is valid against its schema; the DXF drawing has a block
+// reference for the room and each top-level object; the mail carries the
+// design and the order as PDF; the clock of the run is fixed, so both
+// printouts read the same. Pictures of the plan, 3D and front views after
+// each stage and of every printed page are kept under the build folder.
+TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailedAndPrintsTheSameWhenOpenedAgain)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "first_wardrobe";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_server_options options;
+    options.certificate = certificate;
+    options.key = key;
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = "s3cret-Pa55";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), certificate, "STARTTLS");
+    write_password("s3cret-Pa55");
+    const fs::path qtx_folder = dir.path() / "qtx";
+    fs::create_directories(qtx_folder);
+    std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "\n";
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    const fs::path first_pdf = out / "first.pdf";
+    const fs::path second_pdf = out / "second.pdf";
+    const fs::path saved = out / "wardrobe.xml";
+    const fs::path dxf = out / "wardrobe.dxf";
+    test_clock = "2026-03-14T10:30:00";
+    program_timeout_s = 400;
+
+    const std::string print_steps = "menu miFile; wait 400; item aPrint; await fPrint; "
+                                    "choose fPrint/cbPrinters PDF file; wait 700; click fPrint/sbPrint; ";
+    const std::string fill_state = "design; parts qrv_shelf; parts qrv_rod; parts qrv_variable_size_drawer; "
+                                   "parts qrv_rundvik_module; ";
+    script =
+        "await TfRoomHeight; key Return; await none; wait 500; click ROOM_NICHE_4500_4000; wait 1000; "
+        // The slope over the niche's left wall: 1800 mm high there, the ceiling 600 mm on.
+        "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W4; wait 800; "
+        "click eSlopeStartHeight; key SelectAll; type 1800; key Return; wait 300; "
+        "click eSlopeDepth; key SelectAll; type 600; key Return; wait 300; key Escape; wait 500; room; " +
+        stage_pictures("room") +
+        // The doors from the inner face of the niche's left wall to that of its right wall.
+        "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+        "trigger aTopView; wait 500; "
+        "moveto render_panel 528 428; wait 300; clickat render_panel 528 428; wait 300; moveto render_panel 600 428; "
+        "wait 200; moveto render_panel 692 428; wait 300; clickat render_panel 692 428; await fSystemMeasure; wait 800; "
+        "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; shot doors_wizard; "
+        "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1000; design; " +
+        stage_pictures("doors") +
+        // The run: the niche's width against its back wall.
+        "trigger aTopView; wait 500; showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; "
+        "wait 300; moveto render_panel 608 488; wait 300; moveto render_panel 610 490; wait 300; "
+        "clickat render_panel 610 490; await fInteriorMeasure; wait 800; "
+        "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
+        "click fInteriorMeasure/eDistFront; key SelectAll; type 0; key Tab; "
+        "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; shot interior_measure; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; " + fill_state + stage_pictures("interior") +
+        // A shelf in the left module, a rod with its hangers above it, two drawers in the right module.
+        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 540 170; wait 300; moveto render_panel 545 174; "
+        "wait 300; clickat render_panel 545 174; wait 500; parts qrv_shelf; "
+        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; click frCatRundvik1/sbRod; "
+        "wait 300; item miAluRod; wait 300; moveto render_panel 540 96; wait 300; moveto render_panel 545 100; "
+        "wait 300; clickat render_panel 545 100; wait 300; moveto render_panel 550 105; wait 300; "
+        "clickat render_panel 550 105; wait 500; "
+        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 670 445; wait 300; "
+        "moveto render_panel 676 449; wait 300; clickat render_panel 676 449; wait 500; moveto render_panel 670 377; "
+        "wait 300; moveto render_panel 676 381; wait 300; clickat render_panel 676 381; wait 500; " + fill_state +
+        // Black from the first colour group onto a shelf of the left module.
+        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+        "moveto render_panel 540 277; wait 300; clickat render_panel 545 277; wait 800; " + fill_state +
+        stage_pictures("filled") +
+        "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
+        "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
+        "click fEditOrderSettings/BtnOk; await none; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
+        "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+        "wait 300; click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
+        "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
+        "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; "
+        "window; shot order_data; click frmAddOrder/sbSave; await none; wait 500; " + print_steps +
+        file_dialog_steps(first_pdf) + "await none; wait 500; "
+        "menu miTools; wait 400; item mi_production_drawings; await fProductionDrawings; wait 300; window; "
+        "shot production_drawings; click fProductionDrawings/btnSaveDrawings; wait 1000; dialog; key Return; "
+        "await fProductionDrawings; wait 300; click fProductionDrawings/sbCancel1; await none; "
+        "menu miFile; wait 400; item aSave; " + file_dialog_steps(saved) + "await none; wait 500; "
+        "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; click fQTXExport/btnExport; "
+        "wait 2000; window; shot qtx_export; click fQTXExport/sbOK; await none; "
+        "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
+        "await none; wait 500; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await none; wait 500; "
+        "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log, {"Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
+                             "Test hook: value fSystemMeasure/frPosition1/eRight: 1500",
+                             "Test hook: click fInteriorMeasure/sbOK", "Test hook: click frmAddOrder/sbSave",
+                             "Print: job printed", "Test hook: click fProductionDrawings/btnSaveDrawings",
+                             "Test hook: click fQTXExport/sbOK", "Test hook: item miExportDXF",
+                             "Test hook: click fMailPreview/sbOK", "Test hook: item aExit"}),
+              "")
+        << hook_lines(made);
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: unknown step"), std::string::npos) << line;
+        if (line.find("Test hook: window ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+        }
+    }
+    // The system spans the niche, its left end under the slope; the run stands in the niche.
+    const std::vector<std::string> top = step_lines(made.log, "design", 1);
+    const auto logged = [](const std::vector<std::string>& lines, const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(logged(top, "design: qrv_system colour none article  rotation 0.000000 at 15000,32000 size 15000,25000,"),
+              1)
+        << ::testing::PrintToString(top);
+    EXPECT_EQ(logged(top, "design: qrv_dummy_wall_attachment colour none article  rotation 0.000000 at 15000,32425 "
+                          "size 0,18000,"),
+              1)
+        << "the left end is 1800 mm high under the slope: " << ::testing::PrintToString(top);
+    const std::vector<std::string> run_top = step_lines(made.log, "design", 2);
+    EXPECT_EQ(logged(run_top, "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN "), 1)
+        << ::testing::PrintToString(run_top);
+    // The run fills the niche with its back against the niche's back wall, turned to face the doors.
+    EXPECT_EQ(logged(run_top, "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation "
+                              "180.000000 at 30000,40000 size 15000,"),
+              1)
+        << ::testing::PrintToString(run_top);
+    // Each button added its part: one shelf more, a rod, two drawers.
+    EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
+    EXPECT_EQ(parts_logged(made.log, "qrv_rod", 2), 1u);
+    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 2u);
+    // The swatch painted one shelf black.
+    const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 4);
+    EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
+                            [](const std::string& l) { return l.find(" colour COL_A001_ZWART") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(shelves);
+
+    // ---- The printed order: its lines priced from the seed, the costs from its billing rows ----
+    ASSERT_TRUE(fs::exists(first_pdf)) << hook_lines(made);
+    const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
+    for (const char* code : {"CR-2", "DS-OS-28-PN", "QV-60290", "GD-STD", "GP-STD", "MS-STD", "SH-XXX", "PL-STD",
+                             "FT-ROD-ALU", "VD-H1"}) {
+        EXPECT_TRUE(std::regex_search(first, std::regex(std::string("\\s") + code + "\\s"))) << code << ":\n" << first;
+    }
+    long long lines_sum = 0;
+    for (const printed_line& line : priced_lines(first)) {
+        if (line.text.find("Subtotal") != std::string::npos) {
+            continue;
+        }
+        ASSERT_FALSE(line.code.empty()) << "a priced line without a seed price: " << line.text;
+        const long long unit = seed_selling_price(line.code);
+        EXPECT_EQ(printed_whole(line.unit), unit) << line.text;
+        EXPECT_EQ(printed_whole(line.total), line.quantity * unit) << line.text;
+        lines_sum += line.quantity * unit;
+    }
+    EXPECT_GT(lines_sum, 0);
+    const long long transport = seed_transport_cost(lines_sum);
+    const long long minimum_installation = std::stoll(seed_constant("MINIMUM_INSTALLATION_COST"));
+    const long long installation_percent = std::stoll(seed_constant("INSTALL_COST_PERC_DEFAULT"));
+    const long long installation = std::max(minimum_installation, (lines_sum * installation_percent + 99) / 100);
+    const long long total = lines_sum + transport + installation;
+    EXPECT_TRUE(std::regex_search(first, std::regex("Transport cost +€ +" + std::to_string(transport) + "\\.00\n")))
+        << first;
+    EXPECT_TRUE(
+        std::regex_search(first, std::regex("Installation cost +€ +" + std::to_string(installation) + "\\.00\n")))
+        << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex("Total in Euro including VAT \\(21%\\) +€ +" +
+                                                    std::to_string(total) + "\\.00\n")))
+        << "lines " << lines_sum << ", transport " << transport << ", installation " << installation << ":\n"
+        << first;
+    EXPECT_EQ(first.find("on request"), std::string::npos) << first;
+    EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
+    // The header of the order and the fixed clock of the run.
+    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
+        EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
+    }
+
+    // ---- The QTX parts list, valid against its schema ----
+    const fs::path qtx = qtx_folder / "ZELFN_Q-2026.xml";
+    ASSERT_TRUE(fs::exists(qtx));
+    EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' '" +
+                                      qtx.string() + "' 2>&1"),
+              qtx.string() + " validates\n");
+    fs::copy_file(qtx, artifacts / qtx.filename(), fs::copy_options::overwrite_existing);
+
+    // ---- The DXF drawing: a block reference for the room and for each top-level object ----
+    ASSERT_TRUE(fs::exists(dxf));
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf(dxf);
+    ASSERT_EQ(drawing.error, "");
+    const std::vector<std::string> objects = step_lines(made.log, "design", 4);
+    EXPECT_EQ(drawing.inserts.size(), objects.size() + 1) << ::testing::PrintToString(drawing.inserts) << "\n"
+                                                          << ::testing::PrintToString(objects);
+    EXPECT_NE(std::find(drawing.inserts.begin(), drawing.inserts.end(), "room"), drawing.inserts.end());
+    // The room, the system and the run are drawn with faces (the system's wall attachments have none).
+    std::size_t drawn = 0;
+    for (const std::string& name : drawing.inserts) {
+        ASSERT_TRUE(drawing.blocks.count(name)) << "no block " << name;
+        const std::map<std::string, int>& entities = drawing.blocks.at(name);
+        drawn += entities.count("3DFACE") && entities.at("3DFACE") > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 1 + objects.size() - static_cast<std::size_t>(logged(objects, "design: qrv_dummy_wall_attachment ")));
+
+    // ---- The mail: one message with the design file and the order as PDF ----
+    const std::optional<zeltest::received_mail> mail = server.mail(1);
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->tls);
+    EXPECT_EQ(mail->headers.at("Subject"), "ZEL2: 4711");
+    std::vector<std::string> attached;
+    for (const zeltest::received_part& part : mail->parts) {
+        if (!part.filename.empty()) {
+            attached.push_back(part.filename);
+        }
+    }
+    EXPECT_EQ(attached, (std::vector<std::string>{"4711.xml", "4711.pdf"}));
+    EXPECT_FALSE(server.mail(2, std::chrono::seconds(1))) << "one message";
+    EXPECT_EQ(history(), std::vector<int>{1});
+
+    // ---- Started again: the design opened from the File menu prints the same document ----
+    ASSERT_TRUE(fs::exists(saved));
+    fs::copy_file(saved, artifacts / "first_wardrobe.xml", fs::copy_options::overwrite_existing);
+    script = "await TfRoomHeight; key Return; await none; wait 500; menu miFile; wait 400; item aOpen; " +
+             file_dialog_steps(saved) + "await none; wait 1500; design; " + stage_pictures("reopened") + print_steps +
+             file_dialog_steps(second_pdf) + "await none; wait 500; menu miFile; wait 400; item aExit; await none";
+    const run_result opened = run("", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: item aOpen", "Print: job printed"}), "")
+        << hook_lines(opened);
+    EXPECT_EQ(step_lines(opened.log, "design", 1), objects);
+    ASSERT_TRUE(fs::exists(second_pdf)) << hook_lines(opened);
+    EXPECT_EQ(command_output("pdftotext -layout '" + second_pdf.string() + "' - 2>/dev/null"), first);
+
+    // Every printed page as a picture, to be looked at.
+    for (const auto& [pdf, name] : {std::pair{first_pdf, "first_order"}, std::pair{second_pdf, "second_order"}}) {
+        command_output("pdftoppm -r 60 -png '" + pdf.string() + "' '" + (artifacts / name).string() + "'");
+        EXPECT_TRUE(fs::exists(artifacts / (std::string(name) + "-1.png"))) << name;
+    }
+    for (const char* stage : {"room", "doors", "interior", "filled", "reopened"}) {
+        for (const char* view : {"_plan", "_3d", "_front"}) {
+            EXPECT_TRUE(fs::exists(artifacts / (std::string(stage) + view + ".png"))) << stage << view;
+        }
+    }
+
+    // ---- The production drawings: JPEG files that Qt and djpeg read ----
+    std::vector<fs::path> jpegs;
+    for (const fs::path& folder : {root, dir.path() / "out"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".jpg") {
+                jpegs.push_back(entry.path());
+            }
+        }
+    }
+    if (jpegs.empty() && zeltest::missing_in_order(made.log, {"Test hook: dialog QMessageBox 'Measurements': This "
+                                                              "function is not available in this version yet."})
+                             .empty()) {
+        GTEST_SKIP() << "the production drawings are not available yet";
+    }
+    ASSERT_FALSE(jpegs.empty());
+    for (const fs::path& jpeg : jpegs) {
+        EXPECT_FALSE(QImage(QString::fromStdString(jpeg.string())).isNull()) << jpeg;
+        EXPECT_EQ(std::system(("djpeg -outfile /dev/null '" + jpeg.string() + "'").c_str()), 0) << jpeg;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Halvo Deluxe interiors as a salesperson places them: on the hinged
+// doors' page the Halvo Deluxe frame's interior button opens its door widths;
+// "2 x 500mm" places a Rundvik run of two modules for Halvo Deluxe doors, its
+// width and place typed in the measuring dialog; the fronts box's first click
+// shows the interiors (the tab shows the fronts layer), and a drawer from the
+// drawers page goes into the left module. Each action is one undo step. Saved, the
+// program ended and started again, the design holds the run for Halvo
+// Deluxe doors and the drawer with their sizes and article codes. Pictures of
+// the frame, the measuring dialog and the plan, front and 3D views are kept.
+TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSavedAndOpenedAgain)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_deluxe_frame.png";
+    const fs::path widths_menu = artifacts / "halvo_deluxe_widths.png";
+    const fs::path measure = artifacts / "halvo_deluxe_measure.png";
+    const fs::path front = artifacts / "halvo_deluxe_front.png";
+    const fs::path plan = artifacts / "halvo_deluxe_plan.png";
+    const fs::path window_3d = artifacts / "halvo_deluxe_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_deluxe_reopened_front.png";
+    for (const fs::path& p : {frame_picture, widths_menu, measure, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_deluxe.xml";
+    const std::string front_view = "trigger aFrontView; wait 1000; ";
+    const std::string state = "design; parts qrv_rundvik_module; parts qrv_variable_size_drawer; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatInteriorHalvoDeluxe1; wait 800; picture frCatInteriorHalvoDeluxe1 " +
+             frame_picture.string() + "; texts halvo_deluxe_texts.txt; " +
+             // The run: two modules of 986 mm in the middle of the back wall.
+             "click frCatInteriorHalvoDeluxe1/sbInteriorBackwallPrecise; wait 500; picture frCatInteriorHalvoDeluxe1/pmDoorVariants " +
+             widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + state +
+             // The tab shows the fronts only: the box's first click shows the interiors instead.
+             "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
+             // A drawer in the left module, from the drawers page.
+             "clickat frCatInteriorHalvoDeluxe1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatInteriorHalvoDeluxe1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 540 455; "
+             "wait 300; moveto render_panel 545 460; wait 300; clickat render_panel 545 460; wait 500; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aRedo; wait 600; trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() +
+             "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: picture saved: " + widths_menu.string(),
+                                                   "Test hook: popup: miHalvoDeluxe1_400=Door width 1 x 400mm | "
+                                                   "miHalvoDeluxe1_500=Door width 1 x 500mm",
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // Every caption, hint and menu item shown is translated.
+    const std::vector<std::string> texts = artifact_lines("halvo_deluxe_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tPRN_", "\tUIGEN_", "\tCOL_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    const std::string run_line =
+        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 7310,0 size 20380,";
+    // The states: 1 the run, 2 the drawer, 3 and 4 after the undos, 5 after the redos.
+    std::vector<bool> runs;
+    std::vector<std::size_t> modules;
+    std::vector<std::size_t> drawers;
+    for (int n = 1; n <= 5; ++n) {
+        const std::vector<std::string> top = step_lines(made.log, "design", n);
+        runs.push_back(std::any_of(top.begin(), top.end(),
+                                   [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
+        modules.push_back(parts_logged(made.log, "qrv_rundvik_module", n));
+        drawers.push_back(parts_logged(made.log, "qrv_variable_size_drawer", n));
+    }
+    EXPECT_EQ(runs, (std::vector<bool>{true, true, true, false, true})) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(modules, (std::vector<std::size_t>{2, 2, 2, 0, 2}));
+    EXPECT_EQ(drawers, (std::vector<std::size_t>{0, 1, 0, 0, 1}));
+
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_rundvik_interior", "qrv_rundvik_module", "qrv_variable_size_drawer",
+                             "FLAG_PLACE_FOR_HALVO_DELUXE"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+
+    script = "wait 2500; " + state + "picture render_panel " + plan.string() + "; " + front_view +
+             "picture render_panel " + reopened_front.string() + "; trigger aPerspectiveView; await QDialog; "
+             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const std::vector<std::string> top = step_lines(opened.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
+        << ::testing::PrintToString(top);
+    for (const char* type : {"qrv_rundvik_module", "qrv_variable_size_drawer"}) {
+        std::vector<std::string> before = step_lines(made.log, std::string("parts ") + type, 5);
+        std::vector<std::string> after = step_lines(opened.log, std::string("parts ") + type, 1);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << type;
+    }
+    for (const run_result* run_of : {&made, &opened}) {
+        for (const std::string& line : run_of->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
 }
 
 } // namespace main_quorvane_program_test

@@ -1,8 +1,9 @@
 // The catalogue's command-line options: which drawings a list of name and
 // value pairs asks for and into which folder, and every refusal (unknown
-// kind, no folder, a folder that is missing, not a folder, outside the places
-// the program may write to or without room for a file, no generator, a failed
-// generation) told to the user and answered with false.
+// kind, no folder, a folder named with "..", one that is missing, not a
+// folder, outside the places the program may write to or without room for a
+// file, no generator, a failed generation) told to the user and answered
+// with false.
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/plugin/ext_cmdline.h"
 #include "catalogue/plugin/quorvane_collection.h"
@@ -121,6 +122,9 @@ TEST_F(command_line, a_refusal_is_told_and_answered_with_false)
          {{"-proddrw", "sloped_door"}, {"-drwsaveloc", (dir / "home" / "link").string()}},
          "lies outside"},
         {"the system's root", {{"-drwsaveloc", "/"}}, "lies outside"},
+        {"a parent step, though it leads back inside",
+         {{"-proddrw", "sloped_door"}, {"-drwsaveloc", (drawings / ".." / "drawings").string()}},
+         "The folder for the drawings must not be named with \"..\":"},
     };
     for (const row& r : rows) {
         generated.clear();

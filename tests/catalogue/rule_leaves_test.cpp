@@ -605,7 +605,7 @@ class test_brekko_blende : public interior_object_stub<zel::brekko_horizontal_bl
 {
 public:
     explicit test_brekko_blende(bool bottom) : interior_object_stub(nullptr), m_bottom(bottom) {}
-    bool is_bottom() const override { return m_bottom; }
+    bool is_bottom_blende() const override { return m_bottom; }
 
 private:
     bool m_bottom;

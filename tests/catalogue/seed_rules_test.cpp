@@ -247,6 +247,36 @@ TEST_F(catalogue, the_interior_runs_of_the_vardun_frames_are_coded_and_priced)
     }
 }
 
+// The Brekko products are coded and priced: the run, its side, the vertical
+// blendes, the blendes' LED set and the horizontal blende by its position; the blendes name their
+// board and kind in the translated order text.
+TEST_F(catalogue, the_brekko_products_of_the_seed_are_coded_priced_and_named)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_brekko_interior", "BR-RUN"},
+             {"qrv_brekko_module_side", "BR-SIDE"},
+             {"qrv_brekko_vertical_blende", "BR-VB"},
+             {"qrv_brekko_vertical_double_blende", "BR-VDB"},
+             {"qrv_brekko_blende_led_set", "BR-LED"}}) {
+        std::unique_ptr<zel::object> made(zel::create_object(type));
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_EQ(made->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    std::unique_ptr<zel::object> made(zel::create_object("qrv_brekko_horizontal_blende"));
+    auto* blende = dynamic_cast<zel::sized_object*>(made.get());
+    ASSERT_NE(blende, nullptr);
+    blende->set_size({8000, 1500, 220});
+    for (const auto& [y, code] : std::vector<std::pair<int, const char*>>{{0, "BR-HB-B"}, {1501, "BR-HB-T"}}) {
+        blende->set_position({0, y, 0});
+        EXPECT_EQ(blende->get_article_code(), code) << y;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    EXPECT_EQ(blende->get_display_name(), "22mm horizontal blende");
+}
+
 // The parts only the Vardun 19 mm frames place are coded and priced: the two
 // runs, the separations (the old frame's is the generic one), the drawers, the
 // Pravik drawer sub-module and the basic rod.

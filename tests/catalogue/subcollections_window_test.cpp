@@ -4,6 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
+#include "catalogue/frames/halvo_deluxe_frame.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
@@ -172,6 +173,25 @@ TEST_F(subcollection_window, clicking_show_fronts_switches_the_fronts_layer)
     frame.cbShowFronts->click();
     EXPECT_TRUE(shown(layer_fronts));
     EXPECT_EQ(program.refreshes, 2);
+}
+
+// The turning doors' activation shows the fronts, and the Halvo Deluxe
+// frame's box says so: its first click then hides them.
+TEST_F(subcollection_window, the_halvo_deluxe_fronts_box_follows_the_turning_doors_activation)
+{
+    start_hosted();
+    auto* frame = dynamic_cast<TfrCatInteriorHalvoDeluxe*>(fFrameCats->frCatInteriorHalvoDeluxe1);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->cbShowFronts->isChecked()) << "unticked as the form has it";
+    program.layer_registry.disable(get_layer(layer_fronts));
+    sub("SUBCOL_3_TURNING_DOORS").on_show();
+    EXPECT_TRUE(shown(layer_fronts));
+    EXPECT_TRUE(frame->cbShowFronts->isChecked()) << "the box shows the fronts the activation switched on";
+    frame->cbShowFronts->click();
+    EXPECT_FALSE(shown(layer_fronts)) << "the first click hides the fronts";
+    EXPECT_TRUE(shown(layer_interiors));
+    frame->cbShowFronts->click();
+    EXPECT_TRUE(shown(layer_fronts));
 }
 
 TEST_F(subcollection_window, free_destroys_the_frames_also_when_the_program_took_them_out)

@@ -864,6 +864,18 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SEG-BAROK', 52.00), ('SEG-PCOL', 27.00), ('SEG-2ND', 31.00), ('CV-TUBE-S', 16.00), ('CV-TUBE-L', 21.00),
     ('GD-STD', 7.50);
 
+-- Stand-in chosen for the demo: one code for the guider profile under a
+-- sloped door, whatever its length.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_GUIDER_PROFILE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_GUIDER_PROFILE', 'GP-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_GUIDER_PROFILE', 'qrv_guider_profile');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('GP-STD', 14.50);
+
 -- Stand-in chosen for the demo: one code for the blende under a top-hung
 -- system's ceiling rail, whatever its length.
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
@@ -938,6 +950,48 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in price.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VI38-RUN', 29.0);
+-- ---- The Brekko interior line ----
+-- Stand-ins chosen for the demo: the Brekko run (its assembly), its module
+-- side, the vertical and vertical double blende, and the horizontal blende
+-- with one selector on its position ("B" bottom, "T" top).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_BR_HB_BOTTOM', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_BR_HB_BOTTOM', 'PT_BREKKO_HORIZONTAL_BLENDE_TYPE', 'BREKKO_HORIZONTAL_BLENDE_BOTTOM', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_BREKKO_INTERIOR', 0), ('MC_BREKKO_MODULE_SIDE', 0), ('MC_BREKKO_VERTICAL_BLENDE', 0),
+    ('MC_BREKKO_VERTICAL_DOUBLE_BLENDE', 0), ('MC_BREKKO_HORIZONTAL_BLENDE', 2), ('A_BR_HB', 0),
+    ('SEL_BR_HB', 1), ('A_BR_HB_B', 0), ('A_BR_HB_T', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_BREKKO_INTERIOR', 'BR-RUN'), ('MC_BREKKO_MODULE_SIDE', 'BR-SIDE'), ('MC_BREKKO_VERTICAL_BLENDE', 'BR-VB'),
+    ('MC_BREKKO_VERTICAL_DOUBLE_BLENDE', 'BR-VDB'), ('A_BR_HB', 'BR-HB-'), ('A_BR_HB_B', 'B'), ('A_BR_HB_T', 'T');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_BREKKO_HORIZONTAL_BLENDE', 'A_BR_HB', 1), ('MC_BREKKO_HORIZONTAL_BLENDE', 'SEL_BR_HB', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_BR_HB_B', 'A_BR_HB_B', 'N_BR_HB_BOTTOM');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_BR_HB', 'C_BR_HB_B', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_BR_HB', 'A_BR_HB_T');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_BREKKO_INTERIOR', 'qrv_brekko_interior'),
+    ('MC_BREKKO_MODULE_SIDE', 'qrv_brekko_module_side'),
+    ('MC_BREKKO_VERTICAL_BLENDE', 'qrv_brekko_vertical_blende'),
+    ('MC_BREKKO_VERTICAL_DOUBLE_BLENDE', 'qrv_brekko_vertical_double_blende'),
+    ('MC_BREKKO_HORIZONTAL_BLENDE', 'qrv_brekko_horizontal_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('BR-RUN', 25.0), ('BR-SIDE', 42.0), ('BR-VB', 38.0), ('BR-VDB', 64.0), ('BR-HB-B', 21.0), ('BR-HB-T', 23.0);
+-- Stand-in: the blendes' LED set (its two strips and transformer in one article).
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_BREKKO_BLENDE_LED_SET', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_BREKKO_BLENDE_LED_SET', 'BR-LED');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_BREKKO_BLENDE_LED_SET', 'qrv_brekko_blende_led_set');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('BR-LED', 89.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves

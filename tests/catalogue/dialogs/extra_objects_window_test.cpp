@@ -637,20 +637,28 @@ TEST_F(production_drawings_window, save_shows_the_progress_of_the_last_run_only)
     EXPECT_EQ(lines(&dialog), (QStringList{"generating production variant 1", "saved production door 1"}));
 
     click_choice(child<QCheckBox>(&dialog, "cbGlassOrderVariant"));
-    click_choice(child<QCheckBox>(&dialog, "cbSlopedDoors"));
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(lines(&dialog), (QStringList{"generating production variant 2", "saved production door 1",
-                                           "generating glass order variant 2", "saved glass order door 1"}))
-        << "the sloped-doors box takes no part";
+                                           "generating glass order variant 2", "saved glass order door 1"}));
     EXPECT_TRUE(dialog.isVisible());
     keep_picture(dialog, "production_drawings");
+
+    // Without sloped doors the variants are greyed out, keep their ticks, and Save makes nothing.
+    click_choice(child<QCheckBox>(&dialog, "cbSlopedDoors"));
+    EXPECT_FALSE(child<QCheckBox>(&dialog, "cbProductionVariant")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(&dialog, "cbGlassOrderVariant")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "cbGlassOrderVariant")->isChecked());
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(lines(&dialog).isEmpty()) << "the sloped-doors box switches both variants off";
+    click_choice(child<QCheckBox>(&dialog, "cbSlopedDoors"));
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "cbProductionVariant")->isEnabled());
 
     click_choice(child<QCheckBox>(&dialog, "cbGlassOrderVariant"));
     click_choice(child<QCheckBox>(&dialog, "cbProductionVariant"));
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(lines(&dialog).isEmpty());
-    EXPECT_EQ(asked, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, false}}));
-    EXPECT_EQ(locations, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(asked, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, false}, {false, false}}));
+    EXPECT_EQ(locations, (std::vector<std::string>{"", "", "", ""}));
     QTest::mouseClick(child<QPushButton>(&dialog, "sbCancel1"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -7,6 +7,7 @@ namespace catalogue_doubles_interior_drags_double {
 char standard_drag;
 char width_position_drag;
 char side_drag;
+char blende_module_drag;
 char internal_side_drag;
 char sub_shelf_drag;
 char precise_drag;
@@ -28,6 +29,11 @@ drag_handler* get_interior_width_pos_drag()
 drag_handler* get_module_side_drag()
 {
     return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::side_drag);
+}
+
+drag_handler* get_brekko_blende_module_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::blende_module_drag);
 }
 
 drag_handler* get_module_internal_side_drag()

@@ -37,6 +37,10 @@ public:
         set_total(total);
         set_round_to_mm(round);
     }
+    // The blocks go before the model's own destructor clears their highlights.
+    ~row_model() override { clear(); }
+    row_model(const row_model&) = delete;
+    row_model& operator=(const row_model&) = delete;
     void highlight_entry(int index) override { show_highlight(index, highlight_offset, highlight_margin); }
     void apply() override
     {

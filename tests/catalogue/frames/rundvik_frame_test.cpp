@@ -23,7 +23,7 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/policies/interior_policies.h"
 #include "frame_fakes.h"
-#include "vardun_frame_fixture.h"
+#include "rundvik_frame_fixture.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
@@ -52,24 +52,9 @@ namespace tests_catalogue_frames_rundvik_frame_test {
 
 using namespace frametest;
 
-struct rundvik_frame : vardun_frame_fixture
-{
-};
-
 const interior_info& rundvik()
 {
     return *find_interior_info("rundvik");
-}
-
-setting_check pullshelf(int variant, bool onlaying, int front)
-{
-    return [=](zel::object& o, const std::string& row) {
-        auto* shelf = as<zel::variable_size_pullshelf>(&o);
-        ASSERT_NE(shelf, nullptr) << row;
-        EXPECT_EQ(shelf->get_variant(), variant) << row;
-        EXPECT_EQ(shelf->is_onlaying(), onlaying) << row;
-        EXPECT_EQ(shelf->get_front_height(), front) << row;
-    };
 }
 
 setting_check interior_record(bool backpanel, bool steel, bool fixed_depth)

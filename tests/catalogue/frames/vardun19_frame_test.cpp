@@ -14,7 +14,7 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
-#include "vardun_frame_fixture.h"
+#include "rundvik_frame_fixture.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -30,7 +30,7 @@ namespace tests_catalogue_frames_vardun19_frame_test {
 
 using namespace frametest;
 
-struct vardun19_frame : vardun_frame_fixture
+struct vardun19_frame : rundvik_frame
 {
     // Walks the table: each row hands its product to its tool with its flags
     // and settings; the controls the frame shows are the table's and the menu

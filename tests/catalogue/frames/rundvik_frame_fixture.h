@@ -1,13 +1,12 @@
-// The fixture of the Vardun frames' tests: recording placing and colouring
-// tools in a collection view, the log they write, and checks of the
-// products the frames hand over.
+// The Vardun frames' test fixture: recording placing tools, a colouring tool
+// and a collection view holding them, with the frame's controls pressed by name.
 #pragma once
 
-#include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/data/col_repos.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/policies/interior_policies.h"
 #include "frame_fakes.h"
 #include "modelbase/colors/color_repository.h"
@@ -21,10 +20,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace frametest {
-
 // A tool that records the measuring mode too.
 class measuring_tool : public recording_tool
 {
@@ -45,7 +42,7 @@ public:
     std::unique_ptr<std_color_visitor> visitor;
 };
 
-class vardun_collection : public fake_frame_collection
+class rundvik_collection : public fake_frame_collection
 {
 public:
     object_placing_tool* get_std_add_tool() override { return plain; }
@@ -53,11 +50,6 @@ public:
     object_placing_tool* plain = nullptr;
     object_coloring_tool* colour = nullptr;
 };
-
-template <class T> T* as(zel::object* o)
-{
-    return dynamic_cast<T*>(o);
-}
 
 using setting_check = std::function<void(zel::object&, const std::string& row)>;
 
@@ -71,9 +63,9 @@ struct product_case
     setting_check check;
 };
 
-struct vardun_frame_fixture : ::testing::Test
+struct rundvik_frame : ::testing::Test
 {
-    vardun_frame_fixture()
+    rundvik_frame()
     {
         build_interior_policies();
         zel::clear_color_repositories();
@@ -84,7 +76,7 @@ struct vardun_frame_fixture : ::testing::Test
         collection.precise = &precise;
         collection.colour = &colour;
     }
-    ~vardun_frame_fixture() override
+    ~rundvik_frame() override
     {
         zel::clear_color_repositories();
         free_interior_policies();
@@ -114,10 +106,7 @@ struct vardun_frame_fixture : ::testing::Test
             tool->object.reset();
         }
     }
-    bool logged(const std::string& line) const
-    {
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
+    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
     std::size_t position(const std::string& line) const
     {
         return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
@@ -167,15 +156,32 @@ struct vardun_frame_fixture : ::testing::Test
     measuring_tool width{&log, "width"};
     measuring_tool precise{&log, "precise"};
     color_tool colour;
-    vardun_collection collection;
+    rundvik_collection collection;
     scoped_frame_collection installed{collection};
 };
+
+template <class T>
+T* as(zel::object* o)
+{
+    return dynamic_cast<T*>(o);
+}
 
 inline setting_check shelf_type(int type)
 {
     return [type](zel::object& o, const std::string& row) {
         ASSERT_NE(as<zel::shelf>(&o), nullptr) << row;
         EXPECT_EQ(as<zel::shelf>(&o)->get_shelf_type(), type) << row;
+    };
+}
+
+inline setting_check pullshelf(int variant, bool onlaying, int front)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* shelf = as<zel::variable_size_pullshelf>(&o);
+        ASSERT_NE(shelf, nullptr) << row;
+        EXPECT_EQ(shelf->get_variant(), variant) << row;
+        EXPECT_EQ(shelf->is_onlaying(), onlaying) << row;
+        EXPECT_EQ(shelf->get_front_height(), front) << row;
     };
 }
 

@@ -1,0 +1,120 @@
+// The first wardrobe's design (a sliding-door system under a sloped ceiling
+// with a filled Vardun 22 mm run behind it, as the end-to-end program test
+// saves it: tests/fixtures/designs/first_wardrobe.xml) on the shipped
+// catalogue, in-process: loading the whole design, and printing its order
+// drawings and order document to a PDF file as the print dialog's "PDF file"
+// entry does (the wait after the last click of the print command).
+#include "Main/app/app_locations.h"
+#include "Main/app/cls_global.h"
+#include "Main/collection/collection.h"
+#include "Main/documents/design_model.h"
+#include "Main/printing/paper_document_painter.h"
+#include "platform/ui/unattended_user_interaction.h"
+#include "util/paths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPrinter>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path design_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
+
+// The shell started on the shipped catalogue in a home folder of its own.
+struct wardrobe_session
+{
+    fs::path dir;
+    platform::ui::unattended_user_interaction quiet{[](const std::string&) {}};
+    platform::ui::scoped_user_interaction installed{quiet};
+    std::unique_ptr<cls_global> global;
+    std::unique_ptr<design_model> design;
+
+    wardrobe_session()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zel2wardrobeXXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        setenv("ZEL2_HOME", (dir / "home").c_str(), 1);
+        app_locations locations = app_locations::from_environment();
+        locations.collections_folder = util::shipped_data_dir() / "app" / "collections";
+        global = std::make_unique<cls_global>(locations, std::vector<std::string>{"ZEL2"});
+        design = std::make_unique<design_model>(*global);
+        global->design = design.get();
+        global->init();
+        global->setup_document();
+        global->set_language("English");
+        global->post_init();
+    }
+    ~wardrobe_session()
+    {
+        design.reset();
+        global.reset();
+        fs::remove_all(dir);
+    }
+    bool ready() const { return global->active_collection != nullptr; }
+    bool load() { return design->load_document(design_file.string(), false, design_model::report::logged); }
+};
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "first_wardrobe_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_first_wardrobe_design_loaded(benchmark::State& state)
+{
+    application();
+    wardrobe_session session;
+    if (!session.ready() || !session.load()) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    for (auto _ : state) {
+        if (!session.load()) {
+            state.SkipWithError("the design did not load");
+        }
+    }
+}
+BENCHMARK(BM_first_wardrobe_design_loaded)->Unit(benchmark::kMillisecond);
+
+void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
+{
+    application();
+    wardrobe_session session;
+    if (!session.ready() || !session.load()) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    const fs::path pdf = session.dir / "order.pdf";
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer::use_pdf_file(printer, pdf.string());
+        printer::paper_document_painter device(&printer);
+        const print_device_scope scope(*session.design, &device);
+        if (!session.design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
+            state.SkipWithError("nothing printed");
+        }
+    }
+    if (!fs::exists(pdf) || fs::file_size(pdf) == 0) {
+        state.SkipWithError("no PDF file");
+        return;
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf));
+    if (const char* keep = std::getenv("ZEL2_BENCH_KEEP_PDF"); keep && *keep) {
+        fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    }
+}
+BENCHMARK(BM_first_wardrobe_printed_to_pdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
