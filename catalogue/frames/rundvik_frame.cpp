@@ -15,15 +15,18 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/frames/profile_coloring.h"
-#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
@@ -250,6 +253,7 @@ const std::pair<const char*, const char*> board_buttons[] = {
     {"sbExtendedRoof", "pmEndSides/extended_roof"},
     {"sbInteriorFittingPanel", "pmEndSides/fitting_panel"},
     {"sbFloorPanel", "pmEndSides/floor_panel"},
+    {"sbFittingPanelTop", "pmEndSides/top_fitting_panel"},
 };
 
 // The board items of pmEndSides: name, caption, board.
@@ -325,6 +329,21 @@ std::function<zel::object*()> made_with(Setter setter, Value value)
         (part.get()->*setter)(value);
         return part.release();
     };
+}
+
+// The part of the line's kind: the Rundvik, Pravik 19 mm or old Vardun 19 mm class.
+template <class Base, class Rundvik, class Pravik, class Vardun>
+std::unique_ptr<Base> line_part(vardun_parts parts)
+{
+    switch (parts) {
+    case vardun_parts::pravik19:
+        return std::make_unique<Pravik>(&catalogue_translations);
+    case vardun_parts::vardun19:
+        return std::make_unique<Vardun>(&catalogue_translations);
+    case vardun_parts::rundvik:
+        break;
+    }
+    return std::make_unique<Rundvik>(&catalogue_translations);
 }
 
 // A rod with its set of clothes hangers.
@@ -441,15 +460,15 @@ const rundvik_frame_line& vardun38_line()
     return line;
 }
 
-const board_info* shared_board(const board_info** slot)
+} // namespace
+
+const board_info* TfrCatRundvik::shared_board(const board_info** slot)
 {
     if (!*slot) {
         *slot = find_board_info("board_rundvik");
     }
     return *slot;
 }
-
-} // namespace
 
 const board_info* TfrCatRundvik::chosen_board()
 {
@@ -471,15 +490,24 @@ const interior_info& TfrCatRundvik::policy() const
     return line_policy(m_line.policy_id);
 }
 
+const char* TfrCatRundvik::widths_policy() const
+{
+    return m_line.widths_policy_id ? m_line.widths_policy_id : m_line.policy_id;
+}
+
 std::vector<std::string> TfrCatRundvik::accessory_tab_keys() const
 {
-    return {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS", m_line.lighting_key};
+    std::vector<std::string> keys = {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS"};
+    if (m_line.lighting_key) {
+        keys.emplace_back(m_line.lighting_key);
+    }
+    return keys;
 }
 
 TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent) : TfrCatRundvik(name, parent, vardun22_line()) {}
 
 TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent, const rundvik_frame_line& line)
-    : catalogue_frame(name, parent), m_line(line)
+    : catalogue_frame(name, parent), m_line(line), m_onlaying(line.onlaying)
 {
     construction_scope scope(*this);
     resize(1016, 137);
@@ -507,7 +535,9 @@ zel::object* TfrCatRundvik::make_interior(bool backpanel, bool steel, bool fixed
     m_info.set_has_backpanel(backpanel);
     m_info.set_has_steel_shelves(steel);
     m_info.set_has_fixed_depth_394(fixed_depth);
-    auto interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations);
+    std::unique_ptr<zel::interior> interior =
+        line_part<zel::interior, zel::Rundvik_interior, zel::interior_new_19mm, zel::interior_19mm>(
+            m_line.parts);
     interior->set_module_info(m_info);
     return interior.release();
 }
@@ -521,9 +551,12 @@ void TfrCatRundvik::hand_over_measure_mode() const
 
 zel::object* TfrCatRundvik::make_variable_drawer(int front_height)
 {
-    auto drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations);
+    std::unique_ptr<zel::variable_size_drawer> drawer =
+        line_part<zel::variable_size_drawer, zel::variable_size_drawer,
+                  zel::interior_new_19mm_variable_size_drawer, zel::interior_19mm_variable_size_drawer>(
+            m_line.parts);
     drawer->set_front_height(front_height);
-    drawer->set_onlaying(m_onlaying);
+    drawer->set_onlaying(m_onlaying || m_line.parts == vardun_parts::vardun19);
     return drawer.release();
 }
 
@@ -543,7 +576,9 @@ void TfrCatRundvik::build_products()
     };
     auto drawer_height = [this](int (interior_info::*height)(bool) const, int extra) {
         return [this, height, extra]() -> zel::object* {
-            return make_variable_drawer((policy().*height)(m_onlaying) + extra);
+            // The old 19 mm drawers are onlaying whatever the radios say.
+            return make_variable_drawer(
+                (policy().*height)(m_onlaying || m_line.parts == vardun_parts::vardun19) + extra);
         };
     };
     auto end_side = board_product([](const board_info* b) -> zel::object* {
@@ -720,6 +755,38 @@ void TfrCatRundvik::build_products()
         {"miInteriorPreciseSteel", T::precise, false, false, [this] { return make_interior(false, true, true); }},
     };
     m_products.insert(m_products.begin(), interiors.begin(), interiors.end());
+    if (m_line.parts != vardun_parts::rundvik) {
+        build_19mm_products();
+    }
+}
+
+void TfrCatRundvik::build_19mm_products()
+{
+    using T = product_tool;
+    // The top fitting panel is a board product of the chosen board.
+    m_products.erase(
+        std::remove_if(m_products.begin(), m_products.end(),
+                       [](const product_control& c) { return std::string(c.name) == "sbFittingPanelTop"; }),
+        m_products.end());
+    set_product({"pmEndSides/top_fitting_panel", T::precise, false, true,
+                 [this] {
+                     auto panel = std::make_unique<zel::fitting_panel>(&catalogue_translations);
+                     panel->set_board_info(current_board());
+                     panel->set_variant(2);
+                     return static_cast<zel::object*>(panel.release());
+                 },
+                 false, board_measure_mode});
+    if (m_line.parts == vardun_parts::vardun19) {
+        // The old line's glass inset waits for a second click.
+        set_product({"sbGlassInset", T::start, true, false, make<zel::glass_inset>});
+        return;
+    }
+    // The Pravik line's own separation, drawer sub-module and basic rod.
+    for (const char* separation : {"sbSep", "sbSeperation2", "sbSeparation"}) {
+        set_product({separation, T::start, true, true, make<zel::interior_new_19mm_separation>});
+    }
+    set_product({"sbDrawerSubModule", T::start, false, false, make<zel::drawer_sub_module_v2_19mm>});
+    set_product({"miBasicRod", T::plain, true, false, make_rod<zel::rod_basic>});
 }
 
 zel::object* TfrCatRundvik::make_quarter_element(int variant)
@@ -823,9 +890,14 @@ void TfrCatRundvik::build_menus()
     pmDrawerboxVariants = form38_menus ? nullptr : add_menu("pmDrawerboxVariants");
     std::vector<std::pair<const char*, const char*>> items;
     for (const menu_entry& entry : menu_items) {
-        if (entry.forms & form_of(m_line)) {
-            items.emplace_back(entry.menu, entry.item);
+        if (!(entry.forms & form_of(m_line))) {
+            continue;
         }
+        // The basic rod heads the rod menu of the frames that offer it.
+        if (std::string(entry.item) == "miAluRod" && product("miBasicRod")) {
+            items.emplace_back("pmRod", "miBasicRod");
+        }
+        items.emplace_back(entry.menu, entry.item);
     }
     if (m_line.side_variants) {
         for (const side_variant& variant : side_variants) {
@@ -838,7 +910,7 @@ void TfrCatRundvik::build_menus()
     for (const auto& item_row : board_items) {
         QAction* item = pmEndSides->addAction(QString::fromUtf8(item_row[1]));
         item->setObjectName(item_row[0]);
-        const char* board_name = item_row[2];
+        const char* board_name = std::string(item_row[0]) == "mi19mm" ? m_line.board_19mm : item_row[2];
         zel::ui::connect_guarded(item, &QAction::triggered, this, [this, item, board_name] {
             *m_line.chosen_board = &board(board_name);
             run_pending_board_action(item);
@@ -1088,7 +1160,20 @@ void TfrCatRundvik::build_controls()
         zel::ui::connect_guarded(interior, &QToolButton::customContextMenuRequested, this,
                                  [this, interior] { popup_at(pmInteriorPrecise, interior); });
     }
-    set_onlaying(false);
+    // A form without the mounting pairs or the shelf distance hides them.
+    const std::pair<bool, std::vector<QWidget*>> hidden[] = {
+        {!m_line.shelf_mounting, {rbShelfInlaying, rbShelfOnlaying}},
+        {!m_line.drawer_mounting, {rbInlaying, rbOnlaying}},
+        {!m_line.shelf_distance, {lblShelfDist, rbStdDistance, rbOfficeDistance}},
+    };
+    for (const auto& [hide, widgets] : hidden) {
+        for (QWidget* w : widgets) {
+            if (hide) {
+                w->hide();
+            }
+        }
+    }
+    set_onlaying(m_onlaying);
 }
 
 void TfrCatRundvik::show_offered_controls()
@@ -1109,7 +1194,9 @@ void TfrCatRundvik::show_offered_controls()
         QToolButton* b = m_buttons[i];
         const auto [tab, form_hidden] = m_button_places[i];
         const std::string name = b->objectName().toStdString();
-        bool offered = !form_hidden && !m_left_out.count(name);
+        const bool in_form = m_line.shown.empty() || std::any_of(m_line.shown.begin(), m_line.shown.end(),
+                                                                 [&name](const char* n) { return name == n; });
+        bool offered = !form_hidden && in_form && !m_left_out.count(name);
         if (!offered) {
         } else if (const auto action = m_button_actions.find(name); action != m_button_actions.end()) {
             offered = !action->second.offered || action->second.offered();
@@ -1184,7 +1271,7 @@ void TfrCatRundvik::build_color_rows()
     add(cabinet_colors, m_line.cabinet_groups);
     add(drawerbox_colors, m_line.drawerbox_groups);
     add(backwall_colors, m_line.backwall_groups);
-    add(profile_colors, groups_t{{"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}});
+    add(profile_colors, m_line.profile_groups);
     for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
         fill_color_group_list(*row);
     }
@@ -1209,7 +1296,7 @@ void TfrCatRundvik::cbModuleWidthsChange()
 void TfrCatRundvik::fill_widths()
 {
     zel::module_info unused;
-    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_line.widths_write_record ? m_info : unused);
+    fill_module_widths(cbModuleWidths, standard_widths(widths_policy()), m_line.widths_write_record ? m_info : unused);
 }
 
 void TfrCatRundvik::rbStdDistanceClick()
@@ -1269,7 +1356,7 @@ void TfrCatRundvik::init_gui()
     lbColorGroupSelect(cabinet_colors);
     lbAccessories->setCurrentRow(0);
     lbAccessoriesSelect(lbAccessories, pcAccessories);
-    *m_line.measure_mode = 1;
+    *m_line.measure_mode = m_line.activated_measure_mode;
 }
 
 void TfrCatRundvik::translate()
@@ -1299,6 +1386,7 @@ void TfrCatRundvik::translate()
     caption("miFoldoutBedBlack", indexed("COL_STD_BLACK"));
     caption("miShelfLightMiddle", indexed("GT_CENTER").toLower());
     caption("miShelfLightFront", indexed("GT_FRONT").toLower());
+    caption("miBasicRod", indexed("ODN_ROD_BASIC"));
     caption("miAluRod", indexed("ODN_ROD_ALU"));
     caption("miLacqueredRod", indexed("ODN_ROD_LACQUERED"));
     frGripsAndStrips1->translate();
@@ -1405,7 +1493,9 @@ void TfrCatRundvik::translate()
     hint("sbSectionBoxHorizontal2", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBoxVertical", box + " - " + indexed("GT_VERTICAL"));
-    hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");
+    if (m_line.lighting_key) {
+        hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");
+    }
     if (m_line.side_variants) {
         // The 38 mm frame names its drawers by height and its shelves without their limits.
         hint("sbVariableSizeSingleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
@@ -1414,6 +1504,9 @@ void TfrCatRundvik::translate()
         hint("sbSteelShelf", text("ODN_STEEL_SHELF"));
         hint("sbGlassShelf", text("ODN_GLASS_SHELF"));
         hint("sbLightSet", QString());
+    }
+    for (const char* control : m_line.unhinted) {
+        hint(control, QString());
     }
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();

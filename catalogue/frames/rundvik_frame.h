@@ -27,6 +27,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -35,7 +36,18 @@ class QRadioButton;
 class TfrGripsAndStrips;
 class interior_info;
 
-// What sets one Vardun frame apart: its line, its interior buttons, its colour groups.
+// The line whose parts a Vardun frame's rows make: the Rundvik parts (the 22
+// and 38 mm frames), the Pravik 19 mm parts (the new 19 mm frame) or the old
+// Vardun 19 mm parts.
+enum class vardun_parts
+{
+    rundvik,
+    pravik19,
+    vardun19
+};
+
+// What sets one Vardun frame apart: its line, its interior buttons, its
+// colour groups, and what its form shows.
 struct rundvik_frame_line
 {
     // The id of the line policy of the frame's record and drawers.
@@ -43,7 +55,7 @@ struct rundvik_frame_line
     // The 38 mm frame's form: the interior buttons open the board-variants
     // menu (the 22 mm frame's place at once), and the controls are that form's.
     bool side_variants;
-    // The key of the lighting page in the accessory list.
+    // The key of the lighting page in the accessory list; null: the list offers no lighting page.
     const char* lighting_key;
     // (caption key, colour group) of the cabinet, drawer-box and back-wall lists.
     std::vector<std::pair<const char*, const char*>> cabinet_groups;
@@ -55,6 +67,27 @@ struct rundvik_frame_line
     // The width combo writes the record's width and option flag (the door-width
     // items of the Halvo Deluxe and Brekko frames write them there instead).
     bool widths_write_record = true;
+    // The parts the rows make.
+    vardun_parts parts = vardun_parts::rundvik;
+    // The measuring mode the activation gives the interior buttons.
+    int activated_measure_mode = 1;
+    // The line whose standard widths fill the hidden width combo; null: the frame's own.
+    const char* widths_policy_id = nullptr;
+    // The board of the "19 mm" item of the board menu.
+    const char* board_19mm = "board_interiornew19mm";
+    // The product controls the form shows; empty: every control not hidden in the form.
+    std::vector<const char*> shown = {};
+    // The shelf-distance radios, the shelves page's and the drawers page's mounting pair shown.
+    bool shelf_distance = true;
+    bool shelf_mounting = true;
+    bool drawer_mounting = true;
+    // The form's mounting choice: onlaying fronts.
+    bool onlaying = false;
+    // The profile colour list's groups.
+    std::vector<std::pair<const char*, const char*>> profile_groups = {
+        {"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}};
+    // Controls that get no hint.
+    std::vector<const char*> unhinted = {};
 };
 
 // The back-wall colour groups of the 22 mm Rundvik-line frames (Vardun 22 mm, Halvo Deluxe, Brekko).
@@ -151,6 +184,8 @@ public:
 
 protected:
     TfrCatRundvik(const char* name, QWidget* parent, const rundvik_frame_line& line);
+    // The board in the slot, the Rundvik 22 mm board until one is chosen.
+    static const board_info* shared_board(const board_info** slot);
 
     // For the frames of the other Rundvik-line interiors, which share this
     // frame's form: their constructors change the rows and controls, then
@@ -178,6 +213,8 @@ private:
     // The board the next board product is made of, and the frame's line policy.
     const board_info* current_board() const;
     const interior_info& policy() const;
+    // The line whose standard widths the width combo lists.
+    const char* widths_policy() const;
     std::vector<std::string> accessory_tab_keys() const;
     // The rounded corner element of the frame's line: 0 without sides, 1 with.
     zel::object* make_quarter_element(int variant);
@@ -198,6 +235,8 @@ private:
     void hand_over_measure_mode() const;
     // The module-side and drawer front rules.
     zel::object* make_variable_drawer(int front_height);
+    // The rows in which the 19 mm frames differ from the Rundvik frames.
+    void build_19mm_products();
     QWidget* page(char tab) const;
 
     const rundvik_frame_line& m_line;

@@ -91,6 +91,10 @@ void backpanel_base::on_set_parent(object* old_parent, object* new_parent)
 void backpanel_base::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
+    // Reading stores the colour without on_set_color.
+    if (const refcount_ptr<object_color> color = get_color()) {
+        on_set_color(color, color);
+    }
     walled_module* m = get_walled_module();
     if (!m) {
         return;

@@ -10,6 +10,7 @@
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/frames/vardun19_frame.h"
 
 #include <QApplication>
 
@@ -25,8 +26,8 @@ Frame* TfFrameCats::make_frame(const char* name)
 }
 
 TfFrameCats::TfFrameCats()
-    : QWidget(nullptr), frCatInterior19mm1(make_frame<catalogue_frame>("frCatInterior19mm1")),
-      frCatInteriorNewVardun19mm1(make_frame<catalogue_frame>("frCatInteriorNewVardun19mm1")),
+    : QWidget(nullptr), frCatInterior19mm1(make_frame<TfrCatInterior19mm>("frCatInterior19mm1")),
+      frCatInteriorNewVardun19mm1(make_frame<TfrCatInteriorNewVardun19mm>("frCatInteriorNewVardun19mm1")),
       frCatRundvik1(make_frame<TfrCatRundvik>("frCatRundvik1")),
       frCatRundvik381(make_frame<TfrCatRundvik38>("frCatRundvik381")),
       frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),

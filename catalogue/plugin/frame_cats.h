@@ -25,8 +25,8 @@ public:
     ~TfFrameCats() override;
 
     // Interiors.
-    catalogue_frame* frCatInterior19mm1;
-    catalogue_frame* frCatInteriorNewVardun19mm1;
+    catalogue_frame* frCatInterior19mm1; // a TfrCatInterior19mm
+    catalogue_frame* frCatInteriorNewVardun19mm1; // a TfrCatInteriorNewVardun19mm
     catalogue_frame* frCatRundvik1; // a TfrCatRundvik
     catalogue_frame* frCatRundvik381; // a TfrCatRundvik38
     catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories

@@ -4667,3 +4667,257 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The new Vardun 19 mm frame as a user meets it: on a room from a template,
+// the interiors page's "Vardun 19 mm new" places a Pravik run with back
+// panels against the back wall (its width and place typed in the measuring
+// dialog, which opens with the end-side boards), two drawers from its drawers
+// page go into the second module in the front view, and a swatch of its first
+// colour group paints a shelf black. Each action is one undo step (Undo walks
+// them back, Redo brings them again). Saved, ended and started on the file,
+// the design holds the run with its back panels, the drawers at their heights
+// with their 188 mm fronts and the black shelf, and the order list gives the
+// same articles. Pictures of the frame, the measuring dialog and the plan,
+// front and 3D views are kept under the build folder.
+TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAndTheDesignKeepsIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "vardun19_frame.png";
+    const fs::path measure = artifacts / "vardun19_measure.png";
+    const fs::path front = artifacts / "vardun19_front.png";
+    const fs::path plan = artifacts / "vardun19_plan.png";
+    const fs::path window_3d = artifacts / "vardun19_3d.png";
+    const fs::path reopened_front = artifacts / "vardun19_reopened_front.png";
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front,
+                              artifacts / "vardun19_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "vardun19.xml";
+    const fs::path list_before = dir.path() / "vardun19_list_before.xml";
+    const fs::path list_after = dir.path() / "vardun19_list_after.xml";
+    const std::string frame = "frCatInteriorNewVardun19mm1";
+    const std::string state = "design; parts qrv_interior_new_19mm_variable_size_drawer; parts qrv_backpanel; "
+                              "pixel render_panel 844 277; pixel render_panel 380 100; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+             "; texts vardun19_texts.txt; "
+             // The run: from wall to wall against the back wall.
+             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; "
+             "trigger aFrontView; wait 1000; " + state +
+             // Two drawers in the second module, one click each.
+             "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click " + frame + "/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 528 445; wait 300; "
+             "moveto render_panel 532 450; wait 300; clickat render_panel 532 450; wait 500; " + state +
+             "moveto render_panel 528 375; wait 300; moveto render_panel 532 380; wait 300; "
+             "clickat render_panel 532 380; wait 500; rclickat render_panel 532 380; wait 500; " + state +
+             // Black from the first colour group onto a shelf of the fourth module.
+             "showtab " + frame + "/tsColors; wait 500; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 840 277; wait 300; clickat render_panel 844 277; wait 800; "
+             "rclickat render_panel 844 300; wait 500; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state +
+             "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 800; " +
+             state + "picture render_panel " + front.string() + "; " + export_list + list_before.string() +
+             "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // Every caption, hint and menu item of the frame is translated.
+    const std::vector<std::string> texts = artifact_lines("vardun19_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tPRN_", "\tUIGEN_", "\tCOL_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    const std::string run_line =
+        "design: qrv_interior_new_19mm colour COL_A003_WIT article VP19-RUN rotation 0.000000 at 0,0 size 35000,";
+    const std::string drawer_type = "qrv_interior_new_19mm_variable_size_drawer";
+    // The state after each action (1 run, 2 and 3 drawers, 4 colour), after
+    // each undo (5 to 8) and after the redos (9).
+    std::vector<std::size_t> drawers;
+    std::vector<bool> runs;
+    std::vector<bool> dark;
+    for (int n = 1; n <= 9; ++n) {
+        drawers.push_back(parts_logged(made.log, drawer_type, n));
+        const std::vector<std::string> top = step_lines(made.log, "design", n);
+        runs.push_back(std::any_of(top.begin(), top.end(),
+                                   [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
+        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 844 277", n);
+        ASSERT_FALSE(pixel.empty()) << n;
+        int r = 0;
+        int g = 0;
+        int b = 0;
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 844 277: %d,%d,%d", &r, &g, &b), 3)
+            << pixel.front();
+        dark.push_back(r + g + b < 200);
+    }
+    EXPECT_EQ(drawers, (std::vector<std::size_t>{0, 1, 2, 2, 2, 1, 0, 0, 2})) << "drawers after each step";
+    EXPECT_EQ(runs, (std::vector<bool>{true, true, true, true, true, true, true, false, true}));
+    EXPECT_EQ(dark, (std::vector<bool>{false, false, false, true, false, false, false, false, true}))
+        << "the colour comes with its action and goes with its undo";
+    // The run has its back panels; the drawers have the line's front, onlaying as the frame starts.
+    EXPECT_GT(parts_logged(made.log, "qrv_backpanel", 1), 0u);
+    for (const std::string& line : step_lines(made.log, "parts " + drawer_type, 9)) {
+        if (line.find("part: " + drawer_type) != std::string::npos) {
+            EXPECT_NE(line.find(" size 8510,1880,"), std::string::npos) << line;
+        }
+    }
+
+    ASSERT_TRUE(fs::exists(design));
+    ASSERT_TRUE(fs::exists(list_before));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_interior_new_19mm", "qrv_interior_new_19mm_module", "qrv_backpanel",
+                             "qrv_interior_new_19mm_variable_size_drawer", "COL_A001_ZWART",
+                             "<interior_info>qrvpravik19</interior_info>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+
+    script = "wait 2500; " + state + "picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + reopened_front.string() +
+             "; pixel render_panel 844 277; pixel render_panel 380 100; " + export_list + list_after.string() +
+             "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
+             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    std::vector<std::string> before = step_lines(made.log, "parts " + drawer_type, 9);
+    std::vector<std::string> after = step_lines(opened.log, "parts " + drawer_type, 1);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "the drawers at the same heights and sizes";
+    // The back panels keep their colour through undo, redo and the file.
+    std::vector<std::string> panels_made = step_lines(made.log, "parts qrv_backpanel", 1);
+    std::vector<std::string> panels_redone = step_lines(made.log, "parts qrv_backpanel", 9);
+    std::vector<std::string> panels_opened = step_lines(opened.log, "parts qrv_backpanel", 1);
+    for (std::vector<std::string>* panels : {&panels_made, &panels_redone, &panels_opened}) {
+        std::sort(panels->begin(), panels->end());
+    }
+    EXPECT_EQ(panels_redone, panels_made);
+    EXPECT_EQ(panels_opened, panels_made);
+    // ... and are drawn in it: a back panel behind an empty compartment looks the
+    // same when made, after the undo steps and after opening.
+    const auto back_pixel = [](const std::vector<std::string>& log, int n) {
+        const std::vector<std::string> lines = step_lines(log, "pixel render_panel 380 100", n);
+        return lines.empty() ? std::string("none") : lines.front();
+    };
+    EXPECT_EQ(back_pixel(made.log, 9), back_pixel(made.log, 1));
+    EXPECT_EQ(back_pixel(opened.log, 2), back_pixel(made.log, 1));
+    const std::vector<std::string> top = step_lines(opened.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
+        << ::testing::PrintToString(top);
+    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 844 277", 2);
+    ASSERT_FALSE(pixel.empty());
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 844 277: %d,%d,%d", &r, &g, &b), 3);
+    EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
+    // The same articles, the drawers and the black shelf among them, none on request.
+    ASSERT_TRUE(fs::exists(list_after));
+    const std::vector<std::string> articles = article_rows(list_before);
+    EXPECT_EQ(article_rows(list_after), articles);
+    std::string all;
+    for (const std::string& row : articles) {
+        all += row + "\n";
+    }
+    EXPECT_NE(all.find("|VDP19-|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|A001|"), std::string::npos) << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    for (const run_result* run_of : {&made, &opened}) {
+        for (const std::string& line : run_of->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+// The old Vardun 19 mm frame after a cancelled board product: an end side's
+// measuring dialog (the board form, no turn button) is cancelled, then the
+// interior button opens the standard interior form (the turn button, no
+// end-side boards, which only the new frame's interiors ask for) and places
+// an old 19 mm run with back panels, coded as such; its double drawer is
+// onlaying with the old line's front. The frame and the front view are kept
+// as pictures.
+TEST_F(quorvane_program, TheOldVardun19FramesInteriorOpensTheInteriorFormAfterACancelledEndSide)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "vardun19_old_frame.png";
+    const fs::path front = artifacts / "vardun19_old_front.png";
+    for (const fs::path& p : {frame_picture, front}) {
+        fs::remove(p);
+    }
+    const std::string frame = "frCatInterior19mm1";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+             "; texts vardun19_old_texts.txt; "
+             "click " + frame + "/sbEndSide; wait 500; item mi22mm; wait 500; moveto render_panel 800 70; wait 300; "
+             "clickat render_panel 800 70; await fInteriorMeasure; wait 500; geometry fInteriorMeasure/Panel1; "
+             "click fInteriorMeasure/sbCancel; await none; wait 800; "
+             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbExtraParts; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; trigger aFrontView; wait 1000; "
+             "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click " + frame + "/sbVariableSizeDoubleDrawer; wait 300; moveto render_panel 528 445; wait 300; "
+             "moveto render_panel 532 450; wait 300; clickat render_panel 532 450; wait 500; "
+             "rclickat render_panel 532 450; wait 500; parts qrv_interior_19mm_variable_size_drawer; "
+             "picture render_panel " + front.string() + "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: geometry fInteriorMeasure/Panel1: hidden",
+                                                "Test hook: click fInteriorMeasure/sbCancel",
+                                                "Test hook: geometry fInteriorMeasure/Panel1: shown",
+                                                "Test hook: geometry fInteriorMeasure/gbExtraParts: hidden",
+                                                "Test hook: click fInteriorMeasure/sbOK",
+                                                "Test hook: design: qrv_interior_19mm colour ",
+                                                "Test hook: part: qrv_interior_19mm_variable_size_drawer at height "}),
+              "");
+    const std::vector<std::string> top = step_lines(r.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const std::string& l) {
+        return l.find("article VI19-RUN rotation 0.000000 at 0,0 size 35000,") != std::string::npos;
+    })) << ::testing::PrintToString(top);
+    EXPECT_EQ(std::count_if(top.begin(), top.end(),
+                            [](const std::string& l) { return l.find("qrv_end_side") != std::string::npos; }),
+              0)
+        << "the cancelled end side is not in the design";
+    for (const std::string& line : step_lines(r.log, "parts qrv_interior_19mm_variable_size_drawer", 1)) {
+        if (line.find("part: qrv_interior_19mm_variable_size_drawer") != std::string::npos) {
+            EXPECT_NE(line.find(",2830,"), std::string::npos) << line;
+        }
+    }
+    for (const std::string& line : artifact_lines("vardun19_old_texts.txt")) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tUIGEN_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {frame_picture, front}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test

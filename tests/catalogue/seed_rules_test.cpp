@@ -277,6 +277,29 @@ TEST_F(catalogue, the_brekko_products_of_the_seed_are_coded_priced_and_named)
     EXPECT_EQ(blende->get_display_name(), "22mm horizontal blende");
 }
 
+// The parts only the Vardun 19 mm frames place are coded and priced: the two
+// runs, the separations (the old frame's is the generic one), the drawers, the
+// Pravik drawer sub-module and the basic rod.
+TEST_F(catalogue, the_products_of_the_vardun_19mm_frames_are_coded_and_priced)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_interior_new_19mm", "VP19-RUN"},
+             {"qrv_interior_19mm", "VI19-RUN"},
+             {"qrv_separation", "SEP-STD"},
+             {"qrv_interior_new_19mm_separation", "SEP19-"},
+             {"qrv_interior_19mm_variable_size_drawer", "VD19-"},
+             {"qrv_interior_new_19mm_variable_size_drawer", "VDP19-"},
+             {"qrv_drawer_sub_module_v2_19mm", "DSM19-"},
+             {"qrv_rod_basic", "FT-ROD"}}) {
+        std::unique_ptr<zel::object> part(zel::create_object(type));
+        ASSERT_NE(part, nullptr) << type;
+        EXPECT_EQ(part->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+}
+
 TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
 {
     provide_data();

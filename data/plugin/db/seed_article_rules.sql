@@ -992,3 +992,19 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in price.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('BR-LED', 89.0);
+-- ---- The Vardun 19 mm frames' own products ----
+-- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
+-- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves
+-- carry their own codes), and the generic separation that the old frame and
+-- the Vardun 22 mm frame place, one code each.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_PRAVIK19_INTERIOR', 0), ('MC_VARDUN19_INTERIOR', 0), ('MC_SEPARATION', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_PRAVIK19_INTERIOR', 'VP19-RUN'), ('MC_VARDUN19_INTERIOR', 'VI19-RUN'), ('MC_SEPARATION', 'SEP-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_PRAVIK19_INTERIOR', 'qrv_interior_new_19mm'),
+    ('MC_VARDUN19_INTERIOR', 'qrv_interior_19mm'),
+    ('MC_SEPARATION', 'qrv_separation');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VP19-RUN', 27.0), ('VI19-RUN', 23.0), ('SEP-STD', 19.0);

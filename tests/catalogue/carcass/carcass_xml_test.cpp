@@ -6,6 +6,8 @@
 #include "modelbase/objects/view_filter.h"
 #include "support/log_capture.h"
 
+#include <utility>
+
 namespace catalogue_carcass_xml_test {
 
 using carcass_test_support::carcass_test;
@@ -174,6 +176,22 @@ TEST_F(CarcassXml, AMissingDefaultColourAndAMissingMasterCodeAreTold)
 
 namespace catalogue_carcass_xml_test {
 
+// The part's faces (no drawing lines), and how many of them are drawn in the colour.
+std::pair<std::size_t, std::size_t> faces_in(zel::object& part, const zel::object_color& colour)
+{
+    std::size_t faces = 0;
+    std::size_t in_colour = 0;
+    part.get_primitives();
+    for (const zel::object::published_primitive& p : part.get_published_primitives()) {
+        if ((p.category & zel::CATEGORY_LINES) != 0) {
+            continue;
+        }
+        ++faces;
+        in_colour += p.primitive->get_brush().get_color() == colour.get_draw_color() ? 1 : 0;
+    }
+    return {faces, in_colour};
+}
+
 // A shelf or plinth read from a design (opened, or an undo step) is drawn in
 // its saved colour, not in the one its constructor gave it.
 TEST_F(CarcassXml, AShelfOrPlinthReadBackIsDrawnInItsSavedColour)
@@ -188,19 +206,31 @@ TEST_F(CarcassXml, AShelfOrPlinthReadBackIsDrawnInItsSavedColour)
         zel::object* read = back->find_object(part->get_id());
         ASSERT_NE(read, nullptr);
         ASSERT_EQ(read->get_color().get(), oak.get());
-        std::size_t in_oak = 0;
-        std::size_t faces = 0;
-        read->get_primitives();
-        for (const zel::object::published_primitive& p : read->get_published_primitives()) {
-            if ((p.category & zel::CATEGORY_LINES) != 0) {
-                continue;
-            }
-            ++faces;
-            in_oak += p.primitive->get_brush().get_color() == oak->get_draw_color() ? 1 : 0;
-        }
+        const auto [faces, in_oak] = faces_in(*read, *oak);
         ASSERT_GT(faces, 0u) << part->class_id();
         EXPECT_EQ(in_oak, faces) << part->class_id() << ": every face in the saved colour";
     }
+}
+
+} // namespace catalogue_carcass_xml_test
+
+namespace catalogue_carcass_xml_test {
+
+// A back panel read from a design is drawn in its saved colour, not in the
+// wood its constructor gives it.
+TEST_F(CarcassXml, ABackPanelReadBackIsDrawnInItsSavedColour)
+{
+    zel::get_object_factory()["qrv_backpanel"] = [this] { return new zel::backpanel(&texts); };
+    filed.push_back("qrv_backpanel");
+    zel::object* panel = child(module, new zel::backpanel(&texts), {0, 0, 0}, {10000, 20000, 80});
+    ASSERT_TRUE(panel->set_color(oak));
+    const std::unique_ptr<zel::object_space> back = read_text(text_of(*space));
+    zel::object* read = back->find_object(panel->get_id());
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->get_color().get(), oak.get());
+    const auto [faces, in_oak] = faces_in(*read, *oak);
+    ASSERT_GT(faces, 0u);
+    EXPECT_EQ(in_oak, faces) << "every face in the saved colour";
 }
 
 } // namespace catalogue_carcass_xml_test

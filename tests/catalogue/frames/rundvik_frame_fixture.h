@@ -112,10 +112,15 @@ struct rundvik_frame : ::testing::Test
         return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
     }
 
-    // Presses the control: a button, a menu item, or a board product through its button and the 22 mm item.
+    // Presses the control: a button or a menu item; "button>item" presses the
+    // button, then the item of the board menu it opened.
     static void press(TfrCatRundvik& frame, const std::string& name)
     {
-        if (QToolButton* b = frame.button(name)) {
+        if (const std::size_t split = name.find('>'); split != std::string::npos) {
+            press(frame, name.substr(0, split));
+            frame.pmEndSides->hide();
+            press(frame, name.substr(split + 1));
+        } else if (QToolButton* b = frame.button(name)) {
             b->click();
         } else if (QAction* item = frame.menu_item(name)) {
             item->trigger();
