@@ -363,6 +363,12 @@ void ceiling_rail::on_set_slope()
     recalc_primitives();
 }
 
+void ceiling_rail::on_set_shape(const vector3<int>& size, const slope& left, const slope& right)
+{
+    rail::on_set_shape(size, left, right);
+    recalc_primitives();
+}
+
 void ceiling_rail::on_set_side_slope(int side)
 {
     rail::on_set_side_slope(side);

@@ -469,4 +469,24 @@ TEST_F(ceiling_rails, a_rail_read_from_a_design_draws_its_skins_and_caps_in_its_
     EXPECT_EQ(read->get_cap(false).get_brush().get_color(), alu->get_draw_color());
 }
 
+// The frame lays its rail out with the size and both slopes at once: the
+// skins were built for the size alone and stayed straight under a slope
+// until the design was read again.
+TEST_F(ceiling_rails, a_rail_shaped_with_its_slopes_at_once_has_the_skins_of_those_slopes)
+{
+    const zel::slope left(6000, 630);
+    ceiling_rail shaped(nullptr);
+    shaped.set_size(vector3<int>(15000, 630, 851));
+    shaped.set_shape(vector3<int>(15000, 630, 851), left, zel::slope());
+    ceiling_rail stepwise(nullptr);
+    stepwise.set_size(vector3<int>(15000, 630, 851));
+    stepwise.set_slope(0, left);
+    for (const char* plate : {"left_top", "left_front", "left_back", "mid_top", "right_top"}) {
+        ASSERT_NE(shaped.get_plate(plate), nullptr) << plate;
+        EXPECT_EQ(shaped.get_plate(plate)->get_points(), stepwise.get_plate(plate)->get_points()) << plate;
+    }
+    // The left top skin runs down the slope to the rail's sloped end.
+    EXPECT_EQ(shaped.get_plate("left_top")->get_points().front().y, 0.0);
+}
+
 } // namespace catalogue_doors_ceiling_rail_test
