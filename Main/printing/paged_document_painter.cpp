@@ -510,11 +510,20 @@ void paged_document_painter::write_drawing(const drawing& d)
         // room, has no scale: nothing of it is painted but its overlays and
         // title, and the cursor passes its margins.
         const bool sized = sx > 0 || sy > 0;
-        scale = sized ? std::min(sx > 0 ? avail_w / sx : std::numeric_limits<double>::infinity(),
-                                 sy > 0 ? avail_h / sy : std::numeric_limits<double>::infinity())
-                      : 0.0;
-        if (!(scale > 0) || !std::isfinite(scale)) {
-            scale = 0.0;
+        const auto fitted_scale = [&] {
+            const double s = sized ? std::min(sx > 0 ? avail_w / sx : std::numeric_limits<double>::infinity(),
+                                              sy > 0 ? avail_h / sy : std::numeric_limits<double>::infinity())
+                                   : 0.0;
+            return s > 0 && std::isfinite(s) ? s : 0.0;
+        };
+        scale = fitted_scale();
+        // What the parts above left of the page cannot take even its margins:
+        // the drawing goes to the next page, not over the footer.
+        if (sized && scale == 0.0 && !m_fresh_page) {
+            new_page();
+            m_cursor_x = m_page_left;
+            free_area();
+            scale = fitted_scale();
         }
         need_w = sx * scale + m.left + m.right;
         need_h = sy * scale + m.top + m.bottom;

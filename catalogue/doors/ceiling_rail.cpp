@@ -363,6 +363,12 @@ void ceiling_rail::on_set_slope()
     recalc_primitives();
 }
 
+void ceiling_rail::on_set_shape(const vector3<int>& size, const slope& left, const slope& right)
+{
+    rail::on_set_shape(size, left, right);
+    recalc_primitives();
+}
+
 void ceiling_rail::on_set_side_slope(int side)
 {
     rail::on_set_side_slope(side);
@@ -442,6 +448,14 @@ void ceiling_rail::recalc_primitives()
     m_left_cap.set_position(vector3<double>(-1, 0, 0));
     m_right_cap.set_size(vector3<double>(15, h, d));
     m_right_cap.set_position(vector3<double>(w - 9, 0, 0));
+    // A design file sets the colour without the change that paints the skins.
+    if (const refcount_ptr<object_color> color = get_color()) {
+        for (primitives::extruded_polygon& plate : m_plates) {
+            apply_color_to_primitive(&plate, color, true);
+        }
+        apply_color_to_primitive(&m_left_cap, color, false);
+        apply_color_to_primitive(&m_right_cap, color, false);
+    }
     set_need_prim_update();
 }
 

@@ -65,6 +65,8 @@ public:
     std::vector<collision_box> get_collision_boxes() const override;
     void on_set_slope() override;
     void on_set_side_slope(int side) override;
+    // The size and both slopes set at once (the frame's layout): the skins follow the slopes.
+    void on_set_shape(const vector3<int>& size, const slope& left, const slope& right) override;
     void on_track_count_changed() override;
 
     // ---- Non-virtual operations (the ceiling rail adds no virtual operation) ----

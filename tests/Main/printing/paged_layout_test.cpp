@@ -315,4 +315,31 @@ TEST(paged_layout, ADrawingOfZeroSizePaintsNoPrimitivesButItsTitleAndPassesItsMa
     }
 }
 
+// A fitted drawing that fills the rest of its page by its height left the
+// next fitted drawing no room, not even for its margins: its title and
+// labels were painted below the page's content, over the footer.
+TEST(paged_layout, AFittedDrawingThatThePageHasNoRoomLeftForGoesToTheNextPage)
+{
+    image_pages pages;
+    recording_primitives primitives;
+    primitives.pages = &pages;
+    pages.set_drawing_painter(&primitives);
+    refcount_ptr<printer::drawing> front = drawing("Front view", 15000, 25000, false);
+    front->set_margins(printer::boundaries(150, 175, 80, 50));
+    refcount_ptr<printer::drawing> top = drawing("Top view", 15000, 3000, false);
+    top->set_margins(printer::boundaries(150, 100, 80, 50));
+    pages.add_document(document_of({text_line("Order"), part_of(front), part_of(top), text_line("After")}));
+    pages.print_documents();
+    pages.finish();
+    ASSERT_EQ(primitives.placed.size(), 2u);
+    EXPECT_EQ(primitives.placed[0].page, 1);
+    EXPECT_EQ(primitives.placed[1].title, "Top view");
+    EXPECT_EQ(primitives.placed[1].page, 2);
+    const QRect& on_next = primitives.placed[1].target;
+    EXPECT_GT(on_next.top(), pages.content_top());
+    EXPECT_LT(on_next.bottom(), pages.content_bottom());
+    // Fitted to the width of the empty page.
+    EXPECT_GT(on_next.width(), primitives.placed[0].target.width());
+}
+
 } // namespace Main_paged_layout_test

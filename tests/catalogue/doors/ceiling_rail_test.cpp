@@ -13,6 +13,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/plugin/class_registry.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/object_reader.h"
 #include "modelbase/objects/placebox.h"
@@ -431,6 +432,61 @@ TEST_F(ceiling_rails, a_ceiling_rail_draws_its_outline_skins_and_the_caps_that_a
             EXPECT_EQ(published[i].flags, 5u) << c.name << ": the publish flags are passed through";
         }
     }
+}
+
+// A design file sets the rail's colour as it is read, without the colour
+// change that paints the skins: a reopened rail was drawn uncoloured where
+// it had been drawn in its colour before it was saved.
+TEST_F(ceiling_rails, a_rail_read_from_a_design_draws_its_skins_and_caps_in_its_colour)
+{
+    const refcount_ptr<zel::object_color> alu(
+        new zel::object_color("ALU_TEST", nullptr, 190, 192, 195, 255, 0.2, 8.0f, 19, "ALU_TEST"));
+    zel::get_color_repos().insert(alu);
+    struct forget_colours
+    {
+        ~forget_colours() { zel::clear_color_repositories(); }
+    } forget;
+    ceiling_rail r(nullptr);
+    r.set_size(vector3<int>(20000, 460, 960));
+    r.set_slope(0, zel::slope(6000, 7000));
+    r.set_cap(false, true);
+    const std::string saved = text_of(r);
+    const std::size_t size_at = saved.find("<mb_size>");
+    ASSERT_NE(size_at, std::string::npos) << saved;
+    xml::tag element;
+    element.parse(saved.substr(0, size_at) + "<mb_color>ALU_TEST</mb_color>" + saved.substr(size_at),
+                  xml::ignore_whitespace_between_elements);
+    zel::object_reader reader(zel::version("1.4.1.0"), zel::version("1.21.13.0"), "design.zelqv");
+    std::unique_ptr<zel::object> back = reader.read_object(element);
+    reader.finish();
+    auto* read = dynamic_cast<ceiling_rail*>(back.get());
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->get_color(), alu);
+    for (const char* plate : {"left_top", "left_front", "mid_top", "mid_back", "right_front"}) {
+        ASSERT_NE(read->get_plate(plate), nullptr) << plate;
+        EXPECT_EQ(read->get_plate(plate)->get_brush().get_color(), alu->get_draw_color()) << plate;
+    }
+    EXPECT_EQ(read->get_cap(false).get_brush().get_color(), alu->get_draw_color());
+}
+
+// The frame lays its rail out with the size and both slopes at once: the
+// skins were built for the size alone and stayed straight under a slope
+// until the design was read again.
+TEST_F(ceiling_rails, a_rail_shaped_with_its_slopes_at_once_has_the_skins_of_those_slopes)
+{
+    const zel::slope left(6000, 630);
+    ceiling_rail shaped(nullptr);
+    shaped.set_size(vector3<int>(15000, 630, 851));
+    shaped.set_shape(vector3<int>(15000, 630, 851), left, zel::slope());
+    ceiling_rail stepwise(nullptr);
+    stepwise.set_size(vector3<int>(15000, 630, 851));
+    stepwise.set_slope(0, left);
+    for (const char* plate : {"left_top", "left_front", "left_back", "mid_top", "right_top"}) {
+        ASSERT_NE(shaped.get_plate(plate), nullptr) << plate;
+        EXPECT_EQ(shaped.get_plate(plate)->get_points(), stepwise.get_plate(plate)->get_points()) << plate;
+    }
+    // The left top skin runs down the slope to the rail's sloped end.
+    EXPECT_EQ(shaped.get_plate("left_top")->get_points().front().y, 0.0);
 }
 
 } // namespace catalogue_doors_ceiling_rail_test
