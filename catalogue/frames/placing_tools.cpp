@@ -35,14 +35,14 @@ object_placing_tool* frame_collection::get_std_add_tool()
 namespace {
 
 // The plug-in's collection object. Its own placing tool serves as the
-// interior and the precise interior tool and its colouring tool colours what
-// is clicked; the width-and-position and multi-object tools are the
-// interior editing's.
+// precise interior tool and its colouring tool colours what is clicked; the
+// interior placing tool (a part taken to its reference under the mouse),
+// the width-and-position and multi-object tools are the interior editing's.
 class plugin_frame_collection : public frame_collection
 {
 public:
     zel::p_interface* get_frame_host() override { return current_host(); }
-    object_placing_tool* get_interior_tool() override { return &catalogue_placing_tool(); }
+    object_placing_tool* get_interior_tool() override { return &collection_interior_tool(); }
     object_placing_tool* get_interior_measure_width_tool() override { return &collection_measure_width_tool(); }
     object_placing_tool* get_precise_interior_tool() override { return &catalogue_placing_tool(); }
     multi_object_placing_tool* get_multiple_objects_tool() override { return &collection_multiple_objects_tool(); }

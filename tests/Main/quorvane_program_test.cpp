@@ -4851,6 +4851,84 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     }
 }
 
+// The new Vardun 19 mm frame's separation and drawer sub-module go into a
+// module of a placed Pravik run under the mouse, each in one undo step, and
+// the design keeps them. The fronts are kept as pictures.
+TEST_F(quorvane_program, TheNewVardun19FramesSeparationAndDrawerSubModuleGoIntoAModuleOfTheRun)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path front = artifacts / "vardun19_parts_front.png";
+    const fs::path reopened = artifacts / "vardun19_parts_reopened.png";
+    for (const fs::path& p : {front, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "vardun19_parts.xml";
+    const std::string frame = "frCatInteriorNewVardun19mm1";
+    const std::string separation = "qrv_interior_new_19mm_separation";
+    const std::string sub_module = "qrv_drawer_sub_module_v2_19mm";
+    const std::string state = "parts " + separation + "; parts " + sub_module + "; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + frame + "; wait 800; "
+             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; " + state +
+             // The separation into the third module, one click.
+             "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click " + frame + "/sbSeparation; wait 300; moveto render_panel 684 240; wait 300; "
+             "moveto render_panel 688 242; wait 300; clickat render_panel 688 242; wait 500; "
+             "rclickat render_panel 688 242; wait 500; " + state +
+             // The drawer sub-module into the first module, two clicks.
+             "click " + frame + "/sbDrawerSubModule; wait 300; moveto render_panel 372 440; wait 300; "
+             "moveto render_panel 376 444; wait 300; clickat render_panel 376 444; wait 500; "
+             "moveto render_panel 378 446; wait 300; clickat render_panel 378 446; wait 500; "
+             "rclickat render_panel 378 446; wait 500; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aRedo; wait 600; trigger aRedo; wait 800; " + state + "picture render_panel " +
+             front.string() + "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    // After the run (1), the separation (2), the sub-module (3), each undo (4, 5) and the redos (6).
+    std::vector<std::size_t> separations;
+    std::vector<std::size_t> sub_modules;
+    for (int n = 1; n <= 6; ++n) {
+        separations.push_back(parts_logged(made.log, separation, n));
+        sub_modules.push_back(parts_logged(made.log, sub_module, n));
+    }
+    EXPECT_EQ(separations, (std::vector<std::size_t>{0, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(sub_modules, (std::vector<std::size_t>{0, 0, 1, 0, 0, 1}));
+    // Both stand in the module above the floor, where the floor-placing tool put them.
+    for (const std::string& type : {separation, sub_module}) {
+        for (const std::string& line : step_lines(made.log, "parts " + type, 6)) {
+            EXPECT_EQ(line.find(" at height 0 "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find(separation), std::string::npos);
+    EXPECT_NE(saved.find(sub_module), std::string::npos);
+
+    script = "wait 2500; " + state + "trigger aFrontView; wait 1000; picture render_panel " + reopened.string() +
+             "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    for (const std::string& type : {separation, sub_module}) {
+        std::vector<std::string> before = step_lines(made.log, "parts " + type, 6);
+        std::vector<std::string> after = step_lines(opened.log, "parts " + type, 1);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << type << " at the same place and size";
+    }
+    for (const fs::path& p : {front, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+    }
+}
+
 // The old Vardun 19 mm frame after a cancelled board product: an end side's
 // measuring dialog (the board form, no turn button) is cancelled, then the
 // interior button opens the standard interior form (the turn button, no

@@ -6,6 +6,8 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/editing/interior_placing_tools.h"
+#include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/lines/interior_19mm_lines.h"
@@ -489,6 +491,84 @@ TEST_F(vardun19_frame, TheCatalogueWindowBuildsBothFrames)
     EXPECT_NE(dynamic_cast<TfrCatInterior19mm*>(fFrameCats->frCatInterior19mm1), nullptr);
     EXPECT_EQ(fFrameCats->frCatInterior19mm1->objectName().toStdString(), "frCatInterior19mm1");
     release_catalogue_window();
+}
+
+// The plug-in's own collection with only the host replaced: every tool is
+// the plug-in's.
+class hosted_plugin_collection : public frame_collection
+{
+public:
+    hosted_plugin_collection(frame_collection& plugin, zel::p_interface* host) : m_plugin(plugin), m_host(host) {}
+    zel::p_interface* get_frame_host() override { return m_host; }
+    object_placing_tool* get_interior_tool() override { return m_plugin.get_interior_tool(); }
+    object_placing_tool* get_interior_measure_width_tool() override
+    {
+        return m_plugin.get_interior_measure_width_tool();
+    }
+    object_placing_tool* get_precise_interior_tool() override { return m_plugin.get_precise_interior_tool(); }
+    multi_object_placing_tool* get_multiple_objects_tool() override { return m_plugin.get_multiple_objects_tool(); }
+    object_coloring_tool* get_color_tool() override { return m_plugin.get_color_tool(); }
+    object_placing_tool* get_std_add_tool() override { return m_plugin.get_std_add_tool(); }
+
+private:
+    frame_collection& m_plugin;
+    zel::p_interface* m_host;
+};
+
+// With the plug-in's own tools, a separation and a drawer sub-module (and
+// every other row placed through the interior placing tool) go to the
+// interior editing's tool, which takes the part to the module under the
+// mouse; the plain rows keep the standard tool and the interiors the
+// precise one.
+TEST(vardun19_frame_plugin_tools, EachRowEndsInThePluginsToolOfItsKind)
+{
+    build_interior_policies();
+    zel::clear_color_repositories();
+    frame_collection& plugin = current_frame_collection();
+    std::vector<std::string> log;
+    frame_host host{&log};
+    zel::object_space space(nullptr);
+    host.space = &space;
+    hosted_plugin_collection hosted(plugin, &host);
+    {
+        scoped_frame_collection installed{hosted};
+        TfrCatInteriorNewVardun19mm frame("frCatInteriorNewVardun19mm1");
+        struct row
+        {
+            const char* control;
+            mouse_handler* tool;
+            const char* class_id;
+            bool repeat;
+            bool single_click;
+        };
+        const std::vector<row> rows = {
+            {"sbSep", &collection_interior_tool(), "qrv_interior_new_19mm_separation", true, true},
+            {"sbSeparation", &collection_interior_tool(), "qrv_interior_new_19mm_separation", true, true},
+            {"sbDrawerSubModule", &collection_interior_tool(), "qrv_drawer_sub_module_v2_19mm", false, false},
+            {"sbShoeRackNew", &collection_interior_tool(), "qrv_shoe_rack_new", true, true},
+            {"sbVariableSizeSingleDrawer", &collection_std_add_tool(), "qrv_interior_new_19mm_variable_size_drawer",
+             true, true},
+            {"sbInteriorPrecise", &catalogue_placing_tool(), nullptr, false, false},
+        };
+        for (const row& r : rows) {
+            frame.button(r.control)->click();
+            EXPECT_EQ(host.dispatch.get_mouse_handler(), r.tool) << r.control;
+            auto* tool = dynamic_cast<mouse_std_add*>(r.tool);
+            if (!r.class_id || !tool) {
+                continue;
+            }
+            ASSERT_NE(tool->get_prototype(), nullptr) << r.control;
+            EXPECT_EQ(tool->get_prototype()->class_id(), r.class_id) << r.control;
+            EXPECT_EQ(tool->get_repeat(), r.repeat) << r.control;
+            EXPECT_EQ(tool->get_one_click(), r.single_click) << r.control;
+            EXPECT_TRUE(tool->get_attach_as_child()) << r.control;
+            EXPECT_TRUE(tool->get_conflict_search_flag()) << r.control;
+        }
+        host.neutral_mode();
+    }
+    release_catalogue_tools();
+    zel::clear_color_repositories();
+    free_interior_policies();
 }
 
 } // namespace tests_catalogue_frames_vardun19_frame_test
