@@ -4670,6 +4670,19 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
 
 namespace main_quorvane_program_test {
 
+// A frame's interior with back panels against the back wall of the 3500 mm
+// room, from wall to wall: its width and distances typed in the measuring
+// dialog; `before_ok` runs in the dialog before OK.
+std::string back_wall_run_steps(const std::string& frame, const std::string& before_ok)
+{
+    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+           "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
+           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
 // The new Vardun 19 mm frame as a user meets it: on a room from a template,
 // the interiors page's "Vardun 19 mm new" places a Pravik run with back
 // panels against the back wall (its width and place typed in the measuring
@@ -4708,12 +4721,7 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
              "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
              "; texts vardun19_texts.txt; "
              // The run: from wall to wall against the back wall.
-             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; "
+             + back_wall_run_steps(frame, "picture modal " + measure.string() + "; ") +
              "trigger aFrontView; wait 1000; " + state +
              // Two drawers in the second module, one click each.
              "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
@@ -4871,12 +4879,7 @@ TEST_F(quorvane_program, TheNewVardun19FramesSeparationAndDrawerSubModuleGoIntoA
     const std::string state = "parts " + separation + "; parts " + sub_module + "; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab " + frame + "; wait 800; "
-             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; " + state +
+             + back_wall_run_steps(frame, "") + "trigger aFrontView; wait 1000; " + state +
              // The separation into the third module, one click.
              "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
              "click " + frame + "/sbSeparation; wait 300; moveto render_panel 684 240; wait 300; "
