@@ -201,6 +201,8 @@ drawing_ptr create_view(const printer::dr_document_builder& builder, interior& i
     const camera c = make_interior_camera(i, front ? 2 : 3);
     auto* view = new order_drawing();
     drawing_ptr d(view);
+    // The views of one interior share their scale (the construction block fits each).
+    d->set_fixed_scale(true);
     d->set_title(view_title(builder, i, front ? "GT_FRONTVIEW" : "GT_BACKVIEW"));
     d->set_camera(c);
     d->set_margins(construction ? printer::boundaries(o.margin, 75, o.margin, 90)
@@ -308,6 +310,7 @@ drawing_ptr create_interior_top_view(const printer::dr_document_builder& builder
     const camera c = make_interior_camera(i, 4);
     auto* view = new order_drawing();
     drawing_ptr d(view);
+    d->set_fixed_scale(true);
     d->set_title(view_title(builder, i, "GT_TOPVIEW"));
     d->set_camera(c);
     d->set_margins(printer::boundaries(margin, 150, 100, 0));

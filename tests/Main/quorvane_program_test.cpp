@@ -3910,6 +3910,119 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
     EXPECT_TRUE(fs::exists(artifacts / "order_drawings_page-1.png"));
 }
 
+// A Rundvik run with back panels placed from the Vardun 22 mm frame against
+// the back wall (its width typed in the measuring dialog) and saved; the
+// design, given the confirmation code "Q-1234", is opened again: Tools > QTX
+// export > Export writes ZELFN_Q-1234.xml, valid against the schema, with a
+// line item for the run's shelves, and tells its steps in order; then File >
+// Print with the order drawings only puts the run's front view and top view,
+// with their measures, on the PDF pages. The page with the interior is kept
+// as a picture.
+TEST_F(quorvane_program, ARundvikRunsPartsListIsExportedAndItsViewsPrintedWithTheOrderDrawings)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "interior_views";
+    fs::create_directories(artifacts);
+    for (const char* name : {"interior_qtx_texts.txt", "interior_views_page.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "rundvik_run.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+    std::string text = zeltest::read_file(design);
+    ASSERT_NE(text.find("qrv_rundvik_interior"), std::string::npos);
+    ASSERT_NE(text.find("qrv_plinth"), std::string::npos);
+    const std::regex code("<confirmation_code>[^<]*</confirmation_code>|<confirmation_code/>");
+    ASSERT_TRUE(std::regex_search(text, code)) << "the order data are saved";
+    text = std::regex_replace(text, code, "<confirmation_code>Q-1234</confirmation_code>");
+    std::ofstream(design, std::ios::trunc) << text;
+
+    const fs::path folder = dir.path() / "qtx";
+    fs::create_directories(folder);
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << folder.string() << "\n";
+    const fs::path pdf = home / "interior_views.pdf";
+    script = "wait 2500; design; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; wait 2000; texts " + (artifacts / "interior_qtx_texts.txt").string() +
+             "; click sbOK; await none; wait 500; "
+             "trigger aPrint; await fPrint; click fPrint/cbOrderList; choose fPrint/cbPrinters PDF file; "
+             "wait 700; checked fPrint/cbDrawings; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() +
+             "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item mi_qtx_export", "Test hook: click btnExport",
+                                                "Test hook: click sbOK", "Test hook: checked fPrint/cbDrawings: yes",
+                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The parts list.
+    const fs::path file = folder / "ZELFN_Q-1234.xml";
+    ASSERT_TRUE(fs::exists(file)) << r.output;
+    const std::string quoted = "'" + file.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' " +
+                                      quoted + " 2>&1"),
+              file.string() + " validates\n");
+    const std::string texts = zeltest::read_file(artifacts / "interior_qtx_texts.txt");
+    const std::size_t memo = texts.find("mExport value\t");
+    ASSERT_NE(memo, std::string::npos) << texts;
+    const std::string memo_text = texts.substr(memo, texts.find('\n', memo) - memo);
+    std::vector<std::size_t> at;
+    for (const std::string& step : {std::string("Opbouwen stuklijst"), std::string("Verwerken stuklijst"),
+                                    std::string("Object met qtx art-no I003"),
+                                    std::string("Opgeslagen: ") + file.string()}) {
+        at.push_back(memo_text.find(step));
+        EXPECT_NE(at.back(), std::string::npos) << step << " in " << memo_text;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << memo_text;
+    // The twelve construction shelves of the two modules stand on one line item, the two bottom shelves on another.
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM[ITEM_ID=\"I003\"])' " + quoted + " 2>&1"),
+              "2\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'string(//LINE_ITEM[ITEM_ID=\"I003\"][ORDER_LINE_TEXT="
+                                      "\"22mm construction shelf\"]/QUANTITY)' " + quoted + " 2>&1"),
+              "12\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'string(//LINE_ITEM[ITEM_ID=\"I003\"][ORDER_LINE_TEXT="
+                                      "\"22mm bottom shelf\"]/QUANTITY)' " + quoted + " 2>&1"),
+              "2\n");
+    fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+
+    // The order drawings: the floor plan, then the run's views.
+    ASSERT_TRUE(fs::exists(pdf)) << r.output;
+    const std::string info = command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch pages;
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("\nPages: +([0-9]+)\n"))) << info;
+    const int count = std::stoi(pages[1]);
+    EXPECT_GE(count, 2) << "the floor plan and the interior's page";
+    const std::string all = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(raw_keys(all), std::vector<std::string>{}) << all;
+    int interior_page = 0;
+    for (int page = 1; page <= count && !interior_page; ++page) {
+        const std::string one = command_output("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                               std::to_string(page) + " '" + pdf.string() + "' - 2>/dev/null");
+        if (one.find("Front view") != std::string::npos) {
+            interior_page = page;
+            EXPECT_NE(one.find("Top view"), std::string::npos) << "the top view shares the page: " << one;
+            EXPECT_NE(one.find("1800"), std::string::npos) << "the run's overall width: " << one;
+        }
+    }
+    ASSERT_NE(interior_page, 0) << all;
+    command_output("pdftoppm -r 50 -png -singlefile -f " + std::to_string(interior_page) + " -l " +
+                   std::to_string(interior_page) + " '" + pdf.string() + "' '" +
+                   (artifacts / "interior_views_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "interior_views_page.png"));
+    fs::copy_file(pdf, artifacts / "interior_views.pdf", fs::copy_options::overwrite_existing);
+}
+
 // The interiors section of the order list as a salesperson gets it: a run with
 // back panels placed against the back wall of a room template from the Vardun
 // 22 mm frame (width and place typed in the measuring dialog) and coloured

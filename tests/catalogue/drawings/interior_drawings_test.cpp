@@ -238,6 +238,7 @@ TEST_F(interior_views, the_order_view_measures_each_distinct_level_and_a_full_he
     EXPECT_EQ(full->get_title(), i->get_display_name() + " (" + builder.object_letter_code(i) + ") : GT_BACKVIEW");
     EXPECT_TRUE(full->get_starts_new_page());
     EXPECT_FALSE(full->get_starts_new_scale());
+    EXPECT_TRUE(full->get_fixed_scale()) << "the views of an interior share their scale";
     EXPECT_EQ(texts(full), block([&](const drawing_ptr& d) {
                   draw_measure(d, 0, 20000, 0, 0, 25);
                   draw_measure(d, 0, 23000, 0, 0, 50);
