@@ -3910,6 +3910,19 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
     EXPECT_TRUE(fs::exists(artifacts / "order_drawings_page-1.png"));
 }
 
+// A frame's interior with back panels against the back wall of the 3500 mm
+// room, from its left wall: its width (wall to wall unless given) and
+// distances typed in the measuring dialog; `before_ok` runs in the dialog before OK.
+std::string back_wall_run_steps(const std::string& frame, const std::string& before_ok, int width = 3500)
+{
+    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+           "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
+           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
 // A Rundvik run with back panels placed from the Vardun 22 mm frame against
 // the back wall (its width typed in the measuring dialog) and saved; the
 // design, given the confirmation code "Q-1234", is opened again: Tools > QTX
@@ -3929,12 +3942,7 @@ TEST_F(quorvane_program, ARundvikRunsPartsListIsExportedAndItsViewsPrintedWithTh
     const fs::path design = dir.path() / "rundvik_run.xml";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; "
-             "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             + back_wall_run_steps("frCatRundvik1", "", 1800) + "design; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result placed = run("", -1);
@@ -4040,12 +4048,7 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     const fs::path list = dir.path() / "vardun22_order.xml";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; "
-             "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             + back_wall_run_steps("frCatRundvik1", "", 1800) +
              // Black for the whole run: a swatch, then the colour menu's entry of the run.
              "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
              "moveto render_panel 446 98; wait 300; rclickat render_panel 448 100; wait 800; popup; "
@@ -4782,19 +4785,6 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
-
-// A frame's interior with back panels against the back wall of the 3500 mm
-// room, from wall to wall: its width and distances typed in the measuring
-// dialog; `before_ok` runs in the dialog before OK.
-std::string back_wall_run_steps(const std::string& frame, const std::string& before_ok)
-{
-    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-           "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
-           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
-           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
-}
 
 // The new Vardun 19 mm frame as a user meets it: on a room from a template,
 // the interiors page's "Vardun 19 mm new" places a Pravik run with back
