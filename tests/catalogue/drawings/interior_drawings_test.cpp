@@ -10,6 +10,8 @@
 #include "catalogue/drawings/interior_drawings.h"
 #include "catalogue/drawings/interior_queries.h"
 #include "catalogue/drawings/order_drawing_generator.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -458,6 +460,82 @@ TEST_F(rundvik_room, the_element_at_the_runs_end_is_drawn_with_the_run_and_its_m
                                 return d->get_title().rfind(element->get_display_name(), 0) == 0;
                             }),
               1);
+}
+
+// Two Rundvik runs joined at a right angle by a corner module: the corner
+// stands at the right end of the first run and the left end of the second.
+TEST_F(rundvik_room, a_corner_module_at_either_end_gives_its_corner_width_from_the_sub_shelf_of_its_type)
+{
+    space->remove_object(element);
+    delete element;
+    auto* second = add(new zel::Rundvik_interior(nullptr));
+    second->set_size({0, 23490, 6000});
+    second->add_module();
+    second->add_module();
+    second->relayout_modules();
+    second->set_rotation(-90.0);
+    second->set_position(vector3<int>(run->get_width(), 0, 0));
+    run->on_modules_changed();
+    zel::corner_module* corner = get_end_corner_module(*run, 1);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(get_end_corner_module(*second, 0), corner);
+    EXPECT_EQ(get_end_corner_module(*run, 0), nullptr);
+    auto* board = new zel::corner_shelf(nullptr);
+    board->set_interior_info(find_interior_info("rundvik"));
+    board->set_position({0, 10000, 0});
+    ASSERT_TRUE(corner->add_child_object(board));
+    board->set_size({corner->get_width(), 220, corner->get_depth()});
+    board->create_sub_shelves();
+    const auto shorts = collect_short_corner_sub_shelves(corner);
+    const auto longs = collect_long_corner_sub_shelves(corner);
+    ASSERT_FALSE(shorts.empty());
+    ASSERT_FALSE(longs.empty());
+    ASSERT_NE(shorts.front()->get_width(), longs.front()->get_width()) << "the fixture tells the two apart";
+    for (const int type : {0, 1}) {
+        corner->set_corner_type(type);
+        // The left end: short for type 1; the right end: short for type 0.
+        const int left_width = type == 1 ? shorts.front()->get_width() : longs.front()->get_width();
+        const int right_width = type == 0 ? shorts.front()->get_width() : longs.front()->get_width();
+        const std::vector<std::string> left = texts(create_interior_top_view(builder, *second, *space));
+        EXPECT_TRUE(holds_block(left, block([&](const drawing_ptr& d) {
+            draw_measure(d, 4, left_width, corner->get_width() - left_width, 0, 50);
+        }))) << type;
+        const int start = transform_coords(corner->get_size(), corner, run).x;
+        const std::vector<std::string> right = texts(create_interior_top_view(builder, *run, *space));
+        EXPECT_TRUE(holds_block(right, block([&](const drawing_ptr& d) { draw_measure(d, 4, right_width, start, 0, 50); })))
+            << type;
+        // The construction view adds the long sub-shelf's depth beside a short one on the right.
+        drawing_ptr construction(new order_drawing());
+        draw_interior_view_measures(construction, *run, true, true, *space);
+        EXPECT_TRUE(holds_block(texts(construction), block([&](const drawing_ptr& d) {
+            draw_measure(d, 4, right_width, start, 0, -25);
+            if (type == 0) {
+                draw_measure(d, 4, longs.front()->get_depth(), start + right_width, 0, -25);
+            }
+        }))) << type;
+    }
+    vector3<int> min;
+    vector3<int> max;
+    get_interior_extent(*second, min, max);
+    EXPECT_EQ(min.x, transform_coords(vector3<int>(0, 0, 0), corner, second).x) << "the view starts at the corner";
+
+    // Without sub-shelves a continuous shelf gives its width on the left, its depth on the right.
+    ASSERT_TRUE(corner->delete_child(board));
+    auto* continuous = new zel::corner_shelf_continous(nullptr);
+    continuous->set_interior_info(find_interior_info("rundvik"));
+    ASSERT_TRUE(corner->add_child_object(continuous));
+    continuous->set_size({9000, 220, 7000});
+    ASSERT_TRUE(collect_short_corner_sub_shelves(corner).empty());
+    ASSERT_TRUE(collect_long_corner_sub_shelves(corner).empty());
+    const int width = continuous->get_width();
+    const int depth = continuous->get_depth();
+    ASSERT_NE(width, depth);
+    const int start = transform_coords(corner->get_size(), corner, run).x;
+    EXPECT_TRUE(holds_block(texts(create_interior_top_view(builder, *second, *space)), block([&](const drawing_ptr& d) {
+        draw_measure(d, 4, width, corner->get_width() - width, 0, 50);
+    })));
+    EXPECT_TRUE(holds_block(texts(create_interior_top_view(builder, *run, *space)),
+                            block([&](const drawing_ptr& d) { draw_measure(d, 4, depth, start, 0, 50); })));
 }
 
 } // namespace catalogue_drawings_interior_drawings_test
