@@ -158,32 +158,38 @@ std::vector<std::string> view_list(const std::vector<drawing_ptr>& views, const 
 
 TEST_F(interior_views, the_views_follow_the_turning_doors_the_interiors_types_and_the_mode)
 {
-    gandor22_info gandor;
+    gandor22_info gandor_line;
+    interior_sennet_info sennet_line;
+    const interior_info* const gandor = &gandor_line;
+    const interior_info* const sennet = &sennet_line;
+    const interior_info* const other = nullptr;
     const struct
     {
         const char* what;
         std::set<int> types;
         std::vector<double> doors;
         bool construction;
-        bool gandor;
+        const interior_info* line;
         std::vector<std::string> expected;
     } cases[] = {
-        {"no doors, no types", {}, {}, false, false, {"front+fronts new"}},
-        {"no doors, back and top allowed", {5, 2}, {}, false, false, {"front+fronts new", "back+fronts", "top"}},
-        {"doors on both faces", {5}, {0.0, 180.0}, false, false,
+        {"no doors, no types", {}, {}, false, other, {"front+fronts new"}},
+        {"no doors, back and top allowed", {5, 2}, {}, false, other, {"front+fronts new", "back+fronts", "top"}},
+        {"doors on both faces", {5}, {0.0, 180.0}, false, other,
          {"front+fronts new", "front", "back+fronts", "back"}},
-        {"179.5 counts as reversed", {5}, {179.5}, false, false, {"front+fronts new", "back+fronts", "back"}},
-        {"178.9 does not", {5}, {178.9}, false, false, {"front+fronts new", "front", "back+fronts"}},
-        {"-180.5 is reversed too", {5}, {-180.5}, false, false, {"front+fronts new", "back+fronts", "back"}},
-        {"construction", {5, 2}, {0.0, 180.0}, true, false, {"front new", "back new"}},
-        {"construction, one face", {2}, {0.0}, true, false, {"front new"}},
-        {"Gandor", {5, 2}, {0.0, 180.0}, false, true, {"front new"}},
+        {"179.5 counts as reversed", {5}, {179.5}, false, other, {"front+fronts new", "back+fronts", "back"}},
+        {"178.9 does not", {5}, {178.9}, false, other, {"front+fronts new", "front", "back+fronts"}},
+        {"-180.5 is reversed too", {5}, {-180.5}, false, other, {"front+fronts new", "back+fronts", "back"}},
+        {"construction", {5, 2}, {0.0, 180.0}, true, other, {"front new", "back new"}},
+        {"construction, one face", {2}, {0.0}, true, other, {"front new"}},
+        {"Gandor", {5, 2}, {0.0, 180.0}, false, gandor, {"front new"}},
+        {"Sennet: the bookshelf view only", {5, 2}, {0.0, 180.0}, false, sennet, {"front"}},
+        {"Sennet, construction", {5, 2}, {0.0, 180.0}, true, sennet, {"front"}},
     };
     for (const auto& c : cases) {
         test_interior* i = interior_of({});
         i->set_rotation(30.0);
         i->types = c.types;
-        i->policy = c.gandor ? &gandor : nullptr;
+        i->policy = c.line;
         const primitives::basic_object* front_part = nullptr;
         for (double r : c.doors) {
             front_part = door_of(i, r)->get_primitives().at(0);
@@ -227,6 +233,9 @@ TEST_F(interior_views, the_left_margin_leaves_25_units_a_measure_and_the_order_v
         EXPECT_EQ(create_interior_view(builder, *i, *space, false, true, true, true, true)->get_margins().left, 150)
             << "construction";
         EXPECT_EQ(create_interior_top_view(builder, *i, *space)->get_margins().left, c.margin);
+        EXPECT_EQ(create_bookshelf_view(builder, *i, *space, true, false)->get_margins().left, c.margin);
+        EXPECT_EQ(create_bookshelf_view(builder, *i, *space, true, true)->get_margins().left, 137)
+            << "a bookshelf in construction";
         space->remove_object(i);
         delete i;
     }
