@@ -10,6 +10,8 @@
 #include "catalogue/drawings/interior_drawings.h"
 #include "catalogue/drawings/interior_queries.h"
 #include "catalogue/drawings/order_drawing_generator.h"
+#include "modelbase/printer/document.h"
+#include "modelbase/printer/drawings_section.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/rounded_element.h"
@@ -395,7 +397,31 @@ TEST_F(interior_views, the_documents_take_the_interior_views_from_this_folder)
     ASSERT_TRUE(sources.interiors);
     const std::vector<drawing_ptr> views = sources.interiors(*space, builder, false);
     ASSERT_EQ(views.size(), 1u);
-    EXPECT_EQ(views[0]->get_title(), i->get_display_name() + " (" + builder.object_letter_code(i) + ") : GT_FRONTVIEW");
+    const std::string title = i->get_display_name() + " (" + builder.object_letter_code(i) + ") : ";
+    EXPECT_EQ(views[0]->get_title(), title + "GT_FRONTVIEW");
+
+    // Both documents: the interiors' section, and the construction block with fitted, turnable views.
+    i->types = {5};
+    const refcount_ptr<printer::drawings_section> interiors(new printer::drawings_section("2_INTERIORS"));
+    interiors->set_active(true);
+    const order_drawing_sources switched = make_order_drawing_sources(
+        [&](const std::string& name) { return name == "2_INTERIORS" ? interiors : nullptr; });
+    const auto order = create_order_drawings(builder, *space, switched);
+    ASSERT_EQ(order->part_count(), 2);
+    const auto back = refcount_ptr<printer::drawing>::dynamic_cast_from(order->get_part(1));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->get_title(), title + "GT_BACKVIEW");
+    EXPECT_TRUE(back->get_fixed_scale());
+    const auto construction = create_construction_drawings(builder, *space, switched);
+    ASSERT_EQ(construction->part_count(), 3) << "the floor plan, the front and the back view";
+    for (int k = 1; k < 3; ++k) {
+        const auto d = refcount_ptr<printer::drawing>::dynamic_cast_from(construction->get_part(k));
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->get_margins().left, 150);
+        EXPECT_FALSE(d->get_fixed_scale());
+        EXPECT_TRUE(d->get_find_maxscale_orientation());
+        EXPECT_TRUE(d->get_starts_new_page());
+    }
 }
 
 // A Rundvik run of two modules against the back wall of the room, and a
