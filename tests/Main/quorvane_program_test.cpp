@@ -3986,9 +3986,12 @@ TEST_F(quorvane_program, ARundvikRunsPartsListIsExportedAndItsViewsPrintedWithTh
     ASSERT_NE(memo, std::string::npos) << texts;
     const std::string memo_text = texts.substr(memo, texts.find('\n', memo) - memo);
     std::vector<std::size_t> at;
-    for (const std::string& step : {std::string("Opbouwen stuklijst"), std::string("Verwerken stuklijst"),
-                                    std::string("Object met qtx art-no I003"),
-                                    std::string("Opgeslagen: ") + file.string()}) {
+    // Built, then processed: the sides, back panels, shelves and plinths, the profiles told as not processed, saved.
+    for (const std::string& step :
+         {std::string("Opbouwen stuklijst"), std::string("Verwerken stuklijst"), std::string("Object met qtx art-no I001"),
+          std::string("Object met qtx art-no I002"), std::string("Object met qtx art-no I003"),
+          std::string("Object met qtx art-no I004"), std::string("Niet verwerkte regel: back-panel profile"),
+          std::string("Opgeslagen: ") + file.string()}) {
         at.push_back(memo_text.find(step));
         EXPECT_NE(at.back(), std::string::npos) << step << " in " << memo_text;
     }
