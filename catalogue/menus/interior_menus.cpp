@@ -50,6 +50,7 @@
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/data/color_tables.h"
+#include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/grips/grip_models.h"
 #include "modelbase/colors/object_color.h"
@@ -526,8 +527,8 @@ void quorvane_bcm_visitor::add_generic_entries(object& o)
 
 void quorvane_bcm_visitor::add_door_entries(object& o)
 {
-    // The door menus' delete entry is the interior editing's delete command.
-    const doors::door_menu_commands commands{cm_delete, {}};
+    // The door menus' delete and distance entries are the interior editing's commands.
+    const doors::door_menu_commands commands{cm_delete, cm_set_distance_to};
     doors::add_door_object_menu(m_menu, o, m_point, commands);
 }
 

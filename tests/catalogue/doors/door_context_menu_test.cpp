@@ -23,9 +23,11 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/frames/placing_tools.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -828,6 +830,27 @@ TEST_F(door_context_menu, aTurningDoorsStripesEntryFollowsItsColourStripesAndGri
     EXPECT_EQ(stripes_entry(), nullptr) << "a colour without a striped partner";
     ss_color_combinations.clear();
     ss_color_combinations_reverse.clear();
+}
+
+// ---- The distance entry ----
+
+TEST_F(door_context_menu, theCatalogueMenuOfAFreeSystemInstallsTheDistanceToolWithTheSystemPicked)
+{
+    frametest::frame_host host;
+    host.space = &space;
+    frametest::fake_frame_collection collection;
+    collection.host = &host;
+    scoped_frame_collection installed{collection};
+    door_system* s = add_system(line_id(rundvik_rolling));
+    menu = std::make_unique<QMenu>();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(menu.get(), s, {}, nullptr));
+    ASSERT_NE(item("UIGEN_SET_DISTANCE_TO"), nullptr);
+    item("UIGEN_SET_DISTANCE_TO")->Click();
+    EXPECT_EQ(host.dispatch.get_mouse_handler(), &zel::menus::distance_tool());
+    EXPECT_EQ(zel::menus::distance_tool().get_main_object(), s);
+    EXPECT_EQ(zel::menus::distance_tool().get_state(), 1) << "the next click picks the target";
+    host.neutral_mode();
+    zel::menus::release_distance_tool();
 }
 
 } // namespace catalogue_doors_door_context_menu_test
