@@ -3061,6 +3061,71 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
 
 namespace main_quorvane_program_test {
 
+// A supplementary panel chosen from a segment's menu: in a drawn system a
+// right click on the left door's segment in the plan, its menu's "back-side
+// finish" submenu lists the panel colours in translated texts (picture kept
+// under the build folder); choosing black gives the white segment a black
+// back panel in one undo step: saved after Undo the design has no black back,
+// saved after Redo it has, and opened again and saved once more it keeps it.
+TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndComesBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path picture = artifacts / "door_menu_backside.png";
+    fs::remove(picture);
+    const fs::path undone = dir.path() / "backside_undone.xml";
+    const fs::path redone = dir.path() / "backside_redone.xml";
+    const fs::path again = dir.path() / "backside_again.xml";
+    const auto save_as = [](const fs::path& design) {
+        return "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+               "; wait 500; key Return; wait 1500; ";
+    };
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; "
+             "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
+             "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
+             "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
+             "trigger aRedo; wait 800; " + save_as(redone) + "trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item menu_qrv_segment",
+                          "Test hook: popup: >UICM_MATERIAL_DIRECTION=Material direction | "
+                          ">UICM_FINISHING_BACKSIDE=Back-side finish",
+                          "Test hook: item UICM_FINISHING_BACKSIDE", "Test hook: popup: COL_A003_WIT=",
+                          "Test hook: picture saved: " + picture.string(), "Test hook: item COL_A001_ZWART"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            for (const char* raw : {"=UI", "=GT_", "=ODN_", "=COL_"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << "a raw key: " << line;
+            }
+        }
+    }
+    const std::string black_back = "<back_color>COL_A001_ZWART</back_color>";
+    ASSERT_TRUE(fs::exists(undone));
+    ASSERT_TRUE(fs::exists(redone));
+    const std::string before = zeltest::read_file(undone);
+    EXPECT_NE(before.find("qrv_system"), std::string::npos) << "one Undo leaves the system";
+    EXPECT_EQ(before.find(black_back), std::string::npos) << "and takes the back panel away";
+    EXPECT_NE(zeltest::read_file(redone).find(black_back), std::string::npos) << "Redo brings it back";
+
+    script = "wait 2500; " + save_as(again) + "trigger aExit";
+    const run_result opened = run("'" + redone.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_NE(zeltest::read_file(again).find(black_back), std::string::npos) << "read back and written again";
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_GT(fs::file_size(picture), 3000u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // The objects a step "owners qrv_std_dust_brush" logged: each line's text after
 // "owners: " up to the next step.
 std::vector<std::vector<std::string>> owners_shown(const std::vector<std::string>& log)
