@@ -675,6 +675,73 @@ TEST_F(door_dialogs, cancel_on_a_two_system_chain_leaves_both_systems_as_they_we
     set_door_menu_dialogs(previous);
 }
 
+// ---- Systems without parts ----
+
+// The door menu's system commands with the plug-in's dialogs on a system
+// without inner system and on one whose frame has no rails and no door
+// group (an old or partly read design): the dialogs that need no door group
+// open, take the end-cap recalculation (system properties) or OK (re-entered
+// heights) without a crash and close; the door widths and the subgroups
+// open nothing.
+TEST_F(door_dialogs, a_system_missing_its_parts_opens_the_dialogs_that_need_none_and_no_other)
+{
+    door_menu_dialogs installed;
+    installed.system_properties = [](zel::doors::system& s) { return run_system_properties_dialog(nullptr, s); };
+    installed.door_sizes = [](edit_doors& model) { return run_edit_doors_dialog(nullptr, model); };
+    installed.subgroups = [](zel::doors::system& s) { return run_edit_subgroups_dialog(nullptr, s); };
+    installed.blende_height = [](zel::doors::system& s) { return run_blende_height_dialog(nullptr, s); };
+    installed.reenter_system_height = [](zel::doors::system& s) {
+        return run_reenter_system_height_dialog(nullptr, s);
+    };
+    const door_menu_dialogs previous = set_door_menu_dialogs(installed);
+    auto* bare = new zel::doors::system(nullptr);
+    room.space.add_object(bare);
+    bare->set_size(vector3<int>(20000, 25000, 1300));
+    auto* framed = new zel::doors::system(nullptr);
+    framed->set_collection_id("qrv_rundvik_rolling");
+    room.space.add_object(framed);
+    framed->set_size(vector3<int>(20000, 25000, 1300));
+    auto* inner = new zel::doors::inner_system(nullptr);
+    framed->set_inner_system(inner);
+    inner->set_frame(new zel::doors::frame(nullptr));
+    using command = void (system_cm_dispatcher::*)(QObject*, zel::object*);
+    const struct
+    {
+        const char* what;
+        command run;
+        const char* cancel; // the dialog's Cancel, or null: no dialog
+        const char* before; // a button clicked before Cancel, or null
+    } rows[] = {
+        {"system properties", &system_cm_dispatcher::edit_system_properties, "sbCancel1", "sbRecalcCapsRolling"},
+        {"blende height", &system_cm_dispatcher::edit_blende_height, "sbCancel", nullptr},
+        {"re-entered heights", &system_cm_dispatcher::reenter_system_height, "sbCancel1", "sbOK1"},
+        {"door widths", &system_cm_dispatcher::edit_door_sizes, nullptr, nullptr},
+        {"subgroups", &system_cm_dispatcher::edit_subgroups, nullptr, nullptr},
+    };
+    for (zel::doors::system* s : {bare, framed}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.what) + (s == bare ? " without inner system" : " without rails and doors"));
+            bool shown = false;
+            if (r.cancel) {
+                in_dialog([&](QDialog& d) {
+                    shown = true;
+                    look_at(d, std::string("without_parts_") + d.objectName().toStdString());
+                    if (r.before) {
+                        click(child<QPushButton>(&d, r.before));
+                    }
+                    if (d.isVisible()) {
+                        click(child<QPushButton>(&d, r.cancel));
+                    }
+                });
+            }
+            (get_system_cm_dispatcher().*r.run)(nullptr, s);
+            EXPECT_EQ(shown, r.cancel != nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+    set_door_menu_dialogs(previous);
+}
+
 // ---- Ceiling reducers ----
 
 TEST_F(door_dialogs, the_reducer_count_is_held_to_what_fits_and_cancel_puts_it_back)
