@@ -229,7 +229,9 @@ TEST_F(door_dialogs, a_width_beyond_the_system_is_told_and_the_last_value_shown_
     platform::ui::scoped_user_interaction use(ui);
     zel::doors::system* s = room.add_system(0, 30000, 3);
     door_group* group = chain_room::room::group_of(*s);
-    ui.answer_message(platform::ui::answer::ok, "4000").answer_message(platform::ui::answer::ok, "abc");
+    ui.answer_message(platform::ui::answer::ok, "4000")
+        .answer_message(platform::ui::answer::ok, "abc")
+        .answer_message(platform::ui::answer::ok, "-100");
     in_dialog([&](QDialog& d) {
         click(child<QToolButton>(&d, "ToolButton1")); // opening left
         auto* left = child<QLineEdit>(&d, "LeftEdit");
@@ -239,10 +241,13 @@ TEST_F(door_dialogs, a_width_beyond_the_system_is_told_and_the_last_value_shown_
         type_into(left, "abc");
         QTest::keyClick(left, Qt::Key_Tab);
         EXPECT_EQ(left->text(), "1500");
+        type_into(left, "-100");
+        QTest::keyClick(left, Qt::Key_Tab);
+        EXPECT_EQ(left->text(), "1500") << "a negative width";
         click(child<QPushButton>(&d, "SpeedButton1"));
     });
     EXPECT_FALSE(show_edit_subgroups_dialog(nullptr, *s));
-    ASSERT_EQ(ui.calls().size(), 2u);
+    ASSERT_EQ(ui.calls().size(), 3u);
     EXPECT_NE(ui.calls()[0].text.find(catalogue_translations.get_string("UIGEN_LEFT")), std::string::npos)
         << ui.calls()[0].text;
     EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()),
