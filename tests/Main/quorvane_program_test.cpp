@@ -3263,16 +3263,10 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
 // Each dialog is pictured under the build folder.
 TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertiesDialogChangesNothing)
 {
-    set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    const fs::path subgroups = artifacts / "door_menu_subgroups.png";
-    const fs::path widths = artifacts / "door_menu_left_run_widths.png";
-    const fs::path properties = artifacts / "door_menu_properties_cancelled.png";
-    const fs::path reopened = artifacts / "door_menu_subgroups_reopened.png";
-    for (const fs::path& p : {subgroups, widths, properties, reopened}) {
-        fs::remove(p);
-    }
+    const fs::path subgroups = english_with_picture("door_menu_subgroups.png");
+    const fs::path widths = english_with_picture("door_menu_left_run_widths.png");
+    const fs::path properties = english_with_picture("door_menu_properties_cancelled.png");
+    const fs::path reopened = english_with_picture("door_menu_subgroups_reopened.png");
     const fs::path before = dir.path() / "drawn.xml";
     const fs::path saved = dir.path() / "subgroups.xml";
     const std::string save_as = "trigger aSaveAs; await QFileDialog; wait 2000; type ";
