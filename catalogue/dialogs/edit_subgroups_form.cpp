@@ -8,6 +8,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -336,21 +337,33 @@ bool show_edit_subgroups_dialog(QWidget* parent, system& s)
         beep_refused_placing();
         return false;
     }
-    TFormEditSubgroups dialog(parent, &s);
-    if (zel::ui::exec_over(dialog, parent) != QDialog::Accepted) {
+    const subgroup_choice choice = run_edit_subgroups_dialog(parent, s);
+    if (choice.result != 1 || !apply_subgroup_choice(s, choice)) {
         return false;
-    }
-    const std::vector<subgroup> current(group->begin_subgroups(), group->end_subgroups());
-    const std::vector<subgroup> result = dialog.layout().to_subgroups();
-    if (layout_changed(s.get_width(), current, result)) {
-        group->set_subgroups(result);
-        frame* f = s.get_inner_system()->get_frame();
-        guider_builder(s.get_repository()).update_guiders(f);
     }
     if (object_space* space = group->get_object_space()) {
         space->request_undo(group);
     }
     return true;
+}
+
+subgroup_choice run_edit_subgroups_dialog(QWidget* parent, system& s)
+{
+    subgroup_choice choice;
+    choice.result = 2;
+    if (!group_of(&s)) {
+        return choice;
+    }
+    TFormEditSubgroups dialog(parent, &s);
+    if (zel::ui::exec_over(dialog, parent) != QDialog::Accepted) {
+        return choice;
+    }
+    choice.result = 1;
+    choice.mode = dialog.layout().kind();
+    choice.left = dialog.layout().get(subgroup_layout::left_stretch);
+    choice.middle = dialog.layout().get(subgroup_layout::middle_stretch);
+    choice.right = dialog.layout().get(subgroup_layout::right_stretch);
+    return choice;
 }
 
 } // namespace zel::doors

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace zel::doors {
 class system;
+struct subgroup_choice;
 }
 
 class TFormEditSubgroups : public QDialog
@@ -85,5 +86,10 @@ namespace zel::doors {
 // frame's guiders and asks for an undo step for the door group; Cancel
 // changes nothing. True after OK.
 bool show_edit_subgroups_dialog(QWidget* parent, system& s);
+// The dialog for the door menu's command: shows it and answers its modal
+// result (1 OK, 2 Cancel) with the layout's kind and stretches after OK
+// (the overlaps applied); changes no model object. A system without door
+// group is not shown: result 2.
+subgroup_choice run_edit_subgroups_dialog(QWidget* parent, system& s);
 
 } // namespace zel::doors

@@ -95,6 +95,17 @@ subgroup_layout::subgroup_layout(int width, const std::vector<subgroup>& subgrou
     m_widths = {l, width - l - r, r};
 }
 
+subgroup_layout subgroup_layout::chosen(int width, int kind, const std::array<int, 3>& widths)
+{
+    if (kind < 0 || kind > 4) {
+        throw std::invalid_argument("layout kind " + std::to_string(kind) + " is not 0 to 4");
+    }
+    subgroup_layout layout(width, {});
+    layout.m_kind = kind;
+    layout.m_widths = widths;
+    return layout;
+}
+
 void subgroup_layout::choose_kind(int kind)
 {
     if (kind < 0 || kind > 4) {

@@ -51,6 +51,9 @@ public:
     // subgroup reads as doors over the width, more than two as the first and
     // last of them.
     subgroup_layout(int width, const std::vector<subgroup>& subgroups);
+    // The layout a dialog answered: its kind (0 to 4, else std::invalid_argument)
+    // and its three stretches as they are.
+    static subgroup_layout chosen(int width, int kind, const std::array<int, 3>& widths);
 
     int kind() const { return m_kind; }
     int width() const { return m_width; }

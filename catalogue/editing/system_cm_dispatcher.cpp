@@ -7,6 +7,7 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_dialog_rules.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
@@ -141,6 +142,29 @@ door_menu_dialogs set_door_menu_dialogs(door_menu_dialogs dialogs)
     return previous;
 }
 
+bool apply_subgroup_choice(system& s, const subgroup_choice& choice)
+{
+    door_group* group = door_group_of(s);
+    if (!group) {
+        get_debug().log(DEBUG_ERROR, "Door subgroups: the system " + s.get_id() + " has no door group");
+        return false;
+    }
+    if (choice.mode < 0 || choice.mode > 4) {
+        get_debug().log(DEBUG_ERROR, "Door subgroups: the unknown opening mode " + std::to_string(choice.mode) +
+                                         "; the subgroups stay");
+        return false;
+    }
+    const int width = s.get_width();
+    const std::vector<subgroup> current(group->begin_subgroups(), group->end_subgroups());
+    const std::vector<subgroup> result =
+        subgroup_layout::chosen(width, choice.mode, {choice.left, choice.middle, choice.right}).to_subgroups();
+    if (layout_changed(width, current, result)) {
+        group->set_subgroups(result);
+        guider_builder(s.get_repository()).update_guiders(s.get_inner_system()->get_frame());
+    }
+    return true;
+}
+
 system_cm_dispatcher& get_system_cm_dispatcher()
 {
     static system_cm_dispatcher dispatcher;
@@ -234,34 +258,9 @@ void system_cm_dispatcher::edit_subgroups(QObject*, object* o)
     if (choice.result != 1) {
         return;
     }
-    const int l = choice.left;
-    const int m = choice.middle;
-    const int r = choice.right;
-    std::vector<subgroup> ranges;
-    switch (choice.mode) {
-    case 1:
-        ranges = {{l, l + r}};
-        break;
-    case 2:
-        ranges = {{0, l}, {l + m, l + m + r}};
-        break;
-    case 3:
-        ranges = {{0, l}};
-        break;
-    case 4:
-        ranges = {{l, l + m}};
-        break;
-    case 0:
-        ranges = {{0, s->get_width()}};
-        break;
-    default:
-        get_debug().log(DEBUG_ERROR, "Door menu: the subgroup dialog answered the unknown mode " +
-                                         std::to_string(choice.mode) + "; the subgroups stay");
-        return;
+    if (apply_subgroup_choice(*s, choice)) {
+        record_undo(*group);
     }
-    group->set_subgroups(ranges);
-    guider_builder(s->get_repository()).update_guiders(s->get_inner_system()->get_frame());
-    record_undo(*group);
 }
 
 void system_cm_dispatcher::edit_segment_sizes(QObject*, object* o)

@@ -66,6 +66,14 @@ struct door_menu_dialogs
     std::function<void(const std::string& relative_path)> open_document;
 };
 
+// What the subgroup command does with the dialog's answer after OK (and
+// the subgroup dialog's own entry too): the runs of doors of the chosen
+// mode and widths become the door group's subgroups and the frame's guiders
+// follow, except when they are the layout the group has (setting subgroups
+// rebuilds every door from the first). False, nothing changed and the
+// reason logged, for a system without door group or a mode not 0 to 4.
+bool apply_subgroup_choice(system& s, const subgroup_choice& choice);
+
 // The installed functions; all empty until the plug-in sets them.
 const door_menu_dialogs& get_door_menu_dialogs();
 // Installs the set and answers the one it replaces.
@@ -89,8 +97,8 @@ public:
     // nothing when the click lies in an opening. Cancel empties the model
     // before the revert.
     void edit_door_sizes(QObject* sender, object* o);
-    // The dialog's mode and widths become the door group's subgroups; the
-    // guiders follow; one undo step. Cancel changes nothing.
+    // The dialog's choice applied (apply_subgroup_choice); one undo step of
+    // the door group, also when the layout stayed. Cancel changes nothing.
     void edit_subgroups(QObject* sender, object* o);
     void edit_segment_sizes(QObject* sender, object* o);
     // Every other door of the group takes the clicked door's segment layout.

@@ -8,6 +8,7 @@
 #include "catalogue/dialogs/ceiling_reducers_form.h"
 #include "catalogue/dialogs/door_properties_form.h"
 #include "catalogue/dialogs/edit_sizes_forms.h"
+#include "catalogue/dialogs/edit_subgroups_form.h"
 #include "catalogue/dialogs/light_rail_form.h"
 #include "catalogue/dialogs/reenter_system_height_form.h"
 #include "catalogue/dialogs/system_measure_form.h"
@@ -183,11 +184,11 @@ void wire_door_tools()
         return std::make_unique<wall_attachment_frame>(parent);
     };
     // The door menus' dialogs (each answers its modal result; the menu command records the undo step or goes
-    // back) and help documents. The subgroup dialog lays the subgroups out itself, not by the menu's modes: its
-    // entry stays out of the menu until the two agree.
+    // back) and help documents.
     door_menu_dialogs menu_dialogs = get_door_menu_dialogs();
     menu_dialogs.system_properties = [](system& s) { return run_system_properties_dialog(QApplication::activeWindow(), s); };
     menu_dialogs.door_sizes = [](edit_doors& model) { return run_edit_doors_dialog(QApplication::activeWindow(), model); };
+    menu_dialogs.subgroups = [](system& s) { return run_edit_subgroups_dialog(QApplication::activeWindow(), s); };
     menu_dialogs.segment_sizes = [](segmented_filling& f, bool side_by_side) {
         return run_edit_segments_dialog(QApplication::activeWindow(), f, side_by_side);
     };

@@ -3318,6 +3318,133 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     }
 }
 
+// The door-system dialogs one after the other on a drawn system, as a user
+// works them: the subgroups with an opening in the middle, typed 1700 mm of doors left of it and 1167 mm right (OK), the door
+// widths of the left run of doors with its first door typed 900 mm (OK), the
+// system properties with a stopper count typed and a ceiling-rail cap ticked
+// (Cancel: the options' room-divider box is not shown on this form); saved
+// and opened again, the design holds the two runs and the door width, the
+// options and caps as drawn, and the subgroup dialog shows the opening again.
+// Each dialog is pictured under the build folder.
+TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertiesDialogChangesNothing)
+{
+    const fs::path subgroups = english_with_picture("door_menu_subgroups.png");
+    const fs::path widths = english_with_picture("door_menu_left_run_widths.png");
+    const fs::path properties = english_with_picture("door_menu_properties_cancelled.png");
+    const fs::path reopened = english_with_picture("door_menu_subgroups_reopened.png");
+    const fs::path before = dir.path() / "drawn.xml";
+    const fs::path saved = dir.path() / "subgroups.xml";
+    const std::string save_as = "trigger aSaveAs; await QFileDialog; wait 2000; type ";
+    const std::string system_menu = "wait 800; item menu_qrv_system; wait 500; ";
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; " +
+             save_as + before.string() + "; wait 500; key Return; wait 1500; "
+             "rclickat render_panel 460 284; " + system_menu + "popup; "
+             "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; "
+             "click FormEditSubgroups/ToolButton3; wait 500; value FormEditSubgroups/LeftEdit; "
+             "click FormEditSubgroups/LeftEdit; wait 300; key SelectAll; type 1700; key Tab; wait 300; "
+             "click FormEditSubgroups/RightEdit; wait 300; key SelectAll; type 1167; key Tab; wait 300; "
+             "value FormEditSubgroups/LeftEdit; value FormEditSubgroups/MiddleEdit; value FormEditSubgroups/RightEdit; "
+             "picture FormEditSubgroups " + subgroups.string() + "; click FormEditSubgroups/SpeedButton2; "
+             "await none; wait 800; design; "
+             "rclickat render_panel 460 284; " + system_menu +
+             "item UIGEN_EDIT_SIZES; await FormEditDoors; wait 800; value FormEditDoors/edSize0; "
+             "click FormEditDoors/edSize0; wait 300; key SelectAll; type 900; key Return; wait 800; "
+             "value FormEditDoors/edSize0; picture FormEditDoors " + widths.string() +
+             "; click FormEditDoors/SpeedButton1; await none; wait 800; design; "
+             "rclickat render_panel 460 284; " + system_menu +
+             "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; "
+             "click fSystemProperties/eStoppers; wait 300; key SelectAll; type 3; key Tab; wait 300; "
+             "click fSystemProperties/cbCapCeilingLeft; wait 300; picture fSystemProperties " +
+             properties.string() + "; click fSystemProperties/sbCancel1; await none; wait 800; " + save_as +
+             saved.string() + "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    // The script's lines of a run, for a failure's message.
+    const auto hooks = [](const run_result& run) {
+        std::string lines;
+        for (const std::string& line : run.log) {
+            if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    };
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item UIGEN_EDIT_SUBGROUPS", "Test hook: value FormEditSubgroups/LeftEdit: 1167",
+                          "Test hook: value FormEditSubgroups/LeftEdit: 1700",
+                          "Test hook: value FormEditSubgroups/MiddleEdit: 633",
+                          "Test hook: value FormEditSubgroups/RightEdit: 1167",
+                          "Test hook: picture saved: " + subgroups.string(),
+                          "Test hook: click FormEditSubgroups/SpeedButton2", "Test hook: item UIGEN_EDIT_SIZES",
+                          "Test hook: type 900", "Test hook: value FormEditDoors/edSize0: 900",
+                          "Test hook: picture saved: " + widths.string(), "Test hook: item UIGEN_SYSTEM_PROPERTIES",
+                          "Test hook: picture saved: " + properties.string(),
+                          "Test hook: click fSystemProperties/sbCancel1"}),
+              "")
+        << hooks(r);
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The subgroup entry carries its translated caption.
+    bool captioned = false;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            captioned = captioned || line.find("UIGEN_EDIT_SUBGROUPS=Openings between doors") != std::string::npos;
+            EXPECT_EQ(line.find("=UIGEN_"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(captioned) << r.output;
+    ASSERT_TRUE(fs::exists(before));
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string drawn = zeltest::read_file(before);
+    const std::string text = zeltest::read_file(saved);
+    // Two runs of doors in the door group's list, the left one from the wall.
+    const std::size_t list = text.find("<subgroup_vector>");
+    ASSERT_NE(list, std::string::npos);
+    const std::string runs = text.substr(list, text.find("</subgroup_vector>", list) - list);
+    std::size_t count = 0;
+    for (std::size_t at = runs.find("<subgroup>"); at != std::string::npos; at = runs.find("<subgroup>", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 2u) << runs;
+    EXPECT_NE(runs.find("<left>0</left>"), std::string::npos) << runs;
+    EXPECT_NE(runs.find("<right>17000</right>"), std::string::npos) << runs;
+    EXPECT_NE(runs.find("<left>23330</left>"), std::string::npos) << runs;
+    EXPECT_NE(text.find("<mb_size>9000 "), std::string::npos) << "the first door 900 mm wide";
+    // The options and the rails' caps as drawn.
+    const auto values = [](const std::string& design) {
+        std::vector<std::string> found;
+        for (const char* key : {"<end_stoppers>", "<stoppers>", "<dampers>", "<room_divider>", "<brush_seal_hor>",
+                                "<cap_left>", "<cap_right>"}) {
+            for (std::size_t at = design.find(key); at != std::string::npos; at = design.find(key, at + 1)) {
+                found.push_back(design.substr(at, design.find('\n', at) - at));
+            }
+        }
+        return found;
+    };
+    EXPECT_FALSE(values(drawn).empty());
+    EXPECT_EQ(values(text), values(drawn));
+    for (const fs::path& p : {subgroups, widths, properties}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+
+    // Opened again, the subgroup dialog reads the opening in the middle back.
+    script = "wait 2500; design; rclickat render_panel 460 284; " + system_menu +
+             "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; value FormEditSubgroups/LeftEdit; "
+             "value FormEditSubgroups/MiddleEdit; picture FormEditSubgroups " + reopened.string() + "; click FormEditSubgroups/SpeedButton1; "
+             "await none; wait 500; trigger aExit; await none";
+    const run_result again = run("'" + saved.string() + "'", -1);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(zeltest::missing_in_order(again.log, {"Test hook: item UIGEN_EDIT_SUBGROUPS",
+                                                    "Test hook: value FormEditSubgroups/LeftEdit: 1700",
+                                                    "Test hook: value FormEditSubgroups/MiddleEdit: 633",
+                                                    "Test hook: picture saved: " + reopened.string()}),
+              "")
+        << hooks(again);
+    expect_no_errors_but_the_views(again, "await timed out");
+}
+
 // The door widths dialog as a user types in it: a width beyond the doors'
 // limits is told and the field shows its old width again with the row still
 // fixed; a width within them is taken, OK keeps it, and the design saved and

@@ -27,12 +27,15 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/list_edit.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/part_base/deviation.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "graphics/primitives/arrow.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
 #include <QAbstractItemModel>
@@ -50,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace catalogue_dialogs_door_dialogs_window_test {
@@ -180,13 +184,54 @@ TEST_F(door_dialogs, ok_without_an_edit_leaves_every_door_as_it_was)
               (std::vector<subgroup>{{0, 9996}, {20004, 30000}}));
 }
 
+// The door menu's subgroup command with the plug-in's dialog: the layout
+// the user chose, the left run's overlap into the opening included, becomes
+// the door group's subgroups in one undo step; Cancel after the same clicks
+// leaves the subgroups and asks for no undo step and no revert.
+TEST_F(door_dialogs, the_menus_subgroup_command_applies_the_dialogs_layout_with_its_overlap)
+{
+    door_menu_dialogs installed;
+    installed.subgroups = [](zel::doors::system& s) { return run_edit_subgroups_dialog(nullptr, s); };
+    const door_menu_dialogs previous = set_door_menu_dialogs(installed);
+    const struct
+    {
+        const char* button;
+        std::vector<subgroup> expected;
+        std::size_t snapshots;
+    } rows[] = {
+        {"SpeedButton2", {{0, 10300}, {20000, 30000}}, 1}, // the test doors overlap 30 mm
+        {"SpeedButton1", {{0, 30000}}, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        zel::doors::system* s = room.add_system(0, 30000, 3, false);
+        door_group* group = chain_room::room::group_of(*s);
+        snapshots.clear();
+        in_dialog([&](QDialog& d) {
+            click(child<QToolButton>(&d, "ToolButton3")); // opening in the middle
+            click_box(child<QCheckBox>(&d, "cbSectL_OverlapRight"));
+            click(child<QPushButton>(&d, r.button));
+        });
+        get_system_cm_dispatcher().edit_subgroups(nullptr, s);
+        EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()), r.expected);
+        EXPECT_EQ(snapshots.size(), r.snapshots);
+        if (r.snapshots) {
+            EXPECT_EQ(snapshots.front(), group);
+        }
+        EXPECT_TRUE(reverts.empty());
+    }
+    set_door_menu_dialogs(previous);
+}
+
 TEST_F(door_dialogs, a_width_beyond_the_system_is_told_and_the_last_value_shown_again)
 {
     platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
     platform::ui::scoped_user_interaction use(ui);
     zel::doors::system* s = room.add_system(0, 30000, 3);
     door_group* group = chain_room::room::group_of(*s);
-    ui.answer_message(platform::ui::answer::ok, "4000").answer_message(platform::ui::answer::ok, "abc");
+    ui.answer_message(platform::ui::answer::ok, "4000")
+        .answer_message(platform::ui::answer::ok, "abc")
+        .answer_message(platform::ui::answer::ok, "-100");
     in_dialog([&](QDialog& d) {
         click(child<QToolButton>(&d, "ToolButton1")); // opening left
         auto* left = child<QLineEdit>(&d, "LeftEdit");
@@ -196,10 +241,13 @@ TEST_F(door_dialogs, a_width_beyond_the_system_is_told_and_the_last_value_shown_
         type_into(left, "abc");
         QTest::keyClick(left, Qt::Key_Tab);
         EXPECT_EQ(left->text(), "1500");
+        type_into(left, "-100");
+        QTest::keyClick(left, Qt::Key_Tab);
+        EXPECT_EQ(left->text(), "1500") << "a negative width";
         click(child<QPushButton>(&d, "SpeedButton1"));
     });
     EXPECT_FALSE(show_edit_subgroups_dialog(nullptr, *s));
-    ASSERT_EQ(ui.calls().size(), 2u);
+    ASSERT_EQ(ui.calls().size(), 3u);
     EXPECT_NE(ui.calls()[0].text.find(catalogue_translations.get_string("UIGEN_LEFT")), std::string::npos)
         << ui.calls()[0].text;
     EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()),
@@ -523,6 +571,180 @@ TEST_F(door_dialogs, cancel_in_the_blende_dialog_returns_the_design_to_its_last_
     });
     EXPECT_FALSE(show_blende_height_dialog(nullptr, *s));
     EXPECT_EQ(reverts, std::vector<zel::object*>{s});
+}
+
+// ---- A chain of two systems ----
+
+// The lines in which two texts differ ("" when they are equal).
+std::string differing_lines(const std::string& a, const std::string& b)
+{
+    std::istringstream left(a);
+    std::istringstream right(b);
+    std::string l;
+    std::string r;
+    std::string found;
+    for (int line = 1;; ++line) {
+        const bool more_left = static_cast<bool>(std::getline(left, l));
+        const bool more_right = static_cast<bool>(std::getline(right, r));
+        if (!more_left && !more_right) {
+            break;
+        }
+        if (l != r) {
+            found += std::to_string(line) + ": " + l + " | " + r + "\n";
+        }
+        l.clear();
+        r.clear();
+    }
+    return found;
+}
+
+// The door menu's commands with the plug-in's dialogs on the first of two
+// joined systems, the design's undo steps kept as the program keeps them (a
+// snapshot is the design's text, a revert reads the last one back): the
+// blende height changes the whole chain while the dialog is open and the
+// end-cap recalculation the caps of both; Cancel leaves both systems as they
+// were, the revert asked once.
+TEST_F(door_dialogs, cancel_on_a_two_system_chain_leaves_both_systems_as_they_were)
+{
+    door_menu_dialogs installed;
+    installed.blende_height = [](zel::doors::system& s) { return run_blende_height_dialog(nullptr, s); };
+    installed.system_properties = [](zel::doors::system& s) { return run_system_properties_dialog(nullptr, s); };
+    const door_menu_dialogs previous = set_door_menu_dialogs(installed);
+    const std::string first = room.add_system(0, 20000, 2)->get_id();
+    room.add_system(20000, 20000, 2);
+    const auto design = [this] {
+        xml::tag root("design");
+        room.space.write_to_xml(root);
+        std::ostringstream out;
+        root.write_to_stream(out);
+        return out.str();
+    };
+    const auto read_back = [this](const std::string& text) {
+        xml::tag root;
+        root.parse(text, 0);
+        room.space.read_from_xml(root, zel::version("1.4.0.0"), zel::version("1.30.0.0"));
+    };
+    // The last undo step as the program takes it, of a design that reads
+    // back as it was written (reading lays the joined systems' doors out; a
+    // second reading settles a door's position in whole tenths).
+    for (int reading = 0; reading < 3; ++reading) {
+        read_back(design());
+    }
+    const std::string last_step = design();
+    room.space.on_revert = [&](zel::object* o) {
+        reverts.push_back(o);
+        read_back(last_step);
+    };
+    using command = void (system_cm_dispatcher::*)(QObject*, zel::object*);
+    const struct
+    {
+        const char* what;
+        command run;
+        bool changes_while_open;
+        std::function<void(QDialog&)> edit;
+    } rows[] = {
+        {"blende height", &system_cm_dispatcher::edit_blende_height, true,
+         [](QDialog& d) {
+             auto* frame_height = child<QLineEdit>(&d, "leFrameHeight");
+             type_into(frame_height, "2000");
+             QTest::keyClick(frame_height, Qt::Key_Tab);
+             click(child<QPushButton>(&d, "sbCancel"));
+         }},
+        {"system properties", &system_cm_dispatcher::edit_system_properties, false,
+         [](QDialog& d) {
+             type_into(child<QLineEdit>(&d, "eEndStoppers"), "3");
+             click_box(child<QCheckBox>(&d, "cbCapWithStopperLeft"));
+             click(child<QPushButton>(&d, "sbRecalcCapsRolling"));
+             click(child<QPushButton>(&d, "sbCancel1"));
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        reverts.clear();
+        zel::object* s = room.space.find_object(first);
+        ASSERT_NE(s, nullptr);
+        bool changed_while_open = false;
+        in_dialog([&](QDialog& d) {
+            r.edit(d);
+            changed_while_open = design() != last_step;
+        });
+        (get_system_cm_dispatcher().*r.run)(nullptr, s);
+        EXPECT_EQ(reverts.size(), 1u);
+        if (r.changes_while_open) {
+            EXPECT_TRUE(changed_while_open) << "the chain changes while the dialog is open";
+        }
+        EXPECT_EQ(differing_lines(design(), last_step), "");
+        EXPECT_TRUE(snapshots.empty());
+    }
+    EXPECT_EQ(room.space.find_object(first) ? 1 : 0, 1);
+    set_door_menu_dialogs(previous);
+}
+
+// ---- Systems without parts ----
+
+// The door menu's system commands with the plug-in's dialogs on a system
+// without inner system and on one whose frame has no rails and no door
+// group (an old or partly read design): the dialogs that need no door group
+// open, take the end-cap recalculation (system properties) or OK (re-entered
+// heights) without a crash and close; the door widths and the subgroups
+// open nothing.
+TEST_F(door_dialogs, a_system_missing_its_parts_opens_the_dialogs_that_need_none_and_no_other)
+{
+    door_menu_dialogs installed;
+    installed.system_properties = [](zel::doors::system& s) { return run_system_properties_dialog(nullptr, s); };
+    installed.door_sizes = [](edit_doors& model) { return run_edit_doors_dialog(nullptr, model); };
+    installed.subgroups = [](zel::doors::system& s) { return run_edit_subgroups_dialog(nullptr, s); };
+    installed.blende_height = [](zel::doors::system& s) { return run_blende_height_dialog(nullptr, s); };
+    installed.reenter_system_height = [](zel::doors::system& s) {
+        return run_reenter_system_height_dialog(nullptr, s);
+    };
+    const door_menu_dialogs previous = set_door_menu_dialogs(installed);
+    auto* bare = new zel::doors::system(nullptr);
+    room.space.add_object(bare);
+    bare->set_size(vector3<int>(20000, 25000, 1300));
+    auto* framed = new zel::doors::system(nullptr);
+    framed->set_collection_id("qrv_rundvik_rolling");
+    room.space.add_object(framed);
+    framed->set_size(vector3<int>(20000, 25000, 1300));
+    auto* inner = new zel::doors::inner_system(nullptr);
+    framed->set_inner_system(inner);
+    inner->set_frame(new zel::doors::frame(nullptr));
+    using command = void (system_cm_dispatcher::*)(QObject*, zel::object*);
+    const struct
+    {
+        const char* what;
+        command run;
+        const char* cancel; // the dialog's Cancel, or null: no dialog
+        const char* before; // a button clicked before Cancel, or null
+    } rows[] = {
+        {"system properties", &system_cm_dispatcher::edit_system_properties, "sbCancel1", "sbRecalcCapsRolling"},
+        {"blende height", &system_cm_dispatcher::edit_blende_height, "sbCancel", nullptr},
+        {"re-entered heights", &system_cm_dispatcher::reenter_system_height, "sbCancel1", "sbOK1"},
+        {"door widths", &system_cm_dispatcher::edit_door_sizes, nullptr, nullptr},
+        {"subgroups", &system_cm_dispatcher::edit_subgroups, nullptr, nullptr},
+    };
+    for (zel::doors::system* s : {bare, framed}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.what) + (s == bare ? " without inner system" : " without rails and doors"));
+            bool shown = false;
+            if (r.cancel) {
+                in_dialog([&](QDialog& d) {
+                    shown = true;
+                    look_at(d, std::string("without_parts_") + d.objectName().toStdString());
+                    if (r.before) {
+                        click(child<QPushButton>(&d, r.before));
+                    }
+                    if (d.isVisible()) {
+                        click(child<QPushButton>(&d, r.cancel));
+                    }
+                });
+            }
+            (get_system_cm_dispatcher().*r.run)(nullptr, s);
+            EXPECT_EQ(shown, r.cancel != nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+    set_door_menu_dialogs(previous);
 }
 
 // ---- Ceiling reducers ----

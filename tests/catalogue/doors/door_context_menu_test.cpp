@@ -553,6 +553,46 @@ TEST_F(door_context_menu, theSubgroupDialogsModesBecomeTheDoorGroupsSubgroups)
     }
 }
 
+// The subgroup dialog opens on the layout the group has and answers it back
+// after OK without an edit (a kind-2 layout read in whole millimetres): the
+// command leaves the doors as they are, yet records its undo step. A mode the
+// dialog never answers changes nothing and records none.
+TEST_F(door_context_menu, theSubgroupLayoutTheGroupAlreadyHasLeavesEveryDoorAsItWas)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<subgroup> subgroups;
+        subgroup_choice answer;
+        int snapshots;
+    } rows[] = {
+        {"doors over the whole width", {{0, 30000}}, {1, 0, 0, 30000, 0}, 1},
+        {"an opening in the middle, read rounded", {{0, 9996}, {20004, 30000}}, {1, 2, 10000, 10000, 10000}, 1},
+        {"an unknown mode", {{0, 9996}, {20004, 30000}}, {1, 7, 10000, 10000, 10000}, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        door_system* s = add_system(line_id(rundvik_rolling), 4, 30000);
+        door_group* group = group_of(s);
+        group->set_subgroups(r.subgroups);
+        ASSERT_GE(group->get_door_count(), 2u);
+        door* second = group->get_door(1);
+        second->set_stopper(true, true); // a door of its own, unlike the first
+        door_menu_dialogs d;
+        d.subgroups = [&](door_system&) { return r.answer; };
+        set_door_menu_dialogs(d);
+        snapshots = reverts = 0;
+        get_system_cm_dispatcher().edit_subgroups(nullptr, s);
+        ASSERT_GE(group->get_door_count(), 2u);
+        EXPECT_EQ(group->get_door(1), second) << "the doors were rebuilt";
+        EXPECT_TRUE(group->get_door(1)->has_stopper(true));
+        EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()), r.subgroups);
+        EXPECT_EQ(snapshots, r.snapshots);
+        EXPECT_EQ(reverts, 0);
+        space.clear();
+    }
+}
+
 TEST_F(door_context_menu, copyingTheSegmentsGivesEveryOtherDoorTheClickedDoorsLayoutInOneUndoStep)
 {
     door_system* s = add_system(line_id(rundvik_rolling), 3, 20000);

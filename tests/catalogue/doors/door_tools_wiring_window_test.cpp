@@ -186,11 +186,11 @@ TEST_F(door_tools_wiring, the_started_plugin_builds_the_door_menus_and_opens_the
     EXPECT_FALSE(get_collection()->get_interface()->build_context_menu(&menu, nullptr, vector3<double>(0, 0, 0)));
 
     ASSERT_TRUE(get_door_menu_dialogs().open_document);
-    // The menus' dialogs are the plug-in's own; the subgroup dialog waits (its entry stays out).
+    // The menus' dialogs are the plug-in's own.
     const door_menu_dialogs& dialogs = get_door_menu_dialogs();
     EXPECT_TRUE(dialogs.system_properties && dialogs.door_sizes && dialogs.segment_sizes && dialogs.door_properties &&
-                dialogs.blende_height && dialogs.reenter_system_height && dialogs.light_rail && dialogs.reducer_count);
-    EXPECT_FALSE(dialogs.subgroups);
+                dialogs.blende_height && dialogs.reenter_system_height && dialogs.light_rail && dialogs.reducer_count &&
+                dialogs.subgroups);
     {
         zeltest::log_capture log;
         get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
