@@ -7,6 +7,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/model/find_in_object_space.h"
@@ -16,6 +17,8 @@
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/space/layers.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
@@ -29,6 +32,7 @@ constexpr char roof_connect_keys[4][17] = {"back_connect_id", "front_connect_id"
                                            "left_connect_id"};
 const graphics::color roof_brush_color(244, 220, 186);
 constexpr double roof_collision_tolerance = 0.001;
+constexpr unsigned roof_see_through_flag = 0x10;
 
 const board_info* roof_default_board()
 {
@@ -284,8 +288,33 @@ void roof::do_publish(unsigned flags)
     quorvane_object::do_publish(flags);
     std::vector<primitives::basic_object*> faces;
     m_board.publish(faces, *this, 2, flags);
+    unsigned alpha = 255;
+    if (const refcount_ptr<object_color> color = get_color()) {
+        alpha = color->get_draw_color().get_alpha_component();
+    }
+    // Drawn see-through (publish flag 0x10): translucent while the roof's
+    // layer is shown, as edges only while it is switched off.
+    const bool see_through = (flags & roof_see_through_flag) != 0;
+    bool layer_shown = true;
+    if (see_through) {
+        p_interface* host = current_host();
+        layers* registry = host ? host->get_layers() : nullptr;
+        layer_shown = !registry || registry->enabled(get_layer_index());
+    }
     for (primitives::basic_object* face : faces) {
         add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+        if (see_through && !layer_shown) {
+            face->set_edges_only(true);
+            face->set_owner_id("");
+            continue;
+        }
+        graphics::brush brush = face->get_brush();
+        graphics::color c = brush.get_color();
+        c.set(c.get_red_component(), c.get_green_component(), c.get_blue_component(),
+              see_through ? static_cast<unsigned>(alpha * 0.75) : alpha);
+        brush.set_color(c);
+        face->set_brush(brush);
+        face->set_edges_only(false);
     }
 }
 

@@ -194,6 +194,26 @@ TEST_F(Roofs, TheExtendedRoofsBandsFollowTheBoard)
     EXPECT_TRUE(r.get_edge_band(100).is_type_allowed(edge_band::type_pvc));
 }
 
+TEST_F(Roofs, ARoofDrawnSeeThroughIsTranslucent)
+{
+    roof* r = add_roof<interior_roof>({1000, 20000, 1000}, {9000, 220, 5000});
+    const struct
+    {
+        unsigned flags;
+        unsigned alpha;
+    } cases[] = {{2, 255}, {2 | 0x10, 191}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        r->set_publish_flags(c.flags);
+        const std::vector<primitives::basic_object*> faces = r->get_primitives();
+        ASSERT_FALSE(faces.empty());
+        for (const primitives::basic_object* face : faces) {
+            EXPECT_EQ(face->get_brush().get_color().get_alpha_component(), c.alpha);
+            EXPECT_FALSE(face->edges_only());
+        }
+    }
+}
+
 TEST_F(Roofs, OverlappingRoofsMitreTheCornerTheNeighbourCoversUntilItMovesAway)
 {
     roof* a = add_roof<interior_roof>({2000, 20000, 2000}, {10000, 220, 4000});
