@@ -10,7 +10,7 @@
 // far inside the frame.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/roofs/roof.h"
-#include "catalogue/roofs/roof_placer.h"
+#include "catalogue/editing/roof_placer.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
 #include "graphics/projector.h"

@@ -3,7 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
-#include "catalogue/roofs/roof_placer.h"
+#include "catalogue/editing/roof_placer.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/ui_constants.h"
 

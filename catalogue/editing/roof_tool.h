@@ -21,7 +21,7 @@ class object_space;
 class translation_repository;
 
 // What the roof tool asks of a roof placer (zel::interior_roof_placer,
-// catalogue/roofs/roof_placer.h).
+// catalogue/editing/roof_placer.h).
 class roof_placer
 {
 public:

@@ -35,7 +35,7 @@
 
 #include "catalogue/editing/roof_tool.h"
 #include "catalogue/roofs/roof.h"
-#include "catalogue/roofs/roof_placer.h"
+#include "catalogue/editing/roof_placer.h"
 #include <gtest/gtest.h>
 
 namespace tests_catalogue_frames_catalogue_frames_test {

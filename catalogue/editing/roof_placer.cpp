@@ -1,6 +1,6 @@
 // The roof placer: fitting the placing box on the interior under the cursor,
 // and committing the roof with the interior lowered beneath it.
-#include "catalogue/roofs/roof_placer.h"
+#include "catalogue/editing/roof_placer.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/interiors/walled_interior.h"

@@ -4,7 +4,7 @@
 // the interior in one undo step, the measuring dialog's answers for an
 // extended roof, the colour it keeps, a target gone before the click, and
 // the roof tool making this placer by default.
-#include "../editing/editing_support.h"
+#include "editing_support.h"
 #include "../frames/frame_fakes.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
@@ -14,7 +14,7 @@
 #include "catalogue/editing/roof_tool.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/roofs/roof.h"
-#include "catalogue/roofs/roof_placer.h"
+#include "catalogue/editing/roof_placer.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/objects/factories.h"
