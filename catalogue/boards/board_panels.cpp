@@ -37,50 +37,6 @@ std::string panel_text(translation_repository* repository, const char* key)
     return repository ? repository->get_string(key) : std::string(key);
 }
 
-// "I008" without a board; the board's code for the panel, "I008" when it
-// names none, nothing when the board says the panel carries no code.
-std::string panel_article_code(const has_board_info& holder)
-{
-    const board_info* board = holder.get_board_info();
-    if (!board) {
-        return "I008";
-    }
-    if (!board->has_article_code(&holder)) {
-        return {};
-    }
-    const std::string code = board->get_holder_article_code(&holder);
-    return code.empty() ? "I008" : code;
-}
-
-// The board named in the design (the current one when the key is missing),
-// stored without the change hook: the file's colour and bands hold. A name
-// the catalogue does not hold leaves the panel without a board and is
-// answered (and logged) so that the panel keeps it and writes it back.
-std::string read_panel_board(has_board_info& holder, const object& panel, const xml::tag& element)
-{
-    const board_info* current = holder.get_board_info();
-    const std::string name = read_text_value(element, panel_board_key, current ? current->get_name() : std::string());
-    const board_info* board = name.empty() ? nullptr : find_board_info(name);
-    holder.store_board_info(board);
-    if (board || name.empty()) {
-        return {};
-    }
-    get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + panel.class_id() + " " + panel.get_id() +
-                                     " names the board \"" + name +
-                                     "\", which the catalogue does not hold; the name is kept until a board is chosen");
-    return name;
-}
-
-// The board's name, or the unknown one read from the design.
-void write_panel_board(const has_board_info& holder, const std::string& unknown_board, xml::tag& element)
-{
-    if (const board_info* board = holder.get_board_info()) {
-        add_value(element, panel_board_key, board->get_name());
-    } else if (!unknown_board.empty()) {
-        add_value(element, panel_board_key, unknown_board);
-    }
-}
-
 // A size made non-negative: the origin moves by the offset that this needs.
 void correct_negative_size(vector3<int>& position, vector3<int>& size)
 {
@@ -107,13 +63,6 @@ void show_read_color(const object& panel, primitives::box& shape, bool texture_r
     }
 }
 
-void show_read_color(const object& panel, primitives::fourway_sloped_box& shape, bool texture_rotated)
-{
-    if (const refcount_ptr<object_color> color = panel.get_color()) {
-        shape.apply_color(color, texture_rotated, false);
-    }
-}
-
 object_space* panel_space(const object* o)
 {
     if (object_space* space = o->get_object_space()) {
@@ -124,6 +73,63 @@ object_space* panel_space(const object* o)
 }
 
 } // namespace
+
+// ---- Shared by the panels cut from a board ----
+
+// "I008" without a board; the board's code for the panel, "I008" when it
+// names none, nothing when the board says the panel carries no code.
+std::string panel_article_code(const has_board_info& holder)
+{
+    const board_info* board = holder.get_board_info();
+    if (!board) {
+        return "I008";
+    }
+    if (!board->has_article_code(&holder)) {
+        return {};
+    }
+    const std::string code = board->get_holder_article_code(&holder);
+    return code.empty() ? "I008" : code;
+}
+
+// The board named in the design (the current one when the key is missing),
+// stored without the change hook: the file's colour and bands hold. A name
+// the catalogue does not hold leaves the panel without a board and is
+// answered so that the panel keeps it and writes it back.
+std::string read_panel_board(has_board_info& holder, const xml::tag& element)
+{
+    const board_info* current = holder.get_board_info();
+    const std::string name = read_text_value(element, panel_board_key, current ? current->get_name() : std::string());
+    const board_info* board = name.empty() ? nullptr : find_board_info(name);
+    holder.store_board_info(board);
+    return board || name.empty() ? std::string() : name;
+}
+
+void log_unknown_board(const object& panel, const std::string& unknown_board)
+{
+    if (unknown_board.empty()) {
+        return;
+    }
+    get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + panel.class_id() + " " + panel.get_id() +
+                                     " names the board \"" + unknown_board +
+                                     "\", which the catalogue does not hold; the name is kept until a board is chosen");
+}
+
+// The board's name, or the unknown one read from the design.
+void write_panel_board(const has_board_info& holder, const std::string& unknown_board, xml::tag& element)
+{
+    if (const board_info* board = holder.get_board_info()) {
+        add_value(element, panel_board_key, board->get_name());
+    } else if (!unknown_board.empty()) {
+        add_value(element, panel_board_key, unknown_board);
+    }
+}
+
+void show_read_color(const object& panel, primitives::fourway_sloped_box& shape, bool texture_rotated)
+{
+    if (const refcount_ptr<object_color> color = panel.get_color()) {
+        shape.apply_color(color, texture_rotated, false);
+    }
+}
 
 // ---- Fitting panel ----
 
@@ -371,8 +377,9 @@ std::vector<vector3<int>> fitting_panel::get_pieces() const
 
 void fitting_panel::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
 {
-    m_unknown_board = read_panel_board(*this, *this, element);
+    m_unknown_board = read_panel_board(*this, element);
     quorvane_object::do_read_from_xml(element, application, collection);
+    log_unknown_board(*this, m_unknown_board);
     m_variant = read_int_value(element, "variant", 1, 1, 3);
     m_slope_ratio = read_double_value(element, "slope_ratio", 0.0, -1000.0, 1000.0);
     show_read_color(*this, m_shape, m_variant == 2);
@@ -699,34 +706,7 @@ double floor_panel::get_area(const vector3<int>& v) const
 
 std::vector<vector3<int>> floor_panel::get_pieces() const
 {
-    const vector3<int> s = get_size();
-    const board_info* board = get_board_info();
-    if (!board) {
-        return {s};
-    }
-    const refcount_ptr<object_color> c = get_color();
-    const auto [nx, nz] = board_piece_grid(board, s.x, s.z, c);
-    const int cx = static_cast<int>(std::floor(s.x / static_cast<double>(nx) / 10.0)) * 10;
-    const int cz = static_cast<int>(std::floor(s.z / static_cast<double>(nz) / 10.0)) * 10;
-    const int trim = board->get_allowance(c);
-    const int length = board->get_max_length(c) + trim;
-    const int width = board->get_max_depth(c) + trim;
-    // Laid lengthwise when the board allows it.
-    const bool turned = trim + cx < trim + cz && trim + cx <= length && trim + cz <= width;
-    // The left-over millimetres go one by one to the first columns (along
-    // x) and the first rows (along z), so that the pieces of a row or column
-    // share their size and the grid covers the panel.
-    const int wider_columns = (s.x - cx * nx + 9) / 10;
-    const int deeper_rows = (s.z - cz * nz + 9) / 10;
-    std::vector<vector3<int>> pieces;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < nz; ++j) {
-            const int a = trim + cx + (i < wider_columns ? 10 : 0);
-            const int b = trim + cz + (j < deeper_rows ? 10 : 0);
-            pieces.emplace_back(s.y, turned ? b : a, turned ? a : b);
-        }
-    }
-    return pieces;
+    return lay_out_board_pieces(get_board_info(), get_size(), get_color(), false).pieces;
 }
 
 bool floor_panel::face_along_length(int face) const
@@ -772,8 +752,9 @@ bool floor_panel::set_edge_band_type(int face, int type)
 
 void floor_panel::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
 {
-    m_unknown_board = read_panel_board(*this, *this, element);
+    m_unknown_board = read_panel_board(*this, element);
     quorvane_object::do_read_from_xml(element, application, collection);
+    log_unknown_board(*this, m_unknown_board);
     if ((get_board_info() || !m_unknown_board.empty()) && application >= version("1.4.1.0")) {
         for (edge_band* band : {&m_front, &m_back, &m_left, &m_right}) {
             band->read_from_xml(element);

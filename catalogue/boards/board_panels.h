@@ -22,6 +22,23 @@ namespace zel {
 
 class object;
 
+// Shared by the panels cut from a board (these panels, roofs):
+// "I008" without a board; the board's code for the panel, "I008" when it
+// names none, nothing when the board says the panel carries no code.
+std::string panel_article_code(const has_board_info& holder);
+// Reads the design key "board_info_id" (the current board when it is
+// missing) and stores that board without the change hook. A name the
+// catalogue does not hold leaves the panel without a board and is answered
+// so that the panel writes it back.
+std::string read_panel_board(has_board_info& holder, const xml::tag& element);
+// The log line of such a name, with the file and the panel (its id as read:
+// called after the base's keys).
+void log_unknown_board(const object& panel, const std::string& unknown_board);
+// Writes the board's name, or the unknown one read from the design.
+void write_panel_board(const has_board_info& holder, const std::string& unknown_board, xml::tag& element);
+// A colour read from a design is stored without the colour hook: the shape takes it.
+void show_read_color(const object& panel, primitives::fourway_sloped_box& shape, bool texture_rotated);
+
 // One place a fitting panel could attach to while it is being placed; it
 // lives only during one search.
 struct panel_attach_info

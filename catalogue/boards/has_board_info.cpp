@@ -134,3 +134,31 @@ std::pair<int, int> board_piece_grid(const board_info* board, int a, int b,
     const long long along_b = long_along_a ? a2 : b2;
     return {static_cast<int>(std::max(along_a, 1LL)), static_cast<int>(std::max(along_b, 1LL))};
 }
+
+board_piece_layout lay_out_board_pieces(const board_info* board, const vector3<int>& size,
+                                        const refcount_ptr<zel::object_color>& color, bool roof_rule)
+{
+    board_piece_layout layout;
+    if (!board) {
+        layout.pieces.push_back(size);
+        return layout;
+    }
+    const auto [nx, nz] = board_piece_grid(board, size.x, size.z, color);
+    const int cx = static_cast<int>(std::floor(size.x / static_cast<double>(nx) / 10.0)) * 10;
+    const int cz = static_cast<int>(std::floor(size.z / static_cast<double>(nz) / 10.0)) * 10;
+    const int trim = board->get_allowance(color);
+    const int length = board->get_max_length(color) + trim;
+    const int width = board->get_max_depth(color) + trim;
+    const int a = trim + cx, b = trim + cz;
+    layout.turned = a < b && (roof_rule ? a <= width && b <= length : a <= length && b <= width);
+    const int wider_columns = (size.x - cx * nx + 9) / 10;
+    const int deeper_rows = (size.z - cz * nz + 9) / 10;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < nz; ++j) {
+            const int along_x = a + (i < wider_columns ? 10 : 0);
+            const int along_z = b + (j < deeper_rows ? 10 : 0);
+            layout.pieces.emplace_back(size.y, layout.turned ? along_z : along_x, layout.turned ? along_x : along_z);
+        }
+    }
+    return layout;
+}

@@ -88,3 +88,22 @@ private:
 // equal sum the long side along a. A missing board counts one piece each way.
 std::pair<int, int> board_piece_grid(const board_info* board, int a, int b,
                                      const refcount_ptr<zel::object_color>& color);
+
+// The raw-board pieces of a panel lying flat (size x width, y thickness, z
+// depth): the grid of board_piece_grid over width and depth, each piece cut
+// to whole millimetres, the left-over millimetres given one by one to the
+// first columns along x and the first rows along z, so that every column
+// spans one width and every row one depth and the grid covers the panel.
+// A piece is (thickness, a, b) with a its extent along x and b along z, or
+// turned (b, a) when the x extent is the shorter and the board takes the
+// pieces that way, both with the board's allowance: with roof_rule the
+// shorter side within the raw board's width and the longer within its
+// length; else (floor panels) the shorter within the length and the longer
+// within the width. Without a board the panel is one piece of its own size.
+struct board_piece_layout
+{
+    std::vector<vector3<int>> pieces;
+    bool turned = false;
+};
+board_piece_layout lay_out_board_pieces(const board_info* board, const vector3<int>& size,
+                                        const refcount_ptr<zel::object_color>& color, bool roof_rule);

@@ -3,6 +3,7 @@
 // the objects a system takes, and the fits to slopes, side panels and
 // neighbours.
 #include "catalogue/doors/system.h"
+#include "catalogue/roofs/roof.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -219,8 +220,8 @@ system::system(const system& other)
       m_left_neighbour_id(other.m_left_neighbour_id), m_right_neighbour_id(other.m_right_neighbour_id),
       m_left_sidepanel_id(other.m_left_sidepanel_id), m_right_sidepanel_id(other.m_right_sidepanel_id),
       m_deviation(std::make_unique<deviation>(*other.m_deviation)),
-      m_placed_roomheight(other.m_placed_roomheight), m_options(other.m_options),
-      m_system_wide_locks(other.m_system_wide_locks)
+      m_placed_roomheight(other.m_placed_roomheight), m_untrimmed_height(other.m_untrimmed_height),
+      m_trimmed_height(other.m_trimmed_height), m_options(other.m_options), m_system_wide_locks(other.m_system_wide_locks)
 {
 }
 
@@ -548,6 +549,11 @@ void system::fit_between_sidepanels()
 void system::calc_env_dependencies()
 {
     sloped_object::calc_env_dependencies();
+    // A roof cut the system: the cut follows the roofs there are now (a roof
+    // moved away or deleted gives the height back).
+    if (m_untrimmed_height > 0) {
+        fit_door_system_to_roofs(*this);
+    }
     // D-2: the validation owns bits 1, 2, 4 and 8 of the system's state and
     // keeps every key it sets.
     reset_error_state(error_wall_not_connected | error_endside_not_connected | error_system_not_connected |
@@ -699,6 +705,10 @@ void system::do_write_to_xml(xml::tag& element) const
     add_value(element, "right_sidepanel_id", m_right_sidepanel_id);
     add_value(element, "placed_roomheight", m_placed_roomheight);
     add_value(element, "system_wide_locks", m_system_wide_locks);
+    if (m_untrimmed_height > 0) {
+        add_value(element, "untrimmed_height", m_untrimmed_height);
+        add_value(element, "trimmed_height", m_trimmed_height);
+    }
     m_deviation->write(element);
     m_options.write_to_xml(element);
 }
@@ -722,6 +732,8 @@ void system::do_read_from_xml(const xml::tag& element, const version& applicatio
     m_right_sidepanel_id = read_text_value(element, "right_sidepanel_id", "");
     m_placed_roomheight = read_int_value(element, "placed_roomheight", 0, 0, 1000000);
     m_system_wide_locks = read_bool_value(element, "system_wide_locks", false);
+    m_untrimmed_height = read_int_value(element, "untrimmed_height", 0, 0, 1000000);
+    m_trimmed_height = read_int_value(element, "trimmed_height", 0, 0, 1000000);
     m_deviation->read(element);
     m_options.read_from_xml(element);
 }

@@ -142,6 +142,17 @@ public:
     void set_options(const system_options& options);
     int get_placed_roomheight() const { return m_placed_roomheight; }
     void set_placed_roomheight(int height) { m_placed_roomheight = height; }
+    // While a roof cuts the system: the height it had before (its own) and
+    // the height the cut left it; both 0 while no roof cuts it. A system whose
+    // height differs from the cut one was changed since and keeps that height
+    // as its own.
+    int get_untrimmed_height() const { return m_untrimmed_height; }
+    int get_trimmed_height() const { return m_trimmed_height; }
+    void set_roof_trim(int untrimmed_height, int trimmed_height)
+    {
+        m_untrimmed_height = untrimmed_height;
+        m_trimmed_height = trimmed_height;
+    }
     bool has_system_wide_locks() const { return m_system_wide_locks; }
     // Stores the flag; the line adds or removes the lock parts and may refuse.
     void set_system_wide_locks(bool value);
@@ -163,6 +174,8 @@ private:
     std::string m_right_sidepanel_id;
     std::unique_ptr<deviation> m_deviation;
     int m_placed_roomheight = 0;
+    int m_untrimmed_height = 0;
+    int m_trimmed_height = 0;
     system_options m_options;
     bool m_system_wide_locks = false;
 };

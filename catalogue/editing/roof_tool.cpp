@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/roof_placer.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/ui_constants.h"
 
@@ -12,6 +13,12 @@ zel::roof_placer_factory& placer_factory()
 {
     static zel::roof_placer_factory factory;
     return factory;
+}
+
+std::unique_ptr<zel::roof_placer> make_default_placer(zel::translation_repository* repository,
+                                                      zel::object_space* space, bool extended)
+{
+    return space ? std::make_unique<zel::interior_roof_placer>(repository, space, extended) : nullptr;
 }
 
 std::unique_ptr<mouse_add_interior_roof> roof_tool;
@@ -60,7 +67,7 @@ void mouse_add_roof::set_roof_board(const board_info* board)
 {
     m_board = board;
     if (m_placer) {
-        m_placer->set_target(board);
+        m_placer->set_board_info(board);
     }
 }
 
@@ -70,7 +77,7 @@ void mouse_add_roof::mouse_move(QObject*, shift_state, int x, int y)
     if (!m_placer || !h) {
         return;
     }
-    m_placer->move(x, y, h->get_view_camera(), h->get_view_projector());
+    m_placer->track(x, y, h->get_view_camera(), h->get_view_projector());
     h->refresh();
 }
 
@@ -88,7 +95,7 @@ void mouse_add_roof::mouse_down(QObject*, mouse_button button, shift_state, int,
 void mouse_add_roof::click(QObject*, mouse_button, shift_state, int, int)
 {
     if (m_placer) {
-        m_placer->place();
+        m_placer->commit();
     }
     // One click ends the tool, whether a roof went there or not.
     if (zel::p_interface* h = roof_host()) {
@@ -114,14 +121,16 @@ std::unique_ptr<zel::roof_placer> mouse_add_interior_roof::make_placer() const
 {
     zel::p_interface* h = roof_host();
     const zel::roof_placer_factory& factory = placer_factory();
-    return factory ? factory(&catalogue_translations, h ? h->get_object_space() : nullptr, m_extended) : nullptr;
+    zel::object_space* space = h ? h->get_object_space() : nullptr;
+    return factory ? factory(&catalogue_translations, space, m_extended)
+                   : make_default_placer(&catalogue_translations, space, m_extended);
 }
 
 void mouse_add_interior_roof::activate()
 {
     m_placer = make_placer();
     if (m_placer) {
-        m_placer->set_target(m_board);
+        m_placer->set_board_info(m_board);
     }
     mouse_add_roof::activate();
 }

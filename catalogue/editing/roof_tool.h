@@ -20,24 +20,27 @@ namespace zel {
 class object_space;
 class translation_repository;
 
-// What the roof tool asks of a roof placer.
+// What the roof tool asks of a roof placer (zel::interior_roof_placer,
+// catalogue/editing/roof_placer.h).
 class roof_placer
 {
 public:
     virtual ~roof_placer();
-    // Measures and adds the roof where the placer stands; false when none
-    // could go there (the placer told it).
-    virtual bool place() = 0;
-    virtual void move(int x, int y, camera* view_camera, projector* view_projector) = 0;
+    // Adds the roof where the placer stands; false when none could go there
+    // (the placer told it).
+    virtual bool commit() = 0;
+    // Follows the mouse at the view point with the view's camera and projector.
+    virtual void track(int x, int y, camera* view_camera, projector* view_projector) = 0;
     // The board the roof is made of.
-    virtual void set_target(const board_info* board) = 0;
+    virtual void set_board_info(const board_info* board) = 0;
 };
 
 // Makes the placer of an interior roof (extended: false) or an extended roof
-// (true) in the object space; none while the roof classes offer no placer.
+// (true) in the object space; by default a zel::interior_roof_placer.
 using roof_placer_factory =
     std::function<std::unique_ptr<roof_placer>(translation_repository*, object_space*, bool extended)>;
-// Installs the factory (the roof classes, tests) and answers the one before.
+// Installs another factory (tests) and answers the one before; an empty
+// factory brings the default back.
 roof_placer_factory set_roof_placer_factory(roof_placer_factory factory);
 
 } // namespace zel

@@ -2,6 +2,8 @@
 // colour rows.
 #include "catalogue/frames/paneling_frame.h"
 
+#include "catalogue/editing/roof_tool.h"
+
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
@@ -62,9 +64,8 @@ TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
     sbFloorPanel->setText("FL");
     sbFittingPanelSide->setText("FP|");
     sbFittingPanelTop->setText("FP-");
-    for (QToolButton* hidden : {sbInteriorRoof, sbBlende}) {
-        hidden->hide();
-    }
+    sbInteriorRoof->setText("RF");
+    sbBlende->hide();
     pmEndSides->setObjectName("pmEndSides");
     pmFittingPanel->setObjectName("pmFittingPanel");
     mi18mm = board_item(pmEndSides, "mi18mm", "18 mm", "board_interior18mm");
@@ -172,7 +173,17 @@ void TfrRundvikPaneling::sbEndSideClick()
 
 void TfrRundvikPaneling::sbInteriorRoofClick()
 {
-    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place interior roofs yet"); });
+    set_pending_board_action([](QObject*) {
+        zel::p_interface* host = current_frame_collection().get_frame_host();
+        if (!host) {
+            ZEL_THROW_MSG("no design is open");
+        }
+        // D-126: the interior roof button arms the plain roof.
+        mouse_add_interior_roof& tool = collection_roof_tool();
+        tool.set_placer_variant(false);
+        tool.set_roof_board(current_board());
+        host->set_mouse_handler(&tool);
+    });
     popup_at(pmEndSides, sbInteriorRoof);
 }
 

@@ -5,8 +5,9 @@
 // product in that board. The chosen board is shared by every instance of the
 // frame. Three colour rows (22/38 mm, 18 mm, 19 mm) colour placed boards.
 //
-// The interior roof and the blende are not offered yet: their buttons stay
-// hidden until their placing exists.
+// The interior roof button arms the roof tool with the chosen board: a click
+// on an interior lays the roof on it. The blende is not offered yet: its
+// button stays hidden until its placing exists.
 #pragma once
 
 #include "catalogue/frames/catalogue_frame.h"

@@ -19,6 +19,7 @@
 #include "catalogue/fittings/fittings_classes.h"
 #include "catalogue/grips/grips_classes.h"
 #include "catalogue/interiors/interiors_classes.h"
+#include "catalogue/roofs/roofs_classes.h"
 #include "catalogue/turning_doors/turning_doors_classes.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
@@ -39,6 +40,7 @@ void register_all_classes(zel::object_factory& factory)
     register_turning_doors_classes(registrar);
     register_grips_classes(registrar);
     register_boards_classes(registrar);
+    register_roofs_classes(registrar);
     register_carcass_classes(registrar);
     register_fittings_classes(registrar);
     register_interiors_classes(registrar);

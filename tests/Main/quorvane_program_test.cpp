@@ -5300,3 +5300,60 @@ TEST_F(quorvane_program, TheOldVardun19FramesInteriorOpensTheInteriorFormAfterAC
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A room of 3500 mm with a new Vardun 19 mm run against its back wall, from a
+// fixture design: the panelling page's interior roof button with the 22 mm
+// board shows the roof over the run under the mouse, and a click lays it on
+// the run. Saved, ended and started on the file, the design holds the roof
+// with its size, colour and article code; pictures of the plan, front and 3D
+// views are kept under the build folder.
+TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "roof_plan.png";
+    const fs::path front = artifacts / "roof_front.png";
+    const fs::path window_3d = artifacts / "roof_3d.png";
+    for (const fs::path& p : {plan, front, window_3d}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "pravik_run_room.xml", design);
+    script = "wait 2500; design; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbInteriorRoof; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 700 100; wait 300; moveto render_panel 717 104; wait 300; "
+             "clickat render_panel 717 104; wait 800; design; "
+             "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result laid = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(laid.status, 0) << laid.output;
+    const std::string roof_line = "Test hook: design: qrv_interior_roof colour COL_A003_WIT article RF22-070 rotation "
+                                  "0.000000 at 0,0 size 35000,220,";
+    EXPECT_EQ(zeltest::missing_in_order(laid.log, {"Test hook: clickat render_panel 717 104", roof_line,
+                                                   "Test hook: trigger aSave"}),
+              "");
+
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
+             "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {roof_line, "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    for (const run_result* r : {&laid, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {plan, front, window_3d}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test

@@ -28,17 +28,17 @@ class recording_placer : public zel::roof_placer
 public:
     explicit recording_placer(placer_log& log) : m_log(log) {}
     ~recording_placer() override { ++m_log.deleted; }
-    bool place() override
+    bool commit() override
     {
         m_log.calls.push_back("place");
         return m_log.answer;
     }
-    void move(int x, int y, camera* view_camera, projector*) override
+    void track(int x, int y, camera* view_camera, projector*) override
     {
         m_log.calls.push_back("move " + std::to_string(x) + " " + std::to_string(y) +
                               (view_camera ? " with camera" : " without camera"));
     }
-    void set_target(const board_info* board) override { m_log.calls.push_back(board ? "board" : "no board"); }
+    void set_board_info(const board_info* board) override { m_log.calls.push_back(board ? "board" : "no board"); }
 
 private:
     placer_log& m_log;

@@ -33,6 +33,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "catalogue/editing/roof_tool.h"
+#include "catalogue/roofs/roof.h"
+#include "catalogue/editing/roof_placer.h"
 #include <gtest/gtest.h>
 
 namespace tests_catalogue_frames_catalogue_frames_test {
@@ -283,10 +286,10 @@ TEST_F(catalogue_frames, the_panelling_frame_places_floor_and_fitting_panels_in_
 {
     TfrRundvikPaneling::set_current_board(nullptr);
     TfrRundvikPaneling frame("frRundvikPaneling1");
-    for (QToolButton* shown : {frame.sbEndSide, frame.sbFloorPanel, frame.sbFittingPanelSide, frame.sbFittingPanelTop}) {
+    for (QToolButton* shown : {frame.sbEndSide, frame.sbInteriorRoof, frame.sbFloorPanel, frame.sbFittingPanelSide,
+                               frame.sbFittingPanelTop}) {
         EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
     }
-    EXPECT_TRUE(frame.sbInteriorRoof->isHidden());
     EXPECT_TRUE(frame.sbBlende->isHidden());
 
     struct product_case
@@ -324,6 +327,30 @@ TEST_F(catalogue_frames, the_panelling_frame_places_floor_and_fitting_panels_in_
                                                    "precise: set_measure_mode 3", "host: set_mouse_handler"};
         EXPECT_EQ(log, expected);
     }
+    TfrRundvikPaneling::set_current_board(nullptr);
+}
+
+TEST_F(catalogue_frames, the_panelling_frames_roof_button_arms_the_roof_tool_with_the_chosen_board)
+{
+    TfrRundvikPaneling::set_current_board(nullptr);
+    TfrRundvikPaneling frame("frRundvikPaneling1");
+    zel::object_space space(nullptr);
+    host.space = &space;
+    // An extended roof armed before: the interior roof button arms the plain one.
+    collection_roof_tool().set_placer_variant(true);
+    frame.sbInteriorRoof->click();
+    frame.mi19mm->trigger();
+    mouse_add_interior_roof& tool = collection_roof_tool();
+    EXPECT_TRUE(tool.is_active()) << "installed through the host";
+    EXPECT_FALSE(tool.get_placer_variant());
+    auto* placer = dynamic_cast<zel::interior_roof_placer*>(tool.get_placer());
+    ASSERT_NE(placer, nullptr);
+    EXPECT_FALSE(placer->is_extended());
+    EXPECT_EQ(placer->get_board_info(), find_board_info("board_interiornew19mm"));
+    EXPECT_EQ(placer->get_roof()->get_board_info(), find_board_info("board_interiornew19mm"));
+    host.set_mouse_handler(nullptr);
+    host.space = nullptr;
+    release_collection_roof_tool();
     TfrRundvikPaneling::set_current_board(nullptr);
 }
 

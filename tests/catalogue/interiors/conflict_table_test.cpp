@@ -206,22 +206,6 @@ public:
     std::string class_id() const override { return "qrv_end_side"; }
 };
 
-class roof_of_interior : public zel::interior_roof
-{
-public:
-    roof_of_interior() : interior_roof(nullptr) { set_id("roof"); }
-    object* do_clone() const override { return new roof_of_interior(*this); }
-    std::string class_id() const override { return "qrv_interior_roof"; }
-};
-
-class long_roof : public zel::extended_roof
-{
-public:
-    long_roof() : extended_roof(nullptr) { set_id("roof"); }
-    object* do_clone() const override { return new long_roof(*this); }
-    std::string class_id() const override { return "qrv_extended_roof"; }
-};
-
 class panel : public zel::fitting_panel
 {
 public:
@@ -354,8 +338,8 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
              v->linked_module = s.module_id;
              return v;
          }},
-        {"interior_roof", [](scene&) -> object* { return new roof_of_interior; }},
-        {"extended_roof", [](scene&) -> object* { return new long_roof; }},
+        {"interior_roof", [](scene&) -> object* { return new zel::interior_roof(nullptr); }},
+        {"extended_roof", [](scene&) -> object* { return new zel::extended_roof(nullptr); }},
         {"shelf", [](scene&) -> object* { return new shelf_double(0); }},
         {"fixed shelf",
          [](scene&) -> object* {

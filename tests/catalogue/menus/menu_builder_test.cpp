@@ -41,15 +41,6 @@ public:
     object* get_menu_parent(const std::string&) override { return nullptr; }
 };
 
-// An extended roof as the lines make them.
-class roof_board : public zel::extended_roof
-{
-public:
-    roof_board() : extended_roof(nullptr) {}
-    object* do_clone() const override { return new roof_board(*this); }
-    std::string class_id() const override { return "test_roof"; }
-};
-
 // A line whose modules may stand under slopes.
 class sloped_line : public interior_test_support::interior_info_double
 {
@@ -292,7 +283,7 @@ TEST_F(menu_builder, TheBoardsOfferTheirEdgeBandsByTheirLine)
         {"internal side, another line", new zel::module_internal_side(nullptr), &line, {"UIGEN_DELETE"}},
         {"pull shelf, Rundvik", new zel::pull_shelf(nullptr), &rundvik, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
         {"pull shelf, another line", new zel::pull_shelf(nullptr), &line, {"UIGEN_DELETE"}},
-        {"roof", new roof_board, nullptr, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
+        {"extended roof", new zel::extended_roof(nullptr), nullptr, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
         {"back panel", new zel::backpanel(nullptr), &line, {"UIGEN_DELETE"}},
         {"long corner sub-shelf", new zel::corner_sub_shelf_long(nullptr), &line, {}},
     };

@@ -127,6 +127,39 @@ VAR_DBL_TOTAL_PRICE=680
 )");
 }
 
+// Roofs are listed by their board pieces: a roof longer than the raw board
+// as two pieces sharing the roof's depth, an extended roof with its bands.
+TEST_F(panelling_order, roofs_are_listed_piece_by_piece_with_their_bands)
+{
+    add_board<zel::interior_roof>("board_rundvik", "COL_A003_WIT", vector3<int>(35005, 220, 6000));
+    add_board<zel::extended_roof>("board_dalent18mm", "COL_A003_WIT", vector3<int>(20000, 180, 7000));
+    // The Dalent roof: its board's code and its banding priced into it (89 + 34).
+    EXPECT_EQ(order_text(), R"(title: Panelling
+line:  
+table
+ |1.|   1 |RFD18-070|I164|Interior roof, grain: vertical|A003|  18  x 2000  x  700 |   123.00|   123.00|
+ |||||Edge banding: left: PVC / right: PVC / Front: PVC / Back: none|||||
+ |2.||||----|||||
+ |3.|   1 |RF22-070|I008|Interior roof|A003|  22  x 1751  x  600 |    79.00|    79.00|
+ |4.|   1 |RF22-070|I008|Interior roof|A003|  22  x 1750  x  600 |    79.00|    79.00|
+ |||||||||__________________|
+ |||||Subtotal||||   281.00|
+line:  
+table noheader
+  text2: Colours
+ |A003|White|||
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||€   526.00|
+VAR_DBL_TOTAL_PRICE=526
+)");
+}
+
 TEST_F(panelling_order, the_board_order_is_one_strict_order_whatever_the_list_order)
 {
     // Two colour objects with one id (a catalogue read twice): the kind and
@@ -136,7 +169,7 @@ TEST_F(panelling_order, the_board_order_is_one_strict_order_whatever_the_list_or
         new zel::object_color("COL_A003_WIT", &catalogue_translations, 255, 255, 255, 255, 0, 0, 0, "A003"));
     auto* fitting = add_board<zel::fitting_panel>("board_rundvik", nullptr, vector3<int>(1000, 24000, 220));
     auto* side_b = add_board<zel::end_side>("board_rundvik", nullptr, vector3<int>(220, 24000, 6000));
-    // Roofs are not built yet: a stand-in of the roof class.
+    // A stand-in of the roof class: it takes the twin colour whatever the board allows.
     auto* roof = new catalogue_panel_stand_ins::extended_roof_stand_in({20000, 220, 6000});
     roof->set_board_info(find_board_info("board_rundvik"));
     ASSERT_TRUE(space.add_object(roof));
