@@ -232,7 +232,8 @@ VAR_DBL_TOTAL_PRICE=534
 // A top-hung Vantor system under a ceiling rail sloped at its left end: one
 // rail for each track, described by the rail itself, priced at the blend of
 // its plain and developed lengths, with the lengths of its parts told below
-// it; the doors carry the line's top-hung charge.
+// it; the doors carry the line's top-hung charge, and their white melamine
+// segments the default supplementary panel priced by their share.
 TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
 {
     add_system("qrv_vantor_hanging");
@@ -257,11 +258,12 @@ table
  |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
  |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|
  |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
- |5.A|||| |||||
- |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
- |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |5.A|   2 |SEG-SUPP||Supplementary panel, height: 2326.|A003|1015  x 2326  x    8 |    46.00|    92.00|
+ |6.A|||| |||||
+ |7.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |8.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
- |||||Subtotal||||   290.00|
+ |||||Subtotal||||   382.00|
 line:  
 table noheader
   text2: Colours
@@ -273,8 +275,8 @@ table noheader
  |||||Installation cost||||€   150.00|
 table noheader
  |||||||||__________________|
- |||||Total in Euro including VAT (21%)||||€   535.00|
-VAR_DBL_TOTAL_PRICE=535
+ |||||Total in Euro including VAT (21%)||||€   627.00|
+VAR_DBL_TOTAL_PRICE=627
 )");
 }
 
@@ -624,7 +626,7 @@ TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
     ASSERT_FALSE(HasFatalFailure());
     group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
     const std::string text = order_text();
-    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
+    const std::size_t second = text.find("|6.A|   1 ||F021|Sliding door|");
     ASSERT_NE(second, std::string::npos) << text;
     EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
               text.find('\n', second) - second - 23)
