@@ -8,11 +8,15 @@
 #include "../catalogue_fixture.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/order_settings.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -20,13 +24,17 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/slope.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
@@ -59,6 +67,8 @@ struct door_order : catalogue
     std::vector<doors::segment*> segments;
 
     virtual std::vector<std::string> extra_sql() const { return {}; }
+    // The style whose doors the group makes.
+    virtual doors::door_factory& door_style() { return style; }
     void SetUp() override
     {
         write_settings("[billing]\ninstallation_cost_percentage=5\n");
@@ -106,7 +116,7 @@ struct door_order : catalogue
         ceiling->set_color(alu);
         floor->set_color(alu);
         group = new doors::door_group(&catalogue_translations);
-        group->set_factory(&style);
+        group->set_factory(&door_style());
         group->set_placement_strategy(doors::create_placement_strategy("door_strategy2"));
         frame->set_door_group(group);
         group->create_doors(nullptr, 2);
@@ -753,6 +763,399 @@ TEST_F(door_order, the_one_side_warnings_look_their_colour_groups_up_per_documen
     zel::get_color_group_repos()["VINYL"] = vinyl;
     const std::string text = order_text();
     EXPECT_NE(text.find("!|||||Note: vinyl is one-sided"), std::string::npos) << text;
+}
+
+
+// ---- Lines of one door ----
+
+// Each child line of the entry as "code|description|quantity|price".
+std::vector<std::string> rows_of(const article_entry& entry)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < entry.get_child_count(); ++i) {
+        const refcount_ptr<article_entry> child = entry.get_child(i);
+        rows.push_back(child->get_article_code() + "|" + child->get_description() + "|" +
+                       std::to_string(child->get_quantity()) + "|" + child->get_price().to_string());
+    }
+    return rows;
+}
+
+bool has_row(const std::vector<std::string>& rows, const std::string& row)
+{
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// The door's entry and the lines after it in the system group.
+struct door_lines
+{
+    refcount_ptr<article_entry> door;
+    std::vector<std::string> children;
+    std::vector<std::string> group;
+};
+
+door_lines list_door(doors::door* d, doors::system* system)
+{
+    dr_document_builder builder;
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    printer::add_door_lines(builder, d, system, tree);
+    door_lines lines;
+    const refcount_ptr<article_entry> root = tree->get_root();
+    if (root->get_child_count() == 0) {
+        return lines;
+    }
+    lines.door = root->get_child(0);
+    lines.children = rows_of(*lines.door);
+    for (int i = 1; i < root->get_child_count(); ++i) {
+        const refcount_ptr<article_entry> child = root->get_child(i);
+        lines.group.push_back(child->get_article_code() + "|" + child->get_description() + "|" +
+                              std::to_string(child->get_quantity()) + "|" + child->get_price().to_string());
+    }
+    return lines;
+}
+
+// An object of the class id, placed as a part of a door (a grip of a line).
+class typed_part : public model_stubs::object_stub<zel::sized_object>
+{
+public:
+    explicit typed_part(std::string id) : object_stub(&catalogue_translations), m_id(std::move(id)) {}
+    zel::object* do_clone() const override { return new typed_part(*this); }
+    std::string class_id() const override { return m_id; }
+
+private:
+    std::string m_id;
+};
+
+// The standard listing's surcharges and hardware, each set up on the first
+// door of a Rundvik system and found as its line (under the door or after it).
+TEST_F(door_order, each_surcharge_and_part_of_a_door_has_its_line)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(door_order&, doors::door&)> set_up;
+        const char* row;
+        bool in_group; // after the door line, not under it
+    } cases[] = {
+        {"duo glass: 10 % of the segment's 68",
+         [](door_order& t, doors::door&) {
+             t.segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+             t.segments[0]->set_has_back_color(true);
+             t.segments[0]->set_back_color(colour("COL_G002_GELAKT_ZWART"));
+         },
+         "|Duo glass surcharge: 10%|1|7", false},
+        {"profile add-on: a powder-coated profile",
+         [](door_order&, doors::door& d) { d.get_side_profile(false)->set_color(colour("COL_Z030_POEDER_WIT")); },
+         "SEG-PCOL|Profile colour surcharge|1|27", false},
+        {"sloped door",
+         [](door_order&, doors::door& d) { d.set_slope(0, zel::slope(2000, 1000)); },
+         "QV-60290|Sloped door surcharge|1|85", false},
+        {"3D edge: a profile colour of the Teskel 3D group",
+         [](door_order&, doors::door& d) {
+             const refcount_ptr<zel::color_group> edge = zel::find_color_group("TESKEL_3D");
+             ASSERT_TRUE(edge && !edge->get_all_colors().empty());
+             d.get_side_profile(true)->set_color(edge->get_all_colors().begin()->second);
+         },
+         "QV-60120|3D edge colour surcharge|1|5", true},
+        {"lock cover on the front right of the door",
+         [](door_order&, doors::door& d) {
+             doors::base_profile* right = d.get_side_profile(true);
+             ASSERT_TRUE(right->add_child_object(new doors::cover_lock(&catalogue_translations)));
+         },
+         "QV-60380|Cover with lock front right|1|20", false},
+        {"swivel lock",
+         [](door_order&, doors::door& d) {
+             ASSERT_TRUE(d.add_child_object(new doors::lumo_ostrel_swivel_lock(&catalogue_translations)));
+         },
+         "", false},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::door& d = *group->get_door(0);
+        c.set_up(*this, d);
+        ASSERT_FALSE(HasFatalFailure()) << c.what;
+        const door_lines lines = list_door(&d, system);
+        ASSERT_TRUE(lines.door) << c.what;
+        const std::vector<std::string>& rows = c.in_group ? lines.group : lines.children;
+        if (*c.row) {
+            bool found = false;
+            for (const std::string& row : rows) {
+                found = found || row.find(c.row) != std::string::npos;
+            }
+            EXPECT_TRUE(found) << c.what << ": " << c.row << "\n" << ::testing::PrintToString(rows);
+        }
+        if (std::string(c.what) == "swivel lock") {
+            bool found = false;
+            for (const std::string& row : rows) {
+                found = found || row.find(doors::lumo_ostrel_swivel_lock(&catalogue_translations).get_display_name()) !=
+                                     std::string::npos;
+            }
+            EXPECT_TRUE(found) << ::testing::PrintToString(rows);
+        }
+    }
+}
+
+// The grips of a door are listed kind by kind in the table's order (the
+// Rundvik T grip before the Selvi round grip, whatever order they were
+// placed in); a part of an unknown kind gets no grip line.
+TEST_F(door_order, the_grips_of_a_door_are_listed_by_kind_in_the_table_order)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    for (const char* id : {"qrv_selvi_grip_round", "qrv_rundvik_tgrip", "qrv_selvi_grip_round", "qrv_unknown_grip"}) {
+        d.add_child_object(new typed_part(id));
+    }
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    dr_document_builder builder;
+    printer::add_grip_lines(builder, d, parent, tree);
+    std::vector<std::string> kinds;
+    for (int i = 0; i < parent.get_child_count(); ++i) {
+        ASSERT_EQ(parent.get_child(i)->get_ref_objects().size(), 1u);
+        kinds.push_back(parent.get_child(i)->get_ref_objects()[0].object->class_id());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"qrv_rundvik_tgrip", "qrv_selvi_grip_round", "qrv_selvi_grip_round"}));
+}
+
+// ---- Tarvel and Arlen doors ----
+
+// A door of a line's door class that binds its parts as the test style's
+// door does; other children stay plain children.
+template <class Base> class line_door : public model_stubs::door_stub_of<Base>
+{
+public:
+    line_door() : model_stubs::door_stub_of<Base>(&catalogue_translations) {}
+    zel::object* do_clone() const override { return new line_door(*this); }
+    std::string class_id() const override { return "test_line_door"; }
+    bool do_add_object(zel::object* child, bool& handled) override
+    {
+        if (auto* p = dynamic_cast<doors::base_profile*>(child)) {
+            this->set_side_profile(p);
+        } else if (auto* b = dynamic_cast<doors::base_bottom_profile*>(child)) {
+            this->set_bottom_profile(b);
+        } else if (auto* t = dynamic_cast<doors::base_top_profile*>(child)) {
+            this->set_top_profile(t);
+        } else if (auto* f = dynamic_cast<doors::filling*>(child)) {
+            this->set_filling(f);
+        } else {
+            return Base::do_add_object(child, handled);
+        }
+        handled = true;
+        return true;
+    }
+};
+
+// A framed single-sided Tarvel profile with the test style's sizes.
+class tarvel_side : public model_stubs::base_profile_stub_of<doors::tarvel::tarvel_std_s_profile>
+{
+public:
+    tarvel_side() : base_profile_stub_of(&catalogue_translations) {}
+    zel::object* do_clone() const override { return new tarvel_side(*this); }
+    std::string class_id() const override { return "test_tarvel_profile"; }
+    bool adapt_color(refcount_ptr<zel::object_color>& color) override { return static_cast<bool>(color); }
+    int get_profile_width() const override { return 350; }
+    int get_filling_insertion(const refcount_ptr<zel::object_color>&) const override { return 100; }
+    int get_overlap() const override { return 300; }
+    const doors::base_profile_info* get_profile_info() const override
+    {
+        static const test_door_style::profile_info info;
+        return &info;
+    }
+};
+
+template <class Door> class line_style : public test_door_style::factory
+{
+public:
+    doors::door* create_door() override { return new line_door<Door>; }
+    doors::base_profile* create_side_profile() override
+    {
+        return tarvel_profiles ? new tarvel_side : test_door_style::factory::create_side_profile();
+    }
+    bool tarvel_profiles = true;
+};
+
+// A mid filling of a line: a segmented filling of the line's class id.
+class mid_filling : public doors::segmented_filling
+{
+public:
+    explicit mid_filling(const char* id) : segmented_filling(&catalogue_translations), m_id(id) {}
+    zel::object* do_clone() const override { return new mid_filling(*this); }
+    std::string class_id() const override { return m_id; }
+
+private:
+    std::string m_id;
+};
+
+struct door_order_tarvel : door_order
+{
+    line_style<doors::tarvel::door> tarvel_style;
+    line_style<doors::arlen::door> arlen_style;
+    bool arlen = false;
+    doors::door_factory& door_style() override
+    {
+        arlen_style.tarvel_profiles = false;
+        return arlen ? static_cast<doors::door_factory&>(arlen_style) : tarvel_style;
+    }
+    // A second segment above the first of the door's segmented filling, with
+    // a Tarvel divider whose centre lies at `centre` in the door.
+    doors::div_profile_tarvel* divide(doors::segmented_filling& filling, int centre)
+    {
+        auto* upper = new doors::segment(&catalogue_translations);
+        filling.add_segment(upper);
+        upper->set_size(filling.get_segment(0)->get_size());
+        auto* divider = new doors::div_profile_tarvel(&catalogue_translations);
+        filling.add_div_profile(divider);
+        divider->set_size(vector3<int>(filling.get_width(), 200, 80));
+        const int filling_y = zel::transform_coords(vector3<int>(), &filling, doors::find_parent_door(&filling)).y;
+        divider->set_position(vector3<int>(0, centre - filling_y - 100, 0));
+        return divider;
+    }
+    static doors::segmented_filling* mid(doors::door& d, const char* id, bool listed)
+    {
+        auto* m = new mid_filling(id);
+        auto* s = new doors::segment(&catalogue_translations);
+        m->add_segment(s);
+        s->set_size(vector3<int>(d.get_width() - 1620, d.get_height() - 1620, 80));
+        s->set_listed(listed);
+        d.add_child_object(m);
+        return m;
+    }
+};
+
+// A top-hung Tarvel door: its cover variants as an info line, its segments
+// without price at the heights between its dividers (the last first, the
+// first segment taking the rest), its mid panel, its divider by the
+// single-sided rule, and the line's top-hung charge; building the lines
+// makes no mid filling.
+TEST_F(door_order_tarvel, a_tarvel_door_tells_its_cover_variants_and_lists_segments_mid_panel_and_dividers)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    ASSERT_NE(dynamic_cast<doors::tarvel::door*>(&d), nullptr);
+    auto* left = dynamic_cast<doors::tarvel::tarvel_profile*>(d.get_side_profile(false));
+    ASSERT_NE(left, nullptr);
+    left->set_profile_variant(doors::tarvel::profile_variant_male, false);
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    divide(filling, 12000);
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    filling.get_segment(1)->set_color(colour("COL_G002_GELAKT_ZWART"));
+    mid(d, "qrv_tarvel_mid_filling", true)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+
+    const door_lines lines = list_door(&d, system);
+    ASSERT_TRUE(lines.door);
+    ASSERT_GE(lines.door->get_info_line_count(), 1);
+    EXPECT_EQ(lines.door->get_info_line(lines.door->get_info_line_count() - 1),
+              std::make_pair(std::string("left: Male / right: Normal"), false));
+    // The door's own segments, the last first: 2340 - 1200 above the divider, the rest below.
+    const int height = d.get_height();
+    const std::vector<std::pair<std::string, int>> expected_segments = {
+        {"G002", to_mm(height - 12000)}, {"G001", height - to_mm(height - 12000)}, {"G003", -1}};
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (int i = 0; i < lines.door->get_child_count(); ++i) {
+        const refcount_ptr<article_entry> child = lines.door->get_child(i);
+        if (child->get_ref_objects().size() == 1 &&
+            dynamic_cast<doors::segment*>(child->get_ref_objects()[0].object) && child->get_article_code().empty()) {
+            seen.emplace_back(child->get_color(), child->get_size_text());
+            EXPECT_TRUE(child->get_flags() & article_entry::flag_no_price) << child->get_description();
+        }
+    }
+    ASSERT_EQ(seen.size(), 3u) << ::testing::PrintToString(lines.children);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(seen[i].first, expected_segments[i].first);
+        EXPECT_NE(seen[i].second.find("x " + std::to_string(expected_segments[i].second / 10)), std::string::npos)
+            << seen[i].second << " for " << expected_segments[i].second;
+    }
+    EXPECT_EQ(seen[2].first, "G003") << "the mid panel after the door's segments";
+    bool divider = false;
+    for (const std::string& row : lines.children) {
+        divider = divider || (row.rfind("DIV-TRV-S|", 0) == 0 && row.find(" (Single-sided)|1|12") != std::string::npos);
+    }
+    EXPECT_TRUE(divider) << ::testing::PrintToString(lines.children);
+    EXPECT_EQ(zel::find_descendants<doors::segmented_filling>(&d).size(), 2u) << "no mid filling made";
+}
+
+// The Tarvel dividers of a double filling: as many in front as at the back
+// makes the door double-sided (the front's dividers, the double-sided rule);
+// otherwise every divider of the door by the single-sided rule.
+TEST_F(door_order_tarvel, a_door_with_as_many_dividers_front_and_back_is_double_sided)
+{
+    const struct
+    {
+        int front;
+        int back;
+        std::vector<std::string> codes;
+    } cases[] = {{1, 1, {"DIV-TRV-D"}}, {1, 0, {"DIV-TRV-S"}}, {0, 0, {}}};
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_tarvel_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::door& d = *group->get_door(0);
+        auto* pair = new doors::double_filling(&catalogue_translations);
+        auto* front = new doors::segmented_filling(&catalogue_translations);
+        auto* back = new doors::segmented_filling(&catalogue_translations);
+        for (doors::segmented_filling* f : {front, back}) {
+            auto* s = new doors::segment(&catalogue_translations);
+            f->add_segment(s);
+            s->set_size(vector3<int>(d.get_width(), d.get_height(), 80));
+        }
+        pair->set_filling(false, front);
+        pair->set_filling(true, back);
+        d.set_filling(pair);
+        for (int i = 0; i < c.front; ++i) {
+            divide(*front, 12000);
+        }
+        for (int i = 0; i < c.back; ++i) {
+            divide(*back, 12000);
+        }
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        article_entry parent;
+        printer::add_tarvel_divider_lines(d, parent, tree);
+        std::vector<std::string> codes;
+        for (int i = 0; i < parent.get_child_count(); ++i) {
+            codes.push_back(parent.get_child(i)->get_article_code());
+            EXPECT_NE(parent.get_child(i)->get_description().find(c.codes[0] == "DIV-TRV-D" ? " (Double-sided)"
+                                                                                            : " (Single-sided)"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(codes, c.codes) << c.front << "/" << c.back;
+    }
+}
+
+// A Tarvel door whose right profile is no Tarvel profile names no variant
+// for it; an Arlen door lists the listed segments of its mid filling, and
+// none when no segment of it is listed.
+TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen_mid_panels_are_listed)
+{
+    tarvel_style.tarvel_profiles = false;
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    door_lines lines = list_door(group->get_door(0), system);
+    ASSERT_TRUE(lines.door);
+    ASSERT_GE(lines.door->get_info_line_count(), 1);
+    EXPECT_EQ(lines.door->get_info_line(lines.door->get_info_line_count() - 1).first, "left:  / right: ");
+
+    space.clear();
+    segments.clear();
+    arlen = true;
+    add_system("qrv_arlen_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    for (bool listed : {true, false}) {
+        doors::door& d = *group->get_door(listed ? 0 : 1);
+        ASSERT_NE(dynamic_cast<doors::arlen::door*>(&d), nullptr);
+        mid(d, "qrv_arlen_mid_filling", listed)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+        lines = list_door(&d, system);
+        ASSERT_TRUE(lines.door);
+        int mid_lines = 0;
+        for (int i = 0; i < lines.door->get_child_count(); ++i) {
+            mid_lines += lines.door->get_child(i)->get_color() == "G003" ? 1 : 0;
+        }
+        EXPECT_EQ(mid_lines, listed ? 1 : 0) << ::testing::PrintToString(lines.children);
+    }
 }
 
 } // namespace catalogue_order_door_systems_test
