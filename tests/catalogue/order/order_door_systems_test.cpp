@@ -39,6 +39,8 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
 #include "../doors/test_door_style.h"
 #include "order_document_support.h"
 
@@ -1156,6 +1158,201 @@ TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen
         }
         EXPECT_EQ(mid_lines, listed ? 1 : 0) << ::testing::PrintToString(lines.children);
     }
+}
+
+// ---- Finishes of a filling ----
+
+// The finish lines of a filling with the flags of each.
+struct finish_rows
+{
+    std::vector<std::string> rows;
+    std::vector<int> flags;
+};
+
+finish_rows finishes_of(doors::segmented_filling& filling)
+{
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_segment_finish_lines(tree, parent, &filling);
+    finish_rows out{rows_of(parent), {}};
+    for (int i = 0; i < parent.get_child_count(); ++i) {
+        out.flags.push_back(parent.get_child(i)->get_flags());
+    }
+    return out;
+}
+
+// The door's segmented filling, given `count` segments in all.
+doors::segmented_filling& filling_of(doors::door& d, unsigned count)
+{
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    while (filling.get_segment_count() < count) {
+        auto* s = new doors::segment(&catalogue_translations);
+        filling.add_segment(s);
+        s->set_size(filling.get_segment(0)->get_size());
+    }
+    return filling;
+}
+
+// A segment in a colour that takes a supplementary panel (white melamine)
+// gets the panel in the default panel colour: with the segment price method
+// its share of the rule's price, named by the segment's height; without it
+// the first panel of the filling carries the price and the others print
+// none. A glass segment needs no panel.
+TEST_F(door_order, a_supplementary_panel_costs_its_share_or_is_priced_once_per_filling)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::segmented_filling& filling = filling_of(*group->get_door(0), 3);
+    doors::segment& first = *filling.get_segment(0);
+    first.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+    first.set_price_factor(0.4);
+    filling.get_segment(1)->set_color(colour("COL_G001_GELAKT_WIT"));
+    const std::string height = std::to_string(to_mm(filling.get_segment(2)->get_nominal_size()) / 10);
+    doors::segment& third = *filling.get_segment(2);
+    third.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+    third.set_price_factor(0.25);
+    const finish_rows shared = finishes_of(filling);
+    EXPECT_EQ(shared.rows, (std::vector<std::string>{
+                               "SEG-SUPP|Supplementary panel, height: " +
+                                   std::to_string(to_mm(first.get_nominal_size()) / 10) + ".|1|18.4",
+                               "SEG-SUPP|Supplementary panel, height: " + height + ".|1|11.5"}))
+        << "the glass segment needs none";
+
+    current_order_settings.segment_price_method = false;
+    filling.get_segment(1)->set_color(colour("COL_A003_WIT"));
+    const finish_rows once = finishes_of(filling);
+    EXPECT_EQ(once.rows, (std::vector<std::string>{"SEG-SUPP|Supplementary panel White|1|46",
+                                                   "SEG-SUPP|Supplementary panel White|1|0",
+                                                   "SEG-SUPP|Supplementary panel White|1|0"}));
+    ASSERT_EQ(once.flags.size(), 3u);
+    EXPECT_FALSE(once.flags[0] & article_entry::flag_no_price);
+    EXPECT_TRUE(once.flags[1] & article_entry::flag_no_price);
+    EXPECT_TRUE(once.flags[2] & article_entry::flag_no_price);
+}
+
+// A filling whose listed segments use a combination colour (the glass's
+// sanded-striped counterpart) gets one grooved-glass line: quantity 1 for
+// front faces only, 2 when a back face has one too; an unlisted segment
+// counts for nothing.
+TEST_F(door_order, combination_colours_give_one_grooved_glass_line_per_filling)
+{
+    const struct
+    {
+        const char* front[2];
+        const char* back[2]; // null: no back colour of its own
+        bool second_listed;
+        int quantity; // 0: no line
+    } cases[] = {
+        {{"COL_G201_SATIMAT_WIT", "COL_G201_SATIMAT_WIT"}, {nullptr, nullptr}, true, 1},
+        {{"COL_G201_SATIMAT_WIT", "COL_G001_GELAKT_WIT"}, {nullptr, "COL_G202_SATIMAT_ZWART"}, true, 2},
+        {{"COL_G001_GELAKT_WIT", "COL_G201_SATIMAT_WIT"}, {nullptr, nullptr}, false, 0},
+        {{"COL_G001_GELAKT_WIT", "COL_G002_GELAKT_ZWART"}, {nullptr, nullptr}, true, 0},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::segmented_filling& filling = filling_of(*group->get_door(0), 2);
+        for (unsigned i = 0; i < 2; ++i) {
+            doors::segment& s = *filling.get_segment(i);
+            s.set_color(colour(c.front[i]));
+            if (c.back[i]) {
+                s.set_has_back_color(true);
+                s.set_back_color(colour(c.back[i]));
+            }
+        }
+        filling.get_segment(1)->set_listed(c.second_listed);
+        std::vector<std::string> grooved;
+        for (const std::string& row : finishes_of(filling).rows) {
+            if (row.find("|Grooved glass|") != std::string::npos) {
+                grooved.push_back(row);
+            }
+        }
+        const std::vector<std::string> expected =
+            c.quantity ? std::vector<std::string>{"SEG-GROOVE|Grooved glass|" + std::to_string(c.quantity) + "|44"}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(grooved, expected) << c.front[0] << " " << c.front[1];
+    }
+}
+
+// A Dornik segment that takes a supplementary panel gets the panel under
+// its own line, in the article colour of its back face.
+TEST_F(door_order, a_dornik_segment_carries_its_supplementary_panel)
+{
+    add_system("qrv_dornik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_A003_WIT"));
+    segments[0]->set_has_back_color(true);
+    segments[0]->set_back_color(colour("COL_A013_LICHTGRIJS"));
+    dr_document_builder builder;
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    printer::add_door_lines(builder, group->get_door(0), system, tree);
+    const refcount_ptr<article_entry> root = tree->get_root();
+    ASSERT_EQ(root->get_child_count(), 2) << "the door line and its segment's line";
+    const refcount_ptr<article_entry> segment_line = root->get_child(1);
+    segments[0]->set_current_side(1);
+    const refcount_ptr<zel::object_color> back = segments[0]->get_article_color();
+    segments[0]->set_current_side(0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(rows_of(*segment_line),
+              std::vector<std::string>{"SEG-SUPP|Supplementary panel " + back->get_display_name() + "|1|46"});
+    EXPECT_EQ(segment_line->get_child(0)->get_color(), back->get_color_code());
+    EXPECT_EQ(segments[0]->get_current_side(), 0) << "the face is put back";
+}
+
+// The Tarvel profile's variant: the facing profile of the neighbouring door
+// on the same track takes the partner variant; without a neighbour only the
+// normal variant is possible; a design keeps the variant and the flags.
+TEST_F(door_order_tarvel, a_tarvel_profile_pairs_its_variant_with_the_facing_profile_on_its_track)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& first = *group->get_door(0);
+    doors::door& second = *group->get_door(1);
+    auto* right = dynamic_cast<doors::tarvel::tarvel_profile*>(first.get_side_profile(true));
+    auto* facing = dynamic_cast<doors::tarvel::tarvel_profile*>(second.get_side_profile(false));
+    ASSERT_TRUE(right && facing);
+    ASSERT_EQ(right->get_side() == 1, false) << "the right profile";
+
+    second.set_track_index(first.get_track_index() + 1);
+    EXPECT_EQ(right->find_neighbour_profile(), nullptr) << "another track";
+    EXPECT_TRUE(right->is_profile_variant_possible(doors::tarvel::profile_variant_normal));
+    EXPECT_FALSE(right->is_profile_variant_possible(doors::tarvel::profile_variant_male));
+    EXPECT_FALSE(right->is_profile_variant_possible(doors::tarvel::profile_variant_female));
+
+    second.set_track_index(first.get_track_index());
+    ASSERT_EQ(right->find_neighbour_profile(), facing);
+    const struct
+    {
+        int variant;
+        int partner;
+        const char* text;
+    } cases[] = {{doors::tarvel::profile_variant_male, doors::tarvel::profile_variant_female, "Male"},
+                 {doors::tarvel::profile_variant_female, doors::tarvel::profile_variant_male, "Female"},
+                 {doors::tarvel::profile_variant_normal, doors::tarvel::profile_variant_normal, "Normal"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(right->is_profile_variant_possible(c.variant)) << c.variant;
+        right->set_profile_variant(c.variant, true);
+        EXPECT_EQ(facing->get_profile_variant(), c.partner) << c.variant;
+        EXPECT_EQ(right->get_cover_variant_text(), c.text);
+        EXPECT_TRUE(right->is_profile_variant_consistent()) << c.variant;
+        EXPECT_TRUE(facing->is_profile_variant_consistent()) << c.variant;
+    }
+    facing->set_profile_variant(doors::tarvel::profile_variant_male, false);
+    EXPECT_EQ(right->get_profile_variant(), doors::tarvel::profile_variant_normal) << "no propagation asked";
+    EXPECT_FALSE(right->is_profile_variant_consistent());
+    EXPECT_FALSE(right->is_profile_variant_possible(2)) << "2 is no variant";
+
+    right->set_profile_variant(doors::tarvel::profile_variant_female, false);
+    right->set_manual_profile_setting(true);
+    xml::tag element;
+    right->write_to_xml(element);
+    tarvel_side read;
+    read.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    EXPECT_EQ(read.get_profile_variant(), doors::tarvel::profile_variant_female);
+    EXPECT_TRUE(read.is_manual_profile_setting());
+    EXPECT_FALSE(read.has_connecting_closing_post());
 }
 
 } // namespace catalogue_order_door_systems_test
