@@ -18,6 +18,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/colors/color_group.h"
@@ -484,6 +485,19 @@ void system_cm_dispatcher::set_glass_finish(QObject* sender, object* o)
         s->recalc_primitives();
         record_undo(*s);
     }
+}
+
+void system_cm_dispatcher::choose_cover_variant(QObject* sender, object* o)
+{
+    auto* profile = dynamic_cast<tarvel::tarvel_profile*>(o);
+    int tag = 0;
+    if (!profile || !dynamic_cast<quorvane::TMenuItemEx*>(sender) || !item_tag(sender, tag)) {
+        return;
+    }
+    profile->set_profile_variant(tag, true);
+    profile->set_manual_profile_setting(true);
+    profile->update_connecting_closing_post();
+    record_undo(*profile);
 }
 
 void system_cm_dispatcher::set_tube_block_color(QObject* sender, object* o)

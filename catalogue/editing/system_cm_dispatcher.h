@@ -112,6 +112,10 @@ public:
     // The item's tag: the face (1000 and up the back) and the finish (1
     // striped, 2 sanded, 3 both, 4 baroque, other standard) of a segment.
     void set_glass_finish(QObject* sender, object* o);
+    // The item's tag is the Tarvel profile's variant (0 normal, 1 male, 3
+    // female): the facing profile takes the partner, the profile keeps the
+    // variant as chosen by hand; one undo step.
+    void choose_cover_variant(QObject* sender, object* o);
     // The colour id in the item's text.
     void set_tube_block_color(QObject* sender, object* o);
     void delete_rail_attachment(QObject* sender, object* o);
