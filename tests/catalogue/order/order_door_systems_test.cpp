@@ -449,6 +449,45 @@ TEST_F(door_order, the_decor_profiles_of_a_face_are_one_line_of_the_listed_plain
     EXPECT_EQ(none.get_child_count(), 0) << "a segment without decor profiles";
 }
 
+// A door with a double filling lists the decor profiles of each part's
+// segments, less their sunken borders: the front part's as front lines, the
+// back part's as back lines (a door of a double filling had none before).
+TEST_F(door_order, the_decor_profiles_of_a_double_filling_are_listed_for_each_part)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    auto* pair = new doors::double_filling(&catalogue_translations);
+    doors::segment* faces[2];
+    for (bool back : {false, true}) {
+        auto* part = new doors::segmented_filling(&catalogue_translations);
+        faces[back] = new doors::segment(&catalogue_translations);
+        part->add_segment(faces[back]);
+        faces[back]->set_size(vector3<int>(d.get_width(), d.get_height(), 80));
+        pair->set_filling(back, part);
+    }
+    d.set_filling(pair);
+    auto* front_strip = new doors::decor_profile(&catalogue_translations);
+    faces[0]->add_profile(0, front_strip);
+    faces[0]->add_profile(0, new doors::sunken_border_profile(&catalogue_translations));
+    auto* unlisted = new doors::decor_profile(&catalogue_translations);
+    faces[0]->add_profile(0, unlisted);
+    unlisted->set_listed(false);
+    for (int i = 0; i < 3; ++i) {
+        faces[1]->add_profile(0, new doors::decor_profile(&catalogue_translations));
+    }
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_decor_profile_lines(d, parent, tree);
+    std::vector<std::pair<std::string, int>> lines;
+    for (int i = 0; i < parent.get_child_count(); ++i) {
+        lines.emplace_back(parent.get_child(i)->get_description(), parent.get_child(i)->get_quantity());
+    }
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{{front_strip->get_display_name() + " Front", 2},
+                                                               {front_strip->get_display_name() + " Back", 3}}))
+        << "the sunken border left out, listing not asked";
+}
+
 // A short-tube cover takes the tube rule's article only when that one costs
 // more than its own; either price unknown keeps its own.
 struct tube_cover_case
