@@ -1394,5 +1394,90 @@ TEST_F(door_order_tarvel, a_tarvel_profile_pairs_its_variant_with_the_facing_pro
     EXPECT_FALSE(read.has_connecting_closing_post());
 }
 
+// ---- Light rails and ceiling attachments ----
+
+// A light rail under the ceiling rail: an angle piece for each sloped end,
+// the cable's side in its text, "connected through the mitre" when the cable
+// leaves at an angled end, and its infrared switch.
+TEST_F(door_order, a_light_rail_tells_its_cable_and_carries_its_angle_pieces_and_switch)
+{
+    const struct
+    {
+        bool left_sloped;
+        int cable; // 0 left, 1 right
+        bool infrared;
+        const char* ending;
+        std::vector<std::string> children;
+    } cases[] = {
+        {true, 0, false, ", Cable left, connected through the mitre", {"QV-60200|Light rail angle piece|1|24"}},
+        {true, 1, false, ", Cable right", {"QV-60200|Light rail angle piece|1|24"}},
+        {false, 1, true, ", Cable right", {"QV-60520|Rail infrared switch|1|20"}},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* light = new doors::light_rail(&catalogue_translations);
+        ceiling->set_attachment(false, light);
+        ASSERT_EQ(ceiling->get_attachment(false), light);
+        if (c.left_sloped) {
+            light->set_side_slope(0, zel::side_slope(0, 300));
+        }
+        light->set_cable_pos(c.cable);
+        light->set_infrared_switch(c.infrared);
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_rail_set_lines(*system, tree);
+        const refcount_ptr<article_entry> root = tree->get_root();
+        refcount_ptr<article_entry> line;
+        for (int i = 0; i < root->get_child_count(); ++i) {
+            const refcount_ptr<article_entry> child = root->get_child(i);
+            if (child->get_ref_objects().size() == 1 && child->get_ref_objects()[0].object == light) {
+                line = child;
+            }
+        }
+        ASSERT_TRUE(line) << c.ending;
+        const std::string description = line->get_description();
+        ASSERT_GE(description.size(), std::string(c.ending).size());
+        EXPECT_EQ(description.substr(description.size() - std::string(c.ending).size()), c.ending) << description;
+        EXPECT_EQ(rows_of(*line), c.children) << c.ending;
+    }
+}
+
+// The ceiling attachment above a system: reducers are one line of their
+// count (none with no reducer), and a ceiling board is listed with its board
+// lines whatever the attachment.
+TEST_F(door_order, ceiling_reducers_are_one_line_of_their_count_and_a_ceiling_board_is_listed)
+{
+    for (int count : {0, 2}) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* holder = new doors::ceiling_attachment_holder(&catalogue_translations);
+        system->get_inner_system()->set_ceiling_attachment(holder);
+        auto* reducers = new doors::ceiling_reducers(&catalogue_translations);
+        holder->set_child_attachment(reducers);
+        reducers->set_reducer_count(count);
+        auto* board = new doors::ceiling_board(&catalogue_translations);
+        holder->set_board(board);
+        ASSERT_EQ(holder->get_board(), board);
+        dr_document_builder builder;
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_ceiling_reducer_lines(builder, holder, tree);
+        const refcount_ptr<article_entry> root = tree->get_root();
+        std::vector<std::string> rows = rows_of(*root);
+        const std::string reducer_row = "QV-60350|" + reducers->get_display_name() + "|2|5";
+        EXPECT_EQ(has_row(rows, reducer_row), count == 2) << count << ": " << ::testing::PrintToString(rows);
+        bool board_listed = false;
+        for (int i = 0; i < root->get_child_count(); ++i) {
+            for (const auto& ref : root->get_child(i)->get_ref_objects()) {
+                board_listed = board_listed || ref.object == board;
+            }
+        }
+        EXPECT_TRUE(board_listed) << count << ": " << ::testing::PrintToString(rows);
+    }
+}
+
 } // namespace catalogue_order_door_systems_test
 } // namespace qrvtest
