@@ -1057,9 +1057,10 @@ struct door_order_tarvel : door_order
     static doors::segmented_filling* mid(doors::door& d, const char* id, bool listed)
     {
         auto* m = new mid_filling(id);
+        m->set_size(vector3<int>(d.get_width() - 1620, d.get_height() - 1620, 80));
         auto* s = new doors::segment(&catalogue_translations);
         m->add_segment(s);
-        s->set_size(vector3<int>(d.get_width() - 1620, d.get_height() - 1620, 80));
+        s->set_size(m->get_size());
         s->set_listed(listed);
         d.add_child_object(m);
         return m;
@@ -1477,6 +1478,80 @@ TEST_F(door_order, ceiling_reducers_are_one_line_of_their_count_and_a_ceiling_bo
         }
         EXPECT_TRUE(board_listed) << count << ": " << ::testing::PrintToString(rows);
     }
+}
+
+// A top-hung Tarvel system hung from a backwall attachment: the first door
+// tells its cover variants (male on the left), lists its two segments
+// without price at their heights (the divider's centre at 1200 mm), its mid
+// panel, its divider by the single-sided rule and the top-hung charge; the
+// end caps take the backwall attachment's rule.
+TEST_F(door_order_tarvel, a_top_hung_tarvel_system_is_listed_in_its_own_table)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* holder = new doors::ceiling_attachment_holder(&catalogue_translations);
+    system->get_inner_system()->set_ceiling_attachment(holder);
+    holder->set_child_attachment(new doors::tarvel_backwall_attachment(&catalogue_translations));
+    ceiling->set_cap(false, true);
+    ceiling->set_cap(true, true);
+    doors::door& d = *group->get_door(0);
+    dynamic_cast<doors::tarvel::tarvel_profile&>(*d.get_side_profile(false))
+        .set_profile_variant(doors::tarvel::profile_variant_male, false);
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    divide(filling, 12000);
+    for (unsigned i = 0; i < group->get_door_count(); ++i) {
+        auto& f = dynamic_cast<doors::segmented_filling&>(*group->get_door(i)->get_filling());
+        for (unsigned k = 0; k < f.get_segment_count(); ++k) {
+            f.get_segment(k)->set_color(colour(k == 0 ? "COL_G001_GELAKT_WIT" : "COL_G002_GELAKT_ZWART"));
+        }
+    }
+    mid(d, "qrv_tarvel_mid_filling", true)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+    EXPECT_EQ(systems_block(), R"(title: Sliding-door systems
+line:  
+table noheader
+  text2: Tarvel Sliding door A
+ |Opening width|2000 mm (0/0/0)|Opening height|2400 mm (0/0/0)|
+ |System type|Top-hung|||
+ |Number of doors|2|Number of overlaps|1|
+ |Overlap|30 mm|Profile type|test_tarvel_profile|
+line:  
+table
+ |1.A|   2 |CR-2|F001|Ceiling rail|Z003|2000  x   46  x   96 |    34.00|    68.00|
+ |2.A|   1 |||Back-wall attachment|Z003|2000  x   67  x   52 |on request|on request|
+ |3.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ |||||left: Male / right: Normal|||||
+ |4.A||||Segment 1, height: 111.|G002| 995  x 1110 |||
+ |5.A||||Segment 2, height: 120.|G001| 995  x 1200 |||
+ |6.A|   1 |QV-61000||Extra charge test_tarvel_profile Top-hung|||   120.00|   120.00|
+ |7.A||||Segment 1, height: 231.|G003| 853  x 2310 |||
+ |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
+ |9.A|||| |||||
+ |10.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ |||||left: Normal / right: Normal|||||
+ |11.A||||Segment 1, height: 231.|G001| 995  x 2310 |||
+ |12.A|   1 |QV-61000||Extra charge test_tarvel_profile Top-hung|||   120.00|   120.00|
+ |13.A|||| |||||
+ |14.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
+ |15.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |||||||||__________________|
+ |||||Subtotal||||   340.00|
+line:  
+table noheader
+  text2: Colours
+ |G001|Lacquered glass white|G003|Lacquered glass cream|
+ |G002|Lacquered glass black|Z003|Natural aluminium|
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Subtotal ||||€   585.00|
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||on request|
+ |||||Note: one or more articles are priced on request; the total is not complete yet.|||||
+)");
 }
 
 } // namespace catalogue_order_door_systems_test
