@@ -472,7 +472,11 @@ void add_tarvel_segment_lines(zel::doors::filling* f, article_entry& parent,
     for (unsigned n = filling->get_segment_count(); n >= 1; --n) {
         zel::doors::segment* s = filling->get_segment(n - 1);
         int boundary = 0;
-        if (n > 1) {
+        if (n > 1 && n - 2 >= filling->get_div_profile_count()) {
+            get_debug().log(DEBUG_ERROR, "The filling " + filling->get_id() + " of the door " + door->get_id() +
+                                             " lacks the divider below its segment " + std::to_string(n - 1) +
+                                             ": its height reaches the door's bottom");
+        } else if (n > 1) {
             if (const zel::doors::div_profile* divider = filling->get_div_profile(n - 2)) {
                 const vector3<int> size = divider->get_size();
                 boundary = zel::transform_coords(vector3<int>(size.x / 2, size.y / 2, size.z / 2), divider, door).y;

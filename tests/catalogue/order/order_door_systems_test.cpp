@@ -1554,5 +1554,27 @@ table noheader
 )");
 }
 
+// A damaged design: a Tarvel filling of two segments without the divider
+// between them. Both segments are listed (the upper one down to the door's
+// bottom), the gap is logged, nothing asserts.
+TEST_F(door_order_tarvel, a_tarvel_filling_missing_a_divider_is_listed_and_told)
+{
+    add_system("qrv_tarvel_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    auto* upper = new doors::segment(&catalogue_translations);
+    filling.add_segment(upper);
+    upper->set_size(segments[0]->get_size());
+    ASSERT_EQ(filling.get_segment_count(), 2u);
+    ASSERT_EQ(filling.get_div_profile_count(), 0u);
+    zeltest::log_capture log;
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_tarvel_segment_lines(&filling, parent, tree);
+    EXPECT_EQ(parent.get_child_count(), 2);
+    EXPECT_NE(log.text().find("lacks the divider below its segment 1"), std::string::npos) << log.text();
+}
+
 } // namespace catalogue_order_door_systems_test
 } // namespace qrvtest
