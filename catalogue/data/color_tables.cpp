@@ -10,6 +10,11 @@ std::map<std::string, std::string> default_color_combinations;
 std::vector<std::string> free_combine_color_groups;
 std::map<std::string, std::string> ss_color_combinations;
 std::map<std::string, std::string> ss_color_combinations_reverse;
+
+bool is_ss_combination_color(const std::string& color_id)
+{
+    return ss_color_combinations_reverse.count(color_id) != 0;
+}
 std::map<std::string, int> qtx_color_codes;
 std::size_t color_group_removal_rows = 0;
 std::map<std::string, unsigned> colour_texture_cache;

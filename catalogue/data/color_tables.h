@@ -23,6 +23,9 @@ extern std::vector<std::string> free_combine_color_groups;
 // Colour id -> its sanded-striped counterpart, and back.
 extern std::map<std::string, std::string> ss_color_combinations;
 extern std::map<std::string, std::string> ss_color_combinations_reverse;
+// Whether the table lists the colour id as a sanded-striped counterpart (a
+// combination colour, whose glass is grooved).
+bool is_ss_combination_color(const std::string& color_id);
 // Colour code -> the order system's colour number.
 extern std::map<std::string, int> qtx_color_codes;
 // Rows of "ColGrpColorRemovals" read (the rows themselves change nothing).

@@ -263,3 +263,21 @@ void door_color_visitor::visit(zel::doors::segment& s)
     }
     s.set_has_back_color(allows ? has_back : false);
 }
+
+// ---- Supplementary panels ----
+
+namespace zel::doors {
+
+bool needs_supplementary_panel(const segment* s)
+{
+    const doors_info* info = s ? get_doors_info(s) : nullptr;
+    return info && info->allows_supplementary_panel(s);
+}
+
+bool supplementary_panel_takes_front_color(const segment* s)
+{
+    return s && doors_door_color_visitors::group_holds(SUPPLEMENTARY_PANELS, s->get_color()) &&
+           doors_door_color_visitors::group_holds(ALLOW_SUPPLEMENTARY_PANEL, s->get_back_color());
+}
+
+} // namespace zel::doors

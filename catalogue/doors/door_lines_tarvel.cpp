@@ -1,21 +1,28 @@
 // The Vantor line descriptors, the framed and the frameless Tarvel line
 // descriptors (rolling and hanging each), and the Teskel rolling descriptor;
 // the Tarvel profile kind of a door and the nearest Teskel door.
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/base/object_text.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/vantor_styles.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/xml/tag.h"
 
 namespace doors_door_lines_tarvel {
 
@@ -124,6 +131,155 @@ teskel_b::door* find_parent_teskel_door(const object* o)
 {
     return line_rules::nearest_above<teskel_b::door>(o);
 }
+
+tarvel::door* find_parent_tarvel_door(const object* o)
+{
+    return line_rules::nearest_above<tarvel::door>(o);
+}
+
+segmented_filling* find_tarvel_mid_filling(const object* door)
+{
+    return find_filling_of_class(door, qrv_tarvel_mid_filling);
+}
+
+// ---- Tarvel side profiles ----
+
+namespace tarvel {
+
+void tarvel_profile::do_write_to_xml(xml::tag& element) const
+{
+    profile::do_write_to_xml(element);
+    add_value(element, "connecting_closing_post", m_connecting_closing_post);
+    add_value(element, "manual_profile_setting", m_manual_profile_setting);
+    add_value(element, "profile_variant", m_profile_variant);
+}
+
+void tarvel_profile::do_read_from_xml(const xml::tag& element, const version& application,
+                                      const version& collection)
+{
+    profile::do_read_from_xml(element, application, collection);
+    m_connecting_closing_post = read_bool_value(element, "connecting_closing_post", false);
+    m_manual_profile_setting = read_bool_value(element, "manual_profile_setting", false);
+    // Any other value than 0, 1 and 3 is kept: it is never possible nor
+    // consistent, so the door replaces it at its next check.
+    set_profile_variant(read_int_value(element, "profile_variant", profile_variant_normal, -1000000, 1000000), true);
+}
+
+void tarvel_profile::apply_profile_variant(int, int) {}
+
+void tarvel_profile::set_profile_variant(int variant, bool propagate)
+{
+    const int old = m_profile_variant;
+    m_profile_variant = variant;
+    apply_profile_variant(old, variant);
+    if (!propagate) {
+        return;
+    }
+    tarvel_profile* neighbour = find_neighbour_profile();
+    if (!neighbour) {
+        return;
+    }
+    switch (variant) {
+    case profile_variant_normal:
+        neighbour->set_profile_variant(profile_variant_normal, false);
+        break;
+    case profile_variant_male:
+        neighbour->set_profile_variant(profile_variant_female, false);
+        break;
+    case profile_variant_female:
+        neighbour->set_profile_variant(profile_variant_male, false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool tarvel_profile::is_profile_variant_possible(int variant) const
+{
+    switch (variant) {
+    case profile_variant_normal:
+        return find_connecting_closing_post() == nullptr;
+    case profile_variant_male:
+        return find_connecting_closing_post() != nullptr || find_neighbour_profile() != nullptr;
+    case profile_variant_female:
+        return find_neighbour_profile() != nullptr;
+    default:
+        return false;
+    }
+}
+
+bool tarvel_profile::is_profile_variant_consistent() const
+{
+    const bool post = find_connecting_closing_post() != nullptr;
+    const tarvel_profile* neighbour = post ? nullptr : find_neighbour_profile();
+    switch (m_profile_variant) {
+    case profile_variant_normal:
+        return !post && (!neighbour || neighbour->get_profile_variant() == profile_variant_normal);
+    case profile_variant_male:
+        return post || (neighbour && neighbour->get_profile_variant() == profile_variant_female);
+    case profile_variant_female:
+        return !post && neighbour && neighbour->get_profile_variant() == profile_variant_male;
+    default:
+        return false;
+    }
+}
+
+void tarvel_profile::update_connecting_closing_post()
+{
+    m_connecting_closing_post = find_connecting_closing_post() != nullptr;
+}
+
+closing_post* tarvel_profile::find_connecting_closing_post() const
+{
+    const tarvel::door* d = find_parent_tarvel_door(this);
+    const door_group* group = find_parent_door_group(this);
+    const frame* f = find_parent_frame(this);
+    if (!d || !group || !f || !group->has_door(d)) {
+        return nullptr;
+    }
+    const unsigned index = group->get_door_index(d);
+    const bool left = get_side() == 1;
+    if (left ? index != 0 : index + 1 != group->get_door_count()) {
+        return nullptr;
+    }
+    closing_post* post = f->get_closing_post(!left);
+    return post && post->class_id() == qrv_tarvel_closing_post ? post : nullptr;
+}
+
+tarvel_profile* tarvel_profile::find_neighbour_profile() const
+{
+    const tarvel::door* d = find_parent_tarvel_door(this);
+    const door_group* group = find_parent_door_group(this);
+    if (!d || !group || !group->has_door(d)) {
+        return nullptr;
+    }
+    const int index = static_cast<int>(group->get_door_index(d));
+    const int count = static_cast<int>(group->get_door_count());
+    const bool left = get_side() == 1;
+    for (int i = left ? index - 1 : index + 1; i >= 0 && i < count; i += left ? -1 : 1) {
+        const zel::doors::door* other = group->get_door(static_cast<unsigned>(i));
+        if (other && other->get_track_index() == d->get_track_index()) {
+            return dynamic_cast<tarvel_profile*>(other->get_side_profile(left));
+        }
+    }
+    return nullptr;
+}
+
+std::string tarvel_profile::get_cover_variant_text() const
+{
+    switch (m_profile_variant) {
+    case profile_variant_normal:
+        return zel::object_text(*this, "ODN_COVER_NORMAL");
+    case profile_variant_male:
+        return zel::object_text(*this, "ODN_COVER_MALE");
+    case profile_variant_female:
+        return zel::object_text(*this, "ODN_COVER_FEMALE");
+    default:
+        return {};
+    }
+}
+
+} // namespace tarvel
 
 // ---- Vantor rolling ----
 

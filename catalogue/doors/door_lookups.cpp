@@ -81,6 +81,23 @@ frame* find_parent_frame(const object* o)
     return nearest_above<frame>(o);
 }
 
+segmented_filling* find_filling_of_class(const object* o, const char* class_id)
+{
+    if (!o) {
+        return nullptr;
+    }
+    for (object* child : o->get_child_objects()) {
+        auto* f = dynamic_cast<segmented_filling*>(child);
+        if (f && f->class_id() == class_id) {
+            return f;
+        }
+        if (segmented_filling* below = find_filling_of_class(child, class_id)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
 segmented_filling* find_parent_segmented_filling(const object* o)
 {
     return nearest_above<segmented_filling>(o);

@@ -41,6 +41,9 @@ double_filling* find_parent_double_filling(const object* o);
 frame* find_parent_frame(const object* o);
 segmented_filling* find_parent_segmented_filling(const object* o);
 gandor_interior* find_parent_gandor_interior(const object* o);
+// The first segmented filling of the class id below the object, in pre-order
+// (a mid filling of a Tarvel or Arlen door); null when none.
+segmented_filling* find_filling_of_class(const object* o, const char* class_id);
 
 std::vector<decor_profile*> collect_decor_profiles(object* o);
 std::vector<div_profile*> collect_div_profiles(object* o);

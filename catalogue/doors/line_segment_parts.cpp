@@ -3,6 +3,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/door_lookups.h"
 #include "modelbase/objects/xml_values.h"
 
 namespace zel::doors {
@@ -94,5 +95,20 @@ std::string mid_segment::class_id() const
 }
 
 } // namespace arlen
+
+arlen::door* find_parent_arlen_door(const object* o)
+{
+    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (auto* d = dynamic_cast<arlen::door*>(p)) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
+segmented_filling* find_arlen_mid_filling(const object* door)
+{
+    return find_filling_of_class(door, qrv_arlen_mid_filling);
+}
 
 } // namespace zel::doors

@@ -17,8 +17,6 @@ namespace zel::drawings {
 
 namespace {
 
-constexpr const char* mid_filling_class = "qrv_tarvel_mid_filling";
-
 // Every segment below the object, in pre-order.
 void collect_segments_below(const object* o, std::vector<const doors::segment*>& found)
 {
@@ -55,25 +53,11 @@ void add_code_label(const drawing_ptr& d, const vector3<int>& anchor, const prin
     d->add_overlay(held);
 }
 
-const doors::segmented_filling* find_mid_filling_below(const object* o)
-{
-    for (const object* child : o->get_child_objects()) {
-        const auto* f = dynamic_cast<const doors::segmented_filling*>(child);
-        if (f && f->class_id() == mid_filling_class) {
-            return f;
-        }
-        if (const doors::segmented_filling* below = find_mid_filling_below(child)) {
-            return below;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const doors::segmented_filling* find_tarvel_mid_filling(const doors::tarvel::door& d)
 {
-    return find_mid_filling_below(&d);
+    return doors::find_tarvel_mid_filling(&d);
 }
 
 void draw_door_system_measures(const drawing_ptr& d, const doors::system& s, int extra_left, int extra_right)

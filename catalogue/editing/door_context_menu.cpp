@@ -14,6 +14,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "modelbase/colors/color_group.h"
@@ -226,7 +227,37 @@ private:
         if (dynamic_cast<caravo::caravo_door*>(&d)) {
             add_entry(sub, d, "UICM_FLIP", &system_cm_dispatcher::flip_caravo_door);
         }
+        if (dynamic_cast<tarvel::door*>(&d)) {
+            add_cover_variants(sub, d, false);
+            add_cover_variants(sub, d, true);
+        }
         return true;
+    }
+
+    // The variants of a Tarvel side profile: enabled where possible, the
+    // profile's own checked.
+    void add_cover_variants(QMenu* sub, door& d, bool right)
+    {
+        auto* profile = dynamic_cast<tarvel::tarvel_profile*>(d.get_side_profile(right));
+        if (!profile) {
+            return;
+        }
+        const char* side = right ? "GT_RIGHT" : "GT_LEFT";
+        QMenu* covers = sub->addMenu(QString::fromStdString(text("UICM_COVER") + " - " + text(side)));
+        covers->setObjectName(QString("UICM_COVER_") + side);
+        static const struct
+        {
+            const char* key;
+            int variant;
+        } variants[] = {{"ODN_COVER_NORMAL", tarvel::profile_variant_normal},
+                        {"ODN_COVER_MALE", tarvel::profile_variant_male},
+                        {"ODN_COVER_FEMALE", tarvel::profile_variant_female}};
+        for (const auto& v : variants) {
+            auto* item = add_entry(covers, *profile, v.key, &system_cm_dispatcher::choose_cover_variant);
+            item->setData(v.variant);
+            add_checked(item, profile->get_profile_variant() == v.variant,
+                        profile->is_profile_variant_possible(v.variant));
+        }
     }
 
     bool add_filling(segmented_filling& f)

@@ -3,7 +3,8 @@
 // segment, tube cover, ceiling-rail attachment (light rail), homemade
 // ceiling attachment, ceiling reducers or ceiling board, one submenu named
 // by the object's display name (object name "menu_" and its class id) with
-// the entries its class and line offer. Every entry is a plug-in
+// the entries its class and line offer (a Tarvel door also a cover submenu
+// for each of its Tarvel side profiles). Every entry is a plug-in
 // TMenuItemEx carrying the object; choosing it runs a command of the one
 // system_cm_dispatcher inside the command guard. An entry whose dialog is not
 // installed (system_cm_dispatcher.h) is left out; a system of a line that

@@ -19,6 +19,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -511,6 +512,19 @@ void system_cm_dispatcher::flip_caravo_door(QObject*, object* o)
     }
     d->flip_filling();
     record_undo(*d);
+}
+
+void system_cm_dispatcher::choose_cover_variant(QObject* sender, object* o)
+{
+    auto* profile = dynamic_cast<tarvel::tarvel_profile*>(o);
+    int tag = 0;
+    if (!profile || !dynamic_cast<quorvane::TMenuItemEx*>(sender) || !item_tag(sender, tag)) {
+        return;
+    }
+    profile->set_profile_variant(tag, true);
+    profile->set_manual_profile_setting(true);
+    profile->update_connecting_closing_post();
+    record_undo(*profile);
 }
 
 void system_cm_dispatcher::set_tube_block_color(QObject* sender, object* o)

@@ -126,6 +126,10 @@ public:
     void hide_caravo_segment(QObject* sender, object* o);
     // Exchanges the Caravo door's front and back.
     void flip_caravo_door(QObject* sender, object* o);
+    // The item's tag is the Tarvel profile's variant (0 normal, 1 male, 3
+    // female): the facing profile takes the partner, the profile keeps the
+    // variant as chosen by hand; one undo step.
+    void choose_cover_variant(QObject* sender, object* o);
     // The colour id in the item's text.
     void set_tube_block_color(QObject* sender, object* o);
     void delete_rail_attachment(QObject* sender, object* o);

@@ -3,11 +3,14 @@
 #include "catalogue/order/door_order_lines.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/color_tables.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/order_settings.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
@@ -17,6 +20,7 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
@@ -27,6 +31,7 @@
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/translation_repository.h"
 
 #include <cstdlib>
@@ -140,6 +145,51 @@ void add_finish_line(const refcount_ptr<article_entry_tree_builder>& tree, artic
     line->set_article_code(code);
     line->set_price(price);
     parent.add_child(line);
+}
+
+// The panel behind a segment, in the colour it takes (the segment's own or
+// its back colour). With the segment price method a share of the rule's
+// price named by the segment's extent; without it the first panel of a
+// filling carries the price and the later ones print none. Only a price of
+// 0 drops the line; answers whether a line was made.
+bool add_supplementary_panel_line(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& parent,
+                                  zel::doors::segment& segment, bool first_of_filling)
+{
+    const std::string code = door_rule_code("qrv_fake_supplementary_panel", segment, door_tr("ODN_SUPPLEMENTARY_PANEL"));
+    const util::price price = code.empty() ? util::price::on_request() : get_article_price(code);
+    if (!price.is_on_request() && !(price.amount() > util::decimal())) {
+        return false;
+    }
+    refcount_ptr<zel::object_color> colour = zel::doors::supplementary_panel_takes_front_color(&segment)
+                                                 ? segment.get_color()
+                                                 : segment.get_back_color();
+    if (!colour) {
+        // A segment without a back colour of its own gets the default panel.
+        colour = zel::get_default_color("DEFAULT_SUPPLEMENTARY_COLOR");
+    }
+    refcount_ptr<article_entry> line = tree->make_entry(&segment, 0, true);
+    line->set_color(door_colour_code(colour));
+    line->set_article_code(code);
+    if (current_order_settings.segment_price_method) {
+        const std::optional<util::decimal> share = share_of(segment);
+        line->set_price(share ? times(price, *share)
+                              : segment.uses_precalculated_price_factors() ? util::price::on_request() : price);
+        const auto* filling = dynamic_cast<const zel::doors::segmented_filling*>(segment.get_parent());
+        const bool vertical = filling && filling->is_vertically_segmented();
+        line->set_description(door_tr("ODN_SUPPLEMENTARY_PANEL") + ", " +
+                              door_tr(vertical ? "PRN_SEGMENT_WIDTH" : "PRN_SEGMENT_HEIGHT") + ": " +
+                              std::to_string(to_mm(segment.get_nominal_size()) / 10) + ".");
+    } else {
+        line->set_price(price);
+        if (!first_of_filling) {
+            line->set_price(util::price(util::decimal()));
+            line->set_flags(line->get_flags() | article_entry::flag_no_price);
+        }
+        line->set_description(door_tr("ODN_SUPPLEMENTARY_PANEL") + " " +
+                              (colour ? colour->get_display_name() : std::string()));
+    }
+    parent.add_child(line);
+    return true;
 }
 
 void add_filling_color_references(article_entry_tree_builder& tree, zel::doors::filling* f)
@@ -409,6 +459,56 @@ util::price add_segment_line(zel::doors::segment& segment, article_entry& parent
     return entry->get_price();
 }
 
+void add_tarvel_segment_lines(zel::doors::filling* f, article_entry& parent,
+                              const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    auto* filling = dynamic_cast<zel::doors::segmented_filling*>(f);
+    const zel::doors::door* door = zel::doors::find_parent_door(f);
+    if (!filling || !door) {
+        return;
+    }
+    int top = door->get_height();
+    int rest = door->get_height();
+    for (unsigned n = filling->get_segment_count(); n >= 1; --n) {
+        zel::doors::segment* s = filling->get_segment(n - 1);
+        int boundary = 0;
+        if (n > 1 && n - 2 >= filling->get_div_profile_count()) {
+            get_debug().log(DEBUG_ERROR, "The filling " + filling->get_id() + " of the door " + door->get_id() +
+                                             " lacks the divider below its segment " + std::to_string(n - 1) +
+                                             ": its height reaches the door's bottom");
+        } else if (n > 1) {
+            if (const zel::doors::div_profile* divider = filling->get_div_profile(n - 2)) {
+                const vector3<int> size = divider->get_size();
+                boundary = zel::transform_coords(vector3<int>(size.x / 2, size.y / 2, size.z / 2), divider, door).y;
+            }
+        }
+        if (!s) {
+            top = boundary;
+            continue;
+        }
+        const bool listed = s->is_listed();
+        refcount_ptr<article_entry> entry = tree->make_entry(
+            s, article_entry::flag_never_merge | article_entry::flag_no_quantity | article_entry::flag_no_depth |
+                   article_entry::flag_no_price,
+            true);
+        entry->set_article_code("");
+        entry->set_price(util::price(util::decimal()));
+        entry->set_description(listed ? s->get_print_text() : "----");
+        int height = to_mm(top - boundary);
+        if (n == 1) {
+            height = rest;
+        } else {
+            rest -= height;
+        }
+        vector3<int> size = s->get_catalog_size();
+        size.y = height;
+        entry->set_size(size);
+        entry->set_color(listed ? segment_color_text(*s) : "----");
+        parent.add_child(entry);
+        top = boundary;
+    }
+}
+
 util::price add_filling_segment_lines(zel::doors::filling* f, article_entry& parent,
                                       const refcount_ptr<article_entry_tree_builder>& tree, const rule_ptr& rule)
 {
@@ -418,6 +518,10 @@ util::price add_filling_segment_lines(zel::doors::filling* f, article_entry& par
         return sum;
     }
     const zel::doors::doors_info* info = zel::doors::get_doors_info(filling);
+    if (is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging)) {
+        add_tarvel_segment_lines(filling, parent, tree);
+        return sum;
+    }
     if (is_line(info, zel::doors::caravo_rolling)) {
         // The door's segments of that face; a vertical division from the first, priced by share.
         const bool vertical = filling->is_vertically_segmented();
@@ -450,10 +554,16 @@ void add_segment_finish_lines(const refcount_ptr<article_entry_tree_builder>& tr
     if (!filling) {
         return;
     }
+    bool first_panel = true;
+    bool front_combination = false;
+    bool back_combination = false;
     for (unsigned i = 0; i < filling->get_segment_count(); ++i) {
         zel::doors::segment* s = filling->get_segment(i);
         if (!s || !s->is_listed()) {
             continue;
+        }
+        if (zel::doors::needs_supplementary_panel(s) && add_supplementary_panel_line(tree, parent, *s, first_panel)) {
+            first_panel = false;
         }
         if (s->is_sanded(0) || s->is_sanded(1)) {
             add_finish_line(tree, parent, *s, "qrv_fake_segment_sanded", "PRN_SEGMENT_SANDING");
@@ -464,6 +574,22 @@ void add_segment_finish_lines(const refcount_ptr<article_entry_tree_builder>& tr
         if (s->is_baroque(0) || s->is_baroque(1)) {
             add_finish_line(tree, parent, *s, "qrv_fake_segment_barok", "PRN_SEGMENT_BAROK");
         }
+        front_combination = front_combination || (s->get_color() && is_ss_combination_color(s->get_color()->get_id()));
+        back_combination =
+            back_combination || (s->get_back_color() && is_ss_combination_color(s->get_back_color()->get_id()));
+    }
+    if (front_combination || back_combination) {
+        // One line for the filling, whatever its price.
+        const zel::object* door = zel::doors::find_parent_door(filling);
+        const std::string code =
+            door_rule_code("qrv_fake_segment_horizontal_line", door ? *door : *filling, door_tr("PRN_GLASS_GROOVED"));
+        refcount_ptr<article_entry> line(new article_entry);
+        line->set_quantity(int(front_combination) + int(back_combination));
+        line->set_description(door_tr("PRN_GLASS_GROOVED"));
+        line->set_article_code(code);
+        line->set_price(get_article_price(code));
+        line->set_flags(article_entry::flag_no_size);
+        parent.add_child(line);
     }
 }
 
@@ -505,9 +631,46 @@ void add_zoom_color_lines(zel::doors::door& door, const refcount_ptr<article_ent
 
 // ---- Profiles, dampers, covers, grips ----
 
+namespace {
+
+// The decor profiles of the front faces of a double filling's part: per
+// segment, the last first, the face's profiles less its sunken borders
+// (listed or not).
+void add_double_filling_decor_lines(zel::doors::filling* part, const char* key, article_entry& parent,
+                                    const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    auto* filling = dynamic_cast<zel::doors::segmented_filling*>(part);
+    for (unsigned i = filling ? filling->get_segment_count() : 0; i-- > 0;) {
+        zel::doors::segment* s = filling->get_segment(i);
+        const unsigned n = s ? s->get_profile_count(0) : 0;
+        int counted = 0;
+        for (unsigned k = 0; k < n; ++k) {
+            const zel::object* p = s->get_profile(0, k);
+            if (p && !dynamic_cast<const zel::doors::sunken_border_profile*>(p)) {
+                ++counted;
+            }
+        }
+        if (counted <= 0) {
+            continue;
+        }
+        refcount_ptr<article_entry> entry =
+            tree->make_entry(s->get_profile(0, 0), article_entry::flag_no_height | article_entry::flag_no_depth, true);
+        entry->set_description(entry->get_description() + " " + door_tr(key));
+        entry->set_quantity(counted);
+        parent.add_child(entry);
+    }
+}
+
+} // namespace
+
 void add_decor_profile_lines(zel::doors::door& door, article_entry& parent,
                              const refcount_ptr<article_entry_tree_builder>& tree)
 {
+    if (auto* twin = dynamic_cast<zel::doors::double_filling*>(door.get_filling())) {
+        add_double_filling_decor_lines(twin->get_filling(false), "GT_FRONT", parent, tree);
+        add_double_filling_decor_lines(twin->get_filling(true), "GT_BACK", parent, tree);
+        return;
+    }
     auto* filling = dynamic_cast<zel::doors::segmented_filling*>(door.get_filling());
     if (!filling) {
         return;
@@ -656,6 +819,37 @@ void add_grip_lines(dr_document_builder& builder, zel::doors::door& door, articl
     }
 }
 
+void add_tarvel_divider_lines(zel::doors::door& door, article_entry& parent,
+                              const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    const char* type_id = "qrv_fake_div_profile_tarvel_s";
+    const char* side_key = "GT_SINGLE_SIDED";
+    std::vector<zel::doors::div_profile_tarvel*> dividers;
+    auto* twin = dynamic_cast<zel::doors::double_filling*>(door.get_filling());
+    auto* front = twin ? dynamic_cast<zel::doors::segmented_filling*>(twin->get_filling(false)) : nullptr;
+    auto* back = twin ? dynamic_cast<zel::doors::segmented_filling*>(twin->get_filling(true)) : nullptr;
+    if (front && back && front->get_div_profile_count() > 0 &&
+        front->get_div_profile_count() == back->get_div_profile_count()) {
+        type_id = "qrv_fake_div_profile_tarvel_d";
+        side_key = "GT_DOUBLE_SIDED";
+        dividers = zel::find_descendants<zel::doors::div_profile_tarvel>(front);
+    } else {
+        dividers = zel::find_descendants<zel::doors::div_profile_tarvel>(&door);
+    }
+    for (zel::doors::div_profile_tarvel* divider : dividers) {
+        const std::string code = door_rule_code(type_id, *divider, "the Tarvel divider");
+        const util::price price = code.empty() ? util::price::on_request() : get_article_price(code);
+        if (!price.is_on_request() && !(price.amount() > util::decimal())) {
+            continue;
+        }
+        refcount_ptr<article_entry> entry = tree->make_entry(divider, 0, true);
+        entry->set_description(entry->get_description() + " (" + door_tr(side_key) + ")");
+        entry->set_price(price);
+        entry->set_article_code(code);
+        parent.add_child(entry);
+    }
+}
+
 // ---- The door ----
 
 namespace {
@@ -670,6 +864,57 @@ void add_color_charge_lines(zel::doors::door& door, const refcount_ptr<article_e
         tree->add_entry(
             make_constant_entry(door_tr("PRN_CHARGE_3DEDGE_COLOR"), get_collection_constant("ART_ADD_3DEDGE_COLOR"), 1));
     }
+}
+
+std::string cover_variant_text(const zel::doors::base_profile* profile)
+{
+    const auto* tarvel = dynamic_cast<const zel::doors::tarvel::tarvel_profile*>(profile);
+    return tarvel ? tarvel->get_cover_variant_text() : std::string();
+}
+
+// The Tarvel door's cover variants of both sides, its mid filling (found,
+// never made) and its dividers.
+void add_tarvel_door_lines(zel::doors::tarvel::door& door, article_entry& entry,
+                           const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    entry.add_info_line(door_tr("GT_LEFT") + ": " + cover_variant_text(door.get_side_profile(false)) + " / " +
+                            door_tr("GT_RIGHT") + ": " + cover_variant_text(door.get_side_profile(true)),
+                        false);
+    zel::doors::segmented_filling* mid = zel::doors::find_tarvel_mid_filling(&door);
+    if (zel::doors::segment* reference = mid ? find_most_expensive_filling_segment(mid) : nullptr) {
+        if (!current_order_settings.segment_price_method) {
+            refcount_ptr<article_entry> line = tree->make_entry(
+                reference,
+                article_entry::flag_never_merge | article_entry::flag_no_quantity | article_entry::flag_no_depth,
+                true);
+            line->set_size(door.get_catalog_size());
+            entry.add_child(line);
+        }
+        add_filling_segment_lines(mid, entry, tree, {});
+    }
+    add_tarvel_divider_lines(door, entry, tree);
+}
+
+// The panel behind a Dornik segment in the article colour of its back face;
+// only a price of 0 drops it.
+void add_dornik_supplementary_panel_line(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& line,
+                                         zel::doors::segment& segment)
+{
+    const std::string code = door_rule_code("qrv_fake_supplementary_panel", segment, door_tr("ODN_SUPPLEMENTARY_PANEL"));
+    const util::price price = code.empty() ? util::price::on_request() : get_article_price(code);
+    if (!price.is_on_request() && !(price.amount() > util::decimal())) {
+        return;
+    }
+    refcount_ptr<article_entry> sub = tree->make_entry(&segment, 0, true);
+    const int side = segment.get_current_side();
+    segment.set_current_side(1);
+    const refcount_ptr<zel::object_color> colour = segment.get_article_color();
+    segment.set_current_side(side);
+    sub->set_description(door_tr("ODN_SUPPLEMENTARY_PANEL") + " " + (colour ? colour->get_display_name() : std::string()));
+    sub->set_color(door_colour_code(colour));
+    sub->set_price(price);
+    sub->set_article_code(code);
+    line.add_child(sub);
 }
 
 // The Dornik listing: the door line without price, then one priced line per
@@ -710,6 +955,8 @@ void add_dornik_door_lines(zel::doors::door& door, const refcount_ptr<article_en
             line->add_child(make_percentage_entry("PRN_ADDITIONAL_PRICE_DOOR_DUO_GLASS",
                                                   get_collection_constant_as_int("ADD_PERC_DOOR_DUO_GLASS"),
                                                   line->get_price()));
+        } else if (zel::doors::needs_supplementary_panel(s)) {
+            add_dornik_supplementary_panel_line(tree, *line, *s);
         }
         if (s->is_sanded(0) || s->is_sanded(1)) {
             add_finish_line(tree, *line, *s, "qrv_fake_segment_sanded", "PRN_SEGMENT_SANDING", article_entry::flag_no_colour);
@@ -833,7 +1080,14 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
             }
         }
     }
-    if (is_line(info, zel::doors::caravo_rolling)) {
+    if (auto* tarvel = dynamic_cast<zel::doors::tarvel::door*>(door)) {
+        add_tarvel_door_lines(*tarvel, *entry, tree);
+    } else if (auto* arlen = dynamic_cast<zel::doors::arlen::door*>(door)) {
+        zel::doors::segmented_filling* mid = zel::doors::find_arlen_mid_filling(arlen);
+        if (mid && find_most_expensive_filling_segment(mid)) {
+            add_filling_segment_lines(mid, *entry, tree, {});
+        }
+    } else if (is_line(info, zel::doors::caravo_rolling)) {
         for (zel::doors::div_profile* divider : zel::doors::collect_div_profiles(filling)) {
             entry->add_child(tree->make_entry(divider, 0, true));
         }

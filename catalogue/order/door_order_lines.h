@@ -81,12 +81,23 @@ util::price add_filling_segment_lines(zel::doors::filling* filling, article_entr
 util::price add_segment_line(zel::doors::segment& segment, article_entry& parent,
                              const refcount_ptr<article_entry_tree_builder>& tree, const rule_ptr& rule,
                              bool price_by_share);
+// The Tarvel lines' segments, the last first, without code and price; each
+// height is the distance between the centres of its dividers in whole mm,
+// the first segment taking the rest of the door's height.
+void add_tarvel_segment_lines(zel::doors::filling* filling, article_entry& parent,
+                              const refcount_ptr<article_entry_tree_builder>& tree);
+// The Tarvel dividers of the door: coded by the double-sided rule when the
+// front and back fillings hold as many dividers (the front's listed), else
+// by the single-sided rule (every divider of the door); only a price of 0
+// drops a line.
+void add_tarvel_divider_lines(zel::doors::door& door, article_entry& parent,
+                              const refcount_ptr<article_entry_tree_builder>& tree);
 // The segment's colour text: front code, with a separate back colour
 // "F+B" ("B+F" when flagged reversed), or B alone without a front code.
 std::string segment_color_text(const zel::doors::segment& segment);
-// Supplementary panels aside: sanded, striped and baroque lines of the
-// listed segments, then the grooved-glass line of a filling with
-// combination colours.
+// The supplementary-panel, sanded, striped and baroque lines of the listed
+// segments, then the grooved-glass line of a filling with combination
+// colours (quantity 1 for front or back combination colours, 2 for both).
 void add_segment_finish_lines(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& parent,
                               zel::doors::filling* filling);
 // A line of a fixed extra: the text, the code with its catalogue price, no size text.

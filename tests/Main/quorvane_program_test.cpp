@@ -2732,8 +2732,9 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
 // the two walls of the 3500 mm room through its wizard, then File > Export >
 // Order list: the system's lettered table follows its header (the opening's
 // width and height, the doors and their overlaps), with the ceiling rail,
-// the blende, the doors with their segment line and the top-hung charge,
-// coded and priced from the seed; a picture of the plan with the system is kept.
+// the blende, the doors with their segment line, the top-hung charge and the
+// supplementary panels, coded and priced from the seed; a picture of the plan
+// with the system is kept.
 TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrderList)
 {
     set_language("English");
@@ -2798,6 +2799,14 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrd
     EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_EQ(segment[8], amount(3 * seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
+    // The white melamine segments take a supplementary panel each, in the
+    // default panel colour, priced by their share of the door (the whole).
+    const std::vector<std::string> panel = split_cells(row_with("|SEG-SUPP|"));
+    ASSERT_EQ(panel.size(), 9u) << all;
+    EXPECT_EQ(panel[1], "   3 ") << all;
+    EXPECT_EQ(panel[4].rfind("Supplementary panel, height: ", 0), 0u) << all;
+    EXPECT_EQ(panel[5], "A003") << all;
+    EXPECT_EQ(panel[7], amount(seed_selling_price("SEG-SUPP"))) << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);

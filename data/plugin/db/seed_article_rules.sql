@@ -864,6 +864,22 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SEG-BAROK', 52.00), ('SEG-PCOL', 27.00), ('SEG-2ND', 31.00), ('CV-TUBE-S', 16.00), ('CV-TUBE-L', 21.00),
     ('GD-STD', 7.50);
 
+-- Stand-ins chosen for the demo: one code for the supplementary panel
+-- behind a segment, and one for the Tarvel dividers of a single-sided and
+-- one of a double-sided door, whatever the size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SUPPLEMENTARY_PANEL', 0), ('MC_DIV_PROFILE_TARVEL_S', 0), ('MC_DIV_PROFILE_TARVEL_D', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_SUPPLEMENTARY_PANEL', 'SEG-SUPP'), ('MC_DIV_PROFILE_TARVEL_S', 'DIV-TRV-S'),
+    ('MC_DIV_PROFILE_TARVEL_D', 'DIV-TRV-D');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SUPPLEMENTARY_PANEL', 'qrv_fake_supplementary_panel'),
+    ('MC_DIV_PROFILE_TARVEL_S', 'qrv_fake_div_profile_tarvel_s'),
+    ('MC_DIV_PROFILE_TARVEL_D', 'qrv_fake_div_profile_tarvel_d');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SEG-SUPP', 46.00), ('DIV-TRV-S', 12.00), ('DIV-TRV-D', 19.00);
+
 -- Stand-in chosen for the demo: one code for the guider profile under a
 -- sloped door, whatever its length.
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES

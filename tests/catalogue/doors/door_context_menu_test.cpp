@@ -23,6 +23,7 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
@@ -37,6 +38,7 @@
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "test_door_style.h"
 
 #include <QMenu>
 
@@ -100,7 +102,7 @@ struct door_context_menu : ::testing::Test
 
     // A system of the line at x 1000, 10000 wide, with the doors of the
     // Rundvik rolling style on two tracks.
-    door_system* add_system(const std::string& line, int doors = 2, int width = 10000)
+    door_system* add_system(const std::string& line, int doors = 2, int width = 10000, door_factory* style = nullptr)
     {
         auto* s = new door_system(nullptr);
         s->set_collection_id(line);
@@ -119,7 +121,7 @@ struct door_context_menu : ::testing::Test
         floor->set_size(vector3<int>(width, 80, 854));
         f->set_track_count(2);
         auto* group = new door_group(nullptr);
-        group->set_factory(&rundvik_b::d_factory::instance());
+        group->set_factory(style ? style : &rundvik_b::d_factory::instance());
         group->set_placement_strategy(create_placement_strategy("door_strategy2"));
         f->set_door_group(group);
         group->create_doors(nullptr, doors);
@@ -766,6 +768,129 @@ TEST_F(door_context_menu, theHelpEntriesOpenTheirDocumentsThroughTheOpener)
     get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
     get_system_cm_dispatcher().show_grip_help(nullptr, nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"docs/Lumo.pdf", "docs/named_dest.pdf"}));
+}
+
+// ---- Tarvel cover variants ----
+
+// A Tarvel door that binds its side profiles and filling as the test
+// style's door does, and a framed single-sided Tarvel profile of the test
+// style's sizes; a style that makes them.
+class tarvel_door : public ::model_stubs::door_stub_of<tarvel_h::door>
+{
+public:
+    tarvel_door() : door_stub_of(nullptr) {}
+    zel::object* do_clone() const override { return new tarvel_door(*this); }
+    std::string class_id() const override { return "test_tarvel_door"; }
+    bool do_add_object(zel::object* child, bool& handled) override
+    {
+        if (auto* p = dynamic_cast<base_profile*>(child)) {
+            set_side_profile(p);
+        } else if (auto* f = dynamic_cast<filling*>(child)) {
+            set_filling(f);
+        } else if (auto* b = dynamic_cast<base_bottom_profile*>(child)) {
+            set_bottom_profile(b);
+        } else {
+            return door_stub_of::do_add_object(child, handled);
+        }
+        handled = true;
+        return true;
+    }
+};
+
+class tarvel_side : public ::model_stubs::base_profile_stub_of<tarvel::tarvel_std_s_profile>
+{
+public:
+    tarvel_side() : base_profile_stub_of(nullptr) {}
+    zel::object* do_clone() const override { return new tarvel_side(*this); }
+    std::string class_id() const override { return "test_tarvel_profile"; }
+    bool adapt_color(refcount_ptr<zel::object_color>& color) override { return static_cast<bool>(color); }
+    int get_profile_width() const override { return 350; }
+    int get_overlap() const override { return 300; }
+    const base_profile_info* get_profile_info() const override
+    {
+        static const test_door_style::profile_info info;
+        return &info;
+    }
+};
+
+class tarvel_style : public test_door_style::factory
+{
+public:
+    door* create_door() override { return new tarvel_door; }
+    base_profile* create_side_profile() override { return new tarvel_side; }
+};
+
+// A Tarvel door offers a cover submenu for each side profile: the
+// variants its neighbour on the same track and the frame's closing posts
+// allow, its own checked; a choice gives the facing profile the partner
+// variant, keeps the profile as set by hand and takes one undo step.
+TEST_F(door_context_menu, aTarvelDoorChoosesTheCoverVariantOfEachProfileInOneUndoStep)
+{
+    tarvel_style style;
+    door_system* s = add_system(line_id(tarvel_hanging), 2, 10000, &style);
+    door& first = *group_of(s)->get_door(0);
+    door& second = *group_of(s)->get_door(1);
+    second.set_track_index(first.get_track_index());
+    auto* right = dynamic_cast<tarvel::tarvel_profile*>(first.get_side_profile(true));
+    auto* facing = dynamic_cast<tarvel::tarvel_profile*>(second.get_side_profile(false));
+    ASSERT_TRUE(right && facing);
+
+    const entries names = menu_of(first, first);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UICM_COVER_GT_LEFT"), 1) << ::testing::PrintToString(names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UICM_COVER_GT_RIGHT"), 1) << ::testing::PrintToString(names);
+    auto variant_item = [this](const char* side, const char* key) {
+        QMenu* covers = menu->findChild<QMenu*>(side);
+        return covers ? covers->findChild<quorvane::TMenuItemEx*>(key) : nullptr;
+    };
+    const struct
+    {
+        const char* side;
+        const char* key;
+        bool enabled;
+        bool checked;
+    } shown[] = {
+        {"UICM_COVER_GT_LEFT", "ODN_COVER_NORMAL", true, true},
+        {"UICM_COVER_GT_LEFT", "ODN_COVER_MALE", false, false},  // no door left of it
+        {"UICM_COVER_GT_LEFT", "ODN_COVER_FEMALE", false, false},
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_NORMAL", true, true},
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_MALE", true, false},  // the second door on its track
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_FEMALE", true, false},
+    };
+    for (const auto& r : shown) {
+        quorvane::TMenuItemEx* item = variant_item(r.side, r.key);
+        ASSERT_NE(item, nullptr) << r.side << " " << r.key;
+        EXPECT_EQ(item->isEnabled(), r.enabled) << r.side << " " << r.key;
+        EXPECT_EQ(item->isChecked(), r.checked) << r.side << " " << r.key;
+    }
+
+    const struct
+    {
+        const char* key;
+        int variant;
+        int partner;
+    } choices[] = {{"ODN_COVER_MALE", 1, 3}, {"ODN_COVER_FEMALE", 3, 1}, {"ODN_COVER_NORMAL", 0, 0}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.key);
+        menu_of(first, first);
+        quorvane::TMenuItemEx* item = variant_item("UICM_COVER_GT_RIGHT", c.key);
+        ASSERT_NE(item, nullptr);
+        snapshots = 0;
+        item->trigger();
+        EXPECT_EQ(right->get_profile_variant(), c.variant);
+        EXPECT_EQ(facing->get_profile_variant(), c.partner);
+        EXPECT_TRUE(right->is_manual_profile_setting());
+        EXPECT_FALSE(facing->is_manual_profile_setting()) << "only the chosen profile is set by hand";
+        EXPECT_EQ(snapshots, 1);
+    }
+
+    // The command on another object, or from no menu item, changes nothing.
+    snapshots = 0;
+    quorvane::TMenuItemEx sender(nullptr, &first);
+    sender.setData(1);
+    get_system_cm_dispatcher().choose_cover_variant(&sender, &first);
+    get_system_cm_dispatcher().choose_cover_variant(nullptr, right);
+    EXPECT_EQ(right->get_profile_variant(), 0);
+    EXPECT_EQ(snapshots, 0);
 }
 
 } // namespace catalogue_doors_door_context_menu_test

@@ -8,11 +8,15 @@
 #include "../catalogue_fixture.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/order_settings.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -20,17 +24,23 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/slope.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
 #include "../doors/test_door_style.h"
 #include "order_document_support.h"
 
@@ -59,6 +69,8 @@ struct door_order : catalogue
     std::vector<doors::segment*> segments;
 
     virtual std::vector<std::string> extra_sql() const { return {}; }
+    // The style whose doors the group makes.
+    virtual doors::door_factory& door_style() { return style; }
     void SetUp() override
     {
         write_settings("[billing]\ninstallation_cost_percentage=5\n");
@@ -106,7 +118,7 @@ struct door_order : catalogue
         ceiling->set_color(alu);
         floor->set_color(alu);
         group = new doors::door_group(&catalogue_translations);
-        group->set_factory(&style);
+        group->set_factory(&door_style());
         group->set_placement_strategy(doors::create_placement_strategy("door_strategy2"));
         frame->set_door_group(group);
         group->create_doors(nullptr, 2);
@@ -232,7 +244,8 @@ VAR_DBL_TOTAL_PRICE=534
 // A top-hung Vantor system under a ceiling rail sloped at its left end: one
 // rail for each track, described by the rail itself, priced at the blend of
 // its plain and developed lengths, with the lengths of its parts told below
-// it; the doors carry the line's top-hung charge.
+// it; the doors carry the line's top-hung charge, and their white melamine
+// segments the default supplementary panel priced by their share.
 TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
 {
     add_system("qrv_vantor_hanging");
@@ -257,11 +270,12 @@ table
  |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
  |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|
  |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
- |5.A|||| |||||
- |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
- |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |5.A|   2 |SEG-SUPP||Supplementary panel, height: 2326.|A003|1015  x 2326  x    8 |    46.00|    92.00|
+ |6.A|||| |||||
+ |7.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |8.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
- |||||Subtotal||||   290.00|
+ |||||Subtotal||||   382.00|
 line:  
 table noheader
   text2: Colours
@@ -273,8 +287,8 @@ table noheader
  |||||Installation cost||||€   150.00|
 table noheader
  |||||||||__________________|
- |||||Total in Euro including VAT (21%)||||€   535.00|
-VAR_DBL_TOTAL_PRICE=535
+ |||||Total in Euro including VAT (21%)||||€   627.00|
+VAR_DBL_TOTAL_PRICE=627
 )");
 }
 
@@ -433,6 +447,45 @@ TEST_F(door_order, the_decor_profiles_of_a_face_are_one_line_of_the_listed_plain
     article_entry none;
     printer::add_decor_profile_lines(*group->get_door(1), none, tree);
     EXPECT_EQ(none.get_child_count(), 0) << "a segment without decor profiles";
+}
+
+// A door with a double filling lists the decor profiles of each part's
+// segments, less their sunken borders: the front part's as front lines, the
+// back part's as back lines (a door of a double filling had none before).
+TEST_F(door_order, the_decor_profiles_of_a_double_filling_are_listed_for_each_part)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    auto* pair = new doors::double_filling(&catalogue_translations);
+    doors::segment* faces[2];
+    for (bool back : {false, true}) {
+        auto* part = new doors::segmented_filling(&catalogue_translations);
+        faces[back] = new doors::segment(&catalogue_translations);
+        part->add_segment(faces[back]);
+        faces[back]->set_size(vector3<int>(d.get_width(), d.get_height(), 80));
+        pair->set_filling(back, part);
+    }
+    d.set_filling(pair);
+    auto* front_strip = new doors::decor_profile(&catalogue_translations);
+    faces[0]->add_profile(0, front_strip);
+    faces[0]->add_profile(0, new doors::sunken_border_profile(&catalogue_translations));
+    auto* unlisted = new doors::decor_profile(&catalogue_translations);
+    faces[0]->add_profile(0, unlisted);
+    unlisted->set_listed(false);
+    for (int i = 0; i < 3; ++i) {
+        faces[1]->add_profile(0, new doors::decor_profile(&catalogue_translations));
+    }
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_decor_profile_lines(d, parent, tree);
+    std::vector<std::pair<std::string, int>> lines;
+    for (int i = 0; i < parent.get_child_count(); ++i) {
+        lines.emplace_back(parent.get_child(i)->get_description(), parent.get_child(i)->get_quantity());
+    }
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{{front_strip->get_display_name() + " Front", 2},
+                                                               {front_strip->get_display_name() + " Back", 3}}))
+        << "the sunken border left out, listing not asked";
 }
 
 // A short-tube cover takes the tube rule's article only when that one costs
@@ -624,7 +677,7 @@ TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
     ASSERT_FALSE(HasFatalFailure());
     group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
     const std::string text = order_text();
-    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
+    const std::size_t second = text.find("|6.A|   1 ||F021|Sliding door|");
     ASSERT_NE(second, std::string::npos) << text;
     EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
               text.find('\n', second) - second - 23)
@@ -751,6 +804,776 @@ TEST_F(door_order, the_one_side_warnings_look_their_colour_groups_up_per_documen
     zel::get_color_group_repos()["VINYL"] = vinyl;
     const std::string text = order_text();
     EXPECT_NE(text.find("!|||||Note: vinyl is one-sided"), std::string::npos) << text;
+}
+
+
+// ---- Lines of one door ----
+
+// Each child line of the entry as "code|description|quantity|price".
+std::vector<std::string> rows_of(const article_entry& entry)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < entry.get_child_count(); ++i) {
+        const refcount_ptr<article_entry> child = entry.get_child(i);
+        rows.push_back(child->get_article_code() + "|" + child->get_description() + "|" +
+                       std::to_string(child->get_quantity()) + "|" + child->get_price().to_string());
+    }
+    return rows;
+}
+
+bool has_row(const std::vector<std::string>& rows, const std::string& row)
+{
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// The door's entry and the lines after it in the system group.
+struct door_lines
+{
+    refcount_ptr<article_entry> door;
+    std::vector<std::string> children;
+    std::vector<std::string> group;
+};
+
+door_lines list_door(doors::door* d, doors::system* system)
+{
+    dr_document_builder builder;
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    printer::add_door_lines(builder, d, system, tree);
+    door_lines lines;
+    const refcount_ptr<article_entry> root = tree->get_root();
+    if (root->get_child_count() == 0) {
+        return lines;
+    }
+    lines.door = root->get_child(0);
+    lines.children = rows_of(*lines.door);
+    for (int i = 1; i < root->get_child_count(); ++i) {
+        const refcount_ptr<article_entry> child = root->get_child(i);
+        lines.group.push_back(child->get_article_code() + "|" + child->get_description() + "|" +
+                              std::to_string(child->get_quantity()) + "|" + child->get_price().to_string());
+    }
+    return lines;
+}
+
+// An object of the class id, placed as a part of a door (a grip of a line).
+class typed_part : public model_stubs::object_stub<zel::sized_object>
+{
+public:
+    explicit typed_part(std::string id) : object_stub(&catalogue_translations), m_id(std::move(id)) {}
+    zel::object* do_clone() const override { return new typed_part(*this); }
+    std::string class_id() const override { return m_id; }
+
+private:
+    std::string m_id;
+};
+
+// The standard listing's surcharges and hardware, each set up on the first
+// door of a Rundvik system and found as its line (under the door or after it).
+TEST_F(door_order, each_surcharge_and_part_of_a_door_has_its_line)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(door_order&, doors::door&)> set_up;
+        const char* row;
+        bool in_group; // after the door line, not under it
+    } cases[] = {
+        {"duo glass: 10 % of the segment's 68",
+         [](door_order& t, doors::door&) {
+             t.segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+             t.segments[0]->set_has_back_color(true);
+             t.segments[0]->set_back_color(colour("COL_G002_GELAKT_ZWART"));
+         },
+         "|Duo glass surcharge: 10%|1|7", false},
+        {"profile add-on: a powder-coated profile",
+         [](door_order&, doors::door& d) { d.get_side_profile(false)->set_color(colour("COL_Z030_POEDER_WIT")); },
+         "SEG-PCOL|Profile colour surcharge|1|27", false},
+        {"sloped door",
+         [](door_order&, doors::door& d) { d.set_slope(0, zel::slope(2000, 1000)); },
+         "QV-60290|Sloped door surcharge|1|85", false},
+        {"3D edge: a profile colour of the Teskel 3D group",
+         [](door_order&, doors::door& d) {
+             const refcount_ptr<zel::color_group> edge = zel::find_color_group("TESKEL_3D");
+             ASSERT_TRUE(edge && !edge->get_all_colors().empty());
+             d.get_side_profile(true)->set_color(edge->get_all_colors().begin()->second);
+         },
+         "QV-60120|3D edge colour surcharge|1|5", true},
+        {"lock cover on the front right of the door",
+         [](door_order&, doors::door& d) {
+             doors::base_profile* right = d.get_side_profile(true);
+             ASSERT_TRUE(right->add_child_object(new doors::cover_lock(&catalogue_translations)));
+         },
+         "QV-60380|Cover with lock front right|1|20", false},
+        {"swivel lock",
+         [](door_order&, doors::door& d) {
+             ASSERT_TRUE(d.add_child_object(new doors::lumo_ostrel_swivel_lock(&catalogue_translations)));
+         },
+         "", false},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::door& d = *group->get_door(0);
+        c.set_up(*this, d);
+        ASSERT_FALSE(HasFatalFailure()) << c.what;
+        const door_lines lines = list_door(&d, system);
+        ASSERT_TRUE(lines.door) << c.what;
+        const std::vector<std::string>& rows = c.in_group ? lines.group : lines.children;
+        if (*c.row) {
+            bool found = false;
+            for (const std::string& row : rows) {
+                found = found || row.find(c.row) != std::string::npos;
+            }
+            EXPECT_TRUE(found) << c.what << ": " << c.row << "\n" << ::testing::PrintToString(rows);
+        }
+        if (std::string(c.what) == "swivel lock") {
+            bool found = false;
+            for (const std::string& row : rows) {
+                found = found || row.find(doors::lumo_ostrel_swivel_lock(&catalogue_translations).get_display_name()) !=
+                                     std::string::npos;
+            }
+            EXPECT_TRUE(found) << ::testing::PrintToString(rows);
+        }
+    }
+}
+
+// The grips of a door are listed kind by kind in the table's order (the
+// Rundvik T grip before the Selvi round grip, whatever order they were
+// placed in); a part of an unknown kind gets no grip line.
+TEST_F(door_order, the_grips_of_a_door_are_listed_by_kind_in_the_table_order)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    for (const char* id : {"qrv_selvi_grip_round", "qrv_rundvik_tgrip", "qrv_selvi_grip_round", "qrv_unknown_grip"}) {
+        d.add_child_object(new typed_part(id));
+    }
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    dr_document_builder builder;
+    printer::add_grip_lines(builder, d, parent, tree);
+    std::vector<std::string> kinds;
+    for (int i = 0; i < parent.get_child_count(); ++i) {
+        ASSERT_EQ(parent.get_child(i)->get_ref_objects().size(), 1u);
+        kinds.push_back(parent.get_child(i)->get_ref_objects()[0].object->class_id());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"qrv_rundvik_tgrip", "qrv_selvi_grip_round", "qrv_selvi_grip_round"}));
+}
+
+// ---- Tarvel and Arlen doors ----
+
+// A door of a line's door class that binds its parts as the test style's
+// door does; other children stay plain children.
+template <class Base> class line_door : public model_stubs::door_stub_of<Base>
+{
+public:
+    line_door() : model_stubs::door_stub_of<Base>(&catalogue_translations) {}
+    zel::object* do_clone() const override { return new line_door(*this); }
+    std::string class_id() const override { return "test_line_door"; }
+    bool do_add_object(zel::object* child, bool& handled) override
+    {
+        if (auto* p = dynamic_cast<doors::base_profile*>(child)) {
+            this->set_side_profile(p);
+        } else if (auto* b = dynamic_cast<doors::base_bottom_profile*>(child)) {
+            this->set_bottom_profile(b);
+        } else if (auto* t = dynamic_cast<doors::base_top_profile*>(child)) {
+            this->set_top_profile(t);
+        } else if (auto* f = dynamic_cast<doors::filling*>(child)) {
+            this->set_filling(f);
+        } else {
+            return Base::do_add_object(child, handled);
+        }
+        handled = true;
+        return true;
+    }
+};
+
+// A framed single-sided Tarvel profile with the test style's sizes.
+class tarvel_side : public model_stubs::base_profile_stub_of<doors::tarvel::tarvel_std_s_profile>
+{
+public:
+    tarvel_side() : base_profile_stub_of(&catalogue_translations) {}
+    zel::object* do_clone() const override { return new tarvel_side(*this); }
+    std::string class_id() const override { return "test_tarvel_profile"; }
+    bool adapt_color(refcount_ptr<zel::object_color>& color) override { return static_cast<bool>(color); }
+    int get_profile_width() const override { return 350; }
+    int get_filling_insertion(const refcount_ptr<zel::object_color>&) const override { return 100; }
+    int get_overlap() const override { return 300; }
+    const doors::base_profile_info* get_profile_info() const override
+    {
+        static const test_door_style::profile_info info;
+        return &info;
+    }
+};
+
+template <class Door> class line_style : public test_door_style::factory
+{
+public:
+    doors::door* create_door() override { return new line_door<Door>; }
+    doors::base_profile* create_side_profile() override
+    {
+        return tarvel_profiles ? new tarvel_side : test_door_style::factory::create_side_profile();
+    }
+    bool tarvel_profiles = true;
+};
+
+// A mid filling of a line: a segmented filling of the line's class id.
+class mid_filling : public doors::segmented_filling
+{
+public:
+    explicit mid_filling(const char* id) : segmented_filling(&catalogue_translations), m_id(id) {}
+    zel::object* do_clone() const override { return new mid_filling(*this); }
+    std::string class_id() const override { return m_id; }
+
+private:
+    std::string m_id;
+};
+
+struct door_order_tarvel : door_order
+{
+    line_style<doors::tarvel::door> tarvel_style;
+    line_style<doors::arlen::door> arlen_style;
+    bool arlen = false;
+    doors::door_factory& door_style() override
+    {
+        arlen_style.tarvel_profiles = false;
+        return arlen ? static_cast<doors::door_factory&>(arlen_style) : tarvel_style;
+    }
+    // A second segment above the first of the door's segmented filling, with
+    // a Tarvel divider whose centre lies at `centre` in the door.
+    doors::div_profile_tarvel* divide(doors::segmented_filling& filling, int centre)
+    {
+        auto* upper = new doors::segment(&catalogue_translations);
+        filling.add_segment(upper);
+        upper->set_size(filling.get_segment(0)->get_size());
+        auto* divider = new doors::div_profile_tarvel(&catalogue_translations);
+        filling.add_div_profile(divider);
+        divider->set_size(vector3<int>(filling.get_width(), 200, 80));
+        const int filling_y = zel::transform_coords(vector3<int>(), &filling, doors::find_parent_door(&filling)).y;
+        divider->set_position(vector3<int>(0, centre - filling_y - 100, 0));
+        return divider;
+    }
+    static doors::segmented_filling* mid(doors::door& d, const char* id, bool listed)
+    {
+        auto* m = new mid_filling(id);
+        m->set_size(vector3<int>(d.get_width() - 1620, d.get_height() - 1620, 80));
+        auto* s = new doors::segment(&catalogue_translations);
+        m->add_segment(s);
+        s->set_size(m->get_size());
+        s->set_listed(listed);
+        d.add_child_object(m);
+        return m;
+    }
+};
+
+// A top-hung Tarvel door: its cover variants as an info line, its segments
+// without price at the heights between its dividers (the last first, the
+// first segment taking the rest), its mid panel, its divider by the
+// single-sided rule, and the line's top-hung charge; building the lines
+// makes no mid filling.
+TEST_F(door_order_tarvel, a_tarvel_door_tells_its_cover_variants_and_lists_segments_mid_panel_and_dividers)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    ASSERT_NE(dynamic_cast<doors::tarvel::door*>(&d), nullptr);
+    auto* left = dynamic_cast<doors::tarvel::tarvel_profile*>(d.get_side_profile(false));
+    ASSERT_NE(left, nullptr);
+    left->set_profile_variant(doors::tarvel::profile_variant_male, false);
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    divide(filling, 12000);
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    filling.get_segment(1)->set_color(colour("COL_G002_GELAKT_ZWART"));
+    mid(d, "qrv_tarvel_mid_filling", true)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+
+    const door_lines lines = list_door(&d, system);
+    ASSERT_TRUE(lines.door);
+    ASSERT_GE(lines.door->get_info_line_count(), 1);
+    EXPECT_EQ(lines.door->get_info_line(lines.door->get_info_line_count() - 1),
+              std::make_pair(std::string("left: Male / right: Normal"), false));
+    // The door's own segments, the last first: 2340 - 1200 above the divider, the rest below.
+    const int height = d.get_height();
+    const std::vector<std::pair<std::string, int>> expected_segments = {
+        {"G002", to_mm(height - 12000)}, {"G001", height - to_mm(height - 12000)}, {"G003", -1}};
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (int i = 0; i < lines.door->get_child_count(); ++i) {
+        const refcount_ptr<article_entry> child = lines.door->get_child(i);
+        if (child->get_ref_objects().size() == 1 &&
+            dynamic_cast<doors::segment*>(child->get_ref_objects()[0].object) && child->get_article_code().empty()) {
+            seen.emplace_back(child->get_color(), child->get_size_text());
+            EXPECT_TRUE(child->get_flags() & article_entry::flag_no_price) << child->get_description();
+        }
+    }
+    ASSERT_EQ(seen.size(), 3u) << ::testing::PrintToString(lines.children);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(seen[i].first, expected_segments[i].first);
+        EXPECT_NE(seen[i].second.find("x " + std::to_string(expected_segments[i].second / 10)), std::string::npos)
+            << seen[i].second << " for " << expected_segments[i].second;
+    }
+    EXPECT_EQ(seen[2].first, "G003") << "the mid panel after the door's segments";
+    bool divider = false;
+    for (const std::string& row : lines.children) {
+        divider = divider || (row.rfind("DIV-TRV-S|", 0) == 0 && row.find(" (Single-sided)|1|12") != std::string::npos);
+    }
+    EXPECT_TRUE(divider) << ::testing::PrintToString(lines.children);
+    EXPECT_EQ(zel::find_descendants<doors::segmented_filling>(&d).size(), 2u) << "no mid filling made";
+}
+
+// The Tarvel dividers of a double filling: as many in front as at the back
+// makes the door double-sided (the front's dividers, the double-sided rule);
+// otherwise every divider of the door by the single-sided rule.
+TEST_F(door_order_tarvel, a_door_with_as_many_dividers_front_and_back_is_double_sided)
+{
+    const struct
+    {
+        int front;
+        int back;
+        std::vector<std::string> codes;
+    } cases[] = {{1, 1, {"DIV-TRV-D"}}, {1, 0, {"DIV-TRV-S"}}, {0, 0, {}}};
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_tarvel_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::door& d = *group->get_door(0);
+        auto* pair = new doors::double_filling(&catalogue_translations);
+        auto* front = new doors::segmented_filling(&catalogue_translations);
+        auto* back = new doors::segmented_filling(&catalogue_translations);
+        for (doors::segmented_filling* f : {front, back}) {
+            auto* s = new doors::segment(&catalogue_translations);
+            f->add_segment(s);
+            s->set_size(vector3<int>(d.get_width(), d.get_height(), 80));
+        }
+        pair->set_filling(false, front);
+        pair->set_filling(true, back);
+        d.set_filling(pair);
+        for (int i = 0; i < c.front; ++i) {
+            divide(*front, 12000);
+        }
+        for (int i = 0; i < c.back; ++i) {
+            divide(*back, 12000);
+        }
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        article_entry parent;
+        printer::add_tarvel_divider_lines(d, parent, tree);
+        std::vector<std::string> codes;
+        for (int i = 0; i < parent.get_child_count(); ++i) {
+            codes.push_back(parent.get_child(i)->get_article_code());
+            EXPECT_NE(parent.get_child(i)->get_description().find(c.codes[0] == "DIV-TRV-D" ? " (Double-sided)"
+                                                                                            : " (Single-sided)"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(codes, c.codes) << c.front << "/" << c.back;
+    }
+}
+
+// A Tarvel door whose right profile is no Tarvel profile names no variant
+// for it; an Arlen door lists the listed segments of its mid filling, and
+// none when no segment of it is listed.
+TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen_mid_panels_are_listed)
+{
+    tarvel_style.tarvel_profiles = false;
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    door_lines lines = list_door(group->get_door(0), system);
+    ASSERT_TRUE(lines.door);
+    ASSERT_GE(lines.door->get_info_line_count(), 1);
+    EXPECT_EQ(lines.door->get_info_line(lines.door->get_info_line_count() - 1).first, "left:  / right: ");
+
+    space.clear();
+    segments.clear();
+    arlen = true;
+    add_system("qrv_arlen_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    for (bool listed : {true, false}) {
+        doors::door& d = *group->get_door(listed ? 0 : 1);
+        ASSERT_NE(dynamic_cast<doors::arlen::door*>(&d), nullptr);
+        mid(d, "qrv_arlen_mid_filling", listed)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+        lines = list_door(&d, system);
+        ASSERT_TRUE(lines.door);
+        int mid_lines = 0;
+        for (int i = 0; i < lines.door->get_child_count(); ++i) {
+            mid_lines += lines.door->get_child(i)->get_color() == "G003" ? 1 : 0;
+        }
+        EXPECT_EQ(mid_lines, listed ? 1 : 0) << ::testing::PrintToString(lines.children);
+    }
+}
+
+// ---- Finishes of a filling ----
+
+// The finish lines of a filling with the flags of each.
+struct finish_rows
+{
+    std::vector<std::string> rows;
+    std::vector<int> flags;
+};
+
+finish_rows finishes_of(doors::segmented_filling& filling)
+{
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_segment_finish_lines(tree, parent, &filling);
+    finish_rows out{rows_of(parent), {}};
+    for (int i = 0; i < parent.get_child_count(); ++i) {
+        out.flags.push_back(parent.get_child(i)->get_flags());
+    }
+    return out;
+}
+
+// The door's segmented filling, given `count` segments in all.
+doors::segmented_filling& filling_of(doors::door& d, unsigned count)
+{
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    while (filling.get_segment_count() < count) {
+        auto* s = new doors::segment(&catalogue_translations);
+        filling.add_segment(s);
+        s->set_size(filling.get_segment(0)->get_size());
+    }
+    return filling;
+}
+
+// A segment in a colour that takes a supplementary panel (white melamine)
+// gets the panel in the default panel colour: with the segment price method
+// its share of the rule's price, named by the segment's height; without it
+// the first panel of the filling carries the price and the others print
+// none. A glass segment needs no panel.
+TEST_F(door_order, a_supplementary_panel_costs_its_share_or_is_priced_once_per_filling)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::segmented_filling& filling = filling_of(*group->get_door(0), 3);
+    doors::segment& first = *filling.get_segment(0);
+    first.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+    first.set_price_factor(0.4);
+    filling.get_segment(1)->set_color(colour("COL_G001_GELAKT_WIT"));
+    const std::string height = std::to_string(to_mm(filling.get_segment(2)->get_nominal_size()) / 10);
+    doors::segment& third = *filling.get_segment(2);
+    third.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+    third.set_price_factor(0.25);
+    const finish_rows shared = finishes_of(filling);
+    EXPECT_EQ(shared.rows, (std::vector<std::string>{
+                               "SEG-SUPP|Supplementary panel, height: " +
+                                   std::to_string(to_mm(first.get_nominal_size()) / 10) + ".|1|18.4",
+                               "SEG-SUPP|Supplementary panel, height: " + height + ".|1|11.5"}))
+        << "the glass segment needs none";
+
+    current_order_settings.segment_price_method = false;
+    filling.get_segment(1)->set_color(colour("COL_A003_WIT"));
+    const finish_rows once = finishes_of(filling);
+    EXPECT_EQ(once.rows, (std::vector<std::string>{"SEG-SUPP|Supplementary panel White|1|46",
+                                                   "SEG-SUPP|Supplementary panel White|1|0",
+                                                   "SEG-SUPP|Supplementary panel White|1|0"}));
+    ASSERT_EQ(once.flags.size(), 3u);
+    EXPECT_FALSE(once.flags[0] & article_entry::flag_no_price);
+    EXPECT_TRUE(once.flags[1] & article_entry::flag_no_price);
+    EXPECT_TRUE(once.flags[2] & article_entry::flag_no_price);
+}
+
+// A filling whose listed segments use a combination colour (the glass's
+// sanded-striped counterpart) gets one grooved-glass line: quantity 1 for
+// front faces only, 2 when a back face has one too; an unlisted segment
+// counts for nothing.
+TEST_F(door_order, combination_colours_give_one_grooved_glass_line_per_filling)
+{
+    const struct
+    {
+        const char* front[2];
+        const char* back[2]; // null: no back colour of its own
+        bool second_listed;
+        int quantity; // 0: no line
+    } cases[] = {
+        {{"COL_G201_SATIMAT_WIT", "COL_G201_SATIMAT_WIT"}, {nullptr, nullptr}, true, 1},
+        {{"COL_G201_SATIMAT_WIT", "COL_G001_GELAKT_WIT"}, {nullptr, "COL_G202_SATIMAT_ZWART"}, true, 2},
+        {{"COL_G001_GELAKT_WIT", "COL_G201_SATIMAT_WIT"}, {nullptr, nullptr}, false, 0},
+        {{"COL_G001_GELAKT_WIT", "COL_G002_GELAKT_ZWART"}, {nullptr, nullptr}, true, 0},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::segmented_filling& filling = filling_of(*group->get_door(0), 2);
+        for (unsigned i = 0; i < 2; ++i) {
+            doors::segment& s = *filling.get_segment(i);
+            s.set_color(colour(c.front[i]));
+            if (c.back[i]) {
+                s.set_has_back_color(true);
+                s.set_back_color(colour(c.back[i]));
+            }
+        }
+        filling.get_segment(1)->set_listed(c.second_listed);
+        std::vector<std::string> grooved;
+        for (const std::string& row : finishes_of(filling).rows) {
+            if (row.find("|Grooved glass|") != std::string::npos) {
+                grooved.push_back(row);
+            }
+        }
+        const std::vector<std::string> expected =
+            c.quantity ? std::vector<std::string>{"SEG-GROOVE|Grooved glass|" + std::to_string(c.quantity) + "|44"}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(grooved, expected) << c.front[0] << " " << c.front[1];
+    }
+}
+
+// A Dornik segment that takes a supplementary panel gets the panel under
+// its own line, in the article colour of its back face.
+TEST_F(door_order, a_dornik_segment_carries_its_supplementary_panel)
+{
+    add_system("qrv_dornik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_A003_WIT"));
+    segments[0]->set_has_back_color(true);
+    segments[0]->set_back_color(colour("COL_A013_LICHTGRIJS"));
+    dr_document_builder builder;
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    printer::add_door_lines(builder, group->get_door(0), system, tree);
+    const refcount_ptr<article_entry> root = tree->get_root();
+    ASSERT_EQ(root->get_child_count(), 2) << "the door line and its segment's line";
+    const refcount_ptr<article_entry> segment_line = root->get_child(1);
+    segments[0]->set_current_side(1);
+    const refcount_ptr<zel::object_color> back = segments[0]->get_article_color();
+    segments[0]->set_current_side(0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(rows_of(*segment_line),
+              std::vector<std::string>{"SEG-SUPP|Supplementary panel " + back->get_display_name() + "|1|46"});
+    EXPECT_EQ(segment_line->get_child(0)->get_color(), back->get_color_code());
+    EXPECT_EQ(segments[0]->get_current_side(), 0) << "the face is put back";
+}
+
+// The Tarvel profile's variant: the facing profile of the neighbouring door
+// on the same track takes the partner variant; without a neighbour only the
+// normal variant is possible; a design keeps the variant and the flags.
+TEST_F(door_order_tarvel, a_tarvel_profile_pairs_its_variant_with_the_facing_profile_on_its_track)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& first = *group->get_door(0);
+    doors::door& second = *group->get_door(1);
+    auto* right = dynamic_cast<doors::tarvel::tarvel_profile*>(first.get_side_profile(true));
+    auto* facing = dynamic_cast<doors::tarvel::tarvel_profile*>(second.get_side_profile(false));
+    ASSERT_TRUE(right && facing);
+    ASSERT_EQ(right->get_side() == 1, false) << "the right profile";
+
+    second.set_track_index(first.get_track_index() + 1);
+    EXPECT_EQ(right->find_neighbour_profile(), nullptr) << "another track";
+    EXPECT_TRUE(right->is_profile_variant_possible(doors::tarvel::profile_variant_normal));
+    EXPECT_FALSE(right->is_profile_variant_possible(doors::tarvel::profile_variant_male));
+    EXPECT_FALSE(right->is_profile_variant_possible(doors::tarvel::profile_variant_female));
+
+    second.set_track_index(first.get_track_index());
+    ASSERT_EQ(right->find_neighbour_profile(), facing);
+    const struct
+    {
+        int variant;
+        int partner;
+        const char* text;
+    } cases[] = {{doors::tarvel::profile_variant_male, doors::tarvel::profile_variant_female, "Male"},
+                 {doors::tarvel::profile_variant_female, doors::tarvel::profile_variant_male, "Female"},
+                 {doors::tarvel::profile_variant_normal, doors::tarvel::profile_variant_normal, "Normal"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(right->is_profile_variant_possible(c.variant)) << c.variant;
+        right->set_profile_variant(c.variant, true);
+        EXPECT_EQ(facing->get_profile_variant(), c.partner) << c.variant;
+        EXPECT_EQ(right->get_cover_variant_text(), c.text);
+        EXPECT_TRUE(right->is_profile_variant_consistent()) << c.variant;
+        EXPECT_TRUE(facing->is_profile_variant_consistent()) << c.variant;
+    }
+    facing->set_profile_variant(doors::tarvel::profile_variant_male, false);
+    EXPECT_EQ(right->get_profile_variant(), doors::tarvel::profile_variant_normal) << "no propagation asked";
+    EXPECT_FALSE(right->is_profile_variant_consistent());
+    EXPECT_FALSE(right->is_profile_variant_possible(2)) << "2 is no variant";
+
+    right->set_profile_variant(doors::tarvel::profile_variant_female, false);
+    right->set_manual_profile_setting(true);
+    xml::tag element;
+    right->write_to_xml(element);
+    tarvel_side read;
+    read.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    EXPECT_EQ(read.get_profile_variant(), doors::tarvel::profile_variant_female);
+    EXPECT_TRUE(read.is_manual_profile_setting());
+    EXPECT_FALSE(read.has_connecting_closing_post());
+}
+
+// ---- Light rails and ceiling attachments ----
+
+// A light rail under the ceiling rail: an angle piece for each sloped end,
+// the cable's side in its text, "connected through the mitre" when the cable
+// leaves at an angled end, and its infrared switch.
+TEST_F(door_order, a_light_rail_tells_its_cable_and_carries_its_angle_pieces_and_switch)
+{
+    const struct
+    {
+        bool left_sloped;
+        int cable; // 0 left, 1 right
+        bool infrared;
+        const char* ending;
+        std::vector<std::string> children;
+    } cases[] = {
+        {true, 0, false, ", Cable left, connected through the mitre", {"QV-60200|Light rail angle piece|1|24"}},
+        {true, 1, false, ", Cable right", {"QV-60200|Light rail angle piece|1|24"}},
+        {false, 1, true, ", Cable right", {"QV-60520|Rail infrared switch|1|20"}},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* light = new doors::light_rail(&catalogue_translations);
+        ceiling->set_attachment(false, light);
+        ASSERT_EQ(ceiling->get_attachment(false), light);
+        if (c.left_sloped) {
+            light->set_side_slope(0, zel::side_slope(0, 300));
+        }
+        light->set_cable_pos(c.cable);
+        light->set_infrared_switch(c.infrared);
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_rail_set_lines(*system, tree);
+        const refcount_ptr<article_entry> root = tree->get_root();
+        refcount_ptr<article_entry> line;
+        for (int i = 0; i < root->get_child_count(); ++i) {
+            const refcount_ptr<article_entry> child = root->get_child(i);
+            if (child->get_ref_objects().size() == 1 && child->get_ref_objects()[0].object == light) {
+                line = child;
+            }
+        }
+        ASSERT_TRUE(line) << c.ending;
+        const std::string description = line->get_description();
+        ASSERT_GE(description.size(), std::string(c.ending).size());
+        EXPECT_EQ(description.substr(description.size() - std::string(c.ending).size()), c.ending) << description;
+        EXPECT_EQ(rows_of(*line), c.children) << c.ending;
+    }
+}
+
+// The ceiling attachment above a system: reducers are one line of their
+// count (none with no reducer), and a ceiling board is listed with its board
+// lines whatever the attachment.
+TEST_F(door_order, ceiling_reducers_are_one_line_of_their_count_and_a_ceiling_board_is_listed)
+{
+    for (int count : {0, 2}) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* holder = new doors::ceiling_attachment_holder(&catalogue_translations);
+        system->get_inner_system()->set_ceiling_attachment(holder);
+        auto* reducers = new doors::ceiling_reducers(&catalogue_translations);
+        holder->set_child_attachment(reducers);
+        reducers->set_reducer_count(count);
+        auto* board = new doors::ceiling_board(&catalogue_translations);
+        holder->set_board(board);
+        ASSERT_EQ(holder->get_board(), board);
+        dr_document_builder builder;
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_ceiling_reducer_lines(builder, holder, tree);
+        const refcount_ptr<article_entry> root = tree->get_root();
+        std::vector<std::string> rows = rows_of(*root);
+        const std::string reducer_row = "QV-60350|" + reducers->get_display_name() + "|2|5";
+        EXPECT_EQ(has_row(rows, reducer_row), count == 2) << count << ": " << ::testing::PrintToString(rows);
+        bool board_listed = false;
+        for (int i = 0; i < root->get_child_count(); ++i) {
+            for (const auto& ref : root->get_child(i)->get_ref_objects()) {
+                board_listed = board_listed || ref.object == board;
+            }
+        }
+        EXPECT_TRUE(board_listed) << count << ": " << ::testing::PrintToString(rows);
+    }
+}
+
+// A top-hung Tarvel system hung from a backwall attachment: the first door
+// tells its cover variants (male on the left), lists its two segments
+// without price at their heights (the divider's centre at 1200 mm), its mid
+// panel, its divider by the single-sided rule and the top-hung charge; the
+// end caps take the backwall attachment's rule.
+TEST_F(door_order_tarvel, a_top_hung_tarvel_system_is_listed_in_its_own_table)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* holder = new doors::ceiling_attachment_holder(&catalogue_translations);
+    system->get_inner_system()->set_ceiling_attachment(holder);
+    holder->set_child_attachment(new doors::tarvel_backwall_attachment(&catalogue_translations));
+    ceiling->set_cap(false, true);
+    ceiling->set_cap(true, true);
+    doors::door& d = *group->get_door(0);
+    dynamic_cast<doors::tarvel::tarvel_profile&>(*d.get_side_profile(false))
+        .set_profile_variant(doors::tarvel::profile_variant_male, false);
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    divide(filling, 12000);
+    for (unsigned i = 0; i < group->get_door_count(); ++i) {
+        auto& f = dynamic_cast<doors::segmented_filling&>(*group->get_door(i)->get_filling());
+        for (unsigned k = 0; k < f.get_segment_count(); ++k) {
+            f.get_segment(k)->set_color(colour(k == 0 ? "COL_G001_GELAKT_WIT" : "COL_G002_GELAKT_ZWART"));
+        }
+    }
+    mid(d, "qrv_tarvel_mid_filling", true)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+    EXPECT_EQ(systems_block(), R"(title: Sliding-door systems
+line:  
+table noheader
+  text2: Tarvel Sliding door A
+ |Opening width|2000 mm (0/0/0)|Opening height|2400 mm (0/0/0)|
+ |System type|Top-hung|||
+ |Number of doors|2|Number of overlaps|1|
+ |Overlap|30 mm|Profile type|test_tarvel_profile|
+line:  
+table
+ |1.A|   2 |CR-2|F001|Ceiling rail|Z003|2000  x   46  x   96 |    34.00|    68.00|
+ |2.A|   1 |||Back-wall attachment|Z003|2000  x   67  x   52 |on request|on request|
+ |3.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ |||||left: Male / right: Normal|||||
+ |4.A||||Segment 1, height: 111.|G002| 995  x 1110 |||
+ |5.A||||Segment 2, height: 120.|G001| 995  x 1200 |||
+ |6.A|   1 |QV-61000||Extra charge test_tarvel_profile Top-hung|||   120.00|   120.00|
+ |7.A||||Segment 1, height: 231.|G003| 853  x 2310 |||
+ |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
+ |9.A|||| |||||
+ |10.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ |||||left: Normal / right: Normal|||||
+ |11.A||||Segment 1, height: 231.|G001| 995  x 2310 |||
+ |12.A|   1 |QV-61000||Extra charge test_tarvel_profile Top-hung|||   120.00|   120.00|
+ |13.A|||| |||||
+ |14.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
+ |15.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |||||||||__________________|
+ |||||Subtotal||||   340.00|
+line:  
+table noheader
+  text2: Colours
+ |G001|Lacquered glass white|G003|Lacquered glass cream|
+ |G002|Lacquered glass black|Z003|Natural aluminium|
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Subtotal ||||€   585.00|
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||on request|
+ |||||Note: one or more articles are priced on request; the total is not complete yet.|||||
+)");
+}
+
+// A damaged design: a Tarvel filling of two segments without the divider
+// between them. Both segments are listed (the upper one down to the door's
+// bottom), the gap is logged, nothing asserts.
+TEST_F(door_order_tarvel, a_tarvel_filling_missing_a_divider_is_listed_and_told)
+{
+    add_system("qrv_tarvel_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    auto& filling = dynamic_cast<doors::segmented_filling&>(*d.get_filling());
+    auto* upper = new doors::segment(&catalogue_translations);
+    filling.add_segment(upper);
+    upper->set_size(segments[0]->get_size());
+    ASSERT_EQ(filling.get_segment_count(), 2u);
+    ASSERT_EQ(filling.get_div_profile_count(), 0u);
+    zeltest::log_capture log;
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_tarvel_segment_lines(&filling, parent, tree);
+    EXPECT_EQ(parent.get_child_count(), 2);
+    EXPECT_NE(log.text().find("lacks the divider below its segment 1"), std::string::npos) << log.text();
 }
 
 } // namespace catalogue_order_door_systems_test
