@@ -268,12 +268,6 @@ void door_color_visitor::visit(zel::doors::segment& s)
 
 namespace zel::doors {
 
-bool needs_supplementary_panel(const segment* s)
-{
-    const doors_info* info = s ? get_doors_info(s) : nullptr;
-    return info && info->allows_supplementary_panel(s);
-}
-
 bool supplementary_panel_takes_front_color(const segment* s)
 {
     return s && doors_door_color_visitors::group_holds(SUPPLEMENTARY_PANELS, s->get_color()) &&

@@ -117,9 +117,8 @@ private:
 
 namespace zel::doors {
 
-// The line descriptor's answer whether the segment needs a supplementary
-// panel (doors_info::allows_supplementary_panel); false outside a door system.
-bool needs_supplementary_panel(const zel::doors::segment* s);
+// Whether the segment needs a supplementary panel: needs_supplementary_panel
+// (doors_info.h).
 // Whether the panel takes the segment's own colour: the colour is in
 // "SUPPLEMENTARY_PANELS" and the back colour in "ALLOW_SUPPLEMENTARY_PANEL".
 bool supplementary_panel_takes_front_color(const zel::doors::segment* s);
