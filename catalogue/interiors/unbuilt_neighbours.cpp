@@ -84,6 +84,21 @@ bool turning_door::uses_155_degree_hinges() const
     return false;
 }
 
+bool turning_door::has_165_degree_hinges() const
+{
+    return false;
+}
+
+bool turning_door::has_link() const
+{
+    return false;
+}
+
+bool turning_door::has_front_stripes() const
+{
+    return false;
+}
+
 int turning_door::get_door_variant() const
 {
     return 0;
