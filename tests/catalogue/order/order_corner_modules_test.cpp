@@ -1,4 +1,5 @@
-// The corner modules in the order document on the started seed catalogue:
+// The corner modules and the rounded corner element in the order document on
+// the started seed catalogue:
 // the block of a corner module between two interiors with its letters, its
 // corner shelf's lights split by leg, a low back panel's discount, and the
 // shelf-light leg flags gone after the build.
@@ -9,6 +10,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -154,6 +156,61 @@ TEST_F(corner_order, a_corner_module_with_an_extra_text_opens_its_table_with_the
     const std::string text = order_text();
     EXPECT_NE(text.find("line:  \ntable\n |3.A-B|||| |||||\n!|||||Mind the pipe|||||\n"), std::string::npos)
         << text;
+}
+
+
+// A rounded corner element of the variant with two blendes, filled with its
+// default rounded shelves, on its own.
+struct quarter_order : catalogue
+{
+    zel::object_space space{nullptr};
+    zel::quarter_element* element = nullptr;
+
+    void SetUp() override
+    {
+        provide_data({});
+        start();
+        host.space = &space;
+        element = new zel::quarter_element(&catalogue_translations);
+        ASSERT_TRUE(space.add_object(element));
+        element->set_size(vector3<int>(6000, 23490, 6000));
+        element->set_variant(2);
+        element->set_color(zel::find_color("COL_A003_WIT"));
+        auto* m = element->create_module(0);
+        ASSERT_NE(m, nullptr);
+        element->insert_module(m, 0);
+        element->adapt_module();
+        dynamic_cast<zel::quarter_element_module*>(m)->fill(25000, false);
+    }
+    void TearDown() override
+    {
+        host.space = nullptr;
+        catalogue::TearDown();
+    }
+};
+
+// The element's block: its title with its letter, its own line (a variant
+// with sides), its two blendes without depth and its rounded shelves, at the
+// seed's prices (QE-50 159, QEB-STD 24, QRS-P 36).
+TEST_F(quarter_order, a_rounded_corner_element_is_a_block_with_its_blendes_and_shelves)
+{
+    dr_document_builder builder;
+    const refcount_ptr<printer::document> document = builder.create_document("ORDER");
+    ASSERT_TRUE(document);
+    const std::string text = document_text(*document);
+    const std::size_t block = text.find("  text2: Rounded corner element 22mm, right A\n");
+    ASSERT_NE(block, std::string::npos) << text;
+    const std::size_t end = text.find("line:  \ntable noheader\n |||||Transport cost", block);
+    ASSERT_NE(end, std::string::npos) << text;
+    EXPECT_EQ(text.substr(block, end - block), R"(  text2: Rounded corner element 22mm, right A
+line:  
+table
+ |1.A|   1 |QE-50|I018|Rounded corner element 22mm, right|A003| 600  x 2339  x  600 |   159.00|   159.00|
+ |2.A|   2 |QEB-STD||Blende|A003|  22  x 2339 |    24.00|    48.00|
+ |3.A|   7 |QRS-P||22 mm Rounded corner shelf|A003| 556  x   22  x  556 |    36.00|   252.00|
+ |||||||||__________________|
+ |||||Subtotal||||   459.00|
+)");
 }
 
 } // namespace catalogue_order_corner_modules_test
