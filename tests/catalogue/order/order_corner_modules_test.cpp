@@ -12,6 +12,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/interior_info.h"
@@ -158,6 +159,18 @@ TEST_F(corner_order, a_corner_module_with_an_extra_text_opens_its_table_with_the
         << text;
 }
 
+
+// A low corner module: its back panel (1180 mm, up to 1400 mm) gets the back
+// panels' height discount, the seed's -15 % of 28 rounded up.
+TEST_F(corner_order, a_low_back_panel_in_a_corner_module_gets_the_height_discount)
+{
+    corner->set_size(vector3<int>(10820, 12000, 10820));
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|BP-STD|I002|back panel|A003|1070  x 1180  x    8 |    28.00|    28.00|\n"
+                        " |4.A-B|   1 |||Low back panel discount: 15%|||    -4.00|    -4.00|\n"),
+              std::string::npos)
+        << text;
+}
 
 // A rounded corner element of the variant with two blendes, filled with its
 // default rounded shelves, on its own.
