@@ -62,6 +62,10 @@ public:
     }
 };
 
+// Gives the start panels of the chain that the interior begins
+// "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
+void assign_torva_start_panel_flags(torva_interior* interior);
+
 // The Kalder top shelf over the uprights of a Kalder run.
 class Kalder_top_shelf : public interior_object
 {

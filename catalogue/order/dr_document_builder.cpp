@@ -338,6 +338,7 @@ refcount_ptr<document> dr_document_builder::build_order()
     refcount_ptr<document> d(new document);
     add_warnings_section(d);
     add_door_systems_section(*this, d);
+    prepare_torva_start_panels(*this);
     add_interiors_section(*this, d);
     add_corner_module_sections(*this, d);
     add_object_groups_section(*this, d);

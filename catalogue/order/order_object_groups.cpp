@@ -1,7 +1,8 @@
 // The object groups in the ORDER document: a block for every drawing group
 // (the objects that stand in the room on their own: wall objects, beds,
 // Pellam bedside units, Torva plateaus, Brantel cabinets), each with its
-// title table, its article table and its colour table.
+// title table, its article table and its colour table; and the Torva start
+// panels readied before the interiors are listed.
 #include "catalogue/order/order_object_groups.h"
 
 #include "catalogue/lines/line_parts.h"
@@ -11,6 +12,8 @@
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
+
+#include <set>
 
 namespace printer {
 
@@ -118,6 +121,29 @@ void add_brantel_element_lines(dr_document_builder& builder, const drawing_obj_g
         }
     }
     tree->close_group();
+}
+
+void prepare_torva_start_panels(dr_document_builder& builder)
+{
+    // The interiors met in a chain already assigned: a set of the builder's
+    // own, so no visited mark is left on the design.
+    std::set<const zel::object*> done;
+    for (zel::object* o : builder.order_objects) {
+        auto* t = dynamic_cast<zel::torva_interior*>(o);
+        if (!t || done.count(t)) {
+            continue;
+        }
+        auto* head = dynamic_cast<zel::torva_interior*>(t->calc_connected());
+        if (!head) {
+            continue;
+        }
+        zel::assign_torva_start_panel_flags(head);
+        done.insert(head);
+        done.insert(t);
+        for (const zel::interior* member : head->collect_connected_interiors()) {
+            done.insert(member);
+        }
+    }
 }
 
 void add_object_groups_section(dr_document_builder& builder, const refcount_ptr<document>& d)

@@ -1,5 +1,6 @@
 // The object groups in the ORDER document: one block per drawing group of
-// the builder, after the corner modules and before the panelling.
+// the builder, after the corner modules and before the panelling; and the
+// Torva start panels readied before the interiors.
 #pragma once
 
 #include "catalogue/order/article_entry.h"
@@ -25,5 +26,10 @@ void add_object_group_lines(dr_document_builder& builder, const drawing_obj_grou
 // line between two elements.
 void add_brantel_element_lines(dr_document_builder& builder, const drawing_obj_group& group,
                                const refcount_ptr<article_entry_tree_builder>& tree);
+
+// Before the interiors are listed: the Torva start panels of every chain of
+// the order's Torva interiors assigned once, from the chain's first
+// interior, whichever member the list holds first. Marks nothing on the design.
+void prepare_torva_start_panels(dr_document_builder& builder);
 
 } // namespace printer

@@ -34,6 +34,10 @@
 #include <utility>
 #include <vector>
 
+namespace zel {
+class torva_interior;
+}
+
 namespace catalogue_doubles {
 
 using zel::object;
@@ -574,6 +578,9 @@ public:
     refcount_ptr<zel::object_color> get_link_color() const override { return link_color; }
     std::string get_slope_text() const override { return slope_text; }
 };
+
+// The interiors handed to zel::assign_torva_start_panel_flags, in call order.
+extern std::vector<zel::torva_interior*> torva_start_panel_assignments;
 
 class drawer_box_variable_double
     : public model_stubs::drawer_box_stub<

@@ -3,6 +3,7 @@
 #include "doubles.h"
 
 #include "catalogue/grips/interior_grip.h"
+#include "catalogue/lines/line_parts.h"
 
 namespace zel {
 
@@ -151,3 +152,14 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 }
 
 } // namespace zel
+
+// ---- The Torva line's start-panel rule: the calls are recorded ----
+
+namespace catalogue_doubles {
+std::vector<zel::torva_interior*> torva_start_panel_assignments;
+} // namespace catalogue_doubles
+
+void zel::assign_torva_start_panel_flags(torva_interior* interior)
+{
+    catalogue_doubles::torva_start_panel_assignments.push_back(interior);
+}

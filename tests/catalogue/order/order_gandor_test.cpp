@@ -1,14 +1,18 @@
-// The shelf-light accessories of a Gandor interior in the order document,
-// on the started seed catalogue: the transformers, junction boxes and door
-// sensors by the lights of each module, priced from the accessory catalogue;
-// no lines for another line's interior or a Gandor interior without lights.
+// The Gandor interior's shelf-light accessories and the Torva start panels in
+// the order document, on the started seed catalogue: the transformers,
+// junction boxes and door sensors by the lights of each module, priced from
+// the accessory catalogue, none for another line's interior or a Gandor
+// interior without lights; the start panels assigned once per Torva chain
+// (over the double of the Torva line's rule).
 #include "../catalogue_fixture.h"
+#include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/order/article_entry.h"
+#include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/gandor_lines.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/space/object_space.h"
@@ -140,4 +144,75 @@ TEST_F(gandor_order, no_light_accessories_without_lights_or_for_another_line)
 }
 
 } // namespace catalogue_order_gandor_test
+} // namespace qrvtest
+
+namespace qrvtest {
+namespace catalogue_order_torva_test {
+
+// A Torva interior of a chain: its first interior and its members as the test sets them.
+class chain_interior : public model_stubs::walled_interior_stub_of<zel::torva_interior>
+{
+public:
+    using walled_interior_stub_of::walled_interior_stub_of;
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    zel::walled_interior* calc_connected() override { return head; }
+    std::vector<zel::interior*> collect_connected_interiors() override { return members; }
+    zel::walled_interior* head = nullptr;
+    std::vector<zel::interior*> members;
+};
+
+struct torva_order : catalogue
+{
+    zel::object_space space{nullptr};
+
+    void SetUp() override
+    {
+        provide_data({});
+        start();
+        host.space = &space;
+        catalogue_doubles::torva_start_panel_assignments.clear();
+    }
+    void TearDown() override
+    {
+        host.space = nullptr;
+        catalogue_doubles::torva_start_panel_assignments.clear();
+        catalogue::TearDown();
+    }
+    chain_interior* add_interior()
+    {
+        auto* interior = new chain_interior(&catalogue_translations);
+        interior->set_interior_info(find_interior_info("rundvik"));
+        EXPECT_TRUE(space.add_object(interior));
+        interior->set_size(vector3<int>(8440, 23490, 6000));
+        return interior;
+    }
+};
+
+// Three joined Torva interiors, the chain's first one listed second and one
+// not listed, and a Torva interior on its own: each chain is assigned once,
+// from its first interior, and no interior, listed or not, is left marked.
+TEST_F(torva_order, the_start_panels_are_assigned_once_per_chain_from_its_first_interior)
+{
+    chain_interior* listed_first = add_interior();
+    chain_interior* head = add_interior();
+    chain_interior* single = add_interior();
+    chain_interior* unlisted = add_interior();
+    unlisted->set_listed(false);
+    for (chain_interior* member : {listed_first, head, unlisted}) {
+        member->head = head;
+        member->members = {head, listed_first, unlisted};
+    }
+    single->head = single;
+    single->members = {single};
+    ASSERT_LT(listed_first->get_object_number(), head->get_object_number());
+    printer::dr_document_builder builder;
+    ASSERT_TRUE(builder.create_document("ORDER"));
+    EXPECT_EQ(catalogue_doubles::torva_start_panel_assignments,
+              (std::vector<zel::torva_interior*>{head, single}));
+    for (chain_interior* interior : {listed_first, head, single, unlisted}) {
+        EXPECT_FALSE(interior->get_flag("FLAG_PROCESSED"));
+    }
+}
+
+} // namespace catalogue_order_torva_test
 } // namespace qrvtest
