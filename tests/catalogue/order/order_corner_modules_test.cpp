@@ -51,10 +51,11 @@ struct corner_order : catalogue
     zel::shelf_light* light = nullptr;
     zel::corner_shelf* second = nullptr;
 
+    virtual std::vector<std::string> extra_sql() const { return {}; }
     void SetUp() override
     {
         write_settings("[billing]\ninstallation_cost_percentage=5\n");
-        provide_data({});
+        provide_data(extra_sql());
         start();
         host.space = &space;
         line = find_interior_info("rundvik");
@@ -170,6 +171,53 @@ TEST_F(corner_order, a_low_back_panel_in_a_corner_module_gets_the_height_discoun
                         " |4.A-B|   1 |||Low back panel discount: 15%|||    -4.00|    -4.00|\n"),
               std::string::npos)
         << text;
+}
+
+// A Torva corner rod whose length rule reads the leg its selector names.
+class corner_rod : public model_stubs::interior_object_stub<zel::torva_corner_rod>
+{
+public:
+    explicit corner_rod(const interior_info* line) : interior_object_stub(&catalogue_translations), line(line) {}
+    std::string class_id() const override { return "qrv_torva_corner_rod"; }
+    std::string get_display_name() const override { return "Torva corner rod"; }
+    const interior_info* get_interior_info() const override { return line; }
+    int get_width_type() const override { return get_leg_selector() == 0 ? 5000 : 8000; }
+    const interior_info* line;
+};
+
+// The Torva rod's rule, a stand-in: "TR-050" (11) for a 500 mm leg, else "TR-080" (17).
+struct corner_order_with_torva_rod : corner_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {R"(INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES ('N_TR_50', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_TR_50', 'PT_WIDTH_TYPE', '5000', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TR', 2), ('A_TR', 0), ('SEL_TR', 1), ('A_TR_50', 0), ('A_TR_80', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES ('A_TR', 'TR-'), ('A_TR_50', '050'), ('A_TR_80', '080');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_TR', 'A_TR', 1), ('MC_TR', 'SEL_TR', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_TR_50', 'A_TR_50', 'N_TR_50');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES ('SEL_TR', 'C_TR_50', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES ('SEL_TR', 'A_TR_80');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES ('MC_TR', 'qrv_torva_rod');
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES ('TR-050', 11.0), ('TR-080', 17.0);)"};
+    }
+};
+
+// The rod is priced as a straight rod per leg, 11 + 17, without a colour
+// cell, and its selector is back where it was.
+TEST_F(corner_order_with_torva_rod, a_torva_corner_rod_is_priced_as_two_legs)
+{
+    auto* rod = new corner_rod(line);
+    ASSERT_TRUE(corner->add_child_object(rod));
+    rod->set_size(vector3<int>(8000, 300, 5000));
+    const std::string text = order_text();
+    EXPECT_NE(text.find("||Torva corner rod||"), std::string::npos) << text;
+    EXPECT_NE(text.find("||Torva corner rod|| 800  x   30  x  500 |    28.00|    28.00|\n"), std::string::npos) << text;
+    EXPECT_EQ(rod->get_leg_selector(), 1);
 }
 
 // A rounded corner element of the variant with two blendes, filled with its
