@@ -156,23 +156,25 @@ TEST_F(turning_door_order, the_lock_and_the_supplementary_panel_follow_the_colou
     }
 }
 
-// A Halvo Deluxe door: none of the turning door's extras, only the charge
-// for a width that is none of the line's standard widths.
+// A Halvo Deluxe door (the Rundvik line's variant 2): none of the turning
+// door's extras, only the charge (QV-60170, 8) for a width that is none of
+// the line's standard widths (400, 500, 600 mm).
 TEST_F(turning_door_order, a_halvo_deluxe_door_gets_only_its_custom_width_charge)
 {
-    line = find_interior_info("rundvik_halvo_deluxe_custom");
-    if (!line) {
-        line = find_interior_info("rundvik");
+    const std::pair<int, std::string> rows[] = {
+        {4960, "QV-60170||Charge Halvo Deluxe custom width|1|8\n"},
+        {5000, ""},
+    };
+    for (const auto& [width, expected] : rows) {
+        listed_door* door = add_door("qrv_turning_door_halvo_deluxe");
+        door->door_variant = 2;
+        door->set_size(vector3<int>(width, 22000, 190));
+        door->hinges_165 = true;
+        door->hinges = 4;
+        door->lock = true;
+        door->link = true;
+        EXPECT_EQ(child_lines(*door_line(door)), expected) << width;
     }
-    listed_door* door = add_door("qrv_turning_door_halvo_deluxe");
-    door->hinges_165 = true;
-    door->hinges = 4;
-    door->lock = true;
-    door->link = true;
-    const refcount_ptr<article_entry> e = door_line(door);
-    const turning_door_info* policy = line->get_turning_door_info(door);
-    const bool custom = policy && policy->has_custom_width(door);
-    EXPECT_EQ(child_lines(*e), custom ? "QV-60170||Charge Halvo Deluxe custom width|1|8.00\n" : "");
 }
 
 // Without the colour groups the lock and the panel behind a back colour are
