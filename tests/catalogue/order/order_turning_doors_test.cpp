@@ -119,7 +119,8 @@ TEST_F(turning_door_order, a_rundvik_door_lists_its_extras_in_step_order_with_th
 }
 
 // The lock follows the door's colour; a back colour of the foil group needs
-// no supplementary panel; a plain door has no extra line.
+// no supplementary panel; a plain door has no extra line, unless it is wider
+// than 600 mm (the wide-door surcharge).
 TEST_F(turning_door_order, the_lock_and_the_supplementary_panel_follow_the_colours)
 {
     const refcount_ptr<zel::object_color> glass = zel::find_color("COL_G001_GELAKT_WIT");
@@ -134,12 +135,14 @@ TEST_F(turning_door_order, the_lock_and_the_supplementary_panel_follow_the_colou
         refcount_ptr<zel::object_color> back;
         bool lock;
         std::string codes;
+        int width = 4960;
     };
     const row rows[] = {
         {glass, {}, true, "QV-60220"},
         {zel::find_color("COL_A003_WIT"), {}, true, "QV-60230"},
         {zel::find_color("COL_A003_WIT"), vinyl, false, ""},
         {zel::find_color("COL_A003_WIT"), {}, false, ""},
+        {zel::find_color("COL_A003_WIT"), {}, false, "TD-WIDE", 6010},
     };
     for (const row& r : rows) {
         listed_door* door = add_door();
@@ -147,6 +150,7 @@ TEST_F(turning_door_order, the_lock_and_the_supplementary_panel_follow_the_colou
         ASSERT_EQ(door->get_color(), r.colour) << r.colour->get_id();
         door->back_color = r.back;
         door->lock = r.lock;
+        door->set_size(vector3<int>(r.width, 22000, 190));
         const refcount_ptr<article_entry> e = door_line(door);
         std::string codes;
         for (int i = 0; i < e->get_child_count(); ++i) {
