@@ -6,45 +6,22 @@
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/outline_marker.h"
 #include "modelbase/space/view.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/ui_constants.h"
 
 namespace {
 
-// An outline box over the object: its frame's origin and turn in the world.
-void place_marker(primitives::box& marker, const zel::object& o, const vector3<double>& local_position,
-                  const vector3<double>& size)
-{
-    const vector3<double> origin = o.local_to_world(local_position);
-    const vector3<double> x_axis = o.local_to_world(local_position + vector3<double>(1.0, 0.0, 0.0)) - origin;
-    marker.set_position(origin);
-    marker.set_orientation(vector3<double>(0.0, 1.0, 0.0), geometry::global_angle(flatten(x_axis)));
-    marker.set_size(size);
-    marker.set_visible(true);
-}
-
-void style_marker(primitives::box& marker, const graphics::color& c)
-{
-    marker.set_pen(graphics::pen(c, 3));
-    marker.set_brush(graphics::brush(graphics::color(0, 0, 0, 0)));
-    marker.set_edges_only(true);
-}
-
-zel::object* top_most(zel::object* o)
-{
-    while (o && o->get_parent()) {
-        o = o->get_parent();
-    }
-    return o;
-}
+using zel::place_outline_marker;
+using zel::top_most_object;
 
 } // namespace
 
 mouse_distance_to_object::mouse_distance_to_object(room_view& view) : m_view(view)
 {
-    style_marker(m_main_marker, graphics::color(0, 255, 0));
-    style_marker(m_target_marker, graphics::color(0, 0, 255));
+    zel::style_outline_marker(m_main_marker, graphics::color(0, 255, 0));
+    zel::style_outline_marker(m_target_marker, graphics::color(0, 0, 255));
 }
 
 mouse_distance_to_object::~mouse_distance_to_object()
@@ -86,7 +63,7 @@ void mouse_distance_to_object::set_main_object(zel::sized_object* o)
     }
     m_main = o;
     if (o && space) {
-        place_marker(m_main_marker, *o, vector3<double>(0.0, 0.0, 0.0), vector3<double>(o->get_size()));
+        place_outline_marker(m_main_marker, *o, vector3<double>(0.0, 0.0, 0.0), vector3<double>(o->get_size()));
         space->add_symbol(&m_main_marker);
     }
 }
@@ -100,7 +77,7 @@ void mouse_distance_to_object::set_target_wall(zel::wall* w)
     m_target_wall = w;
     if (w && space) {
         const double depth = w->get_thickness();
-        place_marker(m_target_marker, *w, vector3<double>(0.0, 0.0, -depth),
+        place_outline_marker(m_target_marker, *w, vector3<double>(0.0, 0.0, -depth),
                      vector3<double>(w->get_width(), w->get_height(), depth));
         space->add_symbol(&m_target_marker);
     }
@@ -114,7 +91,7 @@ void mouse_distance_to_object::set_target_object(zel::sized_object* o)
     }
     m_target_object = o;
     if (o && space) {
-        place_marker(m_target_marker, *o, vector3<double>(0.0, 0.0, 0.0), vector3<double>(o->get_size()));
+        place_outline_marker(m_target_marker, *o, vector3<double>(0.0, 0.0, 0.0), vector3<double>(o->get_size()));
         space->add_symbol(&m_target_marker);
     }
 }
@@ -142,7 +119,7 @@ void mouse_distance_to_object::click(QObject*, mouse_button button, shift_state,
         if (o->get_parent()) {
             m_view.set_view_cursor(UI::cursors::cur_match_door);
         }
-        if (auto* top = dynamic_cast<zel::sized_object*>(top_most(o))) {
+        if (auto* top = dynamic_cast<zel::sized_object*>(top_most_object(o))) {
             set_main_object(top);
             m_state = 1;
         }
@@ -152,7 +129,7 @@ void mouse_distance_to_object::click(QObject*, mouse_button button, shift_state,
         return;
     }
     auto* target_wall = dynamic_cast<zel::wall*>(o);
-    auto* target_object = dynamic_cast<zel::sized_object*>(top_most(o));
+    auto* target_object = dynamic_cast<zel::sized_object*>(top_most_object(o));
     if (target_object == m_main) {
         target_object = nullptr;
     }

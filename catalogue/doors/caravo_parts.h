@@ -20,6 +20,8 @@ class segmented_filling;
 
 namespace caravo {
 
+class caravo_segment;
+
 class caravo_door : public door
 {
 public:
@@ -28,6 +30,33 @@ public:
     // Marks every segment listed unless it is hidden, and the back filling's
     // segments with "FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER".
     virtual void update_segment_flags() = 0;
+
+    // Whether the segment's panel may be taken away (hidden): in a door
+    // without dividers one of the two panels while both are shown; in a door
+    // divided side by side a segment whose neighbouring dividers do not show
+    // it; never in a door divided one above the other, nor without a front
+    // and a back segmented filling.
+    virtual bool can_delete_segment(const segment* s) const;
+    // Exchanges front and back: the first flippable linked divider of the
+    // front filling turns and the others follow it, alternating; without
+    // dividers the first front and back segments exchange their hidden flags.
+    // Nothing without a front and a back segmented filling.
+    virtual void flip_filling();
+
+    // Re-derives the dividers' variants from the reference (alternating to
+    // both ends) and the segments' hidden flags from the dividers; a null
+    // reference, or one not in the front filling, shows the first back
+    // segment and hides the first front one.
+    void sync_segment_structure(div_profile* reference);
+};
+
+// A divider whose two sides can be exchanged: which of its neighbouring
+// segments keeps the front panel.
+class flippable_profile
+{
+public:
+    virtual ~flippable_profile() = default;
+    virtual void flip() = 0;
 };
 
 class caravo_segment : public segment
@@ -53,13 +82,20 @@ private:
 // neighbouring segments keeps its front panel, First or First + 1 (1 the
 // segment below, 2 the one above; 3 the one to the left, 4 the one to the
 // right), First after construction.
-template <int First> class caravo_main_div_profile : public double_filling_linked_div_profile
+template <int First>
+class caravo_main_div_profile : public double_filling_linked_div_profile, public flippable_profile
 {
 public:
     explicit caravo_main_div_profile(translation_repository* repository)
         : double_filling_linked_div_profile(repository)
     {
     }
+    // Side First's state is 1 (shown) on variant First's side, every other
+    // side 2 (hidden): sides 3 below and 2 above a horizontal divider, 0 left
+    // and 1 right of a vertical one. A variant read out of the pair hides both.
+    int get_segment_visibility(int side_kind) const override;
+    // First and First + 1 exchange; another value stays.
+    void flip() override;
     // The variant under "variant", held to the pair.
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
@@ -96,6 +132,8 @@ public:
         : double_filling_linked_div_profile(repository)
     {
     }
+    // The opposite of its horizontal main's for the same field; 0 without one.
+    int get_segment_visibility(int side_kind) const override;
     object* do_clone() const override;
     std::string class_id() const override;
 };

@@ -297,5 +297,8 @@ const floorrail_info* find_floorrail_info(const std::string& name, const doors_i
 // The descriptor that applies to an object: its door system's, or the one of
 // the system being built; null outside both.
 doors_info* get_doors_info(const object* o);
+// Whether the segment is to be backed by a supplementary panel: the rule of
+// the line that applies to it; false outside a door system.
+bool needs_supplementary_panel(const segment* s);
 
 } // namespace zel::doors

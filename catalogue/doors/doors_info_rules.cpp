@@ -304,4 +304,10 @@ void doors_info::apply_system_locks(system* s) const
     }
 }
 
+bool needs_supplementary_panel(const segment* s)
+{
+    const doors_info* info = s ? get_doors_info(s) : nullptr;
+    return info && info->allows_supplementary_panel(s);
+}
+
 } // namespace zel::doors

@@ -3,12 +3,16 @@
 
 #include "catalogue/doors/doors_util.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/rounded_element.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 
@@ -25,6 +29,63 @@ corner_module* get_end_corner_module(const interior& i, int side)
     }
     const module_side* end = side == 0 ? walled->get_sides().front() : walled->get_sides().back();
     return dynamic_cast<corner_module*>(side == 0 ? end->get_left_module() : end->get_right_module());
+}
+
+namespace {
+
+template <class T> std::vector<T*> collect_in_map(const object_space& space, bool marked_only)
+{
+    std::vector<T*> found;
+    for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
+        auto* o = dynamic_cast<T*>(it->second);
+        if (o && (!marked_only || o->is_marked())) {
+            found.push_back(o);
+        }
+    }
+    return found;
+}
+
+int room_height(const object& o)
+{
+    const object_space* space = o.get_object_space();
+    return space ? space->get_height() : 0;
+}
+
+// Whether the footprints of a and b overlap (touching edges do not count),
+// seen in b's frame.
+bool footprints_overlap(const sized_object& a, const sized_object& b)
+{
+    const vector3<int> p = transform_coords(vector3<int>(0, 0, 0), &a, &b);
+    const vector3<int> q = transform_coords(vector3<int>(a.get_width(), 0, a.get_depth()), &a, &b);
+    const int w = b.get_width();
+    const int d = b.get_depth();
+    return std::max(p.x, q.x) > 0 && std::min(p.x, q.x) < w && std::max(p.z, q.z) > 0 && std::min(p.z, q.z) < d;
+}
+
+} // namespace
+
+std::vector<quarter_element*> collect_quarter_elements(const object_space& space, bool marked_only)
+{
+    return collect_in_map<quarter_element>(space, marked_only);
+}
+
+quarter_element* find_adjacent_quarter_element(const object& o, int side)
+{
+    const object_space* space = o.get_object_space();
+    if (!space) {
+        return nullptr;
+    }
+    const bool want_left_neighbour = side == 1 && !dynamic_cast<const quarter_element*>(&o);
+    for (quarter_element* q : collect_quarter_elements(*space, false)) {
+        if (q == &o) {
+            continue;
+        }
+        const auto [left, right] = q->find_linked_neighbours(space, q->local_to_world(vector3<int>(1000, 0, 1000)));
+        if ((want_left_neighbour ? left : right) == &o) {
+            return q;
+        }
+    }
+    return nullptr;
 }
 
 void add_unique(std::vector<int>& values, int value)
@@ -65,6 +126,12 @@ std::pair<int, int> get_wall_distances(const object_space& space, const interior
     }
     if (const corner_module* c = get_end_corner_module(i, 1)) {
         b = c->local_to_world(vector3<double>(0.0, 0.0, 0.0));
+    }
+    if (const quarter_element* q = find_adjacent_quarter_element(i, 0)) {
+        a = q->local_to_world(vector3<double>(0.0, 0.0, q->get_depth()));
+    }
+    if (const quarter_element* q = find_adjacent_quarter_element(i, 1)) {
+        b = q->local_to_world(vector3<double>(q->get_width(), 0.0, 0.0));
     }
     const geometry::vector<double, 2> pa(a.x, a.z);
     const geometry::vector<double, 2> pb(b.x, b.z);
@@ -112,14 +179,109 @@ std::vector<primitives::basic_object*> collect_layer_primitives(object* o, unsig
 
 std::vector<torva_plateau*> collect_torva_plateaus(const object_space& space, bool marked_only)
 {
-    std::vector<torva_plateau*> found;
-    for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
-        auto* p = dynamic_cast<torva_plateau*>(it->second);
-        if (p && (!marked_only || p->is_marked())) {
+    return collect_in_map<torva_plateau>(space, marked_only);
+}
+
+std::vector<sized_object*> collect_linked_objects(const interior& i)
+{
+    std::vector<sized_object*> found;
+    const object_space* space = i.get_object_space();
+    if (!space) {
+        return found;
+    }
+    for (torva_plateau* p : collect_torva_plateaus(*space, false)) {
+        if (std::abs(mod_angle(get_global_rotation(*p) - get_global_rotation(i))) <= 0.5 &&
+            footprints_overlap(*p, i)) {
             found.push_back(p);
         }
     }
+    for (pellam_commode_interior* c : collect_in_map<pellam_commode_interior>(*space, false)) {
+        const std::string id = c->get_module_id();
+        const std::vector<module*> modules = i.get_modules();
+        if (!id.empty() && std::any_of(modules.begin(), modules.end(),
+                                       [&id](const module* m) { return m->get_id() == id; })) {
+            found.push_back(c);
+        }
+    }
     return found;
+}
+
+void get_interior_extent(const interior& i, vector3<int>& min, vector3<int>& max)
+{
+    min = vector3<int>(0, 0, 0);
+    max = i.get_size();
+    max.y = room_height(i);
+    if (const corner_module* l = get_end_corner_module(i, 0)) {
+        min.x += transform_coords(vector3<int>(0, 0, 0), l, &i).x;
+        max.z = std::max(max.z, l->get_depth());
+    }
+    if (const corner_module* r = get_end_corner_module(i, 1)) {
+        max.x += transform_coords(vector3<int>(0, 0, 0), r, &i).x - i.get_width();
+        max.z = std::max(max.z, r->get_width());
+    }
+    if (const quarter_element* q = find_adjacent_quarter_element(i, 0)) {
+        min.x += transform_coords(vector3<int>(0, 0, q->get_depth()), q, &i).x;
+        max.z = std::max(max.z, q->get_width());
+    }
+    if (const quarter_element* q = find_adjacent_quarter_element(i, 1)) {
+        max.x += transform_coords(vector3<int>(q->get_width(), 0, 0), q, &i).x - i.get_width();
+        max.z = std::max(max.z, q->get_depth());
+    }
+    for (const sized_object* o : collect_linked_objects(i)) {
+        const vector3<int> p = transform_coords(vector3<int>(0, 0, 0), o, &i);
+        const vector3<int> q = transform_coords(o->get_size(), o, &i);
+        max.z = std::max(max.z, q.z);
+        min.x = std::min(min.x, p.x);
+        max.x = std::max(max.x, q.x);
+    }
+}
+
+camera make_interior_camera(const interior& i, int view)
+{
+    vector3<int> min;
+    vector3<int> max;
+    get_interior_extent(i, min, max);
+    const int drawn = i.get_drawing_height();
+    const double h = drawn == -1 ? room_height(i) : drawn;
+    const vector3<double> origin = i.local_to_world(vector3<double>(0.0, 0.0, 0.0));
+    const vector3<double> back = i.local_to_world(vector3<double>(0.0, 0.0, -1.0)) - origin;
+    const double mid = (min.x + max.x) / 2.0;
+    camera c;
+    switch (view) {
+    case 2:
+        c.set_position(i.local_to_world(vector3<double>(mid, h / 2, max.z + 10000.0)));
+        c.set_direction(back);
+        c.set_updir(vector3<double>(0.0, 1.0, 0.0));
+        break;
+    case 3:
+        c.set_position(i.local_to_world(vector3<double>(mid, h / 2, min.z - 10000.0)));
+        c.set_direction(i.local_to_world(vector3<double>(0.0, 0.0, 1.0)) - origin);
+        c.set_updir(vector3<double>(0.0, 1.0, 0.0));
+        break;
+    case 4:
+        c.set_position(i.local_to_world(vector3<double>(mid, room_height(i), 5500.0)));
+        c.set_direction(vector3<double>(0.0, -1.0, 0.0));
+        c.set_updir(back);
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+std::vector<corner_sub_shelf_short*> collect_short_corner_sub_shelves(object* o)
+{
+    return find_descendants<corner_sub_shelf_short>(o);
+}
+
+std::vector<corner_sub_shelf_long*> collect_long_corner_sub_shelves(object* o)
+{
+    return find_descendants<corner_sub_shelf_long>(o);
+}
+
+std::vector<corner_shelf_continous*> collect_continuous_corner_shelves(object* o)
+{
+    return find_descendants<corner_shelf_continous>(o);
 }
 
 } // namespace zel::drawings

@@ -3,6 +3,7 @@
 
 #include "catalogue/drawings/door_system_drawings.h"
 #include "catalogue/drawings/floor_plan.h"
+#include "catalogue/drawings/interior_drawings.h"
 #include "catalogue/drawings/object_group_drawings.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "modelbase/objects/object.h"
@@ -69,6 +70,9 @@ order_drawing_sources make_order_drawing_sources(
     };
     sources.door_systems = [](const printer::dr_document_builder& builder, object_space& space) {
         return create_door_system_drawings(builder, space);
+    };
+    sources.interiors = [](object_space& space, const printer::dr_document_builder& builder, bool construction) {
+        return create_interior_drawings(space, builder, construction);
     };
     sources.object_groups = [](object_space& space) { return create_object_group_drawings(space); };
     sources.find_section = std::move(find_section);

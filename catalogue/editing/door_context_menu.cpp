@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/color_tables.h"
+#include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
@@ -222,6 +223,9 @@ private:
         if (d.class_id() == "qrv_lumo_b_door" && dialogs.open_document) {
             add_entry(sub, d, "UICM_HELP", &system_cm_dispatcher::show_door_help);
         }
+        if (dynamic_cast<caravo::caravo_door*>(&d)) {
+            add_entry(sub, d, "UICM_FLIP", &system_cm_dispatcher::flip_caravo_door);
+        }
         return true;
     }
 
@@ -239,6 +243,12 @@ private:
     bool add_segment(segment& s)
     {
         QMenu* sub = submenu_for(m_menu, s);
+        if (auto* panel = dynamic_cast<caravo::caravo_segment*>(&s)) {
+            // Hiding takes the panel away; the door says which may go.
+            const caravo::caravo_door* d = find_parent_caravo_door(panel);
+            auto* hide = add_entry(sub, s, "UIGEN_DELETE", &system_cm_dispatcher::hide_caravo_segment);
+            hide->setEnabled(d && d->can_delete_segment(panel));
+        }
         const doors_info* info = get_doors_info(&s);
         QMenu* direction = sub->addMenu(QString::fromStdString(text("UICM_MATERIAL_DIRECTION")));
         direction->setObjectName("UICM_MATERIAL_DIRECTION");
@@ -250,6 +260,7 @@ private:
         auto* across = add_entry(direction, s, "GT_HORIZONTAL", &system_cm_dispatcher::set_material_direction);
         across->setData(1);
         add_checked(across, horizontal, !info || s.get_size().y <= limit);
+        add_backside_colors(sub, s);
         add_finishes(sub, s, 0, "UIGEN_FRONTSIDE", s.get_color());
         if (s.has_back_color()) {
             add_finishes(sub, s, 1, "UIGEN_BACKSIDE", s.get_back_color());
@@ -257,6 +268,38 @@ private:
             add_finishes(sub, s, 1, "UIGEN_BACKSIDE", {});
         }
         return true;
+    }
+
+    // The colours of a supplementary panel behind the segment, each tagged by
+    // its place in the group's colour map (the colours left out counted).
+    void add_backside_colors(QMenu* sub, segment& s)
+    {
+        const refcount_ptr<color_group> panels = find_color_group("SUPPLEMENTARY_PANELS");
+        if (!panels || !needs_supplementary_panel(&s)) {
+            return;
+        }
+        QMenu* colors = sub->addMenu(QString::fromStdString(text("UICM_FINISHING_BACKSIDE")));
+        colors->setObjectName("UICM_FINISHING_BACKSIDE");
+        const refcount_ptr<color_group> disallowed = find_color_group("SUPPLEMENTARY_PANELS_DISALLOWED");
+        const refcount_ptr<object_color> back = s.get_back_color();
+        const refcount_ptr<object_color> own = s.get_color();
+        int tag = -1;
+        for (const auto& entry : panels->get_all_colors()) {
+            ++tag;
+            const refcount_ptr<object_color>& c = entry.second;
+            if (!c || c->is_expired() || (disallowed && disallowed->contains_color(c))) {
+                continue;
+            }
+            auto* item = new quorvane::TMenuItemEx(colors, &s);
+            item->setText(QString::fromStdString(c->get_display_name()));
+            item->setObjectName(QString::fromStdString(c->get_id()));
+            item->setData(tag);
+            item->OnDataClick = [](QObject* sender, object* target) {
+                get_system_cm_dispatcher().set_backside_color(sender, target);
+            };
+            colors->addAction(item);
+            add_checked(item, (back && back->get_id() == c->get_id()) || (own && own->get_id() == c->get_id()));
+        }
     }
 
     // The glass finishes of one face (tags from 1000 for the back).

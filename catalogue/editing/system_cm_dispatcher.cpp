@@ -20,6 +20,7 @@
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
@@ -483,7 +484,34 @@ void system_cm_dispatcher::set_glass_finish(QObject* sender, object* o)
         // The finish shows at once: the flags alone do not redraw the glass.
         s->recalc_primitives();
         record_undo(*s);
+    } else if (auto* t = dynamic_cast<turning_door*>(o)) {
+        if (tag == 1) {
+            t->set_front_stripes(!t->has_front_stripes());
+        }
+        record_undo(*t);
     }
+}
+
+void system_cm_dispatcher::hide_caravo_segment(QObject*, object* o)
+{
+    auto* s = dynamic_cast<caravo::caravo_segment*>(o);
+    if (!s) {
+        beep_refused_placing();
+        return;
+    }
+    s->set_hidden(true);
+    record_undo(*s);
+}
+
+void system_cm_dispatcher::flip_caravo_door(QObject*, object* o)
+{
+    auto* d = dynamic_cast<caravo::caravo_door*>(o);
+    if (!d) {
+        beep_refused_placing();
+        return;
+    }
+    d->flip_filling();
+    record_undo(*d);
 }
 
 void system_cm_dispatcher::set_tube_block_color(QObject* sender, object* o)

@@ -110,8 +110,14 @@ public:
     // The colour of "SUPPLEMENTARY_PANELS" at the item's tag in its colour map.
     void set_backside_color(QObject* sender, object* o);
     // The item's tag: the face (1000 and up the back) and the finish (1
-    // striped, 2 sanded, 3 both, 4 baroque, other standard) of a segment.
+    // striped, 2 sanded, 3 both, 4 baroque, other standard) of a segment; on
+    // a turning door tag 1 switches the front stripes (one undo step for any
+    // tag).
     void set_glass_finish(QObject* sender, object* o);
+    // Takes the Caravo segment's panel away (hidden, still clickable).
+    void hide_caravo_segment(QObject* sender, object* o);
+    // Exchanges the Caravo door's front and back.
+    void flip_caravo_door(QObject* sender, object* o);
     // The colour id in the item's text.
     void set_tube_block_color(QObject* sender, object* o);
     void delete_rail_attachment(QObject* sender, object* o);

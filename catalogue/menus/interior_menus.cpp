@@ -49,6 +49,11 @@
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/data/color_tables.h"
+#include "catalogue/editing/distance_tool.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
+#include "catalogue/grips/grip_models.h"
+#include "modelbase/colors/object_color.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
@@ -522,8 +527,8 @@ void quorvane_bcm_visitor::add_generic_entries(object& o)
 
 void quorvane_bcm_visitor::add_door_entries(object& o)
 {
-    // The door menus' delete entry is the interior editing's delete command.
-    const doors::door_menu_commands commands{cm_delete, {}};
+    // The door menus' delete and distance entries are the interior editing's commands.
+    const doors::door_menu_commands commands{cm_delete, cm_set_distance_to};
     doors::add_door_object_menu(m_menu, o, m_point, commands);
 }
 
@@ -567,7 +572,20 @@ void quorvane_bcm_visitor::visit(section_box& o)
 
 void quorvane_bcm_visitor::visit(turning_door& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    // Stripes on the front glass: a colour with a sanded-stripes partner;
+    // switched on only with the push-to-open fitting.
+    const refcount_ptr<object_color> c = o.get_color();
+    if (c && (ss_color_combinations.count(c->get_id()) != 0 || ss_color_combinations_reverse.count(c->get_id()) != 0)) {
+        auto* item = add_entry(sub, o, "UICM_SANDED_STRIPED", [](QObject* sender, object* target) {
+            doors::get_system_cm_dispatcher().set_glass_finish(sender, target);
+        });
+        item->setData(1);
+        item->setCheckable(true);
+        item->setChecked(o.has_front_stripes());
+        item->setEnabled(o.has_front_stripes() || dynamic_cast<const grip_zubor*>(o.get_grip()) != nullptr);
+    }
 }
 
 void quorvane_bcm_visitor::visit(grooves_holder& o)

@@ -20,6 +20,7 @@
 #include "catalogue/drawings/production_drawings.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
+#include "catalogue/editing/distance_tool.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/door_tools_wiring.h"
@@ -117,6 +118,7 @@ void free_collection()
     zel::doors::release_doors_mouse_tools();
     zel::doors::release_door_part_tools();
     zel::doors::release_match_to_doors_tool();
+    zel::menus::release_distance_tool();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

@@ -3061,6 +3061,71 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
 
 namespace main_quorvane_program_test {
 
+// A supplementary panel chosen from a segment's menu: in a drawn system a
+// right click on the left door's segment in the plan, its menu's "back-side
+// finish" submenu lists the panel colours in translated texts (picture kept
+// under the build folder); choosing black gives the white segment a black
+// back panel in one undo step: saved after Undo the design has no black back,
+// saved after Redo it has, and opened again and saved once more it keeps it.
+TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndComesBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path picture = artifacts / "door_menu_backside.png";
+    fs::remove(picture);
+    const fs::path undone = dir.path() / "backside_undone.xml";
+    const fs::path redone = dir.path() / "backside_redone.xml";
+    const fs::path again = dir.path() / "backside_again.xml";
+    const auto save_as = [](const fs::path& design) {
+        return "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+               "; wait 500; key Return; wait 1500; ";
+    };
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; "
+             "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
+             "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
+             "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
+             "trigger aRedo; wait 800; " + save_as(redone) + "trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item menu_qrv_segment",
+                          "Test hook: popup: >UICM_MATERIAL_DIRECTION=Material direction | "
+                          ">UICM_FINISHING_BACKSIDE=Back-side finish",
+                          "Test hook: item UICM_FINISHING_BACKSIDE", "Test hook: popup: COL_A003_WIT=",
+                          "Test hook: picture saved: " + picture.string(), "Test hook: item COL_A001_ZWART"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            for (const char* raw : {"=UI", "=GT_", "=ODN_", "=COL_"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << "a raw key: " << line;
+            }
+        }
+    }
+    const std::string black_back = "<back_color>COL_A001_ZWART</back_color>";
+    ASSERT_TRUE(fs::exists(undone));
+    ASSERT_TRUE(fs::exists(redone));
+    const std::string before = zeltest::read_file(undone);
+    EXPECT_NE(before.find("qrv_system"), std::string::npos) << "one Undo leaves the system";
+    EXPECT_EQ(before.find(black_back), std::string::npos) << "and takes the back panel away";
+    EXPECT_NE(zeltest::read_file(redone).find(black_back), std::string::npos) << "Redo brings it back";
+
+    script = "wait 2500; " + save_as(again) + "trigger aExit";
+    const run_result opened = run("'" + redone.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_NE(zeltest::read_file(again).find(black_back), std::string::npos) << "read back and written again";
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_GT(fs::file_size(picture), 3000u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // The objects a step "owners qrv_std_dust_brush" logged: each line's text after
 // "owners: " up to the next step.
 std::vector<std::vector<std::string>> owners_shown(const std::vector<std::string>& log)
@@ -3910,6 +3975,130 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
     EXPECT_TRUE(fs::exists(artifacts / "order_drawings_page-1.png"));
 }
 
+// A frame's interior with back panels against the back wall of the 3500 mm
+// room, from its left wall: its width (wall to wall unless given) and
+// distances typed in the measuring dialog; `before_ok` runs in the dialog before OK.
+std::string back_wall_run_steps(const std::string& frame, const std::string& before_ok, int width = 3500)
+{
+    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+           "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
+           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
+// A Rundvik run with back panels placed from the Vardun 22 mm frame against
+// the back wall (its width typed in the measuring dialog) and saved; the
+// design, given the confirmation code "Q-1234", is opened again: Tools > QTX
+// export > Export writes ZELFN_Q-1234.xml, valid against the schema, with a
+// line item for the run's shelves, and tells its steps in order; then File >
+// Print with the order drawings only puts the run's front view and top view,
+// with their measures, on the PDF pages. The page with the interior is kept
+// as a picture.
+TEST_F(quorvane_program, ARundvikRunsPartsListIsExportedAndItsViewsPrintedWithTheOrderDrawings)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "interior_views";
+    fs::create_directories(artifacts);
+    for (const char* name : {"interior_qtx_texts.txt", "interior_views_page.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "rundvik_run.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; "
+             + back_wall_run_steps("frCatRundvik1", "", 1800) + "design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+    std::string text = zeltest::read_file(design);
+    ASSERT_NE(text.find("qrv_rundvik_interior"), std::string::npos);
+    ASSERT_NE(text.find("qrv_plinth"), std::string::npos);
+    const std::regex code("<confirmation_code>[^<]*</confirmation_code>|<confirmation_code/>");
+    ASSERT_TRUE(std::regex_search(text, code)) << "the order data are saved";
+    text = std::regex_replace(text, code, "<confirmation_code>Q-1234</confirmation_code>");
+    std::ofstream(design, std::ios::trunc) << text;
+
+    const fs::path folder = dir.path() / "qtx";
+    fs::create_directories(folder);
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << folder.string() << "\n";
+    const fs::path pdf = home / "interior_views.pdf";
+    script = "wait 2500; design; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; wait 2000; texts " + (artifacts / "interior_qtx_texts.txt").string() +
+             "; click sbOK; await none; wait 500; "
+             "trigger aPrint; await fPrint; click fPrint/cbOrderList; choose fPrint/cbPrinters PDF file; "
+             "wait 700; checked fPrint/cbDrawings; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() +
+             "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item mi_qtx_export", "Test hook: click btnExport",
+                                                "Test hook: click sbOK", "Test hook: checked fPrint/cbDrawings: yes",
+                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The parts list.
+    const fs::path file = folder / "ZELFN_Q-1234.xml";
+    ASSERT_TRUE(fs::exists(file)) << r.output;
+    const std::string quoted = "'" + file.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' " +
+                                      quoted + " 2>&1"),
+              file.string() + " validates\n");
+    const std::string texts = zeltest::read_file(artifacts / "interior_qtx_texts.txt");
+    const std::size_t memo = texts.find("mExport value\t");
+    ASSERT_NE(memo, std::string::npos) << texts;
+    const std::string memo_text = texts.substr(memo, texts.find('\n', memo) - memo);
+    std::vector<std::size_t> at;
+    // Built, then processed: the sides, back panels, shelves and plinths, the profiles told as not processed, saved.
+    for (const std::string& step :
+         {std::string("Opbouwen stuklijst"), std::string("Verwerken stuklijst"), std::string("Object met qtx art-no I001"),
+          std::string("Object met qtx art-no I002"), std::string("Object met qtx art-no I003"),
+          std::string("Object met qtx art-no I004"), std::string("Niet verwerkte regel: back-panel profile"),
+          std::string("Opgeslagen: ") + file.string()}) {
+        at.push_back(memo_text.find(step));
+        EXPECT_NE(at.back(), std::string::npos) << step << " in " << memo_text;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << memo_text;
+    // The twelve construction shelves of the two modules stand on one line item, the two bottom shelves on another.
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM[ITEM_ID=\"I003\"])' " + quoted + " 2>&1"),
+              "2\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'string(//LINE_ITEM[ITEM_ID=\"I003\"][ORDER_LINE_TEXT="
+                                      "\"22mm construction shelf\"]/QUANTITY)' " + quoted + " 2>&1"),
+              "12\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'string(//LINE_ITEM[ITEM_ID=\"I003\"][ORDER_LINE_TEXT="
+                                      "\"22mm bottom shelf\"]/QUANTITY)' " + quoted + " 2>&1"),
+              "2\n");
+    fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+
+    // The order drawings: the floor plan, then the run's views.
+    ASSERT_TRUE(fs::exists(pdf)) << r.output;
+    const std::string info = command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch pages;
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("\nPages: +([0-9]+)\n"))) << info;
+    const int count = std::stoi(pages[1]);
+    EXPECT_GE(count, 2) << "the floor plan and the interior's page";
+    const std::string all = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(raw_keys(all), std::vector<std::string>{}) << all;
+    int interior_page = 0;
+    for (int page = 1; page <= count && !interior_page; ++page) {
+        const std::string one = command_output("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                               std::to_string(page) + " '" + pdf.string() + "' - 2>/dev/null");
+        if (one.find("Front view") != std::string::npos) {
+            interior_page = page;
+            EXPECT_NE(one.find("Top view"), std::string::npos) << "the top view shares the page: " << one;
+            EXPECT_NE(one.find("1800"), std::string::npos) << "the run's overall width: " << one;
+        }
+    }
+    ASSERT_NE(interior_page, 0) << all;
+    command_output("pdftoppm -r 50 -png -singlefile -f " + std::to_string(interior_page) + " -l " +
+                   std::to_string(interior_page) + " '" + pdf.string() + "' '" +
+                   (artifacts / "interior_views_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "interior_views_page.png"));
+    fs::copy_file(pdf, artifacts / "interior_views.pdf", fs::copy_options::overwrite_existing);
+}
+
 // The interiors section of the order list as a salesperson gets it: a run with
 // back panels placed against the back wall of a room template from the Vardun
 // 22 mm frame (width and place typed in the measuring dialog) and coloured
@@ -3927,12 +4116,7 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     const fs::path list = dir.path() / "vardun22_order.xml";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; "
-             "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             + back_wall_run_steps("frCatRundvik1", "", 1800) +
              // Black for the whole run: a swatch, then the colour menu's entry of the run.
              "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
              "moveto render_panel 446 98; wait 300; rclickat render_panel 448 100; wait 800; popup; "
@@ -4669,19 +4853,6 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
-
-// A frame's interior with back panels against the back wall of the 3500 mm
-// room, from wall to wall: its width and distances typed in the measuring
-// dialog; `before_ok` runs in the dialog before OK.
-std::string back_wall_run_steps(const std::string& frame, const std::string& before_ok)
-{
-    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-           "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
-           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
-           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
-}
 
 // The new Vardun 19 mm frame as a user meets it: on a room from a template,
 // the interiors page's "Vardun 19 mm new" places a Pravik run with back

@@ -15,6 +15,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/door_size_models.h"
+#include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
@@ -22,9 +23,12 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/frames/placing_tools.h"
+#include "catalogue/grips/grip_models.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/plugin/class_registry.h"
@@ -722,6 +726,131 @@ TEST_F(door_context_menu, theHelpEntriesOpenTheirDocumentsThroughTheOpener)
     get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
     get_system_cm_dispatcher().show_grip_help(nullptr, nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"docs/Lumo.pdf", "docs/named_dest.pdf"}));
+}
+
+} // namespace catalogue_doors_door_context_menu_test
+
+namespace catalogue_doors_door_context_menu_test {
+
+// ---- Supplementary panels behind a segment ----
+
+TEST_F(door_context_menu, aSegmentThatTakesASupplementaryPanelOffersThePanelColoursAndTakesTheChosenOne)
+{
+    auto first = colour("PANEL_A", {"SUPPLEMENTARY_PANELS", "ALLOW_SUPPLEMENTARY_PANEL"});
+    auto expired = colour("PANEL_OLD", {"SUPPLEMENTARY_PANELS"});
+    expired->set_expired(true);
+    auto refused = colour("PANEL_NO", {"SUPPLEMENTARY_PANELS", "SUPPLEMENTARY_PANELS_DISALLOWED"});
+    auto chosen = colour("PANEL_B", {"SUPPLEMENTARY_PANELS"});
+    door_system* s = add_system(line_id(rundvik_rolling));
+    segment* seg = group_of(s)->get_door(0)->get_segments().front();
+    seg->set_color(first);
+    ASSERT_TRUE(needs_supplementary_panel(seg));
+    EXPECT_EQ(menu_of(*seg, *seg), (entries{"UICM_MATERIAL_DIRECTION", "UICM_FINISHING_BACKSIDE"}));
+    auto* colours = menu->findChild<QMenu*>("UICM_FINISHING_BACKSIDE");
+    ASSERT_NE(colours, nullptr);
+    std::vector<std::pair<std::string, int>> listed;
+    for (QAction* a : colours->actions()) {
+        listed.emplace_back(a->objectName().toStdString(), a->data().toInt());
+    }
+    // The expired and the disallowed colours are left out but keep their places.
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"PANEL_A", 0}, {"PANEL_B", 3}}));
+    EXPECT_TRUE(item("PANEL_A")->isChecked()) << "the segment's own colour";
+    EXPECT_FALSE(item("PANEL_B")->isChecked());
+
+    snapshots = 0;
+    item("PANEL_B")->Click();
+    EXPECT_TRUE(seg->has_back_color());
+    ASSERT_TRUE(seg->get_back_color());
+    EXPECT_EQ(seg->get_back_color()->get_id(), "PANEL_B");
+    EXPECT_EQ(seg->get_color()->get_id(), "PANEL_A") << "a colour that allows a panel keeps its front";
+    EXPECT_EQ(snapshots, 1);
+    menu_of(*seg, *seg);
+    EXPECT_TRUE(item("PANEL_B")->isChecked()) << "the back colour now";
+}
+
+TEST_F(door_context_menu, aSegmentWhoseLineOrColourTakesNoPanelOffersNoPanelColours)
+{
+    colour("PANEL_A", {"SUPPLEMENTARY_PANELS", "ALLOW_SUPPLEMENTARY_PANEL"});
+    auto plain = colour("PLAIN", {});
+    door_system* s = add_system(line_id(rundvik_rolling));
+    segment* seg = group_of(s)->get_door(0)->get_segments().front();
+    seg->set_color(plain);
+    EXPECT_FALSE(needs_supplementary_panel(seg));
+    EXPECT_EQ(menu_of(*seg, *seg), (entries{"UICM_MATERIAL_DIRECTION"}));
+    segment loose(nullptr);
+    EXPECT_FALSE(needs_supplementary_panel(&loose)) << "outside a door system";
+    EXPECT_FALSE(needs_supplementary_panel(nullptr));
+}
+
+// ---- Turning doors ----
+
+class gripped_turning_door : public catalogue_doubles::turning_door_double
+{
+public:
+    zel::interior_grip* get_grip() const override { return grip.get(); }
+    std::unique_ptr<zel::interior_grip> grip;
+};
+
+TEST_F(door_context_menu, aTurningDoorsStripesEntryFollowsItsColourStripesAndGrip)
+{
+    auto glass = colour("GLASS_CLEAR", {});
+    ss_color_combinations["GLASS_CLEAR"] = "GLASS_STRIPED";
+    ss_color_combinations_reverse["GLASS_STRIPED"] = "GLASS_CLEAR";
+    auto* door = new gripped_turning_door;
+    space.add_object(door);
+    door->set_color(glass);
+    const auto stripes_entry = [&]() -> quorvane::TMenuItemEx* {
+        menu = std::make_unique<QMenu>();
+        zel::menus::build_catalogue_context_menu(menu.get(), door, {}, nullptr);
+        return item("UICM_SANDED_STRIPED");
+    };
+    ASSERT_NE(stripes_entry(), nullptr);
+    EXPECT_FALSE(item("UICM_SANDED_STRIPED")->isEnabled()) << "no stripes and no push-to-open fitting";
+    door->grip = std::make_unique<zel::grip_zubor>(nullptr);
+    ASSERT_TRUE(stripes_entry()->isEnabled());
+    EXPECT_FALSE(item("UICM_SANDED_STRIPED")->isChecked());
+    item("UICM_SANDED_STRIPED")->Click();
+    EXPECT_TRUE(door->has_front_stripes());
+    EXPECT_EQ(snapshots, 1);
+    door->grip.reset();
+    ASSERT_TRUE(stripes_entry()->isEnabled()) << "stripes on: the entry takes them off";
+    EXPECT_TRUE(item("UICM_SANDED_STRIPED")->isChecked());
+    item("UICM_SANDED_STRIPED")->Click();
+    EXPECT_FALSE(door->has_front_stripes());
+    EXPECT_EQ(snapshots, 2);
+
+    // Another number records the step and leaves the stripes.
+    quorvane::TMenuItemEx other(nullptr, door);
+    other.setData(4);
+    get_system_cm_dispatcher().set_glass_finish(&other, door);
+    EXPECT_FALSE(door->has_front_stripes());
+    EXPECT_EQ(snapshots, 3);
+
+    door->set_color(colour("PLAIN", {}));
+    EXPECT_EQ(stripes_entry(), nullptr) << "a colour without a striped partner";
+    ss_color_combinations.clear();
+    ss_color_combinations_reverse.clear();
+}
+
+// ---- The distance entry ----
+
+TEST_F(door_context_menu, theCatalogueMenuOfAFreeSystemInstallsTheDistanceToolWithTheSystemPicked)
+{
+    frametest::frame_host host;
+    host.space = &space;
+    frametest::fake_frame_collection collection;
+    collection.host = &host;
+    scoped_frame_collection installed{collection};
+    door_system* s = add_system(line_id(rundvik_rolling));
+    menu = std::make_unique<QMenu>();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(menu.get(), s, {}, nullptr));
+    ASSERT_NE(item("UIGEN_SET_DISTANCE_TO"), nullptr);
+    item("UIGEN_SET_DISTANCE_TO")->Click();
+    EXPECT_EQ(host.dispatch.get_mouse_handler(), &zel::menus::distance_tool());
+    EXPECT_EQ(zel::menus::distance_tool().get_main_object(), s);
+    EXPECT_EQ(zel::menus::distance_tool().get_state(), 1) << "the next click picks the target";
+    host.neutral_mode();
+    zel::menus::release_distance_tool();
 }
 
 } // namespace catalogue_doors_door_context_menu_test

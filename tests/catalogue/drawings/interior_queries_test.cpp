@@ -43,8 +43,10 @@ public:
     test_interior() : interior_stub(nullptr) {}
     std::vector<zel::module*> get_modules() const override { return modules; }
     const interior_info* get_interior_info() const override { return policy; }
+    int get_drawing_height() const override { return drawing_height; }
     std::vector<zel::module*> modules;
     const interior_info* policy = nullptr;
+    int drawing_height = -1;
 };
 
 TEST(interior_queries, add_unique_keeps_one_of_each_value)
@@ -167,6 +169,75 @@ TEST(interior_queries, torva_plateaus_are_collected_in_map_order_marked_only_on_
     EXPECT_EQ(all[0]->get_id() < all[1]->get_id(), true) << "map order";
     EXPECT_EQ(collect_torva_plateaus(space, true), (std::vector<zel::torva_plateau*>{b}));
     (void)a;
+}
+
+TEST(interior_queries, linked_plateaus_lie_over_the_interior_at_its_rotation_and_widen_its_extent)
+{
+    const struct
+    {
+        const char* what;
+        vector3<int> at;
+        double rotation;
+        bool linked;
+    } cases[] = {
+        {"over it, reaching out left and in front", {-2000, 21000, 0}, 0.0, true},
+        {"turned by 0.4 degrees", {-2000, 21000, 0}, 0.4, true},
+        {"turned by 0.6 degrees", {-2000, 21000, 0}, 0.6, false},
+        {"touching its right end only", {10000, 21000, 0}, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        zel::object_space space(nullptr);
+        space.set_height(25000);
+        auto* i = new test_interior();
+        space.add_object(i);
+        i->set_size(vector3<int>(10000, 20000, 6000));
+        auto* p = drawing_pieces::place<drawing_pieces::plateau>(space, c.at, vector3<int>(6000, 300, 7000),
+                                                                 c.rotation);
+        const std::vector<zel::sized_object*> linked = collect_linked_objects(*i);
+        EXPECT_EQ(linked, c.linked ? std::vector<zel::sized_object*>{p} : std::vector<zel::sized_object*>{})
+            << c.what;
+        vector3<int> min;
+        vector3<int> max;
+        get_interior_extent(*i, min, max);
+        EXPECT_EQ(min, c.linked ? vector3<int>(-2000, 0, 0) : vector3<int>(0, 0, 0)) << c.what;
+        EXPECT_EQ(max.y, 25000) << "as high as the room";
+        EXPECT_NEAR(max.z, c.linked ? 7000 : 6000, 50) << c.what;
+    }
+}
+
+TEST(interior_queries, the_cameras_look_at_the_middle_of_the_extent_from_the_front_back_and_above)
+{
+    zel::object_space space(nullptr);
+    space.set_height(25000);
+    auto* i = new test_interior();
+    space.add_object(i);
+    i->set_size(vector3<int>(10000, 20000, 6000));
+    i->set_rotation(90.0);
+    i->set_position(vector3<int>(1000, 0, 2000));
+    const auto world = [i](double x, double y, double z) { return i->local_to_world(vector3<double>(x, y, z)); };
+    const vector3<double> back = world(0, 0, -1) - world(0, 0, 0);
+    const struct
+    {
+        int view;
+        int drawing_height;
+        vector3<double> position, direction, up;
+    } cases[] = {
+        {2, -1, world(5000, 12500, 16000), back, {0, 1, 0}},
+        {2, 12000, world(5000, 6000, 16000), back, {0, 1, 0}},
+        {3, -1, world(5000, 12500, -10000), world(0, 0, 1) - world(0, 0, 0), {0, 1, 0}},
+        {4, -1, world(5000, 25000, 5500), {0, -1, 0}, back},
+    };
+    for (const auto& c : cases) {
+        i->drawing_height = c.drawing_height;
+        const camera got = make_interior_camera(*i, c.view);
+        const std::pair<vector3<double>, vector3<double>> pairs[] = {
+            {got.get_position(), c.position}, {got.get_direction(), c.direction}, {got.get_updir(), c.up}};
+        for (const auto& [a, b] : pairs) {
+            EXPECT_NEAR(a.x, b.x, 1e-6) << c.view;
+            EXPECT_NEAR(a.y, b.y, 1e-6) << c.view;
+            EXPECT_NEAR(a.z, b.z, 1e-6) << c.view;
+        }
+    }
 }
 
 } // namespace catalogue_drawings_interior_queries_test
