@@ -95,11 +95,6 @@ bool turning_door::has_link() const
     return false;
 }
 
-bool turning_door::has_front_stripes() const
-{
-    return false;
-}
-
 int turning_door::get_door_variant() const
 {
     return 0;

@@ -563,7 +563,6 @@ public:
     bool extra_hinge = false;
     bool link = false;
     refcount_ptr<zel::object_color> link_color;
-    bool front_stripes = false;
     std::string slope_text;
     int door_variant = 0;
     bool alu_frame = false;

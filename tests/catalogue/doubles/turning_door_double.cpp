@@ -1,5 +1,5 @@
 // Stands in for the turning door's hinge side, overlaps, variant, frame,
-// back colour, hinges, link and grooves until the turning doors are built.
+// back colour, hinges and link until the turning doors are built.
 #include "doubles.h"
 
 #include "catalogue/grips/interior_grip.h"
@@ -73,12 +73,6 @@ bool turning_door::has_link() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
     return door && door->link;
-}
-
-bool turning_door::has_front_stripes() const
-{
-    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
-    return door && door->front_stripes;
 }
 
 bool turning_door::is_sloped() const

@@ -105,7 +105,7 @@ TEST_F(turning_door_order, a_rundvik_door_lists_its_extras_in_step_order_with_th
     door->hinges = 4;
     door->link = true;
     door->lock = true;
-    door->front_stripes = true;
+    door->set_front_stripes(true);
     ASSERT_TRUE(door->back_color);
     const refcount_ptr<article_entry> e = door_line(door);
     ASSERT_EQ(e->get_info_line_count(), 1);
