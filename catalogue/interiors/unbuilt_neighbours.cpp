@@ -1,6 +1,6 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: the light rail, the
-// system builder and turning doors.
+// system builder, turning doors and the Torva start panels.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -28,6 +28,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -84,6 +85,16 @@ bool turning_door::uses_155_degree_hinges() const
     return false;
 }
 
+bool turning_door::has_165_degree_hinges() const
+{
+    return false;
+}
+
+bool turning_door::has_link() const
+{
+    return false;
+}
+
 int turning_door::get_door_variant() const
 {
     return 0;
@@ -103,6 +114,10 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 {
     return {};
 }
+
+// ---- The Torva line: its start-panel rule comes with the line ----
+
+void assign_torva_start_panel_flags(torva_interior*) {}
 
 } // namespace zel
 

@@ -62,6 +62,25 @@ public:
     }
 };
 
+// The Torva rod over both legs of a corner module. Its length rule reports
+// one leg at a time, chosen by the leg selector: 0 the depth leg, 1 the width
+// leg (1 after construction).
+class torva_corner_rod : public interior_object
+{
+public:
+    explicit torva_corner_rod(translation_repository* repository) : interior_object(repository) {}
+
+    int get_leg_selector() const { return m_leg; }
+    void set_leg_selector(int leg) { m_leg = leg; }
+
+private:
+    int m_leg = 1;
+};
+
+// Gives the start panels of the chain that the interior begins
+// "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
+void assign_torva_start_panel_flags(torva_interior* interior);
+
 // The Kalder top shelf over the uprights of a Kalder run.
 class Kalder_top_shelf : public interior_object
 {

@@ -16,6 +16,7 @@
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/order/order_corner_modules.h"
+#include "catalogue/order/order_object_groups.h"
 #include "catalogue/order/order_lighting.h"
 #include "catalogue/order/order_panelling.h"
 #include "catalogue/order/order_tables.h"
@@ -249,6 +250,10 @@ void dr_document_builder::refresh_object_lists()
     std::stable_sort(lettered_objects.begin(), lettered_objects.end(), object_number_order);
     if (m_services.build_drawing_groups) {
         drawing_groups = m_services.build_drawing_groups(*space);
+        // A group without objects has nothing to letter, draw or order.
+        std::erase_if(drawing_groups, [](const drawing_obj_group& g) {
+            return std::none_of(g.objects.begin(), g.objects.end(), [](const zel::sized_object* o) { return o; });
+        });
     }
 }
 
@@ -333,9 +338,10 @@ refcount_ptr<document> dr_document_builder::build_order()
     refcount_ptr<document> d(new document);
     add_warnings_section(d);
     add_door_systems_section(*this, d);
+    prepare_torva_start_panels(*this);
     add_interiors_section(*this, d);
     add_corner_module_sections(*this, d);
-    // The object groups follow the corner modules as their lines are listed.
+    add_object_groups_section(*this, d);
     add_panelling_section(*this, d);
     add_lighting_section(*this, d);
     add_accessories_section(d);

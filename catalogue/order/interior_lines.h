@@ -8,7 +8,7 @@
 // the objects of one type id out of a list and lists them. What a type adds
 // beyond its main line is a row of a dispatch table of hooks: a product line
 // fills its row (set_part_line_hook) without touching the walk. Rows without
-// a hook (the turning doors, the Gandor tops) give the main line only.
+// a hook give the main line only.
 #pragma once
 
 #include "catalogue/order/article_entry.h"
@@ -46,6 +46,10 @@ refcount_ptr<zel::object_color> interior_main_color(dr_document_builder& builder
 // the builder's letter code.
 void add_interior_info_table(dr_document_builder& builder, zel::walled_interior* interior,
                              const refcount_ptr<document>& d);
+// The article table of a block (the builder's running numbers and totals),
+// then its colour table and a blank line.
+void write_block_tables(dr_document_builder& builder, const refcount_ptr<article_entry_tree_builder>& tree,
+                        const refcount_ptr<document>& d);
 // The table with the object's name and letter code alone.
 void add_title_table(dr_document_builder& builder, zel::object* o, const refcount_ptr<document>& d);
 // "---" for no colour; else the code, with "*" in front for an end-of-life
@@ -107,6 +111,12 @@ struct part_line_row
 const std::vector<part_line_row>& part_line_dispatch();
 // Gives the row that names the type id its hook; false when no row names it.
 bool set_part_line_hook(const std::string& type_id, part_line_hook hook);
+
+// The kind steps of the turning doors: the extra lines under the door's line
+// (slope cut, supplementary panel, width surcharge, hinges, link, lock,
+// grooves); the Halvo Deluxe door's custom-width charge.
+void turning_door_step(part_line& p);
+void halvo_deluxe_door_step(part_line& p);
 
 // Takes every object of the type id out of the list (the others stay, in
 // their order) and lists the listed ones under the tree's current entry.

@@ -311,8 +311,8 @@ std::vector<part_line_row>& dispatch_rows()
         {{"qrv_interior_light"}, interior_light_step},
         {{"qrv_gandor_var_drawer"}, {}},
         {{"qrv_backpanel"}, backpanel_step},
-        {{"qrv_turning_door", "qrv_turning_door_dalent", "qrv_brantel_turning_door"}, {}},
-        {{"qrv_turning_door_halvo_deluxe"}, {}},
+        {{"qrv_turning_door", "qrv_turning_door_dalent", "qrv_brantel_turning_door"}, turning_door_step},
+        {{"qrv_turning_door_halvo_deluxe"}, halvo_deluxe_door_step},
     };
     return rows;
 }

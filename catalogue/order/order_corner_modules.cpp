@@ -4,7 +4,10 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -70,6 +73,27 @@ void add_shelf_light_lines(article_entry_tree_builder& tree, article_entry& shel
     }
 }
 
+// A Torva corner rod is priced as two straight rods, one per leg, by the
+// Torva rod's rule; without the rule it keeps its own price. The leg
+// selector is put back.
+void price_corner_rod_by_legs(zel::torva_corner_rod& rod, article_entry& line)
+{
+    const refcount_ptr<zel::article::subcode> rule = zel::article::find_master_code("qrv_torva_rod");
+    if (!rule) {
+        return;
+    }
+    const int kept = rod.get_leg_selector();
+    util::price legs[2];
+    for (int leg = 0; leg < 2; ++leg) {
+        rod.set_leg_selector(leg);
+        legs[leg] = get_article_price(rule->get_code_string(rod));
+    }
+    rod.set_leg_selector(kept);
+    line.set_price(legs[0].is_on_request() || legs[1].is_on_request()
+                       ? util::price::on_request()
+                       : util::price(legs[0].amount() + legs[1].amount()));
+}
+
 // The block's table: subtotal, merge, numbering with the letter, totals; no colour table.
 void close_block(dr_document_builder& builder, const refcount_ptr<article_entry_tree_builder>& tree,
                  const refcount_ptr<document>& d)
@@ -100,6 +124,9 @@ void add_corner_part_entries(dr_document_builder& builder, std::vector<zel::obje
             continue;
         }
         refcount_ptr<article_entry> entry = tree->make_entry(o, flags, true);
+        if (auto* rod = dynamic_cast<zel::torva_corner_rod*>(o)) {
+            price_corner_rod_by_legs(*rod, *entry);
+        }
         dr_document_builder::append_error_texts(*entry, *o);
         tree->add_entry(entry);
         if (type_id == "qrv_corner_sub_shelf_short" || type_id == "qrv_corner_sub_shelf_long" ||

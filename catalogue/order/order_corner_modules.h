@@ -31,7 +31,8 @@ void add_quarter_element_part_lines(dr_document_builder& builder, zel::quarter_e
                                     const refcount_ptr<article_entry_tree_builder>& tree);
 // Takes the objects of the type id out of the list and lists the listed ones
 // with the corner extras: the shelf lights of a corner shelf by leg, its LED
-// strips, a corner side's back-panel profile.
+// strips, a corner side's back-panel profile, a Torva corner rod's price as
+// two straight rods.
 void add_corner_part_entries(dr_document_builder& builder, std::vector<zel::object*>& objects,
                              const std::string& type_id, const refcount_ptr<article_entry_tree_builder>& tree,
                              int flags);

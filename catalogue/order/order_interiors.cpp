@@ -48,16 +48,6 @@ void collect_variable_size_drawers(const zel::object* o, std::vector<const zel::
     }
 }
 
-// The article table and the colour table of one block.
-void write_block_tables(dr_document_builder& builder, const refcount_ptr<article_entry_tree_builder>& tree,
-                        const refcount_ptr<document>& d)
-{
-    builder.write_section_table(tree, d);
-    refcount_ptr<color_reference_table> colours(new color_reference_table);
-    add_color_rows(*colours, tree->get_color_references());
-    d->add_part(as_part(colours));
-    dr_document_builder::add_section_spacing(d);
-}
 
 void walled_interior_block(dr_document_builder& builder, zel::walled_interior* interior,
                            const refcount_ptr<document>& d)
@@ -125,6 +115,16 @@ bool has_interior_block(const zel::object* o)
 }
 
 } // namespace
+
+void write_block_tables(dr_document_builder& builder, const refcount_ptr<article_entry_tree_builder>& tree,
+                        const refcount_ptr<document>& d)
+{
+    builder.write_section_table(tree, d);
+    refcount_ptr<color_reference_table> colours(new color_reference_table);
+    add_color_rows(*colours, tree->get_color_references());
+    d->add_part(as_part(colours));
+    dr_document_builder::add_section_spacing(d);
+}
 
 std::vector<zel::object*> collect_descendants(zel::object* o)
 {

@@ -1024,3 +1024,22 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VP19-RUN', 27.0), ('VI19-RUN', 23.0), ('SEP-STD', 19.0);
+-- ---- Turning-door extras and the side-light profile ----
+-- Stand-ins chosen for the demo: one code each for the supplementary panel
+-- behind a turning door's back colour, the wide-door surcharge, the grooves
+-- of a striped front, and the side-light profile of a lit run (the lighting
+-- section lists it once per pack of side light sets).
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TURNDOOR_SUPPLEMENTARY_PANEL', 0), ('MC_TURNDOOR_WIDTH_SURCHARGE', 0), ('MC_TURNDOOR_GROOVES', 0),
+    ('MC_SIDE_LIGHT_PROFILE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TURNDOOR_SUPPLEMENTARY_PANEL', 'TD-SUPP'), ('MC_TURNDOOR_WIDTH_SURCHARGE', 'TD-WIDE'),
+    ('MC_TURNDOOR_GROOVES', 'TD-GROOVE'), ('MC_SIDE_LIGHT_PROFILE', 'SLP-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TURNDOOR_SUPPLEMENTARY_PANEL', 'qrv_fake_turndoor_supplementary_panel'),
+    ('MC_TURNDOOR_WIDTH_SURCHARGE', 'qrv_fake_turndoor_width_surcharge'),
+    ('MC_TURNDOOR_GROOVES', 'qrv_fake_turning_door_grooves'),
+    ('MC_SIDE_LIGHT_PROFILE', 'qrv_side_light_profile');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TD-SUPP', 46.0), ('TD-WIDE', 35.0), ('TD-GROOVE', 22.0), ('SLP-STD', 64.0);

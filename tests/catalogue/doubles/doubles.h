@@ -34,6 +34,10 @@
 #include <utility>
 #include <vector>
 
+namespace zel {
+class torva_interior;
+}
+
 namespace catalogue_doubles {
 
 using zel::object;
@@ -554,6 +558,12 @@ public:
     bool lock = false;
     // Wide-angle (155 degree) hinges.
     bool wide_hinges = false;
+    bool hinges_165 = false;
+    int hinges = 0;
+    bool extra_hinge = false;
+    bool link = false;
+    refcount_ptr<zel::object_color> link_color;
+    std::string slope_text;
     int door_variant = 0;
     bool alu_frame = false;
     refcount_ptr<zel::object_color> back_color;
@@ -562,7 +572,14 @@ public:
     // upright, and counts its calls.
     int grips_placed = 0;
     bool place_grip(zel::interior_grip* grip, vector3<int>& position, vector3<int>& size) override;
+    int get_number_of_hinges() const override { return hinges; }
+    bool needs_extra_hinge() const override { return extra_hinge; }
+    refcount_ptr<zel::object_color> get_link_color() const override { return link_color; }
+    std::string get_slope_text() const override { return slope_text; }
 };
+
+// The interiors handed to zel::assign_torva_start_panel_flags, in call order.
+extern std::vector<zel::torva_interior*> torva_start_panel_assignments;
 
 class drawer_box_variable_double
     : public model_stubs::drawer_box_stub<

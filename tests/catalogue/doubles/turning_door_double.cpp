@@ -1,8 +1,9 @@
-// Stands in for the turning door's hinge side, overlaps, variant, frame and
-// back colour until the turning doors are built.
+// Stands in for the turning door's hinge side, overlaps, variant, frame,
+// back colour, hinges and link until the turning doors are built.
 #include "doubles.h"
 
 #include "catalogue/grips/interior_grip.h"
+#include "catalogue/lines/line_parts.h"
 
 namespace zel {
 
@@ -60,6 +61,18 @@ bool turning_door::uses_155_degree_hinges() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
     return door && door->wide_hinges;
+}
+
+bool turning_door::has_165_degree_hinges() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->hinges_165;
+}
+
+bool turning_door::has_link() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->link;
 }
 
 bool turning_door::is_sloped() const
@@ -133,3 +146,14 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 }
 
 } // namespace zel
+
+// ---- The Torva line's start-panel rule: the calls are recorded ----
+
+namespace catalogue_doubles {
+std::vector<zel::torva_interior*> torva_start_panel_assignments;
+} // namespace catalogue_doubles
+
+void zel::assign_torva_start_panel_flags(torva_interior* interior)
+{
+    catalogue_doubles::torva_start_panel_assignments.push_back(interior);
+}

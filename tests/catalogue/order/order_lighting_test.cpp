@@ -46,10 +46,11 @@ struct lighting_order : catalogue
     std::vector<zel::walled_module*> chain; // a1 .. a5, the corner, b1 .. b4
     zel::side_light_profile* profile = nullptr;
 
+    virtual std::vector<std::string> extra_sql() const { return {}; }
     void SetUp() override
     {
         write_settings("[billing]\ninstallation_cost_percentage=5\n");
-        provide_data({});
+        provide_data(extra_sql());
         start();
         host.space = &space;
         line = find_interior_info("rundvik");
@@ -115,8 +116,8 @@ struct lighting_order : catalogue
 };
 
 // Nine lit modules in one run over A, the corner and B: a pack of 7 and one
-// of 2, each naming the three cabinets. The seed has no article rule for the
-// side-light profile yet: the lines are on request, and the total says so.
+// of 2, each naming the three cabinets, at the seed's price of the profile
+// (SLP-STD, 64).
 TEST_F(lighting_order, a_lit_chain_through_a_corner_module_is_one_run_in_packs_of_seven)
 {
     const std::string text = order_text();
@@ -129,17 +130,38 @@ TEST_F(lighting_order, a_lit_chain_through_a_corner_module_is_one_run_in_packs_o
               "title: Lighting\n"
               "line:  \n"
               "table\n"
-              " |4.|   1 ||V002|Side lighting with motion sensor (Warm light)  (7 elements)" + where +
-                  "|Z003||on request|on request|\n"
-              " |5.|   1 ||V002|Side lighting with motion sensor (Warm light)  (2 elements)" + where +
-                  "|Z003||on request|on request|\n"
+              " |4.|   1 |SLP-STD|V002|Side lighting with motion sensor (Warm light)  (7 elements)" + where +
+                  "|Z003||    64.00|    64.00|\n"
+              " |5.|   1 |SLP-STD|V002|Side lighting with motion sensor (Warm light)  (2 elements)" + where +
+                  "|Z003||    64.00|    64.00|\n"
+              " |||||||||__________________|\n"
+              " |||||Subtotal||||   128.00|\n"
               "line:  \n"
               "table noheader\n"
               "  text2: Colours\n"
               " |Z003|Natural aluminium|||\n"
               "line:  \n");
-    EXPECT_NE(text.find("Total in Euro including VAT (21%)||||on request|"), std::string::npos) << text;
     EXPECT_EQ(profile->get_side_light_set_count(), 0) << "the pack counts are the order's own";
+}
+
+// A catalogue without the profile's rule: the packs are on request, and the total says so.
+struct lighting_order_without_profile_rule : lighting_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"DELETE FROM \"MasterCodes\" WHERE \"ObjectTypeID\" = 'qrv_side_light_profile';"};
+    }
+};
+
+TEST_F(lighting_order_without_profile_rule, the_packs_are_on_request_and_the_total_says_so)
+{
+    const std::string text = order_text();
+    const std::string where = " - Cabinet A / corner cabinet A-B / Cabinet B";
+    EXPECT_NE(text.find(" |4.|   1 ||V002|Side lighting with motion sensor (Warm light)  (7 elements)" + where +
+                        "|Z003||on request|on request|\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Total in Euro including VAT (21%)||||on request|"), std::string::npos) << text;
 }
 
 TEST_F(lighting_order, runs_are_priced_in_packs_of_at_most_seven_elements)
