@@ -3,6 +3,7 @@
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
@@ -201,23 +202,47 @@ std::vector<data::menu_item> light_rail_items()
             {"pmLightRail", "miWarmLight", "_Warm Light", command(zel::doors::add_light_rail_warm), true}};
 }
 
-// The grip items of the grip menus with their form captions; no grip class
-// is built, so none has an action.
-std::vector<std::pair<const char*, const char*>> grip_items(const std::vector<std::string>& names)
+template <class Grip>
+zel::object* new_grip()
 {
-    static const std::pair<const char*, const char*> all[] = {
-        {"miGripFlat", "_Flat grip"},
-        {"miGripBugle", "_Bugle grip"},
-        {"miGripROund", "_Round grip"},
-        {"miGripInlayingCovered", "_Inlaying grip with cover"},
-        {"miGripInlayingNoCover", "_Inlaying grip open"},
-        {"miGripInlayingOpenRal", "_Inlaying grip open Ral"},
+    return new Grip(&catalogue_translations);
+}
+
+// Which inlaying grips a line's grip menu places.
+enum class inlaying_grips
+{
+    tarvel,
+    teskel
+};
+
+// The items of a grip menu, in the order named, each with its form caption
+// and shown or hidden as the line's form has it: a grip placed repeatedly
+// (the sender is a menu item, so every button of the frame is released).
+// The round grip is not built, so its item has no action.
+std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string, bool>>& names, inlaying_grips kind)
+{
+    const bool tarvel = kind == inlaying_grips::tarvel;
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        zel::object* (*make)();
+    } all[] = {
+        {"miGripFlat", "_Flat grip", new_grip<zel::doors::tarvel_grip_flat>},
+        {"miGripBugle", "_Bugle grip", new_grip<zel::doors::tarvel_grip_bugle>},
+        {"miGripROund", "_Round grip", nullptr},
+        {"miGripInlayingCovered", "_Inlaying grip with cover",
+         tarvel ? new_grip<zel::doors::tarvel_grip_inlaying_closed> : new_grip<zel::doors::teskel_grip_inlaying_closed>},
+        {"miGripInlayingNoCover", "_Inlaying grip open",
+         tarvel ? new_grip<zel::doors::tarvel_grip_inlaying_open> : new_grip<zel::doors::teskel_grip_inlaying_open>},
+        {"miGripInlayingOpenRal", "_Inlaying grip open Ral", new_grip<zel::doors::grip_inlaying_open_ral>},
     };
-    std::vector<std::pair<const char*, const char*>> items;
-    for (const std::string& name : names) {
+    std::vector<data::menu_item> items;
+    for (const auto& [name, shown] : names) {
         for (const auto& item : all) {
-            if (name == item.first) {
-                items.push_back(item);
+            if (name == item.name) {
+                items.push_back({"pmGrips", item.name, item.caption,
+                                 item.make ? repeatedly(item.make, false) : data::action(), shown});
             }
         }
     }
@@ -325,8 +350,8 @@ std::vector<data::text_key> with(std::vector<data::text_key> keys, std::vector<d
 // ---- The line tables ----
 //
 // Products whose part or tool is not built have no action: the closing
-// posts, the grips, the Teskel front styles, the Caravo extra filling and
-// angled grip. Their controls stay hidden.
+// posts, the Lumo and round grips, the Teskel front styles, the Caravo extra
+// filling and angled grip. Their controls stay hidden.
 
 const door_line_frame_data& tarvel_frameless_frame_data()
 {
@@ -350,9 +375,13 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGrip", popup("pmGrips"), true, "GR"}};
         d.menu_items = light_rail_items();
-        for (const auto& [grip, caption] : grip_items({"miGripFlat", "miGripBugle", "miGripInlayingCovered",
-                                                        "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
-            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, false});
+        for (data::menu_item& grip : grip_items({{"miGripFlat", true},
+                                                  {"miGripBugle", false},
+                                                  {"miGripInlayingCovered", true},
+                                                  {"miGripInlayingNoCover", true},
+                                                  {"miGripInlayingOpenRal", false}},
+                                                 inlaying_grips::tarvel)) {
+            d.menu_items.push_back(std::move(grip));
         }
         d.menu_items.push_back({"pmDoorVariants", "miSingleSided", "_Single Sided",
                                 [](door_catalogue_frame& frame, QObject*) {
@@ -374,7 +403,12 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                        {"sbGrip", "UITAB_GRIPS", nullptr},
                        {"lWallAttachments", "UISMF_ATTACHMENT", nullptr},
                        {"miSingleSided", "GT_SINGLE_SIDED", nullptr},
-                       {"miDoubleSided", "GT_DOUBLE_SIDED", nullptr}});
+                       {"miDoubleSided", "GT_DOUBLE_SIDED", nullptr},
+                       {"miGripFlat", "ODN_DOORGRIP_FLAT", nullptr},
+                       {"miGripBugle", "ODN_DOORGRIP_BUGLE", nullptr},
+                       {"miGripInlayingCovered", "ODN_DOORGRIP_INLAYING_CLOSED", nullptr},
+                       {"miGripInlayingNoCover", "ODN_DOORGRIP_INLAYING_OPEN", nullptr},
+                       {"miGripInlayingOpenRal", "ODN_DOORGRIP_INLAYING_OPEN_RAL", nullptr}});
         d.translated = true;
         d.measure = data::measuring::door_variants;
         return d;
@@ -485,9 +519,10 @@ const door_line_frame_data& teskel_frame_data()
                       {"sbTeskelStyleE", nullptr, true, "E"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
-        for (const auto& [grip, caption] :
-             grip_items({"miGripInlayingCovered", "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
-            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, true});
+        for (data::menu_item& grip :
+             grip_items({{"miGripInlayingCovered", true}, {"miGripInlayingNoCover", true}, {"miGripInlayingOpenRal", true}},
+                        inlaying_grips::teskel)) {
+            d.menu_items.push_back(std::move(grip));
         }
         return d;
     }();
@@ -543,9 +578,12 @@ const door_line_frame_data& selvi_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGripOld", nullptr, false, "GO"}};
         d.menu_items = light_rail_items();
-        for (const auto& [grip, caption] : grip_items({"miGripROund", "miGripInlayingCovered",
-                                                        "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
-            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, true});
+        for (data::menu_item& grip : grip_items({{"miGripROund", true},
+                                                  {"miGripInlayingCovered", true},
+                                                  {"miGripInlayingNoCover", true},
+                                                  {"miGripInlayingOpenRal", true}},
+                                                 inlaying_grips::tarvel)) {
+            d.menu_items.push_back(std::move(grip));
         }
         d.keys = with(common_keys("UITAB_SELVI_DOOR", "UITAB_SELVI_EXTRADOOR"),
                       {{"tsGripColors", "UITAB_COLORS", "UITAB_GRIPS"},

@@ -4,6 +4,7 @@
 // measuring of the Dornik frame.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
@@ -319,13 +320,15 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         {&TfFrameCats::frOstrelDoors1, {"sbSegment", "sbStdDustBrush", "sbSoftClose", "sbLock"},
          {"sbDecor", "sbBlende", "sbLighting"}},
         {&TfFrameCats::frArlenDoors1, {"sbSoftClose"}, {"sbSegment", "sbStdDustBrush", "sbDecor"}},
-        // The closing post and the grips are not built.
-        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbCloser", "sbGrip"}},
+        // The closing post is not built; the grip menu offers built grips.
+        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose", "sbGrip"}, {"sbCloser"}},
         {&TfFrameCats::frCaravoDoors1,
          {"sbSegmentHTopFront", "sbSegmentHBottomFront", "sbSegmentVLeftFront", "sbSegmentVRightFront",
           "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront"},
          {"sbAdditionalFilling", "sbAngledGrip"}},
-        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush"}, {"sbTeskelStyleNone", "sbTeskelStyleE", "sbGrip"}},
+        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush", "sbGrip"}, {"sbTeskelStyleNone", "sbTeskelStyleE"}},
+        // The Lumo grip is not built.
+        {&TfFrameCats::frLumoplusDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbGrip"}},
     };
     for (const auto& c : cases) {
         door_catalogue_frame* f = frame(c.member);
@@ -341,6 +344,65 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         }
     }
     EXPECT_FALSE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden()) << "the match-to-doors tool is built";
+}
+
+// Each line's grip menu: which items it shows, and the grip each item hands
+// the standard placing tool, placed repeatedly with every button released.
+TEST_F(door_frames, each_grip_menu_item_places_its_lines_grip_repeatedly_and_releases_every_button)
+{
+    start_hosted();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        const char* item;
+        bool shown;
+        // The class of the grip placed (a hidden item too, reached from code);
+        // none for a grip not built.
+        const char* grip;
+    } rows[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripFlat", true, "qrv_tarvel_grip_flat"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripBugle", false, "qrv_tarvel_grip_bugle"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripInlayingCovered", true,
+         "qrv_tarvel_grip_inlaying_closed"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripInlayingNoCover", true,
+         "qrv_tarvel_grip_inlaying_open"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripInlayingOpenRal", false, "qrv_grip_inlaying_open_ral"},
+        {&TfFrameCats::frTeskelDoors1, "miGripInlayingCovered", true, "qrv_teskel_grip_inlaying_closed"},
+        {&TfFrameCats::frTeskelDoors1, "miGripInlayingNoCover", true, "qrv_teskel_grip_inlaying_open"},
+        {&TfFrameCats::frTeskelDoors1, "miGripInlayingOpenRal", true, "qrv_grip_inlaying_open_ral"},
+        {&TfFrameCats::frSelviDoors1, "miGripROund", false, nullptr},
+        {&TfFrameCats::frSelviDoors1, "miGripInlayingCovered", true, "qrv_tarvel_grip_inlaying_closed"},
+        {&TfFrameCats::frSelviDoors1, "miGripInlayingNoCover", true, "qrv_tarvel_grip_inlaying_open"},
+        {&TfFrameCats::frSelviDoors1, "miGripInlayingOpenRal", true, "qrv_grip_inlaying_open_ral"},
+    };
+    for (const auto& r : rows) {
+        door_catalogue_frame* f = frame(r.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString() + " " + r.item);
+        QAction* item = f->menu_item(r.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), r.shown);
+        QToolButton* grip_button = f->control("sbGrip");
+        QToolButton* damper = f->control("sbSoftClose");
+        ASSERT_TRUE(grip_button && damper);
+        EXPECT_FALSE(grip_button->isHidden()) << "the menu offers a grip";
+        grip_button->setChecked(true);
+        damper->setChecked(true);
+        program.set_mouse_handler(nullptr);
+        item->trigger();
+        if (!r.grip) {
+            EXPECT_EQ(program.handler, nullptr) << "the item places nothing";
+            continue;
+        }
+        mouse_std_add& placing = collection_std_add_tool();
+        EXPECT_EQ(program.handler, &placing);
+        ASSERT_NE(placing.get_prototype(), nullptr);
+        EXPECT_EQ(placing.get_prototype()->class_id(), r.grip);
+        EXPECT_TRUE(placing.get_repeat());
+        EXPECT_TRUE(placing.get_bbox_picking());
+        EXPECT_FALSE(grip_button->isChecked()) << "a menu item releases every button";
+        EXPECT_FALSE(damper->isChecked());
+    }
 }
 
 TEST_F(door_frames, the_caravo_divider_buttons_start_their_side_variants)
