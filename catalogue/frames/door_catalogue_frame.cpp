@@ -4,6 +4,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
@@ -124,6 +125,14 @@ QIcon product_glyph(const std::string& face)
         p.drawLine(2, 18, 5, 15);
         p.drawLine(2, 18, 5, 21);
         bar(28, 14, 6, 8);
+    } else if (face == "GR") {
+        door();
+        p.setPen(outline);
+        p.setBrush(QColor(150, 150, 155));
+        p.drawRoundedRect(11, 12, 4, 12, 1, 1);
+    } else if (face == "CP") {
+        door();
+        bar(28, 2, 5, 32);
     } else if (face == "LK") {
         p.setPen(QPen(QColor(70, 70, 70), 3));
         p.setBrush(Qt::NoBrush);
@@ -202,10 +211,11 @@ std::vector<data::menu_item> light_rail_items()
             {"pmLightRail", "miWarmLight", "_Warm Light", command(zel::doors::add_light_rail_warm), true}};
 }
 
-template <class Grip>
-zel::object* new_grip()
+// A new part of the class (a grip, a closing post) with the catalogue's texts.
+template <class Part>
+zel::object* new_part()
 {
-    return new Grip(&catalogue_translations);
+    return new Part(&catalogue_translations);
 }
 
 // Which inlaying grips a line's grip menu places.
@@ -228,14 +238,14 @@ std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string,
         const char* caption;
         zel::object* (*make)();
     } all[] = {
-        {"miGripFlat", "_Flat grip", new_grip<zel::doors::tarvel_grip_flat>},
-        {"miGripBugle", "_Bugle grip", new_grip<zel::doors::tarvel_grip_bugle>},
+        {"miGripFlat", "_Flat grip", new_part<zel::doors::tarvel_grip_flat>},
+        {"miGripBugle", "_Bugle grip", new_part<zel::doors::tarvel_grip_bugle>},
         {"miGripROund", "_Round grip", nullptr},
         {"miGripInlayingCovered", "_Inlaying grip with cover",
-         tarvel ? new_grip<zel::doors::tarvel_grip_inlaying_closed> : new_grip<zel::doors::teskel_grip_inlaying_closed>},
+         tarvel ? new_part<zel::doors::tarvel_grip_inlaying_closed> : new_part<zel::doors::teskel_grip_inlaying_closed>},
         {"miGripInlayingNoCover", "_Inlaying grip open",
-         tarvel ? new_grip<zel::doors::tarvel_grip_inlaying_open> : new_grip<zel::doors::teskel_grip_inlaying_open>},
-        {"miGripInlayingOpenRal", "_Inlaying grip open Ral", new_grip<zel::doors::grip_inlaying_open_ral>},
+         tarvel ? new_part<zel::doors::tarvel_grip_inlaying_open> : new_part<zel::doors::teskel_grip_inlaying_open>},
+        {"miGripInlayingOpenRal", "_Inlaying grip open Ral", new_part<zel::doors::grip_inlaying_open_ral>},
     };
     std::vector<data::menu_item> items;
     for (const auto& [name, shown] : names) {
@@ -349,9 +359,9 @@ std::vector<data::text_key> with(std::vector<data::text_key> keys, std::vector<d
 
 // ---- The line tables ----
 //
-// Products whose part or tool is not built have no action: the closing
-// posts, the Lumo and round grips, the Teskel front styles, the Caravo extra
-// filling and angled grip. Their controls stay hidden.
+// Products whose part or tool is not built have no action: the Lumo and
+// round grips, the Teskel front styles, the Caravo extra filling and angled
+// grip. Their controls stay hidden.
 
 const door_line_frame_data& tarvel_frameless_frame_data()
 {
@@ -366,7 +376,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                    profile_list("TARVEL_PROFILES"),
                    grip_list({{"GRIP_INLAYING_OPEN_RAL", "ODN_DOORGRIP_INLAYING_OPEN_RAL"}})};
         d.hidden_pages = {"tsGripColors"};
-        d.controls = {{"sbCloser", nullptr, true, "CP"},
+        d.controls = {{"sbCloser", once(new_part<zel::doors::tarvel::tarvel_closing_post>), true, "CP"},
                       {"sbDecor", decor, false, "DP"},
                       {"sbBlende", blende, false, "BL"},
                       {"sbSegment", command(zel::doors::start_add_div_profile_std), false, "DV"},
@@ -672,7 +682,7 @@ const door_line_frame_data& quellin_frame_data()
         d.door_types = {{"UITAB_ROLLING", "quellin_b"}, {"UITAB_HANGING", "quellin_h"}};
         d.end_side_boards = end_side_boards;
         d.lists = {panel_list(panel_colors({"SIBU_ALL", "GLAS_BLANK_GEHARD_R040"})), profile_list("QUELLIN_PROFILES")};
-        d.controls = {{"sbCloser", nullptr, true, "CP"},
+        d.controls = {{"sbCloser", once(new_part<zel::doors::quellin::quellin_closing_post>), true, "CP"},
                       {"sbDecor", decor, false, "DP"},
                       {"sbBlende", blende, false, "BL"},
                       {"sbSegment", command(zel::doors::start_add_div_profile_adaptive), true, "DV"},

@@ -320,8 +320,7 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         {&TfFrameCats::frOstrelDoors1, {"sbSegment", "sbStdDustBrush", "sbSoftClose", "sbLock"},
          {"sbDecor", "sbBlende", "sbLighting"}},
         {&TfFrameCats::frArlenDoors1, {"sbSoftClose"}, {"sbSegment", "sbStdDustBrush", "sbDecor"}},
-        // The closing post is not built; the grip menu offers built grips.
-        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose", "sbGrip"}, {"sbCloser"}},
+        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose", "sbGrip", "sbCloser"}, {}},
         {&TfFrameCats::frCaravoDoors1,
          {"sbSegmentHTopFront", "sbSegmentHBottomFront", "sbSegmentVLeftFront", "sbSegmentVRightFront",
           "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront"},
@@ -344,6 +343,43 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         }
     }
     EXPECT_FALSE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden()) << "the match-to-doors tool is built";
+}
+
+// The closing-post buttons of the Tarvel frameless and Quellin frames, under
+// their wall-attachment label: each hands its line's post to the standard
+// placing tool to be placed once, and releases no button.
+TEST_F(door_frames, the_closing_post_button_places_its_lines_post_once)
+{
+    start_hosted();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        const char* post;
+    } rows[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, "qrv_tarvel_closing_post"},
+        {&TfFrameCats::frQuellinDoors1, "qrv_quellin_closing_post"},
+    };
+    for (const auto& r : rows) {
+        door_catalogue_frame* f = frame(r.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        QToolButton* closer = f->control("sbCloser");
+        QToolButton* damper = f->control("sbSoftClose");
+        ASSERT_TRUE(closer && damper);
+        EXPECT_FALSE(closer->isHidden());
+        EXPECT_FALSE(f->lWallAttachments->isHidden());
+        EXPECT_EQ(closer->parentWidget(), f) << "beside the page control, not on it";
+        damper->setChecked(true);
+        program.set_mouse_handler(nullptr);
+        closer->click();
+        mouse_std_add& placing = collection_std_add_tool();
+        EXPECT_EQ(program.handler, &placing);
+        ASSERT_NE(placing.get_prototype(), nullptr);
+        EXPECT_EQ(placing.get_prototype()->class_id(), r.post);
+        EXPECT_FALSE(placing.get_repeat()) << "placed once";
+        EXPECT_TRUE(damper->isChecked()) << "no button released";
+    }
+    EXPECT_EQ(frame(&TfFrameCats::frOstrelDoors1)->control("sbCloser"), nullptr) << "the Ostrel frame has none";
 }
 
 // Each line's grip menu: which items it shows, and the grip each item hands

@@ -5,6 +5,7 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/order/article_entry.h"
 #include "test_door_style.h"
@@ -122,6 +123,37 @@ TEST_F(seed_grips, each_door_face_grip_starts_in_a_colour_its_group_takes_and_is
         root->set_kind(printer::article_entry::kind_group);
         tree.set_root(root);
         const refcount_ptr<printer::article_entry> line = tree.make_entry(grip, printer::article_entry::flag_no_size, false);
+        EXPECT_EQ(line->get_article_code(), r.code);
+        EXPECT_EQ(line->get_price(), util::price(util::decimal(r.price)));
+    }
+}
+
+TEST_F(seed_grips, each_closing_post_starts_in_a_colour_its_group_takes_and_is_ordered_by_its_own_line)
+{
+    const struct
+    {
+        std::function<closing_post*()> make;
+        const char* code;
+        int price;
+    } rows[] = {
+        {[] { return new tarvel::tarvel_closing_post(&catalogue_translations); }, "DP-TV-CP", 48},
+        {[] { return new quellin::quellin_closing_post(&catalogue_translations); }, "DP-QL-CP", 44},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        std::unique_ptr<closing_post> post(r.make());
+        ASSERT_TRUE(post->get_color());
+        refcount_ptr<zel::object_color> start = post->get_color();
+        EXPECT_TRUE(post->adapt_color(start)) << "the group takes the start colour " << start->get_id();
+        EXPECT_EQ(post->get_error_state(), 0) << post->get_error_msg_id();
+        EXPECT_EQ(post->get_display_name(), "Closing post");
+
+        printer::article_entry_tree_builder tree;
+        refcount_ptr<printer::article_entry> root(new printer::article_entry);
+        root->set_kind(printer::article_entry::kind_group);
+        tree.set_root(root);
+        const refcount_ptr<printer::article_entry> line =
+            tree.make_entry(post.get(), printer::article_entry::flag_no_size, false);
         EXPECT_EQ(line->get_article_code(), r.code);
         EXPECT_EQ(line->get_price(), util::price(util::decimal(r.price)));
     }
