@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -658,6 +659,18 @@ const door_line_frame_data& dornik_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
+        // The door variants: no control opens the menu; each item sets its
+        // profile kind on the Dornik factory and measures.
+        for (const auto& [name, caption, profile_kind] :
+             {std::tuple{"miDornik", "Dornik", 1}, std::tuple{"miDornikReduced", "Dornik Reduced", 2}}) {
+            const int chosen = profile_kind;
+            d.menu_items.push_back({"pmDoorVariants", name, caption,
+                                    [chosen](door_catalogue_frame& frame, QObject*) {
+                                        set_profile_kind("dornik_b", chosen);
+                                        frame.frDoors1->sbDoorMeasureClick();
+                                    },
+                                    true});
+        }
         d.keys = {{"tsPanelColors", "UITAB_COLORS", nullptr},
                   {"tsAccessories", "UITAB_OPTIONS", nullptr},
                   {"frDoors1/sbDoorMeasure", "UITAB_DORNIK_DOOR", nullptr},
@@ -845,7 +858,10 @@ void door_catalogue_frame::build_menus()
         QAction* action = owner->addAction(item.caption);
         action->setObjectName(item.name);
         action->setVisible(item.shown && item.run);
-        if (item.run && item.menu != std::string("pmDoorVariants")) {
+        // The Tarvel frameless door variants run from its measuring, after the menu.
+        const bool run_by_measuring =
+            m_data.measure == data::measuring::door_variants && item.menu == std::string("pmDoorVariants");
+        if (item.run && !run_by_measuring) {
             data::action run = item.run;
             zel::ui::connect_guarded(action, &QAction::triggered, this, [this, run, action] { run(*this, action); });
         }

@@ -497,6 +497,45 @@ TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)
 
 // A line offering one number of rails: the opening state's "second entry"
 // does not exist, and the first stays chosen, so that measuring goes on.
+// The Dornik door variants: no control opens their menu, and translate keeps
+// their captions; each item sets its profile kind on the Dornik factory,
+// whatever it held, and starts the measuring.
+TEST_F(door_frames, the_dornik_door_variant_items_measure_with_their_profile_kind)
+{
+    line_type dornik{"dornik_b", "qrv_ostrel_rolling"};
+    start_hosted();
+    zel::doors::door_factory_registry::instance().add(&dornik);
+    door_catalogue_frame* f = frame(&TfFrameCats::frDornikDoors1);
+    ASSERT_NE(f, nullptr);
+    f->translate();
+    ASSERT_EQ(f->frDoors1->get_factory(), &dornik);
+    int started = 0;
+    zel::doors::set_system_measuring_starter([&](zel::p_interface&) { ++started; });
+    const struct
+    {
+        const char* item;
+        const char* caption;
+        int before, kind;
+    } rows[] = {{"miDornik", "Dornik", 2, 1}, {"miDornikReduced", "Dornik Reduced", 1, 2}, {"miDornik", "Dornik", 1, 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.item);
+        QAction* item = f->menu_item(r.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text().toStdString(), r.caption) << "not relabelled";
+        dornik.set_profile_kind(r.before);
+        const int before = started;
+        item->trigger();
+        EXPECT_EQ(started, before + 1);
+        EXPECT_EQ(dornik.get_profile_kind(), r.kind);
+    }
+    QMenu* variants = f->menu("pmDoorVariants");
+    ASSERT_NE(variants, nullptr);
+    for (QToolButton* button : f->findChildren<QToolButton*>()) {
+        EXPECT_EQ(button->menu(), nullptr) << button->objectName().toStdString();
+    }
+    zel::doors::door_factory_registry::release();
+}
+
 TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
 {
     line_type rolling{"ostrel_b", "qrv_lumo_rolling"};
