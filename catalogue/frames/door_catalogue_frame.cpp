@@ -196,6 +196,16 @@ mouse_handler& locks_tool()
     return zel::doors::system_locks_tool();
 }
 
+// The style on the one Teskel front-style tool, which the host installs.
+data::action front_style(int style)
+{
+    return [style](door_catalogue_frame&, QObject*) {
+        zel::doors::teskel_b::mouse_change_teskel_door_style& styles = zel::doors::teskel_door_style_tool();
+        styles.set_style(style);
+        door_catalogue_frame::install_tool(&styles);
+    };
+}
+
 const data::action dust_brush = repeatedly(new_dust_brush, true);
 const data::action blende = once(new_blende);
 const data::action soft_close = tool(damper_tool);
@@ -361,8 +371,8 @@ std::vector<data::text_key> with(std::vector<data::text_key> keys, std::vector<d
 // ---- The line tables ----
 //
 // Products whose part or tool is not built have no action: the Lumo and
-// round grips, the Teskel front styles, the Caravo extra filling and angled
-// grip. Their controls stay hidden.
+// round grips, the Caravo extra filling and angled grip. Their controls stay
+// hidden.
 
 const door_line_frame_data& tarvel_frameless_frame_data()
 {
@@ -522,12 +532,12 @@ const door_line_frame_data& teskel_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbGrip", popup("pmGrips"), true, "GR"},
-                      {"sbTeskelStyleNone", nullptr, true, "-"},
-                      {"sbTeskelStyleA", nullptr, true, "A"},
-                      {"sbTeskelStyleB", nullptr, true, "B"},
-                      {"sbTeskelStyleC", nullptr, true, "C"},
-                      {"sbTeskelStyleD", nullptr, true, "D"},
-                      {"sbTeskelStyleE", nullptr, true, "E"},
+                      {"sbTeskelStyleNone", front_style(0), true, "-"},
+                      {"sbTeskelStyleA", front_style(1), true, "A"},
+                      {"sbTeskelStyleB", front_style(2), true, "B"},
+                      {"sbTeskelStyleC", front_style(3), true, "C"},
+                      {"sbTeskelStyleD", front_style(4), true, "D"},
+                      {"sbTeskelStyleE", front_style(5), true, "E"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
         for (data::menu_item& grip :

@@ -325,7 +325,7 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
          {"sbSegmentHTopFront", "sbSegmentHBottomFront", "sbSegmentVLeftFront", "sbSegmentVRightFront",
           "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront"},
          {"sbAdditionalFilling", "sbAngledGrip"}},
-        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush", "sbGrip"}, {"sbTeskelStyleNone", "sbTeskelStyleE"}},
+        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush", "sbGrip", "sbTeskelStyleNone", "sbTeskelStyleE"}, {"sbSegment"}},
         // The Lumo grip is not built.
         {&TfFrameCats::frLumoplusDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbGrip"}},
     };
@@ -343,6 +343,33 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         }
     }
     EXPECT_FALSE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden()) << "the match-to-doors tool is built";
+}
+
+// The Teskel front-style buttons: each puts its style on the one front-style
+// tool and installs it; the style stays until the next button.
+TEST_F(door_frames, each_teskel_style_button_installs_the_style_tool_with_its_style)
+{
+    start_hosted();
+    door_catalogue_frame* f = frame(&TfFrameCats::frTeskelDoors1);
+    ASSERT_NE(f, nullptr);
+    const struct
+    {
+        const char* button;
+        int style;
+    } rows[] = {{"sbTeskelStyleNone", 0}, {"sbTeskelStyleC", 3}, {"sbTeskelStyleA", 1},
+                {"sbTeskelStyleB", 2},    {"sbTeskelStyleD", 4}, {"sbTeskelStyleE", 5}};
+    zel::doors::teskel_b::mouse_change_teskel_door_style& tool = zel::doors::teskel_door_style_tool();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        QToolButton* button = f->control(r.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isHidden());
+        program.set_mouse_handler(nullptr);
+        button->click();
+        EXPECT_EQ(program.handler, &tool);
+        EXPECT_EQ(tool.get_style(), r.style);
+    }
+    program.set_mouse_handler(nullptr);
 }
 
 // The closing-post buttons of the Tarvel frameless and Quellin frames, under
