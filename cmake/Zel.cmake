@@ -94,7 +94,7 @@ endfunction()
 # the slots of the ctest resource "program_runs" in build/program_runs.json,
 # the resource file that scripts/test hands to ctest.
 # A ctest run without the file runs them as its jobs allow.
-set(ZEL_PROGRAM_RUN_SLOTS 6)
+set(ZEL_PROGRAM_RUN_SLOTS 10)
 set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)
 file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   "{\"version\": {\"major\": 1, \"minor\": 0},\n"
