@@ -1569,7 +1569,9 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     EXPECT_EQ(hints["sbGrooves"], "Grip grooves");
     int grip_hints = 0;
     for (const auto& [name, hint] : hints) {
-        if (name.rfind("sbGrip", 0) == 0 || name.rfind("sbKrellin", 0) == 0 || name == "sbGrooves") {
+        // "sbGrip" is the door frames' grip-menu button, not a grip of this frame.
+        const bool grip = (name.rfind("sbGrip", 0) == 0 && name != "sbGrip") || name.rfind("sbKrellin", 0) == 0;
+        if (grip || name == "sbGrooves") {
             ++grip_hints;
             EXPECT_EQ(hint.find("ODN_"), std::string::npos) << name;
         }
