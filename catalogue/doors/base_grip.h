@@ -4,7 +4,8 @@
 // another family). It keeps the face the grip sits on, names that face and
 // the half of the door, and holds the placing rules and the check after a
 // change of the door that the concrete grips share, with the frame shapes
-// they are built of. The Rundvik 55 grips are the concrete grips built here.
+// they are built of. The concrete grips built here: the Rundvik 55 grips, the
+// Tarvel grips, the Teskel inlaying grips and the RAL inlaying grip.
 // Defined in catalogue/doors/door_grips.cpp.
 //
 // Lengths are tenths of a millimetre. In a grip's frame x runs along the
@@ -154,10 +155,10 @@ private:
 };
 
 // The inlaying grip body, 360 x 1740 x 40: the common grip frame and a plate
-// in its opening; on the rv55 profile its bottom at min(profile height - 3490,
-// 9630). The open kind's plate is in the fixed open-plate colour while the
-// grip has the default profile colour, else in the grip's colour.
-class rv55_inlaying_grip : public base_grip
+// 200 x 1580 x 10 at (80, 80, 0) in its opening, published frame then plate.
+// The open kind's plate is in the fixed open-plate colour while the grip has
+// the default profile colour, else in the grip's colour.
+class inlaying_grip : public base_grip
 {
 public:
     // ---- Overrides, in slot order ----
@@ -168,17 +169,16 @@ public:
     void do_publish(unsigned flags) override;
     // Frame and plate in the colour (a design read sets it without a change).
     void recalc_primitives() override;
-    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
     const primitives::path_extrusion& get_frame() const { return m_frame; }
     const primitives::box& get_plate() const { return m_plate; }
 
 protected:
-    rv55_inlaying_grip(translation_repository* repository, bool open);
-    // The default colour (the kind's own group decides, so the most derived
-    // constructor calls it).
-    void start_colors();
+    inlaying_grip(translation_repository* repository, bool open);
+    // The default colour of the key (the kind's own group decides, so the
+    // most derived constructor calls it).
+    void start_colors(const char* default_key = "DEFAULT_PROFILE_COLOR");
 
 private:
     void paint_in(const refcount_ptr<object_color>& color);
@@ -186,6 +186,18 @@ private:
     primitives::path_extrusion m_frame;
     primitives::box m_plate;
     bool m_open = false;
+    const char* m_default_key = "DEFAULT_PROFILE_COLOR";
+};
+
+// The Rundvik 55 inlaying grips: on the rv55 profile, the bottom at
+// min(profile height - 3490, 9630).
+class rv55_inlaying_grip : public inlaying_grip
+{
+public:
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+
+protected:
+    using inlaying_grip::inlaying_grip;
 };
 
 class rv55_grip_inlaying_closed : public rv55_inlaying_grip
@@ -212,6 +224,175 @@ public:
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::string get_display_name() const override;
+};
+
+// ---- The Tarvel grips: on a door face ----
+
+// The flat grip: the common grip frame alone, 360 x 1740 x 40, in a colour
+// of "GRIP_COLORS_TARVEL_FLAT"; only on a Tarvel door. Placing refuses a
+// front baroque segment at its bottom and a front sanded one at its top; the
+// check after a change of the door deletes it on either finish at its bottom.
+class tarvel_grip_flat : public base_grip
+{
+public:
+    explicit tarvel_grip_flat(translation_repository* repository);
+
+    // ---- Overrides, in slot order ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_frame() const { return m_frame; }
+
+private:
+    primitives::path_extrusion m_frame;
+};
+
+// The bugle grip, 360 x 1740 x 240: the common grip frame 200 off the door
+// face on two spacers 360 x 80 x 200 at the bottom and the top, in a colour
+// of "PROF_ALU"; only on a Tarvel door, never refused for a glass finish.
+class tarvel_grip_bugle : public base_grip
+{
+public:
+    explicit tarvel_grip_bugle(translation_repository* repository);
+
+    // ---- Overrides, in slot order ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // Frame and spacers take the new colour.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_frame() const { return m_frame; }
+    const primitives::box& get_upper_spacer() const { return m_upper; }
+    const primitives::box& get_lower_spacer() const { return m_lower; }
+
+private:
+    primitives::path_extrusion m_frame;
+    primitives::box m_upper;
+    primitives::box m_lower;
+};
+
+// The Tarvel inlaying grips: on any door's face, 1840 below the lowest top of
+// a sloped door, on the back only where the door's line allows it; placing
+// and the check refuse a front striped segment at the grip's bottom or top.
+class tarvel_inlaying_grip : public inlaying_grip
+{
+public:
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+
+protected:
+    using inlaying_grip::inlaying_grip;
+};
+
+class tarvel_grip_inlaying_closed : public tarvel_inlaying_grip
+{
+public:
+    explicit tarvel_grip_inlaying_closed(translation_repository* repository);
+
+    // A colour of "GRIP_COLORS_TARVEL_INLAYING_CLOSED".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+};
+
+class tarvel_grip_inlaying_open : public tarvel_inlaying_grip
+{
+public:
+    explicit tarvel_grip_inlaying_open(translation_repository* repository);
+
+    // A colour of "GRIP_COLORS_TARVEL_INLAYING_OPEN".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+};
+
+// ---- The Teskel inlaying grips: on a door's front face only ----
+
+// Any door; a pointer in the back half of the door's depth is refused. The
+// bottom at min(door height - 3490, 9530), 380 from the nearer edge; no
+// check for dividers or glass finishes.
+class teskel_inlaying_grip : public inlaying_grip
+{
+public:
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+
+protected:
+    using inlaying_grip::inlaying_grip;
+};
+
+class teskel_grip_inlaying_closed : public teskel_inlaying_grip
+{
+public:
+    explicit teskel_grip_inlaying_closed(translation_repository* repository);
+
+    // A colour of "ALLOWED_PROFILE_COLORS_GRIP_INLAYING_CLOSED".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+};
+
+class teskel_grip_inlaying_open : public teskel_inlaying_grip
+{
+public:
+    explicit teskel_grip_inlaying_open(translation_repository* repository);
+
+    // A colour of "ALLOWED_PROFILE_COLORS_GRIP_INLAYING_OPEN".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+};
+
+// ---- The RAL inlaying grip: on a side profile or a door face ----
+
+// The inlaying body in a colour of "ALLOWED_COLORS_GRIP_INLAYING_OPEN_RAL",
+// starting in "DEFAULT_GRIP_RAL", frame and plate in the grip's colour. On a
+// side profile as the Rundvik 55 inlaying grips; on a door face as the Tarvel
+// inlaying grips, with the cap half a grip below the door's highest grip
+// middle (9630, 9530 on a Teskel rolling door). No check of its own.
+class grip_inlaying_open_ral : public inlaying_grip
+{
+public:
+    explicit grip_inlaying_open_ral(translation_repository* repository);
+
+    // ---- Overrides, in slot order ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    // The grip's name, " RAL, ", for a colour without a colour code the
+    // translated "GT_COLOR", ": ", the colour's name and " ,", then the side text.
+    std::string get_display_name() const override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
 };
 
 // ---- Shapes and lookups of the grips ----

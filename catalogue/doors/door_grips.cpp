@@ -1,5 +1,5 @@
 // The grips of the door styles: their common base with its placing rules
-// and check, the frame shapes, and the Rundvik 55 grips.
+// and check, the frame shapes, and the concrete grips.
 #include "catalogue/doors/base_grip.h"
 
 #include "catalogue/base/door_type_ids.h"
@@ -332,9 +332,9 @@ bool rv55_grip::adapt_placing_size(sized_object*, vector3<int>& size, object*)
     return true;
 }
 
-// ---- Rundvik 55 inlaying grips ----
+// ---- The inlaying grip body ----
 
-rv55_inlaying_grip::rv55_inlaying_grip(translation_repository* repository, bool open)
+inlaying_grip::inlaying_grip(translation_repository* repository, bool open)
     : base_grip(repository), m_frame(make_grip_frame()), m_open(open)
 {
     set_size(vector3<int>(360, 1740, 40));
@@ -342,50 +342,53 @@ rv55_inlaying_grip::rv55_inlaying_grip(translation_repository* repository, bool 
     m_plate.set_position(vector3<double>(80, 80, 0));
 }
 
-void rv55_inlaying_grip::start_colors()
+void inlaying_grip::start_colors(const char* default_key)
 {
     // The kind's own colour group decides, so the most derived class sets it.
-    set_default_color("DEFAULT_PROFILE_COLOR");
+    m_default_key = default_key;
+    set_default_color(default_key);
     paint_in(get_color());
 }
 
-void rv55_inlaying_grip::paint_in(const refcount_ptr<object_color>& color)
+void inlaying_grip::paint_in(const refcount_ptr<object_color>& color)
 {
     zel::apply_color_to_primitive(&m_frame, color, true);
     // The open plate shows its own colour while the grip has the default one,
     // whether new or read from a design (D-1108).
-    if (m_open && (!color || color.get() == get_default_color("DEFAULT_PROFILE_COLOR").get())) {
+    if (m_open && (!color || color.get() == get_default_color(m_default_key).get())) {
         m_plate.set_brush(graphics::brush(open_plate));
     } else {
         zel::apply_color_to_primitive(&m_plate, color, true);
     }
 }
 
-void rv55_inlaying_grip::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
+void inlaying_grip::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
 {
     paint_in(new_color);
 }
 
-void rv55_inlaying_grip::recalc_primitives()
+void inlaying_grip::recalc_primitives()
 {
     paint_in(get_color());
 }
 
-void rv55_inlaying_grip::do_publish(unsigned flags)
+void inlaying_grip::do_publish(unsigned flags)
 {
     add_primitive(&m_frame, 2, flags);
     add_primitive(&m_plate, 2, flags);
 }
 
-bool rv55_inlaying_grip::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
-{
-    return place_on_side_profile(placed, position, reference, 3490, 9630);
-}
-
-bool rv55_inlaying_grip::adapt_placing_size(sized_object*, vector3<int>& size, object*)
+bool inlaying_grip::adapt_placing_size(sized_object*, vector3<int>& size, object*)
 {
     size = get_size();
     return true;
+}
+
+// ---- Rundvik 55 inlaying grips ----
+
+bool rv55_inlaying_grip::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    return place_on_side_profile(placed, position, reference, 3490, 9630);
 }
 
 rv55_grip_inlaying_closed::rv55_grip_inlaying_closed(translation_repository* repository)
@@ -448,6 +451,394 @@ std::string rv55_grip_inlaying_open::class_id() const
 std::string rv55_grip_inlaying_open::get_display_name() const
 {
     return name_with_side("ODN_DOORGRIP_INLAYING_OPEN");
+}
+
+// ---- The Tarvel grips ----
+
+namespace {
+
+base_grip::door_face_rule tarvel_rule(std::vector<base_grip::finish_check> finishes)
+{
+    base_grip::door_face_rule rule;
+    rule.tarvel_only = true;
+    rule.cap = 9630;
+    rule.side_permission = true;
+    rule.finishes = std::move(finishes);
+    return rule;
+}
+
+// The inlaying grips on a door face: any door, the slope cap, the back only
+// where the line allows it, no front stripes at the bottom or the top.
+base_grip::door_face_rule inlaying_rule(int cap)
+{
+    base_grip::door_face_rule rule;
+    rule.cap = cap;
+    rule.slope_cap = true;
+    rule.line_permission = true;
+    rule.side_permission = true;
+    rule.finishes = {{base_grip::finish::striped, false}, {base_grip::finish::striped, true}};
+    return rule;
+}
+
+} // namespace
+
+tarvel_grip_flat::tarvel_grip_flat(translation_repository* repository)
+    : base_grip(repository), m_frame(make_grip_frame())
+{
+    set_default_color("DEFAULT_PROFILE_COLOR");
+    set_size(vector3<int>(360, 1740, 40));
+    zel::apply_color_to_primitive(&m_frame, get_color(), true);
+}
+
+bool tarvel_grip_flat::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("GRIP_COLORS_TARVEL_FLAT", color);
+}
+
+void tarvel_grip_flat::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
+{
+    zel::apply_color_to_primitive(&m_frame, new_color, true);
+}
+
+object* tarvel_grip_flat::do_clone() const
+{
+    return new tarvel_grip_flat(*this);
+}
+
+void tarvel_grip_flat::do_publish(unsigned flags)
+{
+    add_primitive(&m_frame, 2, flags);
+}
+
+void tarvel_grip_flat::recalc_primitives()
+{
+    zel::apply_color_to_primitive(&m_frame, get_color(), true);
+}
+
+bool tarvel_grip_flat::accept(visitor& v, bool go_up)
+{
+    return visit_as<tarvel_grip_flat>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string tarvel_grip_flat::class_id() const
+{
+    return qrv_tarvel_grip_flat;
+}
+
+std::string tarvel_grip_flat::get_display_name() const
+{
+    return name_with_side("ODN_DOORGRIP_FLAT");
+}
+
+void tarvel_grip_flat::calc_env_dependencies()
+{
+    // Placing tests the sanded finish at the top, the check at the bottom.
+    check_on_door(tarvel_rule({{finish::baroque, false}, {finish::sanded, false}}));
+}
+
+bool tarvel_grip_flat::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    return place_on_door_face(placed, position, reference,
+                              tarvel_rule({{finish::baroque, false}, {finish::sanded, true}}));
+}
+
+bool tarvel_grip_flat::adapt_placing_size(sized_object*, vector3<int>& size, object*)
+{
+    size = get_size();
+    return true;
+}
+
+tarvel_grip_bugle::tarvel_grip_bugle(translation_repository* repository)
+    : base_grip(repository), m_frame(make_grip_frame())
+{
+    set_default_color("DEFAULT_PROFILE_COLOR");
+    // The size first: the upper spacer stands 80 below the grip's top.
+    set_size(vector3<int>(360, 1740, 240));
+    m_frame.set_position(vector3<double>(0, 0, 200));
+    m_upper.set_size(vector3<double>(360, 80, 200));
+    m_upper.set_position(vector3<double>(0, get_height() - 80, 0));
+    m_lower.set_size(vector3<double>(360, 80, 200));
+    m_lower.set_position(vector3<double>(0, 0, 0));
+    recalc_primitives();
+}
+
+bool tarvel_grip_bugle::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("PROF_ALU", color);
+}
+
+void tarvel_grip_bugle::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
+{
+    // Kept in the first brush, the grip would show its default colour
+    // whatever it was coloured (D-1106).
+    zel::apply_color_to_primitive(&m_frame, new_color, true);
+    zel::apply_color_to_primitive(&m_upper, new_color, true);
+    zel::apply_color_to_primitive(&m_lower, new_color, true);
+}
+
+object* tarvel_grip_bugle::do_clone() const
+{
+    return new tarvel_grip_bugle(*this);
+}
+
+void tarvel_grip_bugle::do_publish(unsigned flags)
+{
+    add_primitive(&m_frame, 2, flags);
+    add_primitive(&m_upper, 2, flags);
+    add_primitive(&m_lower, 2, flags);
+}
+
+void tarvel_grip_bugle::recalc_primitives()
+{
+    on_set_color(nullptr, get_color());
+}
+
+bool tarvel_grip_bugle::accept(visitor& v, bool go_up)
+{
+    return visit_as<tarvel_grip_bugle>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string tarvel_grip_bugle::class_id() const
+{
+    return qrv_tarvel_grip_bugle;
+}
+
+std::string tarvel_grip_bugle::get_display_name() const
+{
+    return name_with_side("ODN_DOORGRIP_BUGLE");
+}
+
+void tarvel_grip_bugle::calc_env_dependencies()
+{
+    check_on_door(tarvel_rule({}));
+}
+
+bool tarvel_grip_bugle::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    return place_on_door_face(placed, position, reference, tarvel_rule({}));
+}
+
+bool tarvel_grip_bugle::adapt_placing_size(sized_object*, vector3<int>& size, object*)
+{
+    size = get_size();
+    return true;
+}
+
+void tarvel_inlaying_grip::calc_env_dependencies()
+{
+    check_on_door(inlaying_rule(9630));
+}
+
+bool tarvel_inlaying_grip::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    return place_on_door_face(placed, position, reference, inlaying_rule(9630));
+}
+
+tarvel_grip_inlaying_closed::tarvel_grip_inlaying_closed(translation_repository* repository)
+    : tarvel_inlaying_grip(repository, false)
+{
+    start_colors();
+}
+
+bool tarvel_grip_inlaying_closed::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("GRIP_COLORS_TARVEL_INLAYING_CLOSED", color);
+}
+
+object* tarvel_grip_inlaying_closed::do_clone() const
+{
+    return new tarvel_grip_inlaying_closed(*this);
+}
+
+bool tarvel_grip_inlaying_closed::accept(visitor& v, bool go_up)
+{
+    return visit_as<tarvel_grip_inlaying_closed>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string tarvel_grip_inlaying_closed::class_id() const
+{
+    return qrv_tarvel_grip_inlaying_closed;
+}
+
+std::string tarvel_grip_inlaying_closed::get_display_name() const
+{
+    return name_with_side("ODN_DOORGRIP_INLAYING_CLOSED");
+}
+
+tarvel_grip_inlaying_open::tarvel_grip_inlaying_open(translation_repository* repository)
+    : tarvel_inlaying_grip(repository, true)
+{
+    start_colors();
+}
+
+bool tarvel_grip_inlaying_open::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("GRIP_COLORS_TARVEL_INLAYING_OPEN", color);
+}
+
+object* tarvel_grip_inlaying_open::do_clone() const
+{
+    return new tarvel_grip_inlaying_open(*this);
+}
+
+bool tarvel_grip_inlaying_open::accept(visitor& v, bool go_up)
+{
+    return visit_as<tarvel_grip_inlaying_open>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string tarvel_grip_inlaying_open::class_id() const
+{
+    return qrv_tarvel_grip_inlaying_open;
+}
+
+std::string tarvel_grip_inlaying_open::get_display_name() const
+{
+    return name_with_side("ODN_DOORGRIP_INLAYING_OPEN");
+}
+
+bool tarvel::door::accept_object(object* o)
+{
+    if (!o || dynamic_cast<grip_inlaying_open_ral*>(o)) {
+        return false;
+    }
+    if (dynamic_cast<tarvel_grip_flat*>(o) || dynamic_cast<tarvel_grip_bugle*>(o) ||
+        dynamic_cast<tarvel_inlaying_grip*>(o)) {
+        return true;
+    }
+    return zel::doors::door::accept_object(o);
+}
+
+// ---- The Teskel inlaying grips ----
+
+bool teskel_inlaying_grip::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const auto* d = dynamic_cast<const door*>(reference);
+    if (!d) {
+        return false;
+    }
+    const int W = d->get_width(), w = get_width(), D = d->get_depth();
+    if (D / 2 > position.z) {
+        return false;
+    }
+    placed->set_rotation(0.0);
+    if (placed != this) {
+        set_rotation(0.0);
+    }
+    set_on_front(true);
+    position.x = position.x < W / 2 ? 380 : W - w - 380;
+    position.z = D;
+    position.y = std::min(d->get_height() - 3490, 9530);
+    return true;
+}
+
+teskel_grip_inlaying_closed::teskel_grip_inlaying_closed(translation_repository* repository)
+    : teskel_inlaying_grip(repository, false)
+{
+    start_colors();
+}
+
+bool teskel_grip_inlaying_closed::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("ALLOWED_PROFILE_COLORS_GRIP_INLAYING_CLOSED", color);
+}
+
+object* teskel_grip_inlaying_closed::do_clone() const
+{
+    return new teskel_grip_inlaying_closed(*this);
+}
+
+bool teskel_grip_inlaying_closed::accept(visitor& v, bool go_up)
+{
+    return visit_as<teskel_grip_inlaying_closed>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string teskel_grip_inlaying_closed::class_id() const
+{
+    return qrv_teskel_grip_inlaying_closed;
+}
+
+std::string teskel_grip_inlaying_closed::get_display_name() const
+{
+    return name_with_side("ODN_DOORGRIP_INLAYING_CLOSED");
+}
+
+teskel_grip_inlaying_open::teskel_grip_inlaying_open(translation_repository* repository)
+    : teskel_inlaying_grip(repository, true)
+{
+    start_colors();
+}
+
+bool teskel_grip_inlaying_open::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("ALLOWED_PROFILE_COLORS_GRIP_INLAYING_OPEN", color);
+}
+
+object* teskel_grip_inlaying_open::do_clone() const
+{
+    return new teskel_grip_inlaying_open(*this);
+}
+
+bool teskel_grip_inlaying_open::accept(visitor& v, bool go_up)
+{
+    return visit_as<teskel_grip_inlaying_open>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string teskel_grip_inlaying_open::class_id() const
+{
+    return qrv_teskel_grip_inlaying_open;
+}
+
+std::string teskel_grip_inlaying_open::get_display_name() const
+{
+    return name_with_side("ODN_DOORGRIP_INLAYING_OPEN");
+}
+
+// ---- The RAL inlaying grip ----
+
+grip_inlaying_open_ral::grip_inlaying_open_ral(translation_repository* repository) : inlaying_grip(repository, false)
+{
+    start_colors("DEFAULT_GRIP_RAL");
+}
+
+bool grip_inlaying_open_ral::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_in_group("ALLOWED_COLORS_GRIP_INLAYING_OPEN_RAL", color);
+}
+
+object* grip_inlaying_open_ral::do_clone() const
+{
+    return new grip_inlaying_open_ral(*this);
+}
+
+bool grip_inlaying_open_ral::accept(visitor& v, bool go_up)
+{
+    return visit_as<grip_inlaying_open_ral>(*this, v) || (go_up && base_grip::accept(v, go_up));
+}
+
+std::string grip_inlaying_open_ral::class_id() const
+{
+    return qrv_grip_inlaying_open_ral;
+}
+
+std::string grip_inlaying_open_ral::get_display_name() const
+{
+    std::string colour;
+    if (const refcount_ptr<object_color> c = get_color(); c && c->get_color_code().empty()) {
+        colour = translate_key(get_repository(), "GT_COLOR") + ": " + c->get_display_name(false) + " ,";
+    }
+    return translate_key(get_repository(), "ODN_DOORGRIP_INLAYING_OPEN") + " RAL, " + colour + get_side_text();
+}
+
+bool grip_inlaying_open_ral::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    if (dynamic_cast<const base_profile*>(reference)) {
+        return place_on_side_profile(placed, position, reference, 3490, 9630);
+    }
+    if (!dynamic_cast<const door*>(reference)) {
+        return false;
+    }
+    return place_on_door_face(placed, position, reference,
+                              inlaying_rule(get_max_grip_centre_height(reference) - get_height() / 2));
 }
 
 // ---- Shapes and lookups ----

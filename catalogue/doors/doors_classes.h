@@ -13,6 +13,7 @@
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -46,6 +47,15 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::rv55_grip>(zel::qrv_rv55_grip)
         .add<zel::doors::rv55_grip_inlaying_closed>(zel::qrv_rv55_grip_inlaying_closed)
         .add<zel::doors::rv55_grip_inlaying_open>(zel::qrv_rv55_grip_inlaying_open)
+        .add<zel::doors::tarvel_grip_flat>(zel::qrv_tarvel_grip_flat)
+        .add<zel::doors::tarvel_grip_bugle>(zel::qrv_tarvel_grip_bugle)
+        .add<zel::doors::tarvel_grip_inlaying_closed>(zel::qrv_tarvel_grip_inlaying_closed)
+        .add<zel::doors::tarvel_grip_inlaying_open>(zel::qrv_tarvel_grip_inlaying_open)
+        .add<zel::doors::teskel_grip_inlaying_closed>(zel::qrv_teskel_grip_inlaying_closed)
+        .add<zel::doors::teskel_grip_inlaying_open>(zel::qrv_teskel_grip_inlaying_open)
+        .add<zel::doors::grip_inlaying_open_ral>(zel::qrv_grip_inlaying_open_ral)
+        .add<zel::doors::tarvel::tarvel_closing_post>(zel::qrv_tarvel_closing_post)
+        .add<zel::doors::quellin::quellin_closing_post>(zel::qrv_quellin_closing_post)
         .add<zel::doors::swivel_lock>(zel::qrv_swivel_lock)
         .add<zel::doors::floor_lock>(zel::qrv_floor_lock)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)

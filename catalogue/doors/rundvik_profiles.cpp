@@ -393,9 +393,9 @@ void rv55_profile::recalc_primitives()
 
 bool rv55_profile::accept_object(object* o)
 {
-    // The RAL inlaying grip is not built yet.
     return dynamic_cast<rv55_grip*>(o) || dynamic_cast<rv55_grip_inlaying_open*>(o) ||
-           dynamic_cast<rv55_grip_inlaying_closed*>(o) || dynamic_cast<std_dust_brush*>(o);
+           dynamic_cast<rv55_grip_inlaying_closed*>(o) || dynamic_cast<grip_inlaying_open_ral*>(o) ||
+           dynamic_cast<std_dust_brush*>(o);
 }
 
 bool rv55_profile::accept(visitor& v, bool go_up)

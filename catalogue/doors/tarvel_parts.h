@@ -26,6 +26,10 @@ class door : public zel::doors::door
 {
 public:
     explicit door(translation_repository* repository) : zel::doors::door(repository) {}
+
+    // The four Tarvel grips; not the RAL inlaying grip; else the door's rule.
+    // Defined with the grips (door_grips.cpp).
+    bool accept_object(object* o) override;
 };
 
 class profile : public base_profile

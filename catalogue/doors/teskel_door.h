@@ -1,7 +1,7 @@
 // zel::doors::teskel_b::door: the door of the Teskel line, whose front is
 // plain (front style 0) or the country front (any other style). Only the
-// operation that the line descriptor reads is declared here, as a pure
-// virtual operation; the Teskel door style owns the class and its operation
+// operations that the line descriptor reads and the front-style tool sets
+// are declared here, as pure virtual operations; the Teskel door style owns the class and its operation
 // names, and the step that builds the style implements it here (with its
 // data and its other operations).
 #pragma once
@@ -17,6 +17,8 @@ public:
 
     // The front style (XML key "front_style"; 0 for a new door).
     virtual int get_front_style() const = 0;
+    // 0 plain, 1 to 5 the country patterns A to E (the front-style tool).
+    virtual void set_front_style(int style) = 0;
 };
 
 } // namespace zel::doors::teskel_b

@@ -14,6 +14,8 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/teskel_door.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -103,6 +105,7 @@ base_profile* add_side_profile(door& d, door_factory& factory, int kind, int sid
 std::unique_ptr<mouse_change_door_profiles> profiles_tool;
 std::unique_ptr<mouse_add_system_locks> locks_tool;
 std::unique_ptr<mouse_toggle_damper> damper_tool;
+std::unique_ptr<teskel_b::mouse_change_teskel_door_style> teskel_style_tool;
 mouse_toggle_damper::door_dialog door_properties_dialog;
 
 } // namespace doors_door_part_tools
@@ -358,7 +361,69 @@ void mouse_toggle_damper::apply()
     }
 }
 
+// ---- Teskel front styles ----
+
+namespace teskel_b {
+
+mouse_change_teskel_door_style::mouse_change_teskel_door_style()
+{
+    pick_by_bounding_box = false;
+}
+
+void mouse_change_teskel_door_style::set_style(int style)
+{
+    m_style = style;
+}
+
+int mouse_change_teskel_door_style::get_style() const
+{
+    return m_style;
+}
+
+void mouse_change_teskel_door_style::hover(int, int, vector3<int> point, std::vector<sized_object*> candidates)
+{
+    placebox* box = get_place_box();
+    if (!box) {
+        return;
+    }
+    box->reset_error_state();
+    zel::doors::door* d = candidates.empty() ? nullptr : find_parent_door(candidates.front());
+    if (!d || !dynamic_cast<const teskel_rolling_info*>(get_doors_info(d))) {
+        refuse_on_box(*box, point, vector3<int>(7500, 20000, 1000), m_target_id);
+        return;
+    }
+    put_box_on(*box, *d, m_target_id);
+    // The country patterns need the door's full height.
+    if (d->get_height() < 15560 && m_style != 0) {
+        box->set_error_state(1);
+    }
+}
+
+void mouse_change_teskel_door_style::apply()
+{
+    zel::p_interface* host = tools_host();
+    if (auto* d = dynamic_cast<door*>(current_target(get_place_box(), m_target_id))) {
+        d->set_front_style(m_style);
+        if (host) {
+            host->push_undo();
+        }
+    }
+    if (host) {
+        host->refresh();
+    }
+}
+
+} // namespace teskel_b
+
 // ---- The instances ----
+
+teskel_b::mouse_change_teskel_door_style& teskel_door_style_tool()
+{
+    if (!teskel_style_tool) {
+        teskel_style_tool = std::make_unique<teskel_b::mouse_change_teskel_door_style>();
+    }
+    return *teskel_style_tool;
+}
 
 mouse_change_door_profiles& change_door_profiles_tool()
 {
@@ -388,10 +453,12 @@ void release_door_part_tools()
 {
     const bool installed = (profiles_tool && profiles_tool->get_place_box()) ||
                            (locks_tool && locks_tool->get_place_box()) ||
-                           (damper_tool && damper_tool->get_place_box());
+                           (damper_tool && damper_tool->get_place_box()) ||
+                           (teskel_style_tool && teskel_style_tool->get_place_box());
     if (zel::p_interface* host = installed ? tools_host() : nullptr) {
         host->neutral_mode();
     }
+    teskel_style_tool.reset();
     damper_tool.reset();
     locks_tool.reset();
     profiles_tool.reset();

@@ -111,7 +111,36 @@ private:
     std::string m_target_id;
 };
 
+namespace teskel_b {
+
+// The Teskel front-style tool: the box covers the Teskel door above the part
+// picked under the cursor (the exact pick), in error over anything else and,
+// for a country pattern (styles 1 to 5), over a door lower than 15560. A
+// click gives the door the style and takes one undo step; the tool stays
+// for the next door until the right button.
+class mouse_change_teskel_door_style : public mouse_add_entity
+{
+public:
+    // Style 0; sees what the host picks, not every bounding box.
+    mouse_change_teskel_door_style();
+
+    // 0 none, 1 to 5 the country patterns A to E.
+    void set_style(int style);
+    int get_style() const;
+
+protected:
+    void hover(int x, int y, vector3<int> point, std::vector<sized_object*> candidates) override;
+    void apply() override;
+
+private:
+    int m_style = 0;
+    std::string m_target_id;
+};
+
+} // namespace teskel_b
+
 // The instances, made on first use.
+teskel_b::mouse_change_teskel_door_style& teskel_door_style_tool();
 mouse_change_door_profiles& change_door_profiles_tool();
 mouse_add_system_locks& system_locks_tool();
 mouse_toggle_damper& toggle_damper_tool();

@@ -3,6 +3,8 @@
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -123,6 +126,14 @@ QIcon product_glyph(const std::string& face)
         p.drawLine(2, 18, 5, 15);
         p.drawLine(2, 18, 5, 21);
         bar(28, 14, 6, 8);
+    } else if (face == "GR") {
+        door();
+        p.setPen(outline);
+        p.setBrush(QColor(150, 150, 155));
+        p.drawRoundedRect(11, 12, 4, 12, 1, 1);
+    } else if (face == "CP") {
+        door();
+        bar(28, 2, 5, 32);
     } else if (face == "LK") {
         p.setPen(QPen(QColor(70, 70, 70), 3));
         p.setBrush(Qt::NoBrush);
@@ -185,6 +196,16 @@ mouse_handler& locks_tool()
     return zel::doors::system_locks_tool();
 }
 
+// The style on the one Teskel front-style tool, which the host installs.
+data::action front_style(int style)
+{
+    return [style](door_catalogue_frame&, QObject*) {
+        zel::doors::teskel_b::mouse_change_teskel_door_style& styles = zel::doors::teskel_door_style_tool();
+        styles.set_style(style);
+        door_catalogue_frame::install_tool(&styles);
+    };
+}
+
 const data::action dust_brush = repeatedly(new_dust_brush, true);
 const data::action blende = once(new_blende);
 const data::action soft_close = tool(damper_tool);
@@ -201,23 +222,48 @@ std::vector<data::menu_item> light_rail_items()
             {"pmLightRail", "miWarmLight", "_Warm Light", command(zel::doors::add_light_rail_warm), true}};
 }
 
-// The grip items of the grip menus with their form captions; no grip class
-// is built, so none has an action.
-std::vector<std::pair<const char*, const char*>> grip_items(const std::vector<std::string>& names)
+// A new part of the class (a grip, a closing post) with the catalogue's texts.
+template <class Part>
+zel::object* new_part()
 {
-    static const std::pair<const char*, const char*> all[] = {
-        {"miGripFlat", "_Flat grip"},
-        {"miGripBugle", "_Bugle grip"},
-        {"miGripROund", "_Round grip"},
-        {"miGripInlayingCovered", "_Inlaying grip with cover"},
-        {"miGripInlayingNoCover", "_Inlaying grip open"},
-        {"miGripInlayingOpenRal", "_Inlaying grip open Ral"},
+    return new Part(&catalogue_translations);
+}
+
+// Which inlaying grips a line's grip menu places.
+enum class inlaying_grips
+{
+    tarvel,
+    teskel
+};
+
+// The items of a grip menu, in the order named, each with its form caption
+// and shown or hidden as the line's form has it: a grip placed repeatedly
+// (the sender is a menu item, so every button of the frame is released).
+// The round grip is not built, so its item has no action.
+std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string, bool>>& names, inlaying_grips kind)
+{
+    const bool tarvel = kind == inlaying_grips::tarvel;
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        zel::object* (*make)();
+    } all[] = {
+        {"miGripFlat", "_Flat grip", new_part<zel::doors::tarvel_grip_flat>},
+        {"miGripBugle", "_Bugle grip", new_part<zel::doors::tarvel_grip_bugle>},
+        {"miGripROund", "_Round grip", nullptr},
+        {"miGripInlayingCovered", "_Inlaying grip with cover",
+         tarvel ? new_part<zel::doors::tarvel_grip_inlaying_closed> : new_part<zel::doors::teskel_grip_inlaying_closed>},
+        {"miGripInlayingNoCover", "_Inlaying grip open",
+         tarvel ? new_part<zel::doors::tarvel_grip_inlaying_open> : new_part<zel::doors::teskel_grip_inlaying_open>},
+        {"miGripInlayingOpenRal", "_Inlaying grip open Ral", new_part<zel::doors::grip_inlaying_open_ral>},
     };
-    std::vector<std::pair<const char*, const char*>> items;
-    for (const std::string& name : names) {
+    std::vector<data::menu_item> items;
+    for (const auto& [name, shown] : names) {
         for (const auto& item : all) {
-            if (name == item.first) {
-                items.push_back(item);
+            if (name == item.name) {
+                items.push_back({"pmGrips", item.name, item.caption,
+                                 item.make ? repeatedly(item.make, false) : data::action(), shown});
             }
         }
     }
@@ -324,9 +370,9 @@ std::vector<data::text_key> with(std::vector<data::text_key> keys, std::vector<d
 
 // ---- The line tables ----
 //
-// Products whose part or tool is not built have no action: the closing
-// posts, the grips, the Teskel front styles, the Caravo extra filling and
-// angled grip. Their controls stay hidden.
+// Products whose part or tool is not built have no action: the Lumo and
+// round grips, the Caravo extra filling and angled grip. Their controls stay
+// hidden.
 
 const door_line_frame_data& tarvel_frameless_frame_data()
 {
@@ -341,7 +387,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                    profile_list("TARVEL_PROFILES"),
                    grip_list({{"GRIP_INLAYING_OPEN_RAL", "ODN_DOORGRIP_INLAYING_OPEN_RAL"}})};
         d.hidden_pages = {"tsGripColors"};
-        d.controls = {{"sbCloser", nullptr, true, "CP"},
+        d.controls = {{"sbCloser", once(new_part<zel::doors::tarvel::tarvel_closing_post>), true, "CP"},
                       {"sbDecor", decor, false, "DP"},
                       {"sbBlende", blende, false, "BL"},
                       {"sbSegment", command(zel::doors::start_add_div_profile_std), false, "DV"},
@@ -350,9 +396,13 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGrip", popup("pmGrips"), true, "GR"}};
         d.menu_items = light_rail_items();
-        for (const auto& [grip, caption] : grip_items({"miGripFlat", "miGripBugle", "miGripInlayingCovered",
-                                                        "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
-            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, false});
+        for (data::menu_item& grip : grip_items({{"miGripFlat", true},
+                                                  {"miGripBugle", false},
+                                                  {"miGripInlayingCovered", true},
+                                                  {"miGripInlayingNoCover", true},
+                                                  {"miGripInlayingOpenRal", false}},
+                                                 inlaying_grips::tarvel)) {
+            d.menu_items.push_back(std::move(grip));
         }
         d.menu_items.push_back({"pmDoorVariants", "miSingleSided", "_Single Sided",
                                 [](door_catalogue_frame& frame, QObject*) {
@@ -374,7 +424,12 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                        {"sbGrip", "UITAB_GRIPS", nullptr},
                        {"lWallAttachments", "UISMF_ATTACHMENT", nullptr},
                        {"miSingleSided", "GT_SINGLE_SIDED", nullptr},
-                       {"miDoubleSided", "GT_DOUBLE_SIDED", nullptr}});
+                       {"miDoubleSided", "GT_DOUBLE_SIDED", nullptr},
+                       {"miGripFlat", "ODN_DOORGRIP_FLAT", nullptr},
+                       {"miGripBugle", "ODN_DOORGRIP_BUGLE", nullptr},
+                       {"miGripInlayingCovered", "ODN_DOORGRIP_INLAYING_CLOSED", nullptr},
+                       {"miGripInlayingNoCover", "ODN_DOORGRIP_INLAYING_OPEN", nullptr},
+                       {"miGripInlayingOpenRal", "ODN_DOORGRIP_INLAYING_OPEN_RAL", nullptr}});
         d.translated = true;
         d.measure = data::measuring::door_variants;
         return d;
@@ -477,17 +532,18 @@ const door_line_frame_data& teskel_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbGrip", popup("pmGrips"), true, "GR"},
-                      {"sbTeskelStyleNone", nullptr, true, "-"},
-                      {"sbTeskelStyleA", nullptr, true, "A"},
-                      {"sbTeskelStyleB", nullptr, true, "B"},
-                      {"sbTeskelStyleC", nullptr, true, "C"},
-                      {"sbTeskelStyleD", nullptr, true, "D"},
-                      {"sbTeskelStyleE", nullptr, true, "E"},
+                      {"sbTeskelStyleNone", front_style(0), true, "-"},
+                      {"sbTeskelStyleA", front_style(1), true, "A"},
+                      {"sbTeskelStyleB", front_style(2), true, "B"},
+                      {"sbTeskelStyleC", front_style(3), true, "C"},
+                      {"sbTeskelStyleD", front_style(4), true, "D"},
+                      {"sbTeskelStyleE", front_style(5), true, "E"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
-        for (const auto& [grip, caption] :
-             grip_items({"miGripInlayingCovered", "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
-            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, true});
+        for (data::menu_item& grip :
+             grip_items({{"miGripInlayingCovered", true}, {"miGripInlayingNoCover", true}, {"miGripInlayingOpenRal", true}},
+                        inlaying_grips::teskel)) {
+            d.menu_items.push_back(std::move(grip));
         }
         return d;
     }();
@@ -543,9 +599,12 @@ const door_line_frame_data& selvi_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGripOld", nullptr, false, "GO"}};
         d.menu_items = light_rail_items();
-        for (const auto& [grip, caption] : grip_items({"miGripROund", "miGripInlayingCovered",
-                                                        "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
-            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, true});
+        for (data::menu_item& grip : grip_items({{"miGripROund", true},
+                                                  {"miGripInlayingCovered", true},
+                                                  {"miGripInlayingNoCover", true},
+                                                  {"miGripInlayingOpenRal", true}},
+                                                 inlaying_grips::tarvel)) {
+            d.menu_items.push_back(std::move(grip));
         }
         d.keys = with(common_keys("UITAB_SELVI_DOOR", "UITAB_SELVI_EXTRADOOR"),
                       {{"tsGripColors", "UITAB_COLORS", "UITAB_GRIPS"},
@@ -610,6 +669,18 @@ const door_line_frame_data& dornik_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
+        // The door variants: no control opens the menu; each item sets its
+        // profile kind on the Dornik factory and measures.
+        for (const auto& [name, caption, profile_kind] :
+             {std::tuple{"miDornik", "Dornik", 1}, std::tuple{"miDornikReduced", "Dornik Reduced", 2}}) {
+            const int chosen = profile_kind;
+            d.menu_items.push_back({"pmDoorVariants", name, caption,
+                                    [chosen](door_catalogue_frame& frame, QObject*) {
+                                        set_profile_kind("dornik_b", chosen);
+                                        frame.frDoors1->sbDoorMeasureClick();
+                                    },
+                                    true});
+        }
         d.keys = {{"tsPanelColors", "UITAB_COLORS", nullptr},
                   {"tsAccessories", "UITAB_OPTIONS", nullptr},
                   {"frDoors1/sbDoorMeasure", "UITAB_DORNIK_DOOR", nullptr},
@@ -634,7 +705,7 @@ const door_line_frame_data& quellin_frame_data()
         d.door_types = {{"UITAB_ROLLING", "quellin_b"}, {"UITAB_HANGING", "quellin_h"}};
         d.end_side_boards = end_side_boards;
         d.lists = {panel_list(panel_colors({"SIBU_ALL", "GLAS_BLANK_GEHARD_R040"})), profile_list("QUELLIN_PROFILES")};
-        d.controls = {{"sbCloser", nullptr, true, "CP"},
+        d.controls = {{"sbCloser", once(new_part<zel::doors::quellin::quellin_closing_post>), true, "CP"},
                       {"sbDecor", decor, false, "DP"},
                       {"sbBlende", blende, false, "BL"},
                       {"sbSegment", command(zel::doors::start_add_div_profile_adaptive), true, "DV"},
@@ -797,7 +868,10 @@ void door_catalogue_frame::build_menus()
         QAction* action = owner->addAction(item.caption);
         action->setObjectName(item.name);
         action->setVisible(item.shown && item.run);
-        if (item.run && item.menu != std::string("pmDoorVariants")) {
+        // The Tarvel frameless door variants run from its measuring, after the menu.
+        const bool run_by_measuring =
+            m_data.measure == data::measuring::door_variants && item.menu == std::string("pmDoorVariants");
+        if (item.run && !run_by_measuring) {
             data::action run = item.run;
             zel::ui::connect_guarded(action, &QAction::triggered, this, [this, run, action] { run(*this, action); });
         }

@@ -1569,7 +1569,9 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     EXPECT_EQ(hints["sbGrooves"], "Grip grooves");
     int grip_hints = 0;
     for (const auto& [name, hint] : hints) {
-        if (name.rfind("sbGrip", 0) == 0 || name.rfind("sbKrellin", 0) == 0 || name == "sbGrooves") {
+        // "sbGrip" is the door frames' grip-menu button, not a grip of this frame.
+        const bool grip = (name.rfind("sbGrip", 0) == 0 && name != "sbGrip") || name.rfind("sbKrellin", 0) == 0;
+        if (grip || name == "sbGrooves") {
             ++grip_hints;
             EXPECT_EQ(hint.find("ODN_"), std::string::npos) << name;
         }
@@ -3137,11 +3139,12 @@ namespace main_quorvane_program_test {
 
 // The objects a step "owners qrv_std_dust_brush" logged: each line's text after
 // "owners: " up to the next step.
-std::vector<std::vector<std::string>> owners_shown(const std::vector<std::string>& log)
+std::vector<std::vector<std::string>> owners_shown(const std::vector<std::string>& log,
+                                                  const std::string& class_id = "qrv_std_dust_brush")
 {
     std::vector<std::vector<std::string>> shown;
     for (const std::string& line : log) {
-        if (line.find("Test hook: owners qrv_std_dust_brush") != std::string::npos) {
+        if (line.find("Test hook: owners " + class_id) != std::string::npos) {
             shown.emplace_back();
         } else if (const std::size_t at = line.find("Test hook: owners: "); at != std::string::npos && !shown.empty()) {
             const std::string text = line.substr(at + std::string("Test hook: owners: ").size());
@@ -3235,6 +3238,82 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     EXPECT_NE(back[0][0].find(" in qrv_ostrel_profile " + profile + " "), std::string::npos)
         << "on the same profile: " << back[0][0];
     for (const fs::path& p : {ghost, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A door grip placed from a door frame as a user does: a design with a
+// Rundvik rolling system of rv55 doors (made with the door model and the
+// seed catalogue) is opened and the front view set; on the Selvi frame the
+// grip button opens the grip menu, which offers the built grips only (a
+// picture of it under the build folder); its RAL inlaying grip follows the
+// mouse onto the left door's rv55 profile, a click puts it there in one undo
+// step (Undo takes it away, Redo brings it back) and a right click ends the
+// tool. Saved and opened again, the grip is back on that profile in its colour.
+TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfileSavedAndOpenedAgain)
+{
+    const fs::path menu = english_with_picture("selvi_grip_menu.png");
+    const fs::path placed_picture = artifacts / "selvi_grip_placed.png";
+    fs::remove(placed_picture);
+    const fs::path design = dir.path() / "rv55_door_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const fs::path saved_design = dir.path() / "rv55_door_room_grip.xml";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
+                                   "clickat render_panel 610 300; wait 1000; ";
+    const std::string grips = "owners qrv_grip_inlaying_open_ral; ";
+    script = "wait 2500; " + front_view + "under 480 300; showtab frSelviDoors1; wait 600; " + grips +
+             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripInlayingOpenRal; "
+             "wait 500; moveto render_panel 520 300; wait 300; moveto render_panel 480 300; wait 500; ghost; "
+             "clickat render_panel 480 300; wait 800; " + grips + "rclickat render_panel 480 300; wait 500; ghost; "
+             "state; trigger aUndo; wait 500; " + grips + "trigger aRedo; wait 500; " + grips +
+             "picture render_panel " + placed_picture.string() +
+             "; trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_design.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit";
+    const run_result placed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log,
+                  {"Test hook: under 480 300: qrv_rv55_profile",
+                   "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
+                   "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
+                   "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 360,1740,40 in ",
+                   "Test hook: clickat render_panel 480 300", "Test hook: ghost: none",
+                   "Test hook: state: front view, tool aNeutralMode"}),
+              "");
+    const std::vector<std::vector<std::string>> shown = owners_shown(placed.log, "qrv_grip_inlaying_open_ral");
+    ASSERT_EQ(shown.size(), 4u) << "before, after the click, after Undo, after Redo";
+    EXPECT_TRUE(shown[0].empty());
+    ASSERT_EQ(shown[1].size(), 1u) << "one click adds one grip";
+    EXPECT_NE(shown[1][0].find(" in qrv_rv55_profile "), std::string::npos) << shown[1][0];
+    EXPECT_TRUE(shown[2].empty()) << "one Undo takes it away";
+    EXPECT_EQ(shown[3], shown[1]) << "Redo brings it back on the profile";
+    for (const std::string& line : placed.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+
+    ASSERT_TRUE(fs::exists(saved_design));
+    const std::string saved = zeltest::read_file(saved_design);
+    const std::size_t grip_at = saved.find("<qrv_grip_inlaying_open_ral>");
+    ASSERT_NE(grip_at, std::string::npos) << "the grip is in the file";
+    const std::string grip = saved.substr(grip_at, saved.find("</qrv_grip_inlaying_open_ral>", grip_at) - grip_at);
+    for (const char* value : {"<mb_color>COL_RAL_CUSTOM</mb_color>", "<mb_size>360 1740 40</mb_size>",
+                              "<is_on_front>1</is_on_front>"}) {
+        EXPECT_NE(grip.find(value), std::string::npos) << value << " in " << grip;
+    }
+    EXPECT_LT(saved.rfind("<qrv_rv55_profile>", grip_at), grip_at);
+
+    script = "wait 2500; " + grips + "trigger aExit";
+    const run_result opened = run("'" + saved_design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const std::vector<std::vector<std::string>> back = owners_shown(opened.log, "qrv_grip_inlaying_open_ral");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0], shown[1]) << "opened again, the grip is back on the same profile";
+    for (const fs::path& p : {menu, placed_picture}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }

@@ -4,6 +4,7 @@
 // measuring of the Dornik frame.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
@@ -319,13 +320,14 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         {&TfFrameCats::frOstrelDoors1, {"sbSegment", "sbStdDustBrush", "sbSoftClose", "sbLock"},
          {"sbDecor", "sbBlende", "sbLighting"}},
         {&TfFrameCats::frArlenDoors1, {"sbSoftClose"}, {"sbSegment", "sbStdDustBrush", "sbDecor"}},
-        // The closing post and the grips are not built.
-        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbCloser", "sbGrip"}},
+        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose", "sbGrip", "sbCloser"}, {}},
         {&TfFrameCats::frCaravoDoors1,
          {"sbSegmentHTopFront", "sbSegmentHBottomFront", "sbSegmentVLeftFront", "sbSegmentVRightFront",
           "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront"},
          {"sbAdditionalFilling", "sbAngledGrip"}},
-        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush"}, {"sbTeskelStyleNone", "sbTeskelStyleE", "sbGrip"}},
+        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush", "sbGrip", "sbTeskelStyleNone", "sbTeskelStyleE"}, {"sbSegment"}},
+        // The Lumo grip is not built.
+        {&TfFrameCats::frLumoplusDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbGrip"}},
     };
     for (const auto& c : cases) {
         door_catalogue_frame* f = frame(c.member);
@@ -341,6 +343,129 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         }
     }
     EXPECT_FALSE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden()) << "the match-to-doors tool is built";
+}
+
+// The Teskel front-style buttons: each puts its style on the one front-style
+// tool and installs it; the style stays until the next button.
+TEST_F(door_frames, each_teskel_style_button_installs_the_style_tool_with_its_style)
+{
+    start_hosted();
+    door_catalogue_frame* f = frame(&TfFrameCats::frTeskelDoors1);
+    ASSERT_NE(f, nullptr);
+    const struct
+    {
+        const char* button;
+        int style;
+    } rows[] = {{"sbTeskelStyleNone", 0}, {"sbTeskelStyleC", 3}, {"sbTeskelStyleA", 1},
+                {"sbTeskelStyleB", 2},    {"sbTeskelStyleD", 4}, {"sbTeskelStyleE", 5}};
+    zel::doors::teskel_b::mouse_change_teskel_door_style& tool = zel::doors::teskel_door_style_tool();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        QToolButton* button = f->control(r.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isHidden());
+        program.set_mouse_handler(nullptr);
+        button->click();
+        EXPECT_EQ(program.handler, &tool);
+        EXPECT_EQ(tool.get_style(), r.style);
+    }
+    program.set_mouse_handler(nullptr);
+}
+
+// The closing-post buttons of the Tarvel frameless and Quellin frames, under
+// their wall-attachment label: each hands its line's post to the standard
+// placing tool to be placed once, and releases no button.
+TEST_F(door_frames, the_closing_post_button_places_its_lines_post_once)
+{
+    start_hosted();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        const char* post;
+    } rows[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, "qrv_tarvel_closing_post"},
+        {&TfFrameCats::frQuellinDoors1, "qrv_quellin_closing_post"},
+    };
+    for (const auto& r : rows) {
+        door_catalogue_frame* f = frame(r.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        QToolButton* closer = f->control("sbCloser");
+        QToolButton* damper = f->control("sbSoftClose");
+        ASSERT_TRUE(closer && damper);
+        EXPECT_FALSE(closer->isHidden());
+        EXPECT_FALSE(f->lWallAttachments->isHidden());
+        EXPECT_EQ(closer->parentWidget(), f) << "beside the page control, not on it";
+        damper->setChecked(true);
+        program.set_mouse_handler(nullptr);
+        closer->click();
+        mouse_std_add& placing = collection_std_add_tool();
+        EXPECT_EQ(program.handler, &placing);
+        ASSERT_NE(placing.get_prototype(), nullptr);
+        EXPECT_EQ(placing.get_prototype()->class_id(), r.post);
+        EXPECT_FALSE(placing.get_repeat()) << "placed once";
+        EXPECT_TRUE(damper->isChecked()) << "no button released";
+    }
+    EXPECT_EQ(frame(&TfFrameCats::frOstrelDoors1)->control("sbCloser"), nullptr) << "the Ostrel frame has none";
+}
+
+// Each line's grip menu: which items it shows, and the grip each item hands
+// the standard placing tool, placed repeatedly with every button released.
+TEST_F(door_frames, each_grip_menu_item_places_its_lines_grip_repeatedly_and_releases_every_button)
+{
+    start_hosted();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        const char* item;
+        bool shown;
+        // The class of the grip placed (a hidden item too, reached from code);
+        // none for a grip not built.
+        const char* grip;
+    } rows[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripFlat", true, "qrv_tarvel_grip_flat"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripBugle", false, "qrv_tarvel_grip_bugle"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripInlayingCovered", true,
+         "qrv_tarvel_grip_inlaying_closed"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripInlayingNoCover", true,
+         "qrv_tarvel_grip_inlaying_open"},
+        {&TfFrameCats::frTarvelFramelessDoors1, "miGripInlayingOpenRal", false, "qrv_grip_inlaying_open_ral"},
+        {&TfFrameCats::frTeskelDoors1, "miGripInlayingCovered", true, "qrv_teskel_grip_inlaying_closed"},
+        {&TfFrameCats::frTeskelDoors1, "miGripInlayingNoCover", true, "qrv_teskel_grip_inlaying_open"},
+        {&TfFrameCats::frTeskelDoors1, "miGripInlayingOpenRal", true, "qrv_grip_inlaying_open_ral"},
+        {&TfFrameCats::frSelviDoors1, "miGripROund", false, nullptr},
+        {&TfFrameCats::frSelviDoors1, "miGripInlayingCovered", true, "qrv_tarvel_grip_inlaying_closed"},
+        {&TfFrameCats::frSelviDoors1, "miGripInlayingNoCover", true, "qrv_tarvel_grip_inlaying_open"},
+        {&TfFrameCats::frSelviDoors1, "miGripInlayingOpenRal", true, "qrv_grip_inlaying_open_ral"},
+    };
+    for (const auto& r : rows) {
+        door_catalogue_frame* f = frame(r.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString() + " " + r.item);
+        QAction* item = f->menu_item(r.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), r.shown);
+        QToolButton* grip_button = f->control("sbGrip");
+        QToolButton* damper = f->control("sbSoftClose");
+        ASSERT_TRUE(grip_button && damper);
+        EXPECT_FALSE(grip_button->isHidden()) << "the menu offers a grip";
+        grip_button->setChecked(true);
+        damper->setChecked(true);
+        program.set_mouse_handler(nullptr);
+        item->trigger();
+        if (!r.grip) {
+            EXPECT_EQ(program.handler, nullptr) << "the item places nothing";
+            continue;
+        }
+        mouse_std_add& placing = collection_std_add_tool();
+        EXPECT_EQ(program.handler, &placing);
+        ASSERT_NE(placing.get_prototype(), nullptr);
+        EXPECT_EQ(placing.get_prototype()->class_id(), r.grip);
+        EXPECT_TRUE(placing.get_repeat());
+        EXPECT_TRUE(placing.get_bbox_picking());
+        EXPECT_FALSE(grip_button->isChecked()) << "a menu item releases every button";
+        EXPECT_FALSE(damper->isChecked());
+    }
 }
 
 TEST_F(door_frames, the_caravo_divider_buttons_start_their_side_variants)
@@ -399,6 +524,45 @@ TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)
 
 // A line offering one number of rails: the opening state's "second entry"
 // does not exist, and the first stays chosen, so that measuring goes on.
+// The Dornik door variants: no control opens their menu, and translate keeps
+// their captions; each item sets its profile kind on the Dornik factory,
+// whatever it held, and starts the measuring.
+TEST_F(door_frames, the_dornik_door_variant_items_measure_with_their_profile_kind)
+{
+    line_type dornik{"dornik_b", "qrv_ostrel_rolling"};
+    start_hosted();
+    zel::doors::door_factory_registry::instance().add(&dornik);
+    door_catalogue_frame* f = frame(&TfFrameCats::frDornikDoors1);
+    ASSERT_NE(f, nullptr);
+    f->translate();
+    ASSERT_EQ(f->frDoors1->get_factory(), &dornik);
+    int started = 0;
+    zel::doors::set_system_measuring_starter([&](zel::p_interface&) { ++started; });
+    const struct
+    {
+        const char* item;
+        const char* caption;
+        int before, kind;
+    } rows[] = {{"miDornik", "Dornik", 2, 1}, {"miDornikReduced", "Dornik Reduced", 1, 2}, {"miDornik", "Dornik", 1, 1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.item);
+        QAction* item = f->menu_item(r.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text().toStdString(), r.caption) << "not relabelled";
+        dornik.set_profile_kind(r.before);
+        const int before = started;
+        item->trigger();
+        EXPECT_EQ(started, before + 1);
+        EXPECT_EQ(dornik.get_profile_kind(), r.kind);
+    }
+    QMenu* variants = f->menu("pmDoorVariants");
+    ASSERT_NE(variants, nullptr);
+    for (QToolButton* button : f->findChildren<QToolButton*>()) {
+        EXPECT_EQ(button->menu(), nullptr) << button->objectName().toStdString();
+    }
+    zel::doors::door_factory_registry::release();
+}
+
 TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
 {
     line_type rolling{"ostrel_b", "qrv_lumo_rolling"};

@@ -369,7 +369,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 
 -- ---- The door hardware on a sliding door ----
 -- Stand-in codes and prices chosen for the demo: one code per grip, lock,
--- seal and bumper class (the Rundvik 55 grips among them); the Lumo and Ostrel lock is coded by the material
+-- seal, bumper and closing-post class (the Rundvik 55, Tarvel, Teskel and RAL inlaying grips among them); the Lumo and Ostrel lock is coded by the material
 -- under it and its number of cylinders ("LOL-G1", "LOL-G2" on glass,
 -- "LOL-P1", "LOL-P2" on a panel, "LOL-XX" without a segment or cylinder).
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
@@ -383,6 +383,9 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_FIXED_GRIP', 0), ('MC_LEVER_GRIP', 0), ('MC_SWIVEL_LOCK', 0), ('MC_FLOOR_LOCK', 0),
     ('MC_BUMPER', 0), ('MC_BRUSH_SEAL_HOR', 0), ('MC_BRUSH_SEAL_VER', 0),
     ('MC_RV55_GRIP', 0), ('MC_RV55_GRIP_INLAYING_CLOSED', 0), ('MC_RV55_GRIP_INLAYING_OPEN', 0),
+    ('MC_TARVEL_GRIP_FLAT', 0), ('MC_TARVEL_GRIP_BUGLE', 0), ('MC_TARVEL_GRIP_INLAYING_CLOSED', 0),
+    ('MC_TARVEL_GRIP_INLAYING_OPEN', 0), ('MC_TESKEL_GRIP_INLAYING_CLOSED', 0), ('MC_TESKEL_GRIP_INLAYING_OPEN', 0),
+    ('MC_GRIP_INLAYING_OPEN_RAL', 0), ('MC_TARVEL_CLOSING_POST', 0), ('MC_QUELLIN_CLOSING_POST', 0),
     ('MC_LUMO_OSTREL_LOCK', 2), ('A_LOL_PRE', 0), ('SEL_LOL', 1),
     ('A_LOL_G1', 0), ('A_LOL_G2', 0), ('A_LOL_P1', 0), ('A_LOL_P2', 0), ('A_LOL_XX', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
@@ -391,6 +394,11 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('MC_BRUSH_SEAL_VER', 'DS-VER'),
     ('MC_RV55_GRIP', 'DG-RV55'), ('MC_RV55_GRIP_INLAYING_CLOSED', 'DG-RV55-IC'),
     ('MC_RV55_GRIP_INLAYING_OPEN', 'DG-RV55-IO'),
+    ('MC_TARVEL_GRIP_FLAT', 'DG-TV-FL'), ('MC_TARVEL_GRIP_BUGLE', 'DG-TV-BU'),
+    ('MC_TARVEL_GRIP_INLAYING_CLOSED', 'DG-TV-IC'), ('MC_TARVEL_GRIP_INLAYING_OPEN', 'DG-TV-IO'),
+    ('MC_TESKEL_GRIP_INLAYING_CLOSED', 'DG-TK-IC'), ('MC_TESKEL_GRIP_INLAYING_OPEN', 'DG-TK-IO'),
+    ('MC_GRIP_INLAYING_OPEN_RAL', 'DG-IO-RAL'),
+    ('MC_TARVEL_CLOSING_POST', 'DP-TV-CP'), ('MC_QUELLIN_CLOSING_POST', 'DP-QL-CP'),
     ('A_LOL_PRE', 'LOL-'), ('A_LOL_G1', 'G1'), ('A_LOL_G2', 'G2'), ('A_LOL_P1', 'P1'), ('A_LOL_P2', 'P2'),
     ('A_LOL_XX', 'XX');
 INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
@@ -413,12 +421,24 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_RV55_GRIP', 'qrv_rv55_grip'),
     ('MC_RV55_GRIP_INLAYING_CLOSED', 'qrv_rv55_grip_inlaying_closed'),
     ('MC_RV55_GRIP_INLAYING_OPEN', 'qrv_rv55_grip_inlaying_open'),
+    ('MC_TARVEL_GRIP_FLAT', 'qrv_tarvel_grip_flat'),
+    ('MC_TARVEL_GRIP_BUGLE', 'qrv_tarvel_grip_bugle'),
+    ('MC_TARVEL_GRIP_INLAYING_CLOSED', 'qrv_tarvel_grip_inlaying_closed'),
+    ('MC_TARVEL_GRIP_INLAYING_OPEN', 'qrv_tarvel_grip_inlaying_open'),
+    ('MC_TESKEL_GRIP_INLAYING_CLOSED', 'qrv_teskel_grip_inlaying_closed'),
+    ('MC_TESKEL_GRIP_INLAYING_OPEN', 'qrv_teskel_grip_inlaying_open'),
+    ('MC_GRIP_INLAYING_OPEN_RAL', 'qrv_grip_inlaying_open_ral'),
+    ('MC_TARVEL_CLOSING_POST', 'qrv_tarvel_closing_post'),
+    ('MC_QUELLIN_CLOSING_POST', 'qrv_quellin_closing_post'),
     ('MC_LUMO_OSTREL_LOCK', 'qrv_lumo_ostrel_swivel_lock');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DG-FIXED', 19.0), ('DG-LEVER', 24.0), ('DL-SWIVEL', 32.0), ('DL-FLOOR', 21.0),
     ('DB-STD', 3.5), ('DS-HOR', 6.0), ('DS-VER', 5.5),
     ('DG-RV55', 27.0), ('DG-RV55-IC', 34.0), ('DG-RV55-IO', 31.0),
+    ('DG-TV-FL', 22.0), ('DG-TV-BU', 29.0), ('DG-TV-IC', 33.0), ('DG-TV-IO', 30.0),
+    ('DG-TK-IC', 35.0), ('DG-TK-IO', 32.0), ('DG-IO-RAL', 41.0),
+    ('DP-TV-CP', 48.0), ('DP-QL-CP', 44.0),
     ('LOL-G1', 68.0), ('LOL-G2', 89.0), ('LOL-P1', 59.0), ('LOL-P2', 79.0);
 
 -- ---- The powder-coating charge of a drawer section divider ----

@@ -5,6 +5,7 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/order/article_entry.h"
 #include "test_door_style.h"
@@ -72,6 +73,88 @@ TEST_F(seed_grips, each_rv55_grip_starts_in_a_colour_its_group_takes_and_is_orde
         EXPECT_EQ(line->get_article_code(), r.code);
         EXPECT_EQ(line->get_description(), r.name);
         EXPECT_EQ(line->get_color(), start->get_color_code());
+        EXPECT_EQ(line->get_price(), util::price(util::decimal(r.price)));
+    }
+}
+
+TEST_F(seed_grips, each_door_face_grip_starts_in_a_colour_its_group_takes_and_is_ordered_by_its_own_line)
+{
+    const struct
+    {
+        std::function<base_grip*()> make;
+        const char* default_key;
+        const char* name;
+        const char* code;
+        int price;
+    } rows[] = {
+        {[] { return new tarvel_grip_flat(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Flat grip, Front side-left", "DG-TV-FL", 22},
+        {[] { return new tarvel_grip_bugle(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Bugle grip, Front side-left", "DG-TV-BU", 29},
+        {[] { return new tarvel_grip_inlaying_closed(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Closed inlaid grip, Front side-left", "DG-TV-IC", 33},
+        {[] { return new tarvel_grip_inlaying_open(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Open inlaid grip, Front side-left", "DG-TV-IO", 30},
+        {[] { return new teskel_grip_inlaying_closed(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Closed inlaid grip, Front side-left", "DG-TK-IC", 35},
+        {[] { return new teskel_grip_inlaying_open(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Open inlaid grip, Front side-left", "DG-TK-IO", 32},
+        {[] { return new grip_inlaying_open_ral(&catalogue_translations); }, "DEFAULT_GRIP_RAL",
+         "Open inlaid grip RAL, Front side-left", "DG-IO-RAL", 41},
+    };
+    // On the front of a door, in its left half.
+    test_door_style::door door(&catalogue_translations);
+    door.set_size(vector3<int>(9000, 24000, 340));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        base_grip* grip = r.make();
+        const refcount_ptr<zel::object_color> start = zel::get_default_color(r.default_key);
+        ASSERT_TRUE(start);
+        EXPECT_EQ(grip->get_color(), start);
+        refcount_ptr<zel::object_color> same = start;
+        EXPECT_TRUE(grip->adapt_color(same)) << "the group takes the start colour";
+        door.add_child_object(grip);
+        grip->set_on_front(true);
+        grip->set_position(vector3<int>(380, 9630, 340));
+        EXPECT_EQ(grip->get_display_name(), r.name);
+
+        printer::article_entry_tree_builder tree;
+        refcount_ptr<printer::article_entry> root(new printer::article_entry);
+        root->set_kind(printer::article_entry::kind_group);
+        tree.set_root(root);
+        const refcount_ptr<printer::article_entry> line = tree.make_entry(grip, printer::article_entry::flag_no_size, false);
+        EXPECT_EQ(line->get_article_code(), r.code);
+        EXPECT_EQ(line->get_price(), util::price(util::decimal(r.price)));
+    }
+}
+
+TEST_F(seed_grips, each_closing_post_starts_in_a_colour_its_group_takes_and_is_ordered_by_its_own_line)
+{
+    const struct
+    {
+        std::function<closing_post*()> make;
+        const char* code;
+        int price;
+    } rows[] = {
+        {[] { return new tarvel::tarvel_closing_post(&catalogue_translations); }, "DP-TV-CP", 48},
+        {[] { return new quellin::quellin_closing_post(&catalogue_translations); }, "DP-QL-CP", 44},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        std::unique_ptr<closing_post> post(r.make());
+        ASSERT_TRUE(post->get_color());
+        refcount_ptr<zel::object_color> start = post->get_color();
+        EXPECT_TRUE(post->adapt_color(start)) << "the group takes the start colour " << start->get_id();
+        EXPECT_EQ(post->get_error_state(), 0) << post->get_error_msg_id();
+        EXPECT_EQ(post->get_display_name(), "Closing post");
+
+        printer::article_entry_tree_builder tree;
+        refcount_ptr<printer::article_entry> root(new printer::article_entry);
+        root->set_kind(printer::article_entry::kind_group);
+        tree.set_root(root);
+        const refcount_ptr<printer::article_entry> line =
+            tree.make_entry(post.get(), printer::article_entry::flag_no_size, false);
+        EXPECT_EQ(line->get_article_code(), r.code);
         EXPECT_EQ(line->get_price(), util::price(util::decimal(r.price)));
     }
 }

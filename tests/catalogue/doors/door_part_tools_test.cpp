@@ -5,6 +5,7 @@
 // the system-lock and damper tools' targets and their clicks.
 #include "../doubles/doubles.h"
 #include "../frames/frame_fakes.h"
+#include "line_parts_doubles.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
@@ -15,6 +16,7 @@
 #include "catalogue/doors/rail.h"
 #include "catalogue/editing/rundvik_profile_commands.h"
 #include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/vantor_styles.h"
@@ -520,6 +522,63 @@ TEST_F(door_part_tools, theLockToolTakesTheSystemAboveThePickedPartWhenItsLineAl
         EXPECT_EQ(s->has_system_wide_locks(), r.allowed);
         EXPECT_EQ(host.undo_steps, r.allowed ? 1 : 0);
         EXPECT_EQ(host.dispatch.get_mouse_handler(), r.allowed ? nullptr : &tool) << "a refused click does nothing";
+        host.neutral_mode();
+        host.undo_steps = 0;
+        host.picked.clear();
+        delete s;
+    }
+}
+
+// ---- Teskel front styles ----
+
+// The style tool over a Teskel door of the height (its segment picked), over
+// a door of another line or over the door itself: the box covers the door or
+// stands in error at the cursor; a click sets the style with one undo step,
+// and the tool stays for the next door.
+TEST_F(door_part_tools, theTeskelStyleToolGivesATeskelDoorHighEnoughItsFrontStyle)
+{
+    const struct
+    {
+        const char* what;
+        const char* line;
+        int height;
+        int style;
+        bool pick_door_itself;
+        bool found;
+        bool applied;
+    } rows[] = {
+        {"pattern C on a full-height door", "qrv_teskel_rolling", 15560, 3, false, true, true},
+        {"pattern C on a door 1 lower", "qrv_teskel_rolling", 15559, 3, false, true, false},
+        {"no pattern on a low door", "qrv_teskel_rolling", 12000, 0, false, true, true},
+        {"a door of another line", "qrv_ostrel_rolling", 20000, 2, false, false, false},
+        {"the door itself picked", "qrv_teskel_rolling", 20000, 2, true, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        door_system* s = add_system(r.line, rundvik_b::d_factory::instance(), 1000);
+        auto* d = new line_parts::teskel_door;
+        group_of(s)->add_child_object(d);
+        d->set_size(vector3<int>(9000, r.height, 400));
+        d->front_style = 5;
+        auto* part = new segment(nullptr);
+        d->add_child_object(part);
+        host.picked = {r.pick_door_itself ? static_cast<zel::object*>(d) : part};
+        teskel_b::mouse_change_teskel_door_style& tool = teskel_door_style_tool();
+        tool.set_style(r.style);
+        host.set_mouse_handler(&tool);
+        tool.mouse_move(nullptr, 0, 400, 300);
+        zel::placebox* box = tool.get_place_box();
+        EXPECT_EQ(box->get_reference(), r.found ? d : nullptr);
+        if (r.found) {
+            EXPECT_EQ(box->get_size(), d->get_size());
+        } else {
+            EXPECT_EQ(box->get_size(), vector3<int>(7500, 20000, 1000));
+        }
+        EXPECT_EQ(box->get_error_state(), r.applied ? 0 : 1);
+        click(tool);
+        EXPECT_EQ(d->front_style, r.applied ? r.style : 5);
+        EXPECT_EQ(host.undo_steps, r.applied ? 1 : 0);
+        EXPECT_EQ(host.dispatch.get_mouse_handler(), &tool) << "the tool stays for the next door";
         host.neutral_mode();
         host.undo_steps = 0;
         host.picked.clear();

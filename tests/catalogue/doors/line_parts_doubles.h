@@ -72,6 +72,7 @@ class teskel_door : public line_door<zel::doors::teskel_b::door>
 {
 public:
     int get_front_style() const override { return front_style; }
+    void set_front_style(int style) override { front_style = style; }
     int front_style = 0;
 };
 

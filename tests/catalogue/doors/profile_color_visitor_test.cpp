@@ -89,6 +89,8 @@ public:
     int get_post_depth() const override { return 200; }
     int get_post_height(int side_height) const override { return side_height; }
     int get_lane_gap(const zel::doors::floor_rail*) const override { return 0; }
+    // Any colour (the posts of the lines name their groups).
+    bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }
 };
 
 // A system of the line with a frame (ceiling and floor rail) and a door
