@@ -11,6 +11,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/part_base/interior_util.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
