@@ -9,12 +9,13 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/extras/wall_objects.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
 
 inline void register_extras_classes(factory_registrar<zel::object>& registrar)
 {
-    registrar.add<zel::end_side>(zel::qrv_end_side);
+    registrar.add<zel::end_side>(zel::qrv_end_side).add<zel::wall_panel_std>(zel::qrv_wall_panel_std);
 }
 
 inline void register_extras_classes(factory_registrar<zel::eo_object>& registrar)

@@ -1,28 +1,125 @@
-// The wall-mounted objects as far as the article rules read them: the wall
-// panel base with its grain direction, the standard and add-on wall panels,
-// the wall shelf, the wall spot and the audio set. Only the operations that other parts of
-// the catalogue read are declared here; the wall objects own these classes
-// and their operation names, and the step that builds them implements them
-// here.
+// The wall-mounted objects: the wall panel base with its grain direction and
+// board formats, the standard wall panel with its side panels, and, as far as
+// the article rules read them, the add-on wall panel, the wall shelf, the
+// wall spot and the audio set.
+// Lengths are tenths of a millimetre.
 #pragma once
 
+#include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/interior_object.h"
+#include "graphics/primitives/box.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zel {
 
+class object_space;
+class wall_panel_std;
+
+// The colour key and group of the wall objects, looked up at each use.
+inline constexpr char DEFAULT_WALL_COLOR_KEY[] = "DEFAULT_WALL";
+inline constexpr char ALLOWED_WALL_COLORS_GROUP[] = "ALLOWED_COLORS_WALL";
+
+// The catalogue's default colour of "DEFAULT_WALL" (null without one).
+refcount_ptr<object_color> get_default_wall_color();
+// Whether the colour belongs to "ALLOWED_COLORS_WALL"; false for a null
+// colour or without that group.
+bool is_allowed_wall_color(const refcount_ptr<object_color>& color);
+// Whether two rotations (degrees) point the same way, within 0.1 degree and
+// modulo 360.
+bool same_wall_rotation(double a, double b);
+
+// The base of the wall-mounted objects: the decor grain ("rotated"), the
+// board formats the object is cut from (pairs of the greatest length along
+// and across the grain; empty unless a panel class fills them), the wall or
+// wall obstacle a point lies in front of, and a camera straight at the wall.
+// Local frame: x along the wall, y up, z out of the wall.
 class base_wall_panel_object : public interior_object
 {
 public:
-    explicit base_wall_panel_object(translation_repository* repository) : interior_object(repository) {}
+    // Follows the wall policy.
+    explicit base_wall_panel_object(translation_repository* repository);
+    base_wall_panel_object(const base_wall_panel_object& other);
+    ~base_wall_panel_object() override;
 
+    // ---- Virtual operations after interior_object's, in slot order ----
+
+    // The wall or wall obstacle (same rotation) whose face the world point lies
+    // in front of, the nearest one; null when none or without a space.
+    virtual object* find_placement_reference(object_space* space, const vector3<int>& point,
+                                             double rotation) const;
+    // The distance kept free below a wall slope on the side (2 the top); 0 here.
+    virtual int get_clearance(int side) const;
+    // Whether a board format holds the size with the grain vertical (rotated:
+    // horizontal); the depth is not looked at.
+    virtual bool fits_unrotated(const vector3<int>& size) const;
+    virtual bool fits_rotated(const vector3<int>& size) const;
+    // Takes the grain direction when the present size fits it; a refused
+    // switch changes nothing. The material is applied again in every case.
+    virtual void set_rotated(bool rotated);
     // Whether the decor grain runs horizontally.
-    virtual bool is_rotated() const = 0;
+    virtual bool is_rotated() const;
+    // The depth, from the wall, of the face other wall objects hang on.
+    virtual int get_mount_depth() const;
+    // The objects that hang on this one and go with it; none here.
+    virtual std::vector<sized_object*> get_hung_objects() const;
+    // The size clamped to the nearest board format (signs kept); unchanged
+    // when some format holds it or no format is listed.
+    virtual vector3<int> fit_to_size_limits(const vector3<int>& size) const;
+    // Applies colour and grain to the shapes again; nothing here.
+    virtual void refresh_material();
+
+    // ---- Overrides ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    bool is_toplevel_objecttype() const override;
+    vector3<double> get_default_campos_local(int view_position) const override;
+    vector3<double> get_default_camorientpos_local(int view_position) const override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+    const std::vector<std::pair<int, int>>& get_size_limits() const { return m_size_limits; }
+
+protected:
+    void set_size_limits(std::vector<std::pair<int, int>> limits) { m_size_limits = std::move(limits); }
+    // Marks the hung objects for deletion (those not marked already); nothing
+    // without a space or while the space is being cleared.
+    void mark_hung_objects_for_delete() const;
+
+private:
+    bool m_rotated = false;
+    std::vector<std::pair<int, int>> m_size_limits;
 };
 
+// "Material orientation: horizontal / vertical" of the object, translated.
+std::string wall_material_orientation_text(const base_wall_panel_object& o);
+// The frontmost standard or add-on panel of the rotation that the world
+// point lies on (on its mount face, or anywhere in front of the wall when
+// exact_depth is off); null when none or without a space.
+base_wall_panel_object* find_wall_panel_at(const object_space* space, const vector3<int>& point, double rotation,
+                                           bool exact_depth);
+// The standard wall panels of the space.
+std::vector<wall_panel_std*> list_wall_panels(const object_space* space);
+
+// The standard wall panel: two 22 mm decor boards on a wall or wall
+// obstacle, with side panels (38 mm wide, 322 mm deep) at the edges where
+// the option is on and no neighbour panel or other object stands. Objects
+// hang on its front board (mount depth 44 mm).
 class wall_panel_std : public base_wall_panel_object
 {
 public:
-    explicit wall_panel_std(translation_repository* repository) : base_wall_panel_object(repository) {}
+    static constexpr int flat_depth = 440;
+    static constexpr int sides_depth = 3220;
+    static constexpr int side_width = 380;
+    static constexpr int board_thickness = 220;
+
+    explicit wall_panel_std(translation_repository* repository);
+    wall_panel_std(const wall_panel_std& other);
+    // Marks the hung objects for deletion.
+    ~wall_panel_std() override;
 
     // Visits as a standard wall panel when the visitor handles that class.
     bool accept(visitor& v, bool go_up) override
@@ -31,7 +128,64 @@ public:
     }
 
     // Whether a side panel is present on side 0 (left) or 1 (right); false for any other side.
-    virtual bool has_side_panel(int side) const = 0;
+    virtual bool has_side_panel(int side) const;
+
+    bool has_sides() const { return m_sides; }
+    // Stores the option and decides the side panels again.
+    void set_sides(bool sides);
+    // Decides the side panels from the neighbourhood, then the depth.
+    void update_side_panels();
+    // Depth 3220 with a side panel present, else 440.
+    void update_depth();
+    // Whether the heights of the panel of that position and size line up
+    // with every panel it shares a vertical edge with.
+    static bool joint_heights_agree(const sized_object* placed, const vector3<int>& position,
+                                    const vector3<int>& size);
+
+    int get_clearance(int side) const override;
+    int get_mount_depth() const override;
+    std::vector<sized_object*> get_hung_objects() const override;
+    void refresh_material() override;
+
+    bool adapt_position(vector3<int>& position, int step) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    std::string get_extra_text() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    std::vector<vector3<int>> get_local_magnetize_points() const override;
+    collision_box get_bounding_collision_box() const override;
+    std::vector<collision_box> get_collision_boxes() const override;
+    std::string get_qtx_group_code() const override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+    const primitives::fourway_sloped_box& get_front_board() const { return m_front_board; }
+    const primitives::fourway_sloped_box& get_back_board() const { return m_back_board; }
+
+private:
+    bool adapt_panel_size(sized_object* placed, vector3<int>& size);
+    // The objects of the space that hang on the panel (the panel need not be in it).
+    std::vector<sized_object*> hung_objects_in(const object_space* space) const;
+
+    bool m_left_side = false;
+    bool m_right_side = false;
+    bool m_sides = false;
+    primitives::fourway_sloped_box m_back_board;
+    primitives::fourway_sloped_box m_front_board;
+    primitives::box m_left_side_box;
+    primitives::box m_right_side_box;
+    primitives::box m_outline_box;
 };
 
 class wall_addon_panel : public base_wall_panel_object

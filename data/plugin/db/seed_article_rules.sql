@@ -1008,3 +1008,36 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VP19-RUN', 27.0), ('VI19-RUN', 23.0), ('SEP-STD', 19.0);
+
+-- ---- Wall panels ----
+-- Stand-in codes chosen for the demo: "WP-" then "S" for a standard wall
+-- panel that shows a side panel ("PT_WALL_PANEL_TYPE" "PANEL_SIDES"), "P"
+-- for one without ("PANEL_STANDARD"), then "H" or "V" for the grain
+-- ("PT_WALL_PATTERN_ROTATED").
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_WALL_PANEL_SIDES', 0), ('N_WALL_PANEL_STANDARD', 0), ('N_WALL_PATTERN_ROTATED', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_WALL_PANEL_SIDES', 'PT_WALL_PANEL_TYPE', 'PANEL_SIDES', 0, 0),
+    ('N_WALL_PANEL_STANDARD', 'PT_WALL_PANEL_TYPE', 'PANEL_STANDARD', 0, 0),
+    ('N_WALL_PATTERN_ROTATED', 'PT_WALL_PATTERN_ROTATED', 'TRUE', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_PANEL_STD', 2), ('A_WP', 0), ('SEL_WALL_PANEL_TYPE', 1), ('A_WP_SIDES', 0), ('A_WP_STANDARD', 0),
+    ('SEL_WALL_GRAIN', 1), ('A_WP_HORIZONTAL', 0), ('A_WP_VERTICAL', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_WP', 'WP-'), ('A_WP_SIDES', 'S'), ('A_WP_STANDARD', 'P'), ('A_WP_HORIZONTAL', 'H'), ('A_WP_VERTICAL', 'V');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_WP_SIDES', 'A_WP_SIDES', 'N_WALL_PANEL_SIDES'), ('C_WP_STANDARD', 'A_WP_STANDARD', 'N_WALL_PANEL_STANDARD'),
+    ('C_WP_HORIZONTAL', 'A_WP_HORIZONTAL', 'N_WALL_PATTERN_ROTATED');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_WALL_PANEL_TYPE', 'C_WP_SIDES', 1), ('SEL_WALL_PANEL_TYPE', 'C_WP_STANDARD', 2),
+    ('SEL_WALL_GRAIN', 'C_WP_HORIZONTAL', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_WALL_PANEL_TYPE', 'A_WP_STANDARD'), ('SEL_WALL_GRAIN', 'A_WP_VERTICAL');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_PANEL_STD', 'A_WP', 1), ('MC_WALL_PANEL_STD', 'SEL_WALL_PANEL_TYPE', 2),
+    ('MC_WALL_PANEL_STD', 'SEL_WALL_GRAIN', 3);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_PANEL_STD', 'qrv_wall_panel_std');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WP-SV', 189.0), ('WP-SH', 199.0), ('WP-PV', 129.0), ('WP-PH', 139.0);

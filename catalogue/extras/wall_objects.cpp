@@ -1,0 +1,758 @@
+// The wall panel base (grain, board formats, the wall behind a point, the
+// default camera) and the standard wall panel (side panels by neighbours,
+// shape, placing rules, hung objects, design keys).
+#include "catalogue/extras/wall_objects.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/part_base/interior_util.h"
+#include "catalogue/part_base/slope_record.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/collision.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/view_filter.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/settings.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/space/wall_obstacle.h"
+#include "modelbase/translation_repository.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace zel {
+
+namespace {
+
+constexpr char rotated_key[] = "rotated";
+constexpr char sides_key[] = "sides";
+constexpr char wall_policy_id[] = "wall";
+
+const interior_info* wall_policy()
+{
+    return find_interior_info(wall_policy_id);
+}
+
+int sign_of(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+std::string translated(const object& o, const char* key)
+{
+    translation_repository* repository = o.get_repository();
+    return repository ? repository->get_string(key) : std::string(key);
+}
+
+// Truncates towards zero to a multiple of step.
+int truncate_to(int v, int step)
+{
+    return v / step * step;
+}
+
+vector3<int> floor_vector(const vector3<double>& v)
+{
+    return {static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)), static_cast<int>(std::floor(v.z))};
+}
+
+vector3<int> magnetized(const object_space& space, const vector3<int>& v, const object* ignore)
+{
+    bool snapped = false;
+    return floor_vector(space.magnetize(vector3<double>(v), settings::attract_distance, ignore, true, true, true,
+                                        snapped, true));
+}
+
+} // namespace
+
+refcount_ptr<object_color> get_default_wall_color()
+{
+    return get_default_color(DEFAULT_WALL_COLOR_KEY);
+}
+
+bool is_allowed_wall_color(const refcount_ptr<object_color>& color)
+{
+    if (!color) {
+        return false;
+    }
+    const refcount_ptr<color_group> group = find_color_group(ALLOWED_WALL_COLORS_GROUP);
+    return group && group->contains_color(color);
+}
+
+bool same_wall_rotation(double a, double b)
+{
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    d = std::min(d, 360.0 - d);
+    return d < 0.1;
+}
+
+// ---- base_wall_panel_object ----
+
+base_wall_panel_object::base_wall_panel_object(translation_repository* repository) : interior_object(repository)
+{
+    set_interior_info(wall_policy());
+}
+
+base_wall_panel_object::base_wall_panel_object(const base_wall_panel_object& other) = default;
+
+base_wall_panel_object::~base_wall_panel_object() = default;
+
+object* base_wall_panel_object::find_placement_reference(object_space* space, const vector3<int>& point,
+                                                         double rotation) const
+{
+    if (!space) {
+        return nullptr;
+    }
+    object* best = nullptr;
+    int best_distance = INT_MAX;
+    for (const auto& [name, w] : space->get_walls()) {
+        if (!same_wall_rotation(w->get_rotation(), rotation)) {
+            continue;
+        }
+        const vector3<int> local = w->world_to_local(point);
+        if (local.x < 0 || local.x > w->get_width() || local.z < 0) {
+            continue;
+        }
+        if (!best || local.z < best_distance) {
+            best = w;
+            best_distance = local.z;
+        }
+    }
+    for (const auto& [id, o] : space->get_objects()) {
+        auto* obstacle = dynamic_cast<wall_obstacle*>(o);
+        if (!obstacle) {
+            continue;
+        }
+        const vector3<int> local = obstacle->world_to_local(point);
+        const bool across = local.x >= 0 && local.x <= obstacle->get_width();
+        const auto take = [&](int distance) {
+            if (!best || distance < best_distance) {
+                best = obstacle;
+                best_distance = distance;
+            }
+        };
+        if (same_wall_rotation(obstacle->get_rotation(), rotation) && across && local.z >= obstacle->get_depth()) {
+            take(local.z - obstacle->get_depth());
+        }
+        if (same_wall_rotation(obstacle->get_rotation(), rotation + 180.0) && across && local.z <= 0) {
+            take(-local.z);
+        }
+    }
+    return best;
+}
+
+int base_wall_panel_object::get_clearance(int) const
+{
+    return 0;
+}
+
+bool base_wall_panel_object::fits_unrotated(const vector3<int>& size) const
+{
+    const int w = std::abs(size.x), h = std::abs(size.y);
+    return std::any_of(m_size_limits.begin(), m_size_limits.end(),
+                       [&](const auto& l) { return l.second >= w && l.first >= h; });
+}
+
+bool base_wall_panel_object::fits_rotated(const vector3<int>& size) const
+{
+    const int w = std::abs(size.x), h = std::abs(size.y);
+    return std::any_of(m_size_limits.begin(), m_size_limits.end(),
+                       [&](const auto& l) { return l.first >= w && l.second >= h; });
+}
+
+void base_wall_panel_object::set_rotated(bool rotated)
+{
+    if (rotated && fits_rotated(get_size())) {
+        m_rotated = true;
+    } else if (!rotated && fits_unrotated(get_size())) {
+        m_rotated = false;
+    }
+    refresh_material();
+}
+
+bool base_wall_panel_object::is_rotated() const
+{
+    return m_rotated;
+}
+
+int base_wall_panel_object::get_mount_depth() const
+{
+    return get_depth();
+}
+
+std::vector<sized_object*> base_wall_panel_object::get_hung_objects() const
+{
+    return {};
+}
+
+vector3<int> base_wall_panel_object::fit_to_size_limits(const vector3<int>& size) const
+{
+    if (m_size_limits.empty() || fits_rotated(size) || fits_unrotated(size)) {
+        return size;
+    }
+    const double w = std::abs(size.x), h = std::abs(size.y);
+    double best = 0.0;
+    bool along_width = true;
+    const std::pair<int, int>* chosen = nullptr;
+    for (const auto& l : m_size_limits) {
+        const double d1 = std::hypot(w - l.first, h - l.second);
+        const double d2 = std::hypot(w - l.second, h - l.first);
+        const double d = std::min(d1, d2);
+        if (!chosen || d < best) {
+            chosen = &l;
+            best = d;
+            along_width = d1 <= d2;
+        }
+    }
+    const int across_w = along_width ? chosen->first : chosen->second;
+    const int across_h = along_width ? chosen->second : chosen->first;
+    return {sign_of(size.x) * std::min(across_w, std::abs(size.x)),
+            sign_of(size.y) * std::min(across_h, std::abs(size.y)), size.z};
+}
+
+void base_wall_panel_object::refresh_material() {}
+
+bool base_wall_panel_object::adapt_color(refcount_ptr<object_color>& color)
+{
+    return is_allowed_wall_color(color);
+}
+
+bool base_wall_panel_object::is_toplevel_objecttype() const
+{
+    return true;
+}
+
+vector3<double> base_wall_panel_object::get_default_campos_local(int) const
+{
+    const vector3<int> size = get_size();
+    vector3<double> world = local_to_world(vector3<double>(size.x / 2, size.y / 2, size.z + 3500));
+    world.y = 15000;
+    return world_to_local(world);
+}
+
+vector3<double> base_wall_panel_object::get_default_camorientpos_local(int view_position) const
+{
+    vector3<double> p = get_default_campos_local(view_position);
+    p.z = 0;
+    return p;
+}
+
+object* base_wall_panel_object::place(const vector3<int>& position, const vector3<int>& size)
+{
+    return sized_object::place(position, size);
+}
+
+void base_wall_panel_object::do_read_from_xml(const xml::tag& element, const version& application,
+                                              const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    if (!get_interior_info()) {
+        set_interior_info(wall_policy());
+    }
+    m_rotated = read_bool_value(element, rotated_key, false);
+    refresh_material();
+}
+
+void base_wall_panel_object::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, rotated_key, m_rotated);
+}
+
+void base_wall_panel_object::mark_hung_objects_for_delete() const
+{
+    object_space* space = get_object_space();
+    if (!space || space->is_clearing()) {
+        return;
+    }
+    for (sized_object* o : get_hung_objects()) {
+        if (o != this && !o->is_marked_for_delete()) {
+            o->mark_for_delete(true);
+        }
+    }
+}
+
+std::string wall_material_orientation_text(const base_wall_panel_object& o)
+{
+    return translated(o, "PRN_MATERIAL_ORIENTATION") + ": " +
+           translated(o, o.is_rotated() ? "GT_HORIZONTAL" : "GT_VERTICAL");
+}
+
+base_wall_panel_object* find_wall_panel_at(const object_space* space, const vector3<int>& point, double rotation,
+                                           bool exact_depth)
+{
+    if (!space) {
+        return nullptr;
+    }
+    base_wall_panel_object* result = nullptr;
+    for (const auto& [id, o] : space->get_objects()) {
+        if (!o->is_toplevel_objecttype() || !same_wall_rotation(o->get_rotation(), rotation)) {
+            continue;
+        }
+        base_wall_panel_object* panel = dynamic_cast<wall_panel_std*>(o);
+        if (!panel) {
+            panel = dynamic_cast<wall_addon_panel*>(o);
+        }
+        if (!panel) {
+            continue;
+        }
+        const vector3<int> local = panel->world_to_local(point);
+        const bool on = local.x >= 0 && local.x <= panel->get_width() && local.y >= 0 &&
+                        local.y <= panel->get_height() &&
+                        (local.z == panel->get_mount_depth() || (!exact_depth && local.z >= 0));
+        if (!on) {
+            continue;
+        }
+        if (!result || transform_coords(panel->get_size(), panel, result).z > result->get_depth()) {
+            result = panel;
+        }
+    }
+    return result;
+}
+
+std::vector<wall_panel_std*> list_wall_panels(const object_space* space)
+{
+    std::vector<wall_panel_std*> panels;
+    if (space) {
+        for (const auto& [id, o] : space->get_objects()) {
+            if (auto* p = dynamic_cast<wall_panel_std*>(o)) {
+                panels.push_back(p);
+            }
+        }
+    }
+    return panels;
+}
+
+// ---- wall_panel_std ----
+
+wall_panel_std::wall_panel_std(translation_repository* repository) : base_wall_panel_object(repository)
+{
+    set_id("wall_panel_std");
+    set_layer_index(get_layer(layer_interiors));
+    set_size_limits({{12000, 20000}, {26000, 12000}, {27600, 7000}});
+    m_outline_box.set_edges_only(true);
+    m_outline_box.set_pen(graphics::pen(graphics::color(0, 0, 0), 1, 1));
+    set_size({12000, 20000, flat_depth});
+    set_color(get_default_wall_color());
+    recalc_primitives();
+}
+
+wall_panel_std::wall_panel_std(const wall_panel_std& other) = default;
+
+wall_panel_std::~wall_panel_std()
+{
+    mark_hung_objects_for_delete();
+}
+
+bool wall_panel_std::has_side_panel(int side) const
+{
+    return side == 0 ? m_left_side : side == 1 ? m_right_side : false;
+}
+
+void wall_panel_std::set_sides(bool sides)
+{
+    m_sides = sides;
+    update_side_panels();
+}
+
+void wall_panel_std::update_side_panels()
+{
+    object_space* space = get_object_space();
+    if (!m_sides || !space) {
+        m_left_side = false;
+        m_right_side = false;
+        // Without side panels the panel is as deep as its boards.
+        update_depth();
+        return;
+    }
+    const int w = get_width(), h = get_height();
+    const auto blocked = [&](vector3<double> position, vector3<double> size, bool panels_only) {
+        for (sized_object* o : find_conflicting_objects(collision_box(this, position, size), *space, false)) {
+            if (o == this || is_part_of(this, o)) {
+                continue;
+            }
+            if (!panels_only || dynamic_cast<wall_panel_std*>(o)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    m_left_side = !blocked({-10, 0, 0}, {10, double(h), flat_depth}, true) &&
+                  !blocked({0, 0, 0}, {side_width, double(h), sides_depth}, false);
+    m_right_side = !blocked({double(w), 0, 0}, {10, double(h), flat_depth}, true) &&
+                   !blocked({double(w - side_width), 0, 0}, {side_width, double(h), sides_depth}, false);
+    update_depth();
+}
+
+void wall_panel_std::update_depth()
+{
+    const int depth = (m_left_side || m_right_side) ? sides_depth : flat_depth;
+    if (get_depth() != depth) {
+        vector3<int> size = get_size();
+        size.z = depth;
+        sized_object::set_size(size);
+    }
+    recalc_primitives();
+}
+
+bool wall_panel_std::joint_heights_agree(const sized_object* placed, const vector3<int>& position,
+                                         const vector3<int>& size)
+{
+    const object_space* space = placed->get_object_space();
+    if (!space) {
+        return true;
+    }
+    for (wall_panel_std* other : list_wall_panels(space)) {
+        if (other == placed || !same_wall_rotation(other->get_rotation(), placed->get_rotation())) {
+            continue;
+        }
+        const vector3<int> far_world = placed->local_to_world(size) - placed->local_to_world(vector3<int>()) + position;
+        const vector3<int> bottom = other->world_to_local(position);
+        const vector3<int> top = other->world_to_local(far_world);
+        const int width = other->get_width();
+        const auto on_edge = [width](int x) { return std::abs(x) <= 10 || std::abs(x - width) < 10; };
+        if (!on_edge(bottom.x) && !on_edge(top.x)) {
+            continue;
+        }
+        const int height = other->get_height();
+        for (int v : {std::abs(bottom.y), std::abs(bottom.y - height), std::abs(top.y), std::abs(top.y - height)}) {
+            if (v > 0 && v < 1000) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int wall_panel_std::get_clearance(int side) const
+{
+    return side == 2 ? 250 : 0;
+}
+
+int wall_panel_std::get_mount_depth() const
+{
+    return flat_depth;
+}
+
+std::vector<sized_object*> wall_panel_std::get_hung_objects() const
+{
+    return hung_objects_in(get_object_space());
+}
+
+std::vector<sized_object*> wall_panel_std::hung_objects_in(const object_space* space) const
+{
+    std::vector<sized_object*> hung;
+    if (!space) {
+        return hung;
+    }
+    vector3<double> size(get_size());
+    size.z += 10;
+    for (sized_object* o : find_conflicting_objects(collision_box(this, {0, 0, 0}, size), *space, false)) {
+        if (o == this || !same_wall_rotation(o->get_rotation(), get_rotation())) {
+            continue;
+        }
+        if (dynamic_cast<wall_addon_panel*>(o) || dynamic_cast<wall_shelf*>(o) || dynamic_cast<wall_spot*>(o) ||
+            o->class_id() == qrv_wall_drawer) {
+            hung.push_back(o);
+        }
+    }
+    return hung;
+}
+
+void wall_panel_std::refresh_material()
+{
+    const refcount_ptr<object_color> color = get_color();
+    if (color) {
+        m_front_board.apply_color(color, is_rotated(), false);
+        apply_color_to_primitive(&m_left_side_box, color, is_rotated());
+        apply_color_to_primitive(&m_right_side_box, color, is_rotated());
+    }
+    recalc_primitives();
+}
+
+bool wall_panel_std::adapt_position(vector3<int>&, int)
+{
+    return true;
+}
+
+void wall_panel_std::on_set_color(const refcount_ptr<object_color>& old_color,
+                                  const refcount_ptr<object_color>& new_color)
+{
+    base_wall_panel_object::on_set_color(old_color, new_color);
+    refresh_material();
+}
+
+void wall_panel_std::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    base_wall_panel_object::on_set_size(old_size, new_size);
+    recalc_primitives();
+}
+
+void wall_panel_std::on_set_object_space(object_space* old_space, object_space* new_space)
+{
+    // Taken out of its design, the panel takes what hangs on it along: the
+    // objects are marked there and go with the next deletion round.
+    if (old_space && old_space != new_space && !old_space->is_clearing()) {
+        for (sized_object* o : hung_objects_in(old_space)) {
+            o->mark_for_delete(true);
+        }
+    }
+    base_wall_panel_object::on_set_object_space(old_space, new_space);
+}
+
+object* wall_panel_std::do_clone() const
+{
+    return new wall_panel_std(*this);
+}
+
+void wall_panel_std::do_publish(unsigned flags)
+{
+    base_wall_panel_object::do_publish(flags);
+    std::vector<primitives::basic_object*> faces;
+    m_front_board.publish(faces, *this, 2, flags);
+    for (primitives::basic_object* face : faces) {
+        add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+    }
+    if (m_left_side) {
+        add_primitive(&m_left_side_box, 2, flags);
+    }
+    if (m_right_side) {
+        add_primitive(&m_right_side_box, 2, flags);
+    }
+    faces.clear();
+    m_back_board.publish(faces, *this, 2, flags);
+    for (primitives::basic_object* face : faces) {
+        add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+    }
+    add_primitive(&m_outline_box, 102, flags);
+}
+
+void wall_panel_std::recalc_primitives()
+{
+    const vector3<int> size = get_size();
+    const double w = size.x, h = size.y, d = size.z;
+    if (const refcount_ptr<object_color> color = get_color()) {
+        m_front_board.apply_color(color, is_rotated(), false);
+        m_back_board.apply_color(color, is_rotated(), false);
+    }
+    m_outline_box.set_size(vector3<double>(w, h, 20));
+    m_outline_box.set_position(vector3<double>(0, 0, 560));
+    m_left_side_box.set_size(vector3<double>(side_width, h, d - board_thickness));
+    m_left_side_box.set_position(vector3<double>(0, 0, board_thickness));
+    m_right_side_box.set_size(vector3<double>(side_width, h, d - board_thickness));
+    m_right_side_box.set_position(vector3<double>(w - side_width, 0, board_thickness));
+    double front_width = w, front_x = 0;
+    if (m_left_side) {
+        front_width -= side_width;
+        front_x += side_width;
+    }
+    if (m_right_side) {
+        front_width -= side_width;
+    }
+    m_front_board.set_size(vector3<double>(front_width, h, board_thickness));
+    m_front_board.set_position(vector3<int>(int(front_x), 0, board_thickness));
+    m_back_board.set_size(vector3<double>(w - 200, h - 200, board_thickness));
+    m_back_board.set_position(vector3<int>(100, 100, 0));
+    base_wall_panel_object::recalc_primitives();
+}
+
+std::string wall_panel_std::class_id() const
+{
+    return qrv_wall_panel_std;
+}
+
+std::string wall_panel_std::get_display_name() const
+{
+    return translated(*this, m_sides && (m_left_side || m_right_side) ? "ODN_WALL_PANEL_WITH_SIDES"
+                                                                      : "ODN_WALL_PANEL");
+}
+
+std::string wall_panel_std::get_extra_text() const
+{
+    return wall_material_orientation_text(*this);
+}
+
+drag_handler* wall_panel_std::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
+}
+
+void wall_panel_std::calc_env_dependencies()
+{
+    reset_error_state();
+    update_side_panels();
+    if (get_object_space() && !inside_room(false)) {
+        set_error_state(2);
+        set_error_msg_id("ERR_NOT_IN_ROOM");
+    }
+}
+
+bool wall_panel_std::adapt_size(vector3<int>& size)
+{
+    return adapt_panel_size(this, size);
+}
+
+bool wall_panel_std::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    return adapt_panel_size(placed ? placed : this, size);
+}
+
+bool wall_panel_std::adapt_panel_size(sized_object* p, vector3<int>& size)
+{
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return true;
+    }
+    if (!p->precise_placing()) {
+        size.x = truncate_to(size.x, 100);
+        size.y = truncate_to(size.y, 100);
+        const int depth = size.z;
+        size = magnetized(*space, size, p);
+        size.z = depth;
+    }
+    if (p != this) {
+        size.z = m_sides ? sides_depth : flat_depth;
+    }
+    if (size.y == 0) {
+        size.y = 5000;
+    }
+    object* reference = find_placement_reference(space, p->get_position(), p->get_rotation());
+    const int clearance = get_clearance(2);
+    if (auto* w = dynamic_cast<wall*>(reference)) {
+        vector3<int> corner = transform_coords(size, p, w);
+        corner.x = std::max(0, std::min(corner.x, w->get_width()));
+        corner.y = std::max(0, std::min(corner.y, w->get_slope_startheight() - clearance));
+        size = transform_coords(corner, w, p);
+    } else if (auto* obstacle = dynamic_cast<wall_obstacle*>(reference)) {
+        const vector3<int> origin = transform_coords(vector3<int>(), obstacle, p);
+        const vector3<int> far = transform_coords(obstacle->get_size(), obstacle, p);
+        size.x = std::max(std::min(size.x, std::max(origin.x, far.x)), std::min(origin.x, far.x));
+        size.y = std::max(std::min(size.y, std::max(origin.y, far.y) - clearance), std::min(origin.y, far.y));
+    } else {
+        return false;
+    }
+    slope_fit fit;
+    fit.set_flags(true, true);
+    fit.fit_box(p, vector3<int>(), size, 0, space);
+    size.y = std::min(size.y, fit.get_fitted_height());
+    const int depth = size.z;
+    size = fit_to_size_limits(size);
+    size.z = depth;
+    for (int* v : {&size.x, &size.y}) {
+        if (*v != 0 && std::abs(*v) <= 4000) {
+            *v = sign_of(*v) * 4000;
+        }
+    }
+    return joint_heights_agree(p, p->get_position(), size);
+}
+
+bool wall_panel_std::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
+{
+    sized_object* p = placed ? placed : this;
+    position = round_vector_to_mm(vector3<double>(position));
+    position.y = std::max(position.y, 0);
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return false;
+    }
+    if (!p->precise_placing()) {
+        position = {truncate_to(position.x, 100), truncate_to(position.y, 100), truncate_to(position.z, 100)};
+        position = magnetized(*space, position, nullptr);
+    }
+    object* reference = find_placement_reference(space, position, p->get_rotation());
+    vector3<int> local;
+    if (auto* w = dynamic_cast<wall*>(reference)) {
+        local = w->world_to_local(position);
+        local.x = std::min(std::max(local.x, 0), w->get_width());
+        local.y = std::min(local.y, w->get_slope_startheight() - get_clearance(2));
+        local.z = 0;
+        position = w->local_to_world(local);
+    } else if (auto* obstacle = dynamic_cast<wall_obstacle*>(reference)) {
+        local = obstacle->world_to_local(position);
+        local.x = std::min(std::max(local.x, 0), obstacle->get_width());
+        local.y = std::min(local.y, obstacle->get_height() - get_clearance(2));
+        local.z = same_wall_rotation(obstacle->get_rotation(), p->get_rotation()) ? obstacle->get_depth() : 0;
+        position = obstacle->local_to_world(local);
+    } else {
+        return false;
+    }
+    const vector3<int> front = p->local_to_world(vector3<int>(0, 0, p->get_depth())) -
+                               p->local_to_world(vector3<int>()) + position;
+    for (const vector3<int>& point : {position, front}) {
+        if (!space->contains_point(point.x, point.z) && !space->point_is_on_wall(point.x, point.z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+object* wall_panel_std::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = base_wall_panel_object::place(position, size);
+    set_precise_placing(true);
+    update_side_panels();
+    if (!fits_unrotated(get_size())) {
+        set_rotated(true);
+    }
+    return placed;
+}
+
+std::vector<vector3<int>> wall_panel_std::get_local_magnetize_points() const
+{
+    std::vector<vector3<int>> points = base_wall_panel_object::get_local_magnetize_points();
+    if (m_left_side) {
+        points.emplace_back(side_width, 0, flat_depth);
+    }
+    if (m_right_side) {
+        points.emplace_back(get_width() - side_width, 0, flat_depth);
+    }
+    return points;
+}
+
+collision_box wall_panel_std::get_bounding_collision_box() const
+{
+    return collision_box(this, vector3<double>(0, 0, 0), vector3<double>(get_size()));
+}
+
+std::vector<collision_box> wall_panel_std::get_collision_boxes() const
+{
+    if (!m_left_side && !m_right_side) {
+        return base_wall_panel_object::get_collision_boxes();
+    }
+    const double w = get_width(), h = get_height(), d = get_depth();
+    std::vector<collision_box> boxes{collision_box(this, {0, 0, 0}, {w, h, double(flat_depth)})};
+    if (m_left_side) {
+        boxes.emplace_back(this, vector3<double>(0, 0, 0), vector3<double>(side_width, h, d));
+    }
+    if (m_right_side) {
+        boxes.emplace_back(this, vector3<double>(w - side_width, 0, 0), vector3<double>(side_width, h, d));
+    }
+    return boxes;
+}
+
+std::string wall_panel_std::get_qtx_group_code() const
+{
+    return "S002";
+}
+
+void wall_panel_std::do_read_from_xml(const xml::tag& element, const version& application,
+                                      const version& collection)
+{
+    base_wall_panel_object::do_read_from_xml(element, application, collection);
+    m_sides = read_bool_value(element, sides_key, false);
+    recalc_primitives();
+}
+
+void wall_panel_std::do_write_to_xml(xml::tag& element) const
+{
+    base_wall_panel_object::do_write_to_xml(element);
+    add_value(element, sides_key, m_sides);
+}
+
+} // namespace zel

@@ -1,0 +1,295 @@
+// The standard wall panel on the walls of a 4000 x 3000 mm room: its board
+// formats, side panels by neighbours, size rules, joined heights, the objects
+// hanging on it going with it, and its design keys.
+#include "../room_walls.h"
+#include "catalogue/extras/wall_objects.h"
+#include "catalogue/menus/delete_commands.h"
+#include "catalogue/policies/interior_policies.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+
+#include "../drawings/group_pieces.h"
+#include "../grouped_colour.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace tests_catalogue_extras_wall_panel_test {
+
+using test_colours::grouped_colour;
+using zel::wall_panel_std;
+
+// A hung object that counts its deletions.
+class counted_spot : public drawing_pieces::wall_spot
+{
+public:
+    ~counted_spot() override { ++deleted; }
+    static inline int deleted = 0;
+};
+
+class WallPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zel::clear_color_repositories();
+        white = grouped_colour("COL_A003_WIT", {"ALLOWED_COLORS_WALL"});
+        foreign = grouped_colour("COL_FOREIGN");
+        zel::add_default_color("DEFAULT_WALL", white);
+        build_interior_policies();
+        catalogue_rooms::add_room_walls(*space);
+    }
+    void TearDown() override
+    {
+        space.reset();
+        free_interior_policies();
+        zel::clear_color_repositories();
+    }
+
+    // A panel on wall W1 (z = 0, the room in front of it) at x, y.
+    wall_panel_std* add_panel(int x, int width, bool sides = true, int y = 0, int height = 20000)
+    {
+        auto* p = new wall_panel_std(nullptr);
+        space->add_object(p);
+        p->set_precise_placing(true);
+        p->set_position({x, y, 0});
+        p->set_size({width, height, wall_panel_std::flat_depth});
+        p->set_sides(sides);
+        return p;
+    }
+
+    std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
+    refcount_ptr<zel::object_color> white, foreign;
+};
+
+TEST_F(WallPanel, SizesAreClampedToTheNearestBoardFormat)
+{
+    const wall_panel_std panel(nullptr);
+    const struct
+    {
+        vector3<int> asked, fitted;
+    } cases[] = {
+        {{30000, 10000, 440}, {27600, 7000, 440}},
+        {{27000, 8000, 440}, {27000, 7000, 440}},
+        {{27600, 7000, 440}, {27600, 7000, 440}},
+        {{27601, 7000, 440}, {27600, 7000, 440}},
+        {{27600, 7001, 440}, {27600, 7000, 440}},
+        {{-30000, 10000, 3220}, {-27600, 7000, 3220}},
+        {{12000, 20000, 440}, {12000, 20000, 440}},
+        {{20000, 12000, 440}, {20000, 12000, 440}},
+        {{0, 30000, 440}, {0, 27600, 440}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(panel.fit_to_size_limits(c.asked), c.fitted) << c.asked.x << " x " << c.asked.y;
+    }
+    EXPECT_TRUE(panel.fits_rotated({27600, 7000, 0}));
+    EXPECT_FALSE(panel.fits_rotated({27601, 7000, 0}));
+    EXPECT_FALSE(panel.fits_unrotated({27600, 7000, 0}));
+    EXPECT_TRUE(panel.fits_unrotated({-12000, -20000, 0}));
+}
+
+TEST_F(WallPanel, AGrainThatTheSizeDoesNotAllowIsRefused)
+{
+    wall_panel_std panel(nullptr);
+    panel.set_size({27000, 8000, 440});
+    panel.set_rotated(true);
+    EXPECT_FALSE(panel.is_rotated());
+    panel.set_size({27000, 7000, 440});
+    panel.set_rotated(true);
+    EXPECT_TRUE(panel.is_rotated());
+    panel.set_rotated(false);
+    EXPECT_TRUE(panel.is_rotated()) << "27000 across the grain fits no format";
+}
+
+TEST_F(WallPanel, PanelsEdgeToEdgeHaveSidePanelsOnTheirFreeEdgesOnly)
+{
+    wall_panel_std* left = add_panel(10000, 8000);
+    wall_panel_std* right = add_panel(18000, 8000);
+    left->update_side_panels();
+    EXPECT_TRUE(left->has_side_panel(0));
+    EXPECT_FALSE(left->has_side_panel(1));
+    EXPECT_FALSE(right->has_side_panel(0));
+    EXPECT_TRUE(right->has_side_panel(1));
+    EXPECT_FALSE(right->has_side_panel(2));
+    EXPECT_EQ(left->get_depth(), 3220);
+    EXPECT_EQ(right->get_depth(), 3220);
+    EXPECT_EQ(left->get_mount_depth(), 440);
+    EXPECT_EQ(left->get_display_name(), "ODN_WALL_PANEL_WITH_SIDES");
+    // The front board stands between the side panels.
+    EXPECT_EQ(left->get_front_board().get_size().x, 8000 - 380);
+
+    wall_panel_std* alone = add_panel(30000, 6000, false);
+    EXPECT_FALSE(alone->has_side_panel(0));
+    EXPECT_FALSE(alone->has_side_panel(1));
+    EXPECT_EQ(alone->get_depth(), 440);
+    EXPECT_EQ(alone->get_display_name(), "ODN_WALL_PANEL");
+}
+
+TEST_F(WallPanel, AnotherObjectInASidePanelVolumePreventsThatSidePanel)
+{
+    auto* spot = drawing_pieces::place<drawing_pieces::wall_spot>(*space, {10100, 10000, 2000}, {450, 450, 1100});
+    wall_panel_std* panel = add_panel(10000, 8000);
+    EXPECT_FALSE(panel->has_side_panel(0));
+    EXPECT_TRUE(panel->has_side_panel(1));
+    spot->set_position({14000, 10000, 2000});
+    panel->update_side_panels();
+    EXPECT_TRUE(panel->has_side_panel(0)) << "in front of the board, outside both volumes";
+    EXPECT_TRUE(panel->has_side_panel(1));
+}
+
+TEST_F(WallPanel, TurningTheOptionOffTakesTheSidePanelsAndTheirDepthAway)
+{
+    wall_panel_std* panel = add_panel(10000, 8000);
+    ASSERT_EQ(panel->get_depth(), 3220);
+    panel->set_sides(false);
+    EXPECT_FALSE(panel->has_side_panel(0));
+    EXPECT_FALSE(panel->has_side_panel(1));
+    EXPECT_EQ(panel->get_display_name(), "ODN_WALL_PANEL");
+    EXPECT_EQ(panel->get_depth(), 440) << "no box 322 mm deep without side panels";
+    EXPECT_EQ(panel->get_collision_boxes().size(), 1u);
+}
+
+TEST_F(WallPanel, RequestedSizesFollowTheWallTheFormatsAndTheLeastSide)
+{
+    wall_panel_std* panel = add_panel(5000, 8000, false);
+    const struct
+    {
+        vector3<int> asked, taken;
+    } cases[] = {
+        {{3000, 3000, 440}, {4000, 4000, 440}},
+        {{30000, 10000, 440}, {27600, 7000, 440}},
+        {{12000, 0, 440}, {12000, 5000, 440}},
+    };
+    for (const auto& c : cases) {
+        vector3<int> size = c.asked;
+        EXPECT_TRUE(panel->adapt_size(size));
+        EXPECT_EQ(size, c.taken) << c.asked.x << " x " << c.asked.y;
+    }
+    // Not in front of any wall: refused.
+    auto* loose = new wall_panel_std(nullptr);
+    space->add_object(loose);
+    loose->set_rotation(45);
+    loose->set_position({20000, 0, 15000});
+    vector3<int> size{8000, 8000, 440};
+    EXPECT_FALSE(loose->adapt_size(size));
+}
+
+TEST_F(WallPanel, JoinedPanelsLineUpOrDifferByAtLeast100Millimetres)
+{
+    add_panel(10000, 8000, false);
+    auto* next = new wall_panel_std(nullptr);
+    space->add_object(next);
+    next->set_precise_placing(true);
+    const struct
+    {
+        int bottom;
+        bool agreed;
+    } cases[] = {{0, true}, {500, false}, {1000, true}, {999, false}};
+    for (const auto& c : cases) {
+        next->set_position({18000, c.bottom, 0});
+        EXPECT_EQ(wall_panel_std::joint_heights_agree(next, next->get_position(), {8000, 20000, 440}), c.agreed)
+            << c.bottom;
+    }
+    // Not sharing an edge: any height.
+    next->set_position({19000, 500, 0});
+    EXPECT_TRUE(wall_panel_std::joint_heights_agree(next, next->get_position(), {8000, 20000, 440}));
+}
+
+TEST_F(WallPanel, DeletingAPanelDeletesWhatHangsOnItAndNothingElse)
+{
+    for (bool by_menu : {true, false}) {
+        SCOPED_TRACE(by_menu ? "deleted from its menu" : "marked and deleted with the marked objects");
+        space = std::make_unique<zel::object_space>(nullptr);
+        catalogue_rooms::add_room_walls(*space);
+        wall_panel_std* panel = add_panel(10000, 8000, false);
+        auto* spot = drawing_pieces::place<drawing_pieces::wall_spot>(*space, {12000, 10000, 440}, {450, 450, 1100});
+        auto* addon = drawing_pieces::place<drawing_pieces::addon_panel>(*space, {11000, 2000, 440}, {4000, 4000, 120});
+        // On the side wall W4 (x = 0, turned), touching the panel's box corner region: stays.
+        auto* other =
+            drawing_pieces::place<drawing_pieces::wall_spot>(*space, {10500, 10000, 200}, {450, 450, 1100}, 90.0);
+        const std::string spot_id = spot->get_id(), addon_id = addon->get_id(), other_id = other->get_id();
+        if (by_menu) {
+            zel::menus::delete_menu_object(panel);
+        } else {
+            panel->mark_for_delete(true);
+            space->delete_marked_objects();
+        }
+        EXPECT_EQ(space->find_object(spot_id), nullptr);
+        EXPECT_EQ(space->find_object(addon_id), nullptr);
+        EXPECT_NE(space->find_object(other_id), nullptr) << "another rotation does not hang on the panel";
+    }
+}
+
+TEST_F(WallPanel, ClearingOrClosingTheDesignDeletesEachHungObjectOnce)
+{
+    add_panel(10000, 8000, false);
+    drawing_pieces::place<counted_spot>(*space, {12000, 10000, 440}, {450, 450, 1100});
+    add_panel(18000, 8000, false);
+    counted_spot::deleted = 0;
+    space->clear();
+    EXPECT_EQ(counted_spot::deleted, 1);
+    EXPECT_TRUE(space->get_objects().empty());
+    drawing_pieces::place<counted_spot>(*space, {12000, 10000, 440}, {450, 450, 1100});
+    add_panel(10000, 8000, false);
+    counted_spot::deleted = 0;
+    space.reset();
+    EXPECT_EQ(counted_spot::deleted, 1);
+}
+
+TEST_F(WallPanel, OnlyWallColoursAreTaken)
+{
+    wall_panel_std panel(nullptr);
+    ASSERT_TRUE(panel.get_color());
+    EXPECT_EQ(panel.get_color()->get_id(), "COL_A003_WIT");
+    refcount_ptr<zel::object_color> c = foreign;
+    EXPECT_FALSE(panel.adapt_color(c));
+    c = white;
+    EXPECT_TRUE(panel.adapt_color(c));
+    EXPECT_EQ(panel.get_qtx_group_code(), "S002");
+    EXPECT_EQ(panel.class_id(), "qrv_wall_panel_std");
+    EXPECT_EQ(panel.get_extra_text(), "PRN_MATERIAL_ORIENTATION: GT_VERTICAL");
+}
+
+TEST_F(WallPanel, ADesignFileKeepsOptionGrainSizeAndColour)
+{
+    wall_panel_std* panel = add_panel(10000, 26000, true, 0, 12000);
+    panel->set_rotated(true);
+    ASSERT_TRUE(panel->is_rotated());
+    xml::tag element;
+    panel->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    EXPECT_NE(out.str().find("<sides>"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("<rotated>"), std::string::npos) << out.str();
+
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    wall_panel_std read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_TRUE(read.has_sides());
+    EXPECT_TRUE(read.is_rotated());
+    EXPECT_EQ(read.get_size(), panel->get_size());
+    EXPECT_EQ(read.get_position(), panel->get_position());
+    ASSERT_TRUE(read.get_color());
+    EXPECT_EQ(read.get_color()->get_id(), "COL_A003_WIT");
+    ASSERT_TRUE(read.get_interior_info());
+    EXPECT_EQ(read.get_interior_info()->get_id(), "wall");
+
+    // A file without the two keys: no option, vertical grain.
+    const std::string without = std::regex_replace(out.str(), std::regex("<(sides|rotated)>[^<]*</(sides|rotated)>"), "");
+    xml::tag bare;
+    bare.parse(without, xml::ignore_whitespace_between_elements);
+    wall_panel_std plain(nullptr);
+    plain.read_from_xml(bare, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_FALSE(plain.has_sides());
+    EXPECT_FALSE(plain.is_rotated());
+}
+
+} // namespace tests_catalogue_extras_wall_panel_test
