@@ -152,18 +152,22 @@ int base_wall_panel_object::get_clearance(int) const
     return 0;
 }
 
-bool base_wall_panel_object::fits_unrotated(const vector3<int>& size) const
+bool base_wall_panel_object::limits_hold(const vector3<int>& size, bool rotated) const
 {
     const int w = std::abs(size.x), h = std::abs(size.y);
-    return std::any_of(m_size_limits.begin(), m_size_limits.end(),
-                       [&](const auto& l) { return l.second >= w && l.first >= h; });
+    return std::any_of(m_size_limits.begin(), m_size_limits.end(), [&](const auto& l) {
+        return rotated ? l.first >= w && l.second >= h : l.second >= w && l.first >= h;
+    });
+}
+
+bool base_wall_panel_object::fits_unrotated(const vector3<int>& size) const
+{
+    return limits_hold(size, false);
 }
 
 bool base_wall_panel_object::fits_rotated(const vector3<int>& size) const
 {
-    const int w = std::abs(size.x), h = std::abs(size.y);
-    return std::any_of(m_size_limits.begin(), m_size_limits.end(),
-                       [&](const auto& l) { return l.first >= w && l.second >= h; });
+    return limits_hold(size, true);
 }
 
 void base_wall_panel_object::set_rotated(bool rotated)
@@ -193,7 +197,7 @@ std::vector<sized_object*> base_wall_panel_object::get_hung_objects() const
 
 vector3<int> base_wall_panel_object::fit_to_size_limits(const vector3<int>& size) const
 {
-    if (m_size_limits.empty() || fits_rotated(size) || fits_unrotated(size)) {
+    if (m_size_limits.empty() || limits_hold(size, true) || limits_hold(size, false)) {
         return size;
     }
     const double w = std::abs(size.x), h = std::abs(size.y);
@@ -753,6 +757,488 @@ void wall_panel_std::do_write_to_xml(xml::tag& element) const
 {
     base_wall_panel_object::do_write_to_xml(element);
     add_value(element, sides_key, m_sides);
+}
+
+// ---- wall_addon_panel ----
+
+namespace {
+
+constexpr char passive_position_flag[] = "PASSIVE_POSITION";
+
+bool is_free_of_others(const object_space& space, const collision_box& box, const sized_object* p)
+{
+    for (sized_object* o : find_conflicting_objects(box, space, false)) {
+        if (o != p && !is_part_of(p, o)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool in_room_or_on_wall(const object_space& space, const vector3<int>& world)
+{
+    return space.contains_point(world.x, world.z) || space.point_is_on_wall(world.x, world.z);
+}
+
+} // namespace
+
+wall_addon_panel::wall_addon_panel(translation_repository* repository) : base_wall_panel_object(repository)
+{
+    set_id("wall_addon_panel");
+    set_layer_index(get_layer(layer_interiors));
+    set_size_limits({{12000, 20000}, {26000, 12000}, {27800, 7000}});
+    set_size({8000, 8000, thickness});
+    set_color(get_default_wall_color());
+    recalc_primitives();
+}
+
+wall_addon_panel::wall_addon_panel(const wall_addon_panel& other) = default;
+
+wall_addon_panel::~wall_addon_panel()
+{
+    mark_hung_objects_for_delete();
+}
+
+wall_panel_std* wall_addon_panel::find_panel(const object_space* space, const vector3<int>& point,
+                                             double rotation) const
+{
+    if (!space) {
+        return nullptr;
+    }
+    wall_panel_std* found = nullptr;
+    for (wall_panel_std* panel : list_wall_panels(space)) {
+        if (!panel->is_toplevel_objecttype() || panel->get_parent() ||
+            !same_wall_rotation(panel->get_rotation(), rotation)) {
+            continue;
+        }
+        const vector3<int> local = panel->world_to_local(point);
+        if (local.x < 0 || local.x > panel->get_width() || local.y < 0 || local.y > panel->get_height() ||
+            local.z < 0) {
+            continue;
+        }
+        if (!found || local.z < found->world_to_local(point).z) {
+            found = panel;
+        }
+    }
+    return found;
+}
+
+std::vector<wall_addon_panel::panel_corners> wall_addon_panel::panels_around(const sized_object* p) const
+{
+    std::vector<panel_corners> around;
+    for (wall_panel_std* panel : list_wall_panels(p->get_object_space())) {
+        if (panel->get_parent() || !same_wall_rotation(panel->get_rotation(), get_rotation())) {
+            continue;
+        }
+        // Its front board's face, the face an add-on hangs on, is the far corner's depth.
+        const vector3<int> far(panel->get_width(), panel->get_height(), panel->get_mount_depth());
+        around.push_back({panel, transform_coords(vector3<int>(), panel, p), transform_coords(far, panel, p)});
+    }
+    return around;
+}
+
+void wall_addon_panel::trim_to_panel_edges(const sized_object* p, vector3<int>& offset, vector3<int>& size) const
+{
+    const int t = edge_tolerance;
+    const int x0 = std::min(offset.x, size.x), x1 = std::max(offset.x, size.x);
+    const int y0 = std::min(offset.y, size.y), y1 = std::max(offset.y, size.y);
+    int left = 0, right = 0, bottom = 0, top = 0;
+    for (const panel_corners& c : panels_around(p)) {
+        const vector3<int>& a = c.a;
+        const vector3<int>& b = c.b;
+        const bool overlaps = b.z == 0 && (x0 + t < a.x || x0 + t < b.x) && (x1 - t > a.x || x1 - t > b.x) &&
+                              (y0 + t < a.y || y0 + t < b.y) && (y1 - t > a.y || y1 - t > b.y);
+        if (!overlaps) {
+            continue;
+        }
+        if (a.x - x0 > 0 && a.x - x0 <= t) {
+            left = a.x - x0;
+        }
+        if (x1 - b.x > 0 && x1 - b.x <= t) {
+            right = x1 - b.x;
+        }
+        if (a.y - y0 > 0 && a.y - y0 <= t) {
+            bottom = a.y - y0;
+        }
+        if (y1 - b.y > 0 && y1 - b.y <= t) {
+            top = y1 - b.y;
+        }
+    }
+    if (left) {
+        size.x -= sign_of(size.x) * left;
+        if (size.x > 0) {
+            offset.x += left;
+        }
+    }
+    if (right) {
+        size.x -= sign_of(size.x) * right;
+        if (size.x < 0) {
+            offset.x -= right;
+        }
+    }
+    if (top) {
+        size.y -= sign_of(size.y) * top;
+        if (size.y < 0) {
+            offset.y -= top;
+        }
+    }
+    if (bottom) {
+        size.y -= sign_of(size.y) * bottom;
+        if (size.y > 0) {
+            offset.y += bottom;
+        }
+    }
+}
+
+void wall_addon_panel::extend_over_free_edges(const sized_object* p, vector3<int>& offset,
+                                              vector3<int>& size) const
+{
+    const object_space* space = p->get_object_space();
+    if (!space) {
+        return;
+    }
+    const int e = edge_tolerance;
+    const int x0 = std::min(offset.x, size.x), x1 = std::max(offset.x, size.x);
+    const int y0 = std::min(offset.y, size.y), y1 = std::max(offset.y, size.y);
+    const double depth = std::abs(size.z);
+    bool left = false, right = false, bottom = false, top = false;
+    for (const panel_corners& c : panels_around(p)) {
+        const vector3<int>& a = c.a;
+        const vector3<int>& b = c.b;
+        const bool overlaps = b.z == 0 && (a.x > x0 || b.x > x0) && (a.x < x1 || b.x < x1) &&
+                              (a.y > y0 || b.y > y0) && (a.y < y1 || b.y < y1);
+        if (!overlaps) {
+            continue;
+        }
+        left = left || x0 == a.x;
+        right = right || x1 == b.x;
+        bottom = bottom || y0 == a.y;
+        top = top || y1 == b.y;
+    }
+    const auto world = [p](int x, int y) { return p->local_to_world(vector3<int>(x, y, 0)); };
+    const auto strip_free = [&](double x, double y, double w, double h) {
+        return is_free_of_others(*space, collision_box(p, {x, y, 0}, {w, h, depth}), p);
+    };
+    // Both outer corners on panels that continue the run across the edge.
+    const auto continued = [&](const vector3<int>& first, const vector3<int>& second, bool vertical_edge) {
+        wall_panel_std* one = find_panel(space, world(first.x, first.y), p->get_rotation());
+        wall_panel_std* two = find_panel(space, world(second.x, second.y), p->get_rotation());
+        if (!one || !two) {
+            return false;
+        }
+        if (one == two) {
+            return true;
+        }
+        return vertical_edge ? one->get_position().y + one->get_height() == two->get_position().y
+                             : one->get_position().x + one->get_width() == two->get_position().x;
+    };
+    if (left) {
+        left = strip_free(x0 - e, y0, e, y1 - y0) && in_room_or_on_wall(*space, world(x0 - e, y0)) &&
+               !continued({x0 - e, y0, 0}, {x0 - e, y1, 0}, true);
+    }
+    if (right) {
+        right = strip_free(x1, y0, e, y1 - y0) && in_room_or_on_wall(*space, world(x1 + e, y0)) &&
+                !continued({x1 + e, y0, 0}, {x1 + e, y1, 0}, true);
+    }
+    if (top) {
+        const vector3<int> corner = world(x0, y1 + e);
+        top = strip_free(x0, y1, x1 - x0, e) && space->get_roomheight_at(corner.x, corner.z) >= corner.y &&
+              !continued({x0, y1 + e, 0}, {x1, y1 + e, 0}, false);
+    }
+    if (bottom) {
+        bottom = strip_free(x0, y0 - e, x1 - x0, e) && world(x0, y0 - e).y >= 0 &&
+                 !continued({x0, y0 - e, 0}, {x1, y0 - e, 0}, false);
+    }
+    if (left) {
+        size.x += sign_of(size.x) * e;
+        if (size.x > 0) {
+            offset.x -= e;
+        }
+    }
+    if (right) {
+        size.x += sign_of(size.x) * e;
+        if (size.x < 0) {
+            offset.x += e;
+        }
+    }
+    if (top) {
+        size.y += sign_of(size.y) * e;
+        if (size.y < 0) {
+            offset.y += e;
+        }
+    }
+    if (bottom) {
+        size.y += sign_of(size.y) * e;
+        if (size.y > 0) {
+            offset.y -= e;
+        }
+    }
+}
+
+int wall_addon_panel::get_width_type() const
+{
+    vector3<int> offset, size = get_size();
+    trim_to_panel_edges(this, offset, size);
+    return size.x;
+}
+
+int wall_addon_panel::get_height_type() const
+{
+    vector3<int> offset, size = get_size();
+    trim_to_panel_edges(this, offset, size);
+    return size.y;
+}
+
+bool wall_addon_panel::fits_unrotated(const vector3<int>&) const
+{
+    return limits_hold({get_width_type(), get_height_type(), 0}, false);
+}
+
+bool wall_addon_panel::fits_rotated(const vector3<int>&) const
+{
+    return limits_hold({get_width_type(), get_height_type(), 0}, true);
+}
+
+std::vector<sized_object*> wall_addon_panel::get_hung_objects() const
+{
+    return hung_objects_in(get_object_space());
+}
+
+std::vector<sized_object*> wall_addon_panel::hung_objects_in(const object_space* space) const
+{
+    std::vector<sized_object*> hung;
+    if (!space) {
+        return hung;
+    }
+    vector3<double> size(get_size());
+    size.z += 10;
+    for (sized_object* o : find_conflicting_objects(collision_box(this, {0, 0, 0}, size), *space, false)) {
+        if (o != this && same_wall_rotation(o->get_rotation(), get_rotation()) &&
+            (dynamic_cast<wall_shelf*>(o) || dynamic_cast<wall_spot*>(o) || o->class_id() == qrv_wall_drawer)) {
+            hung.push_back(o);
+        }
+    }
+    return hung;
+}
+
+void wall_addon_panel::refresh_material()
+{
+    if (const refcount_ptr<object_color> color = get_color()) {
+        m_board.apply_color(color, is_rotated(), false);
+    }
+}
+
+bool wall_addon_panel::adapt_position(vector3<int>&, int)
+{
+    return true;
+}
+
+bool wall_addon_panel::adapt_color(refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = find_color_group("MELAMINE_12MM");
+    return color && group && group->contains_color(color);
+}
+
+void wall_addon_panel::on_set_color(const refcount_ptr<object_color>& old_color,
+                                    const refcount_ptr<object_color>& new_color)
+{
+    base_wall_panel_object::on_set_color(old_color, new_color);
+    refresh_material();
+}
+
+void wall_addon_panel::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    base_wall_panel_object::on_set_size(old_size, new_size);
+    recalc_primitives();
+}
+
+void wall_addon_panel::on_set_object_space(object_space* old_space, object_space* new_space)
+{
+    if (old_space && old_space != new_space && !old_space->is_clearing()) {
+        for (sized_object* o : hung_objects_in(old_space)) {
+            o->mark_for_delete(true);
+        }
+    }
+    base_wall_panel_object::on_set_object_space(old_space, new_space);
+}
+
+object* wall_addon_panel::do_clone() const
+{
+    return new wall_addon_panel(*this);
+}
+
+void wall_addon_panel::do_publish(unsigned flags)
+{
+    base_wall_panel_object::do_publish(flags);
+    std::vector<primitives::basic_object*> faces;
+    m_board.publish(faces, *this, 2, flags);
+    for (primitives::basic_object* face : faces) {
+        add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+void wall_addon_panel::recalc_primitives()
+{
+    if (const refcount_ptr<object_color> color = get_color()) {
+        m_board.set_brush(graphics::brush(color->get_draw_color()));
+    }
+    m_board.set_size(vector3<double>(get_size()));
+    base_wall_panel_object::recalc_primitives();
+}
+
+std::string wall_addon_panel::class_id() const
+{
+    return qrv_wall_addon_panel;
+}
+
+std::string wall_addon_panel::get_display_name() const
+{
+    return translated(*this, "ODN_WALL_ADDON_PANEL");
+}
+
+std::string wall_addon_panel::get_extra_text() const
+{
+    return wall_material_orientation_text(*this);
+}
+
+drag_handler* wall_addon_panel::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
+}
+
+void wall_addon_panel::move_passively(sized_object* p, const vector3<int>& offset)
+{
+    set_flag(passive_position_flag);
+    p->set_position(p->local_to_world(offset));
+    remove_flag(passive_position_flag);
+}
+
+void wall_addon_panel::calc_env_dependencies()
+{
+    reset_error_state();
+    if (get_object_space() && !inside_room(false)) {
+        set_error_state(2);
+        set_error_msg_id("ERR_NOT_IN_ROOM");
+    }
+    if (m_fitting) {
+        return;
+    }
+    // Trimmed and extended at once: a panel that fits already stays as it is.
+    m_fitting = true;
+    vector3<int> offset, size = get_size();
+    trim_to_panel_edges(this, offset, size);
+    extend_over_free_edges(this, offset, size);
+    if (offset != vector3<int>() || size != get_size()) {
+        move_passively(this, offset);
+        set_size(size);
+    }
+    m_fitting = false;
+}
+
+bool wall_addon_panel::adapt_size(vector3<int>& size)
+{
+    return adapt_addon_size(this, size);
+}
+
+bool wall_addon_panel::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    return adapt_addon_size(placed ? placed : this, size);
+}
+
+bool wall_addon_panel::adapt_addon_size(sized_object* p, vector3<int>& size)
+{
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return true;
+    }
+    vector3<int> offset;
+    trim_to_panel_edges(p, offset, size);
+    if (offset.x != 0 || offset.y != 0) {
+        move_passively(p, offset);
+    }
+    if (!p->precise_placing()) {
+        size.x = truncate_to(size.x, 100);
+        size.y = truncate_to(size.y, 100);
+        size = magnetized(*space, size, p);
+    }
+    size.z = thickness;
+    if (size.y == 0) {
+        size.y = 5000;
+    }
+    slope_fit fit;
+    fit.set_flags(true, true);
+    fit.fit_box(p, vector3<int>(), size, 0, space);
+    size.y = std::min(size.y, fit.get_fitted_height());
+    size = fit_to_size_limits(size);
+    wall_panel_std* under = find_panel(space, p->get_position(), p->get_rotation());
+    if (!under) {
+        return false;
+    }
+    const vector3<int> l = under->world_to_local(p->get_position());
+    for (const vector3<int>& corner : {l + vector3<int>(size.x, 0, 0), l + vector3<int>(size.x, size.y, 0),
+                                       l + vector3<int>(0, size.y, 0)}) {
+        const vector3<int> world = under->local_to_world(corner);
+        wall_panel_std* panel = find_panel(space, world, p->get_rotation());
+        if (!panel || panel->world_to_local(world).z != panel->get_mount_depth()) {
+            return false;
+        }
+    }
+    offset = vector3<int>();
+    extend_over_free_edges(p, offset, size);
+    if (offset.x != 0 || offset.y != 0) {
+        move_passively(p, offset);
+    }
+    return fit_to_size_limits(size) == size;
+}
+
+bool wall_addon_panel::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
+{
+    if (get_flag(passive_position_flag)) {
+        return true;
+    }
+    sized_object* p = placed ? placed : this;
+    position = round_vector_to_mm(vector3<double>(position));
+    position.y = std::max(position.y, 0);
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return false;
+    }
+    if (!p->precise_placing()) {
+        position = {truncate_to(position.x, 100), truncate_to(position.y, 100), truncate_to(position.z, 100)};
+        position = magnetized(*space, position, nullptr);
+    }
+    wall_panel_std* panel = find_panel(space, position, p->get_rotation());
+    if (p->precise_placing()) {
+        vector3<int> offset = p->world_to_local(position);
+        vector3<int> size = p->get_size();
+        trim_to_panel_edges(p, offset, size);
+        position = p->local_to_world(offset);
+        panel = find_panel(space, position, p->get_rotation());
+    }
+    if (!panel) {
+        return false;
+    }
+    vector3<int> local = panel->world_to_local(position);
+    local.z = panel->get_mount_depth();
+    position = panel->local_to_world(local);
+    const vector3<int> front =
+        p->local_to_world(vector3<int>(0, 0, p->get_depth())) - p->local_to_world(vector3<int>()) + position;
+    return in_room_or_on_wall(*space, position) && in_room_or_on_wall(*space, front);
+}
+
+object* wall_addon_panel::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = base_wall_panel_object::place(position, size);
+    set_precise_placing(true);
+    if (!fits_unrotated(get_size())) {
+        set_rotated(true);
+    }
+    return placed;
+}
+
+std::string wall_addon_panel::get_qtx_group_code() const
+{
+    return "S002";
 }
 
 } // namespace zel

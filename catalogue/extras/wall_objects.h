@@ -85,6 +85,9 @@ public:
 
 protected:
     void set_size_limits(std::vector<std::pair<int, int>> limits) { m_size_limits = std::move(limits); }
+    // Whether a board format holds the size's width and height with the grain
+    // horizontal (rotated) or vertical.
+    bool limits_hold(const vector3<int>& size, bool rotated) const;
     // Marks the hung objects for deletion (those not marked already); nothing
     // without a space or while the space is being cleared.
     void mark_hung_objects_for_delete() const;
@@ -188,10 +191,85 @@ private:
     primitives::box m_outline_box;
 };
 
+// The add-on wall panel: a 12 mm melamine board hung on the front faces of
+// standard wall panels. It lies wholly on them, pulls an overhang of up to
+// 10 mm back to their edges and reaches 10 mm beyond a free outer edge it
+// ends on; shelves, drawers and spots may hang on it.
 class wall_addon_panel : public base_wall_panel_object
 {
 public:
-    explicit wall_addon_panel(translation_repository* repository) : base_wall_panel_object(repository) {}
+    static constexpr int thickness = 120;
+    // The overhang pulled back, and the reach beyond a free edge.
+    static constexpr int edge_tolerance = 100;
+
+    explicit wall_addon_panel(translation_repository* repository);
+    wall_addon_panel(const wall_addon_panel& other);
+    // Marks the hung objects for deletion.
+    ~wall_addon_panel() override;
+
+    // ---- Virtual operation after base_wall_panel_object's ----
+
+    // The standard panel of the rotation in front of which the world point
+    // lies, the nearest; null when none or without a space.
+    virtual wall_panel_std* find_panel(const object_space* space, const vector3<int>& point, double rotation) const;
+
+    // Fits the box of p (offset and size in p's frame, changed in place) to
+    // the edges of the standard panels it lies on: an overhang of up to
+    // 10 mm is pulled back.
+    void trim_to_panel_edges(const sized_object* p, vector3<int>& offset, vector3<int>& size) const;
+    // Takes each edge that ends exactly on a free outer edge of a standard
+    // panel 10 mm beyond it (the strip free, in the room, no panel across).
+    void extend_over_free_edges(const sized_object* p, vector3<int>& offset, vector3<int>& size) const;
+
+    bool fits_unrotated(const vector3<int>& size) const override;
+    bool fits_rotated(const vector3<int>& size) const override;
+    std::vector<sized_object*> get_hung_objects() const override;
+    void refresh_material() override;
+
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_addon_panel, base_wall_panel_object>(*this, v, go_up);
+    }
+    bool adapt_position(vector3<int>& position, int step) override;
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    std::string get_extra_text() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    int get_width_type() const override;
+    int get_height_type() const override;
+    std::string get_qtx_group_code() const override;
+
+    const primitives::fourway_sloped_box& get_board() const { return m_board; }
+
+private:
+    bool adapt_addon_size(sized_object* p, vector3<int>& size);
+    // Moves p by the offset (its own frame) without asking its position rules.
+    void move_passively(sized_object* p, const vector3<int>& offset);
+    std::vector<sized_object*> hung_objects_in(const object_space* space) const;
+    // The standard panels of p's space turned like this panel, with their
+    // origin and far corner in p's frame.
+    struct panel_corners
+    {
+        wall_panel_std* panel;
+        vector3<int> a, b;
+    };
+    std::vector<panel_corners> panels_around(const sized_object* p) const;
+
+    primitives::fourway_sloped_box m_board;
+    // Guards the fitting of calc_env_dependencies against re-entry.
+    bool m_fitting = false;
 };
 
 class wall_shelf : public base_wall_panel_object

@@ -384,6 +384,18 @@ TEST_F(catalogue, the_wall_panels_of_the_seed_are_coded_priced_and_named_by_thei
     EXPECT_EQ(with_sides->get_display_name(), "Wall panel with side panels");
     EXPECT_EQ(plain->get_display_name(), "Wall panel");
     EXPECT_EQ(plain->get_extra_text(), "grain: horizontal");
+
+    auto* addon = dynamic_cast<zel::wall_addon_panel*>(zel::create_object("qrv_wall_addon_panel"));
+    ASSERT_NE(addon, nullptr);
+    space.add_object(addon);
+    EXPECT_EQ(addon->get_article_code(), "WA-V");
+    addon->set_size({20000, 7000, 120});
+    addon->set_rotated(true);
+    EXPECT_EQ(addon->get_article_code(), "WA-H");
+    for (const char* code : {"WA-V", "WA-H"}) {
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    EXPECT_EQ(addon->get_display_name(), "Add-on wall panel");
 }
 
 } // namespace catalogue_seed_rules_test

@@ -1041,3 +1041,17 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('WP-SV', 189.0), ('WP-SH', 199.0), ('WP-PV', 129.0), ('WP-PH', 139.0);
+
+-- ---- Add-on wall panels ----
+-- Stand-in codes chosen for the demo: "WA-" then the grain, "H" or "V".
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_ADDON_PANEL', 2), ('A_WA', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_WA', 'WA-');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_ADDON_PANEL', 'A_WA', 1), ('MC_WALL_ADDON_PANEL', 'SEL_WALL_GRAIN', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_ADDON_PANEL', 'qrv_wall_addon_panel');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WA-V', 69.0), ('WA-H', 75.0);

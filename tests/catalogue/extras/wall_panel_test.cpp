@@ -292,4 +292,153 @@ TEST_F(WallPanel, ADesignFileKeepsOptionGrainSizeAndColour)
     EXPECT_FALSE(plain.is_rotated());
 }
 
+// Add-on panels on standard panels without side panels, 800 mm wide from
+// x = 1000 mm, 2000 mm high, on wall W1.
+class AddonPanel : public WallPanel
+{
+protected:
+    void SetUp() override
+    {
+        WallPanel::SetUp();
+        melamine = grouped_colour("COL_MELAMINE_12", {"MELAMINE_12MM"});
+        first = add_panel(10000, 8000, false);
+    }
+
+    // An add-on panel placed precisely at (x, y) on the panels' front face,
+    // sized through its own size rules; null when the size is refused.
+    zel::wall_addon_panel* add_addon(int x, int y, int width, int height, bool* taken = nullptr)
+    {
+        auto* a = new zel::wall_addon_panel(nullptr);
+        space->add_object(a);
+        a->set_precise_placing(true);
+        a->set_position({x, y, wall_panel_std::flat_depth});
+        const bool ok = a->set_size({width, height, zel::wall_addon_panel::thickness});
+        if (taken) {
+            *taken = ok;
+        }
+        return a;
+    }
+
+    wall_panel_std* first = nullptr;
+    refcount_ptr<zel::object_color> melamine;
+};
+
+TEST_F(AddonPanel, AnOverhangOf5MillimetresIsPulledBackThenAFreeEdgeIsReached10MillimetresBeyond)
+{
+    bool taken = false;
+    zel::wall_addon_panel* addon = add_addon(9950, 2000, 4000, 4000, &taken);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(addon->get_position().x, 9900) << "trimmed to 10000, then extended by 100";
+    EXPECT_EQ(addon->get_width(), 4050);
+    EXPECT_EQ(addon->get_depth(), 120);
+    EXPECT_EQ(addon->get_width_type(), 3950) << "the width on the panel";
+
+    // A second check changes nothing.
+    const vector3<int> position = addon->get_position(), size = addon->get_size();
+    addon->calc_env_dependencies();
+    EXPECT_EQ(addon->get_position(), position);
+    EXPECT_EQ(addon->get_size(), size);
+    addon->calc_env_dependencies();
+    EXPECT_EQ(addon->get_position(), position);
+    EXPECT_EQ(addon->get_size(), size);
+}
+
+TEST_F(AddonPanel, SizesAreTakenOnlyWhenTheAddonLiesWhollyOnPanelFronts)
+{
+    add_panel(18000, 8000, false);
+    const struct
+    {
+        const char* name;
+        int x, y, width, height;
+        bool taken;
+        int x_after, width_after, y_after, height_after;
+    } cases[] = {
+        {"15 mm beyond the left edge: a corner off the panels", 9850, 2000, 4000, 4000, false, 9850, 8000, 2000,
+         8000},
+        {"left edge on the joint of two panels", 18000, 2000, 4000, 4000, true, 18000, 4000, 2000, 4000},
+        {"across the joint", 16000, 2000, 4000, 4000, true, 16000, 4000, 2000, 4000},
+        {"bottom on a panel standing on the floor", 12000, 0, 4000, 4000, true, 12000, 4000, 0, 4000},
+        {"top 5 mm above the panel: trimmed, then 10 mm beyond", 12000, 16050, 4000, 4000, true, 12000, 4000, 16050,
+         4050},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool taken = false;
+        zel::wall_addon_panel* addon = add_addon(c.x, c.y, c.width, c.height, &taken);
+        EXPECT_EQ(taken, c.taken) << "refused sizes leave the panel's own 800 x 800 mm";
+        EXPECT_EQ(addon->get_position().x, c.x_after);
+        EXPECT_EQ(addon->get_width(), c.width_after);
+        EXPECT_EQ(addon->get_position().y, c.y_after);
+        EXPECT_EQ(addon->get_height(), c.height_after);
+        delete space->remove_object(addon);
+    }
+}
+
+TEST_F(AddonPanel, ACornerOnAPanelOneMillimetreDeeperIsRefused)
+{
+    wall_panel_std* deeper = add_panel(18000, 8000, false);
+    deeper->set_position({18000, 0, 10});
+    bool taken = true;
+    add_addon(16000, 2000, 4000, 4000, &taken);
+    EXPECT_FALSE(taken);
+}
+
+TEST_F(AddonPanel, TheLongFormatIsLongerThanTheStandardPanels)
+{
+    delete space->remove_object(first);
+    add_panel(10000, 14000, false, 0, 8000);
+    add_panel(24000, 14000, false, 0, 8000);
+    bool taken = false;
+    zel::wall_addon_panel* addon = add_addon(10100, 500, 27800, 7000, &taken);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(addon->get_width(), 27800);
+    const wall_panel_std standard(nullptr);
+    EXPECT_EQ(standard.fit_to_size_limits({27800, 7000, 440}).x, 27600);
+    vector3<int> larger{28000, 7000, 120};
+    EXPECT_TRUE(addon->adapt_size(larger));
+    EXPECT_EQ(larger.x, 27800) << "clamped to the long format";
+}
+
+TEST_F(AddonPanel, DeletingAnAddonDeletesWhatHangsOnItButNotAnotherAddon)
+{
+    zel::wall_addon_panel* addon = add_addon(12000, 2000, 4000, 4000);
+    zel::wall_addon_panel* over = add_addon(13000, 3000, 1000, 1000);
+    over->set_position({13000, 3000, 560});
+    auto* spot = drawing_pieces::place<drawing_pieces::wall_spot>(*space, {13000, 5500, 560}, {450, 450, 1100});
+    const std::string spot_id = spot->get_id(), over_id = over->get_id(), addon_id = addon->get_id();
+    zel::menus::delete_menu_object(addon);
+    EXPECT_EQ(space->find_object(addon_id), nullptr);
+    EXPECT_EQ(space->find_object(spot_id), nullptr);
+    EXPECT_NE(space->find_object(over_id), nullptr);
+}
+
+TEST_F(AddonPanel, ItTakesTwelveMillimetreMelamineOnlyAndKeepsItsGrainInTheFile)
+{
+    zel::wall_addon_panel* addon = add_addon(12000, 2000, 4000, 4000);
+    refcount_ptr<zel::object_color> c = white;
+    EXPECT_FALSE(addon->adapt_color(c));
+    c = melamine;
+    EXPECT_TRUE(addon->adapt_color(c));
+    ASSERT_TRUE(addon->set_color(melamine));
+    addon->set_rotated(true);
+    ASSERT_TRUE(addon->is_rotated());
+    EXPECT_EQ(addon->get_display_name(), "ODN_WALL_ADDON_PANEL");
+    EXPECT_EQ(addon->get_qtx_group_code(), "S002");
+    EXPECT_EQ(addon->get_extra_text(), "PRN_MATERIAL_ORIENTATION: GT_HORIZONTAL");
+
+    xml::tag element;
+    addon->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    zel::wall_addon_panel read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_TRUE(read.is_rotated());
+    EXPECT_EQ(read.get_size(), addon->get_size());
+    EXPECT_EQ(read.get_position(), addon->get_position());
+    ASSERT_TRUE(read.get_color());
+    EXPECT_EQ(read.get_color()->get_id(), "COL_MELAMINE_12");
+}
+
 } // namespace tests_catalogue_extras_wall_panel_test
