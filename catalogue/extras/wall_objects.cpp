@@ -7,7 +7,9 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/slope_record.h"
+#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/debug.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/geometry_helpers.h"
@@ -1239,6 +1241,408 @@ object* wall_addon_panel::place(const vector3<int>& position, const vector3<int>
 std::string wall_addon_panel::get_qtx_group_code() const
 {
     return "S002";
+}
+
+// ---- wall_shelf ----
+
+namespace {
+
+constexpr char side_left_key[] = "side_left";
+constexpr char side_right_key[] = "side_right";
+constexpr char wall_id_key[] = "wall_id";
+
+int quarter_attraction()
+{
+    return settings::attract_distance / 4;
+}
+
+int clamp_magnitude(int v, int low, int high)
+{
+    const int m = std::max(std::min(std::abs(v), high), low);
+    return v < 0 ? -m : m;
+}
+
+} // namespace
+
+wall_shelf::wall_shelf(translation_repository* repository) : base_wall_panel_object(repository)
+{
+    set_id("wall_shelf");
+    set_layer_index(get_layer(layer_interiors));
+    int depth = 2500;
+    if (const auto* line = dynamic_cast<const wall_info*>(get_interior_info())) {
+        depth = line->get_wall_shelf_depth({1000, 380, 2500}, nullptr);
+    }
+    set_size({1000, 380, depth});
+    set_resize_axes(vector3b(true, true, true));
+    set_color(get_default_wall_color());
+    recalc_primitives();
+}
+
+wall_shelf::wall_shelf(const wall_shelf& other) = default;
+
+wall_shelf::~wall_shelf() = default;
+
+base_wall_panel_object* wall_shelf::find_wall_panel(const object_space* space, const vector3<int>& point,
+                                                    double rotation, bool exact_depth) const
+{
+    return find_wall_panel_at(space, point, rotation, exact_depth);
+}
+
+bool wall_shelf::has_side(int side) const
+{
+    return side == 0 ? m_side_left : side == 1 ? m_side_right : false;
+}
+
+void wall_shelf::set_side(int side, bool on)
+{
+    if (side == 0) {
+        m_side_left = on;
+    } else if (side == 1) {
+        m_side_right = on;
+    } else {
+        return;
+    }
+    update_height();
+}
+
+int wall_shelf::shelf_height() const
+{
+    return (m_side_left || m_side_right) ? 1500 : 380;
+}
+
+int wall_shelf::board_thickness() const
+{
+    const interior_info* line = get_interior_info();
+    return line ? line->get_default_thickness(this, nullptr) : 380;
+}
+
+void wall_shelf::update_height()
+{
+    vector3<int> size = get_size();
+    size.y = shelf_height();
+    // The sides change the height only: the placing rules are not asked.
+    m_height_only = true;
+    sized_object::set_size(size);
+    m_height_only = false;
+    recalc_primitives();
+}
+
+bool wall_shelf::adapt_position(vector3<int>&, int)
+{
+    return true;
+}
+
+void wall_shelf::on_set_color(const refcount_ptr<object_color>& old_color,
+                              const refcount_ptr<object_color>& new_color)
+{
+    base_wall_panel_object::on_set_color(old_color, new_color);
+    for (primitives::box* board : {&m_shelf_board, &m_left_side_board, &m_right_side_board}) {
+        apply_color_to_primitive(board, new_color, true);
+    }
+}
+
+void wall_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    base_wall_panel_object::on_set_size(old_size, new_size);
+    recalc_primitives();
+}
+
+object* wall_shelf::do_clone() const
+{
+    return new wall_shelf(*this);
+}
+
+void wall_shelf::do_publish(unsigned flags)
+{
+    add_primitive(&m_shelf_board, 2, flags);
+    if (m_side_left) {
+        add_primitive(&m_left_side_board, 2, flags);
+    }
+    if (m_side_right) {
+        add_primitive(&m_right_side_board, 2, flags);
+    }
+}
+
+void wall_shelf::recalc_primitives()
+{
+    const vector3<int> size = get_size();
+    const double w = size.x, h = size.y, d = size.z;
+    const double x0 = m_side_left ? side_width : 0;
+    const double x1 = m_side_right ? w - side_width : w;
+    m_shelf_board.set_size(vector3<double>(x1 - x0, board_thickness(), d));
+    m_shelf_board.set_position(vector3<double>(x0, 0, 0));
+    m_left_side_board.set_size(vector3<double>(side_width, h, d));
+    m_left_side_board.set_position(vector3<double>(0, 0, 0));
+    m_right_side_board.set_size(vector3<double>(side_width, h, d));
+    m_right_side_board.set_position(vector3<double>(x1, 0, 0));
+    base_wall_panel_object::recalc_primitives();
+}
+
+std::string wall_shelf::class_id() const
+{
+    return qrv_wall_shelf;
+}
+
+std::string wall_shelf::get_display_name() const
+{
+    std::string name = translated(*this, "ODN_WALL_SHELF");
+    if (m_side_left || m_side_right) {
+        name += ", " + translated(*this, "ODN_SIDE") + " ";
+        if (m_side_left) {
+            name += translated(*this, "GT_LEFT");
+        }
+        // An order text, not a menu caption: one ampersand.
+        if (m_side_left && m_side_right) {
+            name += " & ";
+        }
+        if (m_side_right) {
+            name += translated(*this, "GT_RIGHT");
+        }
+    }
+    return name;
+}
+
+drag_handler* wall_shelf::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
+}
+
+object* wall_shelf::carrying_wall(const object_space& space) const
+{
+    if (m_wall_id.empty()) {
+        return nullptr;
+    }
+    if (wall* w = space.get_wall(m_wall_id)) {
+        return w;
+    }
+    return space.find_object(m_wall_id);
+}
+
+void wall_shelf::calc_env_dependencies()
+{
+    reset_error_state();
+    object_space* space = get_object_space();
+    if (space && !m_wall_checked) {
+        m_wall_checked = true;
+        if (!m_wall_id.empty() && !carrying_wall(*space)) {
+            get_debug().log(DEBUG_ERROR, "wall shelf " + get_id() + " names the wall \"" + m_wall_id +
+                                             "\", which the design does not hold; the shelf is kept where it is");
+        }
+    }
+    if (space && !inside_room(false)) {
+        set_error_state(2);
+        set_error_msg_id("ERR_NOT_IN_ROOM");
+    }
+}
+
+bool wall_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
+{
+    sized_object* p = placed ? placed : this;
+    position = round_vector_to_mm(vector3<double>(position));
+    position.y = std::max(position.y, 0);
+    m_wall_id.clear();
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return false;
+    }
+    if (!p->precise_placing()) {
+        position = {truncate_to(position.x, 100), truncate_to(position.y, 100), truncate_to(position.z, 100)};
+        bool snapped = false;
+        position = floor_vector(
+            space->magnetize(vector3<double>(position), quarter_attraction(), nullptr, true, true, true, snapped, true));
+    }
+    base_wall_panel_object* panel = find_wall_panel(space, position, p->get_rotation(), p->precise_placing());
+    if (!panel) {
+        return place_on_wall(p, position);
+    }
+    vector3<int> local = panel->world_to_local(position);
+    local.z = panel->get_mount_depth();
+    local.x = std::max(0, std::min(local.x, panel->get_width()));
+    position = panel->local_to_world(local);
+    const vector3<int> base = p->world_to_local(position);
+    const int w = get_width(), d = get_depth();
+    bool inside = true;
+    for (const vector3<int>& corner :
+         {vector3<int>(0, 0, 0), vector3<int>(w, 0, 0), vector3<int>(0, 0, d), vector3<int>(w, 0, d)}) {
+        inside = inside && in_room_or_on_wall(*space, p->local_to_world(base + corner));
+    }
+    return inside;
+}
+
+bool wall_shelf::place_on_wall(sized_object* p, vector3<int>& position)
+{
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return false;
+    }
+    object* reference = find_placement_reference(space, position, p->get_rotation());
+    vector3<int> local;
+    if (auto* w = dynamic_cast<wall*>(reference)) {
+        local = w->world_to_local(position);
+        m_wall_id = w->get_base_id();
+        local.z = 0;
+        local.x = std::min(std::max(local.x, 0), w->get_width());
+        local.y = std::min(local.y, w->get_slope_startheight() - get_clearance(2));
+        position = w->local_to_world(local);
+    } else if (auto* obstacle = dynamic_cast<wall_obstacle*>(reference)) {
+        local = obstacle->world_to_local(position);
+        m_wall_id = obstacle->get_id();
+        local.z = same_wall_rotation(obstacle->get_rotation(), p->get_rotation()) ? obstacle->get_depth() : 0;
+        local.x = std::min(std::max(local.x, 0), obstacle->get_width());
+        local.y = std::min(local.y, obstacle->get_height() - get_clearance(2));
+        position = obstacle->local_to_world(local);
+    } else {
+        return false;
+    }
+    const vector3<int> base = p->world_to_local(position);
+    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(0, 0, get_depth())}) {
+        if (!in_room_or_on_wall(*space, p->local_to_world(base + corner))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool wall_shelf::adapt_size(vector3<int>& size)
+{
+    return adapt_shelf_size(this, size);
+}
+
+bool wall_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    return adapt_shelf_size(placed ? placed : this, size);
+}
+
+bool wall_shelf::adapt_shelf_size(sized_object* p, vector3<int>& size)
+{
+    object_space* space = p->get_object_space();
+    if (!space || m_height_only) {
+        return true;
+    }
+    const int requested = size.x;
+    if (size.x == 0) {
+        size.x = 1000;
+    }
+    if (!p->precise_placing()) {
+        size.x = truncate_to(size.x, 100);
+        bool snapped = false;
+        size = floor_vector(
+            space->magnetize(vector3<double>(size), quarter_attraction(), p, true, true, false, snapped, true));
+    }
+    size.y = shelf_height();
+    size.x = clamp_magnitude(size.x, min_width, max_width);
+    base_wall_panel_object* panel = find_wall_panel(space, p->get_position(), p->get_rotation(), true);
+    if (!panel) {
+        return adapt_size_on_wall(p, size);
+    }
+    size.z = get_depth();
+    const vector3<int> l = panel->world_to_local(p->get_position());
+    const auto world = [panel, &l](int x, int y) { return panel->local_to_world(l + vector3<int>(x, y, 0)); };
+    const vector3<int> wanted_end = world(requested, 0);
+    base_wall_panel_object* end_panel = find_wall_panel(space, wanted_end, p->get_rotation(), true);
+    if (!end_panel) {
+        return false;
+    }
+    vector3<int> end = end_panel->world_to_local(wanted_end);
+    if (end.z != end_panel->get_mount_depth()) {
+        return false;
+    }
+    end.x = std::max(0, std::min(end.x, end_panel->get_width()));
+    const int d = panel->world_to_local(end_panel->local_to_world(end)).x - l.x;
+    if (std::abs(d) > max_width) {
+        return false;
+    }
+    size.x = d;
+    if (requested == 0 && size.x < min_width) {
+        size.x = -min_width;
+    }
+    // Cut back at a panel's edge, the shelf keeps its least width or is refused.
+    if (std::abs(size.x) < min_width) {
+        return false;
+    }
+    for (const vector3<int>& corner : {world(0, size.y), world(size.x, size.y)}) {
+        if (!find_wall_panel(space, corner, p->get_rotation(), true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool wall_shelf::adapt_size_on_wall(sized_object* p, vector3<int>& size)
+{
+    object_space* space = p->get_object_space();
+    if (!space) {
+        return false;
+    }
+    object* carrier = carrying_wall(*space);
+    if (!carrier) {
+        return false;
+    }
+    const auto world = [p](int x, int y) { return p->local_to_world(vector3<int>(x, y, 0)); };
+    for (const vector3<int>& point : {world(size.x, 0), world(0, size.y), world(size.x, size.y)}) {
+        if (find_placement_reference(space, point, p->get_rotation()) != carrier) {
+            return false;
+        }
+    }
+    int carrier_width = 0;
+    if (const auto* w = dynamic_cast<const wall*>(carrier)) {
+        carrier_width = w->get_width();
+    } else if (const auto* o = dynamic_cast<const sized_object*>(carrier)) {
+        carrier_width = o->get_width();
+    }
+    vector3<int> end = carrier->world_to_local(world(size.x, 0));
+    end.x = std::max(0, std::min(end.x, carrier_width));
+    const int d = p->world_to_local(carrier->local_to_world(end)).x;
+    if (std::abs(d) > max_width) {
+        return false;
+    }
+    size.x = d == 0 ? min_width : d;
+    if (std::abs(size.x) < min_width) {
+        return false;
+    }
+    if (!p->precise_placing()) {
+        size.z = get_depth();
+    }
+    if (const auto* line = dynamic_cast<const wall_info*>(get_interior_info())) {
+        size.z = line->get_wall_shelf_depth(size, carrier);
+    }
+    return true;
+}
+
+std::vector<collision_box> wall_shelf::get_collision_boxes() const
+{
+    const double w = get_width(), h = get_height(), d = get_depth();
+    std::vector<collision_box> boxes{collision_box(this, {0, 0, 0}, {w, 380, d})};
+    if (m_side_left) {
+        boxes.emplace_back(this, vector3<double>(0, 0, 0), vector3<double>(side_width, h, d));
+    }
+    if (m_side_right) {
+        boxes.emplace_back(this, vector3<double>(w - side_width, 0, 0), vector3<double>(side_width, h, d));
+    }
+    return boxes;
+}
+
+std::string wall_shelf::get_qtx_group_code() const
+{
+    return "S006";
+}
+
+void wall_shelf::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    base_wall_panel_object::do_read_from_xml(element, application, collection);
+    m_side_left = read_bool_value(element, side_left_key, false);
+    m_side_right = read_bool_value(element, side_right_key, false);
+    m_wall_id = read_text_value(element, wall_id_key, "");
+    m_wall_checked = false;
+    recalc_primitives();
+}
+
+void wall_shelf::do_write_to_xml(xml::tag& element) const
+{
+    base_wall_panel_object::do_write_to_xml(element);
+    add_value(element, side_left_key, m_side_left);
+    add_value(element, side_right_key, m_side_right);
+    add_value(element, wall_id_key, m_wall_id);
 }
 
 } // namespace zel

@@ -272,13 +272,76 @@ private:
     bool m_fitting = false;
 };
 
+// The wall shelf: a 38 mm board on the front of a standard or add-on wall
+// panel, or straight on a wall or wall obstacle (named by wall_id), with an
+// upright side board at either end or both; 400 to 2780 mm wide.
 class wall_shelf : public base_wall_panel_object
 {
 public:
-    explicit wall_shelf(translation_repository* repository) : base_wall_panel_object(repository) {}
+    static constexpr int side_width = 380;
+    static constexpr int min_width = 4000;
+    static constexpr int max_width = 27800;
+
+    explicit wall_shelf(translation_repository* repository);
+    wall_shelf(const wall_shelf& other);
+    ~wall_shelf() override;
+
+    // ---- Virtual operation after base_wall_panel_object's ----
+
+    // find_wall_panel_at.
+    virtual base_wall_panel_object* find_wall_panel(const object_space* space, const vector3<int>& point,
+                                                    double rotation, bool exact_depth) const;
 
     // Whether the shelf has its side 0 (left) or 1 (right); false for any other side.
-    virtual bool has_side(int side) const = 0;
+    virtual bool has_side(int side) const;
+    // Side 0 or 1 on or off (another index changes nothing), then the height.
+    void set_side(int side, bool on);
+    // 1500 high with a side, else 380.
+    void update_height();
+    const std::string& get_wall_id() const { return m_wall_id; }
+
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_shelf, base_wall_panel_object>(*this, v, go_up);
+    }
+    bool adapt_position(vector3<int>& position, int step) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::vector<collision_box> get_collision_boxes() const override;
+    std::string get_qtx_group_code() const override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+    const primitives::box& get_shelf_board() const { return m_shelf_board; }
+
+private:
+    int board_thickness() const;
+    int shelf_height() const;
+    bool adapt_shelf_size(sized_object* p, vector3<int>& size);
+    bool adapt_size_on_wall(sized_object* p, vector3<int>& size);
+    bool place_on_wall(sized_object* p, vector3<int>& position);
+    // The wall of the room, else the object of the space, that wall_id names.
+    object* carrying_wall(const object_space& space) const;
+
+    bool m_side_left = false;
+    bool m_side_right = false;
+    std::string m_wall_id;
+    // The carrying wall of a read design was looked for.
+    bool m_wall_checked = true;
+    bool m_height_only = false;
+    primitives::box m_shelf_board;
+    primitives::box m_left_side_board;
+    primitives::box m_right_side_board;
 };
 
 class wall_spot : public base_wall_panel_object

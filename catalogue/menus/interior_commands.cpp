@@ -331,6 +331,21 @@ void cm_toggle_wall_panel_sides(QObject*, object* o)
     undo_on(*panel, panel);
 }
 
+void cm_toggle_wall_shelf_side(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* shelf = dynamic_cast<wall_shelf*>(o);
+    if (!shelf) {
+        command_beep();
+        return;
+    }
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    shelf->set_side(tag, !shelf->has_side(tag));
+    undo_on(*shelf, shelf);
+}
+
 void cm_shelf_raster(QObject* sender, object* o)
 {
     int tag = 0;

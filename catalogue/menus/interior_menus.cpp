@@ -611,7 +611,15 @@ void quorvane_bcm_visitor::visit(wall_addon_panel& o)
 
 void quorvane_bcm_visitor::visit(wall_shelf& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    for (const auto& [key, tag] : {std::pair{"GT_LEFT", 0}, std::pair{"GT_RIGHT", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(sub, o, "ODN_SIDE", cm_toggle_wall_shelf_side);
+        item->setObjectName(key);
+        item->setText(QString::fromStdString(text_of(o, "ODN_SIDE") + ": " + text_of(o, key)));
+        item->set_tag(tag);
+        check(item, o.has_side(tag));
+    }
 }
 
 void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)

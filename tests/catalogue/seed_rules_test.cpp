@@ -396,6 +396,19 @@ TEST_F(catalogue, the_wall_panels_of_the_seed_are_coded_priced_and_named_by_thei
         EXPECT_TRUE(has_price(code)) << code;
     }
     EXPECT_EQ(addon->get_display_name(), "Add-on wall panel");
+
+    std::unique_ptr<zel::object> made(zel::create_object("qrv_wall_shelf"));
+    auto* shelf = dynamic_cast<zel::wall_shelf*>(made.get());
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->get_article_code(), "WS-I");
+    shelf->set_side(1, true);
+    EXPECT_EQ(shelf->get_article_code(), "WS-L");
+    shelf->set_side(0, true);
+    EXPECT_EQ(shelf->get_article_code(), "WS-U");
+    for (const char* code : {"WS-I", "WS-L", "WS-U"}) {
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    EXPECT_EQ(shelf->get_display_name(), "Wall shelf, side left & right");
 }
 
 } // namespace catalogue_seed_rules_test

@@ -1055,3 +1055,29 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('WA-V', 69.0), ('WA-H', 75.0);
+
+-- ---- Wall shelves ----
+-- Stand-in codes chosen for the demo: "WS-" then the shape
+-- ("PT_WALL_SHELF_SHAPE"): "U" with both sides, "L" with one, "I" straight.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_WALL_SHELF_U', 0), ('N_WALL_SHELF_L', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_WALL_SHELF_U', 'PT_WALL_SHELF_SHAPE', 'SHELF_SHAPE_U', 0, 0),
+    ('N_WALL_SHELF_L', 'PT_WALL_SHELF_SHAPE', 'SHELF_SHAPE_L', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_SHELF', 2), ('A_WS', 0), ('SEL_WALL_SHELF_SHAPE', 1), ('A_WS_U', 0), ('A_WS_L', 0), ('A_WS_I', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_WS', 'WS-'), ('A_WS_U', 'U'), ('A_WS_L', 'L'), ('A_WS_I', 'I');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_WS_U', 'A_WS_U', 'N_WALL_SHELF_U'), ('C_WS_L', 'A_WS_L', 'N_WALL_SHELF_L');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_WALL_SHELF_SHAPE', 'C_WS_U', 1), ('SEL_WALL_SHELF_SHAPE', 'C_WS_L', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_WALL_SHELF_SHAPE', 'A_WS_I');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_SHELF', 'A_WS', 1), ('MC_WALL_SHELF', 'SEL_WALL_SHELF_SHAPE', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_SHELF', 'qrv_wall_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WS-I', 59.0), ('WS-L', 79.0), ('WS-U', 99.0);

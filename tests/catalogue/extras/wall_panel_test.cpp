@@ -14,6 +14,7 @@
 
 #include "../drawings/group_pieces.h"
 #include "../grouped_colour.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -439,6 +440,139 @@ TEST_F(AddonPanel, ItTakesTwelveMillimetreMelamineOnlyAndKeepsItsGrainInTheFile)
     EXPECT_EQ(read.get_position(), addon->get_position());
     ASSERT_TRUE(read.get_color());
     EXPECT_EQ(read.get_color()->get_id(), "COL_MELAMINE_12");
+}
+
+// Wall shelves on panels and on the bare wall W1.
+class WallShelf : public WallPanel
+{
+protected:
+    // A shelf in the design at the position, placed precisely.
+    zel::wall_shelf* add_shelf(vector3<int> position)
+    {
+        auto* shelf = new zel::wall_shelf(nullptr);
+        space->add_object(shelf);
+        shelf->set_precise_placing(true);
+        shelf->set_position(position);
+        return shelf;
+    }
+};
+
+TEST_F(WallShelf, SidesSetItsHeightAndItsBoardRunsBetweenThem)
+{
+    zel::wall_shelf shelf(nullptr);
+    shelf.set_width(10000);
+    EXPECT_EQ(shelf.get_height(), 380);
+    shelf.set_side(1, true);
+    EXPECT_EQ(shelf.get_height(), 1500);
+    EXPECT_EQ(shelf.get_shelf_board().get_position().x, 0);
+    EXPECT_EQ(shelf.get_shelf_board().get_size().x, 10000 - 380);
+    shelf.set_side(0, true);
+    EXPECT_EQ(shelf.get_shelf_board().get_position().x, 380);
+    EXPECT_EQ(shelf.get_shelf_board().get_size().x, 10000 - 760);
+    EXPECT_EQ(shelf.get_display_name(), "ODN_WALL_SHELF, ODN_SIDE GT_LEFT & GT_RIGHT");
+    shelf.set_side(2, false);
+    EXPECT_TRUE(shelf.has_side(0));
+    shelf.set_side(0, false);
+    shelf.set_side(1, false);
+    EXPECT_EQ(shelf.get_height(), 380);
+    EXPECT_EQ(shelf.get_display_name(), "ODN_WALL_SHELF");
+    EXPECT_EQ(shelf.get_depth(), 2500);
+    EXPECT_EQ(shelf.get_qtx_group_code(), "S006");
+}
+
+TEST_F(WallShelf, OnABareWallItNamesTheWallAndSizesAlongIt)
+{
+    zel::wall_shelf* shelf = add_shelf({5000, 12000, 3000});
+    vector3<int> position = shelf->get_position();
+    ASSERT_TRUE(shelf->adapt_placing_position(shelf, position, nullptr));
+    EXPECT_EQ(position, vector3<int>(5000, 12000, 0)) << "onto the wall's face";
+    EXPECT_EQ(shelf->get_wall_id(), "W1");
+    shelf->set_position(position);
+    const struct
+    {
+        vector3<int> asked, taken;
+    } cases[] = {
+        {{0, 380, 2500}, {4000, 380, 2500}},
+        {{30000, 380, 2500}, {27800, 380, 2500}},
+        {{10000, 380, 1500}, {10000, 380, 2000}},
+        {{12010, 380, 1500}, {12010, 380, 2500}},
+        {{10000, 380, 3500}, {10000, 380, 3000}},
+    };
+    for (const auto& c : cases) {
+        vector3<int> size = c.asked;
+        EXPECT_TRUE(shelf->adapt_size(size)) << c.asked.x;
+        EXPECT_EQ(size, c.taken) << c.asked.x << " x " << c.asked.z;
+    }
+}
+
+TEST_F(WallShelf, OnPanelsItEndsOnAPanelFrontAndKeepsItsLeastWidth)
+{
+    add_panel(10000, 8000, false);
+    add_panel(18000, 8000, false);
+    zel::wall_shelf* shelf = add_shelf({12000, 6000, 440});
+    vector3<int> position{5000, 6000, 0};
+    ASSERT_TRUE(shelf->adapt_placing_position(shelf, position, nullptr));
+    EXPECT_EQ(shelf->get_wall_id(), "W1") << "beside the panels, on the wall";
+    position = {12000, 6000, 440};
+    ASSERT_TRUE(shelf->adapt_placing_position(shelf, position, nullptr));
+    EXPECT_EQ(position, vector3<int>(12000, 6000, 440)) << "on the panel's front";
+    EXPECT_EQ(shelf->get_wall_id(), "") << "a shelf on a panel names no wall";
+    const struct
+    {
+        const char* name;
+        int asked;
+        bool taken;
+        int width;
+    } cases[] = {
+        {"on the first panel", 5000, true, 5000},
+        {"ending on the joined panel", 9000, true, 9000},
+        {"ending beyond the panels", 16000, false, 0},
+        {"cut below 400 mm at the panel's edge", 2000, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vector3<int> size{c.asked, 380, 2500};
+        EXPECT_EQ(shelf->adapt_size(size), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(size.x, c.width);
+        }
+    }
+}
+
+TEST_F(WallShelf, ADesignFileKeepsSidesAndWallAndAnUnknownWallIsLogged)
+{
+    zel::wall_shelf* shelf = add_shelf({5000, 12000, 0});
+    vector3<int> position = shelf->get_position();
+    ASSERT_TRUE(shelf->adapt_placing_position(shelf, position, nullptr));
+    shelf->set_side(0, true);
+    xml::tag element;
+    shelf->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    auto* read = new zel::wall_shelf(nullptr);
+    read->read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_TRUE(read->has_side(0));
+    EXPECT_FALSE(read->has_side(1));
+    EXPECT_EQ(read->get_wall_id(), "W1");
+    EXPECT_EQ(read->get_size(), shelf->get_size());
+
+    const std::string unknown = std::regex_replace(out.str(), std::regex("<wall_id>W1</wall_id>"),
+                                                   "<wall_id>W9</wall_id>");
+    xml::tag other;
+    other.parse(unknown, xml::ignore_whitespace_between_elements);
+    auto* lost = new zel::wall_shelf(nullptr);
+    lost->read_from_xml(other, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    space->add_object(lost);
+    space->add_object(read);
+    zeltest::log_capture log;
+    space->calc_env_dependencies();
+    space->calc_env_dependencies();
+    EXPECT_EQ(log.count("names the wall \"W9\""), 1);
+    EXPECT_FALSE(log.contains("\"W1\""));
+    EXPECT_EQ(lost->get_wall_id(), "W9") << "kept as read";
+    EXPECT_TRUE(lost->has_side(0));
 }
 
 } // namespace tests_catalogue_extras_wall_panel_test

@@ -504,6 +504,21 @@ TEST_F(interior_menus, AWallPanelOffersItsGrainAndItsSidePanelsAndGoesWithWhatHa
     EXPECT_TRUE(space->get_objects().empty());
     EXPECT_EQ(undo_steps, 3);
 
+    auto* shelf = new zel::wall_shelf(nullptr);
+    space->add_object(shelf);
+    QMenu shelf_menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&shelf_menu, shelf, {}, nullptr));
+    QMenu* shelf_sub = submenu(shelf_menu, "menu_" + shelf->class_id());
+    ASSERT_NE(shelf_sub, nullptr);
+    ASSERT_NE(entry(shelf_sub, "GT_RIGHT"), nullptr);
+    EXPECT_EQ(entry(shelf_sub, "GT_RIGHT")->text().toStdString(), "ODN_SIDE: GT_RIGHT");
+    EXPECT_FALSE(entry(shelf_sub, "GT_RIGHT")->isChecked());
+    entry(shelf_sub, "GT_RIGHT")->trigger();
+    EXPECT_TRUE(shelf->has_side(1));
+    EXPECT_FALSE(shelf->has_side(0));
+    EXPECT_EQ(shelf->get_height(), 1500);
+    EXPECT_EQ(undo_steps, 4);
+
     zel::menus::cm_toggle_wall_panel_sides(nullptr, board = new zel::shelf(nullptr));
     EXPECT_EQ(beeps, 1);
     delete board;
