@@ -369,31 +369,41 @@ void wall_panel_std::set_sides(bool sides)
 
 void wall_panel_std::update_side_panels()
 {
+    const bool had_left = m_left_side, had_right = m_right_side;
     object_space* space = get_object_space();
     if (!m_sides || !space) {
         m_left_side = false;
         m_right_side = false;
-        // Without side panels the panel is as deep as its boards.
-        update_depth();
-        return;
+    } else {
+        const double w = get_width(), h = get_height();
+        // One search over the whole neighbourhood, then each strip and volume
+        // against what it found.
+        const std::vector<sized_object*> near = find_conflicting_objects(
+            collision_box(this, {-10, 0, 0}, {w + 20, h, double(sides_depth)}), *space, false);
+        const auto blocked = [&](vector3<double> position, vector3<double> size, bool panels_only) {
+            const collision_box box(this, position, size);
+            for (sized_object* o : near) {
+                if (o == this || is_part_of(this, o) || (panels_only && !dynamic_cast<wall_panel_std*>(o))) {
+                    continue;
+                }
+                if (detect_collision(box, o->get_bounding_collision_box(), 1e-6)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        m_left_side = !blocked({-10, 0, 0}, {10, h, flat_depth}, true) &&
+                      !blocked({0, 0, 0}, {side_width, h, sides_depth}, false);
+        m_right_side = !blocked({w, 0, 0}, {10, h, flat_depth}, true) &&
+                       !blocked({w - side_width, 0, 0}, {side_width, h, sides_depth}, false);
     }
-    const int w = get_width(), h = get_height();
-    const auto blocked = [&](vector3<double> position, vector3<double> size, bool panels_only) {
-        for (sized_object* o : find_conflicting_objects(collision_box(this, position, size), *space, false)) {
-            if (o == this || is_part_of(this, o)) {
-                continue;
-            }
-            if (!panels_only || dynamic_cast<wall_panel_std*>(o)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    m_left_side = !blocked({-10, 0, 0}, {10, double(h), flat_depth}, true) &&
-                  !blocked({0, 0, 0}, {side_width, double(h), sides_depth}, false);
-    m_right_side = !blocked({double(w), 0, 0}, {10, double(h), flat_depth}, true) &&
-                   !blocked({double(w - side_width), 0, 0}, {side_width, double(h), sides_depth}, false);
-    update_depth();
+    // Without side panels the panel is as deep as its boards.
+    const int depth = (m_left_side || m_right_side) ? sides_depth : flat_depth;
+    if (get_depth() != depth) {
+        update_depth();
+    } else if (had_left != m_left_side || had_right != m_right_side) {
+        recalc_primitives();
+    }
 }
 
 void wall_panel_std::update_depth()
