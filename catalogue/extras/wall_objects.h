@@ -7,7 +7,10 @@
 
 #include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/shapes/undercarriages.h"
 #include "graphics/primitives/box.h"
+#include "graphics/primitives/custom.h"
+#include "graphics/primitives/extruded_polygon.h"
 
 #include <string>
 #include <utility>
@@ -344,19 +347,153 @@ private:
     primitives::box m_right_side_board;
 };
 
+// The wall spot: a light of fixed size (45 x 45 x 110 mm) with its model,
+// clicked onto the front of a standard or add-on wall panel, at least 30 mm
+// below any wall shelf above it.
 class wall_spot : public base_wall_panel_object
 {
 public:
-    explicit wall_spot(translation_repository* repository) : base_wall_panel_object(repository) {}
+    static inline const vector3<int> spot_size{450, 450, 1100};
+
+    explicit wall_spot(translation_repository* repository);
+    wall_spot(const wall_spot& other);
+    ~wall_spot() override;
+
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_spot, base_wall_panel_object>(*this, v, go_up);
+    }
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    std::string get_qtx_group_code() const override;
+
+private:
+    void place_mesh();
+
+    primitives::custom m_mesh;
 };
 
+// Whether a wall shelf of that origin and size (in the frame of placed) sits
+// with its bottom from a spot's base up to 30 mm above its top where the two
+// overlap in plan.
+bool shelf_meets_spot(const object_space& space, const sized_object& placed, const vector3<int>& size);
+
+// A loudspeaker in a floating wall drawer; always one of a pair that names
+// both its sets (itself included) in connected_system. Deleting one set
+// deletes the other.
 class wall_audioset : public interior_object
 {
 public:
-    explicit wall_audioset(translation_repository* repository) : interior_object(repository) {}
+    static constexpr int unit_width = 5220;
+
+    explicit wall_audioset(translation_repository* repository);
+    // A copy names no pair: the pair is the original's.
+    wall_audioset(const wall_audioset& other);
+    // Marks the other set of the pair for deletion.
+    ~wall_audioset() override;
+
+    // ---- Virtual operation after interior_object's ----
+
+    // "ODN_AUDIOSET", then " (Docking Station)" or " (Bluetooth)".
+    virtual std::string get_variant_name() const;
+
+    // Kind 1: a pair of sets of the variant (the first listed, with the
+    // docking station), each naming both; any other kind: none. The caller
+    // owns them.
+    static std::vector<sized_object*> create_audio_sets(int kind, int variant, translation_repository* repository);
 
     // 1 docking station, 2 Bluetooth.
-    virtual int get_variant() const = 0;
+    virtual int get_variant() const;
+    void set_variant(int variant) { m_variant = variant; }
+    bool has_docking_station() const { return m_docking_station; }
+    void set_docking_station(bool docking) { m_docking_station = docking; }
+    int get_partner_side() const { return m_partner_side; }
+    void set_partner_side(int side);
+    const std::vector<std::string>& get_connected_systems() const { return m_connected; }
+    void set_connected_systems(std::vector<std::string> ids) { m_connected = std::move(ids); }
+
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_audioset, interior_object>(*this, v, go_up);
+    }
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool accept_object(object* o) override;
+    int get_width_type() const override;
+    int get_height_type() const override;
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+private:
+    // Marks the other sets of the pair in the space (not while it clears).
+    void mark_partners(object_space* space) const;
+
+    std::vector<std::string> m_connected;
+    int m_partner_side = 0;
+    bool m_docking_station = false;
+    int m_variant = 1;
+    bool m_pair_checked = true;
+    primitives::box m_front_plate;
+    primitives::box m_connector_strip;
+    primitives::extruded_polygon m_side_disc;
+};
+
+// The wall plateau: a 38 mm board on 20 mm legs standing on the floor,
+// against a wall panel or free; 400 to 2780 mm wide.
+class wall_plateau : public base_wall_panel_object
+{
+public:
+    explicit wall_plateau(translation_repository* repository);
+    wall_plateau(const wall_plateau& other);
+    ~wall_plateau() override;
+
+    // ---- Virtual operation after base_wall_panel_object's ----
+
+    // find_wall_panel_at.
+    virtual base_wall_panel_object* find_wall_panel(const object_space* space, const vector3<int>& point,
+                                                    double rotation, bool exact_depth) const;
+
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_plateau, base_wall_panel_object>(*this, v, go_up);
+    }
+    bool adapt_position(vector3<int>& position, int step) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::string get_qtx_group_code() const override;
+
+    const primitives::box& get_board() const { return m_board; }
+
+private:
+    bool adapt_plateau_size(sized_object* p, vector3<int>& size, bool first_step_turns);
+
+    primitives::box m_board;
+    primitives::undercarriage_standing m_legs;
 };
 
 } // namespace zel

@@ -409,6 +409,29 @@ TEST_F(catalogue, the_wall_panels_of_the_seed_are_coded_priced_and_named_by_thei
         EXPECT_TRUE(has_price(code)) << code;
     }
     EXPECT_EQ(shelf->get_display_name(), "Wall shelf, side left & right");
+
+    const struct
+    {
+        const char* type_id;
+        int variant;
+        const char* code;
+        const char* name;
+    } small[] = {
+        {"qrv_wall_spot", 0, "WSP-STD", "Wall spot"},
+        {"qrv_wall_plateau", 0, "WPL-STD", "Plateau"},
+        {"qrv_wall_audioset", 1, "WAS-D", "Wall Audio set (Docking Station)"},
+        {"qrv_wall_audioset", 2, "WAS-B", "Wall Audio set (Bluetooth)"},
+    };
+    for (const auto& c : small) {
+        std::unique_ptr<zel::object> o(zel::create_object(c.type_id));
+        ASSERT_NE(o, nullptr) << c.type_id;
+        if (auto* set = dynamic_cast<zel::wall_audioset*>(o.get())) {
+            set->set_variant(c.variant);
+        }
+        EXPECT_EQ(o->get_article_code(), c.code) << c.type_id;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(o->get_display_name(), c.name);
+    }
 }
 
 } // namespace catalogue_seed_rules_test

@@ -1081,3 +1081,32 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('WS-I', 59.0), ('WS-L', 79.0), ('WS-U', 99.0);
+
+-- ---- Wall spots, audio sets and plateaus ----
+-- Stand-in codes chosen for the demo: the spot "WSP-STD", the plateau
+-- "WPL-STD"; an audio set "WAS-" then "D" for the docking-station variant
+-- ("PT_WALL_AUDIOSET_VARIANT" "ASV_DOCKING_STATION") or "B" for Bluetooth.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_WALL_AUDIOSET_DOCKING', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_WALL_AUDIOSET_DOCKING', 'PT_WALL_AUDIOSET_VARIANT', 'ASV_DOCKING_STATION', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_SPOT', 0), ('MC_WALL_PLATEAU', 0), ('MC_WALL_AUDIOSET', 2), ('A_WAS', 0), ('SEL_WALL_AUDIOSET', 1),
+    ('A_WAS_D', 0), ('A_WAS_B', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_WALL_SPOT', 'WSP-STD'), ('MC_WALL_PLATEAU', 'WPL-STD'), ('A_WAS', 'WAS-'), ('A_WAS_D', 'D'), ('A_WAS_B', 'B');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_WAS_D', 'A_WAS_D', 'N_WALL_AUDIOSET_DOCKING');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_WALL_AUDIOSET', 'C_WAS_D', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_WALL_AUDIOSET', 'A_WAS_B');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_AUDIOSET', 'A_WAS', 1), ('MC_WALL_AUDIOSET', 'SEL_WALL_AUDIOSET', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_SPOT', 'qrv_wall_spot'),
+    ('MC_WALL_PLATEAU', 'qrv_wall_plateau'),
+    ('MC_WALL_AUDIOSET', 'qrv_wall_audioset');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WSP-STD', 39.0), ('WPL-STD', 149.0), ('WAS-D', 249.0), ('WAS-B', 229.0);

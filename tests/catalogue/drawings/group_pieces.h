@@ -46,6 +46,7 @@ public:
 class wall_spot : public piece<zel::wall_spot>
 {
 public:
+    bool adapt_size(vector3<int>&) override { return true; }
     bool is_rotated() const override { return false; }
 };
 

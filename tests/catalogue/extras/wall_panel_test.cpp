@@ -575,4 +575,207 @@ TEST_F(WallShelf, ADesignFileKeepsSidesAndWallAndAnUnknownWallIsLogged)
     EXPECT_TRUE(lost->has_side(0));
 }
 
+// Spots, audio sets and plateaus.
+class SmallWallObjects : public WallShelf
+{
+protected:
+    zel::wall_spot* add_spot(vector3<int> position)
+    {
+        auto* spot = new zel::wall_spot(nullptr);
+        space->add_object(spot);
+        spot->set_precise_placing(true);
+        spot->set_position(position);
+        return spot;
+    }
+    // A pair of audio sets in the design, each named in both lists.
+    std::vector<zel::sized_object*> add_pair()
+    {
+        std::vector<zel::sized_object*> pair = zel::wall_audioset::create_audio_sets(1, 1, nullptr);
+        for (zel::sized_object* set : pair) {
+            space->add_object(set);
+        }
+        return pair;
+    }
+};
+
+TEST_F(SmallWallObjects, ASpotHasItsOwnSizeAndKeeps30MillimetresUnderAShelf)
+{
+    add_panel(10000, 12000, false);
+    zel::wall_shelf* shelf = add_shelf({12000, 10000, 440});
+    vector3<int> width{5000, 380, 2500};
+    ASSERT_TRUE(shelf->adapt_size(width));
+    shelf->set_size(width);
+    ASSERT_EQ(shelf->get_width(), 5000);
+    zel::wall_spot* spot = add_spot({0, 0, 0});
+    vector3<int> size{3000, 3000, 3000};
+    EXPECT_TRUE(spot->adapt_size(size));
+    EXPECT_EQ(size, vector3<int>(450, 450, 1100));
+    const struct
+    {
+        const char* name;
+        int x, y;
+        bool usable;
+    } cases[] = {
+        {"top 29 mm under the shelf", 14000, 10000 - 450 - 290, false},
+        {"top 31 mm under the shelf", 14000, 10000 - 450 - 310, true},
+        {"beside the shelf", 18000, 10000 - 450 - 100, true},
+        {"off the panels", 4000, 5000, false},
+    };
+    for (const auto& c : cases) {
+        vector3<int> position{c.x, c.y, 440};
+        EXPECT_EQ(spot->adapt_placing_position(spot, position, nullptr), c.usable) << c.name;
+    }
+}
+
+TEST_F(SmallWallObjects, AShelfKeeps30MillimetresAboveASpot)
+{
+    add_panel(10000, 12000, false);
+    add_spot({14000, 5000, 440});
+    const struct
+    {
+        int above_top;
+        bool taken;
+    } cases[] = {{200, false}, {310, true}};
+    for (const auto& c : cases) {
+        zel::wall_shelf* shelf = add_shelf({12000, 5000 + 450 + c.above_top, 440});
+        vector3<int> size{5000, 380, 2500};
+        EXPECT_EQ(shelf->adapt_size(size), c.taken) << c.above_top;
+        delete space->remove_object(shelf);
+    }
+}
+
+TEST_F(SmallWallObjects, AudioSetsComeInPairsNamedByBothAndGoTogetherOnce)
+{
+    const std::vector<zel::sized_object*> none = zel::wall_audioset::create_audio_sets(2, 1, nullptr);
+    EXPECT_TRUE(none.empty());
+    for (bool by_menu : {true, false}) {
+        SCOPED_TRACE(by_menu ? "deleted from its menu" : "marked and deleted with the marked objects");
+        std::vector<zel::sized_object*> pair = add_pair();
+        ASSERT_EQ(pair.size(), 2u);
+        auto* first = dynamic_cast<zel::wall_audioset*>(pair[0]);
+        auto* second = dynamic_cast<zel::wall_audioset*>(pair[1]);
+        ASSERT_TRUE(first && second);
+        const std::vector<std::string> ids{first->get_id(), second->get_id()};
+        EXPECT_EQ(first->get_connected_systems(), ids);
+        EXPECT_EQ(second->get_connected_systems(), ids);
+        EXPECT_TRUE(first->has_docking_station());
+        EXPECT_TRUE(first->is_listed());
+        EXPECT_FALSE(second->has_docking_station());
+        EXPECT_FALSE(second->is_listed());
+        const std::size_t before = space->get_objects().size();
+        if (by_menu) {
+            zel::menus::delete_menu_object(second);
+        } else {
+            second->mark_for_delete(true);
+            space->delete_marked_objects();
+        }
+        EXPECT_EQ(space->find_object(ids[0]), nullptr);
+        EXPECT_EQ(space->find_object(ids[1]), nullptr);
+        EXPECT_EQ(space->get_objects().size(), before - 2);
+    }
+}
+
+TEST_F(SmallWallObjects, AudioSetsNameTheirVariantAndGoOnlyIntoWallDrawers)
+{
+    zel::wall_audioset set(nullptr);
+    const struct
+    {
+        int variant;
+        const char* name;
+    } cases[] = {{1, "ODN_AUDIOSET (Docking Station)"}, {2, "ODN_AUDIOSET (Bluetooth)"}, {3, "ODN_AUDIOSET"}};
+    for (const auto& c : cases) {
+        set.set_variant(c.variant);
+        EXPECT_EQ(set.get_variant_name(), c.name);
+    }
+    zel::wall_shelf shelf(nullptr);
+    vector3<int> position{100, 100, 100}, size{9000, 9000, 9000};
+    EXPECT_FALSE(set.adapt_placing_position(&set, position, &shelf));
+    EXPECT_FALSE(set.adapt_placing_size(&set, size, &shelf));
+    EXPECT_EQ(size, vector3<int>(5220, 1670, 4850));
+    EXPECT_FALSE(set.accept_object(&shelf));
+
+    // A copy names no pair: deleting it leaves the original's pair alone.
+    std::vector<zel::sized_object*> pair = add_pair();
+    std::unique_ptr<zel::object> copy(pair[0]->clone());
+    EXPECT_TRUE(dynamic_cast<zel::wall_audioset*>(copy.get())->get_connected_systems().empty());
+}
+
+TEST_F(SmallWallObjects, ASetWithoutAPartnerIsLoggedAndLoaded)
+{
+    std::vector<zel::sized_object*> pair = add_pair();
+    auto* first = dynamic_cast<zel::wall_audioset*>(pair[0]);
+    first->set_variant(2);
+    xml::tag element;
+    first->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    zel::wall_audioset read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_EQ(read.get_connected_systems(), first->get_connected_systems());
+    EXPECT_EQ(read.get_variant(), 2);
+    EXPECT_TRUE(read.has_docking_station());
+
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"names itself only",
+         std::regex_replace(out.str(), std::regex("<connected_system>" + pair[1]->get_id() + "</connected_system>"),
+                            "")},
+        {"names nothing", std::regex_replace(out.str(), std::regex("<connected_system>[^<]*</connected_system>"), "")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        space = std::make_unique<zel::object_space>(nullptr);
+        catalogue_rooms::add_room_walls(*space);
+        xml::tag bad;
+        bad.parse(c.text, xml::ignore_whitespace_between_elements);
+        auto* lonely = new zel::wall_audioset(nullptr);
+        lonely->read_from_xml(bad, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+        space->add_object(lonely);
+        zeltest::log_capture log;
+        space->calc_env_dependencies();
+        space->calc_env_dependencies();
+        EXPECT_EQ(log.count("names no other set of its pair"), 1);
+        EXPECT_EQ(lonely->get_variant(), 2);
+        zel::menus::delete_menu_object(lonely);
+        EXPECT_TRUE(space->get_objects().empty());
+    }
+}
+
+TEST_F(SmallWallObjects, APlateauStandsOnTheFloorTurnsWithItsDragAndKeepsItsLeastWidth)
+{
+    auto* plateau = new zel::wall_plateau(nullptr);
+    space->add_object(plateau);
+    vector3<int> position{20000, 5000, 10000};
+    EXPECT_TRUE(plateau->adapt_placing_position(plateau, position, nullptr));
+    EXPECT_EQ(position.y, 0);
+    plateau->set_position(position);
+    vector3<int> size{3000, 900, 900};
+    EXPECT_TRUE(plateau->adapt_placing_size(plateau, size, nullptr));
+    EXPECT_EQ(size, vector3<int>(4000, 580, 6000)) << "height and depth are the plateau's";
+    plateau->set_placement_step(1);
+    size = {0, 0, 8000};
+    plateau->adapt_placing_size(plateau, size, nullptr);
+    const int turned = static_cast<int>(plateau->get_rotation()) % 360;
+    EXPECT_TRUE(turned == 90 || turned == 270) << turned;
+    plateau->set_placement_step(0);
+
+    xml::tag element;
+    plateau->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    zel::wall_plateau read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_EQ(read.get_size(), plateau->get_size());
+    EXPECT_EQ(read.get_rotation(), plateau->get_rotation());
+    EXPECT_EQ(read.get_qtx_group_code(), "S005");
+    EXPECT_EQ(read.get_display_name(), "ODN_PLATEAU");
+}
+
 } // namespace tests_catalogue_extras_wall_panel_test
