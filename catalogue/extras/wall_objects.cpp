@@ -667,6 +667,19 @@ bool wall_panel_std::adapt_panel_size(sized_object* p, vector3<int>& size)
             *v = sign_of(*v) * 4000;
         }
     }
+    // Where the least height reaches above the wall's slope start or under a
+    // slope of the room, the panel does not fit there.
+    if (auto* w = dynamic_cast<wall*>(reference)) {
+        if (transform_coords(size, p, w).y > w->get_slope_startheight() - clearance) {
+            return false;
+        }
+    }
+    slope_fit least;
+    least.set_flags(true, true);
+    least.fit_box(p, vector3<int>(), size, 0, space);
+    if (least.get_fitted_height() < std::abs(size.y)) {
+        return false;
+    }
     return joint_heights_agree(p, p->get_position(), size);
 }
 

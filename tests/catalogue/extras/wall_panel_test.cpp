@@ -778,4 +778,61 @@ TEST_F(SmallWallObjects, APlateauStandsOnTheFloorTurnsWithItsDragAndKeepsItsLeas
     EXPECT_EQ(read.get_display_name(), "ODN_PLATEAU");
 }
 
+TEST_F(WallPanel, UnderASlopeLowerThanTheLeastHeightThePanelIsRefused)
+{
+    wall_panel_std* panel = add_panel(5000, 8000, false);
+    zel::wall* w1 = space->get_wall("W1");
+    const struct
+    {
+        int slope_start;
+        bool taken;
+        int height;
+    } cases[] = {
+        {25000, true, 8000},
+        {8000, true, 8000 - 250},  // held 25 mm under the slope's start
+        {4200, false, 0},          // 400 mm would reach above 395 mm
+    };
+    for (const auto& c : cases) {
+        w1->set_slope(c.slope_start, c.slope_start == 25000 ? 0 : 5000);
+        vector3<int> size{8000, 8000, 440};
+        EXPECT_EQ(panel->adapt_size(size), c.taken) << c.slope_start;
+        if (c.taken) {
+            EXPECT_EQ(size.y, c.height) << c.slope_start;
+        }
+    }
+}
+
+TEST_F(WallPanel, ARotationALittleOffTheWallsStillFindsTheWall)
+{
+    const wall_panel_std panel(nullptr);
+    // W4 runs along x = 0, turned by 90 degrees.
+    const double turned = space->get_wall("W4")->get_rotation();
+    for (double off : {0.0, 1e-5, -1e-5, 360.0}) {
+        EXPECT_EQ(panel.find_placement_reference(space.get(), {0, 10000, 15000}, turned + off),
+                  space->get_wall("W4"))
+            << off;
+    }
+    EXPECT_EQ(panel.find_placement_reference(space.get(), {0, 10000, 15000}, turned + 1.0), nullptr);
+    EXPECT_EQ(panel.find_placement_reference(nullptr, {0, 10000, 15000}, turned), nullptr);
+}
+
+TEST_F(SmallWallObjects, ASpotKeepsItsPlaceAndGrainInTheFile)
+{
+    zel::wall_spot* spot = add_spot({12000, 6000, 440});
+    spot->set_rotation(90);
+    xml::tag element;
+    spot->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    zel::wall_spot read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_EQ(read.get_position(), spot->get_position());
+    EXPECT_EQ(read.get_rotation(), 90);
+    EXPECT_EQ(read.get_size(), vector3<int>(450, 450, 1100));
+    EXPECT_EQ(read.get_qtx_group_code(), "V001");
+    EXPECT_EQ(read.get_display_name(), "ODN_WALL_SPOT");
+}
+
 } // namespace tests_catalogue_extras_wall_panel_test
