@@ -9,6 +9,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
@@ -20,7 +21,8 @@ inline void register_extras_classes(factory_registrar<zel::object>& registrar)
         .add<zel::wall_shelf>(zel::qrv_wall_shelf)
         .add<zel::wall_spot>(zel::qrv_wall_spot)
         .add<zel::wall_audioset>(zel::qrv_wall_audioset)
-        .add<zel::wall_plateau>(zel::qrv_wall_plateau);
+        .add<zel::wall_plateau>(zel::qrv_wall_plateau)
+        .add<zel::wall_drawer>(zel::qrv_wall_drawer);
 }
 
 inline void register_extras_classes(factory_registrar<zel::eo_object>& registrar)

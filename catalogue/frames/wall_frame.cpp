@@ -3,6 +3,7 @@
 #include "catalogue/frames/wall_frame.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
@@ -61,8 +62,7 @@ TfrCatWall::TfrCatWall(const char* name, QWidget* parent)
         shelf->setProperty(tag_property, tag++);
         zel::ui::connect_guarded(shelf, &QToolButton::clicked, this, [this, shelf] { sbWallShelfClick(shelf); });
     }
-    // The drawer is not built yet; the form hides the speaker button.
-    sbWallDrawer->hide();
+    // The form hides the speaker button.
     sbDrawerSpeakerSet->hide();
     zel::ui::connect_guarded(sbWallPanelStd, &QToolButton::clicked, this, [this] { sbWallPanelStdClick(); });
     zel::ui::connect_guarded(sbWallPanelStdSides, &QToolButton::clicked, this, [this] { sbWallPanelStdSidesClick(); });
@@ -211,7 +211,8 @@ void TfrCatWall::sbWallShelfClick(QToolButton* sender)
 
 void TfrCatWall::sbWallDrawerClick()
 {
-    ZEL_THROW_MSG("the catalogue cannot place wall drawers yet");
+    hand_to(current_frame_collection().get_precise_wall_tool(), "wall placing tool",
+            new zel::wall_drawer(&catalogue_translations), false);
 }
 
 void TfrCatWall::sbWallPlateauClick()

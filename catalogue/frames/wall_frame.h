@@ -9,8 +9,7 @@
 // on the options tab.
 //
 // The catalogue window builds the frame; no subcollection offers it. The
-// wall drawer and the speaker buttons stay hidden: the drawer is not built
-// yet, and the form hides the speaker button.
+// form hides the speaker button.
 #pragma once
 
 #include "catalogue/frames/catalogue_frame.h"

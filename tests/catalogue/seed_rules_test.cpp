@@ -421,6 +421,7 @@ TEST_F(catalogue, the_wall_panels_of_the_seed_are_coded_priced_and_named_by_thei
         {"qrv_wall_plateau", 0, "WPL-STD", "Plateau"},
         {"qrv_wall_audioset", 1, "WAS-D", "Wall Audio set (Docking Station)"},
         {"qrv_wall_audioset", 2, "WAS-B", "Wall Audio set (Bluetooth)"},
+        {"qrv_wall_drawer", 0, "WD-STD", "Floating drawer"},
     };
     for (const auto& c : small) {
         std::unique_ptr<zel::object> o(zel::create_object(c.type_id));

@@ -1110,3 +1110,15 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('WSP-STD', 39.0), ('WPL-STD', 149.0), ('WAS-D', 249.0), ('WAS-B', 229.0);
+
+-- ---- Floating wall drawers ----
+-- Stand-in code chosen for the demo: "WD-STD".
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_DRAWER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_WALL_DRAWER', 'WD-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_DRAWER', 'qrv_wall_drawer');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WD-STD', 189.0);

@@ -2,6 +2,7 @@
 // formats, side panels by neighbours, size rules, joined heights, the objects
 // hanging on it going with it, and its design keys.
 #include "../room_walls.h"
+#include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/policies/interior_policies.h"
@@ -833,6 +834,175 @@ TEST_F(SmallWallObjects, ASpotKeepsItsPlaceAndGrainInTheFile)
     EXPECT_EQ(read.get_size(), vector3<int>(450, 450, 1100));
     EXPECT_EQ(read.get_qtx_group_code(), "V001");
     EXPECT_EQ(read.get_display_name(), "ODN_WALL_SPOT");
+}
+
+// Floating wall drawers on a panel.
+class WallDrawer : public SmallWallObjects
+{
+protected:
+    void SetUp() override
+    {
+        SmallWallObjects::SetUp();
+        melamine = grouped_colour("COL_MELAMINE_12", {"MELAMINE_12MM"});
+        front = grouped_colour("COL_FRONT", {"ALLOWED_COLORS_VARIABLE_SIZE_DRAWER"}, "F01");
+        glass = grouped_colour("COL_GLASS", {"ALLOWED_COLORS_VARIABLE_SIZE_DRAWER", "GLASS_ALL"});
+        wall_and_melamine = grouped_colour("COL_WALL_12", {"ALLOWED_COLORS_WALL", "MELAMINE_12MM"}, "W12");
+    }
+    zel::wall_drawer* add_drawer(vector3<int> position)
+    {
+        auto* d = new zel::wall_drawer(nullptr);
+        space->add_object(d);
+        d->set_precise_placing(true);
+        d->set_position(position);
+        return d;
+    }
+    refcount_ptr<zel::object_color> melamine, front, glass, wall_and_melamine;
+};
+
+TEST_F(WallDrawer, ANewDrawerHasItsSizeAndItsFrontUnderTheTop)
+{
+    zel::wall_drawer d(nullptr);
+    EXPECT_EQ(d.get_size(), vector3<int>(1000, 2080, 4120));
+    EXPECT_EQ(d.get_front_height(), 2080);
+    EXPECT_EQ(d.get_top_board().get_position().y, 2080 - 120);
+    EXPECT_EQ(d.class_id(), "qrv_wall_drawer");
+    EXPECT_EQ(d.get_qtx_group_code(), "S004");
+    EXPECT_EQ(d.get_display_name(), "ODN_FLOATING_DRAWER");
+}
+
+TEST_F(WallDrawer, TheTopFollowsTheBodyWhileAlikeAndOnlyInItsOwnColours)
+{
+    zel::wall_drawer d(nullptr);
+    const primitives::basic_object* band = &d.get_body_band();
+    const primitives::basic_object* top = &d.get_top_board();
+    // White is a wall colour but no 12 mm melamine: the top does not take it.
+    EXPECT_EQ(d.get_top_color_id(), "");
+    EXPECT_TRUE(d.set_color(wall_and_melamine, {0, 0, 0}, const_cast<primitives::basic_object*>(band)));
+    EXPECT_EQ(d.get_body_color_id(), "COL_WALL_12");
+    EXPECT_EQ(d.get_top_color_id(), "") << "the top was unlike the body";
+    EXPECT_TRUE(d.set_color(melamine, {0, 0, 0}, const_cast<primitives::basic_object*>(top)));
+    EXPECT_EQ(d.get_top_color_id(), "COL_MELAMINE_12");
+    EXPECT_FALSE(d.set_color(white, {0, 0, 0}, const_cast<primitives::basic_object*>(top)));
+    EXPECT_EQ(d.get_top_color_id(), "COL_MELAMINE_12");
+
+    const struct
+    {
+        refcount_ptr<zel::object_color> colour;
+        const primitives::basic_object* shape;
+        int code;
+    } cases[] = {
+        {{}, nullptr, 0},        {melamine, top, 1}, {white, top, 0}, {front, nullptr, 1},
+        {melamine, nullptr, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.allow_color(c.colour, {0, 0, 0}, c.shape), c.code) << (c.colour ? c.colour->get_id() : "none");
+    }
+}
+
+TEST_F(WallDrawer, AGlassFrontIsRefusedWhileTheDrawerHoldsSpeakers)
+{
+    add_panel(10000, 12000, false);
+    zel::wall_drawer* d = add_drawer({12000, 5000, 440});
+    refcount_ptr<zel::object_color> c = glass;
+    EXPECT_TRUE(d->adapt_color(c));
+    std::vector<zel::sized_object*> pair = zel::wall_audioset::create_audio_sets(1, 1, nullptr);
+    ASSERT_TRUE(d->add_object(pair[0]));
+    delete pair[1];
+    EXPECT_FALSE(d->adapt_color(c));
+    EXPECT_EQ(d->get_display_name(), "ODN_FLOATING_DRAWER (ODN_DOCKING_STATION)");
+    vector3<int> position{100, 100, 100}, size{9000, 9000, 9000};
+    EXPECT_TRUE(pair[0]->adapt_placing_position(pair[0], position, d));
+    EXPECT_EQ(position, vector3<int>(0, 25, 0));
+    EXPECT_FALSE(pair[0]->adapt_placing_size(pair[0], size, d)) << "a drawer 100 mm wide is too narrow";
+    d->set_width(6000);
+    size = {9000, 9000, 9000};
+    EXPECT_TRUE(pair[0]->adapt_placing_size(pair[0], size, d));
+    EXPECT_EQ(size.x, 6000);
+    ASSERT_TRUE(d->delete_child(pair[0]));
+    refcount_ptr<zel::object_color> again = glass;
+    EXPECT_TRUE(d->adapt_color(again));
+}
+
+TEST_F(WallDrawer, UnlikeColoursAreNamedOnTheOrderAndMarkTheDrawer)
+{
+    zel::wall_drawer d(nullptr);
+    ASSERT_TRUE(d.set_color(front));
+    d.set_body_color(wall_and_melamine);
+    d.set_top_color(melamine);
+    EXPECT_TRUE(d.mark_for_attention_on_orderlist());
+    const std::string text = d.get_extra_text();
+    EXPECT_NE(text.find(" / ODN_BODY_COLOR: W12"), std::string::npos) << text;
+    d.set_body_color(front);
+    d.set_top_color(front);
+    EXPECT_FALSE(d.mark_for_attention_on_orderlist());
+    EXPECT_EQ(d.get_extra_text().find("ODN_BODY_COLOR"), std::string::npos);
+}
+
+TEST_F(WallDrawer, OnAPanelItIs400To1200MillimetresWideAndNowhereElse)
+{
+    // 1200 mm wide (the nearest board format), from x = 1000 mm to 2200 mm.
+    wall_panel_std* panel = add_panel(10000, 12000, false);
+    ASSERT_EQ(panel->get_width(), 12000);
+    zel::wall_drawer* d = add_drawer({10000, 5000, 440});
+    const struct
+    {
+        int x, asked;
+        bool taken;
+        int width;
+    } cases[] = {{10000, 0, true, 4000},      {10000, 3000, true, 4000},    {10000, 8000, true, 8000},
+                 {10000, 15000, true, 12000}, {20000, -6000, true, -6000},  {19000, 6000, false, 0},
+                 {19000, 3000, false, 0},     {17000, 4000, true, 4000}};
+    for (const auto& c : cases) {
+        d->set_position({c.x, 5000, 440});
+        vector3<int> size{c.asked, 2080, 4120};
+        EXPECT_EQ(d->adapt_size(size), c.taken) << c.x << " " << c.asked;
+        if (c.taken) {
+            EXPECT_EQ(size.x, c.width) << c.x << " " << c.asked;
+        }
+    }
+    // In front of a bare wall: refused.
+    vector3<int> position{30000, 5000, 0};
+    EXPECT_FALSE(d->adapt_placing_position(d, position, nullptr));
+    position = {12000, 5000, 440};
+    EXPECT_TRUE(d->adapt_placing_position(d, position, nullptr));
+}
+
+TEST_F(WallDrawer, ADesignFileKeepsTheColoursAndAnUnknownColourIsLogged)
+{
+    zel::wall_drawer* d = add_drawer({12000, 5000, 440});
+    d->set_body_color(wall_and_melamine);
+    d->set_top_color(melamine);
+    xml::tag element;
+    d->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    xml::tag parsed;
+    parsed.parse(out.str(), xml::ignore_whitespace_between_elements);
+    zel::wall_drawer read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_EQ(read.get_body_color_id(), "COL_WALL_12");
+    EXPECT_EQ(read.get_top_color_id(), "COL_MELAMINE_12");
+    EXPECT_EQ(read.get_size(), d->get_size());
+
+    xml::tag other;
+    other.parse(std::regex_replace(out.str(), std::regex("COL_WALL_12"), "COL_NOWHERE"),
+                xml::ignore_whitespace_between_elements);
+    zeltest::log_capture log;
+    zel::wall_drawer lost(nullptr);
+    lost.read_from_xml(other, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_EQ(log.count("names the body colour \"COL_NOWHERE\""), 1);
+    EXPECT_EQ(lost.get_top_color_id(), "COL_MELAMINE_12") << "the rest is loaded";
+    EXPECT_EQ(lost.get_body_color_id(), "COL_NOWHERE") << "kept, to be written back";
+    EXPECT_EQ(lost.get_size(), d->get_size());
+}
+
+TEST_F(WallDrawer, ADrawerOnADeletedPanelGoesWithIt)
+{
+    wall_panel_std* panel = add_panel(10000, 20000, false);
+    zel::wall_drawer* d = add_drawer({12000, 5000, 440});
+    const std::string id = d->get_id();
+    zel::menus::delete_menu_object(panel);
+    EXPECT_EQ(space->find_object(id), nullptr);
 }
 
 } // namespace tests_catalogue_extras_wall_panel_test

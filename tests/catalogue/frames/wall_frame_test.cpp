@@ -77,6 +77,7 @@ TEST_F(wall_frame, EachProductButtonHandsItsObjectToItsToolWithoutRepeat)
         {&TfrCatWall::sbWallShelfWithSideLeft, "wall", "qrv_wall_shelf", false, 1},
         {&TfrCatWall::sbWallShelfWithSideRight, "wall", "qrv_wall_shelf", false, 2},
         {&TfrCatWall::sbWallShelfWithSideBoth, "wall", "qrv_wall_shelf", false, 3},
+        {&TfrCatWall::sbWallDrawer, "wall", "qrv_wall_drawer", false, 0},
         {&TfrCatWall::sbWallPlateau, "precise", "qrv_wall_plateau", false, 0},
         {&TfrCatWall::sbWallSpot, "wall", "qrv_wall_spot", true, 0},
     };
@@ -104,7 +105,6 @@ TEST_F(wall_frame, EachProductButtonHandsItsObjectToItsToolWithoutRepeat)
         }
         tool.object.reset();
     }
-    EXPECT_TRUE(frame.sbWallDrawer->isHidden()) << "the wall drawer is not built yet";
     EXPECT_TRUE(frame.sbDrawerSpeakerSet->isHidden()) << "the form hides the speaker button";
 }
 
