@@ -1092,8 +1092,8 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
 // Wall objects as a user meets them (in designs: no category offers their
 // frame): tests/fixtures/designs/wall_objects_room.xml holds three standard
 // wall panels with side panels on along W1 (the middle one joined on both
-// edges, so without side panels) and, on the first, an add-on panel, a shelf
-// and a spot. The first panel deleted from its context menu takes what hangs
+// edges, so without side panels), on the first an add-on panel, a shelf and a
+// spot, and on the third a floating drawer. The first panel deleted from its context menu takes what hangs
 // on it along and the middle one gets a side panel on the freed edge; Undo
 // brings everything back, and the design saved, closed and opened again holds
 // the objects, sizes, colours and article codes as saved.
@@ -1129,6 +1129,8 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
         "8000,20000,440",
         "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation 0.000000 at 21000,0 size "
         "8000,20000,3220",
+        "Test hook: design: qrv_wall_drawer colour COL_A003_WIT article WD-STD rotation 0.000000 at 22000,440 "
+        "size 6000,2080,4120",
         "Test hook: design: qrv_wall_shelf colour COL_A003_WIT article WS-I rotation 0.000000 at 6000,440 size "
         "5000,380,2500",
         "Test hook: design: qrv_wall_spot colour none article WSP-STD rotation 0.000000 at 11500,440 size "
@@ -1138,7 +1140,9 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
         log_between(edited.log, "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo");
     ASSERT_FALSE(after_delete.empty());
     bool freed_edge = false;
+    bool drawer_stays = false;
     for (const std::string& line : after_delete) {
+        drawer_stays = drawer_stays || line.find("qrv_wall_drawer colour COL_A003_WIT article WD-STD") != std::string::npos;
         for (const char* gone : {"qrv_wall_addon_panel", "qrv_wall_shelf", "qrv_wall_spot", "at 5000,0 "}) {
             EXPECT_EQ(line.find(gone), std::string::npos) << line;
         }
@@ -1146,6 +1150,7 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
                                              "0.000000 at 13000,0 size 8000,20000,3220") != std::string::npos;
     }
     EXPECT_TRUE(freed_edge) << "the middle panel shows a side panel on the freed edge";
+    EXPECT_TRUE(drawer_stays) << "the drawer hangs on the third panel";
     std::vector<std::string> undone{"Test hook: trigger aUndo"};
     undone.insert(undone.end(), as_saved.begin(), as_saved.end());
     EXPECT_EQ(zeltest::missing_in_order(edited.log, undone), "");
