@@ -49,11 +49,6 @@ vector3<int> floored(const vector3<double>& v)
     return {static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)), static_cast<int>(std::floor(v.z))};
 }
 
-bool in_room(const object_space& space, const vector3<int>& p)
-{
-    return space.contains_point(p.x, p.z) || space.point_is_on_wall(p.x, p.z);
-}
-
 } // namespace
 
 wall_drawer::wall_drawer(translation_repository* repository) : variable_size_drawer(repository)
@@ -319,35 +314,11 @@ void wall_drawer::calc_env_dependencies()
 bool wall_drawer::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
 {
     sized_object* p = placed ? placed : this;
-    position = round_vector_to_mm(vector3<double>(position));
-    position.y = std::max(position.y, 0);
-    object_space* space = p->get_object_space();
-    if (!space) {
-        return false;
-    }
-    if (!p->precise_placing()) {
-        position = {position.x / 100 * 100, position.y / 100 * 100, position.z / 100 * 100};
-        bool snapped = false;
-        position = floored(space->magnetize(vector3<double>(position), settings::attract_distance / 4, nullptr, true,
-                                            true, true, snapped, true));
-    }
-    base_wall_panel_object* panel = find_wall_panel(space, position, p->get_rotation(), p->precise_placing());
-    if (!panel) {
-        return false;
-    }
-    vector3<int> local = panel->world_to_local(position);
-    local.z = panel->get_mount_depth();
-    local.x = std::max(0, std::min(local.x, panel->get_width()));
-    position = panel->local_to_world(local);
-    const vector3<int> base = p->world_to_local(position);
-    const int w = p->get_width(), d = p->get_depth();
-    for (const vector3<int>& corner :
-         {vector3<int>(0, 0, 0), vector3<int>(w, 0, 0), vector3<int>(0, 0, d), vector3<int>(w, 0, d)}) {
-        if (!in_room(*space, p->local_to_world(base + corner))) {
-            return false;
-        }
-    }
-    return true;
+    const auto finder = [this](const object_space* space, const vector3<int>& point, double rotation, bool exact) {
+        return find_wall_panel(space, point, rotation, exact);
+    };
+    // A wall drawer hangs on panels only.
+    return hang_on_wall_panel(*p, position, finder) && footprint_in_room(*p, position, true);
 }
 
 bool wall_drawer::adapt_size(vector3<int>& size)

@@ -196,7 +196,46 @@ int base_wall_panel_object::get_mount_depth() const
 
 std::vector<sized_object*> base_wall_panel_object::get_hung_objects() const
 {
+    return hung_objects_in(get_object_space());
+}
+
+std::vector<sized_object*> base_wall_panel_object::hung_objects_in(const object_space*) const
+{
     return {};
+}
+
+std::vector<sized_object*> base_wall_panel_object::objects_hanging_in(const object_space* space,
+                                                                     bool with_addons) const
+{
+    std::vector<sized_object*> hung;
+    if (!space) {
+        return hung;
+    }
+    // The panel's box 1 mm deeper meets what hangs on its front.
+    vector3<double> size(get_size());
+    size.z += 10;
+    for (sized_object* o : find_conflicting_objects(collision_box(this, {0, 0, 0}, size), *space, false)) {
+        if (o == this || !same_wall_rotation(o->get_rotation(), get_rotation())) {
+            continue;
+        }
+        if ((with_addons && dynamic_cast<wall_addon_panel*>(o)) || dynamic_cast<wall_shelf*>(o) ||
+            dynamic_cast<wall_spot*>(o) || o->class_id() == qrv_wall_drawer) {
+            hung.push_back(o);
+        }
+    }
+    return hung;
+}
+
+void base_wall_panel_object::on_set_object_space(object_space* old_space, object_space* new_space)
+{
+    // Taken out of its design, the object takes what hangs on it along: the
+    // objects are marked there and go with the next deletion round.
+    if (old_space && old_space != new_space && !old_space->is_clearing()) {
+        for (sized_object* o : hung_objects_in(old_space)) {
+            o->mark_for_delete(true);
+        }
+    }
+    interior_object::on_set_object_space(old_space, new_space);
 }
 
 vector3<int> base_wall_panel_object::fit_to_size_limits(const vector3<int>& size) const
@@ -458,29 +497,9 @@ int wall_panel_std::get_mount_depth() const
     return flat_depth;
 }
 
-std::vector<sized_object*> wall_panel_std::get_hung_objects() const
-{
-    return hung_objects_in(get_object_space());
-}
-
 std::vector<sized_object*> wall_panel_std::hung_objects_in(const object_space* space) const
 {
-    std::vector<sized_object*> hung;
-    if (!space) {
-        return hung;
-    }
-    vector3<double> size(get_size());
-    size.z += 10;
-    for (sized_object* o : find_conflicting_objects(collision_box(this, {0, 0, 0}, size), *space, false)) {
-        if (o == this || !same_wall_rotation(o->get_rotation(), get_rotation())) {
-            continue;
-        }
-        if (dynamic_cast<wall_addon_panel*>(o) || dynamic_cast<wall_shelf*>(o) || dynamic_cast<wall_spot*>(o) ||
-            o->class_id() == qrv_wall_drawer) {
-            hung.push_back(o);
-        }
-    }
-    return hung;
+    return objects_hanging_in(space, true);
 }
 
 void wall_panel_std::refresh_material()
@@ -510,18 +529,6 @@ void wall_panel_std::on_set_size(const vector3<int>& old_size, const vector3<int
 {
     base_wall_panel_object::on_set_size(old_size, new_size);
     recalc_primitives();
-}
-
-void wall_panel_std::on_set_object_space(object_space* old_space, object_space* new_space)
-{
-    // Taken out of its design, the panel takes what hangs on it along: the
-    // objects are marked there and go with the next deletion round.
-    if (old_space && old_space != new_space && !old_space->is_clearing()) {
-        for (sized_object* o : hung_objects_in(old_space)) {
-            o->mark_for_delete(true);
-        }
-    }
-    base_wall_panel_object::on_set_object_space(old_space, new_space);
 }
 
 object* wall_panel_std::do_clone() const
@@ -1026,26 +1033,10 @@ bool wall_addon_panel::fits_rotated(const vector3<int>&) const
     return limits_hold({get_width_type(), get_height_type(), 0}, true);
 }
 
-std::vector<sized_object*> wall_addon_panel::get_hung_objects() const
-{
-    return hung_objects_in(get_object_space());
-}
-
 std::vector<sized_object*> wall_addon_panel::hung_objects_in(const object_space* space) const
 {
-    std::vector<sized_object*> hung;
-    if (!space) {
-        return hung;
-    }
-    vector3<double> size(get_size());
-    size.z += 10;
-    for (sized_object* o : find_conflicting_objects(collision_box(this, {0, 0, 0}, size), *space, false)) {
-        if (o != this && same_wall_rotation(o->get_rotation(), get_rotation()) &&
-            (dynamic_cast<wall_shelf*>(o) || dynamic_cast<wall_spot*>(o) || o->class_id() == qrv_wall_drawer)) {
-            hung.push_back(o);
-        }
-    }
-    return hung;
+    // Another add-on panel over this one does not hang on it.
+    return objects_hanging_in(space, false);
 }
 
 void wall_addon_panel::refresh_material()
@@ -1077,16 +1068,6 @@ void wall_addon_panel::on_set_size(const vector3<int>& old_size, const vector3<i
 {
     base_wall_panel_object::on_set_size(old_size, new_size);
     recalc_primitives();
-}
-
-void wall_addon_panel::on_set_object_space(object_space* old_space, object_space* new_space)
-{
-    if (old_space && old_space != new_space && !old_space->is_clearing()) {
-        for (sized_object* o : hung_objects_in(old_space)) {
-            o->mark_for_delete(true);
-        }
-    }
-    base_wall_panel_object::on_set_object_space(old_space, new_space);
 }
 
 object* wall_addon_panel::do_clone() const
@@ -1266,6 +1247,50 @@ object* wall_addon_panel::place(const vector3<int>& position, const vector3<int>
 std::string wall_addon_panel::get_qtx_group_code() const
 {
     return "S002";
+}
+
+// ---- Hanging on a wall panel's front ----
+
+base_wall_panel_object* hang_on_wall_panel(const sized_object& p, vector3<int>& position, const wall_panel_finder& find)
+{
+    position = round_vector_to_mm(vector3<double>(position));
+    position.y = std::max(position.y, 0);
+    const object_space* space = p.get_object_space();
+    if (!space) {
+        return nullptr;
+    }
+    if (!p.precise_placing()) {
+        position = {truncate_to(position.x, 100), truncate_to(position.y, 100), truncate_to(position.z, 100)};
+        bool snapped = false;
+        position = floor_vector(space->magnetize(vector3<double>(position), settings::attract_distance / 4, nullptr,
+                                                 true, true, true, snapped, true));
+    }
+    base_wall_panel_object* panel = find(space, position, p.get_rotation(), p.precise_placing());
+    if (!panel) {
+        return nullptr;
+    }
+    vector3<int> local = panel->world_to_local(position);
+    local.z = panel->get_mount_depth();
+    local.x = std::max(0, std::min(local.x, panel->get_width()));
+    position = panel->local_to_world(local);
+    return panel;
+}
+
+bool footprint_in_room(const sized_object& p, const vector3<int>& position, bool with_width)
+{
+    const object_space* space = p.get_object_space();
+    if (!space) {
+        return false;
+    }
+    const vector3<int> base = p.world_to_local(position);
+    const int w = with_width ? p.get_width() : 0, d = p.get_depth();
+    for (const vector3<int>& corner :
+         {vector3<int>(0, 0, 0), vector3<int>(w, 0, 0), vector3<int>(0, 0, d), vector3<int>(w, 0, d)}) {
+        if (!in_room_or_on_wall(*space, p.local_to_world(base + corner))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- wall_shelf ----
@@ -1463,35 +1488,17 @@ void wall_shelf::calc_env_dependencies()
 bool wall_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
 {
     sized_object* p = placed ? placed : this;
-    position = round_vector_to_mm(vector3<double>(position));
-    position.y = std::max(position.y, 0);
     m_wall_id.clear();
-    object_space* space = p->get_object_space();
-    if (!space) {
+    if (!p->get_object_space()) {
         return false;
     }
-    if (!p->precise_placing()) {
-        position = {truncate_to(position.x, 100), truncate_to(position.y, 100), truncate_to(position.z, 100)};
-        bool snapped = false;
-        position = floor_vector(
-            space->magnetize(vector3<double>(position), quarter_attraction(), nullptr, true, true, true, snapped, true));
-    }
-    base_wall_panel_object* panel = find_wall_panel(space, position, p->get_rotation(), p->precise_placing());
-    if (!panel) {
+    const auto finder = [this](const object_space* space, const vector3<int>& point, double rotation, bool exact) {
+        return find_wall_panel(space, point, rotation, exact);
+    };
+    if (!hang_on_wall_panel(*p, position, finder)) {
         return place_on_wall(p, position);
     }
-    vector3<int> local = panel->world_to_local(position);
-    local.z = panel->get_mount_depth();
-    local.x = std::max(0, std::min(local.x, panel->get_width()));
-    position = panel->local_to_world(local);
-    const vector3<int> base = p->world_to_local(position);
-    const int w = get_width(), d = get_depth();
-    bool inside = true;
-    for (const vector3<int>& corner :
-         {vector3<int>(0, 0, 0), vector3<int>(w, 0, 0), vector3<int>(0, 0, d), vector3<int>(w, 0, d)}) {
-        inside = inside && in_room_or_on_wall(*space, p->local_to_world(base + corner));
-    }
-    return inside;
+    return footprint_in_room(*p, position, true);
 }
 
 bool wall_shelf::place_on_wall(sized_object* p, vector3<int>& position)
@@ -1519,13 +1526,7 @@ bool wall_shelf::place_on_wall(sized_object* p, vector3<int>& position)
     } else {
         return false;
     }
-    const vector3<int> base = p->world_to_local(position);
-    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(0, 0, get_depth())}) {
-        if (!in_room_or_on_wall(*space, p->local_to_world(base + corner))) {
-            return false;
-        }
-    }
-    return true;
+    return footprint_in_room(*p, position, false);
 }
 
 bool wall_shelf::adapt_size(vector3<int>& size)
@@ -1743,28 +1744,12 @@ bool wall_spot::adapt_placing_size(sized_object*, vector3<int>& size, object*)
 bool wall_spot::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
 {
     sized_object* p = placed ? placed : this;
-    position = round_vector_to_mm(vector3<double>(position));
-    position.y = std::max(position.y, 0);
-    object_space* space = p->get_object_space();
-    if (!space) {
-        return false;
-    }
-    if (!p->precise_placing()) {
-        position = {truncate_to(position.x, 100), truncate_to(position.y, 100), truncate_to(position.z, 100)};
-        bool snapped = false;
-        position = floor_vector(space->magnetize(vector3<double>(position), settings::attract_distance / 4, nullptr,
-                                                 true, true, true, snapped, true));
-    }
-    base_wall_panel_object* panel = find_wall_panel_at(space, position, p->get_rotation(), p->precise_placing());
+    base_wall_panel_object* panel = hang_on_wall_panel(*p, position, find_wall_panel_at);
     if (!panel) {
         return false;
     }
-    vector3<int> local = panel->world_to_local(position);
-    local.z = panel->get_mount_depth();
-    local.x = std::max(0, std::min(local.x, panel->get_width()));
-    position = panel->local_to_world(local);
     bool usable = true;
-    const int w = p->get_width(), h = p->get_height(), d = p->get_depth();
+    const int w = p->get_width(), h = p->get_height();
     for (sized_object* o : panel->get_hung_objects()) {
         const auto* shelf = dynamic_cast<wall_shelf*>(o);
         if (!shelf) {
@@ -1775,12 +1760,7 @@ bool wall_spot::adapt_placing_position(sized_object* placed, vector3<int>& posit
             usable = false;
         }
     }
-    const vector3<int> base = p->world_to_local(position);
-    for (const vector3<int>& corner :
-         {vector3<int>(0, 0, 0), vector3<int>(w, 0, 0), vector3<int>(0, 0, d), vector3<int>(w, 0, d)}) {
-        usable = usable && in_room_or_on_wall(*space, p->local_to_world(base + corner));
-    }
-    return usable;
+    return footprint_in_room(*p, position, true) && usable;
 }
 
 std::string wall_spot::get_qtx_group_code() const

@@ -12,6 +12,7 @@
 #include "graphics/primitives/custom.h"
 #include "graphics/primitives/extruded_polygon.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +67,7 @@ public:
     virtual bool is_rotated() const;
     // The depth, from the wall, of the face other wall objects hang on.
     virtual int get_mount_depth() const;
-    // The objects that hang on this one and go with it; none here.
+    // The objects that hang on this one and go with it: hung_objects_in of its space.
     virtual std::vector<sized_object*> get_hung_objects() const;
     // The size clamped to the nearest board format (signs kept); unchanged
     // when some format holds it or no format is listed.
@@ -81,6 +82,8 @@ public:
     vector3<double> get_default_campos_local(int view_position) const override;
     vector3<double> get_default_camorientpos_local(int view_position) const override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Leaving its design (not while the design clears), it marks what hangs on it there.
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
     void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
 
@@ -94,6 +97,12 @@ protected:
     // Marks the hung objects for deletion (those not marked already); nothing
     // without a space or while the space is being cleared.
     void mark_hung_objects_for_delete() const;
+    // The objects of the space that hang on this one (it need not be in the
+    // space); none here.
+    virtual std::vector<sized_object*> hung_objects_in(const object_space* space) const;
+    // The shelves, drawers, spots and (with_addons) add-on panels of the
+    // rotation that the object's box, 1 mm deeper, meets in the space.
+    std::vector<sized_object*> objects_hanging_in(const object_space* space, bool with_addons) const;
 
 private:
     bool m_rotated = false;
@@ -109,6 +118,22 @@ base_wall_panel_object* find_wall_panel_at(const object_space* space, const vect
                                            bool exact_depth);
 // The standard wall panels of the space.
 std::vector<wall_panel_std*> list_wall_panels(const object_space* space);
+
+// A search for the wall panel under a point (find_wall_panel_at or an
+// object's own find_wall_panel).
+using wall_panel_finder =
+    std::function<base_wall_panel_object*(const object_space*, const vector3<int>&, double, bool)>;
+// The first placing steps of an object hung on a wall panel's front: the
+// position to whole millimetres (y at least 0), unless placed precisely cut
+// to whole centimetres and snapped with a quarter of the attraction
+// distance; the panel under it (exact depth when placed precisely), and on
+// it the position on its mount face with x held to its width. Null (the
+// position snapped only) without a panel or without a space of p.
+base_wall_panel_object* hang_on_wall_panel(const sized_object& p, vector3<int>& position,
+                                           const wall_panel_finder& find);
+// Whether p's footprint corners at the position (its depth, and its width
+// when with_width) stand in the room or on one of its walls.
+bool footprint_in_room(const sized_object& p, const vector3<int>& position, bool with_width);
 
 // The standard wall panel: two 22 mm decor boards on a wall or wall
 // obstacle, with side panels (38 mm wide, 322 mm deep) at the edges where
@@ -150,13 +175,11 @@ public:
 
     int get_clearance(int side) const override;
     int get_mount_depth() const override;
-    std::vector<sized_object*> get_hung_objects() const override;
     void refresh_material() override;
 
     bool adapt_position(vector3<int>& position, int step) override;
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
-    void on_set_object_space(object_space* old_space, object_space* new_space) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -181,8 +204,8 @@ public:
 
 private:
     bool adapt_panel_size(sized_object* placed, vector3<int>& size);
-    // The objects of the space that hang on the panel (the panel need not be in it).
-    std::vector<sized_object*> hung_objects_in(const object_space* space) const;
+    // The add-on panels, shelves, drawers and spots on it.
+    std::vector<sized_object*> hung_objects_in(const object_space* space) const override;
 
     bool m_left_side = false;
     bool m_right_side = false;
@@ -226,7 +249,6 @@ public:
 
     bool fits_unrotated(const vector3<int>& size) const override;
     bool fits_rotated(const vector3<int>& size) const override;
-    std::vector<sized_object*> get_hung_objects() const override;
     void refresh_material() override;
 
     bool accept(visitor& v, bool go_up) override
@@ -237,7 +259,6 @@ public:
     bool adapt_color(refcount_ptr<object_color>& color) override;
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
-    void on_set_object_space(object_space* old_space, object_space* new_space) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -260,7 +281,8 @@ private:
     bool adapt_addon_size(sized_object* p, vector3<int>& size);
     // Moves p by the offset (its own frame) without asking its position rules.
     void move_passively(sized_object* p, const vector3<int>& offset);
-    std::vector<sized_object*> hung_objects_in(const object_space* space) const;
+    // The shelves, drawers and spots on it.
+    std::vector<sized_object*> hung_objects_in(const object_space* space) const override;
     // The standard panels of p's space turned like this panel, with their
     // origin and far corner in p's frame.
     struct panel_corners

@@ -94,8 +94,8 @@ TfrCatWall::TfrCatWall(const char* name, QWidget* parent)
     pcCabParts->addTab(tsDrawerColors, "tsDrawerColors");
     frGripsAndStrips1 = new TfrGripsAndStrips("frGripsAndStrips1", tsOptions);
     mark_component_owner(frGripsAndStrips1);
-    make_color_row(cabinet_colors, tsColors, "lbColorGroup", "pnlColors");
-    make_color_row(drawer_colors, tsDrawerColors, "lbDrawerColorGroup", "pnlDrawerColors");
+    make_list_color_row(cabinet_colors, tsColors, "lbColorGroup", "pnlColors");
+    make_list_color_row(drawer_colors, tsDrawerColors, "lbDrawerColorGroup", "pnlDrawerColors");
     cabinet_colors.groups.emplace_back(new ui_cg_def("RUNDVIK38_INTERIOR_DECOR", "UICG_INTERIOR_DECOR"));
     cabinet_colors.groups.emplace_back(new ui_cg_def("MELAMINE_12MM", "UICG_INTERIOR_DECOR_12MM"));
     const std::pair<const char*, const char*> drawer_groups[] = {
@@ -117,22 +117,6 @@ TfrCatWall::TfrCatWall(const char* name, QWidget* parent)
 }
 
 TfrCatWall::~TfrCatWall() = default;
-
-void TfrCatWall::make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name)
-{
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(2, 2, 2, 2);
-    row.list = new QListWidget(page);
-    row.list->setObjectName(list_name);
-    row.list->setFixedWidth(150);
-    row.host = new QWidget(page);
-    row.host->setObjectName(host_name);
-    layout->addWidget(row.list);
-    layout->addWidget(row.host, 1);
-    zel::ui::connect_guarded(row.list, &QListWidget::itemClicked, this, [this, &row] { lbColorGroupSelect(row); });
-    zel::ui::connect_guarded(row.list, &QListWidget::currentRowChanged, this,
-                             [this, &row] { lbColorGroupSelect(row); });
-}
 
 void TfrCatWall::translate()
 {

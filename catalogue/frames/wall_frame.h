@@ -66,5 +66,4 @@ private:
     // Hands the object (taken over) to the tool, repeat off, and installs
     // the tool; throws naming the tool when the collection offers none.
     void hand_to(object_placing_tool* tool, const char* tool_name, zel::object* o, bool single_click);
-    void make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name);
 };
