@@ -305,10 +305,7 @@ drag_handler* wall_drawer::get_drag_handler(const vector3<double>&)
 void wall_drawer::calc_env_dependencies()
 {
     reset_error_state();
-    if (get_object_space() && !inside_room(false)) {
-        set_error_state(2);
-        set_error_msg_id("ERR_NOT_IN_ROOM");
-    }
+    mark_if_not_in_room(*this);
 }
 
 bool wall_drawer::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)

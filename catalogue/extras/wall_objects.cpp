@@ -89,6 +89,14 @@ bool is_allowed_wall_color(const refcount_ptr<object_color>& color)
     return group && group->contains_color(color);
 }
 
+void mark_if_not_in_room(sized_object& o)
+{
+    if (o.get_object_space() && !o.inside_room(false)) {
+        o.set_error_state(2);
+        o.set_error_msg_id("ERR_NOT_IN_ROOM");
+    }
+}
+
 bool same_wall_rotation(double a, double b)
 {
     double d = std::fmod(std::fabs(a - b), 360.0);
@@ -612,10 +620,7 @@ void wall_panel_std::calc_env_dependencies()
 {
     reset_error_state();
     update_side_panels();
-    if (get_object_space() && !inside_room(false)) {
-        set_error_state(2);
-        set_error_msg_id("ERR_NOT_IN_ROOM");
-    }
+    mark_if_not_in_room(*this);
 }
 
 bool wall_panel_std::adapt_size(vector3<int>& size)
@@ -1124,10 +1129,7 @@ void wall_addon_panel::move_passively(sized_object* p, const vector3<int>& offse
 void wall_addon_panel::calc_env_dependencies()
 {
     reset_error_state();
-    if (get_object_space() && !inside_room(false)) {
-        set_error_state(2);
-        set_error_msg_id("ERR_NOT_IN_ROOM");
-    }
+    mark_if_not_in_room(*this);
     if (m_fitting) {
         return;
     }
@@ -1479,10 +1481,7 @@ void wall_shelf::calc_env_dependencies()
                                              "\", which the design does not hold; the shelf is kept where it is");
         }
     }
-    if (space && !inside_room(false)) {
-        set_error_state(2);
-        set_error_msg_id("ERR_NOT_IN_ROOM");
-    }
+    mark_if_not_in_room(*this);
 }
 
 bool wall_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
@@ -2166,10 +2165,7 @@ drag_handler* wall_plateau::get_drag_handler(const vector3<double>&)
 void wall_plateau::calc_env_dependencies()
 {
     reset_error_state();
-    if (get_object_space() && !inside_room(false)) {
-        set_error_state(2);
-        set_error_msg_id("ERR_NOT_IN_ROOM");
-    }
+    mark_if_not_in_room(*this);
 }
 
 bool wall_plateau::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)

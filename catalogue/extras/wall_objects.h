@@ -31,6 +31,8 @@ refcount_ptr<object_color> get_default_wall_color();
 // Whether the colour belongs to "ALLOWED_COLORS_WALL"; false for a null
 // colour or without that group.
 bool is_allowed_wall_color(const refcount_ptr<object_color>& color);
+// In a design and outside its room: error state 2, "ERR_NOT_IN_ROOM".
+void mark_if_not_in_room(sized_object& o);
 // Whether two rotations (degrees) point the same way, within 0.1 degree and
 // modulo 360.
 bool same_wall_rotation(double a, double b);
