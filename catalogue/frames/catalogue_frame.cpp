@@ -12,6 +12,7 @@
 #include "modelbase/space/layers.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/version.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -22,6 +23,7 @@
 #include "util/zel_exception.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QStackedWidget>
@@ -144,6 +146,22 @@ void catalogue_frame::show_color_group(color_row& row, const ui_cg_def& group)
     row.host->layout()->addWidget(panel);
     panel->show();
     row.panel = panel;
+}
+
+void catalogue_frame::make_list_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name)
+{
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    row.list = new QListWidget(page);
+    row.list->setObjectName(list_name);
+    row.list->setFixedWidth(150);
+    row.host = new QWidget(page);
+    row.host->setObjectName(host_name);
+    layout->addWidget(row.list);
+    layout->addWidget(row.host, 1);
+    zel::ui::connect_guarded(row.list, &QListWidget::itemClicked, this, [this, &row] { lbColorGroupSelect(row); });
+    zel::ui::connect_guarded(row.list, &QListWidget::currentRowChanged, this,
+                             [this, &row] { lbColorGroupSelect(row); });
 }
 
 void catalogue_frame::color_click(color_row& row)

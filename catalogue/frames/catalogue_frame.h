@@ -118,6 +118,10 @@ public:
     void show_color_group(color_row& row, const ui_cg_def& group);
     // The row's colour handler: the last pressed colour goes to the colouring tool.
     void color_click(color_row& row);
+    // Lays the row out on the page: its group list (150 pixels wide) beside
+    // the host of its colour panel, each named; a click or a new selection in
+    // the list shows that group.
+    void make_list_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name);
 
     // Refills the list with the translated page keys, selects the first entry
     // and shows its page.

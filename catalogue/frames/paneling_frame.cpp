@@ -101,9 +101,9 @@ TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
     pcPanelColors->addTab(tsColors22_38mm, "tsColors22_38mm");
     pcPanelColors->addTab(tsColors18mm, "tsColors18mm");
     pcPanelColors->addTab(tsColors19mm, "tsColors19mm");
-    make_color_row(colors22_38, tsColors22_38mm, "lbColorGroups22_38", "pnlColors22_38");
-    make_color_row(colors18, tsColors18mm, "lbColorGroups18", "pnlColors18");
-    make_color_row(colors19, tsColors19mm, "lbColorGroups19", "pnlColors19");
+    make_list_color_row(colors22_38, tsColors22_38mm, "lbColorGroups22_38", "pnlColors22_38");
+    make_list_color_row(colors18, tsColors18mm, "lbColorGroups18", "pnlColors18");
+    make_list_color_row(colors19, tsColors19mm, "lbColorGroups19", "pnlColors19");
     colors22_38.groups.emplace_back(new ui_cg_def("MELAMINE_STD", "UICG_MELAMINE_STD"));
     colors18.groups.emplace_back(new ui_cg_def("CLEAF_PG1", "UICG_CLEAF_01"));
     colors18.groups.emplace_back(new ui_cg_def("CLEAF_PG2", "UICG_CLEAF_02"));
@@ -123,22 +123,6 @@ QAction* TfrRundvikPaneling::board_item(QMenu* menu, const char* name, const cha
     zel::ui::connect_guarded(item, &QAction::triggered, this,
                              [this, item, board_name] { board_item_click(item, board_name); });
     return item;
-}
-
-void TfrRundvikPaneling::make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name)
-{
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(2, 2, 2, 2);
-    row.list = new QListWidget(page);
-    row.list->setObjectName(list_name);
-    row.list->setFixedWidth(150);
-    row.host = new QWidget(page);
-    row.host->setObjectName(host_name);
-    layout->addWidget(row.list);
-    layout->addWidget(row.host, 1);
-    zel::ui::connect_guarded(row.list, &QListWidget::itemClicked, this, [this, &row] { lbColorGroupSelect(row); });
-    zel::ui::connect_guarded(row.list, &QListWidget::currentRowChanged, this,
-                             [this, &row] { lbColorGroupSelect(row); });
 }
 
 void TfrRundvikPaneling::translate()

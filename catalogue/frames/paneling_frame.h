@@ -77,5 +77,4 @@ private:
     // in the boards' measuring mode, and installs the tool.
     void place_precisely(zel::object* board_product, bool single_click);
     QAction* board_item(QMenu* menu, const char* name, const char* caption, const char* board_name);
-    void make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name);
 };

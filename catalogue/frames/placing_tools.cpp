@@ -32,6 +32,11 @@ object_placing_tool* frame_collection::get_std_add_tool()
     return nullptr;
 }
 
+object_placing_tool* frame_collection::get_precise_wall_tool()
+{
+    return nullptr;
+}
+
 namespace {
 
 // The plug-in's collection object. Its own placing tool serves as the
@@ -48,6 +53,7 @@ public:
     multi_object_placing_tool* get_multiple_objects_tool() override { return &collection_multiple_objects_tool(); }
     object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
     object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
+    object_placing_tool* get_precise_wall_tool() override { return &collection_wall_object_tool(); }
 };
 
 plugin_frame_collection plugin_collection_view;

@@ -97,6 +97,9 @@ public:
     virtual multi_object_placing_tool* get_multiple_objects_tool() = 0;
     // The collection's colouring tool; none here.
     virtual object_coloring_tool* get_color_tool();
+    // The collection's precise placing tool for wall objects
+    // (mouse_add_precise_object_wall); none here.
+    virtual object_placing_tool* get_precise_wall_tool();
     // The collection's standard placing tool (mouse_std_add), with which most
     // product buttons place their product; none here.
     virtual object_placing_tool* get_std_add_tool();

@@ -5,6 +5,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/interiors/corner_module.h"
@@ -302,6 +303,47 @@ void cm_slope_variant(QObject* sender, object* o)
     }
     m->set_slope_variant(tag);
     undo_on(*m, m);
+}
+
+void cm_wall_panel_material_direction(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* panel = dynamic_cast<base_wall_panel_object*>(o);
+    if (!panel) {
+        command_beep();
+        return;
+    }
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    panel->set_rotated(tag == 1);
+    undo_on(*panel, panel);
+}
+
+void cm_toggle_wall_panel_sides(QObject*, object* o)
+{
+    auto* panel = dynamic_cast<wall_panel_std*>(o);
+    if (!panel) {
+        command_beep();
+        return;
+    }
+    panel->set_sides(!panel->has_sides());
+    undo_on(*panel, panel);
+}
+
+void cm_toggle_wall_shelf_side(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* shelf = dynamic_cast<wall_shelf*>(o);
+    if (!shelf) {
+        command_beep();
+        return;
+    }
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    shelf->set_side(tag, !shelf->has_side(tag));
+    undo_on(*shelf, shelf);
 }
 
 void cm_shelf_raster(QObject* sender, object* o)

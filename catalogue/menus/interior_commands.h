@@ -88,6 +88,16 @@ void cm_clear_module(QObject* sender, object* o);
 // 2 straight), with one undo step; the module refuses the sloped one when
 // its slopes lie beyond the line's limits. Another object beeps.
 void cm_slope_variant(QObject* sender, object* o);
+// A wall panel's grain := horizontal for tag 1, vertical for tag 0 (the
+// panel refuses a grain its size does not allow), with one undo step.
+// Another object beeps.
+void cm_wall_panel_material_direction(QObject* sender, object* o);
+// A standard wall panel's side-panel option switched, with one undo step.
+// Another object beeps.
+void cm_toggle_wall_panel_sides(QObject* sender, object* o);
+// A wall shelf's side of the tag (0 left, 1 right) switched, with one undo
+// step. Another object beeps.
+void cm_toggle_wall_shelf_side(QObject* sender, object* o);
 // The raster variant of a walled module := the tag (0 standard, -1 office
 // distance); the default filling is built again on that raster for the
 // design's room height, the module's back panel and the interior's steel

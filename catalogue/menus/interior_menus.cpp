@@ -600,19 +600,44 @@ void quorvane_bcm_visitor::visit(groove_object& o)
     add_generic_entries(o);
 }
 
+void quorvane_bcm_visitor::add_material_direction_entries(base_wall_panel_object& panel, QMenu* parent)
+{
+    QMenu* group = add_group(parent, panel, "UICM_MATERIAL_DIRECTION");
+    const vector3<int> size = panel.get_size();
+    for (const auto& [key, tag] : {std::pair{"GT_VERTICAL", 0}, std::pair{"GT_HORIZONTAL", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(group, panel, key, cm_wall_panel_material_direction);
+        item->set_tag(tag);
+        check(item, panel.is_rotated() == (tag == 1));
+        item->setEnabled(tag == 1 ? panel.fits_rotated(size) : panel.fits_unrotated(size));
+    }
+}
+
 void quorvane_bcm_visitor::visit(wall_panel_std& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_material_direction_entries(o, sub);
+    check(add_entry(sub, o, "ODN_WALL_PANEL_WITH_SIDES", cm_toggle_wall_panel_sides), o.has_sides());
 }
 
 void quorvane_bcm_visitor::visit(wall_addon_panel& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_material_direction_entries(o, sub);
 }
 
 void quorvane_bcm_visitor::visit(wall_shelf& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    for (const auto& [key, tag] : {std::pair{"GT_LEFT", 0}, std::pair{"GT_RIGHT", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(sub, o, "ODN_SIDE", cm_toggle_wall_shelf_side);
+        item->setObjectName(key);
+        item->setText(QString::fromStdString(text_of(o, "ODN_SIDE") + ": " + text_of(o, key)));
+        item->set_tag(tag);
+        check(item, o.has_side(tag));
+    }
 }
 
 void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)

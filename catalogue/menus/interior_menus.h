@@ -73,6 +73,7 @@ class variable_size_drawer;
 class velmo_top;
 class vintra_var_drawer;
 class wall_addon_panel;
+class base_wall_panel_object;
 class wall_panel_std;
 class wall_shelf;
 class walled_interior;
@@ -318,6 +319,9 @@ private:
     void add_remark_entry(object& o);
     // The catalogue object's own entries: a submenu with the delete entry.
     void add_generic_entries(object& o);
+    // "UICM_MATERIAL_DIRECTION" with "GT_VERTICAL" (tag 0) and "GT_HORIZONTAL"
+    // (tag 1), the panel's grain ticked, each greyed when the size does not fit it.
+    void add_material_direction_entries(base_wall_panel_object& panel, QMenu* parent);
     // The door objects' submenus (door_context_menu.h).
     void add_door_entries(object& o);
     // "ODN_COLD_LIGHT" (1) and "ODN_WARM_LIGHT" (2), the current one ticked.

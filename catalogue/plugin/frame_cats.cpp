@@ -11,6 +11,7 @@
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
+#include "catalogue/frames/wall_frame.h"
 
 #include <QApplication>
 
@@ -49,7 +50,8 @@ TfFrameCats::TfFrameCats()
       frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),
       frCatVelmoUp1(make_frame<catalogue_frame>("frCatVelmoUp1")),
       frCatBrantelHanging1(make_frame<TfrCatBrantelHanging>("frCatBrantelHanging1")),
-      frCatPellamCommode1(make_frame<catalogue_frame>("frCatPellamCommode1"))
+      frCatPellamCommode1(make_frame<catalogue_frame>("frCatPellamCommode1")),
+      frCatWall1(make_frame<TfrCatWall>("frCatWall1"))
 {
     setObjectName("fFrameCats");
 }

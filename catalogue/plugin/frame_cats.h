@@ -54,6 +54,8 @@ public:
     catalogue_frame* frCatVelmoUp1;
     TfrCatBrantelHanging* frCatBrantelHanging1;
     catalogue_frame* frCatPellamCommode1;
+    // Wall objects: built, offered by no subcollection.
+    catalogue_frame* frCatWall1; // a TfrCatWall
 
 private:
     template <class Frame>

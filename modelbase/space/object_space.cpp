@@ -329,11 +329,14 @@ void object_space::delete_owned(std::vector<object*> victims)
     for (object* o : doomed) {
         o->mark_for_delete(true);
     }
+    const bool was_clearing = m_clearing;
+    m_clearing = true;
     for (object* o : doomed) {
         if (owns(o)) {
             delete o;
         }
     }
+    m_clearing = was_clearing;
 }
 
 // ---- Clearing ----

@@ -252,6 +252,9 @@ public:
     // holder (the space then holds what was read before; clear it).
     void read_from_xml(const xml::tag& element, const version& application, const version& collection);
     bool is_reading_from_xml() const { return m_reading; }
+    // Whether the space is deleting its objects wholesale (clearing, or being
+    // destroyed): a dying object then leaves its neighbours alone.
+    bool is_clearing() const { return m_clearing; }
 
 private:
     friend std::string detail::object_enters_space(object_space& space, object& o);
@@ -294,6 +297,7 @@ private:
     bool owns(const object* o) const;
     object* m_selected = nullptr;
     bool m_reading = false;
+    bool m_clearing = false;
     bool m_destroying = false;
 
     std::vector<guide> m_guides;

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zel {
 
@@ -39,25 +43,34 @@ void object_space::calc_env_dependencies()
 
 void object_space::delete_marked_objects()
 {
-    std::vector<entry> marked;
-    for (const auto& [id, w] : m_walls) {
-        if (w->is_marked_for_delete()) {
-            marked.emplace_back(id, w);
+    // An object that goes may mark others (what hangs on it): they go in a
+    // further round. Each marked object is dealt with once.
+    std::set<std::pair<std::string, const object*>> tried;
+    for (bool any = true; any;) {
+        std::vector<entry> marked;
+        for (const auto& [id, w] : m_walls) {
+            if (w->is_marked_for_delete() && !tried.count({id, w})) {
+                marked.emplace_back(id, w);
+            }
         }
-    }
-    for (const auto& [id, o] : m_objects) {
-        if (o->is_marked_for_delete()) {
-            marked.emplace_back(id, o);
+        for (const auto& [id, o] : m_objects) {
+            if (o->is_marked_for_delete() && !tried.count({id, o})) {
+                marked.emplace_back(id, o);
+            }
         }
-    }
-    for (const auto& [id, o] : marked) {
-        if (!is_still_here(id, o)) {
-            continue; // gone with a parent deleted before it
+        any = !marked.empty();
+        for (const auto& [id, o] : marked) {
+            tried.insert({id, o});
         }
-        if (object* parent = o->get_parent()) {
-            parent->delete_child(o);
-        } else if (owns(o)) {
-            delete o;
+        for (const auto& [id, o] : marked) {
+            if (!is_still_here(id, o)) {
+                continue; // gone with a parent deleted before it
+            }
+            if (object* parent = o->get_parent()) {
+                parent->delete_child(o);
+            } else if (owns(o)) {
+                delete o;
+            }
         }
     }
 }

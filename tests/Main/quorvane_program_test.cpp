@@ -1089,6 +1089,89 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
     }
 }
 
+// Wall objects as a user meets them (in designs: no category offers their
+// frame): tests/fixtures/designs/wall_objects_room.xml holds three standard
+// wall panels with side panels on along W1 (the middle one joined on both
+// edges, so without side panels), on the first an add-on panel, a shelf and a
+// spot, and on the third a floating drawer. The first panel deleted from its context menu takes what hangs
+// on it along and the middle one gets a side panel on the freed edge; Undo
+// brings everything back, and the design saved, closed and opened again holds
+// the objects, sizes, colours and article codes as saved.
+TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesItsNeighboursEdge)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "wall_objects_plan.png";
+    const fs::path deleted_plan = artifacts / "wall_objects_deleted_plan.png";
+    const fs::path reopened_plan = artifacts / "wall_objects_reopened_plan.png";
+    const fs::path front = artifacts / "wall_objects_front.png";
+    for (const fs::path& picture : {plan, deleted_plan, reopened_plan, front}) {
+        fs::remove(picture);
+    }
+    const fs::path design = dir.path() / "wall_objects_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "wall_objects_room.xml", design);
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W4 along x 391, W1
+    // along y 67; the first panel runs from x 500 mm (pixel 453) to 1300 mm.
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; moveto render_panel 462 72; wait 300; rclickat render_panel 462 72; wait 800; "
+             "item menu_qrv_wall_panel_std; wait 800; item UIGEN_DELETE; wait 1000; design; picture render_panel " +
+             deleted_plan.string() + "; trigger aUndo; wait 1000; design; trigger aSave; wait 1500; trigger aExit; "
+                                     "wait 500; dialog";
+    const run_result edited = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(edited.status, 0) << edited.output;
+    const std::vector<std::string> as_saved = {
+        "Test hook: design: qrv_wall_addon_panel colour COL_A001_ZWART article WA-V rotation 0.000000 at 6000,440 "
+        "size 4000,4000,120",
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation 0.000000 at 5000,0 size "
+        "8000,20000,3220",
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-PV rotation 0.000000 at 13000,0 size "
+        "8000,20000,440",
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation 0.000000 at 21000,0 size "
+        "8000,20000,3220",
+        "Test hook: design: qrv_wall_drawer colour COL_A003_WIT article WD-STD rotation 0.000000 at 22000,440 "
+        "size 6000,2080,4120",
+        "Test hook: design: qrv_wall_shelf colour COL_A003_WIT article WS-I rotation 0.000000 at 6000,440 size "
+        "5000,380,2500",
+        "Test hook: design: qrv_wall_spot colour none article WSP-STD rotation 0.000000 at 11500,440 size "
+        "450,450,1100"};
+    EXPECT_EQ(zeltest::missing_in_order(edited.log, as_saved), "");
+    const std::vector<std::string> after_delete =
+        log_between(edited.log, "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo");
+    ASSERT_FALSE(after_delete.empty());
+    bool freed_edge = false;
+    bool drawer_stays = false;
+    for (const std::string& line : after_delete) {
+        drawer_stays = drawer_stays || line.find("qrv_wall_drawer colour COL_A003_WIT article WD-STD") != std::string::npos;
+        for (const char* gone : {"qrv_wall_addon_panel", "qrv_wall_shelf", "qrv_wall_spot", "at 5000,0 "}) {
+            EXPECT_EQ(line.find(gone), std::string::npos) << line;
+        }
+        freed_edge = freed_edge || line.find("qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation "
+                                             "0.000000 at 13000,0 size 8000,20000,3220") != std::string::npos;
+    }
+    EXPECT_TRUE(freed_edge) << "the middle panel shows a side panel on the freed edge";
+    EXPECT_TRUE(drawer_stays) << "the drawer hangs on the third panel";
+    std::vector<std::string> undone{"Test hook: trigger aUndo"};
+    undone.insert(undone.end(), as_saved.begin(), as_saved.end());
+    EXPECT_EQ(zeltest::missing_in_order(edited.log, undone), "");
+
+    script = "wait 2500; design; picture render_panel " + reopened_plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() + "; trigger aExit";
+    const run_result reopened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(zeltest::missing_in_order(reopened.log, as_saved), "");
+    for (const run_result* r : {&edited, &reopened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& picture : {plan, deleted_plan, reopened_plan, front}) {
+        ASSERT_TRUE(fs::exists(picture)) << picture;
+        EXPECT_GT(fs::file_size(picture), 5000u) << picture;
+    }
+}
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the

@@ -8,6 +8,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
@@ -15,7 +16,9 @@
 #include "modelbase/article/repositories.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
 #include "panel_stand_ins.h"
+#include "room_walls.h"
 #include "platform/db/statement.h"
 
 #include <memory>
@@ -347,6 +350,88 @@ TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
     EXPECT_EQ(lock->get_article_code(), "LOL-G2");
     for (const char* code : {"LOL-G1", "LOL-G2", "LOL-P1", "LOL-P2"}) {
         EXPECT_TRUE(has_price(code)) << code;
+    }
+}
+
+// A standard wall panel showing a side panel and one without are coded and
+// priced apart, by their grain too, and named in the order texts.
+TEST_F(catalogue, the_wall_panels_of_the_seed_are_coded_priced_and_named_by_their_side_panels)
+{
+    provide_data();
+    start();
+    zel::object_space space(nullptr);
+    catalogue_rooms::add_room_walls(space);
+    const auto add = [&space](int x, bool sides) {
+        auto* panel = dynamic_cast<zel::wall_panel_std*>(zel::create_object("qrv_wall_panel_std"));
+        EXPECT_NE(panel, nullptr);
+        space.add_object(panel);
+        panel->set_precise_placing(true);
+        panel->set_position({x, 0, 0});
+        panel->set_size({8000, 20000, 440});
+        panel->set_sides(sides);
+        return panel;
+    };
+    zel::wall_panel_std* with_sides = add(5000, true);
+    zel::wall_panel_std* plain = add(20000, false);
+    EXPECT_EQ(with_sides->get_article_code(), "WP-SV");
+    EXPECT_EQ(plain->get_article_code(), "WP-PV");
+    plain->set_size({26000, 12000, 440});
+    plain->set_rotated(true);
+    EXPECT_EQ(plain->get_article_code(), "WP-PH");
+    for (const char* code : {"WP-SV", "WP-SH", "WP-PV", "WP-PH"}) {
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    EXPECT_EQ(with_sides->get_display_name(), "Wall panel with side panels");
+    EXPECT_EQ(plain->get_display_name(), "Wall panel");
+    EXPECT_EQ(plain->get_extra_text(), "grain: horizontal");
+
+    auto* addon = dynamic_cast<zel::wall_addon_panel*>(zel::create_object("qrv_wall_addon_panel"));
+    ASSERT_NE(addon, nullptr);
+    space.add_object(addon);
+    EXPECT_EQ(addon->get_article_code(), "WA-V");
+    addon->set_size({20000, 7000, 120});
+    addon->set_rotated(true);
+    EXPECT_EQ(addon->get_article_code(), "WA-H");
+    for (const char* code : {"WA-V", "WA-H"}) {
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    EXPECT_EQ(addon->get_display_name(), "Add-on wall panel");
+
+    std::unique_ptr<zel::object> made(zel::create_object("qrv_wall_shelf"));
+    auto* shelf = dynamic_cast<zel::wall_shelf*>(made.get());
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->get_article_code(), "WS-I");
+    shelf->set_side(1, true);
+    EXPECT_EQ(shelf->get_article_code(), "WS-L");
+    shelf->set_side(0, true);
+    EXPECT_EQ(shelf->get_article_code(), "WS-U");
+    for (const char* code : {"WS-I", "WS-L", "WS-U"}) {
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    EXPECT_EQ(shelf->get_display_name(), "Wall shelf, side left & right");
+
+    const struct
+    {
+        const char* type_id;
+        int variant;
+        const char* code;
+        const char* name;
+    } small[] = {
+        {"qrv_wall_spot", 0, "WSP-STD", "Wall spot"},
+        {"qrv_wall_plateau", 0, "WPL-STD", "Plateau"},
+        {"qrv_wall_audioset", 1, "WAS-D", "Wall Audio set (Docking Station)"},
+        {"qrv_wall_audioset", 2, "WAS-B", "Wall Audio set (Bluetooth)"},
+        {"qrv_wall_drawer", 0, "WD-STD", "Floating drawer"},
+    };
+    for (const auto& c : small) {
+        std::unique_ptr<zel::object> o(zel::create_object(c.type_id));
+        ASSERT_NE(o, nullptr) << c.type_id;
+        if (auto* set = dynamic_cast<zel::wall_audioset*>(o.get())) {
+            set->set_variant(c.variant);
+        }
+        EXPECT_EQ(o->get_article_code(), c.code) << c.type_id;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(o->get_display_name(), c.name);
     }
 }
 

@@ -1063,3 +1063,117 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('TD-SUPP', 46.0), ('TD-WIDE', 35.0), ('TD-GROOVE', 22.0), ('SLP-STD', 64.0);
+
+-- ---- Wall panels ----
+-- Stand-in codes chosen for the demo: "WP-" then "S" for a standard wall
+-- panel that shows a side panel ("PT_WALL_PANEL_TYPE" "PANEL_SIDES"), "P"
+-- for one without ("PANEL_STANDARD"), then "H" or "V" for the grain
+-- ("PT_WALL_PATTERN_ROTATED").
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_WALL_PANEL_SIDES', 0), ('N_WALL_PANEL_STANDARD', 0), ('N_WALL_PATTERN_ROTATED', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_WALL_PANEL_SIDES', 'PT_WALL_PANEL_TYPE', 'PANEL_SIDES', 0, 0),
+    ('N_WALL_PANEL_STANDARD', 'PT_WALL_PANEL_TYPE', 'PANEL_STANDARD', 0, 0),
+    ('N_WALL_PATTERN_ROTATED', 'PT_WALL_PATTERN_ROTATED', 'TRUE', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_PANEL_STD', 2), ('A_WP', 0), ('SEL_WALL_PANEL_TYPE', 1), ('A_WP_SIDES', 0), ('A_WP_STANDARD', 0),
+    ('SEL_WALL_GRAIN', 1), ('A_WP_HORIZONTAL', 0), ('A_WP_VERTICAL', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_WP', 'WP-'), ('A_WP_SIDES', 'S'), ('A_WP_STANDARD', 'P'), ('A_WP_HORIZONTAL', 'H'), ('A_WP_VERTICAL', 'V');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_WP_SIDES', 'A_WP_SIDES', 'N_WALL_PANEL_SIDES'), ('C_WP_STANDARD', 'A_WP_STANDARD', 'N_WALL_PANEL_STANDARD'),
+    ('C_WP_HORIZONTAL', 'A_WP_HORIZONTAL', 'N_WALL_PATTERN_ROTATED');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_WALL_PANEL_TYPE', 'C_WP_SIDES', 1), ('SEL_WALL_PANEL_TYPE', 'C_WP_STANDARD', 2),
+    ('SEL_WALL_GRAIN', 'C_WP_HORIZONTAL', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_WALL_PANEL_TYPE', 'A_WP_STANDARD'), ('SEL_WALL_GRAIN', 'A_WP_VERTICAL');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_PANEL_STD', 'A_WP', 1), ('MC_WALL_PANEL_STD', 'SEL_WALL_PANEL_TYPE', 2),
+    ('MC_WALL_PANEL_STD', 'SEL_WALL_GRAIN', 3);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_PANEL_STD', 'qrv_wall_panel_std');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WP-SV', 189.0), ('WP-SH', 199.0), ('WP-PV', 129.0), ('WP-PH', 139.0);
+
+-- ---- Add-on wall panels ----
+-- Stand-in codes chosen for the demo: "WA-" then the grain, "H" or "V".
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_ADDON_PANEL', 2), ('A_WA', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_WA', 'WA-');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_ADDON_PANEL', 'A_WA', 1), ('MC_WALL_ADDON_PANEL', 'SEL_WALL_GRAIN', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_ADDON_PANEL', 'qrv_wall_addon_panel');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WA-V', 69.0), ('WA-H', 75.0);
+
+-- ---- Wall shelves ----
+-- Stand-in codes chosen for the demo: "WS-" then the shape
+-- ("PT_WALL_SHELF_SHAPE"): "U" with both sides, "L" with one, "I" straight.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_WALL_SHELF_U', 0), ('N_WALL_SHELF_L', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_WALL_SHELF_U', 'PT_WALL_SHELF_SHAPE', 'SHELF_SHAPE_U', 0, 0),
+    ('N_WALL_SHELF_L', 'PT_WALL_SHELF_SHAPE', 'SHELF_SHAPE_L', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_SHELF', 2), ('A_WS', 0), ('SEL_WALL_SHELF_SHAPE', 1), ('A_WS_U', 0), ('A_WS_L', 0), ('A_WS_I', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_WS', 'WS-'), ('A_WS_U', 'U'), ('A_WS_L', 'L'), ('A_WS_I', 'I');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_WS_U', 'A_WS_U', 'N_WALL_SHELF_U'), ('C_WS_L', 'A_WS_L', 'N_WALL_SHELF_L');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_WALL_SHELF_SHAPE', 'C_WS_U', 1), ('SEL_WALL_SHELF_SHAPE', 'C_WS_L', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_WALL_SHELF_SHAPE', 'A_WS_I');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_SHELF', 'A_WS', 1), ('MC_WALL_SHELF', 'SEL_WALL_SHELF_SHAPE', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_SHELF', 'qrv_wall_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WS-I', 59.0), ('WS-L', 79.0), ('WS-U', 99.0);
+
+-- ---- Wall spots, audio sets and plateaus ----
+-- Stand-in codes chosen for the demo: the spot "WSP-STD", the plateau
+-- "WPL-STD"; an audio set "WAS-" then "D" for the docking-station variant
+-- ("PT_WALL_AUDIOSET_VARIANT" "ASV_DOCKING_STATION") or "B" for Bluetooth.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_WALL_AUDIOSET_DOCKING', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_WALL_AUDIOSET_DOCKING', 'PT_WALL_AUDIOSET_VARIANT', 'ASV_DOCKING_STATION', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_SPOT', 0), ('MC_WALL_PLATEAU', 0), ('MC_WALL_AUDIOSET', 2), ('A_WAS', 0), ('SEL_WALL_AUDIOSET', 1),
+    ('A_WAS_D', 0), ('A_WAS_B', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_WALL_SPOT', 'WSP-STD'), ('MC_WALL_PLATEAU', 'WPL-STD'), ('A_WAS', 'WAS-'), ('A_WAS_D', 'D'), ('A_WAS_B', 'B');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_WAS_D', 'A_WAS_D', 'N_WALL_AUDIOSET_DOCKING');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_WALL_AUDIOSET', 'C_WAS_D', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_WALL_AUDIOSET', 'A_WAS_B');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_WALL_AUDIOSET', 'A_WAS', 1), ('MC_WALL_AUDIOSET', 'SEL_WALL_AUDIOSET', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_SPOT', 'qrv_wall_spot'),
+    ('MC_WALL_PLATEAU', 'qrv_wall_plateau'),
+    ('MC_WALL_AUDIOSET', 'qrv_wall_audioset');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WSP-STD', 39.0), ('WPL-STD', 149.0), ('WAS-D', 249.0), ('WAS-B', 229.0);
+
+-- ---- Floating wall drawers ----
+-- Stand-in code chosen for the demo: "WD-STD".
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WALL_DRAWER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_WALL_DRAWER', 'WD-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WALL_DRAWER', 'qrv_wall_drawer');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WD-STD', 189.0);

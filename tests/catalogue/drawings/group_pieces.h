@@ -29,6 +29,8 @@ private:
 class wall_panel : public piece<zel::wall_panel_std>
 {
 public:
+    // Stand-ins take the size they are given.
+    bool adapt_size(vector3<int>&) override { return true; }
     bool is_rotated() const override { return false; }
     bool has_side_panel(int) const override { return false; }
 };
@@ -36,12 +38,15 @@ public:
 class addon_panel : public piece<zel::wall_addon_panel>
 {
 public:
+    bool adapt_size(vector3<int>&) override { return true; }
+    void calc_env_dependencies() override {}
     bool is_rotated() const override { return false; }
 };
 
 class wall_spot : public piece<zel::wall_spot>
 {
 public:
+    bool adapt_size(vector3<int>&) override { return true; }
     bool is_rotated() const override { return false; }
 };
 

@@ -2,11 +2,14 @@
 // (the change, the undo step they ask for, the beep for a wrong object), the
 // delete from a menu, and the entries the menu builder offers.
 #include "../doubles/doubles.h"
+#include "../drawings/group_pieces.h"
+#include "../room_walls.h"
 
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/wall_attachment.h"
+#include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
@@ -20,6 +23,7 @@
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/space/object_space.h"
@@ -446,6 +450,79 @@ TEST_F(interior_menus, AShelfInAModuleOffersItsEntriesTranslatedAndItsDeleteIsOn
     erase->trigger();
     EXPECT_EQ(m->get_child_objects().size(), 1u);
     EXPECT_EQ(undo_steps, 2);
+}
+
+// A standard wall panel on a wall: delete, the grain as far as its size
+// allows it, and the side-panel option ticked; each change is one undo step
+// and the panel deleted from its menu takes what hangs on it along.
+TEST_F(interior_menus, AWallPanelOffersItsGrainAndItsSidePanelsAndGoesWithWhatHangsOnIt)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<wall_info>});
+    catalogue_rooms::add_room_walls(*space);
+    auto* panel = new zel::wall_panel_std(nullptr);
+    space->add_object(panel);
+    panel->set_precise_placing(true);
+    panel->set_position({10000, 0, 0});
+    panel->set_size({20000, 12000, 440});
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, panel, {}, nullptr));
+    QMenu* sub = submenu(menu, "menu_" + panel->class_id());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(entry(sub, "UIGEN_DELETE"), nullptr);
+    QMenu* grain = submenu(*sub, "UICM_MATERIAL_DIRECTION");
+    ASSERT_NE(grain, nullptr);
+    QAction* vertical = entry(grain, "GT_VERTICAL");
+    QAction* horizontal = entry(grain, "GT_HORIZONTAL");
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_TRUE(vertical->isChecked());
+    EXPECT_TRUE(vertical->isEnabled()) << "2000 x 1200 mm fits a board with the grain up";
+    EXPECT_TRUE(horizontal->isEnabled());
+    QAction* sides = entry(sub, "ODN_WALL_PANEL_WITH_SIDES");
+    ASSERT_NE(sides, nullptr);
+    EXPECT_FALSE(sides->isChecked());
+
+    horizontal->trigger();
+    EXPECT_TRUE(panel->is_rotated());
+    sides->trigger();
+    EXPECT_TRUE(panel->has_sides());
+    EXPECT_TRUE(panel->has_side_panel(0));
+    EXPECT_EQ(undo_steps, 2);
+
+    panel->set_size({27000, 7000, 3220});
+    QMenu again;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&again, panel, {}, nullptr));
+    QMenu* grain_again = submenu(again, "UICM_MATERIAL_DIRECTION");
+    ASSERT_NE(grain_again, nullptr);
+    EXPECT_FALSE(entry(grain_again, "GT_VERTICAL")->isEnabled()) << "2700 mm across the grain fits no board";
+    EXPECT_TRUE(entry(grain_again, "GT_HORIZONTAL")->isChecked());
+    EXPECT_TRUE(entry(submenu(again, "menu_" + panel->class_id()), "ODN_WALL_PANEL_WITH_SIDES")->isChecked());
+
+    auto* spot = drawing_pieces::place<drawing_pieces::wall_spot>(*space, {15000, 3000, 440}, {450, 450, 1100});
+    const std::string spot_id = spot->get_id();
+    entry(submenu(again, "menu_" + panel->class_id()), "UIGEN_DELETE")->trigger();
+    EXPECT_EQ(space->find_object(spot_id), nullptr);
+    EXPECT_TRUE(space->get_objects().empty());
+    EXPECT_EQ(undo_steps, 3);
+
+    auto* shelf = new zel::wall_shelf(nullptr);
+    space->add_object(shelf);
+    QMenu shelf_menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&shelf_menu, shelf, {}, nullptr));
+    QMenu* shelf_sub = submenu(shelf_menu, "menu_" + shelf->class_id());
+    ASSERT_NE(shelf_sub, nullptr);
+    ASSERT_NE(entry(shelf_sub, "GT_RIGHT"), nullptr);
+    EXPECT_EQ(entry(shelf_sub, "GT_RIGHT")->text().toStdString(), "ODN_SIDE: GT_RIGHT");
+    EXPECT_FALSE(entry(shelf_sub, "GT_RIGHT")->isChecked());
+    entry(shelf_sub, "GT_RIGHT")->trigger();
+    EXPECT_TRUE(shelf->has_side(1));
+    EXPECT_FALSE(shelf->has_side(0));
+    EXPECT_EQ(shelf->get_height(), 1500);
+    EXPECT_EQ(undo_steps, 4);
+
+    zel::menus::cm_toggle_wall_panel_sides(nullptr, board = new zel::shelf(nullptr));
+    EXPECT_EQ(beeps, 1);
+    delete board;
+    free_interior_policies();
 }
 
 // The thickener entry of a Servetto pull-out (a tie rack) carries its state and switches it.
