@@ -1,6 +1,7 @@
 // The object groups of the order drawings.
 #include "catalogue/drawings/object_groups.h"
 
+#include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/line_parts.h"
 #include "modelbase/objects/frames.h"
@@ -21,7 +22,8 @@ int whole_degrees(double rotation)
 
 bool is_group_kind(const object* o)
 {
-    return dynamic_cast<const base_wall_panel_object*>(o) || dynamic_cast<const pellam_interior*>(o) ||
+    return dynamic_cast<const base_wall_panel_object*>(o) || dynamic_cast<const wall_drawer*>(o) ||
+           dynamic_cast<const pellam_interior*>(o) ||
            dynamic_cast<const stepped_bed*>(o) || dynamic_cast<const torva_plateau*>(o) ||
            dynamic_cast<const brantel_element_base*>(o);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../model/model_stubs.h"
+#include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/line_parts.h"
 #include "graphics/primitives/box.h"
@@ -52,6 +53,13 @@ public:
 
 class plateau : public piece<zel::torva_plateau>
 {
+};
+
+class wall_drawer : public piece<zel::wall_drawer>
+{
+public:
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_position(vector3<int>&, int) override { return true; }
 };
 
 // Adds the piece to the space at the position, turned and sized.

@@ -102,6 +102,21 @@ TEST(object_groups, the_candidate_order_is_a_strict_weak_ordering_for_rotations_
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), group_order_less));
 }
 
+// A floating drawer hung on a wall panel is drawn with the panel's group.
+TEST(object_groups, a_wall_drawer_on_a_panel_is_in_the_panels_group)
+{
+    zel::object_space space(nullptr);
+    auto* panel =
+        place<drawing_pieces::wall_panel>(space, vector3<int>(0, 0, 0), vector3<int>(6000, 20000, 200));
+    auto* drawer =
+        place<drawing_pieces::wall_drawer>(space, vector3<int>(1000, 8000, 200), vector3<int>(4000, 1000, 2000));
+    const std::vector<printer::drawing_obj_group> groups = build_object_groups(&space);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].objects.size(), 2u);
+    EXPECT_NE(std::find(groups[0].objects.begin(), groups[0].objects.end(), drawer), groups[0].objects.end());
+    EXPECT_NE(std::find(groups[0].objects.begin(), groups[0].objects.end(), panel), groups[0].objects.end());
+}
+
 TEST(object_groups, the_extent_of_one_piece_on_the_floor_has_the_margins)
 {
     zel::object_space space(nullptr);
