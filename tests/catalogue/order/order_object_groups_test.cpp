@@ -52,16 +52,20 @@ public:
     std::string get_display_name() const override { return "Cabinet"; }
 };
 
-// One fixed code and price for each type the group lists.
+// One fixed code and price for each type the group lists whose class the
+// seed has no rule for (the wall panel and the audio set take the seed's).
 std::string stand_in_rules()
 {
-    const std::pair<const char*, const char*> types[] = {
-        {"qrv_wall_panel_std", "WP-T"},     {"qrv_wall_audioset", "WA-T"},  {"qrv_tovan_bed", "BT-T"},
-        {"qrv_brantel_element", "BE-T"},    {"qrv_brantel_shelf", "BS-T"},  {"qrv_brantel_drawer", "BD-T"},
-        {"qrv_brantel_turning_door", "BTD-T"}};
+    const struct
+    {
+        const char* type;
+        const char* code;
+        int price;
+    } types[] = {{"qrv_tovan_bed", "BT-T", 30},       {"qrv_brantel_element", "BE-T", 40},
+                 {"qrv_brantel_shelf", "BS-T", 50},   {"qrv_brantel_drawer", "BD-T", 60},
+                 {"qrv_brantel_turning_door", "BTD-T", 70}};
     std::string sql;
-    int price = 10;
-    for (const auto& [type, code] : types) {
+    for (const auto& [type, code, price] : types) {
         const std::string id = std::string("MC_T_") + code;
         sql += "INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('" + id + "', 0);\n";
         sql += "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('" + id + "', '" + std::string(code) + "');\n";
@@ -69,7 +73,6 @@ std::string stand_in_rules()
                std::string(type) + "');\n";
         sql += "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('" + std::string(code) + "', " + std::to_string(price) +
                ");\n";
-        price += 10;
     }
     return sql;
 }
@@ -132,8 +135,8 @@ TEST_F(object_groups_order, a_group_lists_its_objects_in_type_order_and_its_bran
     EXPECT_EQ(text.substr(block, end - block), R"(  text2: Object group A
 line:  
 table
- |1.A|   1 |WP-T||Wall panel|A003| 600  x  700  x   50 |    10.00|    10.00|
- |2.A|   1 |WA-T||Audio set|||    20.00|    20.00|
+ |1.A|   1 |WP-PV||Wall panel|A003| 600  x  700  x   50 |   129.00|   129.00|
+ |2.A|   1 |WAS-B||Audio set|||   229.00|   229.00|
  |3.A|   1 |BT-T||Tovan bed|A003| 600  x  700  x   50 |    30.00|    30.00|
  |4.A|   1 |BE-T||Brantel element|A003| 600  x  700  x   50 |    40.00|    40.00|
  |5.A|   1 |BS-T||Brantel shelf|A003| 600  x  700  x   50 |    50.00|    50.00|
@@ -142,7 +145,7 @@ table
  |7.A|   1 |BE-T||Brantel element|A003| 400  x  700  x   50 |    40.00|    40.00|
  |8.A|   1 |BTD-T||Brantel door|A003| 600  x  700  x   50 |    70.00|    70.00|
  |||||||||__________________|
- |||||Subtotal||||   260.00|
+ |||||Subtotal||||   588.00|
 line:  
 table noheader
   text2: Colours
