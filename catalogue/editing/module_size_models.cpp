@@ -1,11 +1,17 @@
 // The module width model.
 #include "catalogue/editing/module_size_models.h"
 
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/collision.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel {
@@ -82,6 +88,270 @@ void edit_walled_modules::apply()
     if (m_interior->get_object_space()) {
         m_interior->get_object_space()->trigger_OnChanged(m_interior);
     }
+}
+
+} // namespace zel
+
+namespace zel {
+
+namespace {
+
+const interior_info* policy_of(const module* m, const interior_info* fallback)
+{
+    const interior_info* info = m ? m->get_interior_info() : nullptr;
+    return info ? info : fallback;
+}
+
+// The interior's size along one axis, taken unchanged.
+void set_interior_extent(walled_interior& interior, int axis, int value)
+{
+    const bool precise = interior.precise_placing();
+    interior.set_precise_placing(true);
+    vector3<int> size = interior.get_size();
+    (axis == 1 ? size.y : size.z) = value;
+    interior.set_size(size);
+    interior.set_precise_placing(precise);
+}
+
+void notify(walled_interior* interior)
+{
+    if (interior && interior->get_object_space()) {
+        interior->get_object_space()->trigger_OnChanged(interior);
+    }
+}
+
+// Whether o is the interior or lies in it.
+bool belongs_to(const object* o, const object* interior)
+{
+    for (; o; o = o->get_parent()) {
+        if (o == interior) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A module's height above the floor clearance its line counts into it.
+int clearance_in_height(const interior_info* info, const walled_interior* interior)
+{
+    return info && info->module_heights_include_allowance() ? info->get_height_allowance(interior) : 0;
+}
+
+} // namespace
+
+// ---- depths ----
+
+edit_module_depths::edit_module_depths(walled_interior* interior)
+    : edit_sizes("ODN_WALLED_MODULE"), m_interior(interior)
+{
+    if (!interior) {
+        return;
+    }
+    const interior_info* line = interior->get_interior_info();
+    for (module* m : interior->get_modules()) {
+        const interior_info* info = policy_of(m, line);
+        util::bounded_size e;
+        const int inset = info ? info->get_front_inset() : 0;
+        e.value = m->get_depth() - inset;
+        if (!info || !info->depth_excludes_backpanel()) {
+            e.value -= m->get_backpanel_space();
+        }
+        if (info) {
+            const std::vector<int> depths = info->get_standard_depths();
+            e.min = info->get_min_depth(m);
+            e.max = depths.empty() ? std::max<int>(e.min, static_cast<int>(e.value)) : depths.back() - inset;
+            for (int d : depths) {
+                e.standard_values.push_back(d - inset);
+            }
+        } else {
+            e.min = e.max = static_cast<int>(e.value);
+        }
+        e.alignment = m->get_position().z == interior->get_depth_offset() ? 0 : 1;
+        add_entry(e, m);
+    }
+}
+
+edit_module_depths::~edit_module_depths() = default;
+
+void edit_module_depths::highlight_entry(int index)
+{
+    show_highlight(index, highlight_offset, highlight_margin);
+    notify(m_interior);
+}
+
+bool edit_module_depths::set_entry_size(unsigned index, int size)
+{
+    util::bounded_size& e = get_entry(index);
+    if (size < e.min || size > e.max) {
+        return false;
+    }
+    e.value = size;
+    apply();
+    return true;
+}
+
+bool edit_module_depths::set_entry_alignment(unsigned index, int alignment)
+{
+    get_entry(index).alignment = alignment;
+    apply();
+    return true;
+}
+
+void edit_module_depths::apply()
+{
+    if (!m_interior) {
+        return;
+    }
+    const std::vector<module*> modules = m_interior->get_modules();
+    const std::size_t n = std::min<std::size_t>(modules.size(), size());
+    const interior_info* line = m_interior->get_interior_info();
+    std::vector<int> depths(n);
+    int deepest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const interior_info* info = policy_of(modules[i], line);
+        int d = static_cast<int>(get_entry(static_cast<unsigned>(i)).value + (info ? info->get_front_inset() : 0));
+        if (!info || !info->depth_excludes_backpanel()) {
+            d += modules[i]->get_backpanel_space();
+        }
+        depths[i] = d;
+        deepest = std::max(deepest, d);
+    }
+    const int offset = m_interior->get_depth_offset();
+    set_interior_extent(*m_interior, 2, offset + deepest);
+    corner_module* left = nullptr;
+    corner_module* right = nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+        module* m = modules[i];
+        m->set_depth(depths[i]);
+        vector3<int> p = m->get_position();
+        p.z = get_entry(static_cast<unsigned>(i)).alignment == 0 ? offset : m_interior->get_depth() - m->get_depth();
+        m->set_position(p);
+        if (i == 0) {
+            left = dynamic_cast<corner_module*>(m->get_left_module());
+        }
+        if (i + 1 == n) {
+            right = dynamic_cast<corner_module*>(m->get_right_module());
+        }
+    }
+    m_interior->relayout_modules();
+    if (left && n > 0) {
+        left->set_right_depth(modules.front()->get_depth());
+    }
+    if (right && n > 0) {
+        right->set_left_depth(modules[n - 1]->get_depth());
+    }
+    m_conflict = 0;
+    if (const object_space* space = m_interior->get_object_space()) {
+        std::vector<collision_box> others;
+        for (const collision_box& b : get_toplevel_collision_boxes(*space)) {
+            if (!belongs_to(b.get_object(), m_interior)) {
+                others.push_back(b);
+            }
+        }
+        if (detect_collision(m_interior->get_collision_boxes(), others, 0.001)) {
+            m_conflict = 1;
+        }
+    }
+    show_highlight(m_selected, highlight_offset, highlight_margin);
+    notify(m_interior);
+}
+
+// ---- heights ----
+
+edit_module_heights::edit_module_heights(walled_interior* interior)
+    : edit_sizes("ODN_WALLED_MODULE"), m_interior(interior)
+{
+    if (!interior) {
+        return;
+    }
+    const interior_info* line = interior->get_interior_info();
+    const std::vector<module*> modules = interior->get_modules();
+    for (module* m : modules) {
+        util::bounded_size e;
+        e.value = m->get_height() - clearance_in_height(policy_of(m, line), interior);
+        if (line) {
+            const std::vector<int> heights = line->get_standard_heights();
+            e.min = line->get_min_height(interior);
+            e.max = heights.empty() ? std::max<int>(e.min, static_cast<int>(e.value)) : heights.back();
+            e.standard_values = heights;
+        } else {
+            e.min = e.max = static_cast<int>(e.value);
+        }
+        add_entry(e, m);
+    }
+    if (!modules.empty()) {
+        left_corner = dynamic_cast<corner_module*>(modules.front()->get_left_module());
+        right_corner = dynamic_cast<corner_module*>(modules.back()->get_right_module());
+    }
+}
+
+edit_module_heights::~edit_module_heights() = default;
+
+void edit_module_heights::highlight_entry(int index)
+{
+    show_highlight(index, highlight_offset, highlight_margin);
+    notify(m_interior);
+}
+
+bool edit_module_heights::set_entry_size(unsigned index, int size)
+{
+    util::bounded_size& e = get_entry(index);
+    if (size < e.min || size > e.max) {
+        return false;
+    }
+    e.value = size;
+    apply();
+    return true;
+}
+
+bool edit_module_heights::set_entry_alignment(unsigned index, int alignment)
+{
+    get_entry(index).alignment = alignment;
+    apply();
+    return true;
+}
+
+void edit_module_heights::apply()
+{
+    if (!m_interior) {
+        return;
+    }
+    const std::vector<module*> modules = m_interior->get_modules();
+    const std::size_t n = std::min<std::size_t>(modules.size(), size());
+    const interior_info* line = m_interior->get_interior_info();
+    int highest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        highest = std::max(highest, static_cast<int>(get_entry(static_cast<unsigned>(i)).value));
+    }
+    const int clearance = line ? line->get_height_allowance(m_interior) : 0;
+    set_interior_extent(*m_interior, 1, clearance + highest);
+    // The corners keep the height they have: adding their own y again on
+    // every apply would raise them by it each time.
+    for (corner_module* c : {left_corner, right_corner}) {
+        if (c) {
+            c->set_height(c->get_height());
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        module* m = modules[i];
+        const int h = static_cast<int>(get_entry(static_cast<unsigned>(i)).value);
+        const int below = clearance_in_height(policy_of(m, line), m_interior);
+        auto* walled = dynamic_cast<walled_module*>(m);
+        const bool manual = (walled && walled->is_manual_height()) || m->get_height() != below + h;
+        if (walled) {
+            walled->set_manual_height(false);
+        }
+        m->set_height(below + h);
+        get_entry(static_cast<unsigned>(i)).value = m->get_height() - below;
+        if (walled) {
+            walled->set_manual_height(manual);
+        }
+    }
+    for (module_side* side : m_interior->get_sides()) {
+        side->update_height();
+    }
+    show_highlight(m_selected, highlight_offset, highlight_margin);
+    notify(m_interior);
 }
 
 } // namespace zel

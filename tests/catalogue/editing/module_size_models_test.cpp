@@ -7,9 +7,12 @@
 #include "../room_walls.h"
 
 #include "catalogue/editing/module_size_models.h"
+#include "catalogue/interiors/walled_module.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace qrvtest {
@@ -113,4 +116,172 @@ TEST_F(module_widths, a_single_module_cannot_change_its_width_alone)
 }
 
 } // namespace catalogue_editing_module_size_models_test
+} // namespace qrvtest
+
+namespace qrvtest {
+namespace catalogue_editing_module_depth_height_models_test {
+
+using line_run::line_interior;
+using line_run::t;
+
+std::vector<int> depths_of(const zel::interior& run)
+{
+    std::vector<int> d;
+    for (const zel::module* m : run.get_modules()) {
+        d.push_back(m->get_depth());
+    }
+    return d;
+}
+
+std::vector<int> heights_of(const zel::interior& run)
+{
+    std::vector<int> h;
+    for (const zel::module* m : run.get_modules()) {
+        h.push_back(m->get_height());
+    }
+    return h;
+}
+
+struct module_depths_heights : interior_test_support::interior_test
+{
+    // Three modules of 5000 in an interior 6000 deep and 23000 high.
+    line_interior* run_of_three()
+    {
+        catalogue_rooms::add_room_walls(*space);
+        line.min_width = 3000;
+        line.max_width = 9000;
+        line.min_depth = 3000;
+        line.front_inset = 100;
+        line.standard_depths = {5000, 6000, 7000};
+        line.min_height = 10000;
+        line.standard_heights = {20000, 23000, 24000};
+        auto* r = add(new line_interior);
+        r->set_interior_info(&line);
+        zel::module_info record;
+        record.set_width(5000);
+        r->set_module_info(record);
+        EXPECT_NE(r->place({1000, 0, 0}, {3 * (5000 + t) + t, 23000, 6000}), nullptr);
+        return r;
+    }
+};
+
+TEST_F(module_depths_heights, depth_entries_leave_out_the_front_inset_and_take_the_line_limits)
+{
+    line_interior* r = run_of_three();
+    const int depth = r->get_modules()[0]->get_depth();
+    zel::edit_module_depths model(r);
+    ASSERT_EQ(model.size(), 3u);
+    EXPECT_EQ(model.get_item_name(), "ODN_WALLED_MODULE");
+    EXPECT_EQ(model.get_entry(1).value, depth - 100);
+    EXPECT_EQ(model.get_entry(1).min, 3000);
+    EXPECT_EQ(model.get_entry(1).max, 6900);
+    EXPECT_EQ(model.get_entry(1).standard_values, (std::vector<int>{4900, 5900, 6900}));
+    EXPECT_EQ(model.get_entry(1).alignment, 0);
+}
+
+TEST_F(module_depths_heights, a_deeper_module_deepens_the_interior_and_alignment_one_sits_at_the_far_side)
+{
+    line_interior* r = run_of_three();
+    zel::edit_module_depths model(r);
+    const int offset = r->get_depth_offset();
+    const int shallow = r->get_modules()[2]->get_depth();
+    ASSERT_TRUE(model.set_entry_size(0, 6400));
+    EXPECT_EQ(r->get_modules()[0]->get_depth(), 6500) << "the front inset added back";
+    EXPECT_EQ(r->get_depth(), offset + 6500);
+    EXPECT_EQ(r->get_modules()[2]->get_depth(), shallow) << "no redistribution";
+    ASSERT_TRUE(model.set_entry_alignment(2, 1));
+    const zel::module* far = r->get_modules()[2];
+    EXPECT_EQ(far->get_position().z + far->get_depth(), r->get_depth()) << "flush with the far side";
+    EXPECT_EQ(r->get_modules()[1]->get_position().z, offset);
+    // A model built again reads the alignment back from the design.
+    zel::edit_module_depths again(r);
+    EXPECT_EQ(again.get_entry(2).alignment, 1);
+    EXPECT_EQ(again.get_entry(1).alignment, 0);
+}
+
+struct refused_size
+{
+    const char* name;
+    bool depths;
+    int size;
+};
+
+class a_size_beyond_the_limits : public module_depths_heights, public ::testing::WithParamInterface<refused_size>
+{
+};
+
+TEST_P(a_size_beyond_the_limits, IsRefusedAndNothingChanges)
+{
+    line_interior* r = run_of_three();
+    const std::vector<int> depths = depths_of(*r);
+    const std::vector<int> heights = heights_of(*r);
+    const vector3<int> size = r->get_size();
+    std::unique_ptr<zel::edit_sizes> model;
+    if (GetParam().depths) {
+        model = std::make_unique<zel::edit_module_depths>(r);
+    } else {
+        model = std::make_unique<zel::edit_module_heights>(r);
+    }
+    const double before = model->get_entry(1).value;
+    EXPECT_FALSE(model->set_entry_size(1, GetParam().size));
+    EXPECT_EQ(model->get_entry(1).value, before);
+    EXPECT_EQ(depths_of(*r), depths);
+    EXPECT_EQ(heights_of(*r), heights);
+    EXPECT_EQ(r->get_size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(models, a_size_beyond_the_limits,
+                         ::testing::Values(refused_size{"depth_below", true, 2999},
+                                           refused_size{"depth_above", true, 6901},
+                                           refused_size{"height_below", false, 9999},
+                                           refused_size{"height_above", false, 24001}),
+                         [](const ::testing::TestParamInfo<refused_size>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class applying_heights_twice : public module_depths_heights, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Whether or not the line counts the floor clearance into module heights,
+// applying the entries again leaves every height where it is.
+TEST_P(applying_heights_twice, ChangesNothing)
+{
+    line.heights_include_allowance = GetParam();
+    line_interior* r = run_of_three();
+    zel::edit_module_heights model(r);
+    const std::vector<int> heights = heights_of(*r);
+    model.apply();
+    EXPECT_EQ(heights_of(*r), heights) << "the entries as read";
+    ASSERT_TRUE(model.set_entry_size(1, 20000));
+    const std::vector<int> changed = heights_of(*r);
+    const int interior_height = r->get_height();
+    model.apply();
+    model.apply();
+    EXPECT_EQ(heights_of(*r), changed);
+    EXPECT_EQ(r->get_height(), interior_height);
+    EXPECT_EQ(changed[1], (GetParam() ? 50 : 0) + 20000);
+}
+
+INSTANTIATE_TEST_SUITE_P(lines, applying_heights_twice, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "clearance_in_heights" : "heights_alone");
+                         });
+
+TEST_F(module_depths_heights, a_changed_height_marks_its_module_manual_and_the_same_height_does_not)
+{
+    line_interior* r = run_of_three();
+    zel::edit_module_heights model(r);
+    auto manual = [&](int i) { return dynamic_cast<zel::walled_module*>(r->get_modules()[static_cast<std::size_t>(i)])->is_manual_height(); };
+    ASSERT_FALSE(manual(0));
+    ASSERT_TRUE(model.set_entry_size(0, static_cast<int>(model.get_entry(0).value)));
+    EXPECT_FALSE(manual(0));
+    ASSERT_TRUE(model.set_entry_size(1, 21000));
+    EXPECT_TRUE(manual(1));
+    EXPECT_FALSE(manual(2)) << "no other module touched";
+    EXPECT_EQ(r->get_height(), 50 + static_cast<int>(std::max({model.get_entry(0).value, model.get_entry(1).value,
+                                                                model.get_entry(2).value})));
+}
+
+} // namespace catalogue_editing_module_depth_height_models_test
 } // namespace qrvtest
