@@ -51,4 +51,12 @@ class object;
 // The interior menu's "UIGEN_EDIT_WIDTHS": the dialog over the active window.
 void cm_edit_module_widths(QObject* sender, object* o);
 
+class module_internal_side;
+// The compartments of the side's module, captioned "UICM_EXACTPOSITION":
+// OK asks for an undo step for the side, Cancel returns to the last one (the
+// model emptied first). True after OK; false without a walled module.
+bool show_edit_compartments_dialog(QWidget* parent, module_internal_side& side);
+// The internal side menu's "UICM_EXACTPOSITION".
+void cm_exact_position(QObject* sender, object* o);
+
 } // namespace zel

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zel {
 
@@ -352,6 +353,141 @@ void edit_module_heights::apply()
     }
     show_highlight(m_selected, highlight_offset, highlight_margin);
     notify(m_interior);
+}
+
+} // namespace zel
+
+namespace zel {
+
+// ---- compartments ----
+
+edit_internal_side_position::edit_internal_side_position(walled_module* module)
+    : edit_sizes("UIFS_PART"), m_module(module)
+{
+    if (!module) {
+        return;
+    }
+    std::map<int, module_internal_side*> by_x;
+    for (object* child : module->get_child_objects()) {
+        if (auto* side = dynamic_cast<module_internal_side*>(child)) {
+            by_x.emplace(side->get_position().x, side); // the first one found at an x stays
+        }
+    }
+    // The line's module widths bound a compartment, as the side's own
+    // position rule keeps the outer compartments to the least one; a
+    // compartment already narrower or wider keeps its width as its limit, so
+    // that opening the dialog moves nothing.
+    const interior_info* info = module->get_interior_info();
+    util::bounded_size e;
+    if (info) {
+        e.standard_values = info->get_standard_widths();
+    }
+    auto add_compartment = [&](int width, object* side) {
+        e.value = width;
+        e.min = info ? std::min(info->get_min_width(module), width) : width;
+        e.max = info ? std::max(info->get_max_width(module), width) : width;
+        add_entry(e, side);
+    };
+    int p = 0;
+    int total = 0;
+    for (const auto& [x, side] : by_x) {
+        add_compartment(x - p, side);
+        m_sides.push_back(side);
+        total += x - p;
+        p = x + side->get_width();
+    }
+    add_compartment(module->get_internal_width() - p, nullptr);
+    total += module->get_internal_width() - p;
+    set_total(total);
+    set_round_to_mm(true);
+}
+
+// The module may be gone by now (a revert after Cancel): nothing of it is touched.
+edit_internal_side_position::~edit_internal_side_position() = default;
+
+module_internal_side* edit_internal_side_position::find_side(const module_internal_side* side) const
+{
+    if (!m_module || !side) {
+        return nullptr;
+    }
+    for (object* child : m_module->get_child_objects()) {
+        if (child == side) {
+            return dynamic_cast<module_internal_side*>(child);
+        }
+    }
+    return nullptr;
+}
+
+void edit_internal_side_position::refresh_objects()
+{
+    for (std::size_t i = 0; i < m_sides.size(); ++i) {
+        m_sides[i] = find_side(m_sides[i]);
+        if (i < m_objects.size()) {
+            m_objects[i] = m_sides[i];
+        }
+    }
+}
+
+void edit_internal_side_position::highlight_entry(int index)
+{
+    highlight_compartment(index, highlight_offset, highlight_margin);
+    if (m_module && m_module->get_object_space()) {
+        m_module->get_object_space()->trigger_OnChanged(m_module);
+    }
+}
+
+void edit_internal_side_position::highlight_compartment(int index, const vector3<int>& offset,
+                                                        const vector3<int>& margin)
+{
+    m_selected = index;
+    if (!m_module) {
+        return;
+    }
+    m_module->extra_primitives.clear();
+    if (index < 0 || static_cast<unsigned>(index) >= size()) {
+        return;
+    }
+    refresh_objects();
+    const auto i = static_cast<std::size_t>(index);
+    int x = 0;
+    for (std::size_t j = 0; j < i; ++j) {
+        x += static_cast<int>(m_data[j].value) + (j < m_sides.size() && m_sides[j] ? m_sides[j]->get_width() : 0);
+    }
+    const module_internal_side* left = i > 0 && i - 1 < m_sides.size() ? m_sides[i - 1] : nullptr;
+    const module_internal_side* right = i < m_sides.size() ? m_sides[i] : nullptr;
+    const int height = std::min(left ? left->get_height() : m_module->get_height(),
+                                right ? right->get_height() : m_module->get_height());
+    m_highlight.set_position(vector3<double>(x + offset.x, offset.y, offset.z));
+    m_highlight.set_size(vector3<double>(m_data[i].value + margin.x, height + margin.y,
+                                         m_module->get_depth() + margin.z));
+    m_module->extra_primitives.push_back(&m_highlight);
+}
+
+void edit_internal_side_position::apply()
+{
+    if (!m_module) {
+        return;
+    }
+    refresh_objects();
+    int x = 0;
+    for (std::size_t i = 0; i < m_sides.size() && i < m_data.size(); ++i) {
+        x += static_cast<int>(m_data[i].value);
+        // A move can delete parts that no longer fit: the sides are looked
+        // for again before each one is used.
+        module_internal_side* side = find_side(m_sides[i]);
+        if (!side) {
+            continue;
+        }
+        vector3<int> p = side->get_position();
+        p.x = x;
+        m_module->move_internal_side(side, p);
+        refresh_objects();
+        x += m_sides[i] ? m_sides[i]->get_width() : 0;
+    }
+    highlight_compartment(m_selected, highlight_offset, highlight_margin);
+    if (m_module->get_object_space()) {
+        m_module->get_object_space()->trigger_OnChanged(m_module);
+    }
 }
 
 } // namespace zel

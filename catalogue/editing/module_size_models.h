@@ -11,7 +11,9 @@
 namespace zel {
 
 class corner_module;
+class module_internal_side;
 class walled_interior;
+class walled_module;
 
 class edit_walled_modules : public edit_sizes
 {
@@ -75,6 +77,36 @@ private:
     walled_interior* m_interior;
     corner_module* left_corner = nullptr;
     corner_module* right_corner = nullptr;
+};
+
+// zel::edit_internal_side_position: the compartments of one walled module
+// between its internal sides, left to right, one entry per compartment (the
+// last one has no side of its own and is what remains), kept at their sum in
+// whole millimetres: moving one side moves the compartments beside it. A
+// compartment is held to the line's module widths (widened to its own width
+// where it already lies outside them). A side is used only while it is
+// still one of the module's children, so one that went meanwhile (a move can
+// delete parts that no longer fit) is passed over.
+class edit_internal_side_position : public edit_sizes
+{
+public:
+    explicit edit_internal_side_position(walled_module* module);
+    ~edit_internal_side_position() override;
+
+    void highlight_entry(int index) override;
+    void apply() override;
+
+private:
+    // The side when it is still a child of the module (compared, never
+    // dereferenced), else null.
+    module_internal_side* find_side(const module_internal_side* side) const;
+    // The entries' objects: the sides there still are, null for one gone.
+    void refresh_objects();
+    void highlight_compartment(int index, const vector3<int>& offset, const vector3<int>& margin);
+
+    walled_module* m_module;
+    // The sides in x order, one per entry but the last.
+    std::vector<module_internal_side*> m_sides;
 };
 
 } // namespace zel

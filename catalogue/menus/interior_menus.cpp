@@ -818,6 +818,9 @@ void quorvane_bcm_visitor::visit(module_internal_side& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    if (dynamic_cast<walled_module*>(o.get_parent())) {
+        add_entry(sub, o, "UICM_EXACTPOSITION", cm_exact_position);
+    }
     if (of_rundvik_family(o)) {
         add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
     }

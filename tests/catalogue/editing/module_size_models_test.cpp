@@ -7,6 +7,7 @@
 #include "../room_walls.h"
 
 #include "catalogue/editing/module_size_models.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/walled_module.h"
 
 #include <gtest/gtest.h>
@@ -284,4 +285,118 @@ TEST_F(module_depths_heights, a_changed_height_marks_its_module_manual_and_the_s
 }
 
 } // namespace catalogue_editing_module_depth_height_models_test
+} // namespace qrvtest
+
+namespace qrvtest {
+namespace catalogue_editing_compartment_model_test {
+
+using line_run::line_interior;
+using line_run::t;
+
+struct compartments : interior_test_support::interior_test
+{
+    // One module of internal width 12000 with sides of 190 at 4000 and 8000;
+    // module widths from min_width to 9000.
+    zel::walled_module* module_with_two_sides(int min_width)
+    {
+        catalogue_rooms::add_room_walls(*space);
+        line.min_width = min_width;
+        line.max_width = 9000;
+        line.shelf_min_width = 1500;
+        auto* r = add(new line_interior);
+        r->set_interior_info(&line);
+        zel::module_info record;
+        record.set_width(9000);
+        r->set_module_info(record);
+        EXPECT_NE(r->place({1000, 0, 0}, {9000 + 2 * t, 23000, 6000}), nullptr);
+        auto* m = dynamic_cast<zel::walled_module*>(r->get_modules().front());
+        m->set_internal_width(12000);
+        for (int x : {8000, 4000}) {
+            auto* side = new zel::module_internal_side(nullptr);
+            side->set_size(vector3<int>(190, 20000, 5000));
+            m->add_child_object(side);
+            side->set_position(vector3<int>(x, 0, 0));
+            sides.push_back(side);
+        }
+        return m;
+    }
+    std::vector<int> side_xs() const
+    {
+        std::vector<int> xs;
+        for (const zel::module_internal_side* s : sides) {
+            xs.push_back(s->get_position().x);
+        }
+        return xs;
+    }
+    std::vector<zel::module_internal_side*> sides; // right one first
+};
+
+TEST_F(compartments, a_fixed_compartment_is_taken_up_by_the_free_ones_and_the_sides_move)
+{
+    zel::walled_module* m = module_with_two_sides(3000);
+    zel::edit_internal_side_position model(m);
+    ASSERT_EQ(model.size(), 3u);
+    EXPECT_EQ(model.get_item_name(), "UIFS_PART");
+    EXPECT_EQ(model.get_entry(0).value, 4000);
+    EXPECT_EQ(model.get_entry(1).value, 3810);
+    EXPECT_EQ(model.get_entry(2).value, 3810);
+    EXPECT_EQ(model.get_object(0), sides[1]);
+    EXPECT_EQ(model.get_object(2), nullptr) << "the last compartment has no side";
+    model.set_entry_fixed(0, true);
+    ASSERT_TRUE(model.set_entry_size(0, 5000));
+    EXPECT_EQ(model.get_entry(1).value, 3310);
+    EXPECT_EQ(model.get_entry(2).value, 3310);
+    EXPECT_EQ(side_xs(), (std::vector<int>{5000 + 190 + 3310, 5000}));
+    model.apply();
+    EXPECT_EQ(side_xs(), (std::vector<int>{8500, 5000})) << "applying again moves nothing";
+}
+
+// The sides' own position rule keeps the outer compartments to the line's
+// least module width: the model holds them to it too, so the design always
+// shows what the rows say. Compartments already narrower are not raised.
+TEST_F(compartments, the_line_limits_agree_with_the_sides_position_rule)
+{
+    zel::walled_module* m = module_with_two_sides(3000);
+    line.min_width = 3500;
+    zel::edit_internal_side_position model(m);
+    model.apply();
+    EXPECT_EQ(side_xs(), (std::vector<int>{8000, 4000})) << "opening moves nothing";
+    model.set_entry_fixed(0, true);
+    EXPECT_FALSE(model.set_entry_size(0, 5000)) << "3310 is below the line's 3500";
+    EXPECT_EQ(side_xs(), (std::vector<int>{8000, 4000}));
+    ASSERT_TRUE(model.set_entry_size(0, 4500));
+    EXPECT_EQ(side_xs(), (std::vector<int>{4500 + 190 + 3560, 4500}));
+    EXPECT_EQ(m->get_internal_width() - sides[0]->get_position().x - 190, model.get_entry(2).value)
+        << "the sides stand where the rows say";
+}
+
+TEST_F(compartments, a_compartment_the_others_cannot_take_up_is_refused_and_no_side_moves)
+{
+    zel::walled_module* m = module_with_two_sides(3000);
+    zel::edit_internal_side_position model(m);
+    model.set_entry_fixed(0, true);
+    // The other two would get 810 each, below the least shelf width of 1500.
+    EXPECT_FALSE(model.set_entry_size(0, 10000));
+    EXPECT_EQ(side_xs(), (std::vector<int>{8000, 4000}));
+    EXPECT_EQ(model.get_entry(0).value, 4000);
+}
+
+TEST_F(compartments, a_side_gone_meanwhile_is_passed_over)
+{
+    zel::walled_module* m = module_with_two_sides(3000);
+    zel::edit_internal_side_position model(m);
+    model.highlight_entry(1);
+    // The right side goes while the dialog is open (a move may delete parts).
+    m->delete_child(sides[0]);
+    sides.erase(sides.begin());
+    model.set_entry_fixed(0, true);
+    ASSERT_TRUE(model.set_entry_size(0, 4500));
+    EXPECT_EQ(side_xs(), (std::vector<int>{4500}));
+    EXPECT_EQ(model.get_object(1), nullptr);
+    model.highlight_entry(1);
+    model.highlight_entry(-1);
+    EXPECT_TRUE(m->extra_primitives.empty());
+}
+
+} // namespace catalogue_editing_compartment_model_test
 } // namespace qrvtest
