@@ -116,7 +116,6 @@ scbe_module_size::scbe_module_size(QWidget* parent, const QString& label, int si
       m_max(new QLabel(whole_mm(max), parent)),
       m_watcher(new watcher(*this))
 {
-    m_size->setObjectName("size");
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
     m_size->setCompleter(nullptr);
@@ -128,7 +127,6 @@ scbe_module_size::scbe_module_size(QWidget* parent, const QString& label, int si
     zel::ui::connect_guarded(m_size, &QComboBox::activated, m_size, [this] { commit(); });
     if (with_position) {
         m_position = new QComboBox(parent);
-        m_position->setObjectName("position");
         m_position->addItem(text("UIGEN_BACK"));
         m_position->setCurrentIndex(0);
         m_position->installEventFilter(m_watcher);
@@ -318,6 +316,10 @@ TFormEditModuleSizes::TFormEditModuleSizes(QWidget* owner, const refcount_ptr<ze
             row->on_changed = [this](zel::edit_sizes& m) { entry_changed(m); };
             frStructuredScrollbox1->add_entry(refcount_ptr<base_scrollbox_entry>(row));
             m_rows.push_back(row);
+            row->size_box()->setObjectName(QString("cbSize%1").arg(i));
+            if (row->position_box()) {
+                row->position_box()->setObjectName(QString("cbPosition%1").arg(i));
+            }
             row->fill_sizes(e.standard_values);
         }
     }
