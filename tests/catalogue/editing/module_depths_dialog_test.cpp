@@ -7,6 +7,7 @@
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
+#include "size_dialog_typing.h"
 
 #include "catalogue/dialogs/module_depths_form.h"
 #include "catalogue/editing/module_size_models.h"
@@ -51,20 +52,8 @@ std::vector<int> heights_of(const zel::interior& run)
     return h;
 }
 
-// Gives the row's size box the focus and types, as the user does.
-void type_keys(scbe_module_size& row, const QString& text)
-{
-    QLineEdit* edit = row.size_box()->lineEdit();
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(row.size_box(), &in);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void press_enter(scbe_module_size& row)
-{
-    QTest::keyClick(row.size_box()->lineEdit(), Qt::Key_Return);
-}
+using size_dialog_typing::press_enter;
+using size_dialog_typing::type_keys;
 
 struct module_depths_dialog : interior_test_support::interior_test
 {
@@ -91,14 +80,7 @@ struct module_depths_dialog : interior_test_support::interior_test
     }
     template <class Dialog> static void in_dialog(std::function<void(Dialog&)> step)
     {
-        QTimer::singleShot(0, [step] {
-            auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d) << "no size dialog";
-            step(*d);
-            if (d->isVisible()) {
-                d->reject();
-            }
-        });
+        size_dialog_typing::in_dialog<Dialog>(std::move(step));
     }
     QAction* menu_entry(QMenu& menu, const char* key)
     {
