@@ -2,6 +2,7 @@
 #include "catalogue/dialogs/module_depths_form.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/dialogs/module_widths_form.h"
 #include "catalogue/editing/module_size_models.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/menus/interior_commands.h"
@@ -93,7 +94,7 @@ protected:
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                zel::ui::run_guarded("size box Enter", [&] { m_row.commit(); });
+                zel::ui::run_guarded("size box Enter", [&] { m_row.size_change(); });
                 return true; // not the dialog's default button
             }
             break;
@@ -124,7 +125,7 @@ scbe_module_size::scbe_module_size(QWidget* parent, const QString& label, int si
     m_size->installEventFilter(m_watcher);
     m_size->lineEdit()->installEventFilter(m_watcher);
     // A size picked from the list is taken as Enter takes a typed one.
-    zel::ui::connect_guarded(m_size, &QComboBox::activated, m_size, [this] { commit(); });
+    zel::ui::connect_guarded(m_size, &QComboBox::activated, m_size, [this] { size_change(); });
     if (with_position) {
         m_position = new QComboBox(parent);
         m_position->addItem(text("UIGEN_BACK"));
@@ -203,7 +204,7 @@ bool scbe_module_size::is_edited() const
     return shown != decimal_mm(value) && shown != whole_mm(static_cast<int>(value));
 }
 
-bool scbe_module_size::commit()
+bool scbe_module_size::size_change()
 {
     // A message box of a refusal takes the focus: no second commit meanwhile.
     if (!m_sizes || m_committing || !is_edited()) {
@@ -270,7 +271,7 @@ void scbe_module_size::box_exit()
     if (!m_sizes) {
         return;
     }
-    commit();
+    size_change();
     if (m_position) {
         const QSignalBlocker block(m_position);
         const int alignment = m_sizes->get_entry(static_cast<unsigned>(m_index)).alignment;
@@ -361,7 +362,7 @@ void TFormEditModuleSizes::sbOKClick()
     // The buttons take no focus: the box being typed is committed first, and
     // a refused size keeps the dialog open.
     for (scbe_module_size* row : m_rows) {
-        if (row->is_edited() && !row->commit()) {
+        if (row->is_edited() && !row->size_change()) {
             return;
         }
     }
@@ -397,16 +398,7 @@ bool show_module_sizes(QWidget* parent, walled_interior& interior, bool linked)
         ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
         model->highlight_entry(-1);
     }
-    if (!ok) {
-        model->clear(); // its modules go with the return to the last undo step
-    }
-    if (object_space* space = interior.get_object_space()) {
-        if (ok) {
-            space->request_undo(&interior);
-        } else {
-            space->request_revert(&interior);
-        }
-    }
+    keep_or_revert(ok, *model, interior);
     return ok;
 }
 

@@ -41,7 +41,7 @@ public:
     // The box shows the entry's size in millimetres with the decimals it has.
     void update() override;
     // Hands the box's text to the model; false, told, when it was refused.
-    bool commit();
+    bool size_change();
     // Whether the box shows something other than its entry's size.
     bool is_edited() const;
 

@@ -107,21 +107,25 @@ int run_edit_module_widths_dialog(QWidget* parent, edit_sizes& model)
     return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
+void keep_or_revert(bool ok, edit_sizes& model, object& o)
+{
+    if (!ok) {
+        model.clear(); // its objects go with the return to the last undo step
+    }
+    if (object_space* space = o.get_object_space()) {
+        if (ok) {
+            space->request_undo(&o);
+        } else {
+            space->request_revert(&o);
+        }
+    }
+}
+
 bool show_edit_module_widths_dialog(QWidget* parent, walled_interior& interior)
 {
     edit_walled_modules model(&interior);
     const bool ok = run_edit_module_widths_dialog(parent, model) == 1;
-    object_space* space = interior.get_object_space();
-    if (!ok) {
-        model.clear(); // its modules go with the return to the last undo step
-    }
-    if (space) {
-        if (ok) {
-            space->request_undo(&interior);
-        } else {
-            space->request_revert(&interior);
-        }
-    }
+    keep_or_revert(ok, model, interior);
     return ok;
 }
 
@@ -135,17 +139,7 @@ bool show_edit_compartments_dialog(QWidget* parent, module_internal_side& side)
     edit_internal_side_position model(module);
     TFormEditModuleWidths dialog(parent, false, true, "UICM_EXACTPOSITION", &model);
     const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
-    object_space* space = side.get_object_space();
-    if (!ok) {
-        model.clear(); // its sides go with the return to the last undo step
-    }
-    if (space) {
-        if (ok) {
-            space->request_undo(&side);
-        } else {
-            space->request_revert(&side);
-        }
-    }
+    keep_or_revert(ok, model, side);
     return ok;
 }
 

@@ -40,6 +40,11 @@ private:
 
 namespace zel {
 
+class object;
+// After a size dialog on the model: OK asks for an undo step for the object;
+// anything else empties the model and returns to the last undo step.
+void keep_or_revert(bool ok, edit_sizes& model, object& o);
+
 // The widths of the interior's modules: OK asks for an undo step for the
 // interior, Cancel returns to the last undo step (the model emptied first).
 // True after OK.
@@ -47,7 +52,6 @@ bool show_edit_module_widths_dialog(QWidget* parent, walled_interior& interior);
 // The dialog alone on the model: 1 after OK, 2 after Cancel.
 int run_edit_module_widths_dialog(QWidget* parent, edit_sizes& model);
 
-class object;
 // The interior menu's "UIGEN_EDIT_WIDTHS": the dialog over the active window.
 void cm_edit_module_widths(QObject* sender, object* o);
 

@@ -1,6 +1,7 @@
 // The module width model.
 #include "catalogue/editing/module_size_models.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -140,10 +141,39 @@ int clearance_in_height(const interior_info* info, const walled_interior* interi
 
 } // namespace
 
+// ---- the rows of module sizes without redistribution ----
+
+edit_module_rows::edit_module_rows(walled_interior* interior) : edit_sizes("ODN_WALLED_MODULE"), m_interior(interior) {}
+
+edit_module_rows::~edit_module_rows() = default;
+
+void edit_module_rows::highlight_entry(int index)
+{
+    show_highlight(index, highlight_offset, highlight_margin);
+    notify(m_interior);
+}
+
+bool edit_module_rows::set_entry_size(unsigned index, int size)
+{
+    util::bounded_size& e = get_entry(index);
+    if (size < e.min || size > e.max) {
+        return false;
+    }
+    e.value = size;
+    apply();
+    return true;
+}
+
+bool edit_module_rows::set_entry_alignment(unsigned index, int alignment)
+{
+    get_entry(index).alignment = alignment;
+    apply();
+    return true;
+}
+
 // ---- depths ----
 
-edit_module_depths::edit_module_depths(walled_interior* interior)
-    : edit_sizes("ODN_WALLED_MODULE"), m_interior(interior)
+edit_module_depths::edit_module_depths(walled_interior* interior) : edit_module_rows(interior)
 {
     if (!interior) {
         return;
@@ -173,30 +203,6 @@ edit_module_depths::edit_module_depths(walled_interior* interior)
 }
 
 edit_module_depths::~edit_module_depths() = default;
-
-void edit_module_depths::highlight_entry(int index)
-{
-    show_highlight(index, highlight_offset, highlight_margin);
-    notify(m_interior);
-}
-
-bool edit_module_depths::set_entry_size(unsigned index, int size)
-{
-    util::bounded_size& e = get_entry(index);
-    if (size < e.min || size > e.max) {
-        return false;
-    }
-    e.value = size;
-    apply();
-    return true;
-}
-
-bool edit_module_depths::set_entry_alignment(unsigned index, int alignment)
-{
-    get_entry(index).alignment = alignment;
-    apply();
-    return true;
-}
 
 void edit_module_depths::apply()
 {
@@ -259,8 +265,7 @@ void edit_module_depths::apply()
 
 // ---- heights ----
 
-edit_module_heights::edit_module_heights(walled_interior* interior)
-    : edit_sizes("ODN_WALLED_MODULE"), m_interior(interior)
+edit_module_heights::edit_module_heights(walled_interior* interior) : edit_module_rows(interior)
 {
     if (!interior) {
         return;
@@ -287,30 +292,6 @@ edit_module_heights::edit_module_heights(walled_interior* interior)
 }
 
 edit_module_heights::~edit_module_heights() = default;
-
-void edit_module_heights::highlight_entry(int index)
-{
-    show_highlight(index, highlight_offset, highlight_margin);
-    notify(m_interior);
-}
-
-bool edit_module_heights::set_entry_size(unsigned index, int size)
-{
-    util::bounded_size& e = get_entry(index);
-    if (size < e.min || size > e.max) {
-        return false;
-    }
-    e.value = size;
-    apply();
-    return true;
-}
-
-bool edit_module_heights::set_entry_alignment(unsigned index, int alignment)
-{
-    get_entry(index).alignment = alignment;
-    apply();
-    return true;
-}
 
 void edit_module_heights::apply()
 {

@@ -30,51 +30,55 @@ private:
     walled_interior* m_interior;
 };
 
+// zel::edit_module_rows: the rows of one walled interior's modules whose
+// sizes are taken one by one, without redistribution: a size within its
+// entry's limits is taken and applied (true), any other is refused (false)
+// and nothing changes; the other entries keep their sizes.
+class edit_module_rows : public edit_sizes
+{
+public:
+    explicit edit_module_rows(walled_interior* interior);
+    ~edit_module_rows() override;
+
+    void highlight_entry(int index) override;
+    bool set_entry_size(unsigned index, int size) override;
+    bool set_entry_alignment(unsigned index, int alignment) override;
+
+protected:
+    walled_interior* m_interior;
+};
+
 // zel::edit_module_depths: the depths of the modules of one walled
 // interior (without the line's front inset and, unless the line's depth
 // excludes it, the back-panel space) and where each sits in the interior's
 // depth: alignment 0 at the interior's depth offset, 1 flush with its far
-// side. A depth is taken within its entry's limits without redistribution;
-// apply makes the interior as deep as its deepest module, lets corner modules
-// at either end follow and marks a collision with other objects as a
-// conflict.
-class edit_module_depths : public edit_sizes
+// side. apply makes the interior as deep as its deepest module, lets corner
+// modules at either end follow and marks a collision with other objects as
+// a conflict.
+class edit_module_depths : public edit_module_rows
 {
 public:
     explicit edit_module_depths(walled_interior* interior);
     ~edit_module_depths() override;
 
-    void highlight_entry(int index) override;
     void apply() override;
-    // Within [min, max]: the size taken and applied, true; otherwise false
-    // and nothing changes. The other entries keep their sizes.
-    bool set_entry_size(unsigned index, int size) override;
-    bool set_entry_alignment(unsigned index, int alignment) override;
-
-private:
-    walled_interior* m_interior;
 };
 
 // zel::edit_module_heights: the heights of the modules of one walled
 // interior above the line's floor clearance: a module whose line counts the
 // clearance into its height is shown and edited without it, so applying the
-// entries again changes nothing. A height is taken within its entry's limits
-// without redistribution; apply makes the interior as high as its highest
-// module, marks each module whose height changed as manual and lets the
-// sides follow their modules.
-class edit_module_heights : public edit_sizes
+// entries again changes nothing. apply makes the interior as high as its
+// highest module, marks each module whose height changed as manual and lets
+// the sides follow their modules.
+class edit_module_heights : public edit_module_rows
 {
 public:
     explicit edit_module_heights(walled_interior* interior);
     ~edit_module_heights() override;
 
-    void highlight_entry(int index) override;
     void apply() override;
-    bool set_entry_size(unsigned index, int size) override;
-    bool set_entry_alignment(unsigned index, int alignment) override;
 
 private:
-    walled_interior* m_interior;
     corner_module* left_corner = nullptr;
     corner_module* right_corner = nullptr;
 };

@@ -34,23 +34,8 @@ namespace catalogue_editing_module_depths_dialog_test {
 using line_run::line_interior;
 using line_run::t;
 
-std::vector<int> depths_of(const zel::interior& run)
-{
-    std::vector<int> d;
-    for (const zel::module* m : run.get_modules()) {
-        d.push_back(m->get_depth());
-    }
-    return d;
-}
-
-std::vector<int> heights_of(const zel::interior& run)
-{
-    std::vector<int> h;
-    for (const zel::module* m : run.get_modules()) {
-        h.push_back(m->get_height());
-    }
-    return h;
-}
+using line_run::depths_of;
+using line_run::heights_of;
 
 using size_dialog_typing::press_enter;
 using size_dialog_typing::type_keys;

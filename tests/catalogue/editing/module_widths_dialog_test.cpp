@@ -4,6 +4,7 @@
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
+#include "size_dialog_typing.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/dialogs/module_widths_form.h"
@@ -33,18 +34,7 @@ using line_run::line_interior;
 using line_run::t;
 using line_run::widths_of;
 
-// Types into the row's field and presses Enter, as the user does.
-void type_row(TfrEditSizes& rows, unsigned row, const QString& text)
-{
-    QWidget* field = rows.row(row).get_control();
-    auto* edit = qobject_cast<QLineEdit*>(field);
-    ASSERT_TRUE(edit) << "no size field";
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
+using size_dialog_typing::type_row;
 
 struct module_widths_dialog : interior_test_support::interior_test
 {
