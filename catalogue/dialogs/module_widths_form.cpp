@@ -4,7 +4,10 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/module_size_models.h"
 #include "catalogue/frames/edit_sizes_frame.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/menus/interior_commands.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
@@ -104,22 +107,49 @@ int run_edit_module_widths_dialog(QWidget* parent, edit_sizes& model)
     return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
+void keep_or_revert(bool ok, edit_sizes& model, object& o)
+{
+    if (!ok) {
+        model.clear(); // its objects go with the return to the last undo step
+    }
+    if (object_space* space = o.get_object_space()) {
+        if (ok) {
+            space->request_undo(&o);
+        } else {
+            space->request_revert(&o);
+        }
+    }
+}
+
 bool show_edit_module_widths_dialog(QWidget* parent, walled_interior& interior)
 {
     edit_walled_modules model(&interior);
     const bool ok = run_edit_module_widths_dialog(parent, model) == 1;
-    object_space* space = interior.get_object_space();
-    if (!ok) {
-        model.clear(); // its modules go with the return to the last undo step
-    }
-    if (space) {
-        if (ok) {
-            space->request_undo(&interior);
-        } else {
-            space->request_revert(&interior);
-        }
-    }
+    keep_or_revert(ok, model, interior);
     return ok;
+}
+
+bool show_edit_compartments_dialog(QWidget* parent, module_internal_side& side)
+{
+    auto* module = dynamic_cast<walled_module*>(side.get_parent());
+    if (!module) {
+        menus::command_beep();
+        return false;
+    }
+    edit_internal_side_position model(module);
+    TFormEditModuleWidths dialog(parent, false, true, "UICM_EXACTPOSITION", &model);
+    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    keep_or_revert(ok, model, side);
+    return ok;
+}
+
+void cm_exact_position(QObject*, object* o)
+{
+    if (auto* side = dynamic_cast<module_internal_side*>(o)) {
+        show_edit_compartments_dialog(QApplication::activeWindow(), *side);
+    } else {
+        menus::command_beep();
+    }
 }
 
 void cm_edit_module_widths(QObject*, object* o)

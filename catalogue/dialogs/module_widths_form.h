@@ -40,6 +40,11 @@ private:
 
 namespace zel {
 
+class object;
+// After a size dialog on the model: OK asks for an undo step for the object;
+// anything else empties the model and returns to the last undo step.
+void keep_or_revert(bool ok, edit_sizes& model, object& o);
+
 // The widths of the interior's modules: OK asks for an undo step for the
 // interior, Cancel returns to the last undo step (the model emptied first).
 // True after OK.
@@ -47,8 +52,15 @@ bool show_edit_module_widths_dialog(QWidget* parent, walled_interior& interior);
 // The dialog alone on the model: 1 after OK, 2 after Cancel.
 int run_edit_module_widths_dialog(QWidget* parent, edit_sizes& model);
 
-class object;
 // The interior menu's "UIGEN_EDIT_WIDTHS": the dialog over the active window.
 void cm_edit_module_widths(QObject* sender, object* o);
+
+class module_internal_side;
+// The compartments of the side's module, captioned "UICM_EXACTPOSITION":
+// OK asks for an undo step for the side, Cancel returns to the last one (the
+// model emptied first). True after OK; false without a walled module.
+bool show_edit_compartments_dialog(QWidget* parent, module_internal_side& side);
+// The internal side menu's "UICM_EXACTPOSITION".
+void cm_exact_position(QObject* sender, object* o);
 
 } // namespace zel

@@ -1,6 +1,7 @@
 // The plug-in's context menu of catalogue objects.
 #include "catalogue/menus/interior_menus.h"
 
+#include "catalogue/dialogs/module_depths_form.h"
 #include "catalogue/dialogs/module_widths_form.h"
 
 #include "catalogue/base/edge_band.h"
@@ -498,8 +499,15 @@ void quorvane_bcm_visitor::visit(walled_interior& run)
     if (run.get_modules().size() > 1) {
         add_entry(sub, run, "UIGEN_EDIT_WIDTHS", cm_edit_module_widths);
     }
-    add_walled_interior_delete(sub, run);
     const interior_info* policy = run.get_interior_info();
+    const vector3<bool> edits = policy ? policy->get_size_edit_options(&run) : vector3<bool>{false, false, false};
+    if (edits.y && !run.get_modules().empty()) {
+        add_entry(sub, run, "UIGEN_EDIT_HEIGHTS", cm_edit_module_heights);
+    }
+    if (edits.z && !run.get_modules().empty()) {
+        add_entry(sub, run, "UIGEN_CHANGE_DEPTH", cm_edit_module_depths);
+    }
+    add_walled_interior_delete(sub, run);
     if (policy && policy->offers_custom_heights(&run)) {
         check(add_entry(sub, run, "UICM_ALLOW_CUSTOM_HEIGHTS", cm_allow_custom_heights),
               run.get_flag("FLAG_HEIGHTS_NOT_ON_RASTER"));
@@ -835,6 +843,9 @@ void quorvane_bcm_visitor::visit(module_internal_side& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    if (dynamic_cast<walled_module*>(o.get_parent())) {
+        add_entry(sub, o, "UICM_EXACTPOSITION", cm_exact_position);
+    }
     if (of_rundvik_family(o)) {
         add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
     }

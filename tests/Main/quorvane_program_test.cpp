@@ -5525,6 +5525,47 @@ TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFr
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+// The module depth dialog from the interior's right-click menu over the first
+// wardrobe: a depth beyond the line's limits is told and changes nothing,
+// Cancel leaves the design as it was, a valid depth with OK is saved.
+TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNothingAfterCancel)
+{
+    const fs::path shot = english_with_picture("module_depths_dialog.png");
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path saved = dir.path() / "deeper_wardrobe.xml";
+    const std::string open_depths = "rclickat render_panel 570 490; wait 800; popup; item menu_qrv_rundvik_interior; "
+                                    "wait 500; popup; item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; ";
+    const std::string type_first = "click FormEditModuleDepths/cbSize0; wait 300; key SelectAll; type ";
+    script = "wait 2500; design; " + open_depths + "value FormEditModuleDepths/cbSize0; " + type_first +
+             "99999; key Return; await QMessageBox; wait 500; key Return; wait 800; "
+             "value FormEditModuleDepths/cbSize0; click FormEditModuleDepths/sbCancel; await none; wait 800; design; " +
+             open_depths + type_first + "450; key Return; wait 800; value FormEditModuleDepths/cbSize0; "
+             "value FormEditModuleDepths/cbSize1; picture FormEditModuleDepths " + shot.string() +
+             "; click FormEditModuleDepths/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string interior = "Test hook: design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN "
+                                 "rotation 180.000000 at 30000,40000 size 15000,24700,";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {interior + "5050", "Test hook: popup: UIGEN_EDIT_WIDTHS=Edit widths | UIGEN_EDIT_HEIGHTS=Edit "
+                                             "heights | UIGEN_CHANGE_DEPTH=Change depth",
+                          "Test hook: value FormEditModuleDepths/cbSize0: 505", "Test hook: type 99999",
+                          "Test hook: value FormEditModuleDepths/cbSize0: 505", "Test hook: click FormEditModuleDepths/sbCancel",
+                          interior + "5050", "Test hook: value FormEditModuleDepths/cbSize0: 450",
+                          "Test hook: value FormEditModuleDepths/cbSize1: 450", "Test hook: picture saved: " + shot.string(),
+                          "Test hook: click FormEditModuleDepths/sbOK", interior + "4500"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    EXPECT_NE(text.find("<mb_size>15000 24700 4500</mb_size>"), std::string::npos) << "the deeper interior saved";
+    EXPECT_EQ(text.find("<mb_size>15000 24700 5050</mb_size>"), std::string::npos);
+    ASSERT_TRUE(fs::exists(shot));
 }
 
 } // namespace main_quorvane_program_test

@@ -207,6 +207,7 @@ public:
     bool& top_offset_subtracted = m_subtracts_top_offset;
     bool& side_positions_adapted = m_adapts_side_positions;
     bool& heights_include_allowance = m_module_heights_include_allowance;
+    vector3<bool>& size_edit_options = m_size_edit_options;
     int& corner_width_type0 = m_corner_width_type0;
     int& corner_width_type1 = m_corner_width_type1;
     int& corner_free_width = m_corner_free_width;

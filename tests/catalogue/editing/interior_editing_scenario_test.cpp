@@ -9,10 +9,13 @@
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
 #include "editing_support.h"
+#include "size_dialog_typing.h"
 
 #include "Main/documents/undo_object.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/dialogs/module_depths_form.h"
+#include "catalogue/dialogs/module_widths_form.h"
 #include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/module_side_drag.h"
 #include "catalogue/interiors/corner_module.h"
@@ -24,6 +27,8 @@
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/xml/tag.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +299,87 @@ TEST_F(editing_scenario, ARunWithoutModulesIsOnlyDeleted)
     zel::menus::cm_delete_by_visitor(nullptr, empty);
     EXPECT_EQ(space->find_object(id), nullptr);
     EXPECT_EQ(space->get_objects().size(), objects - 1);
+}
+
+// The size dialogs over the run in one session, each opened, typed and closed
+// as the interior's and the internal side's menus open them: OK keeps the
+// sizes as an undo step, and the design read back from that step has them;
+// Cancel gives back the design as it was saved before the dialog.
+TEST_F(editing_scenario, TheSizeDialogsKeepTheirSizesAfterOkAndCancelLeavesTheDesignAsItWas)
+{
+    using size_dialog_typing::in_dialog;
+    using size_dialog_typing::press_enter;
+    using size_dialog_typing::type_keys;
+    line.min_depth = 3000;
+    line.standard_depths = {5000, 6000};
+    line.min_height = 10000;
+    line.standard_heights = {20000, 23000};
+    run_id = run->get_id();
+    ASSERT_TRUE(history->push_snapshot());
+    space->on_snapshot = [this](zel::object*) { ASSERT_TRUE(history->push_snapshot()); };
+    space->on_revert = [this](zel::object*) { history->reload_current(); };
+    auto* corner = dynamic_cast<zel::corner_module*>(run->get_right_corner());
+    ASSERT_NE(corner, nullptr);
+
+    // The widths: the first module 500 mm, the others take up the change.
+    in_dialog<TFormEditModuleWidths>([&](TFormEditModuleWidths& d) {
+        ASSERT_EQ(d.sizes()->row_count(), 3u);
+        size_dialog_typing::type_row(*d.sizes(), 0, "500");
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_module_widths_dialog(nullptr, *run));
+    const std::vector<int> typed_widths = widths();
+    EXPECT_EQ(typed_widths[0], 5000);
+
+    // The depths: every module 500 mm; the corner's arm follows the last one.
+    in_dialog<TFormEditModuleDepths>([&](TFormEditModuleDepths& d) {
+        type_keys(d.row(0), "500");
+        press_enter(d.row(0));
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_module_depths_dialog(nullptr, *run));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(module(i)->get_depth(), 5000) << i;
+    }
+    EXPECT_EQ(corner->get_left_depth(), module(2)->get_depth());
+
+    // The compartments of the first module: its internal side to 224 mm.
+    const int compartment = inner->get_position().x;
+    in_dialog<TFormEditModuleWidths>([&](TFormEditModuleWidths& d) {
+        ASSERT_EQ(d.sizes()->row_count(), 2u);
+        size_dialog_typing::type_row(*d.sizes(), 0, "224");
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_compartments_dialog(nullptr, *inner));
+    EXPECT_NE(inner->get_position().x, compartment);
+    EXPECT_EQ(inner->get_position().x, 2240);
+
+    // The heights, typed and cancelled: the design as it was before.
+    const std::string before_heights = text_of(*space);
+    in_dialog<TFormEditModuleHeights>([&](TFormEditModuleHeights& d) {
+        type_keys(d.row(1), "2000");
+        press_enter(d.row(1));
+        d.findChild<QPushButton*>("sbCancel")->click();
+    });
+    EXPECT_FALSE(zel::show_edit_module_heights_dialog(nullptr, *run));
+    find_again();
+    EXPECT_EQ(text_of(*space), before_heights);
+
+    // The last undo step read back holds every size kept with OK.
+    history->reload_current();
+    find_again();
+    EXPECT_EQ(widths(), typed_widths);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(module(i)->get_depth(), 5000) << i;
+    }
+    bool side_found = false;
+    for (zel::object* child : module(0)->get_child_objects()) {
+        if (auto* side = dynamic_cast<zel::module_internal_side*>(child)) {
+            side_found = true;
+            EXPECT_EQ(side->get_position().x, 2240);
+        }
+    }
+    EXPECT_TRUE(side_found);
 }
 
 } // namespace catalogue_editing_scenario_test

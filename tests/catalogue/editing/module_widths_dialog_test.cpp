@@ -4,8 +4,11 @@
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
+#include "size_dialog_typing.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/dialogs/module_widths_form.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/editing/module_size_models.h"
 #include "catalogue/frames/edit_sizes_frame.h"
 #include "catalogue/menus/interior_menus.h"
@@ -31,18 +34,7 @@ using line_run::line_interior;
 using line_run::t;
 using line_run::widths_of;
 
-// Types into the row's field and presses Enter, as the user does.
-void type_row(TfrEditSizes& rows, unsigned row, const QString& text)
-{
-    QWidget* field = rows.row(row).get_control();
-    auto* edit = qobject_cast<QLineEdit*>(field);
-    ASSERT_TRUE(edit) << "no size field";
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
+using size_dialog_typing::type_row;
 
 struct module_widths_dialog : interior_test_support::interior_test
 {
@@ -134,6 +126,51 @@ TEST_F(module_widths_dialog, the_interior_menu_opens_it)
     widths->trigger();
     EXPECT_TRUE(opened);
     EXPECT_EQ(widths_of(*run), (std::vector<int>{5000, 5000, 5000}));
+}
+
+// The compartments of a module, from its internal side's menu: rows typed,
+// OK keeps the sides where the rows put them as one undo step; Cancel
+// returns to the last undo step.
+TEST_F(module_widths_dialog, the_internal_side_menu_opens_the_compartments)
+{
+    auto* m = dynamic_cast<zel::walled_module*>(run->get_modules().front());
+    ASSERT_TRUE(m);
+    m->set_internal_width(12000);
+    std::vector<zel::module_internal_side*> sides;
+    for (int x : {4000, 8000}) {
+        auto* side = new zel::module_internal_side(nullptr);
+        side->set_size(vector3<int>(190, 20000, 5000));
+        m->add_child_object(side);
+        side->set_position(vector3<int>(x, 0, 0));
+        sides.push_back(side);
+    }
+    int undo_steps = 0;
+    int reverts = 0;
+    space->on_snapshot = [&](zel::object*) { ++undo_steps; };
+    space->on_revert = [&](zel::object*) { ++reverts; };
+    QMenu menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, sides[0], {}, nullptr));
+    QAction* exact = nullptr;
+    for (QAction* a : menu.findChildren<QAction*>()) {
+        if (a->objectName() == "UICM_EXACTPOSITION" && !exact) {
+            exact = a;
+        }
+    }
+    ASSERT_NE(exact, nullptr);
+    in_dialog([&](TFormEditModuleWidths& d) {
+        ASSERT_EQ(d.sizes()->row_count(), 3u);
+        EXPECT_EQ(d.sizes()->row(1).text(), "381");
+        type_row(*d.sizes(), 0, "500");
+        EXPECT_EQ(sides[1]->get_position().x, 8500) << "the design follows the typing";
+        click(d.findChild<QPushButton*>("sbOK"));
+    });
+    exact->trigger();
+    EXPECT_EQ(sides[0]->get_position().x, 5000);
+    EXPECT_EQ(sides[1]->get_position().x, 8500);
+    EXPECT_EQ(undo_steps, 1);
+    in_dialog([&](TFormEditModuleWidths& d) { click(d.findChild<QPushButton*>("sbCancel")); });
+    exact->trigger();
+    EXPECT_EQ(reverts, 1);
 }
 
 } // namespace catalogue_editing_module_widths_dialog_test

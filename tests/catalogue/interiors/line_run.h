@@ -73,4 +73,23 @@ inline std::vector<int> widths_of(const zel::interior& run)
     return widths;
 }
 
+// The modules' depths and heights, left to right.
+inline std::vector<int> depths_of(const zel::interior& run)
+{
+    std::vector<int> depths;
+    for (const zel::module* m : run.get_modules()) {
+        depths.push_back(m->get_depth());
+    }
+    return depths;
+}
+
+inline std::vector<int> heights_of(const zel::interior& run)
+{
+    std::vector<int> heights;
+    for (const zel::module* m : run.get_modules()) {
+        heights.push_back(m->get_height());
+    }
+    return heights;
+}
+
 } // namespace line_run
