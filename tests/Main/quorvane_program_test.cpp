@@ -5525,6 +5525,13 @@ TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFr
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+} // namespace main_quorvane_program_test
+
+
+namespace main_quorvane_program_test {
+
 // The module depth dialog from the interior's right-click menu over the first
 // wardrobe: a depth beyond the line's limits is told and changes nothing,
 // Cancel leaves the design as it was, a valid depth with OK is saved.
