@@ -14,6 +14,11 @@
 
 #include <algorithm>
 
+void base_scrollbox_entry::set_sizes(const refcount_ptr<zel::edit_sizes>& sizes)
+{
+    m_sizes = sizes;
+}
+
 base_scrollbox_entry::~base_scrollbox_entry() = default;
 
 void base_scrollbox_entry::set_position(int, const sb_entry_size&) {}
