@@ -70,6 +70,11 @@ void primitive_renderer::visit(primitives::billboard& o)
     q[1] = p - half_right + half_up;
     q[2] = p - half_right - half_up;
     q[3] = p + half_right - half_up;
+    // The texture upright: u from left to right, v from bottom to top.
+    q.set_texcoord(0, texcoord{1.0f, 1.0f});
+    q.set_texcoord(1, texcoord{0.0f, 1.0f});
+    q.set_texcoord(2, texcoord{0.0f, 0.0f});
+    q.set_texcoord(3, texcoord{1.0f, 0.0f});
     q.set_brush(o.get_brush());
     q.set_pen(graphics::pen(edge_color()));
     q.enable_texturing(true);

@@ -5,6 +5,9 @@
 
 #include "modelbase/colors/color_repository.h"
 
+#include "graphics/bitmap.h"
+#include "graphics/texture_manager.h"
+
 #include <cmath>
 
 namespace modelbase_space_services_test {
@@ -15,6 +18,70 @@ using zeltest::test_part;
 class SpaceServices : public zeltest::space_test
 {
 };
+
+// Keeps the last bitmap it was given.
+struct recording_texture_manager : graphics::counting_texture_manager
+{
+    unsigned create_texture(const graphics::bitmap& image) override
+    {
+        last = image;
+        return counting_texture_manager::create_texture(image);
+    }
+    graphics::bitmap last;
+};
+
+// Dark pixels in rows [from, to) of the bitmap (row 0 is the bottom).
+int dark_pixels(const graphics::bitmap& b, int from, int to)
+{
+    int dark = 0;
+    for (int y = from; y < to; ++y) {
+        const unsigned char* p = b.begin() + std::size_t(y) * b.width() * 4;
+        for (int x = 0; x < b.width(); ++x, p += 4) {
+            dark += p[0] < 100 && p[1] < 100 && p[2] < 100 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+TEST(RemarkShape, CarriesATextureOfItsTextLineUnderLine)
+{
+    graphics::texture_manager* before = graphics::get_global_texture_manager();
+    recording_texture_manager textures;
+    graphics::set_global_texture_manager(&textures);
+    zel::remark r;
+    r.set_text("A1\nsecond line");
+    r.build_shape();
+    graphics::set_global_texture_manager(before);
+
+    EXPECT_NE(r.get_shape().get_texture_id(), 0u);
+    // 2750 x 1500 at 0.128 pixels a unit; lines of 64 pixels under a margin of 32.
+    ASSERT_EQ(textures.last.width(), 352);
+    ASSERT_EQ(textures.last.height(), 192);
+    EXPECT_GT(dark_pixels(textures.last, 96, 160), 20) << "the first line at the top";
+    EXPECT_GT(dark_pixels(textures.last, 32, 96), 20) << "the second line under it";
+    EXPECT_EQ(dark_pixels(textures.last, 0, 32), 0) << "the bottom margin";
+    EXPECT_EQ(dark_pixels(textures.last, 160, 192), 0) << "the top margin";
+
+    // One texture per text: copies and a remark of the same text share it.
+    graphics::set_global_texture_manager(&textures);
+    zel::remark same = r;
+    same.build_shape();
+    zel::remark other;
+    other.set_text("B");
+    other.build_shape();
+    graphics::set_global_texture_manager(before);
+    EXPECT_EQ(same.get_shape().get_texture_id(), r.get_shape().get_texture_id());
+    EXPECT_NE(other.get_shape().get_texture_id(), r.get_shape().get_texture_id());
+    EXPECT_EQ(textures.created(), 2u);
+
+    // Without a texture manager (tools without graphics) the shape has none.
+    graphics::set_global_texture_manager(nullptr);
+    zel::remark plain;
+    plain.set_text("C");
+    plain.build_shape();
+    graphics::set_global_texture_manager(before);
+    EXPECT_EQ(plain.get_shape().get_texture_id(), 0u);
+}
 
 TEST_F(SpaceServices, GuidesAddRemoveAndSelect)
 {

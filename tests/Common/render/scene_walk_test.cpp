@@ -2,6 +2,8 @@
 // primitive chains, translucent deferral, loose primitives through the
 // primitive renderer, stencil shadows, and meshes rebuilt after changes.
 #include "Common/render/gl_headers.h"
+#include "Common/render/main_view_resources.h"
+#include "Common/render/texture_manager_gl.h"
 #include "Common/render/mesh_cache.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/post_processor.h"
@@ -13,6 +15,7 @@
 #include "render_harness.h"
 #include "support/log_capture.h"
 
+#include "graphics/bitmap.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/primitives/all.h"
 
@@ -179,6 +182,38 @@ TEST_F(SceneWalk, LoosePrimitivesThroughThePrimitiveRenderer)
     EXPECT_TRUE(color_near(at(57, 0), zeltest::background())) << "30 wide";
     EXPECT_TRUE(color_near(at(0, 50), zeltest::background())) << "a crosshair draws nothing";
     EXPECT_TRUE(color_near(at(0, -50), zeltest::background())) << "brush and pen fully transparent";
+}
+
+TEST_F(SceneWalk, ABillboardShowsItsTextureUpright)
+{
+    // Red in the texture's bottom-left quarter (row 0 is the bottom), white elsewhere.
+    graphics::bitmap image(16, 16);
+    unsigned char* p = image.begin();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x, p += 4) {
+            const bool red = x < 8 && y < 8;
+            p[0] = 255;
+            p[1] = red ? 0 : 255;
+            p[2] = red ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    const unsigned texture = glutil::get_texture_manager().create_texture(image);
+    ASSERT_NE(texture, 0u);
+    primitives::billboard board;
+    board.set_width(60);
+    board.set_height(60);
+    board.set_position(vector3<double>(0, 0, 0));
+    board.set_brush(graphics::brush(color(255, 255, 255)));
+    board.set_texture_id(texture);
+    harness->clear();
+    renderer.render_primitives({&board}, cam, proj);
+    harness->capture("billboard_texture");
+    glutil::get_texture_manager().release_texture(texture);
+    EXPECT_TRUE(color_near(at(-15, -15), color(255, 0, 0), 40)) << "bottom left";
+    EXPECT_TRUE(color_near(at(15, -15), color(255, 255, 255), 40)) << "bottom right";
+    EXPECT_TRUE(color_near(at(-15, 15), color(255, 255, 255), 40)) << "top left";
+    EXPECT_TRUE(color_near(at(15, 15), color(255, 255, 255), 40)) << "top right";
 }
 
 TEST_F(SceneWalk, ChangedPrimitivesAreDrawnWithTheirNewMesh)

@@ -5,6 +5,9 @@
 // object-group view) are compared with the golden text; each drawing, with a
 // second floor plan, is then painted by the program's image writer and kept
 // as a PNG under <build>/test-artifacts/drawings/.
+#include "Common/render/gl_context.h"
+#include "Common/render/main_view_resources.h"
+#include "Common/render/texture_manager_gl.h"
 #include "Main/printing/drawing_file_saver.h"
 #include "Main/printing/drawing_image_painter.h"
 #include "catalogue/data/col_repos.h"
@@ -15,6 +18,7 @@
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/probe/fake_host.h"
 #include "door_room.h"
+#include "graphics/texture_manager.h"
 #include "group_pieces.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/layers.h"
@@ -118,6 +122,21 @@ TEST_F(order_drawings_scenario, every_drawing_of_the_room_has_its_golden_overlay
 TEST_F(order_drawings_scenario, every_drawing_of_the_room_is_painted_by_the_image_writer)
 {
     ZEL_REQUIRE_DISPLAY();
+    // The program's texture manager, as in a running program: the letters are
+    // textures of their text.
+    graphics::texture_manager* before = graphics::get_global_texture_manager();
+    graphics::set_global_texture_manager(&glutil::get_texture_manager());
+    struct restore_manager
+    {
+        graphics::texture_manager* manager;
+        ~restore_manager() { graphics::set_global_texture_manager(manager); }
+    } restore{before};
+    {
+        // The painter's context, made before the letters' textures (this test
+        // program has no share group, which it logs).
+        zeltest::log_capture no_share_group;
+        ASSERT_TRUE(glutil::make_background_context_current());
+    }
     std::vector<drawing_ptr> drawings = build_drawings();
     ASSERT_EQ(drawings.size(), 4u);
     // A second floor plan, as a document with the construction drawings holds
@@ -149,6 +168,29 @@ TEST_F(order_drawings_scenario, every_drawing_of_the_room_is_painted_by_the_imag
             }
         }
         EXPECT_GT(dark, 50) << file << " shows its drawing";
+        if (fs::path(file).filename().string().starts_with("room_GT_TOPVIEW")) {
+            // The letter's label: dark text inside the pale box.
+            int left = image.width(), right = -1, top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 220 && c.green() > 220 && c.blue() < 215) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            ASSERT_GE(right, left) << file << ": the letter's label is drawn";
+            int text = 0;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    text += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(text, 10) << file << ": the letter shows in its label";
+        }
         const fs::path png = fs::path(file).replace_extension(".png");
         EXPECT_TRUE(image.save(QString::fromStdString(png.string()), "PNG")) << png;
         fs::remove(file);
