@@ -310,9 +310,10 @@ struct gandor_block : catalogue
     const interior_info* line = nullptr;
     gandor_interior_part* interior = nullptr;
 
+    virtual std::string extra_sql() const { return {}; }
     void SetUp() override
     {
-        provide_data({stand_in_rules()});
+        provide_data({stand_in_rules() + extra_sql()});
         start();
         host.space = &space;
         line = find_interior_info("gandor_38");
@@ -498,6 +499,32 @@ TEST_F(gandor_block, a_missing_door_system_leaves_out_the_doors_and_a_door_witho
         << text;
     EXPECT_NE(text.find("!|||||Door without a priced panel: price on request|"), std::string::npos) << text;
     EXPECT_NE(text.find("the total is not complete yet"), std::string::npos) << text;
+}
+
+// A charge that does not share evenly: the segments take it in cents, the
+// first segment the cents left over, so the lines add up to the charge.
+struct gandor_block_uneven_charge : gandor_block
+{
+    std::string extra_sql() const override
+    {
+        return "UPDATE \"Prices\" SET \"Price\" = 100 WHERE \"ArticleID\" = 'GSC-T';\n";
+    }
+};
+
+TEST_F(gandor_block_uneven_charge, the_segments_share_the_charge_in_cents_and_add_up_to_it)
+{
+    add_module();
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
+    interior->add_child_object(parts.system);
+    parts.system->set_listed(false);
+    interior->set_door_system_id(parts.system->get_id());
+    add_door(*parts.group, 3);
+    const std::string text = order_text();
+    for (const char* row : {"|3.A|   1 |GSC-T||Segment 3, height: 234.|A003| 989  x  783  x    8 |    33.33|    33.33|",
+                            "|4.A|   1 |GSC-T||Segment 2, height: 234.|A003| 989  x  783  x    8 |    33.33|    33.33|",
+                            "|5.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x  783  x    8 |    33.34|    33.34|"}) {
+        EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+    }
 }
 
 } // namespace catalogue_order_gandor_block_test
