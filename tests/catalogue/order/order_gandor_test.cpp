@@ -501,6 +501,29 @@ TEST_F(gandor_block, a_missing_door_system_leaves_out_the_doors_and_a_door_witho
     EXPECT_NE(text.find("the total is not complete yet"), std::string::npos) << text;
 }
 
+// An interior without modules shows 0 elements and no module width (the
+// outer sides move up); a top without lights or rods is not listed, while a
+// lit top is, unpriced, with its light under it, its colour cell empty in
+// the interior's main colour (its shelves' white).
+TEST_F(gandor_block, an_interior_without_modules_and_a_bare_top_print_no_module_width_and_no_top)
+{
+    add_shelf(interior, true);
+    std::string text = order_text();
+    EXPECT_NE(text.find(" |Elements|0|Interior height|2349 mm|\n |Interior depth|600 mm|Interior colour|A003|\n"
+                        " |Outer sides|38 mm|||\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Gandor top"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Gandor shelf"), std::string::npos) << text;
+    gandor_shelf_part* lit = add_shelf(interior, true);
+    add(new zel::shelf_light(&catalogue_translations), lit);
+    text = order_text();
+    const std::size_t top = text.find("|GS-T||Gandor top|| 967  x   38  x  560 |||");
+    ASSERT_NE(top, std::string::npos) << text;
+    EXPECT_NE(text.find("|FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|", top), std::string::npos)
+        << text;
+}
+
 // A charge that does not share evenly: the segments take it in cents, the
 // first segment the cents left over, so the lines add up to the charge.
 struct gandor_block_uneven_charge : gandor_block
