@@ -3,7 +3,12 @@
 // junction boxes and door sensors by the lights of each module, priced from
 // the accessory catalogue, none for another line's interior or a Gandor
 // interior without lights; the start panels assigned once per Torva chain
-// (over the double of the Torva line's rule).
+// (over the double of the Torva line's rule). The Gandor block over doubles
+// of the Gandor interior, module, shelf and drawer set (their line is not
+// built yet) with stand-in rules, in front of real Gandor doors: the whole
+// block of a 38 mm interior with three doors, the drawer set's colours and
+// price, the doors left out or on request, the interior without modules and
+// its top, a charge shared in cents.
 #include "../catalogue_fixture.h"
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"

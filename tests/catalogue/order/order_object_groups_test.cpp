@@ -2,7 +2,8 @@
 // over doubles of the wall objects, beds and Brantel elements (their lines
 // are not built yet) with stand-in rules: a group with a wall panel, an audio
 // set, a bed and two Brantel elements, one under a top, with their parts;
-// the group's letter after the lettered objects; an empty group.
+// the group's letter after the lettered objects; an empty group; a Brantel
+// top under the element it names.
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
 #include "catalogue/lines/line_parts.h"

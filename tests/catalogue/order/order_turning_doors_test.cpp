@@ -3,7 +3,7 @@
 // yet): a Rundvik door with a back colour, 4 x 165 degree hinges, a link, a
 // lock and grooves; the lock by the door's colour; the foil back colour that
 // needs no panel; a catalogue without the colour groups; the Halvo Deluxe
-// door's custom-width charge and nothing else.
+// door's custom-width charge and nothing else; a back mirror under its door.
 #include "../catalogue_fixture.h"
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
