@@ -16,6 +16,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/corner_module.h"
@@ -34,6 +35,10 @@
 
 #include <string>
 #include <vector>
+
+namespace zel::doors {
+class system;
+}
 
 namespace zel {
 
@@ -354,6 +359,24 @@ private:
     bool m_under_top = false;
 };
 
+// The top plate laid over a row of Brantel elements; it stores the id of
+// the element it is reported with.
+class brantel_top : public interior_object
+{
+public:
+    explicit brantel_top(translation_repository* repository) : interior_object(repository) {}
+
+    // Stores the element's id; none clears it.
+    void set_linked_element(const brantel_element_base* element);
+    // The element of the stored id in the object space; null when the top is
+    // marked for deletion, has no object space, stores no id or the id names
+    // no Brantel element.
+    brantel_element_base* get_linked_element() const;
+
+private:
+    std::string m_linked_element_id;
+};
+
 // An object that holds Brantel fronts (a Brantel cabinet): its drawers,
 // turning doors and flaps, each with its colour and (as a grip_holder) its grip.
 class brantel_front_holder
@@ -417,6 +440,51 @@ public:
 
     // The order counts a Gandor interior as one segment.
     int get_number_of_segments() const { return 1; }
+    // The id of the sliding-door system in front of the interior.
+    const std::string& get_door_system_id() const { return m_door_system_id; }
+    void set_door_system_id(const std::string& id) { m_door_system_id = id; }
+    // The door system of the stored id in the object space; null without
+    // id, without object space or when the id names no door system.
+    doors::system* get_door_system() const;
+
+private:
+    std::string m_door_system_id;
+};
+
+// A shelf of a Gandor module; the Gandor top is the one that carries
+// "FLAG_CONTEXT_MENU_NONE".
+class gandor_shelf : public shelf
+{
+public:
+    explicit gandor_shelf(translation_repository* repository) : shelf(repository) {}
+};
+
+// A Gandor drawer set: stacked drawers on a shelf over a module's inner
+// width, framed by blendes; stacked sets of equal size and colours are
+// ordered as one, the lowest naming the drawers of the stack.
+class gandor_var_drawer : public drawer
+{
+public:
+    explicit gandor_var_drawer(translation_repository* repository) : drawer(repository) {}
+
+    // The colour of the blendes and carcass sides; empty until set.
+    refcount_ptr<object_color> get_blende_color() const { return m_blende_color; }
+    void set_blende_color(const refcount_ptr<object_color>& color) { m_blende_color = color; }
+    // The drawers its order text names: 2, or 2 for each set of its stack.
+    int get_drawer_count() const { return m_drawer_count; }
+    void set_drawer_count(int count) { m_drawer_count = count; }
+    // The colour of the shelf above the set's centre among its parent's
+    // children (find_shelf, above); empty when there is none.
+    refcount_ptr<object_color> get_top_shelf_color() const;
+    // Among the parent's direct children that are shelves whose x range
+    // holds the point's x: below, the highest at or below the point's y;
+    // above, the lowest at or above it; the first met on equal heights.
+    // Null for a null parent or when none fits.
+    static shelf* find_shelf(const vector3<int>& point, const object* parent, bool below);
+
+private:
+    refcount_ptr<object_color> m_blende_color;
+    int m_drawer_count = 2;
 };
 
 // ---- Parts the conflict visitors tell apart by class (D-441) ----

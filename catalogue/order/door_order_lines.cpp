@@ -192,6 +192,8 @@ bool add_supplementary_panel_line(const refcount_ptr<article_entry_tree_builder>
     return true;
 }
 
+} // namespace
+
 void add_filling_color_references(article_entry_tree_builder& tree, zel::doors::filling* f)
 {
     auto* filling = dynamic_cast<zel::doors::segmented_filling*>(f);
@@ -210,6 +212,8 @@ void add_filling_color_references(article_entry_tree_builder& tree, zel::doors::
         }
     }
 }
+
+namespace {
 
 // The segmented filling that a filling is, or the front part of a double filling.
 zel::doors::segmented_filling* front_filling(zel::doors::filling* f)

@@ -100,6 +100,10 @@ std::string segment_color_text(const zel::doors::segment& segment);
 // colours (quantity 1 for front or back combination colours, 2 for both).
 void add_segment_finish_lines(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& parent,
                               zel::doors::filling* filling);
+// The colours of the listed segments of a segmented filling (front, back,
+// and the centre of sunken borders) into the tree's colour references;
+// another filling adds none.
+void add_filling_color_references(article_entry_tree_builder& tree, zel::doors::filling* f);
 // A line of a fixed extra: the text, the code with its catalogue price, no size text.
 refcount_ptr<article_entry> make_constant_entry(const std::string& description, const std::string& code, int quantity);
 // The percentage line "<text>: |p|%" at ceil(amount × p / 100); on request

@@ -19,6 +19,7 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
+#include "catalogue/order/gandor_lines.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior19mm_info.h"
@@ -132,6 +133,35 @@ void gandor_shelf_step(part_line& p)
     // The Gandor block lists the top shelf itself.
     if (p.object.get_flag("FLAG_CONTEXT_MENU_NONE")) {
         p.keep = false;
+        return;
+    }
+    add_gandor_top_lines(dynamic_cast<zel::gandor_shelf*>(&p.object), p.tree, p.entry, p.keep);
+}
+
+// The colours of the drawers, the blendes and the shelf above in an info
+// line; the unit price once per two drawers of the stack (a set of 2 or 3
+// keeps it, 4 or 5 doubles it). A count below 2, which no stack has, keeps
+// the price and is logged.
+void gandor_drawer_set_step(part_line& p)
+{
+    auto* set = dynamic_cast<zel::gandor_var_drawer*>(&p.object);
+    if (!set) {
+        return;
+    }
+    auto code = [](const refcount_ptr<zel::object_color>& c) { return c ? c->get_color_code() : std::string(); };
+    p.entry->add_info_line(part_tr("ODN_DRAWERS") + ": " + code(set->get_color()) + " / " + part_tr("ODN_BLENDE") +
+                               ": " + code(set->get_blende_color()) + " / " + part_tr("ODN_SHELF") + ": " +
+                               code(set->get_top_shelf_color()),
+                           false);
+    const int count = set->get_drawer_count();
+    if (count < 2) {
+        get_debug().log(DEBUG_ERROR, "The Gandor drawer set " + set->get_id() + " names " + std::to_string(count) +
+                                         " drawers: it is priced as one set");
+        return;
+    }
+    const util::price unit = p.entry->get_price();
+    if (!unit.is_on_request()) {
+        p.entry->set_price(util::price(unit.amount() * (count / 2)));
     }
 }
 
@@ -309,7 +339,7 @@ std::vector<part_line_row>& dispatch_rows()
         {{"qrv_module_side", "qrv_brekko_module_side"}, module_side_step},
         {{"qrv_module_internal_side"}, internal_side_step},
         {{"qrv_interior_light"}, interior_light_step},
-        {{"qrv_gandor_var_drawer"}, {}},
+        {{"qrv_gandor_var_drawer"}, gandor_drawer_set_step},
         {{"qrv_backpanel"}, backpanel_step},
         {{"qrv_turning_door", "qrv_turning_door_dalent", "qrv_brantel_turning_door"}, turning_door_step},
         {{"qrv_turning_door_halvo_deluxe"}, halvo_deluxe_door_step},

@@ -11,6 +11,7 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
+#include "catalogue/order/gandor_lines.h"
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
@@ -108,8 +109,8 @@ bool has_interior_block(const zel::object* o)
     if (dynamic_cast<const zel::pellam_interior*>(o)) {
         return false;
     }
-    if (const auto* walled = dynamic_cast<const zel::walled_interior*>(o)) {
-        return !dynamic_cast<const zel::gandor_interior*>(walled);
+    if (dynamic_cast<const zel::walled_interior*>(o)) {
+        return true;
     }
     return is_vintra(o);
 }
@@ -234,7 +235,9 @@ void add_interiors_section(dr_document_builder& builder, const refcount_ptr<docu
         if (auto* walled = dynamic_cast<zel::walled_interior*>(o)) {
             walled->update_listed_parts();
             builder.current_main_color = interior_main_color(builder, walled);
-            if (!dynamic_cast<zel::gandor_interior*>(walled)) {
+            if (auto* gandor = dynamic_cast<zel::gandor_interior*>(walled)) {
+                add_gandor_interior_block(builder, gandor, d);
+            } else {
                 walled_interior_block(builder, walled, d);
             }
         } else if (is_vintra(o)) {

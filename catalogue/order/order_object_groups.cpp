@@ -9,6 +9,7 @@
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/order/order_tables.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
@@ -89,9 +90,17 @@ void add_brantel_element_lines(dr_document_builder& builder, const drawing_obj_g
                                const refcount_ptr<article_entry_tree_builder>& tree)
 {
     std::vector<zel::brantel_element_base*> elements;
+    std::vector<std::pair<zel::brantel_top*, const zel::brantel_element_base*>> tops;
     for (zel::object* o : object_group_members(group)) {
         if (auto* element = dynamic_cast<zel::brantel_element_base*>(o)) {
             elements.push_back(element);
+        } else if (auto* top = dynamic_cast<zel::brantel_top*>(o)) {
+            const zel::brantel_element_base* below = top->get_linked_element();
+            if (!below) {
+                get_debug().log(DEBUG_ERROR, "The Brantel top " + top->get_id() +
+                                                 " names no element of the design: it is not listed");
+            }
+            tops.emplace_back(top, below);
         }
     }
     static const std::pair<const char*, int> part_types[] = {
@@ -111,7 +120,11 @@ void add_brantel_element_lines(dr_document_builder& builder, const drawing_obj_g
         }
         tree->add_entry(line);
         tree->open_group();
-        // The top plates above the element join here once their class is part of the catalogue.
+        for (const auto& [top, below] : tops) {
+            if (below == element) {
+                line->add_child(tree->make_entry(top, 0, true));
+            }
+        }
         for (const auto& [type_id, flags] : part_types) {
             add_interior_part_entries(builder, parts, type_id, tree, flags);
         }

@@ -1,11 +1,12 @@
 // The extra lines of a turning door under its main line: slope cut,
 // supplementary panel, width surcharge, special hinges, link, lock, grooves
-// (the back mirror follows with its class); for the Halvo Deluxe door the custom-width charge only.
+// and the back mirrors; for the Halvo Deluxe door the custom-width charge only.
 // A rule, price or colour group the catalogue lacks keeps its line on
 // request with a log line: the order never looks complete without it.
 #include "catalogue/order/interior_lines.h"
 
 #include "catalogue/data/collection_constants.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
@@ -163,7 +164,11 @@ void turning_door_step(part_line& p)
         add_turning_door_rule_line(p, *door, turning_door_tr("PRN_GLASS_GROOVED"), turning_door_rule_code("qrv_fake_turning_door_grooves", *door),
                       article_entry::flag_no_colour | article_entry::flag_no_size);
     }
-    // The back mirror is listed here with its own line once its class is part of the catalogue.
+    for (zel::turning_door_back_mirror* mirror : zel::find_descendants<zel::turning_door_back_mirror>(door)) {
+        refcount_ptr<article_entry> line = p.tree->make_entry(mirror, 0, true);
+        p.entry->add_child(line);
+        dr_document_builder::append_error_texts(*line, *mirror);
+    }
 }
 
 void halvo_deluxe_door_step(part_line& p)

@@ -141,6 +141,14 @@ public:
     }
 };
 
+// The mirror on the back of a turning door, a child of the door; the order
+// lists it under the door's line.
+class turning_door_back_mirror : public interior_object
+{
+public:
+    explicit turning_door_back_mirror(translation_repository* repository) : interior_object(repository) {}
+};
+
 // Panel sections of a style (5 gives 2).
 int style_section_count(int style);
 

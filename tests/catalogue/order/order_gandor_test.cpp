@@ -3,11 +3,21 @@
 // junction boxes and door sensors by the lights of each module, priced from
 // the accessory catalogue, none for another line's interior or a Gandor
 // interior without lights; the start panels assigned once per Torva chain
-// (over the double of the Torva line's rule).
+// (over the double of the Torva line's rule). The Gandor block over doubles
+// of the Gandor interior, module, shelf and drawer set (their line is not
+// built yet) with stand-in rules, in front of real Gandor doors: the whole
+// block of a 38 mm interior with three doors, the drawer set's colours and
+// price, the doors left out or on request, the interior without modules and
+// its top, a charge shared in cents.
 #include "../catalogue_fixture.h"
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/system.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
@@ -15,7 +25,10 @@
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/gandor_lines.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
+#include "order_document_support.h"
 
 namespace qrvtest {
 namespace catalogue_order_gandor_test {
@@ -215,4 +228,332 @@ TEST_F(torva_order, the_start_panels_are_assigned_once_per_chain_from_its_first_
 }
 
 } // namespace catalogue_order_torva_test
+} // namespace qrvtest
+
+namespace qrvtest {
+namespace catalogue_order_gandor_block_test {
+
+using printer::article_entry;
+namespace doors = zel::doors;
+
+class gandor_module_part : public model_stubs::walled_module_stub<zel::walled_module>
+{
+public:
+    using walled_module_stub::walled_module_stub;
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+};
+
+// The Gandor interior before its class is built: its modules as the test adds them.
+class gandor_interior_part : public model_stubs::walled_interior_stub_of<zel::gandor_interior>
+{
+public:
+    using walled_interior_stub_of::walled_interior_stub_of;
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    std::vector<zel::module*> get_modules() const override { return modules; }
+    std::string get_display_name() const override { return "Gandor interior"; }
+    std::string class_id() const override { return "qrv_gandor_interior"; }
+    std::vector<zel::module*> modules;
+};
+
+// The shelf of the line, as its step will build it.
+class gandor_shelf_part : public model_stubs::interior_object_stub<zel::gandor_shelf>
+{
+public:
+    gandor_shelf_part() : interior_object_stub(&catalogue_translations) {}
+    std::string class_id() const override { return "qrv_gandor_shelf"; }
+    std::string get_display_name() const override { return "Gandor shelf"; }
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    bool is_color_allowed(const refcount_ptr<zel::object_color>&) const override { return true; }
+    int get_shelf_type() const override { return 0; }
+    void set_shelf_type(int) override {}
+    bool is_sliding_top() const override { return false; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+    bool adapt_size(vector3<int>&) override { return true; }
+    void do_publish(unsigned flags) override { zel::interior_object::do_publish(flags); }
+};
+
+class gandor_drawer_set_part : public model_stubs::interior_object_stub<zel::gandor_var_drawer>
+{
+public:
+    gandor_drawer_set_part() : interior_object_stub(&catalogue_translations) {}
+    std::string class_id() const override { return "qrv_gandor_var_drawer"; }
+    std::string get_display_name() const override { return "Gandor drawer set"; }
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    bool adapt_size(vector3<int>&) override { return true; }
+};
+
+// Fixed codes and prices for the Gandor classes the seed has no rule for yet.
+std::string stand_in_rules()
+{
+    const struct
+    {
+        const char* type;
+        const char* code;
+        int price;
+    } types[] = {{"qrv_fake_gandor_segment_charge", "GSC-T", 300}, {"qrv_fake_gandor_type_code", "G38-3", 0},
+                 {"qrv_gandor_interior", "GI-T", 500},             {"qrv_gandor_shelf", "GS-T", 20},
+                 {"qrv_gandor_var_drawer", "GVD-T", 80}};
+    std::string sql;
+    for (const auto& [type, code, price] : types) {
+        const std::string id = std::string("MC_T_") + code;
+        sql += "INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('" + id + "', 0);\n";
+        sql += "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('" + id + "', '" + std::string(code) +
+               "');\n";
+        sql += "INSERT INTO \"MasterCodes\" (\"MasterCodeID\", \"ObjectTypeID\") VALUES ('" + id + "', '" +
+               std::string(type) + "');\n";
+        if (price > 0) {
+            sql += "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('" + std::string(code) + "', " +
+                   std::to_string(price) + ");\n";
+        }
+    }
+    return sql;
+}
+
+struct gandor_block : catalogue
+{
+    zel::object_space space{&catalogue_translations};
+    const interior_info* line = nullptr;
+    gandor_interior_part* interior = nullptr;
+
+    virtual std::string extra_sql() const { return {}; }
+    void SetUp() override
+    {
+        provide_data({stand_in_rules() + extra_sql()});
+        start();
+        host.space = &space;
+        line = find_interior_info("gandor_38");
+        ASSERT_NE(line, nullptr);
+        interior = new gandor_interior_part(&catalogue_translations);
+        interior->set_interior_info(line);
+        ASSERT_TRUE(space.add_object(interior));
+        interior->set_size(vector3<int>(29450, 23490, 6000));
+        interior->set_color(zel::find_color("COL_A003_WIT"));
+    }
+    void TearDown() override
+    {
+        host.space = nullptr;
+        space.clear();
+        catalogue::TearDown();
+    }
+    template <class T> T* add(T* o, zel::object* parent)
+    {
+        if (auto* part = dynamic_cast<zel::interior_object*>(o)) {
+            part->set_interior_info(line);
+        }
+        EXPECT_TRUE(parent->add_child_object(o));
+        return o;
+    }
+    gandor_module_part* add_module()
+    {
+        auto* m = add(new gandor_module_part(&catalogue_translations), interior);
+        m->set_size(vector3<int>(9670, 23490, 6000));
+        interior->modules.push_back(m);
+        return m;
+    }
+    gandor_shelf_part* add_shelf(zel::object* parent, bool top = false)
+    {
+        auto* shelf = add(new gandor_shelf_part, parent);
+        shelf->set_size(vector3<int>(9670, 380, 5600));
+        shelf->set_color(zel::find_color("COL_A003_WIT"));
+        if (top) {
+            shelf->set_flag("FLAG_CONTEXT_MENU_NONE");
+        }
+        return shelf;
+    }
+    // A Gandor door of the line's style with segments of the heights given.
+    doors::door* add_door(catalogue_doubles::door_group_double& group, int segments)
+    {
+        doors::door* d = doors::gandor_h::d_factory::instance().build_door();
+        group.take_door(d);
+        d->set_size(vector3<int>(9890, 23490, 445));
+        auto* filling = new doors::segmented_filling(&catalogue_translations);
+        for (int i = 0; i < segments; ++i) {
+            auto* s = new doors::segment(&catalogue_translations);
+            s->set_color(zel::find_color("COL_A003_WIT"));
+            s->set_size(vector3<int>(9890, 23490 / segments, 80));
+            filling->add_segment(s);
+        }
+        d->set_filling(filling);
+        return d;
+    }
+    std::string order_text()
+    {
+        printer::dr_document_builder builder;
+        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
+        return document ? document_text(*document) : std::string("(none)");
+    }
+};
+
+// A Gandor 38 mm interior of four modules, each with a lit shelf, a top with
+// a rod, and three doors in front: the first on track 0 gripped on its left
+// with three segments sharing the charge of 300 and the extra-segment charge
+// for two, the middle one without grip profile (no sides, the discount taken
+// off, the grip field "no"), the last on track 1 gripped on both sides; the
+// outer-side charge, the unpriced top naming its rod, the light accessories
+// for 4 lights in 4 modules, then the part lines with the lights under their
+// shelves.
+TEST_F(gandor_block, a_gandor_38_interior_lists_its_doors_charges_top_lights_and_parts)
+{
+    for (int i = 0; i < 4; ++i) {
+        gandor_module_part* m = add_module();
+        add(new zel::shelf_light(&catalogue_translations), add_shelf(m));
+    }
+    gandor_shelf_part* top = add_shelf(interior, true);
+    add(new zel::rod(&catalogue_translations), top);
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
+    interior->add_child_object(parts.system);
+    parts.system->set_listed(false);
+    interior->set_door_system_id(parts.system->get_id());
+    add_door(*parts.group, 3);
+    add_door(*parts.group, 1)->set_flag(doors::gandor::FLAG_OPTION_NO_PROFILE);
+    doors::door* last = add_door(*parts.group, 1);
+    last->set_track_index(1);
+    ASSERT_EQ(interior->get_door_system(), parts.system);
+    const std::string text = order_text();
+    const std::size_t block = text.find("  text2: Gandor interior A\n");
+    ASSERT_NE(block, std::string::npos) << text;
+    const std::size_t end = text.find("line:  \ntable noheader\n  text2: Colours", block);
+    ASSERT_NE(end, std::string::npos) << text;
+    EXPECT_EQ(text.substr(block, end - block), R"(  text2: Gandor interior A
+ |Type|G38-3|Grip|no|
+ |Elements|4|Interior height|2349 mm|
+ |Interior depth|600 mm|Interior colour|A003|
+ |Module width|967 mm|Outer sides|38 mm|
+line:  
+table
+ |1.A|   1 |GI-T||Gandor interior|A003|2945  x 2349  x  600 |   500.00|   500.00|
+ |2.A|   1 |||Sliding door - Grip: left|| 989  x 2349  x   41 |||
+ |3.A|   1 |GSC-T||Segment 3, height: 234.|A003| 989  x  783  x    8 |   100.00|   100.00|
+ |4.A|   1 |GSC-T||Segment 2, height: 234.|A003| 989  x  783  x    8 |   100.00|   100.00|
+ |5.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x  783  x    8 |   100.00|   100.00|
+ |6.A|   2 |QV-60360||Charge extra segment|||    68.00|   136.00|
+ |7.A|   1 |||Sliding door|| 989  x 2349  x   41 |||
+ |8.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x 2349  x    8 |   300.00|   300.00|
+ |9.A|   1 |QV-60390||Discount Gandor without grip profile|||   -35.00|   -35.00|
+ |10.A|   1 |||Sliding door - Grip: left, right|| 989  x 2349  x   41 |||
+ |11.A|   1 |GSC-T||Segment 1, height: 234.|A003| 983  x 2349  x    8 |   300.00|   300.00|
+ |12.A|   1 |QV-60510||Charge outer side - 38mm|||    24.00|    24.00|
+ |13.A|   1 |GS-T||Gandor top (rod)|A003| 967  x   38  x  560 |||
+ |14.A|   1 |QV-70360||Shelf light transformer, 15 spots|||    45.00|    45.00|
+ |15.A|   5 |QV-70340||Shelf light junction box, 6 ways|||    32.00|   160.00|
+ |16.A|   4 |QV-70320||Shelf light door sensor|||     8.00|    32.00|
+ |17.A|   1 |FT-ROD-ALU|S007-30|Gandor Clothes rod, aluminium (under a shelf)|| 500  x   80  x   50 |    12.00|    12.00|
+ |18.A|   4 |GS-T||Gandor shelf|A003| 967  x   38  x  560 |    20.00|    80.00|
+ |19.A|   4 |FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|   156.00|
+ |||||||||__________________|
+ |||||Subtotal||||  2010.00|
+)");
+}
+
+// A drawer set's line names the colours of its drawers, blendes and the
+// shelf above it, and its price counts once per two drawers of its stack.
+TEST_F(gandor_block, a_drawer_set_names_its_colours_and_is_priced_per_two_drawers)
+{
+    gandor_module_part* m = add_module();
+    gandor_shelf_part* below = add_shelf(m);
+    below->set_position(vector3<int>(0, 0, 0));
+    gandor_shelf_part* above = add_shelf(m);
+    above->set_position(vector3<int>(0, 4400, 0));
+    auto* set = add(new gandor_drawer_set_part, m);
+    set->set_position(vector3<int>(0, 380, 0));
+    set->set_size(vector3<int>(9670, 3620, 3940));
+    set->set_color(zel::find_color("COL_A003_WIT"));
+    set->set_blende_color(zel::find_color("COL_V001_VINYL_WIT"));
+    const vector3<int> centre(4835, 2190, 0);
+    EXPECT_EQ(zel::gandor_var_drawer::find_shelf(centre, m, false), above);
+    EXPECT_EQ(zel::gandor_var_drawer::find_shelf(centre, m, true), below);
+    EXPECT_EQ(zel::gandor_var_drawer::find_shelf(vector3<int>(9700, 2190, 0), m, false), nullptr) << "beside the shelves";
+    ASSERT_EQ(set->get_top_shelf_color(), above->get_color());
+    const std::pair<int, const char*> rows[] = {{2, "80"}, {3, "80"}, {4, "160"}, {5, "160"}, {1, "80"}};
+    for (const auto& [count, price] : rows) {
+        set->set_drawer_count(count);
+        printer::dr_document_builder builder;
+        refcount_ptr<printer::article_entry_tree_builder> tree = printer::make_section_tree();
+        std::vector<zel::object*> objects{set};
+        printer::add_interior_part_entries(builder, objects, "qrv_gandor_var_drawer", tree, 0);
+        const refcount_ptr<article_entry> root = tree->get_root();
+        ASSERT_EQ(root->get_child_count(), 1) << count;
+        const article_entry& e = *root->get_child(0);
+        EXPECT_EQ(e.get_price().to_string(), price) << count;
+        ASSERT_EQ(e.get_info_line_count(), 1) << count;
+        EXPECT_EQ(e.get_info_line(0).first, "Drawers: A003 / Blende: V001 / shelf: A003") << count;
+    }
+    // Without a shelf above, the shelf's code is empty.
+    above->set_position(vector3<int>(0, 200, 0));
+    EXPECT_EQ(zel::gandor_var_drawer::find_shelf(centre, m, true), above) << "the highest below";
+    EXPECT_FALSE(set->get_top_shelf_color());
+}
+
+// Without a door system, or with one whose door is not a segmented door,
+// the block goes on: no door line, or the door on request and told.
+TEST_F(gandor_block, a_missing_door_system_leaves_out_the_doors_and_a_door_without_segments_is_on_request)
+{
+    add_module();
+    EXPECT_EQ(order_text().find("Sliding door"), std::string::npos);
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
+    interior->add_child_object(parts.system);
+    parts.system->set_listed(false);
+    interior->set_door_system_id(parts.system->get_id());
+    doors::door* d = doors::gandor_h::d_factory::instance().build_door();
+    parts.group->take_door(d);
+    d->set_size(vector3<int>(9890, 23490, 445));
+    d->set_filling(new doors::segmented_filling(&catalogue_translations));
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|Sliding door - Grip: left, right|| 989  x 2349  x   41 |on request|on request|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("!|||||Door without a priced panel: price on request|"), std::string::npos) << text;
+    EXPECT_NE(text.find("the total is not complete yet"), std::string::npos) << text;
+}
+
+// An interior without modules shows 0 elements and no module width (the
+// outer sides move up); a top without lights or rods is not listed, while a
+// lit top is, unpriced, with its light under it, its colour cell empty in
+// the interior's main colour (its shelves' white).
+TEST_F(gandor_block, an_interior_without_modules_and_a_bare_top_print_no_module_width_and_no_top)
+{
+    add_shelf(interior, true);
+    std::string text = order_text();
+    EXPECT_NE(text.find(" |Elements|0|Interior height|2349 mm|\n |Interior depth|600 mm|Interior colour|A003|\n"
+                        " |Outer sides|38 mm|||\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Gandor top"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Gandor shelf"), std::string::npos) << text;
+    gandor_shelf_part* lit = add_shelf(interior, true);
+    add(new zel::shelf_light(&catalogue_translations), lit);
+    text = order_text();
+    const std::size_t top = text.find("|GS-T||Gandor top|| 967  x   38  x  560 |||");
+    ASSERT_NE(top, std::string::npos) << text;
+    EXPECT_NE(text.find("|FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|", top), std::string::npos)
+        << text;
+}
+
+// A charge that does not share evenly: the segments take it in cents, the
+// first segment the cents left over, so the lines add up to the charge.
+struct gandor_block_uneven_charge : gandor_block
+{
+    std::string extra_sql() const override
+    {
+        return "UPDATE \"Prices\" SET \"Price\" = 100 WHERE \"ArticleID\" = 'GSC-T';\n";
+    }
+};
+
+TEST_F(gandor_block_uneven_charge, the_segments_share_the_charge_in_cents_and_add_up_to_it)
+{
+    add_module();
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
+    interior->add_child_object(parts.system);
+    parts.system->set_listed(false);
+    interior->set_door_system_id(parts.system->get_id());
+    add_door(*parts.group, 3);
+    const std::string text = order_text();
+    for (const char* row : {"|3.A|   1 |GSC-T||Segment 3, height: 234.|A003| 989  x  783  x    8 |    33.33|    33.33|",
+                            "|4.A|   1 |GSC-T||Segment 2, height: 234.|A003| 989  x  783  x    8 |    33.33|    33.33|",
+                            "|5.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x  783  x    8 |    33.34|    33.34|"}) {
+        EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+    }
+}
+
+} // namespace catalogue_order_gandor_block_test
 } // namespace qrvtest

@@ -2,7 +2,8 @@
 // over doubles of the wall objects, beds and Brantel elements (their lines
 // are not built yet) with stand-in rules: a group with a wall panel, an audio
 // set, a bed and two Brantel elements, one under a top, with their parts;
-// the group's letter after the lettered objects; an empty group.
+// the group's letter after the lettered objects; an empty group; a Brantel
+// top under the element it names.
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
 #include "catalogue/lines/line_parts.h"
@@ -44,6 +45,15 @@ public:
     int get_element_variant() const override { return 0; }
 };
 
+// The top plate, before its class is built; its code is the stand-in rule's.
+class brantel_top_part : public model_stubs::interior_object_stub<zel::brantel_top>
+{
+public:
+    brantel_top_part() : interior_object_stub(&catalogue_translations) {}
+    std::string class_id() const override { return "qrv_brantel_top"; }
+    std::string get_display_name() const override { return "Brantel top"; }
+};
+
 class cabinet_interior : public model_stubs::walled_interior_stub
 {
 public:
@@ -63,7 +73,7 @@ std::string stand_in_rules()
         int price;
     } types[] = {{"qrv_tovan_bed", "BT-T", 30},       {"qrv_brantel_element", "BE-T", 40},
                  {"qrv_brantel_shelf", "BS-T", 50},   {"qrv_brantel_drawer", "BD-T", 60},
-                 {"qrv_brantel_turning_door", "BTD-T", 70}};
+                 {"qrv_brantel_turning_door", "BTD-T", 70}, {"qrv_brantel_top", "BTP-T", 90}};
     std::string sql;
     for (const auto& [type, code, price] : types) {
         const std::string id = std::string("MC_T_") + code;
@@ -185,6 +195,41 @@ TEST_F(object_groups_order, the_group_letter_follows_the_lettered_objects_and_an
     const std::size_t block = text.find("  text2: Object group B\n");
     ASSERT_NE(block, std::string::npos) << text;
     EXPECT_NE(text.find("|1.B|   1 |BT-T||Tovan bed|", block), std::string::npos) << text;
+}
+
+// A top is listed as a child of the element it names, before the element's
+// parts; a top whose element is gone, or that is marked for deletion, gives
+// no line; the element stays.
+TEST_F(object_groups_order, a_brantel_top_is_listed_under_its_element)
+{
+    auto* element = add(new brantel_element);
+    add(new typed_part("qrv_brantel_shelf", "Brantel shelf"), element);
+    auto* top = add(new brantel_top_part);
+    top->set_linked_element(element);
+    auto* lost = add(new brantel_top_part);
+    lost->set_linked_element(element);
+    lost->mark_for_delete(true);
+    auto* orphan = add(new brantel_top_part);
+    auto* gone = new brantel_element;
+    ASSERT_TRUE(space.add_object(gone));
+    orphan->set_linked_element(gone);
+    delete space.remove_object(gone);
+    ASSERT_EQ(top->get_linked_element(), element);
+    EXPECT_EQ(lost->get_linked_element(), nullptr);
+    EXPECT_EQ(orphan->get_linked_element(), nullptr);
+    groups.push_back({{element, top, lost, orphan}, {}, {}});
+    const std::string text = order_text();
+    const std::size_t block = text.find("  text2: Object group A\n");
+    ASSERT_NE(block, std::string::npos) << text;
+    const std::size_t end = text.find(" |||||||||__________________|", block);
+    ASSERT_NE(end, std::string::npos) << text;
+    EXPECT_EQ(text.substr(block, end - block), R"(  text2: Object group A
+line:  
+table
+ |1.A|   1 |BE-T||Brantel element|A003| 600  x  700  x   50 |    40.00|    40.00|
+ |2.A|   1 |BTP-T||Brantel top|A003| 600  x  700  x   50 |    90.00|    90.00|
+ |3.A|   1 |BS-T||Brantel shelf|A003| 600  x  700  x   50 |    50.00|    50.00|
+)");
 }
 
 } // namespace catalogue_order_object_groups_test

@@ -3,9 +3,10 @@
 // yet): a Rundvik door with a back colour, 4 x 165 degree hinges, a link, a
 // lock and grooves; the lock by the door's colour; the foil back colour that
 // needs no panel; a catalogue without the colour groups; the Halvo Deluxe
-// door's custom-width charge and nothing else.
+// door's custom-width charge and nothing else; a back mirror under its door.
 #include "../catalogue_fixture.h"
 #include "../doubles/doubles.h"
+#include "../model/model_stubs.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/order/article_entry.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -206,6 +207,52 @@ TEST_F(turning_door_order_without_groups, the_lock_and_the_panel_are_on_request_
     EXPECT_TRUE(e->get_child(1)->get_price().is_on_request());
     EXPECT_TRUE(log.contains("SUPPLEMENTARY_PANELS_FOIL")) << log.text();
     EXPECT_TRUE(log.contains("ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_GLASS")) << log.text();
+}
+
+// The mirror on the back of a door, before its class is built; its code is
+// the stand-in rule's.
+class back_mirror : public model_stubs::interior_object_stub<zel::turning_door_back_mirror>
+{
+public:
+    back_mirror() : interior_object_stub(&catalogue_translations) {}
+    std::string class_id() const override { return "qrv_turning_door_back_mirror"; }
+    std::string get_display_name() const override { return "Back mirror"; }
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+};
+
+struct turning_door_order_with_mirror : turning_door_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('MC_T_MIRROR', 0);\n"
+                "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('MC_T_MIRROR', 'TD-MIRROR');\n"
+                "INSERT INTO \"MasterCodes\" (\"MasterCodeID\", \"ObjectTypeID\") VALUES ('MC_T_MIRROR', "
+                "'qrv_turning_door_back_mirror');\n"
+                "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('TD-MIRROR', 55);\n"};
+    }
+};
+
+// Each back mirror is a line of its own under the door, after the grooves,
+// with its size and colour and the errors it is in.
+TEST_F(turning_door_order_with_mirror, a_back_mirror_is_listed_under_its_door_after_the_grooves)
+{
+    listed_door* door = add_door();
+    door->set_front_stripes(true);
+    auto* mirror = new back_mirror;
+    mirror->set_interior_info(line);
+    ASSERT_TRUE(door->add_child_object(mirror));
+    mirror->set_size(vector3<int>(4000, 18000, 40));
+    mirror->set_error_state(1);
+    mirror->set_error_msg_id("ERR_TDOOR_MIRROR_TEST");
+    const refcount_ptr<article_entry> e = door_line(door);
+    EXPECT_EQ(child_lines(*e), "TD-GROOVE||Grooved glass|1|22\n"
+                               "TD-MIRROR|A003|Back mirror|1|55\n");
+    ASSERT_EQ(e->get_child_count(), 2);
+    const article_entry& line = *e->get_child(1);
+    EXPECT_EQ(line.get_size_text(), " 400  x 1800  x    4 ");
+    ASSERT_EQ(line.get_info_line_count(), 1);
+    EXPECT_EQ(line.get_info_line(0).first, mirror->get_error_msg());
+    EXPECT_TRUE(line.get_info_line(0).second);
 }
 
 } // namespace catalogue_order_turning_doors_test

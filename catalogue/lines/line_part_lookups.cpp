@@ -1,0 +1,67 @@
+// The lookups of declared line parts that the order document reads: the
+// Gandor interior's door system, the Brantel top's element and the shelf
+// above a Gandor drawer set.
+#include "catalogue/doors/system.h"
+#include "catalogue/lines/line_parts.h"
+#include "modelbase/space/object_space.h"
+
+namespace zel {
+
+doors::system* gandor_interior::get_door_system() const
+{
+    object_space* space = get_object_space();
+    if (!space || m_door_system_id.empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<doors::system*>(space->find_object(m_door_system_id));
+}
+
+void brantel_top::set_linked_element(const brantel_element_base* element)
+{
+    m_linked_element_id = element ? element->get_id() : std::string();
+}
+
+brantel_element_base* brantel_top::get_linked_element() const
+{
+    object_space* space = get_object_space();
+    if (is_marked_for_delete() || !space || m_linked_element_id.empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<brantel_element_base*>(space->find_object(m_linked_element_id));
+}
+
+shelf* gandor_var_drawer::find_shelf(const vector3<int>& point, const object* parent, bool below)
+{
+    if (!parent) {
+        return nullptr;
+    }
+    shelf* found = nullptr;
+    for (object* o : parent->get_child_objects()) {
+        auto* s = dynamic_cast<shelf*>(o);
+        if (!s) {
+            continue;
+        }
+        const int x = s->get_position().x;
+        const int y = s->get_position().y;
+        if (point.x < x || point.x > x + s->get_width()) {
+            continue;
+        }
+        if (below ? y > point.y : y < point.y) {
+            continue;
+        }
+        if (!found || (below ? y > found->get_position().y : y < found->get_position().y)) {
+            found = s;
+        }
+    }
+    return found;
+}
+
+refcount_ptr<object_color> gandor_var_drawer::get_top_shelf_color() const
+{
+    const vector3<int>& p = get_position();
+    const vector3<int> centre(p.x + get_width() / 2, p.y + get_height() / 2, p.z);
+    const shelf* above = find_shelf(centre, get_parent(), false);
+    return above ? above->get_color() : refcount_ptr<object_color>();
+}
+
+} // namespace zel
