@@ -1106,6 +1106,46 @@ TEST_F(WallDrawer, APanelDeletedUnderOneSpeakerTakesThePairAlongOnce)
     EXPECT_EQ(log.count("names no other set"), 0);
 }
 
+// A speaker that counts its deletions.
+class counted_set : public zel::wall_audioset
+{
+public:
+    counted_set() : wall_audioset(nullptr) {}
+    ~counted_set() override { ++deleted; }
+    static inline int deleted = 0;
+};
+
+// Clearing or closing a design with a pair in drawers on two panels: each
+// speaker goes once, and none looks for its partner in the clearing design.
+TEST_F(WallDrawer, ClearingOrClosingTheDesignDeletesEachSpeakerOnce)
+{
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closed" : "cleared");
+        add_panel(10000, 12000, false);
+        add_panel(23000, 12000, false);
+        std::vector<zel::wall_audioset*> pair{new counted_set, new counted_set};
+        const int at[] = {12000, 24000};
+        for (std::size_t i = 0; i < 2; ++i) {
+            zel::wall_drawer* d = add_drawer({at[i], 5000, 440});
+            ASSERT_TRUE(d->set_size({6000, 2080, 4120}));
+            ASSERT_TRUE(d->add_object(pair[i]));
+        }
+        for (zel::wall_audioset* set : pair) {
+            set->set_connected_systems({pair[0]->get_id(), pair[1]->get_id()});
+        }
+        counted_set::deleted = 0;
+        if (closing) {
+            space.reset();
+        } else {
+            space->clear();
+            EXPECT_TRUE(space->get_objects().empty());
+        }
+        EXPECT_EQ(counted_set::deleted, 2);
+        space = std::make_unique<zel::object_space>(nullptr);
+        catalogue_rooms::add_room_walls(*space);
+    }
+}
+
 TEST_F(WallDrawer, ADrawerOnADeletedPanelGoesWithIt)
 {
     wall_panel_std* panel = add_panel(10000, 20000, false);
