@@ -1998,11 +1998,11 @@ void wall_audioset::calc_env_dependencies()
             set_partner_side(transform_coords(vector3<int>(0, 0, 0), o, this).x >= 0 ? 1 : 0);
         }
     }
-    // The room the sound needs: the set's own (less its back 10 mm), and 100 mm
-    // on the partner's side. Objects count by their own boxes, so the panel the drawer hangs on
-    // counts where its boards stand, not over its whole bounding box; the
-    // standard panels there decide their side panels first, whatever the
-    // order of the pass.
+    // The room the sound needs: the set's own (less its back 10 mm), and
+    // 100 mm on the partner's side. Objects count by their own boxes, so the
+    // panel the drawer hangs on counts where its boards stand, not over its
+    // whole bounding box; the standard panels there decide their side panels
+    // first, whatever the order of the pass.
     const vector3<int> size = get_size();
     vector3<double> position(0, 0, 100), extent(size.x, size.y, size.z - 100);
     extent.x += 1000;
