@@ -779,6 +779,32 @@ private:
             if (!any) {
                 trace_hook("owners: no " + step.argument);
             }
+        } else if (step.verb == "nested") {
+            // "<type>": every object of that type that stands in another one,
+            // with its parent's type, colour, article code, world position,
+            // size and its error state and message key when it has one.
+            bool any = false;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, o] : space->get_objects()) {
+                    if (o->class_id() != step.argument || !o->get_parent()) {
+                        continue;
+                    }
+                    const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+                    const refcount_ptr<zel::object_color> colour = o->get_color();
+                    trace_hook("nested: " + o->class_id() + " in " + o->get_parent()->class_id() + " colour " +
+                               (colour ? colour->get_id() : std::string("none")) + " article " +
+                               o->get_article_code() + " at " + std::to_string(std::lround(base.x)) + "," +
+                               std::to_string(std::lround(base.y)) + "," + std::to_string(std::lround(base.z)) +
+                               design_size_text(o) +
+                               (o->get_error_state() ? " error " + std::to_string(o->get_error_state()) + " " +
+                                                           o->get_error_msg_id()
+                                                     : std::string()));
+                    any = true;
+                }
+            }
+            if (!any) {
+                trace_hook("nested: no " + step.argument);
+            }
         } else if (step.verb == "under") {
             // "<x> <y>": the objects under that point of the main view, front
             // first, and the one a drag there would take ("none").

@@ -53,6 +53,9 @@
 //   owners <type>        logs every object of that type in the design with the
 //                        objects it stands in, nearest first
 //                        ("Test hook: owners: <type> <id> in <type> <id> ...")
+//   nested <type>        logs every object of that type that stands in another
+//                        one ("Test hook: nested: <type> in <parent type> colour <id>
+//                        article <code> at <x,y,z> size <x,y,z>", then " error <n> <key>")
 //   under <x> <y>        logs the objects under that point of the main view,
 //                        front first, and the one a drag there takes
 //                        ("Test hook: under <x> <y>: <types>; drags <type>")

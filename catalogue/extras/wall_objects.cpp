@@ -1991,22 +1991,33 @@ void wall_audioset::calc_env_dependencies()
                                              "alone and deleted alone");
         }
     }
+    // The partner's origin in this set's frame (each set stands in its own drawer).
     for (const std::string& id : m_connected) {
         const object* o = space->find_object(id);
         if (o && o != this) {
-            set_partner_side(world_to_local(o->get_position()).x >= 0 ? 1 : 0);
+            set_partner_side(transform_coords(vector3<int>(0, 0, 0), o, this).x >= 0 ? 1 : 0);
         }
     }
-    // The room the sound needs: in front of the set, and 100 mm on the partner's side.
+    // The room the sound needs: the set's own (less its back 10 mm), and
+    // 100 mm on the partner's side. Objects count by their own boxes, so the
+    // panel the drawer hangs on counts where its boards stand, not over its
+    // whole bounding box; the standard panels there decide their side panels
+    // first, whatever the order of the pass.
     const vector3<int> size = get_size();
     vector3<double> position(0, 0, 100), extent(size.x, size.y, size.z - 100);
     extent.x += 1000;
     if (m_partner_side == 0) {
         position.x -= 1000;
     }
+    const collision_box free_space(this, position, extent);
+    for (sized_object* o : find_conflicting_objects(free_space, *space, false)) {
+        if (auto* panel = dynamic_cast<wall_panel_std*>(o)) {
+            panel->update_side_panels();
+        }
+    }
     reset_error_state();
     const object* parent = get_parent();
-    for (sized_object* o : find_conflicting_objects(collision_box(this, position, extent), *space, false)) {
+    for (sized_object* o : find_conflicting_objects(free_space, *space, true)) {
         if (o == this || o == parent || (parent && has_ancestor(o, parent))) {
             continue;
         }

@@ -456,6 +456,10 @@ public:
     bool accept_object(object* o) override;
     int get_width_type() const override;
     int get_height_type() const override;
+    // The partner's side, then the free space: the set's own box less its
+    // back 10 mm, widened by 100 mm on the partner's side, which no object
+    // but its drawer and what stands in it may meet (error 1,
+    // "ERR_AUDIOSET_INSUFFICIENT_FREE_SPACE").
     void calc_env_dependencies() override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;

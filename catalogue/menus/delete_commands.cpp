@@ -10,6 +10,9 @@
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
 
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zel::menus {
@@ -57,22 +60,24 @@ void delete_menu_object(object* o)
     if (!space) {
         return;
     }
-    // The parent's deletion may have marked further objects.
-    std::vector<object*> marked;
-    for (const auto& [id, candidate] : space->get_objects()) {
-        if (candidate->is_marked_for_delete()) {
-            marked.push_back(candidate);
-        }
-    }
-    // A marked object may own another marked one: each is looked up again
-    // before it goes.
-    for (object* m : marked) {
-        bool still_there = false;
+    // The deletion may have marked further objects, and those going may mark
+    // others in turn (what hangs on a panel, a speaker's partner): rounds
+    // until none is newly marked, each marked object tried once.
+    std::set<std::pair<std::string, const object*>> tried;
+    for (bool any = true; any;) {
+        std::vector<std::pair<std::string, object*>> marked;
         for (const auto& [id, candidate] : space->get_objects()) {
-            still_there = still_there || candidate == m;
+            if (candidate->is_marked_for_delete() && tried.insert({id, candidate}).second) {
+                marked.emplace_back(id, candidate);
+            }
         }
-        if (still_there) {
-            delete_one(m, space);
+        any = !marked.empty();
+        // A marked object may own another marked one: each is looked up
+        // again before it goes.
+        for (const auto& [id, m] : marked) {
+            if (space->find_object(id) == m) {
+                delete_one(m, space);
+            }
         }
     }
     finish(space);

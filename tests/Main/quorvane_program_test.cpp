@@ -1093,10 +1093,12 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
 // frame): tests/fixtures/designs/wall_objects_room.xml holds three standard
 // wall panels with side panels on along W1 (the middle one joined on both
 // edges, so without side panels), on the first an add-on panel, a shelf and a
-// spot, and on the third a floating drawer. The first panel deleted from its context menu takes what hangs
-// on it along and the middle one gets a side panel on the freed edge; Undo
-// brings everything back, and the design saved, closed and opened again holds
-// the objects, sizes, colours and article codes as saved.
+// spot, and on the middle and third panels a floating drawer each, holding
+// the two speakers of a pair 100 mm apart. The first panel deleted from its
+// context menu takes what hangs on it along and the middle one gets a side
+// panel on the freed edge, clear of the speakers' free space; Undo brings
+// everything back, and the design saved, closed and opened again holds the
+// objects, speakers included, with sizes, colours and article codes as saved.
 TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesItsNeighboursEdge)
 {
     set_language("English");
@@ -1113,16 +1115,20 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "wall_objects_room.xml", design);
     // The plan shows the room of 3500 mm at 8 mm a pixel: W4 along x 391, W1
     // along y 67; the first panel runs from x 500 mm (pixel 453) to 1300 mm.
-    script = "wait 2500; design; picture render_panel " + plan.string() +
+    script = "wait 2500; design; nested qrv_wall_audioset; picture render_panel " + plan.string() +
              "; moveto render_panel 462 72; wait 300; rclickat render_panel 462 72; wait 800; "
-             "item menu_qrv_wall_panel_std; wait 800; item UIGEN_DELETE; wait 1000; design; picture render_panel " +
-             deleted_plan.string() + "; trigger aUndo; wait 1000; design; trigger aSave; wait 1500; trigger aExit; "
-                                     "wait 500; dialog";
+             "item menu_qrv_wall_panel_std; wait 800; item UIGEN_DELETE; wait 1000; design; "
+             "nested qrv_wall_audioset; picture render_panel " +
+             deleted_plan.string() +
+             "; trigger aUndo; wait 1000; design; nested qrv_wall_audioset; trigger aSave; wait 1500; "
+             "trigger aExit; wait 500; dialog";
     const run_result edited = run("'" + design.string() + "'", -1);
     EXPECT_EQ(edited.status, 0) << edited.output;
     const std::vector<std::string> as_saved = {
         "Test hook: design: qrv_wall_addon_panel colour COL_A001_ZWART article WA-V rotation 0.000000 at 6000,440 "
         "size 4000,4000,120",
+        "Test hook: design: qrv_wall_drawer colour COL_A003_WIT article WD-STD rotation 0.000000 at 14000,440 "
+        "size 6000,2080,4120",
         "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation 0.000000 at 5000,0 size "
         "8000,20000,3220",
         "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-PV rotation 0.000000 at 13000,0 size "
@@ -1135,7 +1141,23 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
         "5000,380,2500",
         "Test hook: design: qrv_wall_spot colour none article WSP-STD rotation 0.000000 at 11500,440 size "
         "450,450,1100"};
+    // The speaker pair, each in its drawer, listed once on the order, with the room it needs.
+    const std::vector<std::string> speakers = {
+        "Test hook: nested: qrv_wall_audioset in qrv_wall_drawer colour none article WAS-D at 14000,7025,440 "
+        "size 6000,1670,4850",
+        "Test hook: nested: qrv_wall_audioset in qrv_wall_drawer colour none article WAS-D at 22000,7025,440 "
+        "size 6000,1670,4850"};
     EXPECT_EQ(zeltest::missing_in_order(edited.log, as_saved), "");
+    for (const char* step : {"Test hook: design", "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo"}) {
+        SCOPED_TRACE(step);
+        const std::vector<std::string> shown = log_between(edited.log, step, "Test hook: picture render_panel");
+        EXPECT_EQ(zeltest::missing_in_order(shown, speakers), "");
+        for (const std::string& line : shown) {
+            if (line.find("Test hook: nested: ") != std::string::npos) {
+                EXPECT_EQ(line.find(" error "), std::string::npos) << line;
+            }
+        }
+    }
     const std::vector<std::string> after_delete =
         log_between(edited.log, "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo");
     ASSERT_FALSE(after_delete.empty());
@@ -1155,11 +1177,17 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
     undone.insert(undone.end(), as_saved.begin(), as_saved.end());
     EXPECT_EQ(zeltest::missing_in_order(edited.log, undone), "");
 
-    script = "wait 2500; design; picture render_panel " + reopened_plan.string() +
+    script = "wait 2500; design; nested qrv_wall_audioset; picture render_panel " + reopened_plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + front.string() + "; trigger aExit";
     const run_result reopened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(reopened.status, 0) << reopened.output;
     EXPECT_EQ(zeltest::missing_in_order(reopened.log, as_saved), "");
+    EXPECT_EQ(zeltest::missing_in_order(reopened.log, speakers), "");
+    for (const std::string& line : reopened.log) {
+        if (line.find("Test hook: nested: ") != std::string::npos) {
+            EXPECT_EQ(line.find(" error "), std::string::npos) << line;
+        }
+    }
     for (const run_result* r : {&edited, &reopened}) {
         for (const std::string& line : r->log) {
             EXPECT_EQ(line.find("[1]"), std::string::npos) << line;

@@ -996,6 +996,156 @@ TEST_F(WallDrawer, ADesignFileKeepsTheColoursAndAnUnknownColourIsLogged)
     EXPECT_EQ(lost.get_size(), d->get_size());
 }
 
+// A speaker needs 100 mm free beside it on its partner's side and in front
+// of it: the boards of the panel its drawer hangs on count where they stand
+// (the front board behind, the side panels at the edges), other drawers
+// wherever they are. Two panels with side panels on, 100 mm apart: the first
+// from x = 1000 mm to 2200 mm, the second from 2300 mm to 3500 mm.
+TEST_F(WallDrawer, ASpeakerKeeps100MillimetresFreeOnItsPartnersSideAmongTheBoardsOfItsPanel)
+{
+    wall_panel_std* left_panel = add_panel(10000, 12000, true);
+    wall_panel_std* right_panel = add_panel(23000, 12000, true);
+    ASSERT_TRUE(left_panel->has_side_panel(1) && right_panel->has_side_panel(0));
+    ASSERT_EQ(left_panel->get_depth(), wall_panel_std::sides_depth);
+    const struct
+    {
+        const char* name;
+        int left_x, left_width, right_x, right_width;
+        int left_error, right_error;
+    } cases[] = {
+        {"each set 100 mm off its panel's side panel, across the gap", 14600, 6000, 24400, 6000, 0, 0},
+        {"the left set 60 mm from its panel's right side panel", 15000, 6000, 24400, 6000, 1, 0},
+        {"the right set 20 mm from its panel's left side panel", 14600, 6000, 23600, 6000, 0, 1},
+        {"both on one panel, 50 mm apart", 10400, 5220, 16120, 5220, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<zel::sized_object*> pair = zel::wall_audioset::create_audio_sets(1, 1, nullptr);
+        const struct
+        {
+            int x, width;
+        } drawers[] = {{c.left_x, c.left_width}, {c.right_x, c.right_width}};
+        std::vector<zel::wall_drawer*> carriers;
+        for (std::size_t i = 0; i < 2; ++i) {
+            zel::wall_drawer* d = add_drawer({drawers[i].x, 5000, 440});
+            ASSERT_TRUE(d->set_size({drawers[i].width, 2080, 4120}));
+            ASSERT_EQ(d->get_width(), drawers[i].width);
+            ASSERT_TRUE(d->add_object(pair[i]));
+            pair[i]->set_position({0, 25, 0});
+            pair[i]->set_size({drawers[i].width, 1670, 4850});
+            carriers.push_back(d);
+        }
+        space->calc_env_dependencies();
+        auto* left = dynamic_cast<zel::wall_audioset*>(pair[0]);
+        auto* right = dynamic_cast<zel::wall_audioset*>(pair[1]);
+        EXPECT_EQ(left->get_partner_side(), 1);
+        EXPECT_EQ(right->get_partner_side(), 0);
+        EXPECT_EQ(left->get_error_state(), c.left_error);
+        EXPECT_EQ(right->get_error_state(), c.right_error);
+        for (const zel::wall_audioset* set : {left, right}) {
+            EXPECT_EQ(set->get_error_msg_id(),
+                      set->get_error_state() ? "ERR_AUDIOSET_INSUFFICIENT_FREE_SPACE" : std::string());
+        }
+        for (zel::wall_drawer* d : carriers) {
+            delete space->remove_object(d);
+        }
+    }
+}
+
+// The speakers are checked in the same pass in which the panels decide their
+// side panels: a side panel that the pass takes away (the panel got a
+// neighbour on that edge) takes no room from a speaker, whichever comes first.
+TEST_F(WallDrawer, ASpeakerIsJudgedByTheSidePanelsThePassDecides)
+{
+    wall_panel_std* left_panel = add_panel(10000, 12000, true);
+    wall_panel_std* right_panel = add_panel(22000, 12000, true);
+    ASSERT_TRUE(left_panel->has_side_panel(1)) << "decided before its neighbour came";
+    ASSERT_FALSE(right_panel->has_side_panel(0));
+    const std::vector<zel::sized_object*> pair = zel::wall_audioset::create_audio_sets(1, 1, nullptr);
+    const int at[] = {15500, 22500};
+    for (std::size_t i = 0; i < 2; ++i) {
+        zel::wall_drawer* d = add_drawer({at[i], 5000, 440});
+        ASSERT_TRUE(d->set_size({6000, 2080, 4120}));
+        ASSERT_TRUE(d->add_object(pair[i]));
+        pair[i]->set_position({0, 25, 0});
+        pair[i]->set_size({6000, 1670, 4850});
+    }
+    space->calc_env_dependencies();
+    EXPECT_FALSE(left_panel->has_side_panel(1));
+    for (const zel::sized_object* set : pair) {
+        EXPECT_EQ(set->get_error_state(), 0) << set->get_id();
+    }
+}
+
+// A panel deleted under the drawer of one speaker takes the drawer, the
+// speaker and, in its own drawer on the other panel, the partner: each once.
+TEST_F(WallDrawer, APanelDeletedUnderOneSpeakerTakesThePairAlongOnce)
+{
+    wall_panel_std* left_panel = add_panel(10000, 12000, false);
+    add_panel(23000, 12000, false);
+    const std::vector<zel::sized_object*> pair = zel::wall_audioset::create_audio_sets(1, 2, nullptr);
+    const int at[] = {12000, 24000};
+    std::vector<zel::wall_drawer*> drawers;
+    for (std::size_t i = 0; i < 2; ++i) {
+        zel::wall_drawer* d = add_drawer({at[i], 5000, 440});
+        ASSERT_TRUE(d->set_size({6000, 2080, 4120}));
+        ASSERT_TRUE(d->add_object(pair[i]));
+        drawers.push_back(d);
+    }
+    const std::vector<std::string> gone{drawers[0]->get_id(), pair[0]->get_id(), pair[1]->get_id()};
+    const std::string other_drawer = drawers[1]->get_id();
+    const std::size_t before = space->get_objects().size();
+    zeltest::log_capture log;
+    zel::menus::delete_menu_object(left_panel);
+    for (const std::string& id : gone) {
+        EXPECT_EQ(space->find_object(id), nullptr) << id;
+    }
+    ASSERT_NE(space->find_object(other_drawer), nullptr);
+    EXPECT_FALSE(space->find_object(other_drawer)->is_marked_for_delete());
+    EXPECT_EQ(space->get_objects().size(), before - 4) << "the panel, one drawer and both speakers";
+    EXPECT_EQ(log.count("names no other set"), 0);
+}
+
+// A speaker that counts its deletions.
+class counted_set : public zel::wall_audioset
+{
+public:
+    counted_set() : wall_audioset(nullptr) {}
+    ~counted_set() override { ++deleted; }
+    static inline int deleted = 0;
+};
+
+// Clearing or closing a design with a pair in drawers on two panels: each
+// speaker goes once, and none looks for its partner in the clearing design.
+TEST_F(WallDrawer, ClearingOrClosingTheDesignDeletesEachSpeakerOnce)
+{
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closed" : "cleared");
+        add_panel(10000, 12000, false);
+        add_panel(23000, 12000, false);
+        std::vector<zel::wall_audioset*> pair{new counted_set, new counted_set};
+        const int at[] = {12000, 24000};
+        for (std::size_t i = 0; i < 2; ++i) {
+            zel::wall_drawer* d = add_drawer({at[i], 5000, 440});
+            ASSERT_TRUE(d->set_size({6000, 2080, 4120}));
+            ASSERT_TRUE(d->add_object(pair[i]));
+        }
+        for (zel::wall_audioset* set : pair) {
+            set->set_connected_systems({pair[0]->get_id(), pair[1]->get_id()});
+        }
+        counted_set::deleted = 0;
+        if (closing) {
+            space.reset();
+        } else {
+            space->clear();
+            EXPECT_TRUE(space->get_objects().empty());
+        }
+        EXPECT_EQ(counted_set::deleted, 2);
+        space = std::make_unique<zel::object_space>(nullptr);
+        catalogue_rooms::add_room_walls(*space);
+    }
+}
+
 TEST_F(WallDrawer, ADrawerOnADeletedPanelGoesWithIt)
 {
     wall_panel_std* panel = add_panel(10000, 20000, false);

@@ -525,6 +525,67 @@ TEST_F(interior_menus, AWallPanelOffersItsGrainAndItsSidePanelsAndGoesWithWhatHa
     free_interior_policies();
 }
 
+// An add-on panel on a standard panel 2760 x 700 mm with the grain along it:
+// delete and the grain as far as its size allows it, no side-panel entry;
+// the grain is one undo step, and the add-on deleted from its menu takes
+// the spot on its front along, not the one on the panel beside it.
+TEST_F(interior_menus, AnAddonPanelOffersItsGrainAndGoesWithWhatHangsOnItsFront)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<wall_info>});
+    catalogue_rooms::add_room_walls(*space);
+    auto* panel = new zel::wall_panel_std(nullptr);
+    space->add_object(panel);
+    panel->set_precise_placing(true);
+    panel->set_position({5000, 0, 0});
+    panel->set_rotated(true);
+    ASSERT_TRUE(panel->set_size({27600, 7000, 440}));
+    auto* addon = new zel::wall_addon_panel(nullptr);
+    space->add_object(addon);
+    addon->set_precise_placing(true);
+    addon->set_position({5300, 1000, zel::wall_panel_std::flat_depth});
+    addon->set_rotated(true);
+    ASSERT_TRUE(addon->set_size({27000, 4000, zel::wall_addon_panel::thickness}));
+    ASSERT_EQ(addon->get_width(), 27000);
+
+    const std::string menu_name = "menu_" + addon->class_id();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, addon, {}, nullptr));
+    QMenu* sub = submenu(menu, menu_name);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(entry(sub, "UIGEN_DELETE"), nullptr);
+    EXPECT_EQ(entry(sub, "ODN_WALL_PANEL_WITH_SIDES"), nullptr) << "an add-on has no side panels";
+    QMenu* grain = submenu(*sub, "UICM_MATERIAL_DIRECTION");
+    ASSERT_NE(grain, nullptr);
+    ASSERT_NE(entry(grain, "GT_VERTICAL"), nullptr);
+    ASSERT_NE(entry(grain, "GT_HORIZONTAL"), nullptr);
+    EXPECT_TRUE(entry(grain, "GT_HORIZONTAL")->isChecked());
+    EXPECT_FALSE(entry(grain, "GT_VERTICAL")->isEnabled()) << "2700 mm across the grain fits no board";
+    EXPECT_EQ(undo_steps, 0);
+
+    ASSERT_TRUE(addon->set_size({8000, 4000, zel::wall_addon_panel::thickness}));
+    QMenu smaller;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&smaller, addon, {}, nullptr));
+    QMenu* smaller_grain = submenu(smaller, "UICM_MATERIAL_DIRECTION");
+    ASSERT_NE(smaller_grain, nullptr);
+    QAction* vertical = entry(smaller_grain, "GT_VERTICAL");
+    ASSERT_TRUE(vertical->isEnabled());
+    vertical->trigger();
+    EXPECT_FALSE(addon->is_rotated());
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, addon);
+
+    const int front = zel::wall_panel_std::flat_depth + zel::wall_addon_panel::thickness;
+    auto* on_addon = drawing_pieces::place<drawing_pieces::wall_spot>(*space, {9000, 2000, front}, {450, 450, 1100});
+    auto* beside = drawing_pieces::place<drawing_pieces::wall_spot>(*space, {20000, 5500, 440}, {450, 450, 1100});
+    const std::string on_addon_id = on_addon->get_id(), beside_id = beside->get_id(), addon_id = addon->get_id();
+    entry(submenu(smaller, menu_name), "UIGEN_DELETE")->trigger();
+    EXPECT_EQ(space->find_object(addon_id), nullptr);
+    EXPECT_EQ(space->find_object(on_addon_id), nullptr);
+    EXPECT_NE(space->find_object(beside_id), nullptr);
+    EXPECT_NE(space->find_object(panel->get_id()), nullptr);
+    EXPECT_EQ(undo_steps, 2);
+    free_interior_policies();
+}
+
 // The thickener entry of a Servetto pull-out (a tie rack) carries its state and switches it.
 // The rounded corner element offers its dimensions, its variants as far as
 // it fits them, its blendes in the variant with blendes (never the last one
