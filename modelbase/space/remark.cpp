@@ -118,6 +118,8 @@ unsigned remark_text_texture(const std::string& text, double width, double heigh
 
 } // namespace
 
+// With a texture manager installed, the shape's texture is the text in black,
+// line under line, on the shape's brush colour.
 void remark::build_shape()
 {
     std::size_t lines = 1;

@@ -44,9 +44,7 @@ public:
     // The billboard at the position, sized to the text (one line of 500 per
     // text line plus a margin, 250 per character of the longest line, at
     // least 2000 wide); it casts no shadow. Its owner id is the one the
-    // object space gave the remark. With a texture manager installed, the
-    // shape's texture is the text in black, line under line, on the shape's
-    // brush colour (one texture per text and size for the process).
+    // object space gave the remark.
     void build_shape();
     const primitives::billboard& get_shape() const { return m_shape; }
     primitives::billboard& get_shape() { return m_shape; }
