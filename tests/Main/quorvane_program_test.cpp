@@ -3406,6 +3406,55 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
 
 namespace main_quorvane_program_test {
 
+// The Selvi round grip from the Selvi frame's grip menu, as a user takes it:
+// on the design with a Rundvik rolling system of rv55 doors in the front
+// view, the grip button opens the menu (a picture of it under the build
+// folder), its round grip follows the mouse over a door with the grip's own
+// size; no door of the design takes a Selvi grip, so a click there places
+// nothing and records no undo step, and the right button ends the tool.
+TEST_F(quorvane_program, TheSelviRoundGripFollowsTheMouseFromTheGripMenuAndOnlyItsOwnDoorTakesIt)
+{
+    const fs::path menu = english_with_picture("selvi_round_grip_menu.png");
+    const fs::path design = dir.path() / "rv55_door_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
+                                   "clickat render_panel 610 300; wait 1000; ";
+    const std::string grips = "owners qrv_selvi_grip_round; ";
+    script = "wait 2500; " + front_view + "under 610 300; showtab frSelviDoors1; wait 600; " + grips +
+             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_round_grip_menu; item miGripROund; "
+             "wait 500; moveto render_panel 640 300; wait 300; moveto render_panel 610 300; wait 500; ghost; "
+             "room; clickat render_panel 610 300; wait 800; " + grips + "room; "
+             "rclickat render_panel 610 300; wait 500; ghost; state; trigger aExit; await QMessageBox; key N; await none";
+    const run_result placed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log,
+                  {"Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
+                   "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
+                   "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 400,400,30",
+                   "Test hook: clickat render_panel 610 300", "Test hook: ghost: none",
+                   "Test hook: state: front view, tool aNeutralMode"}),
+              "");
+    const std::vector<std::vector<std::string>> shown = owners_shown(placed.log, "qrv_selvi_grip_round");
+    ASSERT_EQ(shown.size(), 2u) << "before and after the click";
+    EXPECT_TRUE(shown[0].empty());
+    EXPECT_TRUE(shown[1].empty()) << "no door of the design takes it";
+    std::vector<std::string> rooms;
+    for (const std::string& line : placed.log) {
+        if (line.find("Test hook: room: ") != std::string::npos) {
+            rooms.push_back(line);
+        }
+    }
+    ASSERT_GE(rooms.size(), 2u);
+    EXPECT_EQ(rooms[rooms.size() - 1], rooms[rooms.size() - 2]) << "the click records no undo step";
+    ASSERT_TRUE(fs::exists(menu));
+    EXPECT_GT(fs::file_size(menu), 3000u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // The door-system dialogs from the system's right-click menu, as a user opens
 // them: "System properties" with the ceiling rail's left end cap ticked and then Cancel
 // leaves the design as it was and records no undo step; "Edit door widths"
