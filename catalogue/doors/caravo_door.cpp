@@ -202,6 +202,16 @@ bool caravo_door::can_delete_segment(const segment* s) const
     return false;
 }
 
+void caravo_segment::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    segment::on_set_size(old_size, new_size);
+    if (caravo_door* d = find_parent_caravo_door(this)) {
+        for (caravo_angled_grip* grip : d->collect_angled_grips()) {
+            grip->recalc_primitives();
+        }
+    }
+}
+
 bool caravo_door::do_add_object(object* child, bool& handled)
 {
     if (auto* grip = dynamic_cast<caravo_angled_grip*>(child)) {

@@ -93,6 +93,9 @@ public:
 
     object* do_clone() const override;
     std::string class_id() const override;
+    // The segment's step; then every angled grip of its Caravo door rebuilds
+    // its pieces, which follow the segments.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // The segment on the door's other face that faces this one, or null; the
     // door sets it when it lays its faces out.

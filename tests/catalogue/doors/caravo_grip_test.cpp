@@ -211,6 +211,11 @@ TEST(caravo_grip, shows_one_piece_per_left_out_panel_of_its_face_between_the_div
     EXPECT_EQ(door_with_fields::pieces(*back), (pieces{{6666 + 200 + f - 400, 13332 - 6866}}))
         << "the field whose back panel is left out";
 
+    // A field resized (its divider moved): the pieces follow at once.
+    door.front->get_div_profile(0)->set_position(vector3<int>(0, 8000, 0));
+    door.front->get_segment(0)->set_size(vector3<int>(10000, 8000, 40));
+    EXPECT_EQ(door_with_fields::pieces(*front).front(), (std::pair<double, double>{0, 8000 + f - 400}));
+
     // A front segment facing nothing leaves its field to the back grip.
     static_cast<caravo_segment*>(door.front->get_segment(2))->set_facing_segment(nullptr);
     back->recalc_primitives();
