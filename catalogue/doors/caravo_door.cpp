@@ -1,7 +1,13 @@
 // The Caravo door's two faces: which segments show their panel, flipping the
 // door and which panel may be taken away.
 #include "catalogue/doors/caravo_parts.h"
+
+#include "catalogue/doors/caravo_grip.h"
+#include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/model/find_descendants.h"
+#include "modelbase/debug.h"
+#include "modelbase/objects/frames.h"
 
 #include <typeinfo>
 
@@ -131,6 +137,7 @@ void caravo_door::sync_segment_structure(div_profile* reference)
     if (back) {
         apply_divider_states(*back);
     }
+    replace_angled_grips();
 }
 
 void caravo_door::flip_filling()
@@ -159,6 +166,7 @@ void caravo_door::flip_filling()
     }
     front->update_layout();
     back->update_layout();
+    replace_angled_grips();
 }
 
 bool caravo_door::can_delete_segment(const segment* s) const
@@ -192,6 +200,100 @@ bool caravo_door::can_delete_segment(const segment* s) const
         return left != 1 && right != 1;
     }
     return false;
+}
+
+void caravo_segment::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    segment::on_set_size(old_size, new_size);
+    if (caravo_door* d = find_parent_caravo_door(this)) {
+        for (caravo_angled_grip* grip : d->collect_angled_grips()) {
+            grip->recalc_primitives();
+        }
+    }
+}
+
+bool caravo_door::do_add_object(object* child, bool& handled)
+{
+    if (auto* grip = dynamic_cast<caravo_angled_grip*>(child)) {
+        handled = true;
+        if (!add_child_object(grip)) {
+            return false;
+        }
+        // Its pieces follow this door's segments.
+        grip->recalc_primitives();
+        return true;
+    }
+    return door::do_add_object(child, handled);
+}
+
+bool caravo_door::accept_object(object* o)
+{
+    return dynamic_cast<caravo_angled_grip*>(o) || door::accept_object(o);
+}
+
+void caravo_door::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    door::on_set_size(old_size, new_size);
+    if (find_parent_system(this) && !is_reading_from_xml()) {
+        replace_angled_grips();
+    }
+}
+
+bool caravo_door::is_angled_grip_allowed(int edge, int side) const
+{
+    const segmented_filling* front = get_front_segmented_filling(this);
+    if (!front) {
+        return false;
+    }
+    if (front->is_horizontally_segmented()) {
+        return true;
+    }
+    const unsigned count = front->get_segment_count();
+    if (count == 0) {
+        return false;
+    }
+    const auto* s = dynamic_cast<const caravo_segment*>(front->get_segment(edge == 0 ? 0 : count - 1));
+    const caravo_segment* m = s ? s->get_facing_segment() : nullptr;
+    if (!s || !m) {
+        return false;
+    }
+    if (side == 0) {
+        return s->is_hidden();
+    }
+    return side == 1 && m->is_hidden();
+}
+
+std::vector<caravo_angled_grip*> caravo_door::collect_angled_grips() const
+{
+    return find_descendants<caravo_angled_grip>(const_cast<caravo_door*>(this));
+}
+
+void caravo_door::replace_angled_grips()
+{
+    for (caravo_angled_grip* grip : collect_angled_grips()) {
+        vector3<int> size = grip->get_size();
+        vector3<int> p = transform_coords(vector3<int>(size.x / 2, size.y / 2, size.z / 2), grip, this);
+        // A grip pushed into the left half from the right edge stays right.
+        if (p.x < get_width() / 2 && p.x > 500) {
+            p.x = get_width() - size.x;
+        }
+        bool kept = grip->adapt_placing_position(grip, p, this);
+        if (kept) {
+            grip->set_position(p);
+            kept = grip->adapt_placing_size(grip, size, this);
+        }
+        if (kept) {
+            grip->set_size(size);
+            grip->recalc_primitives();
+        } else {
+            get_debug().log(DEBUG_TRACE, "Caravo door " + get_id() + ": angled grip " + grip->get_id() +
+                                             " deleted, the door no longer takes it there");
+            object* parent = grip->get_parent();
+            if (parent) {
+                parent->delete_child(grip);
+            }
+        }
+    }
 }
 
 } // namespace caravo

@@ -20,12 +20,22 @@ class segmented_filling;
 
 namespace caravo {
 
+class caravo_angled_grip;
 class caravo_segment;
 
 class caravo_door : public door
 {
 public:
     explicit caravo_door(translation_repository* repository) : door(repository) {}
+
+    // An angled grip becomes a child and builds its pieces on the door; the
+    // rest as the door.
+    bool do_add_object(object* child, bool& handled) override;
+    // The angled grip; the rest as the door.
+    bool accept_object(object* o) override;
+    // The door's step; then, in a door system and not while a design is
+    // read, replace_angled_grips.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // Marks every segment listed unless it is hidden, and the back filling's
     // segments with "FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER".
@@ -39,15 +49,30 @@ public:
     virtual bool can_delete_segment(const segment* s) const;
     // Exchanges front and back: the first flippable linked divider of the
     // front filling turns and the others follow it, alternating; without
-    // dividers the first front and back segments exchange their hidden flags.
-    // Nothing without a front and a back segmented filling.
+    // dividers the first front and back segments exchange their hidden flags;
+    // then replace_angled_grips. Nothing without a front and a back
+    // segmented filling.
     virtual void flip_filling();
 
     // Re-derives the dividers' variants from the reference (alternating to
     // both ends) and the segments' hidden flags from the dividers; a null
     // reference, or one not in the front filling, shows the first back
     // segment and hides the first front one.
+    // Ends with replace_angled_grips.
     void sync_segment_structure(div_profile* reference);
+
+    // Whether an angled grip may stand at the edge (0 the front filling's
+    // first segment, 1 its last) on the side (0 front, 1 back): always in a
+    // door divided one above the other; otherwise when that edge's front
+    // segment (front) or its facing segment (back) is hidden, both being
+    // Caravo segments. False without a front segmented filling.
+    virtual bool is_angled_grip_allowed(int edge, int side) const;
+    // Every angled grip below the door, at any depth.
+    std::vector<caravo_angled_grip*> collect_angled_grips() const;
+    // Each angled grip placed and sized again from its centre (one whose
+    // centre is in the left half but more than 500 from the left edge goes
+    // to the right edge); a grip the door no longer takes is deleted.
+    virtual void replace_angled_grips();
 };
 
 // A divider whose two sides can be exchanged: which of its neighbouring
@@ -68,6 +93,9 @@ public:
 
     object* do_clone() const override;
     std::string class_id() const override;
+    // The segment's step; then every angled grip of its Caravo door rebuilds
+    // its pieces, which follow the segments.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // The segment on the door's other face that faces this one, or null; the
     // door sets it when it lays its faces out.

@@ -14,6 +14,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/part_base/interior_util.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"

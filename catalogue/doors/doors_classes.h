@@ -7,6 +7,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
@@ -25,6 +26,7 @@
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/doors/wall_attachment.h"
@@ -135,5 +137,7 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_main>(zel::qrv_caravo_straight_v_div_profile_main)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_grip_main>(
             zel::qrv_caravo_straight_v_div_profile_grip_main)
+        .add<zel::doors::caravo::caravo_angled_grip>(zel::qrv_caravo_angled_grip)
+        .add<zel::doors::selvi_grip_round>(zel::qrv_selvi_grip_round)
         .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile);
 }

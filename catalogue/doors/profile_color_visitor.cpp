@@ -38,6 +38,11 @@ void profile_color_visitor::visit(object& o)
     set_result(left ? left->allow_color(c) : o.allow_color(c));
 }
 
+void profile_color_visitor::visit(segment& s)
+{
+    visit(static_cast<object&>(s));
+}
+
 void profile_color_visitor::apply(object& o)
 {
     const refcount_ptr<object_color> c = get_color();

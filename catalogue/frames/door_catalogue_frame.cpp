@@ -4,11 +4,13 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_hardware.h"
+#include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "catalogue/frames/doors_start_panel.h"
@@ -196,6 +198,11 @@ mouse_handler& locks_tool()
     return zel::doors::system_locks_tool();
 }
 
+mouse_handler& extra_filling_tool()
+{
+    return zel::doors::caravo::caravo_extra_filling_tool();
+}
+
 // The style on the one Teskel front-style tool, which the host installs.
 data::action front_style(int style)
 {
@@ -239,7 +246,6 @@ enum class inlaying_grips
 // The items of a grip menu, in the order named, each with its form caption
 // and shown or hidden as the line's form has it: a grip placed repeatedly
 // (the sender is a menu item, so every button of the frame is released).
-// The round grip is not built, so its item has no action.
 std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string, bool>>& names, inlaying_grips kind)
 {
     const bool tarvel = kind == inlaying_grips::tarvel;
@@ -251,7 +257,7 @@ std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string,
     } all[] = {
         {"miGripFlat", "_Flat grip", new_part<zel::doors::tarvel_grip_flat>},
         {"miGripBugle", "_Bugle grip", new_part<zel::doors::tarvel_grip_bugle>},
-        {"miGripROund", "_Round grip", nullptr},
+        {"miGripROund", "_Round grip", new_part<zel::doors::selvi_grip_round>},
         {"miGripInlayingCovered", "_Inlaying grip with cover",
          tarvel ? new_part<zel::doors::tarvel_grip_inlaying_closed> : new_part<zel::doors::teskel_grip_inlaying_closed>},
         {"miGripInlayingNoCover", "_Inlaying grip open",
@@ -370,9 +376,8 @@ std::vector<data::text_key> with(std::vector<data::text_key> keys, std::vector<d
 
 // ---- The line tables ----
 //
-// Products whose part or tool is not built have no action: the Lumo and
-// round grips, the Caravo extra filling and angled grip. Their controls stay
-// hidden.
+// Products whose part or tool is not built have no action: the Lumo grips.
+// Their controls stay hidden.
 
 const door_line_frame_data& tarvel_frameless_frame_data()
 {
@@ -649,8 +654,8 @@ const door_line_frame_data& caravo_frame_data()
                       {"sbSegmentVRightFront", vertical(4), true, "V>"},
                       {"sbSegmentVGripLeftFront", vertical_grip(3), true, "G<"},
                       {"sbSegmentVGripRightFront", vertical_grip(4), true, "G>"},
-                      {"sbAdditionalFilling", nullptr, true, "EF"},
-                      {"sbAngledGrip", nullptr, true, "AG"}};
+                      {"sbAdditionalFilling", tool(extra_filling_tool), true, "EF"},
+                      {"sbAngledGrip", command(zel::doors::start_add_caravo_angled_grip), true, "AG"}};
         d.menu_items = light_rail_items();
         return d;
     }();

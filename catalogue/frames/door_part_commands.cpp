@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_hardware.h"
@@ -178,6 +179,11 @@ void start_add_caravo_v_divider(int position)
 void start_add_caravo_v_grip_divider(int position)
 {
     place_caravo_divider<caravo::caravo_straight_v_div_profile_grip_main>(position, true);
+}
+
+void start_add_caravo_angled_grip()
+{
+    place_new<caravo::caravo_angled_grip>(false);
 }
 
 void start_add_decor_profile(bool vertical)

@@ -3,7 +3,7 @@
 // size, hands it to a placing tool and installs that tool in the host. The
 // profiles, grips and locks go to the add-object tool (add_object_mousehandler)
 // with keep active on, so that each click places another copy until the right
-// button; the extra door and the adapter rail are placed once; the light rails
+// button (the Caravo angled grip once); the extra door and the adapter rail are placed once; the light rails
 // go to the collection's standard placing tool, placed with one click. The
 // commands keep no state; they throw (the part freed) when there is no host.
 // The sliding-door model core owns these commands and their names; the tools
@@ -36,6 +36,8 @@ void start_add_div_profile_dornik();
 void start_add_caravo_h_divider(int position);
 void start_add_caravo_v_divider(int position);
 void start_add_caravo_v_grip_divider(int position);
+// The Caravo angled grip, placed once: the tool ends after the first click.
+void start_add_caravo_angled_grip();
 // The decor profiles start as their constructors make them (every caller
 // passes vertical false).
 void start_add_decor_profile(bool vertical);

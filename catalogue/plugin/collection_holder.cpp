@@ -18,6 +18,7 @@
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawings/production_drawings.h"
+#include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/editing/distance_tool.h"
@@ -117,6 +118,7 @@ void free_collection()
     zel::doors::unwire_door_tools();
     zel::doors::release_doors_mouse_tools();
     zel::doors::release_door_part_tools();
+    zel::doors::caravo::release_caravo_extra_filling_tool();
     zel::doors::release_match_to_doors_tool();
     zel::menus::release_distance_tool();
     if (Quorvane_collection* collection = get_collection()) {

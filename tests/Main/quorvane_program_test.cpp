@@ -3105,6 +3105,99 @@ TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignK
 
 namespace main_quorvane_program_test {
 
+// A door's profiles coloured from a door frame's profile colours, as a user
+// does: an Ostrel system is measured between two walls from the Ostrel
+// frame (as above); on its profile colours page a colour is picked (a
+// picture of the page under the build folder) and a side profile of a door
+// clicked: all that door's profiles take the colour in one undo step (Undo
+// gives them their colour back, Redo the new one); then an end side in the
+// 19 mm board goes against a wall. Saved and opened again, the door's
+// profiles carry the colour and the end side is back.
+TEST_F(quorvane_program, AProfileColourFromADoorFrameColoursADoorsProfilesInOneUndoStepAndTheDesignKeepsIt)
+{
+    const fs::path page = english_with_picture("ostrel_profile_colours.png");
+    const fs::path coloured = artifacts / "ostrel_profiles_coloured.png";
+    fs::remove(coloured);
+    const fs::path design = dir.path() / "door_profiles.xml";
+    const std::string profiles = "parts qrv_ostrel_profile; ";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frOstrelDoors1; wait 600; "
+             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; " + profiles +
+             "showtab frOstrelDoors1/pnlProfileColors; wait 600; picture frOstrelDoors1 " + page.string() + "; "
+             "click frOstrelDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 500 285; wait 300; "
+             "cursor; clickat render_panel 500 285; wait 800; " + profiles + "picture render_panel " + coloured.string() +
+             "; trigger aUndo; wait 600; " + profiles + "trigger aRedo; wait 600; " + profiles +
+             "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
+             "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fSystemMeasure/sbOK",
+                                                "Test hook: picture saved: " + page.string(),
+                                                "Test hook: cursor: cur_brush_allowed",
+                                                "Test hook: clickat render_panel 500 285",
+                                                "Test hook: click fInteriorMeasure/sbOK",
+                                                "Test hook: design: qrv_end_side ", "Test hook: trigger aSaveAs"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The profiles' colours listed before the click, after it, after Undo, after Redo.
+    std::vector<std::vector<std::string>> listed;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: parts qrv_ostrel_profile") != std::string::npos) {
+            listed.emplace_back();
+        } else if (line.find("Test hook: part: qrv_ostrel_profile") != std::string::npos && !listed.empty()) {
+            listed.back().push_back(line.substr(line.find(" colour ") + 8));
+        }
+    }
+    ASSERT_EQ(listed.size(), 4u);
+    const auto count = [](const std::vector<std::string>& colours, const std::string& id) {
+        return std::count(colours.begin(), colours.end(), id);
+    };
+    ASSERT_FALSE(listed[0].empty());
+    EXPECT_EQ(count(listed[0], "COL_Z007_ANOLUX"), 0);
+    EXPECT_EQ(count(listed[1], "COL_Z007_ANOLUX"), 2) << "both side profiles of the clicked door";
+    EXPECT_EQ(count(listed[2], "COL_Z007_ANOLUX"), 0) << "one Undo gives them their colour back";
+    EXPECT_EQ(listed[3], listed[1]) << "Redo colours them again";
+
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    std::size_t anolux_profiles = 0;
+    for (std::size_t at = saved.find("<qrv_ostrel_profile>"); at != std::string::npos;
+         at = saved.find("<qrv_ostrel_profile>", at + 1)) {
+        const std::string element = saved.substr(at, saved.find("</qrv_ostrel_profile>", at) - at);
+        anolux_profiles += element.find("<mb_color>COL_Z007_ANOLUX</mb_color>") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(anolux_profiles, 2u) << "the coloured profiles are saved";
+    EXPECT_NE(saved.find("board_interiornew19mm"), std::string::npos);
+
+    script = "wait 2500; design; " + profiles + "trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_end_side ",
+                                                     "Test hook: part: qrv_ostrel_profile at height 50 size "
+                                                     "350,24350,340 colour COL_Z007_ANOLUX"}),
+              "");
+    for (const fs::path& p : {page, coloured}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // The door menus in the program: a sliding-door system drawn in the plan view
 // as the door-system test above does, a right click on the system and one on
 // a door show their menus in translated texts (pictures of both under the
@@ -3428,6 +3521,55 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Selvi round grip from the Selvi frame's grip menu, as a user takes it:
+// on the design with a Rundvik rolling system of rv55 doors in the front
+// view, the grip button opens the menu (a picture of it under the build
+// folder), its round grip follows the mouse over a door with the grip's own
+// size; no door of the design takes a Selvi grip, so a click there places
+// nothing and records no undo step, and the right button ends the tool.
+TEST_F(quorvane_program, TheSelviRoundGripFollowsTheMouseFromTheGripMenuAndOnlyItsOwnDoorTakesIt)
+{
+    const fs::path menu = english_with_picture("selvi_round_grip_menu.png");
+    const fs::path design = dir.path() / "rv55_door_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
+                                   "clickat render_panel 610 300; wait 1000; ";
+    const std::string grips = "owners qrv_selvi_grip_round; ";
+    script = "wait 2500; " + front_view + "under 610 300; showtab frSelviDoors1; wait 600; " + grips +
+             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_round_grip_menu; item miGripROund; "
+             "wait 500; moveto render_panel 640 300; wait 300; moveto render_panel 610 300; wait 500; ghost; "
+             "room; clickat render_panel 610 300; wait 800; " + grips + "room; "
+             "rclickat render_panel 610 300; wait 500; ghost; state; trigger aExit; await QMessageBox; key N; await none";
+    const run_result placed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log,
+                  {"Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
+                   "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
+                   "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 400,400,30",
+                   "Test hook: clickat render_panel 610 300", "Test hook: ghost: none",
+                   "Test hook: state: front view, tool aNeutralMode"}),
+              "");
+    const std::vector<std::vector<std::string>> shown = owners_shown(placed.log, "qrv_selvi_grip_round");
+    ASSERT_EQ(shown.size(), 2u) << "before and after the click";
+    EXPECT_TRUE(shown[0].empty());
+    EXPECT_TRUE(shown[1].empty()) << "no door of the design takes it";
+    std::vector<std::string> rooms;
+    for (const std::string& line : placed.log) {
+        if (line.find("Test hook: room: ") != std::string::npos) {
+            rooms.push_back(line);
+        }
+    }
+    ASSERT_GE(rooms.size(), 2u);
+    EXPECT_EQ(rooms[rooms.size() - 1], rooms[rooms.size() - 2]) << "the click records no undo step";
+    ASSERT_TRUE(fs::exists(menu));
+    EXPECT_GT(fs::file_size(menu), 3000u);
 }
 
 } // namespace main_quorvane_program_test

@@ -11,6 +11,7 @@
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/extras/end_side.h"
@@ -323,8 +324,8 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose", "sbGrip", "sbCloser"}, {}},
         {&TfFrameCats::frCaravoDoors1,
          {"sbSegmentHTopFront", "sbSegmentHBottomFront", "sbSegmentVLeftFront", "sbSegmentVRightFront",
-          "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront"},
-         {"sbAdditionalFilling", "sbAngledGrip"}},
+          "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront", "sbAdditionalFilling", "sbAngledGrip"},
+         {"sbDecor", "sbBlende", "sbLighting"}},
         {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush", "sbGrip", "sbTeskelStyleNone", "sbTeskelStyleE"}, {"sbSegment"}},
         // The Lumo grip is not built.
         {&TfFrameCats::frLumoplusDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbGrip"}},
@@ -433,7 +434,7 @@ TEST_F(door_frames, each_grip_menu_item_places_its_lines_grip_repeatedly_and_rel
         {&TfFrameCats::frTeskelDoors1, "miGripInlayingCovered", true, "qrv_teskel_grip_inlaying_closed"},
         {&TfFrameCats::frTeskelDoors1, "miGripInlayingNoCover", true, "qrv_teskel_grip_inlaying_open"},
         {&TfFrameCats::frTeskelDoors1, "miGripInlayingOpenRal", true, "qrv_grip_inlaying_open_ral"},
-        {&TfFrameCats::frSelviDoors1, "miGripROund", false, nullptr},
+        {&TfFrameCats::frSelviDoors1, "miGripROund", true, "qrv_selvi_grip_round"},
         {&TfFrameCats::frSelviDoors1, "miGripInlayingCovered", true, "qrv_tarvel_grip_inlaying_closed"},
         {&TfFrameCats::frSelviDoors1, "miGripInlayingNoCover", true, "qrv_tarvel_grip_inlaying_open"},
         {&TfFrameCats::frSelviDoors1, "miGripInlayingOpenRal", true, "qrv_grip_inlaying_open_ral"},
@@ -501,6 +502,31 @@ TEST_F(door_frames, the_caravo_divider_buttons_start_their_side_variants)
         EXPECT_EQ(c.vertical ? divider->get_height() : divider->get_width(), c.vertical ? 18000 : 15000);
         EXPECT_TRUE(tool.get_keep_active());
     }
+}
+
+// The Caravo extra-filling button installs the one extra-filling tool; the
+// angled-grip button hands a new angled grip to the add-object tool, placed
+// once, and installs that tool without releasing the frame's other buttons.
+TEST_F(door_frames, the_caravo_extra_filling_and_angled_grip_buttons_start_their_tools)
+{
+    start_hosted();
+    door_catalogue_frame* caravo = frame(&TfFrameCats::frCaravoDoors1);
+    ASSERT_NE(caravo, nullptr);
+    program.set_mouse_handler(nullptr);
+    caravo->control("sbAdditionalFilling")->click();
+    EXPECT_EQ(program.handler, &zel::doors::caravo::caravo_extra_filling_tool());
+
+    QToolButton* damper = caravo->control("sbSoftClose");
+    damper->setChecked(true);
+    program.set_mouse_handler(nullptr);
+    caravo->control("sbAngledGrip")->click();
+    add_object_mousehandler& tool = add_object_mousehandler::instance();
+    EXPECT_EQ(program.handler, &tool);
+    ASSERT_NE(tool.get_object(), nullptr);
+    EXPECT_EQ(tool.get_object()->class_id(), "qrv_caravo_angled_grip");
+    EXPECT_FALSE(tool.get_keep_active()) << "placed once";
+    EXPECT_TRUE(damper->isChecked()) << "no button released";
+    program.set_mouse_handler(nullptr);
 }
 
 TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)

@@ -441,6 +441,19 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DP-TV-CP', 48.0), ('DP-QL-CP', 44.0),
     ('LOL-G1', 68.0), ('LOL-G2', 89.0), ('LOL-P1', 59.0), ('LOL-P2', 79.0);
 
+-- ---- The Selvi round grip and the Caravo angled grip ----
+-- Stand-in codes and prices chosen for the demo, one per grip class.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SELVI_GRIP_ROUND', 0), ('MC_CARAVO_ANGLED_GRIP', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_SELVI_GRIP_ROUND', 'DG-SV-RND'), ('MC_CARAVO_ANGLED_GRIP', 'DG-CV-ANG');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SELVI_GRIP_ROUND', 'qrv_selvi_grip_round'),
+    ('MC_CARAVO_ANGLED_GRIP', 'qrv_caravo_angled_grip');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DG-SV-RND', 26.0), ('DG-CV-ANG', 38.0);
+
 -- ---- The powder-coating charge of a drawer section divider ----
 -- A stand-in code and price chosen for the demo: one charge per divider whose
 -- colour is a powder coating.

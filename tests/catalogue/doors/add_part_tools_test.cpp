@@ -7,6 +7,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/add_object_mousehandler.h"
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_hardware.h"
@@ -434,6 +435,9 @@ TEST_F(add_part_commands, each_command_hands_its_part_with_its_size_to_the_insta
         {"Caravo grip divider", [] { start_add_caravo_v_grip_divider(4); },
          "qrv_caravo_straight_v_div_profile_grip_main", {-1, 18000, -1},
          made_size<caravo::caravo_straight_v_div_profile_grip_main>, true},
+        // The angled grip is placed once.
+        {"Caravo angled grip", start_add_caravo_angled_grip, "qrv_caravo_angled_grip", keep,
+         made_size<caravo::caravo_angled_grip>, false},
         {"decor profile", [] { start_add_decor_profile(false); }, "qrv_decor_profile", keep,
          made_horizontal<decor_profile>, true},
         {"14 mm decor profile", [] { start_add_decor_profile_14mm(false); }, "qrv_decor_profile_14mm", keep,

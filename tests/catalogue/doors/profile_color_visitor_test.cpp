@@ -213,6 +213,7 @@ TEST_F(profile_colours, a_click_colours_the_parts_that_belong_together)
     } cases[] = {
         {"a divider: every profile of its door, decor strips too", div1, door_profiles},
         {"a side profile: the same", right, door_profiles},
+        {"a panel of the door (a segment): the same", filling->get_segment(0), door_profiles},
         {"a decor strip: the decor strips of its door only", strips[2], {strips[0], strips[1], strips[2]}},
         {"the grip: only the grip", grip, {grip}},
         {"a rail: both rails of its frame", floor, {ceiling, floor}},
@@ -245,6 +246,7 @@ TEST_F(profile_colours, the_hover_answers_with_the_doors_left_profile_except_for
         {"a divider, the left profile allows", filling->get_div_profile(0), 1, 1},
         {"a divider, the left profile restricts", filling->get_div_profile(0), 3, 3},
         {"the right profile asks the left one", door->get_side_profile(true), 2, 2},
+        {"a panel of the door asks the left one", filling->get_segment(0), 3, 3},
         {"the grip answers itself", grip, 1, 2},
         {"a decor strip answers itself (the base: 0)", strips[0], 1, 0},
         {"a rail outside any door answers itself", floor, 3, floor->allow_color(alu)},
