@@ -209,12 +209,13 @@ TEST_F(side_corner_dialogs, ASideOffersItsExactPositionOnlyWhereItsLineDoes)
     EXPECT_FALSE(offers(run->get_sides()[1], "UICM_EXACTPOSITION"));
 }
 
-// OK takes the right width still being typed, and the left follows it.
+// OK takes the left width still being typed, and the right one follows it
+// (the right field's old width does not bring the old left width back).
 TEST_F(side_corner_dialogs, OkAppliesTheWidthStillBeingTyped)
 {
     run = place_run({5000, 0, 0}, 3, 5000);
     script_side([&](TFormEditModuleSidePos& d) {
-        type_into(d.leRightWidth, "450");
+        type_into(d.leLeftWidth, "550");
         d.sbOK->click();
     });
     EXPECT_TRUE(zel::menus::show_module_side_pos_dialog(nullptr, *run->get_sides()[1]));
