@@ -107,6 +107,33 @@ TEST_F(module_widths_dialog, equal_distribution_and_a_refused_width_told)
     EXPECT_EQ(ui.calls().size(), 1u);
 }
 
+// Rows the others cannot take up, written on OK (a text put into the fields
+// without their being left): told, the dialog stays open and the design
+// keeps its widths.
+TEST_F(module_widths_dialog, ok_with_rows_the_others_cannot_take_up_is_told_and_stays_open)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    ui.answer_message(platform::ui::answer::ok, "800");
+    zel::edit_walled_modules model(run);
+    bool stayed_open = false;
+    in_dialog([&](TFormEditModuleWidths& d) {
+        TfrEditSizes& rows = *d.sizes();
+        for (unsigned i : {1u, 2u}) {
+            rows.row(i).set_fixed(true);
+        }
+        qobject_cast<QLineEdit*>(rows.row(1).get_control())->setText("800"); // row 0 would go below 3000
+        click(d.findChild<QPushButton*>("sbOK"));
+        stayed_open = d.isVisible();
+        EXPECT_EQ(rows.row(1).text(), "500") << "the width the model has";
+        click(d.findChild<QPushButton*>("sbCancel"));
+    });
+    EXPECT_EQ(zel::run_edit_module_widths_dialog(nullptr, model), 2);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(widths_of(*run), (std::vector<int>{5000, 5000, 5000}));
+}
+
 TEST_F(module_widths_dialog, the_interior_menu_opens_it)
 {
     QMenu menu;
