@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qrvtest {
 namespace catalogue_editing_side_corner_models_test {
 
@@ -47,12 +49,13 @@ struct side_and_corner : interior_test_support::interior_test
         EXPECT_NE(r->place(at, {modules * (width + t) + t, 23000, 6000}), nullptr);
         return r;
     }
-    // A run of four modules of 4430 along the first wall and a leg of two
-    // along the left one, joined by a corner module at the run's right end.
+    // A run of four modules of 4430 along the first wall and a leg of two of
+    // 8000 along the second one, joined by a corner module at the run's
+    // right end.
     zel::corner_module* corner_between_runs()
     {
         run = place_run({0, 0, 0}, 4, 4430);
-        leg = place_run({0, 0, 25000}, 2, 4430);
+        leg = place_run({0, 0, 25000}, 2, 8000);
         leg->set_rotation(-90.0);
         leg->set_position(vector3<int>(run->get_width(), 0, 0));
         auto* corner = new line_corner;
@@ -173,6 +176,36 @@ TEST_F(side_and_corner, ACornersArmChangesTheModuleBesideItByTheOppositeAmountAn
     EXPECT_EQ(neighbour->get_width(), width - change);
     EXPECT_EQ(run->get_position(), at);
     EXPECT_DOUBLE_EQ(right_end(*run), end - change);
+}
+
+// The other arm: the leg's first module takes the change, the leg's near end
+// moves with the arm and its far end stays.
+TEST_F(side_and_corner, ACornersRightArmChangesTheLegsFirstModuleAndMovesTheLegsNearEndOnly)
+{
+    zel::corner_module* corner = corner_between_runs();
+    zel::module* neighbour = leg->get_modules().front();
+    ASSERT_EQ(corner->get_right_module(), neighbour);
+    zel::edit_corner_module model(corner);
+    const int arm = corner->get_width();
+    const int lower = model.get_lower(zel::edit_corner_module::right_width);
+    const int upper = model.get_upper(zel::edit_corner_module::right_width);
+    ASSERT_LE(lower, upper);
+    const int change = arm - 500 >= lower ? -500 : 500;
+    ASSERT_LE(arm + change, upper);
+    const int width = neighbour->get_width();
+    const vector3<double> far_end = leg->local_to_world(vector3<double>(leg->get_width(), 0, 0));
+    const vector3<double> near_end = leg->local_to_world(vector3<double>(0, 0, 0));
+
+    model.set_dimension(zel::edit_corner_module::right_width, arm + change);
+
+    EXPECT_EQ(corner->get_width(), arm + change);
+    EXPECT_EQ(neighbour->get_width(), width - change);
+    const vector3<double> far_after = leg->local_to_world(vector3<double>(leg->get_width(), 0, 0));
+    EXPECT_NEAR(far_after.x, far_end.x, 0.5);
+    EXPECT_NEAR(far_after.z, far_end.z, 0.5);
+    const vector3<double> near_after = leg->local_to_world(vector3<double>(0, 0, 0));
+    EXPECT_NEAR(std::abs(near_after.z - near_end.z) + std::abs(near_after.x - near_end.x), std::abs(change), 0.5);
+    EXPECT_FALSE(model.has_conflict());
 }
 
 TEST_F(side_and_corner, ACornersValuesAreClampedToTheirLimits)
