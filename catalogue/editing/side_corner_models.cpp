@@ -458,17 +458,19 @@ void edit_corner_module::apply_left_width(int w)
 {
     if (m_left_side) {
         auto* interior = dynamic_cast<walled_interior*>(m_left_side->get_parent());
-        vector3<double> p(0, 0, w);
         if (m_left_module && !m_left_corner) {
-            const vector3<double> q = transform_coords(p, m_corner, m_left_module);
+            const vector3<double> q = transform_coords(vector3<double>(0, 0, w), m_corner, m_left_module);
             m_left_module->set_width(static_cast<int>(std::lround(q.x)) - m_left_side->get_width());
             if (interior) {
                 interior->relayout_modules();
             }
         } else if (interior) {
-            p.z += m_info ? m_info->get_side_inset(0) : 0;
-            const vector3<double> q = transform_coords(p, m_corner, interior);
-            const int d = static_cast<int>(std::lround(q.x)) - m_left_side->get_width();
+            // The interior moves by as much as the arm's end does along it,
+            // wherever its side stands in it (the wall gap stays as it is).
+            const vector3<double> to = transform_coords(vector3<double>(0, 0, w), m_corner, interior);
+            const vector3<double> from =
+                transform_coords(vector3<double>(0, 0, m_corner->get_depth()), m_corner, interior);
+            const int d = static_cast<int>(std::lround(to.x - from.x));
             interior->set_flag(side_pos_passive_flag);
             move_to_own_point(*interior, d);
             interior->remove_flag(side_pos_passive_flag);
@@ -492,9 +494,10 @@ void edit_corner_module::apply_right_width(int w)
                 move_to_own_point(*interior, m_right_side->get_width() + x);
                 interior->relayout_modules();
             } else {
-                const int gap = m_info ? m_info->get_side_inset(1) : 0;
-                const vector3<double> p = transform_coords(vector3<double>(w - gap, 0, 0), m_corner, interior);
-                const int x = static_cast<int>(std::lround(p.x));
+                const vector3<double> to = transform_coords(vector3<double>(w, 0, 0), m_corner, interior);
+                const vector3<double> from =
+                    transform_coords(vector3<double>(m_corner->get_width(), 0, 0), m_corner, interior);
+                const int x = static_cast<int>(std::lround(to.x - from.x));
                 move_to_own_point(*interior, x);
                 if (m_right_corner) {
                     m_right_corner->set_depth(m_right_corner->get_depth() - x);

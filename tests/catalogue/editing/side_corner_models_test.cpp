@@ -12,6 +12,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/menus/delete_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,35 @@ TEST_F(side_and_corner, ACornersRightArmChangesTheLegsFirstModuleAndMovesTheLegs
     const vector3<double> near_after = leg->local_to_world(vector3<double>(0, 0, 0));
     EXPECT_NEAR(std::abs(near_after.z - near_end.z) + std::abs(near_after.x - near_end.x), std::abs(change), 0.5);
     EXPECT_FALSE(model.has_conflict());
+}
+
+// With the run on its left deleted, the corner stands against a side of its
+// own: a longer left arm moves that side's interior instead of a module.
+TEST_F(side_and_corner, ACornersLeftArmWithoutANeighbourMovesTheInteriorOfItsSide)
+{
+    zel::corner_module* corner = corner_between_runs();
+    zel::menus::cm_delete_by_visitor(nullptr, run);
+    run = nullptr;
+    ASSERT_EQ(corner->get_left_module(), nullptr);
+    zel::module_side* side = corner->get_left_side();
+    ASSERT_NE(side, nullptr);
+    auto* kept = dynamic_cast<zel::walled_interior*>(side->get_parent());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(kept->get_modules().empty());
+    zel::edit_corner_module model(corner);
+    const int arm = corner->get_depth();
+    const int lower = model.get_lower(zel::edit_corner_module::left_width);
+    const int upper = model.get_upper(zel::edit_corner_module::left_width);
+    ASSERT_LE(lower, upper);
+    const int change = arm + 500 <= upper ? 500 : -500;
+    ASSERT_GE(arm + change, lower);
+    const vector3<double> at = kept->local_to_world(vector3<double>(0, 0, 0));
+
+    model.set_dimension(zel::edit_corner_module::left_width, arm + change);
+
+    EXPECT_EQ(corner->get_depth(), arm + change);
+    const vector3<double> moved = kept->local_to_world(vector3<double>(0, 0, 0));
+    EXPECT_NEAR(std::abs(moved.x - at.x) + std::abs(moved.z - at.z), std::abs(change), 0.5);
 }
 
 TEST_F(side_and_corner, ACornersValuesAreClampedToTheirLimits)
