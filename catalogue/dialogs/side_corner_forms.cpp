@@ -106,6 +106,13 @@ bool filter_edit(QEvent* event, Apply&& apply, Enter&& on_enter)
     return false;
 }
 
+// An error of the placement; the mark of a colour that stands in for a
+// missing default is none.
+bool in_error(const zel::object& o)
+{
+    return (o.get_error_state() & ~zel::ERROR_STATE_DEFAULT_COLOR) != 0;
+}
+
 util::control_binding* binding_of(QLineEdit* edit)
 {
     return util::control_binding::of(edit);
@@ -374,7 +381,7 @@ void TFormEditCornerModule::refresh()
     for (QLineEdit* edit : {leLeftWidth, leRightWidth, leLeftShelfDepth, leRightShelfDepth, leHeight}) {
         edit->setModified(false);
     }
-    if (m_corner->get_error_state() > 0 || m_model.has_conflict()) {
+    if (side_corner_forms::in_error(*m_corner) || m_model.has_conflict()) {
         sbOk->setEnabled(false);
     }
 }
@@ -533,7 +540,7 @@ void TFormEditCornerModule::sbOkClick()
             return;
         }
     }
-    if (m_model.has_conflict() || (m_corner && m_corner->get_error_state() > 0)) {
+    if (m_model.has_conflict() || (m_corner && side_corner_forms::in_error(*m_corner))) {
         return;
     }
     done(1);

@@ -358,6 +358,23 @@ TEST_F(side_corner_dialogs, OkKeepsTheCornersHeightStillBeingTyped)
     EXPECT_EQ(undo_steps, 1);
 }
 
+// The mark of a stand-in colour is no error of the corner's placement.
+TEST_F(side_corner_dialogs, ACornerMarkedForItsStandInColourCanStillBeConfirmed)
+{
+    zel::corner_module* corner = corner_between_runs();
+    corner->set_error_state(zel::ERROR_STATE_DEFAULT_COLOR);
+    script_corner([&](TFormEditCornerModule& f) {
+        EXPECT_TRUE(f.sbOk->isEnabled());
+        type_into(f.leHeight, "2000");
+        enter(f.leHeight);
+        EXPECT_TRUE(f.sbOk->isEnabled());
+        f.sbOk->click();
+    });
+    EXPECT_TRUE(zel::menus::show_corner_module_dialog(nullptr, *corner));
+    EXPECT_EQ(corner->get_height(), 20000);
+    EXPECT_NE(corner->get_error_state() & zel::ERROR_STATE_DEFAULT_COLOR, 0);
+}
+
 TEST_F(side_corner_dialogs, ACornerWidthBeyondItsLimitIsToldAndNothingChanges)
 {
     zel::corner_module* corner = corner_between_runs();
