@@ -168,9 +168,13 @@ TFormEditModuleSidePos::TFormEditModuleSidePos(QWidget* owner, zel::module_side*
     refresh();
 }
 
-// The bindings go first, then the model, which takes its highlight off.
+// The fields apply nothing more; the bindings go first, then the model,
+// which takes its highlight off.
 TFormEditModuleSidePos::~TFormEditModuleSidePos()
 {
+    for (QLineEdit* edit : {leLeftWidth, leRightWidth}) {
+        edit->removeEventFilter(this);
+    }
     m_bindings.clear();
 }
 
@@ -346,6 +350,9 @@ TFormEditCornerModule::TFormEditCornerModule(QWidget* owner, zel::corner_module*
 
 TFormEditCornerModule::~TFormEditCornerModule()
 {
+    for (QLineEdit* edit : {leLeftWidth, leRightWidth, leLeftShelfDepth, leRightShelfDepth, leHeight}) {
+        edit->removeEventFilter(this);
+    }
     if (m_arrow_space) {
         m_arrow_space->remove_symbol(&m_arrow);
         m_arrow_space = nullptr;
