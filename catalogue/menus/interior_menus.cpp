@@ -3,6 +3,7 @@
 
 #include "catalogue/dialogs/module_depths_form.h"
 #include "catalogue/dialogs/module_widths_form.h"
+#include "catalogue/dialogs/side_corner_forms.h"
 
 #include "catalogue/base/edge_band.h"
 #include "catalogue/base/quorvane_object.h"
@@ -205,6 +206,9 @@ void quorvane_bcm_visitor::visit(module_side& side)
 {
     QMenu* sub = add_object_submenu(side);
     add_delete_entry(sub, side);
+    if (const interior_info* policy = side.get_interior_info(); policy && policy->offers_exact_position(&side)) {
+        add_entry(sub, side, "UICM_EXACTPOSITION", cm_arrange_module);
+    }
     QMenu* notched = add_group(sub, side, "UICM_NOTCHED");
     check(add_entry(notched, side, "UIGEN_LEFT", cm_notch_left), side.get_notch_type() == 0);
     check(add_entry(notched, side, "UIGEN_RIGHT", cm_notch_right), side.get_notch_type() == 1);
@@ -371,6 +375,7 @@ void quorvane_bcm_visitor::visit(corner_module& m)
 {
     QMenu* sub = add_object_submenu(m);
     add_delete_entry(sub, m);
+    add_entry(sub, m, "UICMF_CAPTION", cm_edit_corner_module_sizes);
     add_entry(sub, m, "UICM_CORNER_FLIP", cm_flip_corner);
     // The corner's slopes as last fitted; its sloped variant is never greyed.
     if (const interior_info* policy = m.get_interior_info(); policy && policy->supports_slopes() && m.has_slope()) {

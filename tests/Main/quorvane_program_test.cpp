@@ -5746,3 +5746,50 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The exact position of the side between the first wardrobe's two modules,
+// from the side's right-click menu: a width beyond the line's limits is told
+// and changes nothing, Cancel leaves the design as it was, a valid width with
+// OK moves the side and is saved.
+TEST_F(quorvane_program, TheSidesExactPositionRefusesAWidthBeyondTheLimitsAndSavesAValidOne)
+{
+    const fs::path shot = english_with_picture("module_side_position_dialog.png");
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path saved = dir.path() / "moved_side_wardrobe.xml";
+    const std::string open_dialog = "rclickat render_panel 610 480; wait 800; popup; item menu_qrv_module_side; "
+                                    "wait 500; popup; item UICM_EXACTPOSITION; await FormEditModuleSidePos; wait 800; ";
+    const std::string type_left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
+    script = "wait 2500; " + open_dialog + "value FormEditModuleSidePos/leLeftWidth; " + type_left +
+             "99999; key Return; await QMessageBox; wait 500; key Return; wait 800; "
+             "value FormEditModuleSidePos/leLeftWidth; click FormEditModuleSidePos/sbCancel; await none; wait 800; " +
+             open_dialog + "value FormEditModuleSidePos/leLeftWidth; " + type_left + "760; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; "
+             "picture FormEditModuleSidePos " + shot.string() +
+             "; click FormEditModuleSidePos/sbOK; await none; wait 800; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: popup: UIGEN_DELETE=&Delete | UICM_EXACTPOSITION=Exact position",
+                          "Test hook: value FormEditModuleSidePos/leLeftWidth: 717", "Test hook: type 99999",
+                          "Test hook: value FormEditModuleSidePos/leLeftWidth: 717",
+                          "Test hook: click FormEditModuleSidePos/sbCancel",
+                          "Test hook: value FormEditModuleSidePos/leLeftWidth: 717", "Test hook: type 760",
+                          "Test hook: value FormEditModuleSidePos/leRightWidth: 674",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: click FormEditModuleSidePos/sbOK"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    EXPECT_NE(text.find("<mb_size>7600 "), std::string::npos) << "the left module 760 mm wide";
+    EXPECT_NE(text.find("<mb_size>6740 "), std::string::npos) << "the right module takes the rest";
+    EXPECT_EQ(text.find("<mb_size>7170 24600"), std::string::npos);
+    ASSERT_TRUE(fs::exists(shot));
+}
+
+} // namespace main_quorvane_program_test

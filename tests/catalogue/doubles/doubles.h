@@ -208,6 +208,8 @@ public:
     bool& side_positions_adapted = m_adapts_side_positions;
     bool& heights_include_allowance = m_module_heights_include_allowance;
     vector3<bool>& size_edit_options = m_size_edit_options;
+    // Module sides offer their exact position.
+    bool& exact_position = m_offers_exact_position;
     int& corner_width_type0 = m_corner_width_type0;
     int& corner_width_type1 = m_corner_width_type1;
     int& corner_free_width = m_corner_free_width;

@@ -16,6 +16,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/dialogs/module_depths_form.h"
 #include "catalogue/dialogs/module_widths_form.h"
+#include "catalogue/dialogs/side_corner_forms.h"
 #include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/module_side_drag.h"
 #include "catalogue/interiors/corner_module.h"
@@ -28,7 +29,11 @@
 #include "modelbase/space/room_classes.h"
 #include "modelbase/xml/tag.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +87,7 @@ struct editing_scenario : interior_test_support::interior_test
         line.corner_width_type0 = 6500;
         line.corner_width_type1 = 6000;
         line.set_raster(0, 10);
-        run = place_run({0, 0, 0}, 4);
+        run = place_run({0, 0, 0}, run_modules);
         auto* leg = place_run({0, 0, 30000}, 2);
         leg->set_rotation(-90.0);
         leg->set_position(vector3<int>(run->get_width(), 0, 0));
@@ -92,7 +97,8 @@ struct editing_scenario : interior_test_support::interior_test
         zel::walled_interior* second = nullptr;
         ASSERT_TRUE(zel::walled_interior::find_corner_pair(leg, run, first, second));
         zel::join_at_corner(first, second, corner);
-        ASSERT_EQ(run->get_modules().size(), 3u);
+        // The corner module takes the place of the run's last module.
+        ASSERT_EQ(run->get_modules().size(), static_cast<std::size_t>(run_modules - 1));
         ASSERT_EQ(run->get_right_corner(), corner);
 
         shelf = new scenario_shelf;
@@ -177,6 +183,8 @@ struct editing_scenario : interior_test_support::interior_test
     }
     std::vector<int> widths() const { return widths_of(*run); }
 
+    // The modules the run is placed with.
+    int run_modules = 4;
     line_interior* run = nullptr;
     std::string run_id;
     scenario_shelf* shelf = nullptr;
@@ -380,6 +388,144 @@ TEST_F(editing_scenario, TheSizeDialogsKeepTheirSizesAfterOkAndCancelLeavesTheDe
         }
     }
     EXPECT_TRUE(side_found);
+}
+
+// The same room with a run of four modules before its corner module.
+struct four_module_scenario : editing_scenario
+{
+    four_module_scenario() { run_modules = 5; }
+    void TearDown() override
+    {
+        zel::menus::set_side_pos_dialog_runner({});
+        zel::menus::set_corner_module_dialog_runner({});
+        editing_scenario::TearDown();
+    }
+    zel::corner_module* corner() const { return dynamic_cast<zel::corner_module*>(run->get_right_corner()); }
+    int inner_x() const
+    {
+        for (zel::object* child : module(0)->get_child_objects()) {
+            if (auto* side = dynamic_cast<zel::module_internal_side*>(child)) {
+                return side->get_position().x;
+            }
+        }
+        return -1;
+    }
+};
+
+// Every size dialog of the run, opened as its menu opens it, typed and
+// confirmed: the design saved with the last undo step and read back holds
+// every size; a dialog cancelled after typing leaves the design as it was.
+TEST_F(four_module_scenario, EverySizeDialogKeepsItsSizesInTheSavedDesignAndCancelLeavesItAsItWas)
+{
+    using size_dialog_typing::in_dialog;
+    using size_dialog_typing::press_enter;
+    using size_dialog_typing::type_keys;
+    const auto type_field = [](QLineEdit* edit, const QString& text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &in);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    line.min_depth = 3000;
+    line.standard_depths = {5000, 6000};
+    line.min_height = 10000;
+    line.standard_heights = {20000, 23000};
+    run_id = run->get_id();
+    ASSERT_EQ(run->get_modules().size(), 4u);
+    ASSERT_NE(corner(), nullptr);
+    ASSERT_TRUE(history->push_snapshot());
+    space->on_snapshot = [this](zel::object*) { ASSERT_TRUE(history->push_snapshot()); };
+    space->on_revert = [this](zel::object*) { history->reload_current(); };
+
+    in_dialog<TFormEditModuleWidths>([&](TFormEditModuleWidths& d) {
+        ASSERT_EQ(d.sizes()->row_count(), 4u);
+        size_dialog_typing::type_row(*d.sizes(), 0, "500");
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_module_widths_dialog(nullptr, *run));
+    EXPECT_EQ(widths()[0], 5000);
+
+    in_dialog<TFormEditModuleDepths>([&](TFormEditModuleDepths& d) {
+        type_keys(d.row(0), "500");
+        press_enter(d.row(0));
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_module_depths_dialog(nullptr, *run));
+
+    in_dialog<TFormEditModuleHeights>([&](TFormEditModuleHeights& d) {
+        type_keys(d.row(1), "2000");
+        press_enter(d.row(1));
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_module_heights_dialog(nullptr, *run));
+    EXPECT_EQ(module(1)->get_height(), 20000);
+
+    in_dialog<TFormEditModuleWidths>([&](TFormEditModuleWidths& d) {
+        size_dialog_typing::type_row(*d.sizes(), 0, "224");
+        d.findChild<QPushButton*>("sbOK")->click();
+    });
+    ASSERT_TRUE(zel::show_edit_compartments_dialog(nullptr, *inner));
+    EXPECT_EQ(inner_x(), 2240);
+
+    // The side between the second and third modules: the second one 480 mm.
+    zel::module_side* side = run->get_sides()[2];
+    ASSERT_EQ(side->get_left_module(), module(1));
+    zel::menus::set_side_pos_dialog_runner([&](TFormEditModuleSidePos& d) {
+        d.show();
+        type_field(d.leLeftWidth, "480");
+        d.sbOK->click();
+        return d.result();
+    });
+    ASSERT_TRUE(zel::menus::show_module_side_pos_dialog(nullptr, *side));
+    EXPECT_EQ(module(1)->get_width(), 4800);
+
+    zel::menus::set_corner_module_dialog_runner([&](TFormEditCornerModule& d) {
+        d.show();
+        type_field(d.leHeight, "2100");
+        d.sbOk->click();
+        return d.result();
+    });
+    ASSERT_TRUE(zel::menus::show_corner_module_dialog(nullptr, *corner()));
+    EXPECT_EQ(corner()->get_height(), 21000);
+
+    const std::vector<int> kept_widths = widths();
+    const std::vector<int> kept_depths = line_run::depths_of(*run);
+    const std::vector<int> kept_heights = line_run::heights_of(*run);
+
+    // Typed and cancelled: the side dialog, then the corner dialog.
+    const std::string before_cancel = text_of(*space);
+    zel::menus::set_side_pos_dialog_runner([&](TFormEditModuleSidePos& d) {
+        d.show();
+        type_field(d.leLeftWidth, "520");
+        d.sbCancel->click();
+        return d.result();
+    });
+    EXPECT_FALSE(zel::menus::show_module_side_pos_dialog(nullptr, *run->get_sides()[2]));
+    find_again();
+    EXPECT_EQ(text_of(*space), before_cancel);
+    zel::menus::set_corner_module_dialog_runner([&](TFormEditCornerModule& d) {
+        d.show();
+        type_field(d.leHeight, "1900");
+        d.sbCancel->click();
+        return d.result();
+    });
+    EXPECT_FALSE(zel::menus::show_corner_module_dialog(nullptr, *corner()));
+    find_again();
+    EXPECT_EQ(text_of(*space), before_cancel);
+
+    // The last undo step read back from its file.
+    history->reload_current();
+    find_again();
+    EXPECT_EQ(widths(), kept_widths);
+    EXPECT_EQ(module(0)->get_width(), 5000);
+    EXPECT_EQ(module(1)->get_width(), 4800);
+    EXPECT_EQ(line_run::depths_of(*run), kept_depths);
+    EXPECT_EQ(module(0)->get_depth(), 5000);
+    EXPECT_EQ(line_run::heights_of(*run), kept_heights);
+    EXPECT_EQ(inner_x(), 2240);
+    ASSERT_NE(corner(), nullptr);
+    EXPECT_EQ(corner()->get_height(), 21000);
 }
 
 } // namespace catalogue_editing_scenario_test

@@ -107,6 +107,82 @@ TEST_F(module_widths_dialog, equal_distribution_and_a_refused_width_told)
     EXPECT_EQ(ui.calls().size(), 1u);
 }
 
+// Rows the others cannot take up, written on OK (a text put into the fields
+// without their being left): told, the dialog stays open and the design
+// keeps its widths.
+TEST_F(module_widths_dialog, ok_with_rows_the_others_cannot_take_up_is_told_and_stays_open)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    ui.answer_message(platform::ui::answer::ok, "800");
+    zel::edit_walled_modules model(run);
+    bool stayed_open = false;
+    in_dialog([&](TFormEditModuleWidths& d) {
+        TfrEditSizes& rows = *d.sizes();
+        for (unsigned i : {1u, 2u}) {
+            rows.row(i).set_fixed(true);
+        }
+        qobject_cast<QLineEdit*>(rows.row(1).get_control())->setText("800"); // row 0 would go below 3000
+        click(d.findChild<QPushButton*>("sbOK"));
+        stayed_open = d.isVisible();
+        EXPECT_EQ(rows.row(1).text(), "500") << "the width the model has";
+        click(d.findChild<QPushButton*>("sbCancel"));
+    });
+    EXPECT_EQ(zel::run_edit_module_widths_dialog(nullptr, model), 2);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(widths_of(*run), (std::vector<int>{5000, 5000, 5000}));
+}
+
+// A width typed into a row no other row can take up from: told, the row
+// shows its width again and the design keeps its widths.
+struct untakeable
+{
+    const char* name;
+    int modules;
+    bool all_fixed;
+};
+
+class a_width_nothing_takes_up : public module_widths_dialog, public ::testing::WithParamInterface<untakeable>
+{
+};
+
+TEST_P(a_width_nothing_takes_up, IsToldAndNothingChanges)
+{
+    line_interior* r = run;
+    if (GetParam().modules != 3) {
+        r = add(new line_interior);
+        r->set_interior_info(&line);
+        zel::module_info record;
+        record.set_width(5000);
+        r->set_module_info(record);
+        ASSERT_NE(r->place({20000, 0, 0}, {GetParam().modules * (5000 + t) + t, 23000, 6000}), nullptr);
+    }
+    const std::vector<int> before = widths_of(*r);
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    ui.answer_message(platform::ui::answer::ok, "600");
+    zel::edit_walled_modules model(r);
+    in_dialog([&](TFormEditModuleWidths& d) {
+        TfrEditSizes& rows = *d.sizes();
+        ASSERT_EQ(rows.row_count(), static_cast<unsigned>(GetParam().modules));
+        for (unsigned i = 0; GetParam().all_fixed && i < rows.row_count(); ++i) {
+            rows.row(i).set_fixed(true);
+        }
+        type_row(rows, 0, "600");
+        EXPECT_EQ(rows.row(0).text(), "500");
+        click(d.findChild<QPushButton*>("sbCancel"));
+    });
+    EXPECT_EQ(zel::run_edit_module_widths_dialog(nullptr, model), 2);
+    EXPECT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(widths_of(*r), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, a_width_nothing_takes_up,
+                         ::testing::Values(untakeable{"every_row_fixed", 3, true},
+                                           untakeable{"a_one_module_run", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(module_widths_dialog, the_interior_menu_opens_it)
 {
     QMenu menu;

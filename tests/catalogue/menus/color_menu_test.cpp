@@ -264,7 +264,8 @@ TEST_F(color_menu, TheMenusOverTwoRunsJoinedAtACornerShowEachChainAndDeleteARunI
     EXPECT_EQ(menu_tree::top_names(menu), (std::vector<std::string>{"menu_" + corner_shelf->class_id(),
                                                                     "menu_test_line_corner", "UICM_ADD_REMARK"}));
     EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(menu, "menu_test_line_corner")),
-              (std::vector<std::string>{"UIGEN_DELETE", "UICM_CORNER_FLIP", "UIGEN_DISTRIBUTE_EQUAL"}));
+              (std::vector<std::string>{"UIGEN_DELETE", "UICMF_CAPTION", "UICM_CORNER_FLIP",
+                                        "UIGEN_DISTRIBUTE_EQUAL"}));
     EXPECT_EQ(dynamic_cast<quorvane::TMenuItemEx*>(menu.actions().back())->get_object(), corner);
 
     menu_tree::clear(menu);
