@@ -28,6 +28,7 @@
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -115,19 +116,6 @@ public:
     virtual int get_connect_type() const = 0;
     // 0 standard, 1 luxury.
     virtual int get_height_adjuster_type() const = 0;
-};
-
-class backpanel_sennet : public interior_object
-{
-public:
-    explicit backpanel_sennet(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<backpanel_sennet, interior_object>(*this, v, go_up);
-    }
-
-    // The glass panels found for the back panel (0, 1 or 2).
-    virtual int count_glass_panels() const = 0;
 };
 
 // A commode interior linked to a walled module.
@@ -302,17 +290,6 @@ private:
     std::string m_module_id;
 };
 
-// The glass door of a Sennet bookshelf.
-class glass_door_sennet : public interior_object
-{
-public:
-    explicit glass_door_sennet(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<glass_door_sennet, interior_object>(*this, v, go_up);
-    }
-};
-
 // The lacquered Torva parts that carry the panels and rods.
 class torva_mounting_bracket : public interior_object
 {
@@ -444,23 +421,6 @@ class torva_corner_module : public corner_module
 {
 public:
     explicit torva_corner_module(translation_repository* repository) : corner_module(repository) {}
-};
-
-// A glass panel of a Sennet bookshelf: its "type" is 0 or 1.
-class glass_panel_sennet : public interior_object
-{
-public:
-    explicit glass_panel_sennet(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<glass_panel_sennet, interior_object>(*this, v, go_up);
-    }
-
-    int get_type() const { return m_type; }
-    void set_type(int type) { m_type = type; }
-
-private:
-    int m_type = 0;
 };
 
 // The Kalder trolley rolling under a Kalder interior.
