@@ -821,7 +821,12 @@ void glass_door_sennet::add_backpanel_behind()
     }
     auto* panel = new backpanel_sennet(get_repository());
     panel->set_rotation(get_rotation());
-    vector3<int> position = get_position();
+    // The compartment is found from the door's centre: a glass door's edge
+    // lies outside the shelves' width.
+    const vector3<double> centre = m->world_to_local(
+        local_to_world(vector3<double>(get_width() / 2.0, get_height() / 2.0, get_depth() / 2.0)));
+    vector3<int> position(static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y)),
+                          static_cast<int>(std::lround(centre.z)));
     vector3<int> size = get_size();
     panel->adapt_placing_position(panel, position, m);
     panel->set_position(position);

@@ -60,8 +60,20 @@ public:
         free_interior_policies();
     }
 
-    // A row of the given module heights (tops at 760 + height), the modules
-    // 3800 wide, laid out without a room.
+    // A row of the given module heights standing on the bottom plate (tops
+    // at 760 + height), the modules 3800 wide. A row outside a design keeps
+    // the heights as given; in a design the room's rule snaps them.
+    std::unique_ptr<interior_sennet> loose_row(const std::vector<int>& heights, int row_height = 25840)
+    {
+        auto run = std::make_unique<interior_sennet>(nullptr);
+        run->set_size({0, row_height, 3800});
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            run->add_module();
+        }
+        run->relayout_modules();
+        set_heights(*run, heights);
+        return run;
+    }
     interior_sennet* row_of(const std::vector<int>& heights, int row_height = 25840)
     {
         auto* run = add(new interior_sennet(nullptr));
@@ -78,6 +90,7 @@ public:
         for (std::size_t i = 0; i < heights.size(); ++i) {
             auto* m = module(run, static_cast<int>(i));
             m->set_manual_height(true);
+            m->set_position({m->get_position().x, 760, 0});
             vector3<int> s = m->get_size();
             s.x = 3800;
             s.y = heights[i];
@@ -85,6 +98,16 @@ public:
         }
         run.relayout_modules();
         run.calc_env_dependencies();
+    }
+    // A row of modules 3800 wide placed as the placing tool places it (the
+    // design needs its room).
+    interior_sennet* placed_row(int modules, int height = 9120)
+    {
+        auto* run = add(new interior_sennet(nullptr));
+        zel::module_info info;
+        info.set_width(3800);
+        run->set_module_info(info);
+        return run->place({2000, 0, 0}, {modules * 3800 + (modules + 1) * 380, height, 3800}) ? run : nullptr;
     }
     static module_sennet* module(const interior_sennet& run, int i)
     {
@@ -108,6 +131,17 @@ public:
         auto* m = add(new module_sennet(nullptr));
         m->set_size({3800, height, depth});
         m->fill(27000, false);
+        return m;
+    }
+    // An empty module 12540 high with one shelf whose top lies at the level.
+    module_sennet* module_with_shelf_top_at(int level)
+    {
+        auto* m = add(new module_sennet(nullptr));
+        m->set_size({3800, 12540, 3800});
+        auto* s = new zel::shelf_sennet(nullptr);
+        m->add_object(s);
+        s->set_position({0, level - 380, 0});
+        s->set_size({3800, 380, 3800});
         return m;
     }
     // A part dropped into the module at a point, as the placing tool drops
@@ -157,7 +191,8 @@ TEST_F(SennetLine, OnePlateCoversEachRunOfEqualTopsAndReachesOverTheLowerSides)
         {"all equal", {8360, 8360, 8360}, {{0, 2, true, true, 9120}}},
     };
     for (const plate_case& c : cases) {
-        interior_sennet* run = row_of(c.heights, 13300);
+        std::unique_ptr<interior_sennet> row = loose_row(c.heights, 13300);
+        interior_sennet* run = row.get();
         const std::vector<top_plate_sennet*> plates = live_plates(*run);
         ASSERT_EQ(plates.size(), c.plates.size()) << c.name;
         for (std::size_t i = 0; i < plates.size(); ++i) {
@@ -167,16 +202,16 @@ TEST_F(SennetLine, OnePlateCoversEachRunOfEqualTopsAndReachesOverTheLowerSides)
             const int x0 = first->get_position().x - (want.over_left ? 380 : 0);
             const int x1 = last->get_position().x + last->get_internal_width() + (want.over_right ? 380 : 0);
             EXPECT_EQ(plates[i]->get_position(), vector3<int>(x0, want.top, 0)) << c.name << " plate " << i;
-            EXPECT_EQ(plates[i]->get_size(), vector3<int>(x1 - x0, 380, 3800)) << c.name << " plate " << i;
+            EXPECT_EQ(plates[i]->get_size(), vector3<int>(x1 - x0, 380, run->get_depth())) << c.name << " plate " << i;
         }
         EXPECT_FALSE(run->get_flag(zel::FLAG_TOP_RECALC)) << c.name << ": the flag is cleared once the plates lie";
-        space->clear();
     }
 }
 
 TEST_F(SennetLine, RaisingTheFirstModuleKeepsTheGlassOnTheRunThatDidNotChange)
 {
-    interior_sennet* run = row_of({8360, 8360, 12540}, 13300);
+    std::unique_ptr<interior_sennet> row = loose_row({8360, 8360, 12540}, 13300);
+    interior_sennet* run = row.get();
     std::vector<top_plate_sennet*> plates = live_plates(*run);
     ASSERT_EQ(plates.size(), 2u);
     top_plate_sennet* high = plates[1];
@@ -198,7 +233,8 @@ TEST_F(SennetLine, RaisingTheFirstModuleKeepsTheGlassOnTheRunThatDidNotChange)
 
 TEST_F(SennetLine, SurplusPlatesAreFlaggedAndMarkedAndOnlyThenLeave)
 {
-    interior_sennet* run = row_of({8360, 12540, 8360}, 13300);
+    std::unique_ptr<interior_sennet> row = loose_row({8360, 12540, 8360}, 13300);
+    interior_sennet* run = row.get();
     std::vector<top_plate_sennet*> before = live_plates(*run);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_FALSE(run->delete_child(before[0])) << "the user cannot remove a top plate";
@@ -224,11 +260,8 @@ TEST_F(SennetLine, PlacingARowLaysBaseBottomPlateAndTopPlate)
 {
     catalogue_rooms::add_room_walls(*space);
     space->set_height(27000);
-    auto* run = add(new interior_sennet(nullptr));
-    zel::module_info info;
-    info.set_width(3800);
-    run->set_module_info(info);
-    ASSERT_NE(run->place({2000, 0, 0}, {2 * 3800 + 3 * 380, 9120, 3800}), nullptr);
+    interior_sennet* run = placed_row(2);
+    ASSERT_NE(run, nullptr);
     ASSERT_EQ(run->get_module_count(), 2);
     const auto bases = zel::find_descendants<zel::base_sennet>(run);
     const auto bottoms = zel::find_descendants<zel::bottom_plate_sennet>(run);
@@ -302,24 +335,28 @@ TEST_F(SennetLine, TheModuleHasAShelfOnEveryMultipleOfThePitch)
 
 TEST_F(SennetLine, ARaisedModuleInARowKeepsItsShelvesAndAddsTheNewOnes)
 {
-    interior_sennet* run = row_of({4 * 4180}, 25840);
+    // In a design the module heights lie on the raster below the top plate:
+    // 4 compartments are 3 shelves under the plate, 6 are 5.
+    interior_sennet* run = row_of({3800 + 3 * 4180}, 25840);
     module_sennet* m = module(*run, 0);
     m->fill(27000, false);
+    ASSERT_EQ(m->count_compartments(), 4);
     std::vector<std::string> before;
     for (const zel::shelf_sennet* s : zel::find_descendants<zel::shelf_sennet>(m)) {
         before.push_back(s->get_id());
     }
-    ASSERT_EQ(before.size(), 4u);
     auto* panel = new backpanel_sennet(nullptr);
     m->add_object(panel);
-    set_heights(*run, {6 * 4180});
+    set_heights(*run, {3800 + 5 * 4180});
     const auto after = zel::find_descendants<zel::shelf_sennet>(m);
-    ASSERT_EQ(after.size(), 6u);
+    ASSERT_EQ(after.size(), 5u);
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(after[i]->get_id(), before[i]);
+        EXPECT_EQ(after[i]->get_position().y, static_cast<int>(i + 1) * 4180 - 380) << "on the pitch";
     }
+    EXPECT_EQ(after[3]->get_position().y, 4 * 4180 - 380);
     EXPECT_EQ(after[4]->get_position().y, 5 * 4180 - 380);
-    EXPECT_EQ(after[5]->get_position().y, 6 * 4180 - 380);
+    EXPECT_EQ(m->count_compartments(), 6);
     EXPECT_EQ(panel->get_parent(), m) << "the back panel stays";
 }
 
@@ -360,7 +397,7 @@ TEST_F(SennetLine, AMovedModuleKeepsItsTopOrTheRowsHeight)
     manual->set_position({manual->get_position().x, 0, 0});
     EXPECT_EQ(manual->get_height(), manual_top) << "lowered to the floor, the top stays";
     plain->set_position(plain->get_position() + vector3<int>(4180, 0, 0));
-    EXPECT_EQ(plain->get_height(), 13300 - 760);
+    EXPECT_EQ(plain->get_height(), 12160) << "the row's height less the allowance, on the raster below the plate";
     EXPECT_TRUE(run->get_flag(zel::FLAG_TOP_RECALC));
 }
 
@@ -375,8 +412,9 @@ TEST_F(SennetLine, AModuleUnderASlopeOnOneFaceStaysUnderItThere)
     auto* m = dynamic_cast<module_sennet*>(run->add_module());
     ASSERT_NE(m, nullptr);
     const int height = m->adapt_to_parent_interior({3800, 25080, 3800});
-    EXPECT_LE(height + 760, 15000) << "under the slope at the back face";
-    EXPECT_GT(height + 760, 14000);
+    // The highest height on the raster below 15000 - 760 (the front face
+    // alone would allow 18800 - 760).
+    EXPECT_EQ(height, 12160) << "under the slope at the back face";
 }
 
 // ---- Side ----
@@ -394,19 +432,23 @@ TEST_F(SennetLine, TheSideNamesTheFacesItsBackPanelsNotch)
         {"front", {180}, "GT_FRONT"},
         {"both", {0, 180}, "GT_BACK, GT_FRONT"},
     };
+    catalogue_rooms::add_room_walls(*space);
+    space->set_height(27000);
     for (const auto& c : cases) {
-        interior_sennet* run = row_of({8360, 8360});
+        interior_sennet* run = placed_row(2);
+        ASSERT_NE(run, nullptr);
         for (std::size_t i = 0; i < c.rotations.size(); ++i) {
             auto* panel = new backpanel_sennet(nullptr);
             panel->set_rotation(c.rotations[i]);
             module(*run, static_cast<int>(i))->add_object(panel);
         }
+        ASSERT_EQ(run->get_sides().size(), 3u);
         const auto* middle = dynamic_cast<const zel::module_side_sennet*>(run->get_sides()[1]);
         ASSERT_NE(middle, nullptr);
         EXPECT_EQ(middle->get_display_name(),
                   std::string("Sennet ODN_MODULE_SIDE (UICM_NOTCHED: ") + c.notches + ")")
             << c.name;
-        space->clear();
+        space->clear_furniture();
     }
 }
 
@@ -536,7 +578,7 @@ TEST_F(SennetLine, PanelsAreRefusedWhereTheyDoNotBelong)
 
 TEST_F(SennetLine, AGlassDoorLiesOverTheCompartmentAndASolidOneIsSetIn)
 {
-    module_sennet* m = module_of(12540);
+    module_sennet* m = module_with_shelf_top_at(7980);
     auto* door = new glass_door_sennet(nullptr);
     sized_probe probe;
     ASSERT_TRUE(drop(door, m, {1000, 8000, 0}, &probe));
@@ -597,7 +639,7 @@ TEST_F(SennetLine, ADoorGetsABackPanelBehindItUnlessOneCoversItsCentre)
         {"a back panel turned against the door", true, 180, 1},
     };
     for (const auto& c : cases) {
-        module_sennet* m = module_of(12540);
+        module_sennet* m = module_with_shelf_top_at(7980);
         if (c.panel) {
             auto* panel = new backpanel_sennet(nullptr);
             panel->set_rotation(c.panel_rotation);
