@@ -20,7 +20,7 @@ namespace zel {
 namespace {
 
 interior_sennet_adapt_position_visitor sennet_adapt_position;
-walled_module_resize_visitor sennet_module_resize;
+module_sennet_resize_visitor sennet_module_resize;
 
 std::string sennet_translated(const object& o, const char* key)
 {
@@ -754,6 +754,18 @@ bool module_sennet::has_back_facing_part() const
         }
     }
     return false;
+}
+
+// ---- module_sennet_resize_visitor ----
+
+void module_sennet_resize_visitor::visit(shelf_sennet& part)
+{
+    const vector3<int> size = get_new_size();
+    if (part.get_position().y + part.get_height() > size.y) {
+        part.mark_for_delete(true);
+        return;
+    }
+    part.set_size(vector3<int>(size.x, part.get_height(), size.z - part.get_position().z));
 }
 
 // ---- shelf_sennet ----

@@ -457,6 +457,16 @@ interior_sennet* find_sennet_interior(const object* o);
 void make_circle_polygon(primitives::polygon& p, int points, double radius, const vector3<double>& position,
                          const graphics::brush& brush);
 
+// Refits the parts of a Sennet module after a resize: the shelves keep their
+// level on the pitch (and go when they no longer fit under the new height);
+// the other parts as in every walled module.
+class module_sennet_resize_visitor : public walled_module_resize_visitor, public base_visitor<shelf_sennet>
+{
+public:
+    using walled_module_resize_visitor::visit;
+    void visit(shelf_sennet& part) override;
+};
+
 // Snaps to the edges of a neighbouring Sennet row.
 using interior_sennet_adapt_position_visitor = line_adapt_position_visitor<interior_sennet>;
 

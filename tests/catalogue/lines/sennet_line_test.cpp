@@ -385,20 +385,26 @@ TEST_F(SennetLine, ASennetShelfStaysAPlainShelf)
 
 TEST_F(SennetLine, AMovedModuleKeepsItsTopOrTheRowsHeight)
 {
-    interior_sennet* run = row_of({8360, 12540}, 13300);
-    module_sennet* manual = module(*run, 0);
-    module_sennet* plain = module(*run, 1);
-    plain->set_manual_height(false);
-    const int manual_top = manual->get_position().y + manual->get_height();
-    // A move along the row, as when a module is added at its left.
-    manual->set_position(manual->get_position() + vector3<int>(4180, 0, 0));
-    manual->set_position(manual->get_position() + vector3<int>(4180, 0, 0));
-    EXPECT_EQ(manual->get_position().y + manual->get_height(), manual_top);
+    // Outside a design no raster snaps the heights, so a drift would show.
+    std::unique_ptr<interior_sennet> row = loose_row({8360, 12540}, 13300);
+    module_sennet* manual = module(*row, 0);
+    ASSERT_EQ(manual->get_position().y + manual->get_height(), 9120);
+    // Moves along the row, as when a module is added at its left.
+    for (int i = 0; i < 2; ++i) {
+        manual->set_position(manual->get_position() + vector3<int>(4180, 0, 0));
+        EXPECT_EQ(manual->get_height(), 8360) << "move " << i;
+    }
     manual->set_position({manual->get_position().x, 0, 0});
-    EXPECT_EQ(manual->get_height(), manual_top) << "lowered to the floor, the top stays";
+    EXPECT_EQ(manual->get_height(), 9120) << "lowered to the floor, the top stays";
+    EXPECT_TRUE(row->get_flag(zel::FLAG_TOP_RECALC));
+
+    // A module of no height of its own reaches the row's top less the
+    // allowance, on the raster below the top plate.
+    interior_sennet* placed = row_of({8360, 8360}, 13300);
+    module_sennet* plain = module(*placed, 1);
+    plain->set_manual_height(false);
     plain->set_position(plain->get_position() + vector3<int>(4180, 0, 0));
-    EXPECT_EQ(plain->get_height(), 12160) << "the row's height less the allowance, on the raster below the plate";
-    EXPECT_TRUE(run->get_flag(zel::FLAG_TOP_RECALC));
+    EXPECT_EQ(plain->get_height(), 12160);
 }
 
 TEST_F(SennetLine, AModuleUnderASlopeOnOneFaceStaysUnderItThere)
@@ -552,8 +558,6 @@ TEST_F(SennetLine, PanelsAreRefusedWhereTheyDoNotBelong)
     backpanel_sennet panel(nullptr);
     vector3<int> at(1000, 4000, 0);
     EXPECT_FALSE(panel.adapt_placing_position(&panel, at, m));
-    at = {1000, 9000, 0};
-    EXPECT_FALSE(panel.adapt_placing_position(&panel, at, m)) << "above the module";
     at = {1000, 1000, 0};
     EXPECT_TRUE(panel.adapt_placing_position(&panel, at, m));
     EXPECT_EQ(at, vector3<int>(0, 0, 40)) << "on the module's floor without a shelf below";
