@@ -512,7 +512,7 @@ TEST_F(SennetLine, ACopiedBackPanelCountsItsOwnGlassPanels)
         panel->delete_child(g);
     }
     EXPECT_EQ(panel->count_glass_panels(), 0);
-    EXPECT_EQ(copy->count_glass_panels(), 2);
+    ASSERT_EQ(copy->count_glass_panels(), 2);
     EXPECT_EQ(copy->get_glass_panel_1()->get_parent(), copy);
     EXPECT_EQ(copy->get_glass_panel_2()->get_parent(), copy);
 }
