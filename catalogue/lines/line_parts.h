@@ -1,18 +1,18 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read: the Kalder upright, the Sennet back panel and glass
-// door, the Pellam commode with its sides, drawers and top plate, the Velmo
-// interiors and top, the Vintra variable interior, the Torva brackets and
-// profiles, the Brantel fronts, the Brekko interior, module, side, blende and
-// blende LED parts, the 19 mm drawers and separation, the rounded
-// Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
-// elements, the stepped bed, the Pellam interior with its drawers and the
-// Gandor interior; the Torva plateau and modules, the Sennet glass panel, the
-// Kalder trolley, the Pravik drawer construction panel, the Dalent commodes'
-// pants racks and the commodes, which the conflict visitors tell apart by
-// class. Only the operations that other parts of the catalogue read
-// are declared here; each product line owns its classes and their operation
-// names, and the step that builds a line implements its classes here (and
-// places them in the class tree).
+// the line policies read: the Kalder upright, the Pellam commode with its
+// sides, drawers and top plate, the Velmo interiors and top, the Vintra
+// variable interior, the Torva brackets and profiles, the Brantel fronts,
+// the Brekko interior, module, side, blende and blende LED parts, the 19 mm
+// drawers and separation, the rounded Vintra corner shelf and Vintra
+// elements, the Torva panel, the Brantel elements, the stepped bed, the
+// Pellam interior with its drawers and the Gandor interior; the Torva
+// plateau and modules, the Kalder trolley, the Pravik drawer construction
+// panel, the Dalent commodes' pants racks and the commodes, which the
+// conflict visitors tell apart by class. Only the operations that other
+// parts of the catalogue read are declared here; each product line owns its
+// classes and their operation names, and the step that builds a line
+// implements its classes here (and places them in the class tree). The
+// Sennet bookshelf's classes are in sennet_line.h.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
