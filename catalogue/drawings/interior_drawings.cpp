@@ -143,6 +143,10 @@ std::vector<drawing_ptr> create_interior_drawings(object_space& space, const pri
         const interior_info* policy = i->get_interior_info();
         if (dynamic_cast<const interior_sennet_info*>(policy)) {
             add(create_bookshelf_view(builder, *i, space, true, construction));
+            // A bookshelf with parts turned to the back is drawn from there too.
+            if (const auto* bookshelf = dynamic_cast<const interior_sennet*>(i); bookshelf && bookshelf->has_back_facing_parts()) {
+                add(create_bookshelf_view(builder, *i, space, false, construction));
+            }
             continue;
         }
         if (!needs_own_drawings(*i)) {

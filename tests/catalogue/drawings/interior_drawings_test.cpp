@@ -16,6 +16,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/interior_policies.h"
@@ -208,6 +209,25 @@ TEST_F(interior_views, the_views_follow_the_turning_doors_the_interiors_types_an
         space->remove_object(i);
         delete i;
     }
+}
+
+TEST_F(interior_views, a_sennet_bookshelf_with_parts_turned_to_the_back_is_drawn_from_the_back_too)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<interior_sennet_info>});
+    auto* shelf = add(new zel::interior_sennet(nullptr));
+    shelf->set_size({0, 9120, 3800});
+    shelf->add_module();
+    shelf->add_module();
+    shelf->relayout_modules();
+    EXPECT_EQ(view_list(create_interior_drawings(*space, builder, false), nullptr), std::vector<std::string>{"front"});
+    auto* panel = new zel::backpanel_sennet(nullptr);
+    panel->set_rotation(180);
+    shelf->get_module(1)->add_object(panel);
+    ASSERT_TRUE(shelf->has_back_facing_parts());
+    EXPECT_EQ(view_list(create_interior_drawings(*space, builder, false), nullptr),
+              (std::vector<std::string>{"front", "back"}));
+    space->clear();
+    free_interior_policies();
 }
 
 TEST_F(interior_views, the_left_margin_leaves_25_units_a_measure_and_the_order_view_stacks_the_levels)
