@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -658,6 +659,40 @@ TEST_F(SennetLine, ADoorGetsABackPanelBehindItUnlessOneCoversItsCentre)
         if (!c.panel && !panels.empty()) {
             EXPECT_EQ(panels[0]->get_position(), vector3<int>(0, 7980, 40)) << c.name;
         }
+    }
+}
+
+TEST_F(SennetLine, TheConflictCheckLetsTheCompartmentsPartsShareItsPlace)
+{
+    // (placed, visited) -> conflict, as the conflict check judges the real parts.
+    auto lying = [] { return std::make_unique<glass_panel_sennet>(nullptr); };
+    auto standing = [] {
+        auto g = std::make_unique<glass_panel_sennet>(nullptr);
+        g->set_type(0);
+        return g;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<std::unique_ptr<zel::sized_object>()> placed, visited;
+        bool conflict;
+    } cases[] = {
+        {"lying glass over standing glass", lying, standing, false},
+        {"standing glass over standing glass", standing, standing, true},
+        {"back panel over lying glass", [] { return std::make_unique<backpanel_sennet>(nullptr); }, lying, false},
+        {"door over lying glass", [] { return std::make_unique<glass_door_sennet>(nullptr); }, lying, false},
+        {"lying glass over a back panel", lying, [] { return std::make_unique<backpanel_sennet>(nullptr); }, false},
+        {"back panel over a back panel", [] { return std::make_unique<backpanel_sennet>(nullptr); },
+         [] { return std::make_unique<backpanel_sennet>(nullptr); }, true},
+        {"door over a door", [] { return std::make_unique<glass_door_sennet>(nullptr); },
+         [] { return std::make_unique<glass_door_sennet>(nullptr); }, true},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<zel::sized_object> placed = c.placed();
+        const std::unique_ptr<zel::sized_object> visited = c.visited();
+        const auto [accepted, conflict] = interior_test_support::conflict_verdict(*placed, *visited);
+        EXPECT_TRUE(accepted) << c.name;
+        EXPECT_EQ(conflict, c.conflict) << c.name;
     }
 }
 
