@@ -713,6 +713,59 @@ public:
     }
 };
 
+TEST_F(SennetDesign, APlacedBookshelfReadsBackAsSaved)
+{
+    catalogue_rooms::add_room_walls(*space);
+    space->set_height(27000);
+    interior_sennet* run = placed_row(3, 13300);
+    ASSERT_NE(run, nullptr);
+    set_heights(*run, {7980, 12160, 7980});
+    space->calc_env_dependencies();
+    module_sennet* middle = module(*run, 1);
+    auto* panel = new backpanel_sennet(nullptr);
+    ASSERT_TRUE(drop(panel, middle, {1000, 4000, 0}));
+    panel->set_color(clear, {0, 0, 220}, nullptr);
+    auto* door = new glass_door_sennet(nullptr);
+    sized_probe probe;
+    ASSERT_TRUE(drop(door, middle, {3000, 8000, 0}, &probe));
+    auto* lying = new glass_panel_sennet(nullptr);
+    ASSERT_TRUE(drop(lying, module(*run, 0), {1000, 4000, 0}));
+    auto* top = new glass_top_panel_sennet(nullptr);
+    top_plate_sennet* plate = live_plates(*run).at(1);
+    vector3<int> at;
+    vector3<int> size;
+    ASSERT_TRUE(top->adapt_placing_position(top, at, plate) && top->adapt_placing_size(top, size, plate));
+    plate->add_object(top);
+    top->set_position(at);
+    top->set_size(size);
+    space->calc_env_dependencies();
+    const std::string saved = text_of(*space);
+
+    const std::unique_ptr<zel::object_space> loaded = read_text(saved);
+    loaded->calc_env_dependencies();
+    auto* copy = dynamic_cast<interior_sennet*>(loaded->find_object(run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_interior_info(), sennet);
+    ASSERT_EQ(copy->get_module_count(), 3);
+    EXPECT_EQ(live_plates(*copy).size(), 3u);
+    EXPECT_EQ(zel::find_descendants<zel::shelf_sennet>(copy).size(), zel::find_descendants<zel::shelf_sennet>(run).size());
+    EXPECT_EQ(zel::find_descendants<zel::base_sennet>(copy).size(), 1u);
+    EXPECT_EQ(zel::find_descendants<zel::bottom_plate_sennet>(copy).size(), 1u);
+    auto* read_door = dynamic_cast<glass_door_sennet*>(loaded->find_object(door->get_id()));
+    ASSERT_NE(read_door, nullptr);
+    EXPECT_EQ(read_door->get_hinge_side(), 1u);
+    EXPECT_EQ(read_door->get_position(), door->get_position());
+    auto* read_panel = dynamic_cast<backpanel_sennet*>(loaded->find_object(panel->get_id()));
+    ASSERT_NE(read_panel, nullptr);
+    EXPECT_EQ(read_panel->count_glass_panels(), 1);
+    auto* read_lying = dynamic_cast<glass_panel_sennet*>(loaded->find_object(lying->get_id()));
+    ASSERT_NE(read_lying, nullptr);
+    EXPECT_EQ(read_lying->get_type(), 1);
+    EXPECT_NE(loaded->find_object(top->get_id()), nullptr) << "the plate it lies on stayed as it was";
+    const std::string resaved = text_of(*read_text(saved));
+    EXPECT_EQ(text_of(*read_text(resaved)), resaved);
+}
+
 TEST_F(SennetDesign, AHingeSideOutsideLeftAndRightDrawsNoMarks)
 {
     glass_door_sennet door(nullptr);
