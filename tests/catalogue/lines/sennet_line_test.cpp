@@ -696,6 +696,34 @@ TEST_F(SennetLine, TheConflictCheckLetsTheCompartmentsPartsShareItsPlace)
     }
 }
 
+TEST_F(SennetLine, ThePartsNameTheirLineAndTheirOrderCodes)
+{
+    module_sennet* m = module_of(8360);
+    auto in_module = [m](zel::interior_object* part) {
+        m->add_object(part);
+        return part;
+    };
+    const struct
+    {
+        zel::interior_object* part;
+        const char* display;
+        const char* qtx;
+    } cases[] = {
+        {in_module(new backpanel_sennet(nullptr)), "Sennet ODN_BACKPANEL", "W022"},
+        {in_module(new glass_panel_sennet(nullptr)), "Sennet ODN_GLASSPANEL", "W023"},
+        {in_module(new glass_door_sennet(nullptr)), "Sennet ODN_DOOR_SENNET", "W021"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.part->get_display_name(), c.display);
+        EXPECT_EQ(c.part->get_qtx_article_code(), c.qtx) << c.display;
+        EXPECT_EQ(c.part->get_interior_info(), sennet) << c.display << ": the module's line";
+    }
+    interior_sennet* run = row_of({8360});
+    EXPECT_EQ(run->get_qtx_article_code(), "W002");
+    top_plate_sennet plate(nullptr);
+    EXPECT_EQ(plate.get_display_name(), " ODN_TOP_PLATE") << "no line outside a bookshelf";
+}
+
 // ---- Designs ----
 
 class SennetDesign : public SennetLine
