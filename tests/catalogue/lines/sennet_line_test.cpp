@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace sennet_line_test {
+namespace catalogue_lines_sennet_line_test {
 
 using zel::backpanel_sennet;
 using zel::glass_door_sennet;
@@ -838,4 +838,4 @@ TEST_F(SennetDesign, ABackPanelNamingAMissingGlassPanelCountsThatFaceWithoutGlas
     EXPECT_NE(loaded->find_object(m->get_id()), nullptr) << "the rest is loaded";
 }
 
-} // namespace sennet_line_test
+} // namespace catalogue_lines_sennet_line_test
