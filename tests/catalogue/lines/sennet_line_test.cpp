@@ -295,6 +295,11 @@ TEST_F(SennetLine, ColouringTheBaseColoursTheWholeBookshelfOnce)
         EXPECT_EQ(child->get_color()->get_id(), "OAK") << child->get_id();
     }
     EXPECT_FALSE(run->get_flag(zel::FLAG_COLORING_ALL));
+    // The same colour again changes nothing: a module coloured apart keeps its colour.
+    module(*run, 0)->set_color(white);
+    base->set_color(oak);
+    EXPECT_EQ(module(*run, 0)->get_color()->get_id(), "WHITE");
+    EXPECT_EQ(module(*run, 1)->get_color()->get_id(), "OAK");
 }
 
 TEST_F(SennetLine, ARowOnAFloorPanelGivesNewModulesItsFullHeight)
