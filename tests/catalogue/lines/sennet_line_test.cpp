@@ -9,6 +9,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
@@ -502,6 +503,27 @@ TEST_F(SennetLine, AGlassColourOnAFaceOfTheBackPanelPutsGlassOnThatFace)
     element.write_to_stream(text);
     EXPECT_NE(text.str().find("gp_back_id"), std::string::npos);
     EXPECT_NE(text.str().find(front->get_id()), std::string::npos);
+}
+
+TEST_F(SennetLine, TheColourToolPutsGlassOnTheFaceTheViewLooksAt)
+{
+    module_sennet* m = module_of(8360);
+    auto* panel = new backpanel_sennet(nullptr);
+    ASSERT_TRUE(drop(panel, m, {1000, 4000, 0}));
+    // Looking at the front face (towards the back), then at the back face.
+    const vector3<double> views[] = {{0, -0.3, -1}, {0, -0.3, 1}};
+    for (const vector3<double>& view : views) {
+        std_color_visitor v(clear);
+        v.set_apply_mode(1);
+        v.set_view_direction(view);
+        v.set_hit_point({100, 200, 0});
+        panel->accept(v, true);
+    }
+    ASSERT_NE(panel->get_glass_panel_1(), nullptr);
+    ASSERT_NE(panel->get_glass_panel_2(), nullptr);
+    EXPECT_EQ(panel->get_glass_panel_1()->get_rotation(), 0);
+    EXPECT_EQ(panel->get_glass_panel_2()->get_rotation(), 180);
+    EXPECT_EQ(panel->get_color()->get_id(), "WHITE") << "the board keeps its colour";
 }
 
 TEST_F(SennetLine, ACopiedBackPanelCountsItsOwnGlassPanels)
