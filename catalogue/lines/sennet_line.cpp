@@ -220,6 +220,9 @@ void interior_sennet::on_set_size(const vector3<int>& old_size, const vector3<in
 object* interior_sennet::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* placed = stepped_interior::place(position, size);
+    if (!placed) {
+        return nullptr; // a refused row gets no plates
+    }
     for (sennet_plate* plate : {static_cast<sennet_plate*>(new bottom_plate_sennet(get_repository())),
                                 static_cast<sennet_plate*>(new base_sennet(get_repository()))}) {
         if (!add_object(plate)) {

@@ -65,7 +65,8 @@ public:
     void calc_env_dependencies() override;
     // Base and bottom plate follow the size; the top plates are laid again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
-    // The run, then its bottom plate, base and top plates.
+    // The run, then its bottom plate, base and top plates; a refused run
+    // (null) gets none.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // "W002"; empty when the policy lists no article code.
     std::string get_qtx_article_code() const override;

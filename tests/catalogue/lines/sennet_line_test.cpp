@@ -279,6 +279,11 @@ TEST_F(SennetLine, PlacingARowLaysBaseBottomPlateAndTopPlate)
     EXPECT_FALSE(run->delete_child(bases[0]));
     EXPECT_FALSE(run->delete_child(bottoms[0]));
     EXPECT_EQ(bases[0]->get_display_name(), "Sennet ODN_BASE");
+
+    // A row the framework refuses gets no plates.
+    auto* refused = add(new interior_sennet(nullptr));
+    EXPECT_EQ(refused->place({2000, 0, 20000}, {100, 9120, 3800}), nullptr);
+    EXPECT_TRUE(refused->get_child_objects().empty());
 }
 
 TEST_F(SennetLine, ColouringTheBaseColoursTheWholeBookshelfOnce)
