@@ -10,6 +10,8 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/sennet_line.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/interior_info.h"
@@ -143,6 +145,10 @@ std::vector<drawing_ptr> create_interior_drawings(object_space& space, const pri
         const interior_info* policy = i->get_interior_info();
         if (dynamic_cast<const interior_sennet_info*>(policy)) {
             add(create_bookshelf_view(builder, *i, space, true, construction));
+            // A bookshelf with parts turned to the back is drawn from there too.
+            if (const auto* bookshelf = dynamic_cast<const interior_sennet*>(i); bookshelf && bookshelf->has_back_facing_parts()) {
+                add(create_bookshelf_view(builder, *i, space, false, construction));
+            }
             continue;
         }
         if (!needs_own_drawings(*i)) {
@@ -263,7 +269,70 @@ drawing_ptr create_bookshelf_view(const printer::dr_document_builder& builder, i
     o.margin = construction ? 137 : measure_margin(i);
     o.height = space.get_height();
     o.with_rounded_and_linked = false;
-    return create_view(builder, i, space, o, construction, front);
+    drawing_ptr d = create_view(builder, i, space, o, construction, front);
+    if (d) {
+        draw_bookshelf_color_labels(d, i, front);
+    }
+    return d;
+}
+
+namespace {
+
+std::string color_code_of(const object* o)
+{
+    const refcount_ptr<object_color> c = o ? o->get_color() : refcount_ptr<object_color>();
+    return c ? c->get_color_code() : std::string();
+}
+
+void add_bookshelf_label(const drawing_ptr& d, const interior& i, bool front, const object& part,
+                         const vector3<int>& anchor, const char* key, const std::string& code,
+                         const vector3<int>& at_page, printer::text_layout vertical)
+{
+    if (code.empty()) {
+        return;
+    }
+    vector3<int> p = transform_coords(anchor, &part, &i);
+    if (!front) {
+        p.x = i.get_width() - p.x;
+    }
+    auto* l = new printer::overlays::label();
+    refcount_ptr<printer::overlays::basic> held(l);
+    l->set_src_and_position(source(p.x, p.y), page(at_page.x, at_page.y));
+    l->set_alignment(printer::ta_right_justify, vertical);
+    l->set_text(tr(key) + ": " + code);
+    d->add_overlay(held);
+}
+
+} // namespace
+
+void draw_bookshelf_color_labels(const drawing_ptr& d, const interior& i, bool front)
+{
+    const double facing = front ? 0.0 : 180.0;
+    auto* root = const_cast<interior*>(&i);
+    for (const backpanel_sennet* b : find_descendants<backpanel_sennet>(root)) {
+        if (b->get_rotation() != facing) {
+            continue;
+        }
+        const vector3<int> anchor(b->get_width(), b->get_height(), b->get_depth() / 2);
+        const glass_panel_sennet* g1 = b->get_glass_panel_1();
+        const glass_panel_sennet* g2 = b->get_glass_panel_2();
+        add_bookshelf_label(d, i, front, *b, anchor, "UIGEN_BACKSIDE_ABRV", color_code_of(g2 ? g2 : static_cast<const object*>(b)),
+                            {-20, 5, 0}, printer::tl_top);
+        add_bookshelf_label(d, i, front, *b, anchor, "UIGEN_FRONTSIDE_ABRV", color_code_of(g1 ? g1 : static_cast<const object*>(b)),
+                            {-20, 30, 0}, printer::tl_top);
+    }
+    for (const glass_panel_sennet* g : find_descendants<glass_panel_sennet>(root)) {
+        if (g->get_type() == 1 && g->get_rotation() == facing) {
+            add_bookshelf_label(d, i, front, *g, vector3<int>(g->get_width(), g->get_height(), g->get_depth() / 2),
+                                "PRN_GLASS_SHELF_ABRV", color_code_of(g), {-20, -50, 0}, printer::tl_bottom);
+        }
+    }
+    for (const glass_door_sennet* door : find_descendants<glass_door_sennet>(root)) {
+        if (door->get_rotation() == facing) {
+            add_bookshelf_label(d, i, front, *door, vector3<int>(door->get_width(), 0, door->get_depth() / 2),
+                                "PRN_DOOR_ABRV", color_code_of(door), {-20, -5, 0}, printer::tl_bottom);
+        }
+    }
 }
 
 void draw_depth_level_measures(const drawing_ptr& d, const interior& i)

@@ -55,6 +55,11 @@ drawing_ptr create_bookshelf_view(const printer::dr_document_builder& builder, i
                                   bool front, bool construction);
 drawing_ptr create_interior_top_view(const printer::dr_document_builder& builder, interior& i,
                                      object_space& space);
+// The colour codes of a Sennet bookshelf's back panels (both faces, a
+// face's glass panel when it has one), lying glass panels and glass doors
+// that face the view, next to each part; mirrored in the back view. A part
+// without a colour code gets no label.
+void draw_bookshelf_color_labels(const drawing_ptr& d, const interior& i, bool front);
 
 // The depth-level column left of a top view, one vertical measure a level, 25 page units apart.
 void draw_depth_level_measures(const drawing_ptr& d, const interior& i);

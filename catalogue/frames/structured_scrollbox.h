@@ -7,6 +7,7 @@
 // and add_entry per row.
 #pragma once
 
+#include "catalogue/part_base/edit_sizes.h"
 #include "util/refcount_ptr.h"
 
 #include <QWidget>

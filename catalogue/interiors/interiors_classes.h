@@ -13,6 +13,7 @@
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/sennet_line.h"
 #include "modelbase/objects/object.h"
 
 inline void register_interiors_classes(factory_registrar<zel::object>& registrar)
@@ -69,5 +70,17 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::interior_19mm_variable_size_drawer>(zel::qrv_interior_19mm_variable_size_drawer)
         .add<zel::interior_new_19mm_variable_size_drawer>(zel::qrv_interior_new_19mm_variable_size_drawer)
         .add<zel::interior_new_19mm_drawer_construction_panel>(zel::qrv_interior_new_19mm_drawer_construction_panel)
-        .add<zel::drawer_sub_module_v2_19mm>(zel::qrv_drawer_sub_module_v2_19mm);
+        .add<zel::drawer_sub_module_v2_19mm>(zel::qrv_drawer_sub_module_v2_19mm)
+        // The Sennet bookshelf.
+        .add<zel::interior_sennet>(zel::qrv_interior_sennet)
+        .add<zel::module_sennet>(zel::qrv_module_sennet)
+        .add<zel::shelf_sennet>(zel::qrv_shelf_sennet)
+        .add<zel::module_side_sennet>(zel::qrv_module_side_sennet)
+        .add<zel::bottom_plate_sennet>(zel::qrv_bottom_plate_sennet)
+        .add<zel::top_plate_sennet>(zel::qrv_top_plate_sennet)
+        .add<zel::base_sennet>(zel::qrv_base_sennet)
+        .add<zel::backpanel_sennet>(zel::qrv_backpanel_sennet)
+        .add<zel::glass_panel_sennet>(zel::qrv_glass_panel_sennet)
+        .add<zel::glass_top_panel_sennet>(zel::qrv_glass_top_panel_sennet)
+        .add<zel::glass_door_sennet>(zel::qrv_glass_door_sennet);
 }

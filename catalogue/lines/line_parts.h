@@ -1,18 +1,18 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read: the Kalder upright, the Sennet back panel and glass
-// door, the Pellam commode with its sides, drawers and top plate, the Velmo
-// interiors and top, the Vintra variable interior, the Torva brackets and
-// profiles, the Brantel fronts, the Brekko interior, module, side, blende and
-// blende LED parts, the 19 mm drawers and separation, the rounded
-// Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
-// elements, the stepped bed, the Pellam interior with its drawers and the
-// Gandor interior; the Torva plateau and modules, the Sennet glass panel, the
-// Kalder trolley, the Pravik drawer construction panel, the Dalent commodes'
-// pants racks and the commodes, which the conflict visitors tell apart by
-// class. Only the operations that other parts of the catalogue read
-// are declared here; each product line owns its classes and their operation
-// names, and the step that builds a line implements its classes here (and
-// places them in the class tree).
+// the line policies read: the Kalder upright, the Pellam commode with its
+// sides, drawers and top plate, the Velmo interiors and top, the Vintra
+// variable interior, the Torva brackets and profiles, the Brantel fronts,
+// the Brekko interior, module, side, blende and blende LED parts, the 19 mm
+// drawers and separation, the rounded Vintra corner shelf and Vintra
+// elements, the Torva panel, the Brantel elements, the stepped bed, the
+// Pellam interior with its drawers and the Gandor interior; the Torva
+// plateau and modules, the Kalder trolley, the Pravik drawer construction
+// panel, the Dalent commodes' pants racks and the commodes, which the
+// conflict visitors tell apart by class. Only the operations that other
+// parts of the catalogue read are declared here; each product line owns its
+// classes and their operation names, and the step that builds a line
+// implements its classes here (and places them in the class tree). The
+// Sennet bookshelf's classes are in sennet_line.h.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
@@ -29,6 +29,7 @@
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -120,19 +121,6 @@ public:
     virtual int get_connect_type() const = 0;
     // 0 standard, 1 luxury.
     virtual int get_height_adjuster_type() const = 0;
-};
-
-class backpanel_sennet : public interior_object
-{
-public:
-    explicit backpanel_sennet(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<backpanel_sennet, interior_object>(*this, v, go_up);
-    }
-
-    // The glass panels found for the back panel (0, 1 or 2).
-    virtual int count_glass_panels() const = 0;
 };
 
 // A commode interior linked to a walled module.
@@ -305,17 +293,6 @@ public:
 private:
     int m_base_type = 1;
     std::string m_module_id;
-};
-
-// The glass door of a Sennet bookshelf.
-class glass_door_sennet : public interior_object
-{
-public:
-    explicit glass_door_sennet(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<glass_door_sennet, interior_object>(*this, v, go_up);
-    }
 };
 
 // The lacquered Torva parts that carry the panels and rods.
@@ -512,23 +489,6 @@ class torva_corner_module : public corner_module
 {
 public:
     explicit torva_corner_module(translation_repository* repository) : corner_module(repository) {}
-};
-
-// A glass panel of a Sennet bookshelf: its "type" is 0 or 1.
-class glass_panel_sennet : public interior_object
-{
-public:
-    explicit glass_panel_sennet(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<glass_panel_sennet, interior_object>(*this, v, go_up);
-    }
-
-    int get_type() const { return m_type; }
-    void set_type(int type) { m_type = type; }
-
-private:
-    int m_type = 0;
 };
 
 // The Kalder trolley rolling under a Kalder interior.

@@ -13,6 +13,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/space/object_space.h"
 
@@ -178,6 +179,20 @@ void cm_flip_corner(QObject*, object* o)
         corner->set_corner_type(1 - type);
     }
     undo_on(*corner, corner);
+}
+
+void cm_flip_glass_door(QObject*, object* o)
+{
+    auto* door = dynamic_cast<glass_door_sennet*>(o);
+    if (!door) {
+        command_beep();
+        return;
+    }
+    const unsigned side = door->get_hinge_side();
+    if (side == 0 || side == 1) {
+        door->set_hinge_side(1 - side);
+    }
+    undo_on(*door, door);
 }
 
 void cm_toggle_thickener(QObject*, object* o)

@@ -34,6 +34,9 @@ void cm_set_edge_band(QObject* sender, object* o);
 // A corner module swaps corner types 0 and 1 (others stay), a rounded corner
 // element is mirrored; one undo step in any case.
 void cm_flip_corner(QObject* sender, object* o);
+// A Sennet glass door swaps hinge sides 0 and 1 (others stay); one undo
+// step on the door; another object beeps.
+void cm_flip_glass_door(QObject* sender, object* o);
 
 // The thickener of a small Servetto pull-out, switched over.
 void cm_toggle_thickener(QObject* sender, object* o);

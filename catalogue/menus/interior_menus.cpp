@@ -680,7 +680,9 @@ void quorvane_bcm_visitor::visit(stepped_bed& o)
 
 void quorvane_bcm_visitor::visit(glass_door_sennet& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_CORNER_FLIP", cm_flip_glass_door);
 }
 
 void quorvane_bcm_visitor::visit(Vintra_interior& o)

@@ -302,6 +302,43 @@ void backpanel_step(part_line& p)
     }
 }
 
+// The bookshelf is ordered by its compartments.
+void sennet_interior_step(part_line& p)
+{
+    if (const auto* interior = dynamic_cast<const zel::interior_sennet*>(&p.object)) {
+        p.entry->set_quantity(interior->count_compartments());
+    }
+}
+
+// The colours of the glass on the back panel's faces.
+void sennet_backpanel_step(part_line& p)
+{
+    const auto* panel = dynamic_cast<const zel::backpanel_sennet*>(&p.object);
+    if (!panel) {
+        return;
+    }
+    const zel::glass_panel_sennet* front = panel->get_glass_panel_1();
+    const zel::glass_panel_sennet* back = panel->get_glass_panel_2();
+    if (!front && !back) {
+        return;
+    }
+    auto code = [](const zel::glass_panel_sennet* g) {
+        const refcount_ptr<zel::object_color> c = g->get_color();
+        return c ? c->get_color_code() : std::string();
+    };
+    std::string d = p.entry->get_description() + " (";
+    if (front) {
+        d += part_tr("GT_FRONT") + ": " + code(front);
+        if (back) {
+            d += ", ";
+        }
+    }
+    if (back) {
+        d += part_tr("GT_BACK") + ": " + code(back);
+    }
+    p.entry->set_description(d + ")");
+}
+
 void sennet_part_step(part_line& p)
 {
     p.entry = p.tree->make_entry(&p.object, article_entry::flag_no_price, true);
@@ -321,11 +358,11 @@ void clothes_hanger_step(part_line& p)
 std::vector<part_line_row>& dispatch_rows()
 {
     static std::vector<part_line_row> rows = {
-        {{"qrv_interior_sennet"}, {}},
+        {{"qrv_interior_sennet"}, sennet_interior_step},
         {{"qrv_shelf_sennet", "qrv_module_side_sennet", "qrv_top_plate_sennet", "qrv_bottom_plate_sennet",
           "qrv_base_sennet"},
          sennet_part_step},
-        {{"qrv_backpanel_sennet"}, {}},
+        {{"qrv_backpanel_sennet"}, sennet_backpanel_step},
         {{"qrv_clothes_hanger"}, clothes_hanger_step},
         {{"qrv_vintra_variable"}, {}},
         // The lock sub-module's bottom board is priced with its line (make_entry).

@@ -1190,3 +1190,40 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in price.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('WD-STD', 189.0);
+
+-- ---- The Sennet bookshelf ----
+-- Stand-in codes and prices chosen for the demo: the bookshelf by the
+-- compartment ("SEN-INT", the order quantity is its compartments), the back
+-- panel by its glass faces ("SEN-BP-0", "SEN-BP-1", "SEN-BP-2"), the glass
+-- panel, the glass top panel and the door one code each. Its boards are
+-- listed without a price.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_SBP_1', 0), ('N_SBP_2', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_SBP_1', 'PT_SENNET_NUM_GLASS_SIDES', '1', 0, 0),
+    ('N_SBP_2', 'PT_SENNET_NUM_GLASS_SIDES', '2', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SENNET_INTERIOR', 0), ('MC_SENNET_BACKPANEL', 2), ('A_SBP', 0), ('SEL_SBP', 1), ('A_SBP_0', 0),
+    ('A_SBP_1', 0), ('A_SBP_2', 0), ('MC_SENNET_GLASS_PANEL', 0), ('MC_SENNET_GLASS_TOP_PANEL', 0),
+    ('MC_SENNET_DOOR', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_SENNET_INTERIOR', 'SEN-INT'), ('A_SBP', 'SEN-BP-'), ('A_SBP_0', '0'), ('A_SBP_1', '1'), ('A_SBP_2', '2'),
+    ('MC_SENNET_GLASS_PANEL', 'SEN-GP'), ('MC_SENNET_GLASS_TOP_PANEL', 'SEN-GTP'), ('MC_SENNET_DOOR', 'SEN-DR');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_SBP_1', 'A_SBP_1', 'N_SBP_1'), ('C_SBP_2', 'A_SBP_2', 'N_SBP_2');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_SBP', 'C_SBP_1', 1), ('SEL_SBP', 'C_SBP_2', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_SBP', 'A_SBP_0');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_SENNET_BACKPANEL', 'A_SBP', 1), ('MC_SENNET_BACKPANEL', 'SEL_SBP', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SENNET_INTERIOR', 'qrv_interior_sennet'),
+    ('MC_SENNET_BACKPANEL', 'qrv_backpanel_sennet'),
+    ('MC_SENNET_GLASS_PANEL', 'qrv_glass_panel_sennet'),
+    ('MC_SENNET_GLASS_TOP_PANEL', 'qrv_glass_top_panel_sennet'),
+    ('MC_SENNET_DOOR', 'qrv_glass_door_sennet');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SEN-INT', 64.0), ('SEN-BP-0', 28.0), ('SEN-BP-1', 61.0), ('SEN-BP-2', 94.0), ('SEN-GP', 33.0),
+    ('SEN-GTP', 41.0), ('SEN-DR', 118.0);

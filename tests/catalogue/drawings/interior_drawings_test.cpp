@@ -4,6 +4,7 @@
 // level measures of the order view, the free heights and wall distances of
 // the construction and top views, the depth-level column, and a Rundvik run
 // with a rounded element at its right end.
+#include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
@@ -16,6 +17,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/interior_policies.h"
@@ -208,6 +210,87 @@ TEST_F(interior_views, the_views_follow_the_turning_doors_the_interiors_types_an
         space->remove_object(i);
         delete i;
     }
+}
+
+TEST_F(interior_views, a_sennet_bookshelf_with_parts_turned_to_the_back_is_drawn_from_the_back_too)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<interior_sennet_info>});
+    auto* shelf = add(new zel::interior_sennet(nullptr));
+    shelf->set_size({0, 9120, 3800});
+    shelf->add_module();
+    shelf->add_module();
+    shelf->relayout_modules();
+    EXPECT_EQ(view_list(create_interior_drawings(*space, builder, false), nullptr), std::vector<std::string>{"front"});
+    auto* panel = new zel::backpanel_sennet(nullptr);
+    panel->set_rotation(180);
+    shelf->get_module(1)->add_object(panel);
+    ASSERT_TRUE(shelf->has_back_facing_parts());
+    EXPECT_EQ(view_list(create_interior_drawings(*space, builder, false), nullptr),
+              (std::vector<std::string>{"front", "back"}));
+    space->clear();
+    free_interior_policies();
+}
+
+TEST_F(interior_views, the_bookshelf_views_name_the_colours_of_the_parts_facing_them)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<interior_sennet_info>});
+    const refcount_ptr<zel::object_color> board = test_colours::grouped_colour("BOARD", {"INTERIOR_SENNET_DECOR"}, "A003");
+    const refcount_ptr<zel::object_color> glass =
+        test_colours::grouped_colour("GLASS", {"ALLOWED_INTERIOR_SENNET_GLASS", "ALLOWED_INTERIOR_SENNET_DOORS"}, "N027");
+    const refcount_ptr<zel::object_color> none = test_colours::grouped_colour("NONE", {"ALLOWED_INTERIOR_SENNET_DOORS"}, "");
+    auto* shelf = add(new zel::interior_sennet(nullptr));
+    shelf->set_size({0, 9120, 3800});
+    shelf->add_module();
+    shelf->add_module();
+    shelf->relayout_modules();
+    zel::module* left = shelf->get_module(0);
+    // A bare back panel and one with glass on its front face, both facing
+    // the front; a door turned to the back at the left end; a door at 90
+    // degrees and a door without a colour code.
+    auto* bare = new zel::backpanel_sennet(nullptr);
+    left->add_object(bare);
+    bare->set_color(board);
+    auto* glazed = new zel::backpanel_sennet(nullptr);
+    shelf->get_module(1)->add_object(glazed);
+    glazed->set_color(board);
+    glazed->set_color(glass, {0, 0, 220}, nullptr);
+    auto* back_door = new zel::glass_door_sennet(nullptr);
+    back_door->set_rotation(180);
+    left->add_object(back_door);
+    back_door->set_color(glass);
+    auto* turned = new zel::glass_door_sennet(nullptr);
+    turned->set_rotation(90);
+    left->add_object(turned);
+    turned->set_color(glass);
+    auto* blank = new zel::glass_door_sennet(nullptr);
+    left->add_object(blank);
+    blank->set_color(none);
+
+    const drawing_ptr front = create_bookshelf_view(builder, *shelf, *space, true, false);
+    std::vector<std::string> sennet_labels;
+    for (const std::string& t : drawing_text::label_texts(*front)) {
+        if (t.find(": ") != std::string::npos) {
+            sennet_labels.push_back(t);
+        }
+    }
+    EXPECT_EQ(sennet_labels, (std::vector<std::string>{"UIGEN_BACKSIDE_ABRV: A003", "UIGEN_FRONTSIDE_ABRV: A003",
+                                                        "UIGEN_BACKSIDE_ABRV: A003", "UIGEN_FRONTSIDE_ABRV: N027"}));
+
+    const drawing_ptr back = create_bookshelf_view(builder, *shelf, *space, false, false);
+    std::string door_label;
+    for (const std::string& line : drawing_text::overlays(*back)) {
+        if (line.find("PRN_DOOR_ABRV: N027") != std::string::npos) {
+            EXPECT_TRUE(door_label.empty()) << "one door faces the back";
+            door_label = line;
+        }
+    }
+    ASSERT_FALSE(door_label.empty());
+    // Mirrored: the door at the left end is labelled near the right edge.
+    const vector3<int> right_edge = transform_coords(vector3<int>(back_door->get_width(), 0, 0), back_door, shelf);
+    EXPECT_NE(door_label.find("s(" + std::to_string(shelf->get_width() - right_edge.x) + ","), std::string::npos)
+        << door_label;
+    space->clear();
+    free_interior_policies();
 }
 
 TEST_F(interior_views, the_left_margin_leaves_25_units_a_measure_and_the_order_view_stacks_the_levels)

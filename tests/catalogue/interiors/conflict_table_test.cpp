@@ -352,7 +352,12 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"corner_sub_shelf_long", [](scene&) -> object* { return new zel::corner_sub_shelf_long(nullptr); }},
         {"corner_sub_shelf_short",
          [](scene&) -> object* { return new zel::corner_sub_shelf_short(nullptr); }},
-        {"glass_panel_sennet 0", [](scene&) -> object* { return new part_of<zel::glass_panel_sennet>; }},
+        {"glass_panel_sennet 0",
+         [](scene&) -> object* {
+             auto* g = new part_of<zel::glass_panel_sennet>;
+             g->set_type(0);
+             return g;
+         }},
         {"glass_panel_sennet 1",
          [](scene&) -> object* {
              auto* g = new part_of<zel::glass_panel_sennet>;

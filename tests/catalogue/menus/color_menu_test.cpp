@@ -2,6 +2,7 @@
 // a test line joined by corner modules, and the colouring tool itself
 // against a host that answers the object under the mouse.
 #include "../doors/door_view_host.h"
+#include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "menu_tree.h"
@@ -243,6 +244,8 @@ TEST_F(color_menu, TheSameTypeIsTheExactClassAndTheGlassPanelsType)
         ASSERT_TRUE(m->add_child_object(p));
         panels.push_back(p);
     }
+    // The glass panels take the line's glass colours only.
+    test_colours::in_groups(oak, {"ALLOWED_INTERIOR_SENNET_GLASS"});
     color_command_state().set_target(panels[0], oak);
     zel::menus::cm_color_same_type(nullptr, left);
     EXPECT_TRUE(painted(panels[0]));

@@ -15,6 +15,7 @@
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
@@ -702,6 +703,35 @@ TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
 }
 
 // An object of no interior class, or none at all, leaves the menu empty.
+TEST_F(interior_menus, TheSennetDoorsMenuFlipsItsHingeSideWithOneUndoStep)
+{
+    auto* door = new zel::glass_door_sennet(nullptr);
+    space->add_object(door);
+    QMenu menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, door, {}, nullptr));
+    QMenu* sub = submenu(menu, "menu_" + door->class_id());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(entry(sub, "UIGEN_DELETE"), nullptr);
+    QAction* flip = entry(sub, "UICM_CORNER_FLIP");
+    ASSERT_NE(flip, nullptr);
+    const struct
+    {
+        unsigned side;
+        unsigned flipped;
+    } cases[] = {{0, 1}, {1, 0}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        door->set_hinge_side(c.side);
+        undo_steps = 0;
+        flip->trigger();
+        EXPECT_EQ(door->get_hinge_side(), c.flipped);
+        EXPECT_EQ(undo_steps, 1);
+    }
+    beeps = 0;
+    zel::menus::cm_flip_glass_door(nullptr, board);
+    EXPECT_EQ(beeps, 1) << "another object";
+}
+
 TEST_F(interior_menus, AnObjectOfNoInteriorClassAddsNothing)
 {
     plain_object plain;
