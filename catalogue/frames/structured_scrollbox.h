@@ -7,6 +7,7 @@
 // and add_entry per row.
 #pragma once
 
+#include "catalogue/part_base/edit_sizes.h"
 #include "util/refcount_ptr.h"
 
 #include <QWidget>
@@ -17,10 +18,6 @@
 class QFrame;
 class QHeaderView;
 class QScrollArea;
-
-namespace zel {
-class edit_sizes;
-}
 
 // The column widths in pixels, in section order, and the row height.
 struct sb_entry_size
