@@ -5576,3 +5576,53 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A Lumo grip's menu as a user opens it: a design whose right-hand door holds
+// a version 3 Lumo grip (a fixture, away from the door's side profiles) is
+// opened, the front view set and zoomed to the grip; a right click on the
+// grip shows the grip's, the door's and the system's menus, and the grip's
+// menu offers the help page and the delete in translated texts (picture
+// under the build folder, looked at). The help opens the plug-in's document,
+// whose absence is logged; the delete takes the grip off its door in one
+// undo step, which Undo brings back.
+TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUndoStep)
+{
+    const fs::path menu = english_with_picture("lumo_grip_menu.png");
+    const fs::path design = dir.path() / "lumo_grip_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    const std::string grip_menu = "rclickat render_panel 671 360; wait 800; popup; item menu_qrv_lumo_grip_v3; "
+                                  "wait 500; popup; ";
+    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
+             "clickat render_panel 610 300; wait 1000; trigger aRegionZoom; wait 300; "
+             "dragat render_panel 630 260 70 90; wait 1000; trigger aNeutralMode; wait 300; "
+             "under 671 360; owners qrv_lumo_grip_v3; " +
+             grip_menu + "screen lumo_grip_menu; item UICM_HELP; wait 800; " + grip_menu +
+             "item UIGEN_DELETE; wait 800; owners qrv_lumo_grip_v3; trigger aUndo; wait 800; "
+             "owners qrv_lumo_grip_v3; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string on_door =
+        "Test hook: owners: qrv_lumo_grip_v3 object_23 in qrv_rundvik_b_door object_17 qrv_door_group";
+    const std::string menus = "Test hook: popup: >menu_qrv_lumo_grip_v3=Lumo grip, Front side-left | "
+                              ">menu_qrv_rundvik_b_door=Sliding door | >menu_qrv_system=Sliding-door system";
+    const std::string grip_entries = "Test hook: popup: UICM_HELP=Help | UIGEN_DELETE=&Delete";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: under 671 360: qrv_lumo_grip_v3 ", on_door, menus,
+                          "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
+                          "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP",
+                          "Plug-in document not found: ", menus, grip_entries, "Test hook: item UIGEN_DELETE",
+                          "Test hook: owners: no qrv_lumo_grip_v3", "Test hook: trigger aUndo", on_door}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Plug-in document not found: ") != std::string::npos) {
+            EXPECT_NE(line.find("named_dest.pdf"), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(menu));
+    EXPECT_GT(fs::file_size(menu), 3000u);
+}
+
+} // namespace main_quorvane_program_test
