@@ -376,6 +376,25 @@ TEST(lumo_grips, the_hook_curls_up_in_a_quarter_ring_and_the_plate_has_bevelled_
     EXPECT_TRUE(plate.capped());
 }
 
+TEST(lumo_grips, the_onlaying_grip_publishes_its_frame_and_the_version_3_grip_its_hooks_then_its_plate)
+{
+    lumo_grip_onlaying_open bar(nullptr);
+    EXPECT_EQ(bar.get_primitives(), (std::vector<primitives::basic_object*>{
+                                        const_cast<primitives::path_extrusion*>(&bar.get_frame())}));
+    lumo_grip_v3 hooks(nullptr);
+    EXPECT_EQ(hooks.get_primitives(),
+              (std::vector<primitives::basic_object*>{const_cast<primitives::path_extrusion*>(&hooks.get_lower_hook()),
+                                                      const_cast<primitives::path_extrusion*>(&hooks.get_upper_hook()),
+                                                      const_cast<primitives::path_extrusion*>(&hooks.get_plate())}));
+    // A copy publishes its own parts.
+    std::unique_ptr<zel::object> copy(hooks.clone());
+    auto* copied = dynamic_cast<lumo_grip_v3*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    const std::vector<primitives::basic_object*> parts = copied->get_primitives();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[2], &copied->get_plate());
+}
+
 // ---- Colours, names and designs ----
 
 TEST_F(lumo_colours, each_grip_takes_its_own_groups_colours_and_draws_every_part_in_its_colour)
