@@ -5,7 +5,8 @@
 // the half of the door, and holds the placing rules and the check after a
 // change of the door that the concrete grips share, with the frame shapes
 // they are built of. The concrete grips built here: the Rundvik 55 grips, the
-// Tarvel grips, the Teskel inlaying grips and the RAL inlaying grip.
+// Tarvel grips, the Teskel inlaying grips, the RAL inlaying grip and the
+// Lumo grips.
 // Defined in catalogue/doors/door_grips.cpp.
 //
 // Lengths are tenths of a millimetre. In a grip's frame x runs along the
@@ -395,6 +396,108 @@ public:
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
 };
 
+// ---- The Lumo grips: on a door face, never on a side profile ----
+
+// What the two Lumo grips share beside their body: placing on the face
+// nearer to the pointer, the outer end 160 from the nearer vertical edge of
+// the door, the bottom at min(door height - 3490, 9630), the depth from the
+// door's filling (its face, or e in front of it: e 0 for the onlaying grip,
+// 19 for the version 3 grip); a door without filling refuses the grip. The
+// line rule: no Lumo grip on a segment of the filling whose colour is in
+// "LUMO_GRIP_NOT_ALLOWED" (a catalogue without the group forbids nothing, a
+// filling that is not segmented never applies it). The body is mirrored when
+// is_on_left_half() differs from is_on_front(), so that the closed side faces
+// the door's centre; the state is saved as "mirrored" and a design read takes
+// the saved one (false when missing). Placing's rotation turns the placed
+// object and the grip alike (D-1105); a refused place may already be moved.
+// The check after a change of the door: a grip touching a divider or decor
+// profile shows "ERR_GRIP_SEGMENTATION" and is marked for deletion, one on
+// a forbidden segment is marked without an error key.
+
+// The open U-shaped bar on the door face, 330 x 1740 x 70, in a colour of
+// "PROF_ALU", starting in the default profile colour.
+class lumo_grip_onlaying_open : public base_grip
+{
+public:
+    explicit lumo_grip_onlaying_open(translation_repository* repository);
+
+    // ---- Overrides, in slot order ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The frame takes the new colour.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // The frame in the colour (a design read sets it without a change).
+    void recalc_primitives() override;
+    // The body in the saved "mirrored" state.
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    // "mirrored" after the grip base's keys: the state derived now.
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    // Sets position and size, then rebuilds the body for the derived mirrored state.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_frame() const { return m_frame; }
+    bool is_mirrored() const { return m_mirrored; }
+
+private:
+    void rebuild(bool mirrored);
+
+    primitives::path_extrusion m_frame;
+    // The state the body is built in.
+    bool m_mirrored = false;
+};
+
+// The third Lumo grip, 350 x 1750 x 130: two hooks 160 high at the bottom
+// and the top and a plate 50 wide on the side towards the door's centre, in
+// a colour of "ALLOWED_PROFILE_COLORS_LUMOPLUS", starting in the default
+// profile colour; it stands 19 in front of the filling.
+class lumo_grip_v3 : public base_grip
+{
+public:
+    explicit lumo_grip_v3(translation_repository* repository);
+
+    // ---- Overrides, in slot order ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The lower hook, the upper hook and the plate take the new colour.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_lower_hook() const { return m_lower_hook; }
+    const primitives::path_extrusion& get_upper_hook() const { return m_upper_hook; }
+    const primitives::path_extrusion& get_plate() const { return m_plate; }
+    bool is_mirrored() const { return m_mirrored; }
+
+private:
+    void rebuild(bool mirrored);
+    void paint_in(const refcount_ptr<object_color>& color);
+
+    primitives::path_extrusion m_lower_hook;
+    primitives::path_extrusion m_upper_hook;
+    primitives::path_extrusion m_plate;
+    bool m_mirrored = false;
+};
+
 // ---- Shapes and lookups of the grips ----
 
 // The colour the open grips' plates start in: (212, 217, 219).
@@ -407,6 +510,14 @@ primitives::path_extrusion make_rv55_grip_frame();
 // side and back along the top (x 0 to 330, height 1740), open on the other
 // long side; mirrored, the open side is the other one.
 primitives::path_extrusion make_open_grip_frame(bool mirrored);
+// The hook of the version 3 Lumo grip: a strip 20 thick from x 0 to 280 in
+// the x-z plane that curls up in a quarter ring (radii 50 and 30 about
+// (280, 50)), swept 160 (and a last step of 1) up y, open and capped;
+// mirrored, its x runs 350 - x.
+primitives::path_extrusion make_lumo_grip_hook(bool mirrored);
+// The plate of the version 3 Lumo grip: a bar 1750 high and 60 deep with
+// bevelled front corners in the y-z plane, swept 50 (and 1) along x.
+primitives::path_extrusion make_lumo_grip_plate();
 // Every divider or decor profile below the object, each before its own
 // descendants; empty for null.
 std::vector<segment_profile*> collect_segment_profiles(object* o);

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/color_tables.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/covers.h"
@@ -133,6 +134,9 @@ public:
         }
         if (auto* b = dynamic_cast<ceiling_board*>(&o)) {
             return add_board(*b);
+        }
+        if (dynamic_cast<lumo_grip_onlaying_open*>(&o) || dynamic_cast<lumo_grip_v3*>(&o)) {
+            return add_lumo_grip(o);
         }
         return false;
     }
@@ -462,6 +466,20 @@ private:
             return add_reducer_entry(b, *reducers);
         }
         add_entry(submenu_for(m_menu, b), b, "UIGEN_DELETE", &system_cm_dispatcher::delete_ceiling_board);
+        return true;
+    }
+
+    // The help page of the Lumo grips (when a document opener is installed),
+    // then the menu visitor's delete.
+    bool add_lumo_grip(object& grip)
+    {
+        QMenu* sub = submenu_for(m_menu, grip);
+        if (get_door_menu_dialogs().open_document) {
+            add_entry(sub, grip, "UICM_HELP", &system_cm_dispatcher::show_grip_help);
+        }
+        if (m_commands.erase && !grip.get_flag(FLAG_NO_DELETE)) {
+            add_item(sub, grip, "UIGEN_DELETE", m_commands.erase);
+        }
         return true;
     }
 

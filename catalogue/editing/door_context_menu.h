@@ -1,7 +1,7 @@
 // The context menus of door systems and their parts: for the clicked object
 // and every object above it that is a door system, door, segmented filling,
 // segment, tube cover, ceiling-rail attachment (light rail), homemade
-// ceiling attachment, ceiling reducers or ceiling board, one submenu named
+// ceiling attachment, ceiling reducers, ceiling board or Lumo grip, one submenu named
 // by the object's display name (object name "menu_" and its class id) with
 // the entries its class and line offer (a Tarvel door also a cover submenu
 // for each of its Tarvel side profiles). Every entry is a plug-in

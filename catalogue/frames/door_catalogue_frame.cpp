@@ -236,6 +236,9 @@ zel::object* new_part()
     return new Part(&catalogue_translations);
 }
 
+// The Lumo and Lumoplus grip button: a version 3 Lumo grip, placed repeatedly.
+const data::action lumo_grip_button = repeatedly(new_part<zel::doors::lumo_grip_v3>, false);
+
 // Which inlaying grips a line's grip menu places.
 enum class inlaying_grips
 {
@@ -375,9 +378,6 @@ std::vector<data::text_key> with(std::vector<data::text_key> keys, std::vector<d
 } // namespace
 
 // ---- The line tables ----
-//
-// Products whose part or tool is not built have no action: the Lumo grips.
-// Their controls stay hidden.
 
 const door_line_frame_data& tarvel_frameless_frame_data()
 {
@@ -502,7 +502,7 @@ const door_line_frame_data& lumo_frame_data()
                       {"sbSegment", command(zel::doors::start_add_div_profile_14mm), true, "DV"},
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbLighting", lighting, false, "LR"},
-                      {"sbGrip", nullptr, true, "GR"}};
+                      {"sbGrip", lumo_grip_button, true, "GR"}};
         d.menu_items = light_rail_items();
         return d;
     }();
@@ -571,7 +571,7 @@ const door_line_frame_data& lumoplus_frame_data()
                       {"sbSegment", command(zel::doors::start_add_div_profile_14mm), true, "DV"},
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbLighting", lighting, false, "LR"},
-                      {"sbGrip", nullptr, true, "GR"},
+                      {"sbGrip", lumo_grip_button, true, "GR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbSegmentVertical", command(zel::doors::start_add_div_profile_lumo_vertical), true, "DV|"},
                       {"sbLock", system_locks, true, "LK"}};

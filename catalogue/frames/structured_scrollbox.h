@@ -19,10 +19,6 @@ class QFrame;
 class QHeaderView;
 class QScrollArea;
 
-namespace zel {
-class edit_sizes;
-}
-
 // The column widths in pixels, in section order, and the row height.
 struct sb_entry_size
 {

@@ -12,6 +12,7 @@
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/covers.h"
@@ -777,6 +778,16 @@ void quorvane_bcm_visitor::visit(doors::ceiling_board& o)
     add_door_entries(o);
 }
 
+void quorvane_bcm_visitor::visit(doors::lumo_grip_onlaying_open& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::lumo_grip_v3& o)
+{
+    add_door_entries(o);
+}
+
 // Modules that are not walled modules offer nothing, nor do their base classes.
 void quorvane_bcm_visitor::visit(module&) {}
 
@@ -825,9 +836,6 @@ void quorvane_bcm_visitor::visit(brantel_turning_door&) {}
 
 void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
 
-void quorvane_bcm_visitor::visit(doors::lumo_grip_onlaying_open&) {}
-
-void quorvane_bcm_visitor::visit(doors::lumo_grip_v3&) {}
 
 void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {

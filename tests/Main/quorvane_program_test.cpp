@@ -5792,4 +5792,92 @@ TEST_F(quorvane_program, TheSidesExactPositionRefusesAWidthBeyondTheLimitsAndSav
     ASSERT_TRUE(fs::exists(shot));
 }
 
+// A Lumo grip's menu as a user opens it: a design whose right-hand door holds
+// a version 3 Lumo grip (a fixture, away from the door's side profiles) is
+// opened, the front view set and zoomed to the grip; a right click on the
+// grip shows the grip's, the door's and the system's menus, and the grip's
+// menu offers the help page and the delete in translated texts (picture
+// under the build folder, looked at). The help opens the plug-in's document,
+// whose absence is logged; the delete takes the grip off its door in one
+// undo step, which Undo brings back.
+TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUndoStep)
+{
+    const fs::path menu = english_with_picture("lumo_grip_menu.png");
+    const fs::path design = dir.path() / "lumo_grip_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    const std::string grip_menu = "rclickat render_panel 671 360; wait 800; popup; item menu_qrv_lumo_grip_v3; "
+                                  "wait 500; popup; ";
+    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
+             "clickat render_panel 610 300; wait 1000; trigger aRegionZoom; wait 300; "
+             "dragat render_panel 630 260 70 90; wait 1000; trigger aNeutralMode; wait 300; "
+             "under 671 360; owners qrv_lumo_grip_v3; " +
+             grip_menu + "screen lumo_grip_menu; item UICM_HELP; wait 800; " + grip_menu +
+             "item UIGEN_DELETE; wait 800; owners qrv_lumo_grip_v3; trigger aUndo; wait 800; "
+             "owners qrv_lumo_grip_v3; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string on_door =
+        "Test hook: owners: qrv_lumo_grip_v3 object_23 in qrv_rundvik_b_door object_17 qrv_door_group";
+    const std::string menus = "Test hook: popup: >menu_qrv_lumo_grip_v3=Lumo grip, Front side-left | "
+                              ">menu_qrv_rundvik_b_door=Sliding door | >menu_qrv_system=Sliding-door system";
+    const std::string grip_entries = "Test hook: popup: UICM_HELP=Help | UIGEN_DELETE=&Delete";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: under 671 360: qrv_lumo_grip_v3 ", on_door, menus,
+                          "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
+                          "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP",
+                          "Plug-in document not found: ", menus, grip_entries, "Test hook: item UIGEN_DELETE",
+                          "Test hook: owners: no qrv_lumo_grip_v3", "Test hook: trigger aUndo", on_door}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Plug-in document not found: ") != std::string::npos) {
+            EXPECT_NE(line.find("named_dest.pdf"), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(menu));
+    EXPECT_GT(fs::file_size(menu), 3000u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Lumoplus frame's grip button in the program: on the design of the Lumo
+// grip's menu test the button is shown on the frame (picture under the build
+// folder) and arms the version 3 Lumo grip, whose ghost (350 x 1750 x 130)
+// follows the mouse; over a Rundvik door, which takes no Lumo grip, the ghost
+// shows its error and a click adds nothing; the right button ends the tool.
+TEST_F(quorvane_program, TheLumoplusFramesGripButtonArmsTheLumoGripWhichARundvikDoorDoesNotTake)
+{
+    const fs::path frame_picture = english_with_picture("lumoplus_grip_button.png");
+    const fs::path design = dir.path() / "lumo_grip_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
+             "clickat render_panel 610 300; wait 1000; showtab frLumoplusDoors1; wait 600; "
+             "geometry frLumoplusDoors1/sbGrip; picture frLumoplusDoors1 " + frame_picture.string() +
+             "; click frLumoplusDoors1/sbGrip; wait 500; moveto render_panel 700 300; wait 300; "
+             "moveto render_panel 690 310; wait 500; ghost; clickat render_panel 690 310; wait 800; "
+             "owners qrv_lumo_grip_v3; rclickat render_panel 690 310; wait 500; ghost; state; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: geometry frLumoplusDoors1/sbGrip: shown",
+                          "Test hook: picture saved: " + frame_picture.string(),
+                          "Test hook: ghost: size 350,1750,130 in ", "Test hook: clickat render_panel 690 310",
+                          "Test hook: owners: qrv_lumo_grip_v3 object_23 in qrv_rundvik_b_door object_17",
+                          "Test hook: ghost: none", "Test hook: state: front view, tool aNeutralMode"}),
+              "");
+    int grips = 0;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        grips += line.find("Test hook: owners: qrv_lumo_grip_v3 ") != std::string::npos ? 1 : 0;
+        if (line.find("Test hook: ghost: size") != std::string::npos) {
+            EXPECT_NE(line.find(" error 1"), std::string::npos) << "no door there takes it: " << line;
+        }
+    }
+    EXPECT_EQ(grips, 1) << "only the grip of the design";
+    ASSERT_TRUE(fs::exists(frame_picture));
+    EXPECT_GT(fs::file_size(frame_picture), 3000u);
+}
+
 } // namespace main_quorvane_program_test

@@ -22,6 +22,7 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "door_line_type.h"
 #include "hosted_catalogue.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "widget_application.h"
 
@@ -327,8 +328,8 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
           "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront", "sbAdditionalFilling", "sbAngledGrip"},
          {"sbDecor", "sbBlende", "sbLighting"}},
         {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush", "sbGrip", "sbTeskelStyleNone", "sbTeskelStyleE"}, {"sbSegment"}},
-        // The Lumo grip is not built.
-        {&TfFrameCats::frLumoplusDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbGrip"}},
+        {&TfFrameCats::frLumoplusDoors1, {"sbStdDustBrush", "sbSoftClose", "sbGrip"}, {}},
+        {&TfFrameCats::frLumoDoors1, {"sbSegment", "sbStdDustBrush", "sbGrip"}, {"sbDecor", "sbLighting"}},
     };
     for (const auto& c : cases) {
         door_catalogue_frame* f = frame(c.member);
@@ -344,6 +345,39 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
         }
     }
     EXPECT_FALSE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden()) << "the match-to-doors tool is built";
+}
+
+// The grip button of the Lumo and Lumoplus frames: a version 3 Lumo grip in
+// the catalogue's default profile colour, which its group takes, follows the
+// cursor on the standard placing tool, placed repeatedly and picked by the
+// bounding box, and the frame's other buttons are released.
+TEST_F(door_frames, the_lumo_grip_button_places_a_version_3_grip_in_the_default_profile_colour_repeatedly)
+{
+    start_hosted();
+    const refcount_ptr<zel::object_color> profile_colour = zel::get_default_color("DEFAULT_PROFILE_COLOR");
+    ASSERT_TRUE(profile_colour);
+    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frLumoDoors1, &TfFrameCats::frLumoplusDoors1}) {
+        door_catalogue_frame* f = frame(member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        QToolButton* grip = f->control("sbGrip");
+        QToolButton* brush = f->control("sbStdDustBrush");
+        ASSERT_TRUE(grip && brush);
+        brush->setChecked(true);
+        program.set_mouse_handler(nullptr);
+        grip->click();
+        mouse_std_add& placing = collection_std_add_tool();
+        EXPECT_EQ(program.handler, &placing);
+        auto* prototype = dynamic_cast<zel::doors::lumo_grip_v3*>(placing.get_prototype());
+        ASSERT_NE(prototype, nullptr);
+        EXPECT_EQ(prototype->get_color(), profile_colour);
+        refcount_ptr<zel::object_color> start = prototype->get_color();
+        EXPECT_TRUE(prototype->adapt_color(start)) << "the grip's group takes its start colour";
+        EXPECT_TRUE(placing.get_repeat());
+        EXPECT_TRUE(placing.get_bbox_picking());
+        EXPECT_FALSE(brush->isChecked()) << "the other buttons are released";
+        program.set_mouse_handler(nullptr);
+    }
 }
 
 // The Teskel front-style buttons: each puts its style on the one front-style

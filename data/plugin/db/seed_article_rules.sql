@@ -369,7 +369,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 
 -- ---- The door hardware on a sliding door ----
 -- Stand-in codes and prices chosen for the demo: one code per grip, lock,
--- seal, bumper and closing-post class (the Rundvik 55, Tarvel, Teskel and RAL inlaying grips among them); the Lumo and Ostrel lock is coded by the material
+-- seal, bumper and closing-post class (the Rundvik 55, Tarvel, Teskel, RAL inlaying and Lumo grips among them); the Lumo and Ostrel lock is coded by the material
 -- under it and its number of cylinders ("LOL-G1", "LOL-G2" on glass,
 -- "LOL-P1", "LOL-P2" on a panel, "LOL-XX" without a segment or cylinder).
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
@@ -385,7 +385,8 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_RV55_GRIP', 0), ('MC_RV55_GRIP_INLAYING_CLOSED', 0), ('MC_RV55_GRIP_INLAYING_OPEN', 0),
     ('MC_TARVEL_GRIP_FLAT', 0), ('MC_TARVEL_GRIP_BUGLE', 0), ('MC_TARVEL_GRIP_INLAYING_CLOSED', 0),
     ('MC_TARVEL_GRIP_INLAYING_OPEN', 0), ('MC_TESKEL_GRIP_INLAYING_CLOSED', 0), ('MC_TESKEL_GRIP_INLAYING_OPEN', 0),
-    ('MC_GRIP_INLAYING_OPEN_RAL', 0), ('MC_TARVEL_CLOSING_POST', 0), ('MC_QUELLIN_CLOSING_POST', 0),
+    ('MC_GRIP_INLAYING_OPEN_RAL', 0), ('MC_LUMO_GRIP_ONLAYING_OPEN', 0), ('MC_LUMO_GRIP_V3', 0),
+    ('MC_TARVEL_CLOSING_POST', 0), ('MC_QUELLIN_CLOSING_POST', 0),
     ('MC_LUMO_OSTREL_LOCK', 2), ('A_LOL_PRE', 0), ('SEL_LOL', 1),
     ('A_LOL_G1', 0), ('A_LOL_G2', 0), ('A_LOL_P1', 0), ('A_LOL_P2', 0), ('A_LOL_XX', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
@@ -398,6 +399,7 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('MC_TARVEL_GRIP_INLAYING_CLOSED', 'DG-TV-IC'), ('MC_TARVEL_GRIP_INLAYING_OPEN', 'DG-TV-IO'),
     ('MC_TESKEL_GRIP_INLAYING_CLOSED', 'DG-TK-IC'), ('MC_TESKEL_GRIP_INLAYING_OPEN', 'DG-TK-IO'),
     ('MC_GRIP_INLAYING_OPEN_RAL', 'DG-IO-RAL'),
+    ('MC_LUMO_GRIP_ONLAYING_OPEN', 'DG-LUMO-OO'), ('MC_LUMO_GRIP_V3', 'DG-LUMO-V3'),
     ('MC_TARVEL_CLOSING_POST', 'DP-TV-CP'), ('MC_QUELLIN_CLOSING_POST', 'DP-QL-CP'),
     ('A_LOL_PRE', 'LOL-'), ('A_LOL_G1', 'G1'), ('A_LOL_G2', 'G2'), ('A_LOL_P1', 'P1'), ('A_LOL_P2', 'P2'),
     ('A_LOL_XX', 'XX');
@@ -428,6 +430,8 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_TESKEL_GRIP_INLAYING_CLOSED', 'qrv_teskel_grip_inlaying_closed'),
     ('MC_TESKEL_GRIP_INLAYING_OPEN', 'qrv_teskel_grip_inlaying_open'),
     ('MC_GRIP_INLAYING_OPEN_RAL', 'qrv_grip_inlaying_open_ral'),
+    ('MC_LUMO_GRIP_ONLAYING_OPEN', 'qrv_lumo_grip_onlaying_open'),
+    ('MC_LUMO_GRIP_V3', 'qrv_lumo_grip_v3'),
     ('MC_TARVEL_CLOSING_POST', 'qrv_tarvel_closing_post'),
     ('MC_QUELLIN_CLOSING_POST', 'qrv_quellin_closing_post'),
     ('MC_LUMO_OSTREL_LOCK', 'qrv_lumo_ostrel_swivel_lock');
@@ -438,6 +442,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DG-RV55', 27.0), ('DG-RV55-IC', 34.0), ('DG-RV55-IO', 31.0),
     ('DG-TV-FL', 22.0), ('DG-TV-BU', 29.0), ('DG-TV-IC', 33.0), ('DG-TV-IO', 30.0),
     ('DG-TK-IC', 35.0), ('DG-TK-IO', 32.0), ('DG-IO-RAL', 41.0),
+    ('DG-LUMO-OO', 26.0), ('DG-LUMO-V3', 38.0),
     ('DP-TV-CP', 48.0), ('DP-QL-CP', 44.0),
     ('LOL-G1', 68.0), ('LOL-G2', 89.0), ('LOL-P1', 59.0), ('LOL-P2', 79.0);
 

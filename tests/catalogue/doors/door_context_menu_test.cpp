@@ -8,6 +8,7 @@
 #include "../grouped_colour.h"
 #include "../widget_application.h"
 #include "catalogue/data/color_tables.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
@@ -768,6 +769,57 @@ TEST_F(door_context_menu, theHelpEntriesOpenTheirDocumentsThroughTheOpener)
     get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
     get_system_cm_dispatcher().show_grip_help(nullptr, nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"docs/Lumo.pdf", "docs/named_dest.pdf"}));
+}
+
+// ---- Lumo grips ----
+
+// A Lumo grip on a door of a system: its submenu offers the help page, when a
+// document opener is installed, then the delete, which an undeletable grip
+// goes without; the catalogue's menu shows the grip's, the door's and the
+// system's menus. The help opens its page and changes nothing; the delete
+// takes the grip off its door in one undo step.
+TEST_F(door_context_menu, aLumoGripOffersItsHelpPageAndItsDeleteAndTheDeleteIsOneUndoStep)
+{
+    door_system* s = add_system(line_id(rundvik_rolling));
+    door* d = group_of(s)->get_door(0);
+    auto* bar = new lumo_grip_onlaying_open(nullptr);
+    auto* hooks = new lumo_grip_v3(nullptr);
+    for (zel::object* grip : {static_cast<zel::object*>(bar), static_cast<zel::object*>(hooks)}) {
+        d->add_child_object(grip);
+        SCOPED_TRACE(grip->class_id());
+        EXPECT_EQ(menu_of(*grip, *grip), (entries{"UIGEN_DELETE"})) << "no opener: no help";
+        install_dialogs(1);
+        EXPECT_EQ(menu_of(*grip, *grip), (entries{"UICM_HELP", "UIGEN_DELETE"}));
+        grip->set_flag(zel::FLAG_NO_DELETE);
+        EXPECT_EQ(menu_of(*grip, *grip), (entries{"UICM_HELP"}));
+        grip->remove_flag(zel::FLAG_NO_DELETE);
+        set_door_menu_dialogs({});
+    }
+
+    install_dialogs(1);
+    menu = std::make_unique<QMenu>();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(menu.get(), hooks, {1500, 800, 900}, nullptr));
+    entries top;
+    for (QAction* a : menu->actions()) {
+        top.push_back(a->menu() ? a->menu()->objectName().toStdString() : a->objectName().toStdString());
+    }
+    EXPECT_EQ(top, (entries{"menu_qrv_lumo_grip_v3", "menu_" + d->class_id(), "menu_qrv_system", "UICM_ADD_REMARK"}));
+    auto* grip_menu = menu->findChild<QMenu*>("menu_qrv_lumo_grip_v3");
+    ASSERT_NE(grip_menu, nullptr);
+    auto* help = grip_menu->findChild<quorvane::TMenuItemEx*>("UICM_HELP");
+    auto* erase = grip_menu->findChild<quorvane::TMenuItemEx*>("UIGEN_DELETE");
+    ASSERT_TRUE(help && erase);
+    EXPECT_EQ(help->get_object(), hooks);
+    help->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"docs/named_dest.pdf"}));
+    EXPECT_EQ(snapshots, 0) << "the help changes nothing";
+    EXPECT_EQ(beeps, 0);
+
+    const std::string id = hooks->get_id();
+    erase->trigger();
+    EXPECT_EQ(d->get_child_object(id), nullptr) << "the grip left its door";
+    EXPECT_EQ(snapshots, 1) << "one undo step";
+    EXPECT_NE(d->get_child_object(bar->get_id()), nullptr) << "the other grip stays";
 }
 
 // ---- Tarvel cover variants ----

@@ -103,6 +103,10 @@ TEST_F(seed_grips, each_door_face_grip_starts_in_a_colour_its_group_takes_and_is
          "Open inlaid grip, Front side-left", "DG-TK-IO", 32},
         {[] { return new grip_inlaying_open_ral(&catalogue_translations); }, "DEFAULT_GRIP_RAL",
          "Open inlaid grip RAL, Front side-left", "DG-IO-RAL", 41},
+        {[] { return new lumo_grip_onlaying_open(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Lumo grip, Front side-left", "DG-LUMO-OO", 26},
+        {[] { return new lumo_grip_v3(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Lumo grip, Front side-left", "DG-LUMO-V3", 38},
     };
     // On the front of a door, in its left half.
     test_door_style::door door(&catalogue_translations);
