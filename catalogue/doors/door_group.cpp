@@ -514,7 +514,12 @@ void door_group::on_xml_read(const version& application, const version& collecti
             continue;
         }
         const int w = m_subgroups[k].right - m_subgroups[k].left;
-        const auto [fewest, most] = doors_door_group::door_count_range(*run.front(), w);
+        if (w <= 0) {
+            continue;
+        }
+        const auto range = doors_door_group::door_count_range(*run.front(), w);
+        const double fewest = std::max(1.0, range.first);
+        const double most = std::max(fewest, range.second);
         const double count = static_cast<double>(run.size());
         if (count < fewest || count > most) {
             log_error(xml_read_source::current() + ": door group " + get_id() + " holds " +
