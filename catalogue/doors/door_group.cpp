@@ -53,6 +53,19 @@ bool contains_x(const door& d, int x)
     return d.get_position().x <= x && x <= d.get_position().x + d.get_width();
 }
 
+// The fewest and the most doors of the prototype's style that cover an
+// opening w wide: the widest doors and the narrowest ones, each pair
+// overlapping. A style whose widths do not exceed its overlap makes one door.
+std::pair<double, double> door_count_range(const door& prototype, int w)
+{
+    const double o = prototype.get_overlap();
+    const double most_width = prototype.get_max_division_width();
+    const double least_width = prototype.get_min_width();
+    const double fewest = most_width > o ? std::ceil((w - o) / (most_width - o)) : 1.0;
+    const double most = least_width > o ? std::ceil((w - o) / (least_width - o)) : fewest;
+    return {fewest, most};
+}
+
 // The guiders of the object (a frame or a door group) built again.
 void rebuild_guiders(zel::object* o)
 {
@@ -259,13 +272,8 @@ void door_group::create_doors(const door* templ, int count)
             log_error("door group " + get_id() + " has no door style; no doors are made");
             return;
         }
-        const double o = first->get_overlap();
-        const double most_width = first->get_max_division_width();
-        const double least_width = first->get_min_width();
-        // A door style whose widths do not exceed its overlap makes one door.
-        const double fewest = most_width > o ? std::ceil((w - o) / (most_width - o)) : 1.0;
-        const double most = least_width > o ? std::ceil((w - o) / (least_width - o)) : fewest;
-        if (fewest <= 1 && least_width + 2 * gap > w) {
+        const auto [fewest, most] = doors_door_group::door_count_range(*first, w);
+        if (fewest <= 1 && first->get_min_width() + 2 * gap > w) {
             delete first;
             continue;
         }
@@ -497,6 +505,28 @@ void door_group::on_xml_read(const version& application, const version& collecti
                       std::to_string(d->get_subgroup()) + " of " + std::to_string(last + 1) +
                       "; it goes into the last one");
             d->set_subgroup(last);
+        }
+    }
+    // A file's door count the opening cannot take is told; the layout makes the doors fit.
+    for (unsigned k = 0; k < m_subgroups.size(); ++k) {
+        const std::vector<door*> run = get_subgroup_doors(k);
+        if (run.empty() || !run.front()) {
+            continue;
+        }
+        const int w = m_subgroups[k].right - m_subgroups[k].left;
+        if (w <= 0) {
+            continue;
+        }
+        const auto range = doors_door_group::door_count_range(*run.front(), w);
+        const double fewest = std::max(1.0, range.first);
+        const double most = std::max(fewest, range.second);
+        const double count = static_cast<double>(run.size());
+        if (count < fewest || count > most) {
+            log_error(xml_read_source::current() + ": door group " + get_id() + " holds " +
+                      std::to_string(run.size()) + (run.size() == 1 ? " door" : " doors") + " in subgroup " +
+                      std::to_string(k) + " of " + std::to_string(w / 10) + " mm, which takes " +
+                      std::to_string(static_cast<int>(fewest)) + " to " + std::to_string(static_cast<int>(most)) +
+                      " doors; the doors are laid out again to fit it");
         }
     }
     if (!m_factory) {

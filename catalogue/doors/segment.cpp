@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace doors_segment {
 
@@ -169,7 +170,7 @@ segment::segment(translation_repository* repository) : sloped_object(repository)
 segment::segment(const segment& other)
     : sloped_object(other), m_has_back_color(other.m_has_back_color), m_current_side(other.m_current_side),
       m_hidden(other.m_hidden), m_back_color(other.m_back_color), m_horizontal_front(other.m_horizontal_front),
-      m_horizontal_back(other.m_horizontal_back)
+      m_horizontal_back(other.m_horizontal_back), m_price_factor(other.m_price_factor)
 {
     rebuild_profile_lists();
 }
@@ -727,6 +728,23 @@ void segment::do_read_from_xml(const xml::tag& element, const version& applicati
     m_horizontal_back = read_bool_value(element, "horizontal_back", false);
     m_hidden = read_bool_value(element, "hidden", false);
     m_center_color = colour_of("center_color");
+    // The fixed share is kept as read, so that saving loses nothing; one the
+    // file lacks or outside 0 to 1 leaves the segment's price on request.
+    m_price_factor = 0.0;
+    if (uses_precalculated_price_factors()) {
+        if (!element.get_subtag("price_factor")) {
+            report_bad_value(element, "price_factor", "missing for a fixed share; the segment is priced on request");
+            m_price_factor = std::numeric_limits<double>::quiet_NaN();
+        } else {
+            m_price_factor = read_double_value(element, "price_factor", std::numeric_limits<double>::quiet_NaN(),
+                                               -1.0e9, 1.0e9);
+            if (m_price_factor < 0.0 || m_price_factor > 1.0) {
+                report_bad_value(element, "price_factor",
+                                 "the share " + element.get_subtag("price_factor")->get_value() +
+                                     " is outside 0 to 1; the segment is priced on request");
+            }
+        }
+    }
 }
 
 void segment::on_xml_read(const version& application, const version& collection)
@@ -746,6 +764,9 @@ void segment::do_write_to_xml(xml::tag& element) const
     add_value(element, "horizontal_front", m_horizontal_front);
     add_value(element, "horizontal_back", m_horizontal_back);
     add_value(element, "hidden", m_hidden);
+    if (uses_precalculated_price_factors()) {
+        add_value(element, "price_factor", m_price_factor);
+    }
     if (get_flag(FLAG_SEGPAT_SUNKEN_BORDERS) && m_center_color) {
         add_value(element, "center_color", m_center_color->get_id());
     }

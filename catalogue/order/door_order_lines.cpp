@@ -374,8 +374,10 @@ util::price get_proportional_segment_price(zel::doors::segment& segment, const r
 {
     const std::optional<util::decimal> share = share_of(segment);
     if (!share) {
-        get_debug().log(DEBUG_ERROR, "The segment " + segment.get_id() +
-                                         " is in no door's segmented filling: its share and price are on request");
+        if (!segment.uses_precalculated_price_factors()) {
+            get_debug().log(DEBUG_ERROR, "The segment " + segment.get_id() +
+                                             " is in no door's segmented filling: its share and price are on request");
+        }
         return util::price::on_request();
     }
     return times(get_max_side_price(segment, rule), *share);

@@ -5880,4 +5880,79 @@ TEST_F(quorvane_program, TheLumoplusFramesGripButtonArmsTheLumoGripWhichARundvik
     EXPECT_GT(fs::file_size(frame_picture), 3000u);
 }
 
+// The door system of two doors in the order list, as a user makes it: in the
+// room with a 1500 mm niche, an Ostrel top-hung system drawn between the
+// niche's two walls through its wizard, then File > Export > Order list: the
+// header holds the niche's width and height, 2 doors and 1 overlap; the
+// ceiling rail, the two doors as one line with their segment and
+// supplementary panel lines and the top-hung charge carry the seed's codes
+// and prices. A picture of the plan with the system is kept.
+TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "door_system_niche_plan.png";
+    const fs::path list = artifacts / "door_system_niche_order_list.xml";
+    fs::remove(plan);
+    fs::remove(list);
+    // The niche's walls stand at x 526 and 693 of the plan view, its middle at y 470.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_NICHE_4500_4000; wait 800; "
+             "showtab frOstrelDoors1; wait 800; choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; moveto render_panel 526 470; wait 300; "
+             "clickat render_panel 526 470; wait 300; moveto render_panel 600 470; wait 200; "
+             "moveto render_panel 693 470; wait 300; clickat render_panel 693 470; await fSystemMeasure; wait 800; "
+             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
+             "picture render_panel " + plan.string() + "; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
+                                                "Test hook: value fSystemMeasure/frPosition1/eRight: 1500",
+                                                "Test hook: click fSystemMeasure/sbOK",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: item miExportOrderlist", "Test hook: await QFileDialog"}),
+              "")
+        << "the system stands from wall to wall of the niche";
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    auto row_with = [&](const std::string& part) {
+        const auto found = std::find_if(rows.begin(), rows.end(),
+                                        [&](const std::string& row) { return row.find(part) != std::string::npos; });
+        return found == rows.end() ? std::string() : *found;
+    };
+    const std::string all = ::testing::PrintToString(rows);
+    EXPECT_EQ(row_with("Opening width").rfind("Opening width|1500 mm (1500/1500/1500)|Opening height|2500 mm (", 0), 0u)
+        << all;
+    EXPECT_EQ(row_with("Number of doors"), "Number of doors|2|Number of overlaps|1") << all;
+    EXPECT_EQ(row_with("Overlap|"), "Overlap|35 mm|Profile type|Ostrel profile") << all;
+
+    const std::vector<std::string> rail = split_cells(row_with("|CR-2|"));
+    ASSERT_EQ(rail.size(), 9u) << all;
+    EXPECT_EQ(rail[1], "   2 ") << "one rail per track";
+    EXPECT_EQ(rail[7], amount(seed_selling_price("CR-2")));
+    const auto door = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& row) { return row.find("|Sliding door|") != std::string::npos; });
+    ASSERT_NE(door, rows.end()) << all;
+    ASSERT_NE(door + 1, rows.end()) << all;
+    EXPECT_EQ(split_cells(*door)[1], "   2 ") << "the two equal doors are one line: " << *door;
+    const std::vector<std::string> segment = split_cells(*(door + 1));
+    ASSERT_EQ(segment.size(), 9u) << *(door + 1);
+    EXPECT_EQ(segment[2].rfind("DS-OS-", 0), 0u) << *(door + 1);
+    EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
+    EXPECT_EQ(segment[8], amount(2 * seed_selling_price(segment[2]))) << *(door + 1);
+    EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
+    const std::vector<std::string> panel = split_cells(row_with("|SEG-SUPP|"));
+    ASSERT_EQ(panel.size(), 9u) << all;
+    EXPECT_EQ(panel[1], "   2 ") << all;
+    EXPECT_EQ(panel[7], amount(seed_selling_price("SEG-SUPP"))) << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_GT(fs::file_size(plan), 3000u);
+}
+
 } // namespace main_quorvane_program_test

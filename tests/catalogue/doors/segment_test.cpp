@@ -28,7 +28,10 @@
 #include <cmath>
 #include <map>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace catalogue_doors_segment_test {
@@ -1199,6 +1202,56 @@ TEST_F(on_door, the_segment_drags_its_door_in_a_view_along_the_height_where_the_
     catalogue_doubles::segment_double loose;
     EXPECT_EQ(loose.get_drag_handler(vector3<double>(0, -1, 0)), nullptr) << "no door";
     handler.set_object(nullptr);
+}
+
+} // namespace catalogue_doors_segment_test
+
+namespace catalogue_doors_segment_test {
+
+// A segment priced by a fixed share keeps it in the file and in a copy; a
+// share the file lacks, or one outside 0 to 1, is told with the file's key
+// and read so that the order can put the segment on request (a missing one
+// as no number, one out of range as it stands); without the flag the file
+// holds no share.
+TEST(segment, a_fixed_share_is_saved_copied_and_a_missing_or_wrong_one_is_told)
+{
+    segment_double flagged;
+    flagged.set_flag(zel::doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+    flagged.set_price_factor(0.25);
+    const std::string text = test_door_style::xml_text_of(flagged);
+    ASSERT_NE(text.find("<price_factor>0.25</price_factor>"), std::string::npos) << text;
+    std::unique_ptr<zel::object> copy(flagged.clone());
+    EXPECT_EQ(dynamic_cast<zel::doors::segment&>(*copy).get_price_factor(), 0.25);
+    EXPECT_EQ(test_door_style::xml_text_of(segment_double()).find("price_factor"), std::string::npos);
+
+    const struct
+    {
+        const char* name;
+        std::string text;
+        double share; // NaN: none
+        const char* told;
+    } cases[] = {
+        {"as saved", text, 0.25, nullptr},
+        {"missing", std::regex_replace(text, std::regex("<price_factor>.*</price_factor>"), ""),
+         std::numeric_limits<double>::quiet_NaN(), "price_factor: missing for a fixed share"},
+        {"above 1", std::regex_replace(text, std::regex(">0.25<"), ">1.5<"), 1.5,
+         "price_factor: the share 1.5 is outside 0 to 1"},
+        {"below 0", std::regex_replace(text, std::regex(">0.25<"), ">-0.5<"), -0.5,
+         "price_factor: the share -0.5 is outside 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        zeltest::log_capture log;
+        xml::tag element;
+        element.parse(c.text, xml::ignore_whitespace_between_elements);
+        segment_double read;
+        read.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        if (std::isnan(c.share)) {
+            EXPECT_TRUE(std::isnan(read.get_price_factor())) << c.name;
+        } else {
+            EXPECT_EQ(read.get_price_factor(), c.share) << c.name;
+        }
+        EXPECT_EQ(c.told ? log.contains(c.told) : log.text().empty(), true) << c.name << "\n" << log.text();
+    }
 }
 
 } // namespace catalogue_doors_segment_test

@@ -34,6 +34,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/slope.h"
 #include "modelbase/printer/document.h"
@@ -245,7 +246,9 @@ VAR_DBL_TOTAL_PRICE=534
 // rail for each track, described by the rail itself, priced at the blend of
 // its plain and developed lengths, with the lengths of its parts told below
 // it; the doors carry the line's top-hung charge, and their white melamine
-// segments the default supplementary panel priced by their share.
+// segments the default supplementary panel priced by their share. Under the
+// other segment pricing the door line carries its segment's code and price
+// and the panel is named by its colour.
 TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
 {
     add_system("qrv_vantor_hanging");
@@ -254,7 +257,7 @@ TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
     ceiling->set_size(vector3<int>(58000, 460, doors::get_ceiling_rail_depth(2)));
     ceiling->set_slope(0, zel::slope(8000, 4000));
     // Plain: 1 piece at 34; developed: 2 at 34; ceil(34 / 3 + 68 x 2 / 3) = 57 for each track.
-    EXPECT_EQ(systems_block(), R"(title: Sliding-door systems
+    const std::string golden = R"(title: Sliding-door systems
 line:  
 table noheader
   text2: Vantor Sliding door A
@@ -289,7 +292,22 @@ table noheader
  |||||||||__________________|
  |||||Total in Euro including VAT (21%)||||€   627.00|
 VAR_DBL_TOTAL_PRICE=627
-)");
+)";
+    EXPECT_EQ(systems_block(), golden);
+
+    current_order_settings.segment_price_method = false;
+    std::string old_method = golden;
+    for (const auto& [was, is] : std::vector<std::pair<std::string, std::string>>{
+             {" |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||",
+              " |2.A|   2 |DS-VA-24-PN||Sliding door|Z003|1015  x 2326  x   35 |    44.00|    88.00|"},
+             {" |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|",
+              " |3.A||||Segment 1, height: 232.|A003|1015  x 2326 |||"},
+             {"|SEG-SUPP||Supplementary panel, height: 2326.|", "|SEG-SUPP||Supplementary panel White|"}}) {
+        const std::size_t at = old_method.find(was);
+        ASSERT_NE(at, std::string::npos) << was;
+        old_method.replace(at, was.size(), is);
+    }
+    EXPECT_EQ(systems_block(), old_method);
 }
 
 // ---- Rules as tables ----
@@ -761,6 +779,84 @@ TEST_F(door_order, building_the_document_adds_and_removes_no_object)
         after.push_back(it->first);
     }
     EXPECT_EQ(after, before);
+}
+
+// A damaged design read from its file (tests/fixtures/designs/
+// damaged_door_systems.xml), three Rundvik systems of two rv55 doors: system
+// A names a product line that does not exist; in system B the second door
+// runs on track 2 of a frame of 2 tracks and the first door's divider lies
+// above the door, so that its lower segment is more than the whole door and
+// its upper one less than nothing; system C has one door for its 1500 mm.
+// Reading it and building the document logs each fault by its object, puts
+// its line on request and keeps every other line of the systems.
+TEST_F(door_order, a_damaged_design_from_its_file_is_told_on_request_and_the_rest_kept)
+{
+    const fs::path file = fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "damaged_door_systems.xml";
+    xml::tag root;
+    root.parse(zeltest::read_file(file), xml::ignore_whitespace_between_elements);
+    const xml::tag* info = root.get_subtag("version_info");
+    const xml::tag* design = root.get_subtag("object_space");
+    ASSERT_TRUE(info && design) << file;
+    zel::version application;
+    zel::version collection;
+    application.read_from_xml(*info->get_subtag("application"));
+    collection.read_from_xml(*info->get_subtag("collection"));
+    {
+        zel::xml_read_source reading(file.string());
+        space.read_from_xml(*design, application, collection);
+    }
+    for (const std::string& told : {
+             file.string() + ": qrv_system a_door_system_5, key collection_id: \"qrv_nonesuch\" names no sliding-door "
+                             "line",
+             file.string() + ": qrv_segment b_object_13, key price_factor: the share 1.5 is outside 0 to 1",
+             file.string() + ": door group c_object_10 holds 1 door in subgroup 0 of 1500 mm, which takes 2 to 4 doors",
+         }) {
+        EXPECT_TRUE(log.contains(told)) << told << "\n" << log.text();
+    }
+    std::string text;
+    ASSERT_NO_THROW(text = order_text());
+    for (const char* told : {"The door system a_door_system_5 has no product line (collection id \"qrv_nonesuch\")",
+                             "The segment b_object_13 has the share 1.500000 of its door, outside 0 to 1",
+                             "The door b_object_17 runs on track 2 of a frame of 2 tracks"}) {
+        EXPECT_TRUE(log.contains(told)) << told << "\n" << log.text();
+    }
+    // Each system's lines, from its header to its colour table.
+    auto block = [&](const std::string& title) {
+        const std::size_t from = text.find("text2: " + title);
+        return from == std::string::npos ? std::string() : text.substr(from, text.find("text2: Colours", from) - from);
+    };
+    const std::string a = block("qrv_nonesuch Sliding door A");
+    EXPECT_NE(a.find("|   1 |||Sliding-door system|||on request|on request|\n!|||||Incomplete system: price on request|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(a.find("|Sliding door|Z003| 779  x 2455  x   41 |||"), std::string::npos) << "its doors stay\n" << a;
+    const std::string b = block("Rundvik Sliding door B");
+    EXPECT_NE(b.find("|Segment 1, height: 245.|A003| 688  x 2391 |on request|on request|\n"
+                     "!|||||The panel's share of the door is not valid: price on request|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(b.find("|Sliding door|Z003| 779  x 2450  x   35 |on request|on request|\n"
+                     "!|||||The door runs on a track the rail does not have: price on request|"),
+              std::string::npos)
+        << text;
+    for (const char* kept : {"|CR-2|F001|Rail set Standard floor rail (2 tracks)|",
+                             "|Segment 1, height: 245.|A003| 688  x 2391 |    49.00|    49.00|",
+                             "|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|"}) {
+        EXPECT_NE(b.find(kept), std::string::npos) << kept << "\n" << b;
+    }
+    // The one door of system C is laid out as the two its opening takes.
+    const std::string c = block("Rundvik Sliding door C");
+    EXPECT_NE(c.find("|Number of doors|2|"), std::string::npos) << c;
+    EXPECT_NE(c.find("|   2 |SEG-SUPP||Supplementary panel, height: 2450.|"), std::string::npos) << c;
+    EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos) << "no known total";
+
+    // The share stays as read, so that saving the design loses nothing.
+    auto* read = dynamic_cast<doors::segment*>(space.find_object("b_object_13"));
+    ASSERT_NE(read, nullptr);
+    xml::tag written;
+    read->write_to_xml(written);
+    ASSERT_NE(written.get_subtag("price_factor"), nullptr);
+    EXPECT_EQ(written.get_subtag("price_factor")->get_value(), "1.5");
 }
 
 // The finish rules keep a line whose price the catalogue lacks on request;
@@ -1574,6 +1670,49 @@ TEST_F(door_order_tarvel, a_tarvel_filling_missing_a_divider_is_listed_and_told)
     printer::add_tarvel_segment_lines(&filling, parent, tree);
     EXPECT_EQ(parent.get_child_count(), 2);
     EXPECT_NE(log.text().find("lacks the divider below its segment 1"), std::string::npos) << log.text();
+}
+
+// The Tarvel divider rules keep a divider whose price the catalogue lacks on
+// request; only a price of 0 drops its line.
+struct door_order_unpriced_divider : door_order_tarvel
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"DELETE FROM \"Prices\" WHERE \"ArticleID\" = 'DIV-TRV-S';",
+                "UPDATE \"Prices\" SET \"Price\" = 0 WHERE \"ArticleID\" = 'DIV-TRV-D';"};
+    }
+};
+
+TEST_F(door_order_unpriced_divider, a_divider_without_price_stays_on_request_and_a_free_one_is_dropped)
+{
+    add_system("qrv_tarvel_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    divide(dynamic_cast<doors::segmented_filling&>(*group->get_door(0)->get_filling()), 12000);
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 995  x   20  x    8 |on request|on request|"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos) << "no known total\n" << text;
+
+    // As many dividers front and back: the double-sided rule, whose article is free.
+    doors::door& d = *group->get_door(1);
+    auto* pair = new doors::double_filling(&catalogue_translations);
+    for (bool back : {false, true}) {
+        auto* f = new doors::segmented_filling(&catalogue_translations);
+        auto* s = new doors::segment(&catalogue_translations);
+        f->add_segment(s);
+        s->set_size(vector3<int>(d.get_width(), d.get_height(), 80));
+        pair->set_filling(back, f);
+    }
+    d.set_filling(pair);
+    for (bool back : {false, true}) {
+        divide(dynamic_cast<doors::segmented_filling&>(*pair->get_filling(back)), 12000);
+    }
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_tarvel_divider_lines(d, parent, tree);
+    EXPECT_EQ(parent.get_child_count(), 0) << "free: no line";
+    EXPECT_EQ(order_text().find("DIV-TRV-D"), std::string::npos);
 }
 
 } // namespace catalogue_order_door_systems_test
