@@ -65,7 +65,7 @@ TEST_F(window, opening_a_missing_document_does_nothing)
                                    document_case{"docs/folder.pdf", false}}) {
         QTextBrowser desktop;
         QDesktopServices::setUrlHandler("file", &desktop, "setSource");
-        get_collection()->open_plugin_document(c.document);
+        get_collection()->open_plugin_document(c.document, {});
         const QString expected =
             c.opens ? QUrl::fromLocalFile(QString::fromStdString((data / c.document).string())).toString() : "";
         EXPECT_EQ(desktop.source().toString().toStdString(), expected.toStdString()) << c.document;
