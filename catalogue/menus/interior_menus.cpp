@@ -232,6 +232,7 @@ void quorvane_bcm_visitor::visit(floor_panel& panel)
 {
     QMenu* sub = add_object_submenu(panel);
     add_delete_entry(sub, panel);
+    add_entry(sub, panel, "UICM_EXACTPOSITION", cm_board_exact_position);
     add_entry(sub, panel, "UICM_EDGE_BANDING", cm_edit_edge_band);
     add_set_distance_entry(sub, panel);
 }
@@ -476,6 +477,54 @@ void cm_quarter_element_precise(QObject*, object* o)
     if (object_space* space = element->get_object_space()) {
         space->request_undo(element);
     }
+}
+
+namespace {
+
+// The end sides' measuring drag on the part's own place, its precise-placing
+// flag on while the dialog is open; one undo step when OK moved or resized
+// it, none after Cancel.
+void measure_part_in_place(sized_object& part, bool first_step)
+{
+    {
+        struct precise_while_measured
+        {
+            sized_object& part;
+            ~precise_while_measured() { part.set_precise_placing(false); }
+        } precise{part};
+        part.set_precise_placing(true);
+        if (first_step) {
+            part.set_placement_step(1);
+        }
+        if (!measure_in_place(get_end_side_precise_drag(), &part)) {
+            return;
+        }
+    }
+    if (object_space* space = part.get_object_space()) {
+        space->request_undo(&part);
+    }
+}
+
+} // namespace
+
+void cm_end_side_sizes(QObject*, object* o)
+{
+    auto* side = dynamic_cast<end_side*>(o);
+    if (!side) {
+        command_beep();
+        return;
+    }
+    measure_part_in_place(*side, false);
+}
+
+void cm_board_exact_position(QObject*, object* o)
+{
+    auto* part = dynamic_cast<sized_object*>(o);
+    if (!part || !dynamic_cast<has_board_info*>(o)) {
+        command_beep();
+        return;
+    }
+    measure_part_in_place(*part, true);
 }
 
 void cm_quarter_element_blende(QObject* sender, object* o)
@@ -976,6 +1025,7 @@ void quorvane_bcm_visitor::visit(end_side& side)
 {
     QMenu* sub = add_object_submenu(side);
     add_delete_entry(sub, side);
+    add_entry(sub, side, "UIGEN_EDIT_SIZES", cm_end_side_sizes);
     add_entry(sub, side, "UICM_EDGE_BANDING", cm_edit_edge_band);
     add_set_distance_entry(sub, side);
 }

@@ -354,6 +354,13 @@ void cm_quarter_element_variant(QObject* sender, object* o);
 // element's measuring drag begun and ended, precise placing off; one undo
 // step when OK moved or resized the element, none after Cancel.
 void cm_quarter_element_precise(QObject* sender, object* o);
+// "UIGEN_EDIT_SIZES" of an end side: the measuring dialog on its own place,
+// the side's precise placing on while it is open; one undo step when OK
+// moved or resized it, none after Cancel. Another object beeps.
+void cm_end_side_sizes(QObject* sender, object* o);
+// "UICM_EXACTPOSITION" of a board part standing on its own (a floor panel):
+// the same, the part going to placement step 1 first.
+void cm_board_exact_position(QObject* sender, object* o);
 // The element's right blende (tag 0) or left blende (tag 1) switched; one undo step.
 void cm_quarter_element_blende(QObject* sender, object* o);
 
