@@ -285,7 +285,7 @@ void light_accessories_assistant::open_document(const std::string& file_name)
     const std::string document = light_assistant_document(repository ? repository->get_language() : "", file_name);
     const loaded_catalogue* collection = get_loaded_catalogue();
     if (!document.empty() && collection) {
-        collection->open_plugin_document(document);
+        collection->open_plugin_document(document, {});
     }
 }
 

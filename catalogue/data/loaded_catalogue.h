@@ -27,8 +27,9 @@ public:
     loaded_catalogue& operator=(const loaded_catalogue&) = delete;
 
     // Opens a document shipped in the data folder with the desktop's
-    // application for it; nothing when it does not exist.
-    virtual void open_plugin_document(const std::string& relative_path) const = 0;
+    // application for it, at the anchor when one is given (a page's element
+    // id); nothing but a log line when it does not exist.
+    virtual void open_plugin_document(const std::string& relative_path, const std::string& anchor) const = 0;
 
     const plugin_locations& get_locations() const { return locations; }
     double get_default_vat_rate() const { return default_vat_rate; }

@@ -103,9 +103,14 @@ public:
     int get_kind_value() const override { return 15; }
     // Centred in the depth of its segmented filling.
     bool adapt_position(vector3<int>& position, int step) override;
-    // A new height moves the divider of the same index in the other filling
-    // of a double filling along, when both hold as many dividers.
+    // A new height moves its twin along.
     void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    // Visits as its own class (the menus and the deleting visitor take it so), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
+
+    // The divider of the same index in the other filling of the double
+    // filling that holds it, when both fillings hold as many dividers; else null.
+    div_profile* get_twin() const;
 };
 
 // The Tarvel mid filling's divider behind the front and back dividers:
@@ -120,6 +125,8 @@ public:
     int get_segment_edge_offset(const refcount_ptr<object_color>&) const override { return 130; }
     bool adapt_position(vector3<int>& position, int step) override;
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    // Visits as its own class (its menu offers nothing), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
 };
 
 // The Gandor divider: 1000 x 140 x 140, never dragged.

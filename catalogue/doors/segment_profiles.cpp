@@ -704,22 +704,33 @@ void div_profile_tarvel::on_set_position(const vector3<int>& old_position, const
     if (old_position.y == new_position.y) {
         return;
     }
-    const segmented_filling* own = find_parent_segmented_filling(this);
-    auto* other = const_cast<segmented_filling*>(doors_segment_profiles::opposite_filling(*this));
-    if (!own || !other || other->get_div_profile_count() != own->get_div_profile_count()) {
-        return;
-    }
-    for (unsigned i = 0; i < own->get_div_profile_count(); ++i) {
-        if (own->get_div_profile(i) != this) {
-            continue;
-        }
-        div_profile* twin = other->get_div_profile(i);
-        if (twin && twin->get_position().y != new_position.y) {
-            twin->set_position(new_position);
+    div_profile* twin = get_twin();
+    if (twin && twin->get_position().y != new_position.y) {
+        twin->set_position(new_position);
+        if (auto* other = find_parent_segmented_filling(twin)) {
             other->update_layout();
         }
-        return;
     }
+}
+
+bool div_profile_tarvel::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_tarvel>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
+div_profile* div_profile_tarvel::get_twin() const
+{
+    const segmented_filling* own = find_parent_segmented_filling(this);
+    const segmented_filling* other = doors_segment_profiles::opposite_filling(*this);
+    if (!own || !other || other->get_div_profile_count() != own->get_div_profile_count()) {
+        return nullptr;
+    }
+    for (unsigned i = 0; i < own->get_div_profile_count(); ++i) {
+        if (own->get_div_profile(i) == this) {
+            return other->get_div_profile(i);
+        }
+    }
+    return nullptr;
 }
 
 mid_div_profile_tarvel::mid_div_profile_tarvel(translation_repository* repository) : div_profile(repository)
@@ -744,6 +755,11 @@ bool mid_div_profile_tarvel::adapt_position(vector3<int>& position, int step)
 drag_handler* mid_div_profile_tarvel::get_drag_handler(const vector3<double>&)
 {
     return nullptr;
+}
+
+bool mid_div_profile_tarvel::accept(visitor& v, bool go_up)
+{
+    return visit_as<mid_div_profile_tarvel>(*this, v) || (go_up && div_profile::accept(v, go_up));
 }
 
 div_profile_gandor::div_profile_gandor(translation_repository* repository) : div_profile(repository)

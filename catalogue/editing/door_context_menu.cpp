@@ -18,6 +18,7 @@
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/menus/context_help.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
@@ -51,6 +52,7 @@ QMenu* submenu_for(QMenu* menu, object& o)
     QMenu* sub = menu->addMenu(QString::fromStdString(o.get_display_name()));
     sub->setObjectName(QString::fromStdString("menu_" + o.class_id()));
     made_submenus.emplace_back(sub);
+    zel::menus::add_help_entry(sub, o);
     return sub;
 }
 

@@ -81,6 +81,12 @@ bool drag_committed(const drag_handler* drag)
     return precise && precise->committed();
 }
 
+bool measure_in_place(drag_handler* drag, zel::object* o)
+{
+    auto* precise = dynamic_cast<std_precise_drag*>(drag);
+    return precise && precise->measure_in_place(o);
+}
+
 void interior_std_drag::set_host(zel::p_interface* host)
 {
     installed_host = host;
@@ -352,6 +358,15 @@ void std_precise_drag::drop()
     } else {
         m_object->set_precise_placing(false);
     }
+}
+
+bool std_precise_drag::measure_in_place(zel::object* object)
+{
+    m_committed = false;
+    begin(object, 0, 0);
+    m_moved = m_placebox != nullptr;
+    end();
+    return m_committed;
 }
 
 void zel::quarter_element_precise_drag::begin(zel::object* object, int, int)

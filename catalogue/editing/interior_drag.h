@@ -102,6 +102,9 @@ public:
     // Whether the last drop committed the box to the part: OK on a box
     // without error.
     bool committed() const { return m_committed; }
+    // Begin and end without a move: the dialog opens on the part's own place
+    // (a context-menu command's use); answers committed().
+    bool measure_in_place(zel::object* object);
 
 protected:
     bool m_committed = false;

@@ -1,11 +1,17 @@
 // Deleting from context menus.
 #include "catalogue/menus/delete_commands.h"
 
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/menus/interior_commands.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
@@ -101,6 +107,92 @@ void cm_delete_dr_visitor::visit(doors::system& s)
     finish(space);
 }
 
+void cm_delete_dr_visitor::visit(doors::div_profile& profile)
+{
+    delete_menu_object(&profile);
+}
+
+namespace {
+
+// The height of the object's bottom in the frame of its ancestor.
+int divider_height_in(const object& o, const object* ancestor)
+{
+    int y = 0;
+    for (const object* at = &o; at && at != ancestor; at = at->get_parent()) {
+        if (const auto* sized = dynamic_cast<const sized_object*>(at)) {
+            y += sized->get_position().y;
+        }
+    }
+    return y;
+}
+
+// The mid divider of the Tarvel door's mid filling across which the divider's
+// middle lies; null when the door has none there.
+doors::div_profile* tarvel_mid_divider_at(const doors::div_profile_tarvel& profile)
+{
+    const doors::tarvel::door* d = doors::find_parent_tarvel_door(&profile);
+    doors::segmented_filling* mid = d ? doors::find_tarvel_mid_filling(d) : nullptr;
+    if (!mid) {
+        return nullptr;
+    }
+    const int middle = divider_height_in(profile, d) + profile.get_height() / 2;
+    for (unsigned i = 0; i < mid->get_div_profile_count(); ++i) {
+        doors::div_profile* candidate = mid->get_div_profile(i);
+        if (!dynamic_cast<doors::mid_div_profile_tarvel*>(candidate)) {
+            continue;
+        }
+        const int bottom = divider_height_in(*candidate, d);
+        if (middle >= bottom && middle <= bottom + candidate->get_height()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void cm_delete_dr_visitor::visit(doors::div_profile_tarvel& profile)
+{
+    auto* own = dynamic_cast<doors::segmented_filling*>(profile.get_parent());
+    if (!own) {
+        return;
+    }
+    object_space* space = profile.get_object_space();
+    if (doors::div_profile* mid = tarvel_mid_divider_at(profile)) {
+        mid->get_parent()->delete_child(mid);
+    }
+    if (doors::div_profile* twin = profile.get_twin()) {
+        twin->get_parent()->delete_child(twin);
+    }
+    own->delete_child(&profile);
+    finish(space);
+}
+
+void cm_delete_dr_visitor::visit(doors::double_filling_linked_div_profile& profile)
+{
+    auto* own = dynamic_cast<doors::segmented_filling*>(profile.get_parent());
+    if (!own) {
+        return;
+    }
+    object_space* space = profile.get_object_space();
+    // The link found now, so that the deletion takes the partner along.
+    profile.get_linked();
+    own->delete_child(&profile);
+    finish(space);
+}
+
+void cm_delete_dr_visitor::visit(doors::lumo_ostrel_swivel_lock& lock)
+{
+    doors::system* s = doors::find_parent_system(&lock);
+    if (!s) {
+        return;
+    }
+    object_space* space = lock.get_object_space();
+    // The line takes every swivel lock of the system away, this one too.
+    s->set_system_wide_locks(false);
+    finish(space);
+}
+
 namespace {
 
 // A copy of the run stripped to its first (left end) or last side, in the
@@ -170,6 +262,22 @@ void cm_delete_by_visitor(QObject*, object* o)
     if (o) {
         o->accept(deleting_visitor(), true);
     }
+}
+
+void cm_remove_all_segmentation(QObject*, object* o)
+{
+    auto* profile = dynamic_cast<doors::div_profile_tarvel*>(o);
+    if (!profile) {
+        command_beep();
+        return;
+    }
+    object_space* space = profile->get_object_space();
+    if (auto* own = dynamic_cast<doors::segmented_filling*>(profile->get_parent())) {
+        for (unsigned i = own->get_div_profile_count(); i-- > 0;) {
+            own->delete_child(own->get_div_profile(i));
+        }
+    }
+    finish(space);
 }
 
 } // namespace zel::menus

@@ -20,6 +20,8 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
@@ -43,6 +45,7 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/menus/amount_dialog.h"
+#include "catalogue/menus/context_help.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/grip_height_dialog.h"
@@ -166,7 +169,18 @@ QMenu* quorvane_bcm_visitor::add_object_submenu(object& o)
     QMenu* sub = m_menu->addMenu(QString::fromStdString(o.get_display_name()));
     // Named by the class, so that a script finds it whatever the object's id.
     sub->setObjectName(QString::fromStdString("menu_" + o.class_id()));
+    add_help_entry(sub, o);
     return sub;
+}
+
+void quorvane_bcm_visitor::add_set_distance_entry(QMenu* sub, object& o)
+{
+    add_entry(sub, o, "UIGEN_SET_DISTANCE_TO", cm_set_distance_to);
+}
+
+void quorvane_bcm_visitor::add_visitor_delete_entry(QMenu* sub, object& o)
+{
+    add_entry(sub, o, "UIGEN_DELETE", cm_delete_by_visitor);
 }
 
 void quorvane_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
@@ -223,7 +237,9 @@ void quorvane_bcm_visitor::visit(floor_panel& panel)
 {
     QMenu* sub = add_object_submenu(panel);
     add_delete_entry(sub, panel);
+    add_entry(sub, panel, "UICM_EXACTPOSITION", cm_board_exact_position);
     add_entry(sub, panel, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    add_set_distance_entry(sub, panel);
 }
 
 void quorvane_bcm_visitor::visit(shelf& board)
@@ -469,6 +485,54 @@ void cm_quarter_element_precise(QObject*, object* o)
     }
 }
 
+namespace {
+
+// The end sides' measuring drag on the part's own place, its precise-placing
+// flag on while the dialog is open; one undo step when OK moved or resized
+// it, none after Cancel.
+void measure_part_in_place(sized_object& part, bool first_step)
+{
+    {
+        struct precise_while_measured
+        {
+            sized_object& part;
+            ~precise_while_measured() { part.set_precise_placing(false); }
+        } precise{part};
+        part.set_precise_placing(true);
+        if (first_step) {
+            part.set_placement_step(1);
+        }
+        if (!measure_in_place(get_end_side_precise_drag(), &part)) {
+            return;
+        }
+    }
+    if (object_space* space = part.get_object_space()) {
+        space->request_undo(&part);
+    }
+}
+
+} // namespace
+
+void cm_end_side_sizes(QObject*, object* o)
+{
+    auto* side = dynamic_cast<end_side*>(o);
+    if (!side) {
+        command_beep();
+        return;
+    }
+    measure_part_in_place(*side, false);
+}
+
+void cm_board_exact_position(QObject*, object* o)
+{
+    auto* part = dynamic_cast<sized_object*>(o);
+    if (!part || !dynamic_cast<has_board_info*>(o)) {
+        command_beep();
+        return;
+    }
+    measure_part_in_place(*part, true);
+}
+
 void cm_quarter_element_blende(QObject* sender, object* o)
 {
     auto* element = dynamic_cast<quarter_element*>(o);
@@ -532,6 +596,7 @@ void quorvane_bcm_visitor::visit(walled_interior& run)
             check(profile, !run.is_grooved_side(end));
         }
     }
+    add_set_distance_entry(sub, run);
 }
 
 void quorvane_bcm_visitor::add_generic_entries(object& o)
@@ -542,7 +607,16 @@ void quorvane_bcm_visitor::add_generic_entries(object& o)
 void quorvane_bcm_visitor::add_door_entries(object& o)
 {
     // The door menus' delete and distance entries are the interior editing's commands.
-    const doors::door_menu_commands commands{cm_delete, cm_set_distance_to};
+    // A system goes through the deleting visitor, which takes its wall
+    // attachments along; every other door object as any object.
+    const auto erase = [](QObject* sender, object* target) {
+        if (dynamic_cast<doors::system*>(target)) {
+            cm_delete_by_visitor(sender, target);
+        } else {
+            cm_delete(sender, target);
+        }
+    };
+    const doors::door_menu_commands commands{erase, cm_set_distance_to};
     doors::add_door_object_menu(m_menu, o, m_point, commands);
 }
 
@@ -656,12 +730,16 @@ void quorvane_bcm_visitor::visit(wall_shelf& o)
 
 void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_set_distance_entry(sub, o);
 }
 
 void quorvane_bcm_visitor::visit(torva_plateau& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_set_distance_entry(sub, o);
 }
 
 void quorvane_bcm_visitor::visit(brekko_blende_led_strip& o)
@@ -676,7 +754,9 @@ void quorvane_bcm_visitor::visit(velmo_top& o)
 
 void quorvane_bcm_visitor::visit(stepped_bed& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_set_distance_entry(sub, o);
 }
 
 void quorvane_bcm_visitor::visit(glass_door_sennet& o)
@@ -688,12 +768,16 @@ void quorvane_bcm_visitor::visit(glass_door_sennet& o)
 
 void quorvane_bcm_visitor::visit(Vintra_interior& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_set_distance_entry(sub, o);
 }
 
 void quorvane_bcm_visitor::visit(Vintra_variable& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_set_distance_entry(sub, o);
 }
 
 void quorvane_bcm_visitor::visit(vintra_var_drawer& o)
@@ -791,23 +875,50 @@ void quorvane_bcm_visitor::visit(doors::lumo_grip_v3& o)
 // Modules that are not walled modules offer nothing, nor do their base classes.
 void quorvane_bcm_visitor::visit(module&) {}
 
-// Door parts whose entries need operations their classes lack: nothing yet.
+// Door parts deleted through the deleting visitor: divider profiles with
+// their partners, the swivel lock with every swivel lock of its system.
 
-void quorvane_bcm_visitor::visit(doors::div_profile&) {}
+void quorvane_bcm_visitor::visit(doors::div_profile& o)
+{
+    add_visitor_delete_entry(add_object_submenu(o), o);
+}
 
-void quorvane_bcm_visitor::visit(doors::div_profile_tarvel&) {}
+void quorvane_bcm_visitor::visit(doors::div_profile_tarvel& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_visitor_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_REMOVE_ALL_SEGMENTATION_TXT", cm_remove_all_segmentation);
+}
 
+void quorvane_bcm_visitor::visit(doors::lumo_ostrel_swivel_lock& o)
+{
+    add_visitor_delete_entry(add_object_submenu(o), o);
+}
+
+// The mid filling's divider offers nothing, nor do its base classes.
 void quorvane_bcm_visitor::visit(doors::mid_div_profile_tarvel&) {}
 
-void quorvane_bcm_visitor::visit(doors::wall_attachment&) {}
+// Door hardware and profiles deleted as any object.
 
-void quorvane_bcm_visitor::visit(doors::decor_profile&) {}
+void quorvane_bcm_visitor::visit(doors::wall_attachment& o)
+{
+    add_generic_entries(o);
+}
 
-void quorvane_bcm_visitor::visit(doors::grip&) {}
+void quorvane_bcm_visitor::visit(doors::decor_profile& o)
+{
+    add_generic_entries(o);
+}
 
-void quorvane_bcm_visitor::visit(doors::lock&) {}
+void quorvane_bcm_visitor::visit(doors::grip& o)
+{
+    add_generic_entries(o);
+}
 
-void quorvane_bcm_visitor::visit(doors::lumo_ostrel_swivel_lock&) {}
+void quorvane_bcm_visitor::visit(doors::lock& o)
+{
+    add_generic_entries(o);
+}
 
 // Classes not built yet: an empty visit, filled by the step that builds the class.
 
@@ -841,7 +952,9 @@ void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {
     // Deleted through the deleting visitor as every walled interior; its line
     // is asked nothing (the connection and size entries are not built yet).
-    add_walled_interior_delete(add_object_submenu(run), run);
+    QMenu* sub = add_object_submenu(run);
+    add_walled_interior_delete(sub, run);
+    add_set_distance_entry(sub, run);
 }
 
 namespace {
@@ -880,6 +993,7 @@ void quorvane_bcm_visitor::visit(extended_roof& o)
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
     add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    add_set_distance_entry(sub, o);
 }
 
 // A back panel the line does not let go (the Torva one) has no submenu.
@@ -926,7 +1040,9 @@ void quorvane_bcm_visitor::visit(end_side& side)
 {
     QMenu* sub = add_object_submenu(side);
     add_delete_entry(sub, side);
+    add_entry(sub, side, "UIGEN_EDIT_SIZES", cm_end_side_sizes);
     add_entry(sub, side, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    add_set_distance_entry(sub, side);
 }
 
 bool build_catalogue_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,

@@ -312,6 +312,8 @@ public:
     void visit(doors::ceiling_board& o) override;
 
 private:
+    // The object's submenu at the menu's root, opening with "UICM_HELP" when
+    // the help page has a topic for its class.
     QMenu* add_object_submenu(object& o);
     // Unless the object carries FLAG_NO_DELETE: "UIGEN_DELETE" with cm_delete.
     void add_delete_entry(QMenu* sub, object& o);
@@ -319,6 +321,11 @@ private:
     void add_remark_entry(object& o);
     // The catalogue object's own entries: a submenu with the delete entry.
     void add_generic_entries(object& o);
+    // "UIGEN_SET_DISTANCE_TO": the distance tool with the object picked.
+    void add_set_distance_entry(QMenu* sub, object& o);
+    // "UIGEN_DELETE" through the deleting visitor (cm_delete_by_visitor),
+    // whatever the object's flags.
+    void add_visitor_delete_entry(QMenu* sub, object& o);
     // "UICM_MATERIAL_DIRECTION" with "GT_VERTICAL" (tag 0) and "GT_HORIZONTAL"
     // (tag 1), the panel's grain ticked, each greyed when the size does not fit it.
     void add_material_direction_entries(base_wall_panel_object& panel, QMenu* parent);
@@ -347,6 +354,13 @@ void cm_quarter_element_variant(QObject* sender, object* o);
 // element's measuring drag begun and ended, precise placing off; one undo
 // step when OK moved or resized the element, none after Cancel.
 void cm_quarter_element_precise(QObject* sender, object* o);
+// "UIGEN_EDIT_SIZES" of an end side: the measuring dialog on its own place,
+// the side's precise placing on while it is open; one undo step when OK
+// moved or resized it, none after Cancel. Another object beeps.
+void cm_end_side_sizes(QObject* sender, object* o);
+// "UICM_EXACTPOSITION" of a board part standing on its own (a floor panel):
+// the same, the part going to placement step 1 first.
+void cm_board_exact_position(QObject* sender, object* o);
 // The element's right blende (tag 0) or left blende (tag 1) switched; one undo step.
 void cm_quarter_element_blende(QObject* sender, object* o);
 

@@ -11,6 +11,9 @@
 #pragma once
 
 class drag_handler;
+namespace zel {
+class object;
+}
 
 drag_handler* get_interior_std_drag();
 drag_handler* get_interior_width_pos_drag();
@@ -28,3 +31,7 @@ drag_handler* get_quarter_element_precise_drag();
 // Whether the last drop of a drag that ends in the measuring dialog moved
 // its part (OK on a box without error); false for any other drag.
 bool drag_committed(const drag_handler* drag);
+// A drag that ends in the measuring dialog run on the object's own place
+// without a move (a context-menu command); true when OK moved it. False for
+// any other drag, which is left alone.
+bool measure_in_place(drag_handler* drag, zel::object* o);

@@ -203,7 +203,7 @@ void wire_door_tools()
     };
     menu_dialogs.open_document = [](const std::string& path) {
         if (const loaded_catalogue* collection = get_loaded_catalogue()) {
-            collection->open_plugin_document(path);
+            collection->open_plugin_document(path, {});
         }
     };
     set_door_menu_dialogs(std::move(menu_dialogs));

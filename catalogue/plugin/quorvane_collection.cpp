@@ -10,9 +10,11 @@
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/menus/context_help.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/printer/drawings_section.h"
+#include "modelbase/ui/context_help_handler.h"
 #include "modelbase/translation_repository.h"
 
 #include <QDesktopServices>
@@ -119,6 +121,7 @@ void Quorvane_collection::free()
     mainmenu.release_items();
     print.release_frame();
     release_catalogue_window();
+    zel::menus::collection_help_handler().release();
 }
 
 void Quorvane_collection::init_language(const std::string& language)
@@ -126,9 +129,11 @@ void Quorvane_collection::init_language(const std::string& language)
     dll_collection::init_language(language);
     mainmenu.relabel();
     print.relabel();
+    // The context menus' help page in the new language.
+    zel::menus::collection_help_handler().set_file_name(get_help_file());
 }
 
-void Quorvane_collection::open_plugin_document(const std::string& relative_path) const
+void Quorvane_collection::open_plugin_document(const std::string& relative_path, const std::string& anchor) const
 {
     std::filesystem::path file = locations.data_folder / relative_path;
     std::error_code ec;
@@ -140,7 +145,11 @@ void Quorvane_collection::open_plugin_document(const std::string& relative_path)
         return;
     }
     // The path travels as a URL, never through a shell.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) {
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
+    if (!anchor.empty()) {
+        url.setFragment(QString::fromStdString(anchor));
+    }
+    if (!QDesktopServices::openUrl(url)) {
         get_debug().log(DEBUG_ERROR, "Plug-in document could not be opened: " + file.string());
     }
 }

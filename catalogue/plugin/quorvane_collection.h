@@ -48,7 +48,7 @@ public:
     void init_language(const std::string& language) override;
 
     // Opens the document with QDesktopServices.
-    void open_plugin_document(const std::string& relative_path) const override;
+    void open_plugin_document(const std::string& relative_path, const std::string& anchor) const override;
 
     // Stores the edition. The retailer edition puts the retailer's texts over
     // the catalogue's texts of the same keys (keys only the retailer has are

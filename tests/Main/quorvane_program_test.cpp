@@ -3578,7 +3578,7 @@ namespace main_quorvane_program_test {
 
 // The door-system dialogs from the system's right-click menu, as a user opens
 // them: "System properties" with the ceiling rail's left end cap ticked and then Cancel
-// leaves the design as it was and records no undo step; "Edit door widths"
+// leaves the design as it was and records no undo step; "Edit sizes"
 // confirmed with OK records one. The system is drawn as in the door-system
 // test; the design is saved before and after the dialogs, and the dialogs are
 // pictured under the build folder.
@@ -4332,6 +4332,115 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The end side's entries as a user meets them: a sliding-door system drawn
+// between the walls of the room and an end side against the back wall; a
+// right click on the end side in the plan shows its submenu with the delete,
+// sizes, edge-banding and distance entries in translated texts (a picture
+// kept under the build folder); the distance entry starts the distance tool
+// with the end side picked, a click on the system opens the distance dialog,
+// and Cancel leaves the end side where it stood; the sizes entry opens the
+// measuring dialog on it, whose Cancel leaves it too (pictures of both
+// dialogs kept). A right click on the system shows its delete,
+// which takes the system away with its wall attachments in one step: Undo
+// brings them back.
+TEST_F(quorvane_program, TheEndSidesDistanceEntryOpensTheDistanceDialogAndTheSystemGoesWithItsAttachments)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path end_side_menu = artifacts / "end_side_menu.png";
+    const fs::path dialog = artifacts / "end_side_distance_dialog.png";
+    const fs::path sizes = artifacts / "end_side_sizes_dialog.png";
+    for (const fs::path& p : {end_side_menu, dialog, sizes}) {
+        fs::remove(p);
+    }
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; "
+             "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
+             "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "rclickat render_panel 717 70; wait 800; popup; item menu_qrv_end_side; wait 500; popup; "
+             "screen " + end_side_menu.stem().string() + "; item UIGEN_SET_DISTANCE_TO; wait 500; "
+             "moveto render_panel 600 285; wait 300; clickat render_panel 600 285; await FormEditDistance; wait 500; "
+             "picture FormEditDistance " + dialog.string() + "; click FormEditDistance/sbCancel; await none; "
+             "wait 500; design; "
+             "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; item UIGEN_EDIT_SIZES; "
+             "await fInteriorMeasure; wait 500; picture fInteriorMeasure " + sizes.string() + "; "
+             "click fInteriorMeasure/sbCancel; await none; wait 500; design; "
+             "rclickat render_panel 600 285; wait 800; popup; item menu_qrv_system; wait 500; popup; "
+             "item UIGEN_DELETE; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_end_side ", "Test hook: item menu_qrv_end_side",
+                          "Test hook: popup: UIGEN_DELETE=&Delete | UIGEN_EDIT_SIZES=Edit sizes | UICM_EDGE_BANDING",
+                          "Test hook: item UIGEN_SET_DISTANCE_TO", "Test hook: clickat render_panel 600 285",
+                          "Test hook: picture saved: " + dialog.string(), "Test hook: click FormEditDistance/sbCancel",
+                          "Test hook: item UIGEN_EDIT_SIZES", "Test hook: picture saved: " + sizes.string(),
+                          "Test hook: click fInteriorMeasure/sbCancel",
+                          "Test hook: item menu_qrv_system", "Test hook: item UIGEN_DELETE",
+                          "Test hook: trigger aUndo"}),
+              "");
+    // The end side's submenu ends with the distance entry.
+    bool listed = false;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: popup: UIGEN_DELETE=&Delete | UIGEN_EDIT_SIZES=Edit sizes | UICM_EDGE_BANDING") !=
+            std::string::npos) {
+            listed = true;
+            EXPECT_NE(line.find(" | UICM_EDGE_BANDING=Edge banding | UIGEN_SET_DISTANCE_TO="), std::string::npos)
+                << line;
+        }
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            for (const char* raw : {"=UI", "=GT_", "=ODN_", "=&UI"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << "a raw key: " << line;
+            }
+        }
+    }
+    EXPECT_TRUE(listed);
+    // The designs seen: after the end side, after the dialog's Cancel, after
+    // the system's delete and after its Undo, as the lines of each.
+    std::vector<std::vector<std::string>> designs;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design: ") == std::string::npos) {
+            designs.emplace_back();
+        } else if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos &&
+                                                                             !designs.empty()) {
+            designs.back().push_back(line.substr(at + 19));
+        }
+    }
+    ASSERT_EQ(designs.size(), 5u);
+    const auto of_class = [](const std::vector<std::string>& design, const std::string& class_id) {
+        return std::count_if(design.begin(), design.end(),
+                             [&](const std::string& line) { return line.rfind(class_id + " ", 0) == 0; });
+    };
+    EXPECT_EQ(designs[1], designs[0]) << "Cancel leaves the end side where it stood";
+    EXPECT_EQ(designs[2], designs[0]) << "so does the sizes dialog's Cancel";
+    designs.erase(designs.begin() + 1);
+    const auto attachments = [](const std::vector<std::string>& design) {
+        return std::count_if(design.begin(), design.end(),
+                             [](const std::string& line) { return line.find("wall_attachment ") != std::string::npos; });
+    };
+    EXPECT_EQ(attachments(designs[0]), 2) << ::testing::PrintToString(designs[0]);
+    EXPECT_EQ(of_class(designs[2], "qrv_system"), 0);
+    EXPECT_EQ(attachments(designs[2]), 0) << "the system goes with its wall attachments";
+    EXPECT_EQ(of_class(designs[2], "qrv_end_side"), 1) << "the end side stays";
+    EXPECT_EQ(designs[3], designs[0]) << "Undo brings them back";
+    for (const fs::path& p : {end_side_menu, dialog, sizes}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
 
 namespace main_quorvane_program_test {
 

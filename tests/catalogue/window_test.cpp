@@ -1,14 +1,20 @@
 // The catalogue window in a widget application: created with the collection,
 // destroyed by free and when the construction fails after it was created.
+#include "support/log_capture.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/menus/context_help.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "modelbase/ui/context_help_handler.h"
 #include "util/zel_exception.h"
 #include "widget_application.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -65,12 +71,47 @@ TEST_F(window, opening_a_missing_document_does_nothing)
                                    document_case{"docs/folder.pdf", false}}) {
         QTextBrowser desktop;
         QDesktopServices::setUrlHandler("file", &desktop, "setSource");
-        get_collection()->open_plugin_document(c.document);
+        get_collection()->open_plugin_document(c.document, {});
         const QString expected =
             c.opens ? QUrl::fromLocalFile(QString::fromStdString((data / c.document).string())).toString() : "";
         EXPECT_EQ(desktop.source().toString().toStdString(), expected.toStdString()) << c.document;
     }
     QDesktopServices::unsetUrlHandler("file");
+}
+
+// The context menus' help: with the language set, the collection's help page
+// is the handler's page; a help entry opens it at the object's class, and
+// when the page is gone nothing opens and the log names the page.
+TEST_F(window, the_help_entry_opens_the_collections_help_page_at_the_objects_class)
+{
+    provide_data();
+    start();
+    get_collection()->init_language("English");
+    const std::string page = get_collection()->get_help_file();
+    EXPECT_EQ(zel::menus::collection_help_handler().get_file_name(), page);
+    std::ofstream(page) << "<html><body><h2 id=\"qrv_system\">Sliding-door systems</h2></body></html>";
+    zel::doors::system doors(nullptr);
+    QMenu menu;
+    zel::menus::add_help_entry(&menu, doors);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->objectName().toStdString(), "UICM_HELP");
+    QTextBrowser desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    menu.actions().front()->trigger();
+    QUrl expected = QUrl::fromLocalFile(QString::fromStdString(page));
+    expected.setFragment("qrv_system");
+    EXPECT_EQ(desktop.source().toString().toStdString(), expected.toString().toStdString());
+
+    std::filesystem::remove(page);
+    QTextBrowser later;
+    QDesktopServices::setUrlHandler("file", &later, "setSource");
+    zeltest::log_capture log;
+    zel::menus::cm_show_help(nullptr, &doors);
+    EXPECT_TRUE(later.source().isEmpty());
+    EXPECT_TRUE(log.contains("Plug-in document not found: " + page)) << log.text();
+    QDesktopServices::unsetUrlHandler("file");
+    free_collection();
+    EXPECT_TRUE(zel::menus::collection_help_handler().get_file_name().empty()) << "released with the collection";
 }
 
 } // namespace

@@ -19,19 +19,24 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/wall_attachment.h"
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/grips/grip_models.h"
+#include "catalogue/menus/delete_commands.h"
+#include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_group.h"
@@ -1068,6 +1073,172 @@ TEST_F(door_context_menu, theCatalogueMenuOfAFreeSystemInstallsTheDistanceToolWi
     EXPECT_EQ(zel::menus::distance_tool().get_state(), 1) << "the next click picks the target";
     host.neutral_mode();
     zel::menus::release_distance_tool();
+}
+
+} // namespace catalogue_doors_door_context_menu_test
+
+namespace catalogue_doors_door_context_menu_test {
+
+// ---- The door parts' own entries ----
+
+// The entries of the part's submenu in the catalogue's menu; "-" without one.
+entries part_menu(std::unique_ptr<QMenu>& menu, zel::object& part)
+{
+    menu = std::make_unique<QMenu>();
+    zel::menus::build_catalogue_context_menu(menu.get(), &part, {}, nullptr);
+    auto* sub = menu->findChild<QMenu*>(QString::fromStdString("menu_" + part.class_id()));
+    if (!sub) {
+        return {"-"};
+    }
+    entries names;
+    for (QAction* a : sub->actions()) {
+        names.push_back(a->menu() ? a->menu()->objectName().toStdString() : a->objectName().toStdString());
+    }
+    return names;
+}
+
+TEST_F(door_context_menu, theDoorPartsOfferTheirOwnEntries)
+{
+    const struct
+    {
+        const char* what;
+        zel::object* part;
+        const char* flag;
+        entries shown;
+    } rows[] = {
+        {"divider", new div_profile_std(nullptr), nullptr, {"UIGEN_DELETE"}},
+        {"divider with the no-delete flag: deleted through the visitor all the same", new div_profile_std(nullptr),
+         zel::FLAG_NO_DELETE, {"UIGEN_DELETE"}},
+        {"Tarvel divider", new div_profile_tarvel(nullptr), nullptr,
+         {"UIGEN_DELETE", "UICM_REMOVE_ALL_SEGMENTATION_TXT"}},
+        {"Tarvel mid divider", new mid_div_profile_tarvel(nullptr), nullptr, {"-"}},
+        {"decor profile", new decor_profile(nullptr), nullptr, {"UIGEN_DELETE"}},
+        {"grip", new fixed_grip(nullptr), nullptr, {"UIGEN_DELETE"}},
+        {"grip with the no-delete flag", new fixed_grip(nullptr), zel::FLAG_NO_DELETE, {}},
+        {"lock", new swivel_lock(nullptr), nullptr, {"UIGEN_DELETE"}},
+        {"wall attachment", new straight_wall_attachment(nullptr), nullptr, {"UIGEN_DELETE"}},
+        {"swivel lock bar", new lumo_ostrel_swivel_lock(nullptr), nullptr, {"UIGEN_DELETE"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        space.add_object(r.part);
+        if (r.flag) {
+            r.part->set_flag(r.flag);
+        }
+        EXPECT_EQ(part_menu(menu, *r.part), r.shown);
+    }
+}
+
+// Three dividers across each filling of a double filling of Tarvel dividers.
+struct tarvel_double
+{
+    double_filling* pair = nullptr;
+    segmented_filling* fillings[2] = {nullptr, nullptr};
+};
+
+tarvel_double add_tarvel_double(zel::object_space& space)
+{
+    tarvel_double made;
+    made.pair = new double_filling(nullptr);
+    space.add_object(made.pair);
+    for (bool back : {false, true}) {
+        auto* f = new segmented_filling(nullptr);
+        made.pair->set_filling(back, f);
+        for (int i = 0; i < 4; ++i) {
+            auto* s = new segment(nullptr);
+            s->set_position(vector3<int>(0, i * 5000, 0));
+            s->set_size(vector3<int>(8000, 4900, 40));
+            f->add_segment(s);
+        }
+        for (int i = 1; i < 4; ++i) {
+            auto* d = new div_profile_tarvel(nullptr);
+            d->set_position(vector3<int>(0, i * 5000 - 100, 0));
+            d->set_size(vector3<int>(8000, 95, 120));
+            f->add_div_profile(d);
+        }
+        made.fillings[back ? 1 : 0] = f;
+    }
+    return made;
+}
+
+TEST_F(door_context_menu, aTarvelDividerGoesWithItsTwinAndRemovingTheDivisionLeavesOneSegment)
+{
+    tarvel_double made = add_tarvel_double(space);
+    segmented_filling& front = *made.fillings[0];
+    segmented_filling& back = *made.fillings[1];
+    auto* middle = dynamic_cast<div_profile_tarvel*>(front.get_div_profile(1));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->get_twin(), back.get_div_profile(1));
+
+    part_menu(menu, *middle);
+    snapshots = 0;
+    item("UIGEN_DELETE")->Click();
+    EXPECT_EQ(front.get_div_profile_count(), 2u);
+    EXPECT_EQ(back.get_div_profile_count(), 2u) << "its twin in the other filling goes too";
+    EXPECT_EQ(front.get_segment_count(), 3u);
+    EXPECT_EQ(snapshots, 1);
+
+    part_menu(menu, *front.get_div_profile(0));
+    snapshots = 0;
+    item("UICM_REMOVE_ALL_SEGMENTATION_TXT")->Click();
+    EXPECT_EQ(front.get_div_profile_count(), 0u);
+    EXPECT_EQ(front.get_segment_count(), 1u);
+    EXPECT_EQ(back.get_div_profile_count(), 2u) << "only the clicked filling's division";
+    EXPECT_EQ(snapshots, 1);
+
+    // On another object the command beeps; a divider outside a segmented filling stays.
+    int command_beeps = 0;
+    auto previous = zel::menus::set_command_beep([&] { ++command_beeps; });
+    snapshots = 0;
+    zel::menus::cm_remove_all_segmentation(nullptr, back.get_segment(0));
+    EXPECT_EQ(command_beeps, 1);
+    zel::menus::set_command_beep(previous);
+    auto* loose = new div_profile_tarvel(nullptr);
+    space.add_object(loose);
+    zel::menus::cm_delete_by_visitor(nullptr, loose);
+    EXPECT_EQ(space.find_object(loose->get_id()), loose);
+    EXPECT_EQ(snapshots, 0);
+}
+
+TEST_F(door_context_menu, deletingASwivelLockSwitchesTheSystemsLocksOffInOneUndoStep)
+{
+    door_system* s = add_system(line_id(rundvik_rolling));
+    s->set_system_wide_locks(true);
+    auto* lock = new lumo_ostrel_swivel_lock(nullptr);
+    ASSERT_TRUE(group_of(s)->get_door(0)->add_child_object(lock));
+    part_menu(menu, *lock);
+    snapshots = 0;
+    item("UIGEN_DELETE")->Click();
+    EXPECT_FALSE(s->has_system_wide_locks());
+    EXPECT_TRUE(zel::find_descendants<lumo_ostrel_swivel_lock>(s).empty()) << "every swivel lock of the system goes";
+    EXPECT_EQ(snapshots, 1);
+
+    auto* alone = new lumo_ostrel_swivel_lock(nullptr);
+    space.add_object(alone);
+    snapshots = 0;
+    zel::menus::cm_delete_by_visitor(nullptr, alone);
+    EXPECT_EQ(space.find_object(alone->get_id()), alone) << "outside a system nothing happens";
+    EXPECT_EQ(snapshots, 0);
+}
+
+// The system's delete in the catalogue's menu takes its wall attachments along.
+TEST_F(door_context_menu, theCatalogueMenusSystemDeleteTakesItsWallAttachmentsInOneStep)
+{
+    door_system* s = add_system(line_id(rundvik_rolling));
+    std::vector<std::string> attachments;
+    for (bool side : {false, true}) {
+        auto* a = new straight_wall_attachment(nullptr);
+        space.add_object(a);
+        a->set_system(s);
+        s->set_wall_attachment(side, a);
+        attachments.push_back(a->get_id());
+    }
+    menu = std::make_unique<QMenu>();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(menu.get(), s, {}, nullptr));
+    snapshots = 0;
+    item("UIGEN_DELETE")->Click();
+    EXPECT_TRUE(space.get_objects().empty()) << "no attachment is left behind";
+    EXPECT_EQ(snapshots, 1);
 }
 
 } // namespace catalogue_doors_door_context_menu_test

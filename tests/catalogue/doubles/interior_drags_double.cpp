@@ -65,3 +65,8 @@ bool drag_committed(const drag_handler*)
 {
     return false;
 }
+
+bool measure_in_place(drag_handler*, zel::object*)
+{
+    return false;
+}

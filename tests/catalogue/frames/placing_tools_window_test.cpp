@@ -12,6 +12,7 @@
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/lines/rounded_element.h"
+#include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
@@ -444,6 +445,71 @@ TEST_F(placing_tools_window, TheRoundedElementsDimensionsOpenTheDialogOnItsPlace
     }
     space->clear();
     free_interior_policies();
+}
+
+// The end side's sizes and the floor panel's exact position from their
+// menus open the measuring dialog on the part where it stands: Cancel leaves
+// it as it was without an undo step, OK with a distance typed moves it in one
+// undo step; the part is placed precisely only while the dialog is open. The
+// commands beep on another object.
+TEST_F(placing_tools_window, TheEndSideAndFloorPanelEntriesOpenTheDialogOnTheirPlaceAndOkIsOneUndoStep)
+{
+    int undo_steps = 0;
+    space->on_snapshot = [&undo_steps](zel::object*) { ++undo_steps; };
+    auto* side = new zel::end_side(&catalogue_translations);
+    auto* panel = new zel::floor_panel(&catalogue_translations);
+    const struct
+    {
+        const char* what;
+        zel::sized_object* part;
+        void (*command)(QObject*, zel::object*);
+        int step;
+    } parts[] = {{"end side", side, zel::menus::cm_end_side_sizes, 0},
+                 {"floor panel", panel, zel::menus::cm_board_exact_position, 1}};
+    for (const auto& p : parts) {
+        space->add_object(p.part);
+        p.part->set_position(vector3<int>(10000, 0, 5000));
+        for (const char* button : {"sbCancel", "sbOK"}) {
+            SCOPED_TRACE(std::string(p.what) + " " + button);
+            undo_steps = 0;
+            const vector3<int> before = p.part->get_position();
+            bool opened = false;
+            bool precise_while_open = false;
+            when_modal([&](QWidget* modal) {
+                auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                opened = true;
+                precise_while_open = p.part->precise_placing();
+                enter(dialog->eDistLeft, "1200");
+
+                QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+            });
+            p.command(nullptr, p.part);
+            EXPECT_TRUE(opened);
+            EXPECT_TRUE(precise_while_open);
+            EXPECT_FALSE(p.part->precise_placing());
+            EXPECT_EQ(p.part->get_placement_step(), p.step);
+            const bool ok = std::string(button) == "sbOK";
+            EXPECT_EQ(p.part->get_position() != before, ok);
+            EXPECT_EQ(undo_steps, ok ? 1 : 0);
+            for (const auto& entry : space->get_objects()) {
+                EXPECT_EQ(dynamic_cast<zel::placebox*>(entry.second), nullptr) << "the box is gone";
+            }
+        }
+        // Out of the other part's way.
+        space->remove_object(p.part);
+    }
+    int beeps = 0;
+    auto previous = zel::menus::set_command_beep([&beeps] { ++beeps; });
+    auto* other = part("other");
+    zel::menus::cm_end_side_sizes(nullptr, panel);
+    zel::menus::cm_board_exact_position(nullptr, other);
+    zel::menus::set_command_beep(previous);
+    EXPECT_EQ(beeps, 2);
+    delete other;
+    delete side;
+    delete panel;
+    space->clear();
 }
 
 // With "quick_skip_forms" Escape acts as OK in the dialogs that take keys

@@ -296,7 +296,8 @@ TEST_F(color_menu, AnInteriorBesideACornerOffersGroovingAtItsFreeEndOnlyAndTheCu
     QMenu* run = menu_tree::submenu(menu, "menu_test_line_interior");
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(menu_tree::captions(*run), (std::vector<std::string>{"UIGEN_DELETE", "UICM_ALLOW_CUSTOM_HEIGHTS",
-                                                                   "UICM_BACKPANEL_CONSTRUCTION"}));
+                                                                   "UICM_BACKPANEL_CONSTRUCTION",
+                                                                   "UIGEN_SET_DISTANCE_TO"}));
     QMenu* construction = menu_tree::submenu(*run, "UICM_BACKPANEL_CONSTRUCTION");
     QMenu* left_end = menu_tree::submenu(*construction, "GT_LEFT");
     EXPECT_EQ(menu_tree::captions(*left_end), (std::vector<std::string>{"GT_GROOVED", "PRN_BACKPANEL_PROFILE [x]"}));
@@ -324,7 +325,7 @@ TEST_F(color_menu, AnInteriorBesideACornerOffersGroovingAtItsFreeEndOnlyAndTheCu
     menu_tree::clear(menu);
     ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, left, {}, nullptr));
     EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(menu, "menu_test_line_interior")),
-              std::vector<std::string>{"UIGEN_DELETE"});
+              (std::vector<std::string>{"UIGEN_DELETE", "UIGEN_SET_DISTANCE_TO"}));
 }
 
 // ---- The colouring tool ----

@@ -5,13 +5,20 @@
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "menu_tree.h"
+#include "../frames/frame_fakes.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/roofs/roof.h"
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/editing/distance_tool.h"
+#include "catalogue/extras/end_side.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/menus/context_help.h"
+#include "modelbase/ui/context_help_handler.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/rundvik_info.h"
@@ -23,6 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,7 +295,8 @@ TEST_F(menu_builder, TheBoardsOfferTheirEdgeBandsByTheirLine)
         {"internal side, another line", new zel::module_internal_side(nullptr), &line, {"UIGEN_DELETE"}},
         {"pull shelf, Rundvik", new zel::pull_shelf(nullptr), &rundvik, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
         {"pull shelf, another line", new zel::pull_shelf(nullptr), &line, {"UIGEN_DELETE"}},
-        {"extended roof", new zel::extended_roof(nullptr), nullptr, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
+        {"extended roof", new zel::extended_roof(nullptr), nullptr,
+         {"UIGEN_DELETE", "UICM_EDGE_BANDING", "UIGEN_SET_DISTANCE_TO"}},
         {"back panel", new zel::backpanel(nullptr), &line, {"UIGEN_DELETE"}},
         {"long corner sub-shelf", new zel::corner_sub_shelf_long(nullptr), &line, {}},
     };
@@ -409,6 +422,106 @@ TEST(find_grooves_holders, AHolderDeeperDownComesFirstAndSideBySideInOrder)
     }
     EXPECT_EQ(ids(zel::find_grooves_holders(&pair)), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(zel::find_grooves_holders(nullptr).empty());
+}
+
+} // namespace qrvtest::menu_builder_test
+
+namespace qrvtest::menu_builder_test {
+
+// The objects that stand on their own offer the distance to a wall or
+// another object last in their submenu (a walled interior whose top is not
+// under a lowered ceiling); the parts inside them do not.
+TEST_F(menu_builder, TheObjectsThatStandOnTheirOwnOfferTheDistanceEntry)
+{
+    const struct
+    {
+        const char* what;
+        zel::object* clicked;
+        std::string submenu;
+        bool offers;
+    } cases[] = {
+        {"walled interior", run, "menu_test_line_interior", true},
+        {"floor panel", add(new zel::floor_panel(nullptr)), "", true},
+        {"end side", add(new zel::end_side(nullptr)), "", true},
+        {"extended roof", add(new zel::extended_roof(nullptr)), "", true},
+        {"shelf", board, "", false},
+        {"module", module, "menu_test_line_module", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(build(c.clicked));
+        QMenu* sub = menu_tree::submenu(menu, c.submenu.empty() ? "menu_" + c.clicked->class_id() : c.submenu);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_FALSE(sub->actions().empty());
+        EXPECT_EQ(menu_tree::name_of(sub->actions().back()) == "UIGEN_SET_DISTANCE_TO", c.offers)
+            << ::testing::PrintToString(menu_tree::captions(*sub));
+        EXPECT_EQ(menu_tree::entry(sub, "UIGEN_SET_DISTANCE_TO") != nullptr, c.offers);
+    }
+}
+
+// The entry installs the distance tool with the interior picked; the next
+// click picks the target.
+TEST_F(menu_builder, TheDistanceEntryOfAnInteriorInstallsTheDistanceToolWithItPicked)
+{
+    frametest::frame_host host;
+    host.space = space.get();
+    frametest::fake_frame_collection collection;
+    collection.host = &host;
+    scoped_frame_collection installed{collection};
+    ASSERT_TRUE(build(run));
+    QAction* entry = menu_tree::entry(menu_tree::submenu(menu, "menu_test_line_interior"), "UIGEN_SET_DISTANCE_TO");
+    ASSERT_NE(entry, nullptr);
+    dynamic_cast<quorvane::TMenuItemEx*>(entry)->Click();
+    EXPECT_EQ(host.dispatch.get_mouse_handler(), &zel::menus::distance_tool());
+    EXPECT_EQ(zel::menus::distance_tool().get_main_object(), run);
+    EXPECT_EQ(zel::menus::distance_tool().get_state(), 1);
+    host.neutral_mode();
+    zel::menus::release_distance_tool();
+}
+
+// A help page whose element ids name classes: the submenus of those classes
+// open with "UICM_HELP", door objects' too; the others have none, nor has any
+// without a page.
+TEST_F(menu_builder, TheHelpEntryOpensTheSubmenusOfTheClassesThePageHasATopicFor)
+{
+    const std::filesystem::path page =
+        std::filesystem::temp_directory_path() / ("menu_help_" + std::to_string(::getpid()) + ".html");
+    const std::string shelf_class = board->class_id();
+    std::ofstream(page) << "<html><body><h2 id=\"" << shelf_class
+                        << "\">Shelves</h2><a name=\"qrv_system\"></a></body></html>";
+    struct restore_help
+    {
+        ~restore_help() { zel::menus::collection_help_handler().release(); }
+    } restore;
+    zel::menus::collection_help_handler().set_file_name(page.string());
+    auto* doors = add(new zel::doors::system(nullptr));
+    const struct
+    {
+        const char* what;
+        zel::object* clicked;
+        std::string submenu;
+        bool helped;
+    } cases[] = {
+        {"shelf", board, "menu_" + shelf_class, true},
+        {"its module", board, "menu_test_line_module", false},
+        {"door system", doors, "menu_qrv_system", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(build(c.clicked));
+        QMenu* sub = menu_tree::submenu(menu, c.submenu);
+        ASSERT_NE(sub, nullptr);
+        const QList<QAction*> actions = sub->actions();
+        ASSERT_FALSE(actions.empty());
+        EXPECT_EQ(menu_tree::name_of(actions.front()) == "UICM_HELP", c.helped);
+        EXPECT_EQ(std::count_if(actions.begin(), actions.end(),
+                                [](const QAction* a) { return menu_tree::name_of(a) == "UICM_HELP"; }),
+                  c.helped ? 1 : 0);
+    }
+    std::filesystem::remove(page);
+    ASSERT_TRUE(build(board));
+    EXPECT_EQ(menu_tree::entry(menu_tree::submenu(menu, "menu_" + shelf_class), "UICM_HELP"), nullptr)
+        << "no page, no help";
 }
 
 } // namespace qrvtest::menu_builder_test
