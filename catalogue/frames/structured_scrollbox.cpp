@@ -21,11 +21,6 @@ void base_scrollbox_entry::set_sizes(const refcount_ptr<zel::edit_sizes>& sizes)
 
 base_scrollbox_entry::~base_scrollbox_entry() = default;
 
-void base_scrollbox_entry::set_sizes(const refcount_ptr<zel::edit_sizes>& sizes)
-{
-    m_sizes = sizes;
-}
-
 void base_scrollbox_entry::set_position(int, const sb_entry_size&) {}
 
 void base_scrollbox_entry::update() {}

@@ -39,7 +39,6 @@ public:
     // Shows the row's model entry again.
     virtual void update();
 
-    // Out of line: the model's class is complete only there.
     void set_sizes(const refcount_ptr<zel::edit_sizes>& sizes);
     int get_index() const { return m_index; }
     void set_index(int index) { m_index = index; }
