@@ -176,6 +176,11 @@ void quorvane_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
     }
 }
 
+void quorvane_bcm_visitor::add_set_distance_entry(QMenu* sub, object& o)
+{
+    add_entry(sub, o, "UIGEN_SET_DISTANCE_TO", cm_set_distance_to);
+}
+
 void quorvane_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band)
 {
     QMenu* face = parent->addMenu(QString::fromStdString(text_of(o, band.get_face_name())));
@@ -818,7 +823,6 @@ void quorvane_bcm_visitor::visit(gandor_shelf&) {}
 
 void quorvane_bcm_visitor::visit(Vintravar_module&) {}
 
-void quorvane_bcm_visitor::visit(shelf_sennet&) {}
 
 void quorvane_bcm_visitor::visit(pellam_module&) {}
 
@@ -879,7 +883,9 @@ void quorvane_bcm_visitor::visit(extended_roof& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_roof);
     add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    add_set_distance_entry(sub, o);
 }
 
 // A back panel the line does not let go (the Torva one) has no submenu.
@@ -891,8 +897,11 @@ void quorvane_bcm_visitor::visit(backpanel& o)
     add_delete_entry(add_object_submenu(o), o);
 }
 
-// The long corner sub-shelf offers nothing, nor do its base classes.
+// The long corner sub-shelf and the Sennet bookshelf's shelves offer
+// nothing, nor do their base classes.
 void quorvane_bcm_visitor::visit(corner_sub_shelf_long&) {}
+
+void quorvane_bcm_visitor::visit(shelf_sennet&) {}
 
 void quorvane_bcm_visitor::visit(drawer_variable_section_divider& divider)
 {

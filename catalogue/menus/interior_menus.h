@@ -315,6 +315,8 @@ private:
     QMenu* add_object_submenu(object& o);
     // Unless the object carries FLAG_NO_DELETE: "UIGEN_DELETE" with cm_delete.
     void add_delete_entry(QMenu* sub, object& o);
+    // "UIGEN_SET_DISTANCE_TO" with cm_set_distance_to.
+    void add_set_distance_entry(QMenu* sub, object& o);
     // "UICM_ADD_REMARK" at the menu's root, carrying the click point and the camera.
     void add_remark_entry(object& o);
     // The catalogue object's own entries: a submenu with the delete entry.
