@@ -233,6 +233,9 @@ void cm_measure_roof(QObject*, object* o)
     box.reset();
     if (space) {
         if (result == 1) {
+            // The mitres and the door systems beneath follow the new place.
+            update_roof_joints(*space);
+            fit_door_systems_to_roofs(*space);
             space->request_undo(r);
         } else {
             space->request_revert(r);

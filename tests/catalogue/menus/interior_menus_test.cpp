@@ -824,6 +824,33 @@ TEST_F(interior_menus, TheExtendedRoofIsMeasuredAgainAndKeptOnlyAfterOk)
     EXPECT_EQ(beeps, 1) << "another object";
 }
 
+// Measured onto a neighbour's right front corner (300 along x, 200 along z),
+// the roof mitres that corner in the same undo step.
+TEST_F(interior_menus, AnExtendedRoofMeasuredOverANeighbourMitresItsCorner)
+{
+    auto* neighbour = new zel::interior_roof(nullptr);
+    space->add_object(neighbour);
+    neighbour->set_position({2000, 20000, 2000});
+    neighbour->set_size({10000, neighbour->get_size().y, 4000});
+    auto* r = new zel::extended_roof(nullptr);
+    space->add_object(r);
+    r->set_position({30000, 20000, 20000});
+    r->set_size({5000, r->get_size().y, 4000});
+    zel::update_roof_joints(*space);
+    ASSERT_EQ(neighbour->get_board_shape().corner_mitre(3).leg_along_side(), 0);
+    const zel::roof_measure_dialog previous = zel::set_roof_measure_dialog([](zel::placebox& box) {
+        box.set_position({11700, 20000, 5800});
+        return 1;
+    });
+    undo_steps = 0;
+    zel::menus::cm_measure_roof(nullptr, r);
+    zel::set_roof_measure_dialog(previous);
+    EXPECT_EQ(r->get_position(), vector3<int>(11700, 20000, 5800));
+    EXPECT_EQ(neighbour->get_board_shape().corner_mitre(3).leg_along_side(), 300);
+    EXPECT_EQ(neighbour->get_board_shape().corner_mitre(3).leg_along_previous(), 200);
+    EXPECT_EQ(undo_steps, 1);
+}
+
 TEST_F(interior_menus, AnObjectOfNoInteriorClassAddsNothing)
 {
     plain_object plain;
