@@ -50,6 +50,15 @@ roof_measure_dialog set_roof_measure_dialog(roof_measure_dialog dialog)
     return previous;
 }
 
+int show_roof_measure_dialog(placebox& box, const char* what)
+{
+    if (!measure_dialog()) {
+        log_error(std::string("the roof measuring dialog is not available: ") + what);
+        return 0;
+    }
+    return measure_dialog()(box);
+}
+
 interior_roof_placer::interior_roof_placer(translation_repository* repository, object_space* space, bool extended)
     : m_repository(repository), m_space(space), m_box(std::make_unique<placebox>(repository)), m_extended(extended)
 {
@@ -176,12 +185,11 @@ bool interior_roof_placer::commit()
     int result = 1;
     if (m_extended) {
         m_roof->set_precise_placing(true);
-        if (!measure_dialog()) {
-            log_error("the roof measuring dialog is not available: the extended roof is not added");
+        result = show_roof_measure_dialog(*m_box, "the extended roof is not added");
+        if (result == 0) {
             beep_refused_placing();
             return false;
         }
-        result = measure_dialog()(*m_box);
     }
     if (result != 1) {
         return false;

@@ -81,5 +81,8 @@ using roof_measure_dialog = std::function<int(placebox& box)>;
 // Installs the dialog (the program, tests) and answers the one before.
 // Without one an extended roof is not committed (a log line says so).
 roof_measure_dialog set_roof_measure_dialog(roof_measure_dialog dialog);
+// Shows the installed dialog on the box and answers its result; 0 (and a
+// log line naming what was not measured) when none is installed.
+int show_roof_measure_dialog(placebox& box, const char* what);
 
 } // namespace zel

@@ -3,6 +3,7 @@
 
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/editing/roof_placer.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/wall_objects.h"
@@ -15,9 +16,13 @@
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/roofs/roof.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace zel::menus {
 
@@ -193,6 +198,49 @@ void cm_flip_glass_door(QObject*, object* o)
         door->set_hinge_side(1 - side);
     }
     undo_on(*door, door);
+}
+
+void cm_measure_roof(QObject*, object* o)
+{
+    auto* r = dynamic_cast<extended_roof*>(o);
+    if (!r) {
+        command_beep();
+        return;
+    }
+    object_space* space = r->get_object_space();
+    auto box = std::make_unique<placebox>(r->get_repository());
+    const bool was_precise = r->precise_placing();
+    r->set_precise_placing(true);
+    box->set_master(r);
+    box->set_rotation(r->get_rotation());
+    box->set_position(r->get_position());
+    box->set_size(r->get_size());
+    if (space) {
+        space->add_object(box.get());
+    }
+    const int result = show_roof_measure_dialog(*box, "the roof is not measured");
+    if (result == 0) {
+        box->set_master(nullptr);
+        box.reset();
+        r->set_precise_placing(was_precise);
+        command_beep();
+        return;
+    }
+    r->set_position(box->get_position());
+    r->set_size(box->get_size());
+    box->set_master(nullptr);
+    // Deleting the box takes it out of the design before the undo step.
+    box.reset();
+    if (space) {
+        if (result == 1) {
+            // The mitres and the door systems beneath follow the new place.
+            update_roof_joints(*space);
+            fit_door_systems_to_roofs(*space);
+            space->request_undo(r);
+        } else {
+            space->request_revert(r);
+        }
+    }
 }
 
 void cm_toggle_thickener(QObject*, object* o)

@@ -38,6 +38,15 @@ void cm_flip_corner(QObject* sender, object* o);
 // step on the door; another object beeps.
 void cm_flip_glass_door(QObject* sender, object* o);
 
+// An extended roof measured again in the roof measuring dialog on a placing
+// box that starts at the roof's turn, place and size: whatever the answer
+// the roof takes the box's place and size, then OK mitres the roofs again,
+// fits the door systems beneath and takes one undo step on the roof, and
+// any other answer reverts the design to the last one. The
+// roof stays precise-placed. Without the dialog: a log line and a beep, the
+// roof untouched. Another object beeps.
+void cm_measure_roof(QObject* sender, object* o);
+
 // The thickener of a small Servetto pull-out, switched over.
 void cm_toggle_thickener(QObject* sender, object* o);
 // The thickener of a lift's left (0) or right (1) side, switched over.

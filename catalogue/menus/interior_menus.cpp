@@ -929,7 +929,6 @@ void quorvane_bcm_visitor::visit(gandor_shelf&) {}
 
 void quorvane_bcm_visitor::visit(Vintravar_module&) {}
 
-void quorvane_bcm_visitor::visit(shelf_sennet&) {}
 
 void quorvane_bcm_visitor::visit(pellam_module&) {}
 
@@ -992,6 +991,7 @@ void quorvane_bcm_visitor::visit(extended_roof& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_roof);
     add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
     add_set_distance_entry(sub, o);
 }
@@ -1005,8 +1005,11 @@ void quorvane_bcm_visitor::visit(backpanel& o)
     add_delete_entry(add_object_submenu(o), o);
 }
 
-// The long corner sub-shelf offers nothing, nor do its base classes.
+// The long corner sub-shelf and the Sennet bookshelf's shelves offer
+// nothing, nor do their base classes.
 void quorvane_bcm_visitor::visit(corner_sub_shelf_long&) {}
+
+void quorvane_bcm_visitor::visit(shelf_sennet&) {}
 
 void quorvane_bcm_visitor::visit(drawer_variable_section_divider& divider)
 {

@@ -9,6 +9,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/wall_attachment.h"
+#include "catalogue/editing/roof_placer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
@@ -26,7 +27,9 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/roofs/roof.h"
 #include "catalogue/turning_doors/grooves_holder.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
@@ -86,6 +89,15 @@ struct interior_menus : ::testing::Test
         board = new zel::shelf(nullptr);
         EXPECT_TRUE(m->add_child_object(board));
         return m;
+    }
+
+    int boxes_in_space() const
+    {
+        int n = 0;
+        for (const auto& [id, o] : space->get_objects()) {
+            n += dynamic_cast<zel::placebox*>(o) ? 1 : 0;
+        }
+        return n;
     }
 
     // A plug-in menu item with the tag, as the builder makes them.
@@ -702,7 +714,6 @@ TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
     EXPECT_FALSE(right->isEnabled());
 }
 
-// An object of no interior class, or none at all, leaves the menu empty.
 TEST_F(interior_menus, TheSennetDoorsMenuFlipsItsHingeSideWithOneUndoStep)
 {
     auto* door = new zel::glass_door_sennet(nullptr);
@@ -730,6 +741,114 @@ TEST_F(interior_menus, TheSennetDoorsMenuFlipsItsHingeSideWithOneUndoStep)
     beeps = 0;
     zel::menus::cm_flip_glass_door(nullptr, board);
     EXPECT_EQ(beeps, 1) << "another object";
+}
+
+// "UICM_EXACTPOSITION" of an extended roof: the measuring dialog works on a
+// placing box in the design that starts where the roof lies; the roof takes
+// what the box shows after any answer, OK keeps it in one undo step, Cancel
+// and OK in error revert; the box is gone from the design before either.
+TEST_F(interior_menus, TheExtendedRoofIsMeasuredAgainAndKeptOnlyAfterOk)
+{
+    auto* r = new zel::extended_roof(nullptr);
+    space->add_object(r);
+    r->set_rotation(90);
+    r->set_position({3000, 23000, 1000});
+    r->set_size({20000, r->get_size().y, 6000});
+    const vector3<int> size = r->get_size();
+    int reverts = 0;
+    space->on_revert = [&](zel::object* o) {
+        ++reverts;
+        EXPECT_EQ(o, r);
+        EXPECT_EQ(boxes_in_space(), 0) << "the box leaves the design first";
+    };
+    space->on_snapshot = [&](zel::object* o) {
+        ++undo_steps;
+        EXPECT_EQ(o, r);
+        EXPECT_EQ(boxes_in_space(), 0) << "the box leaves the design first";
+    };
+    QMenu menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, r, {}, nullptr));
+    QMenu* sub = submenu(menu, "menu_" + r->class_id());
+    ASSERT_NE(sub, nullptr);
+    QAction* measure = entry(sub, "UICM_EXACTPOSITION");
+    ASSERT_NE(measure, nullptr);
+    const struct
+    {
+        int answer;
+        int undo_steps;
+        int reverts;
+    } cases[] = {{1, 1, 0}, {2, 0, 1}, {3, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const vector3<int> start = r->get_position();
+        const zel::roof_measure_dialog previous = zel::set_roof_measure_dialog([&](zel::placebox& box) {
+            EXPECT_EQ(box.get_master(), r);
+            EXPECT_EQ(box.get_object_space(), space.get());
+            EXPECT_DOUBLE_EQ(box.get_rotation(), 90);
+            EXPECT_EQ(box.get_position(), start);
+            EXPECT_EQ(box.get_size(), r->get_size());
+            box.set_position(start + vector3<int>(500, 0, 0));
+            box.set_size({18000, size.y, 6500});
+            return c.answer;
+        });
+        undo_steps = 0;
+        reverts = 0;
+        measure->trigger();
+        zel::set_roof_measure_dialog(previous);
+        EXPECT_EQ(r->get_position(), start + vector3<int>(500, 0, 0));
+        EXPECT_EQ(r->get_size(), vector3<int>(18000, size.y, 6500));
+        EXPECT_TRUE(r->precise_placing());
+        EXPECT_EQ(undo_steps, c.undo_steps);
+        EXPECT_EQ(reverts, c.reverts);
+        EXPECT_EQ(boxes_in_space(), 0);
+    }
+
+    // Without the dialog the roof stays as it is and the user hears it.
+    const zel::roof_measure_dialog previous = zel::set_roof_measure_dialog(nullptr);
+    r->set_precise_placing(false);
+    const vector3<int> position = r->get_position();
+    undo_steps = 0;
+    reverts = 0;
+    beeps = 0;
+    measure->trigger();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(r->get_position(), position);
+    EXPECT_FALSE(r->precise_placing());
+    EXPECT_EQ(undo_steps + reverts, 0);
+    EXPECT_EQ(boxes_in_space(), 0);
+    zel::set_roof_measure_dialog(previous);
+
+    beeps = 0;
+    module_with_shelf();
+    zel::menus::cm_measure_roof(nullptr, board);
+    EXPECT_EQ(beeps, 1) << "another object";
+}
+
+// Measured onto a neighbour's right front corner (300 along x, 200 along z),
+// the roof mitres that corner in the same undo step.
+TEST_F(interior_menus, AnExtendedRoofMeasuredOverANeighbourMitresItsCorner)
+{
+    auto* neighbour = new zel::interior_roof(nullptr);
+    space->add_object(neighbour);
+    neighbour->set_position({2000, 20000, 2000});
+    neighbour->set_size({10000, neighbour->get_size().y, 4000});
+    auto* r = new zel::extended_roof(nullptr);
+    space->add_object(r);
+    r->set_position({30000, 20000, 20000});
+    r->set_size({5000, r->get_size().y, 4000});
+    zel::update_roof_joints(*space);
+    ASSERT_EQ(neighbour->get_board_shape().corner_mitre(3).leg_along_side(), 0);
+    const zel::roof_measure_dialog previous = zel::set_roof_measure_dialog([](zel::placebox& box) {
+        box.set_position({11700, 20000, 5800});
+        return 1;
+    });
+    undo_steps = 0;
+    zel::menus::cm_measure_roof(nullptr, r);
+    zel::set_roof_measure_dialog(previous);
+    EXPECT_EQ(r->get_position(), vector3<int>(11700, 20000, 5800));
+    EXPECT_EQ(neighbour->get_board_shape().corner_mitre(3).leg_along_side(), 300);
+    EXPECT_EQ(neighbour->get_board_shape().corner_mitre(3).leg_along_previous(), 200);
+    EXPECT_EQ(undo_steps, 1);
 }
 
 TEST_F(interior_menus, AnObjectOfNoInteriorClassAddsNothing)

@@ -11,6 +11,7 @@
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/interiors/corner_parts.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/roofs/roof.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/system.h"
@@ -278,8 +279,9 @@ TEST_F(menu_builder, BuildingMenusChangesNothing)
 }
 
 // The boards' entries by their line: the Rundvik family's lines offer the
-// edge bands of internal sides and pull shelves, every line those of a roof;
-// the long corner sub-shelf offers nothing.
+// edge bands of internal sides and pull shelves, every line those of a roof
+// (which is also measured again and measured to); the long corner sub-shelf
+// and the Sennet bookshelf's shelf offer nothing, not even a shelf's entries.
 TEST_F(menu_builder, TheBoardsOfferTheirEdgeBandsByTheirLine)
 {
     const rundvik_info rundvik;
@@ -296,9 +298,10 @@ TEST_F(menu_builder, TheBoardsOfferTheirEdgeBandsByTheirLine)
         {"pull shelf, Rundvik", new zel::pull_shelf(nullptr), &rundvik, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
         {"pull shelf, another line", new zel::pull_shelf(nullptr), &line, {"UIGEN_DELETE"}},
         {"extended roof", new zel::extended_roof(nullptr), nullptr,
-         {"UIGEN_DELETE", "UICM_EDGE_BANDING", "UIGEN_SET_DISTANCE_TO"}},
+         {"UIGEN_DELETE", "UICM_EXACTPOSITION", "UICM_EDGE_BANDING", "UIGEN_SET_DISTANCE_TO"}},
         {"back panel", new zel::backpanel(nullptr), &line, {"UIGEN_DELETE"}},
         {"long corner sub-shelf", new zel::corner_sub_shelf_long(nullptr), &line, {}},
+        {"Sennet shelf", new zel::shelf_sennet(nullptr), &line, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
