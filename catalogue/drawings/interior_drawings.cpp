@@ -342,14 +342,15 @@ void draw_depth_level_measures(const drawing_ptr& d, const interior& i)
         std::any_of(modules.begin(), modules.end(), [](const module* m) { return m->has_back_panel(); });
     const std::vector<int> levels = get_depth_levels(i);
     const interior_info* p = i.get_interior_info();
-    const int rule = p ? p->get_size_rule() : 0;
     const int e = !levels.empty() && levels.front() >= 2500 ? 60 : 0;
     for (std::size_t k = 1; k <= levels.size(); ++k) {
         int depth = levels[k - 1];
         if (any_back_panel && p && !p->depth_excludes_backpanel()) {
             depth -= policy_backpanel_space(p);
         }
-        const int z = depth - rule;
+        // The line's size rule is a rule for the room's free bounds, no
+        // length: the lines end at the level itself (D-1580).
+        const int z = depth;
         const int x = -25 * static_cast<int>(k);
         auto* l = new printer::overlays::label();
         refcount_ptr<printer::overlays::basic> held(l);

@@ -142,6 +142,12 @@ void qtx_export_builder::add_entry_lines(const refcount_ptr<printer::article_ent
         for (const refcount_ptr<qtx_feature>& f : coded->get_qtx_features(info.features)) {
             if (f) {
                 item->features.push_back(f);
+                // -1 is the value of a feature the part could not describe
+                // (a colour without QTX number, an unknown line or type).
+                if (f->value == -1) {
+                    report("Kenmerk " + std::to_string(f->number) + " " + f->description + ": " +
+                           f->value_description);
+                }
             }
         }
         own.push_back(item);

@@ -2,7 +2,9 @@
 // QTX article code, taken from the order document's entry trees (an entry's
 // own items before its children's, equal items of one entry merged into one
 // with the summed quantity), written as "ZELFN_<order number>.xml" into the
-// export folder through the host. Progress goes to the sink as text lines.
+// export folder through the host. Progress goes to the sink as text lines;
+// a feature a part gives as -1 (a colour without QTX number, an unknown line)
+// is exported as it is and told after the part's line.
 //
 // The file name is checked before anything is written: an empty export
 // folder, or an order number holding a path separator, ".." or a control

@@ -9,6 +9,7 @@
 
 namespace catalogue_carcass_qtx_records_test {
 
+using carcass_test_support::carcass_module;
 using carcass_test_support::carcass_test;
 using carcass_test_support::test_blende;
 using carcass_test_support::test_internal_side;
@@ -75,6 +76,92 @@ TEST_F(QtxRecords, AShelfOfTheVardunLinesDescribesItsBlendesAndSides)
     const brekko_info brekko;
     EXPECT_EQ(zel::qtx_shelf_I003::get_line_type(&brekko), 21) << "by the line's own class";
     EXPECT_EQ(zel::qtx_shelf_I003::get_line_type(nullptr), -1);
+}
+
+// Every pattern of blendes under and over the halves of a Vardun shelf: nine
+// write their "Bewerking", the others keep the default, or the width of the
+// one inner side under the shelf.
+TEST_F(QtxRecords, TheBlendePatternsOfAVardunShelfWriteItsBewerking)
+{
+    const rundvik_info rundvik;
+    const std::pair<int, std::string> none{9999, "nvt"};
+    const struct
+    {
+        bool bl, br, al, ar, inner_side;
+        std::pair<int, std::string> machining, kind;
+        int blende_width; // mm; 0: none listed
+    } cases[] = {
+        {false, false, false, false, false, none, {1, "std"}, 0},
+        {true, true, false, false, false, {1, "Li + re onder"}, {11, "Bovenpl. blende"}, 450},
+        {false, false, true, true, false, {2, "Li + re boven"}, {12, "Onderpl. blende"}, 350},
+        {true, false, false, false, false, {3, "Li onder"}, {11, "Bovenpl. blende"}, 400},
+        {false, false, true, false, false, {4, "Li boven"}, {12, "Onderpl. blende"}, 300},
+        {false, true, false, false, false, {5, "Re onder"}, {11, "Bovenpl. blende"}, 450},
+        {false, false, false, true, false, {6, "Re boven"}, {12, "Onderpl. blende"}, 350},
+        {true, true, true, true, false, {7, "Li + re onder + boven"}, {13, "Tussenpl. blende"}, 450},
+        {true, false, true, false, false, {8, "Li onder + boven"}, {13, "Tussenpl. blende"}, 400},
+        {false, true, false, true, false, {9, "Re onder + boven"}, {13, "Tussenpl. blende"}, 450},
+        // The seven patterns outside the table.
+        {true, false, false, true, false, none, {13, "Tussenpl. blende"}, 400},
+        {false, true, true, false, false, none, {13, "Tussenpl. blende"}, 450},
+        {true, true, true, false, false, none, {13, "Tussenpl. blende"}, 450},
+        {true, true, false, true, false, none, {13, "Tussenpl. blende"}, 450},
+        {true, false, true, true, false, none, {13, "Tussenpl. blende"}, 400},
+        {false, true, true, true, false, none, {13, "Tussenpl. blende"}, 450},
+        {false, false, false, false, true, {19, "nvt"}, {2, "Boven tussenzijde"}, 0},
+        // With an inner side: its width unless a pattern writes over it.
+        {true, false, false, true, true, {19, "nvt"}, {-1, "Foutieve combinatie, blendes en tussenzijde"}, 400},
+        {true, false, false, false, true, {3, "Li onder"}, {-1, "Foutieve combinatie, blendes en tussenzijde"}, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bl << c.br << c.al << c.ar << " side " << c.inner_side);
+        auto* m = new carcass_module(&texts);
+        m->set_interior_info(&line);
+        m->set_size({10000, 20000, 4740});
+        m->set_internal_width(10000);
+        space->add_object(m);
+        auto* s = child(m, new zel::shelf(&texts), {0, 5000, 0}, {10000, 190, 4740});
+        s->set_interior_info(&rundvik);
+        // Under the shelf up to its bottom, over it from its top; widths 400, 450, 300 and 350 mm.
+        if (c.bl) {
+            child(m, new test_blende, {0, 3000, 4740}, {4000, 2000, 190});
+        }
+        if (c.br) {
+            child(m, new test_blende, {5500, 3000, 4740}, {4500, 2000, 190});
+        }
+        if (c.al) {
+            child(m, new test_blende, {0, 5190, 4740}, {3000, 2000, 190});
+        }
+        if (c.ar) {
+            child(m, new test_blende, {6500, 5190, 4740}, {3500, 2000, 190});
+        }
+        if (c.inner_side) {
+            child(m, new test_internal_side, {4800, 1000, 0}, {190, 4000, 4740});
+        }
+        zel::qtx_shelf_I003 record;
+        record.fill(*s);
+        EXPECT_EQ(value_of(record.get_field(shelf_field::machining)), c.machining);
+        EXPECT_EQ(value_of(record.get_field(shelf_field::kind)), c.kind);
+        EXPECT_EQ(value_of(record.get_field(shelf_field::blende_width)),
+                  c.blende_width ? std::make_pair(c.blende_width, std::string("mm")) : none);
+        space->remove_object(m);
+        delete m;
+    }
+}
+
+// A colour the catalogue gives no QTX number: the features still go out, with
+// -1 and the reason as their value description.
+TEST_F(QtxRecords, AColourWithoutQtxNumberIsListedAsMinusOneWithItsText)
+{
+    zel::shelf* s = shelf_at(5000);
+    s->set_color(colors["OAK"]);
+    ASSERT_TRUE(s->get_color() == colors["OAK"]);
+    std::map<int, std::pair<int, std::string>> listed;
+    for (const auto& f : s->get_qtx_features({})) {
+        listed[f->number] = {f->value, f->value_description};
+    }
+    EXPECT_EQ(listed[392], std::make_pair(-1, std::string("Geen QTX code gevonden voor kleur: OAK/OAK"))) << "Decor";
+    EXPECT_EQ(listed[391], std::make_pair(-1, std::string("Onbekend interieur kleur type"))) << "Materiaal";
 }
 
 TEST_F(QtxRecords, GlassSteelAndSlopedShelves)

@@ -444,14 +444,22 @@ TEST_F(interior_views, the_depth_levels_stand_left_of_the_plan_25_units_apart)
     const struct
     {
         std::vector<int> depths;
+        int size_rule; // the line's rule for the room's free bounds
         std::vector<std::string> expected;
     } cases[] = {
-        // From 2500 on the column shifts 60 units down; the size rule takes nothing off.
+        // From 2500 on the column shifts 60 units down.
         {{4740},
+         0,
+         {"label s(0,0) p(-25,40) \"474\" right centre r90", "line s(0,4740) p(-10,0) -> s(0,4740) p(-35,0) w1",
+          "line s(0,0) p(-25,100) -> s(0,4740) p(-25,10) w1", "line s(0,0) p(-25,30) -> s(0,0) p(-25,0) w1"}},
+        // The size rule is no length: the lines end at the level all the same.
+        {{4740},
+         100,
          {"label s(0,0) p(-25,40) \"474\" right centre r90", "line s(0,4740) p(-10,0) -> s(0,4740) p(-35,0) w1",
           "line s(0,0) p(-25,100) -> s(0,4740) p(-25,10) w1", "line s(0,0) p(-25,30) -> s(0,0) p(-25,0) w1"}},
         // A level of 1500 or less gets a short stroke instead of a line from the back.
         {{3000, 1200, 3000},
+         0,
          {"label s(0,0) p(-25,-20) \"120\" right centre r90", "line s(0,1200) p(-10,0) -> s(0,1200) p(-35,0) w1",
           "line s(0,1200) p(-25,0) -> s(0,1200) p(-25,10) w1", "line s(0,0) p(-25,-30) -> s(0,0) p(-25,-60) w1",
           "label s(0,0) p(-50,-20) \"300\" right centre r90", "line s(0,3000) p(-10,0) -> s(0,3000) p(-60,0) w1",
@@ -465,6 +473,9 @@ TEST_F(interior_views, the_depth_levels_stand_left_of_the_plan_25_units_apart)
             modules.push_back(held.back().get());
         }
         test_interior* i = interior_of(modules);
+        catalogue_doubles::interior_info_double line;
+        line.size_rule = c.size_rule;
+        i->policy = &line;
         drawing_ptr d(new order_drawing());
         draw_depth_level_measures(d, *i);
         EXPECT_EQ(texts(d), c.expected);

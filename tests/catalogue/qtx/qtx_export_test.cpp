@@ -383,4 +383,28 @@ TEST_F(qtx_export_order, the_files_are_valid_against_the_schema_and_one_without_
     EXPECT_FALSE(valid_against_schema(without)) << text;
 }
 
+TEST_F(qtx_export_order, a_feature_the_part_could_not_describe_is_told_and_still_exported)
+{
+    const std::string no_number = "Geen QTX code gevonden voor kleur: Z002/COL_Z002_ZWART";
+    zel::qtx_export_builder builder;
+    builder.build_from({tree(entry("Legplank", "1.A",
+                                   {part("I003", {feature(5, 19), feature(392, -1, "Decor", no_number),
+                                                  feature(391, -1, "Materiaal", "Onbekend interieur kleur type")})}))},
+                       sink());
+    ASSERT_EQ(progress.size(), 4u);
+    EXPECT_EQ(progress[1].rfind("Object met qtx art-no I003 ", 0), 0u) << progress[1];
+    EXPECT_EQ(progress[2], "Kenmerk 392 Decor: " + no_number);
+    EXPECT_EQ(progress[3], "Kenmerk 391 Materiaal: Onbekend interieur kleur type");
+
+    xml::tag order("ORDER");
+    order.add_subtag(builder.create_line_items_tag());
+    const fs::path file = folder / "inside" / "ZELFN_Q-1234.xml";
+    ASSERT_TRUE(host.save_xml(file.string(), &order));
+    const std::string text = read_text(file);
+    EXPECT_NE(text.find("<FNAME>392</FNAME>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<FVALUE>-1</FVALUE>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<FVALUE_DESC>" + no_number + "</FVALUE_DESC>"), std::string::npos) << text;
+    EXPECT_TRUE(valid_against_schema(file)) << text;
+}
+
 } // namespace catalogue_qtx_export_test
