@@ -5787,7 +5787,9 @@ TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFr
 
     script = "wait 2500; design; picture render_panel " + plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
-             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
+             // On the 3D window's map: the viewpoint near the front wall, aimed at the run.
+             "; trigger aPerspectiveView; await QDialog; wait 2000; clickat Form3D/NavigationBox 112 138; wait 500; "
+             "clickat Form3D/NavigationBox 112 28; wait 1500; picture Form3D " + window_3d.string() +
              "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
