@@ -1241,6 +1241,45 @@ TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_re
     EXPECT_NE(text.find("priced on request; the total is not complete"), std::string::npos) << text;
 }
 
+// Renames every saved product line of the tree; answers how many it renamed.
+int rename_lines(xml::tag& t, const std::string& id)
+{
+    int renamed = 0;
+    if (t.get_name() == "interior_info") {
+        t.set_value(id);
+        ++renamed;
+    }
+    for (xml::tag* child : t.get_subtags()) {
+        renamed += rename_lines(*child, id);
+    }
+    return renamed;
+}
+
+// A design file naming a product line the catalogue does not have: the
+// reading tells it, the part read is listed on request and told again.
+TEST_F(interiors_order, a_part_read_with_an_unknown_product_line_is_told_and_listed_on_request)
+{
+    auto* shelf = new zel::shelf(&catalogue_translations);
+    shelf->set_interior_info(line);
+    shelf->set_size(vector3<int>(8000, 220, 5800));
+    ASSERT_TRUE(space.add_object(shelf));
+    xml::tag saved;
+    space.write_to_xml(saved);
+    ASSERT_EQ(rename_lines(saved, "no_such_line"), 1);
+    zel::object_space loaded(nullptr);
+    loaded.read_from_xml(saved, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    auto* read = dynamic_cast<zel::shelf*>(loaded.find_object(shelf->get_id()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->get_interior_info(), nullptr);
+    EXPECT_EQ(log.count("no product line \"no_such_line\""), 1) << log.text();
+    EXPECT_EQ(listed_lines(*read, "qrv_shelf", 0),
+              std::vector<std::string>{"SH-080|22mm shelf| 800|1|on request"});
+    EXPECT_EQ(
+        log.count("The part " + read->get_id() + " (qrv_shelf) has no product line: its line is on request"),
+        1)
+        << log.text();
+}
+
 TEST_F(interiors_order, a_board_holding_a_piece_index_beyond_its_pieces_is_told_and_listed_whole)
 {
     banded<zel::floor_panel> floor;
