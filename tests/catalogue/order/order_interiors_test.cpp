@@ -38,6 +38,7 @@
 #include "modelbase/xml/tag.h"
 #include "order_document_support.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -126,6 +127,16 @@ struct interiors_order : catalogue
         p->set_size(size);
         p->set_position(position);
         return p;
+    }
+    // A first-generation drawer sub-module behind a locked door, filled with
+    // its drawers as placing fills it.
+    zel::drawer_sub_module* lock_sub_module_in(zel::object* parent, const vector3<int>& position)
+    {
+        auto* lock = part_in(parent, new zel::drawer_sub_module(&catalogue_translations), position,
+                             vector3<int>(2120, 3620, 3940));
+        lock->set_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK);
+        lock->fill_with_drawers();
+        return lock;
     }
 };
 
@@ -472,6 +483,53 @@ TEST_F(wardrobe, a_part_prints_an_empty_colour_only_in_the_main_colour_object_it
     EXPECT_TRUE(objects.empty());
 }
 
+// A stand-alone Vintra variable element; its block lists its own line.
+class vintra_element : public model_stubs::interior_object_stub<zel::Vintra_variable>
+{
+public:
+    explicit vintra_element(const interior_info* line)
+        : interior_object_stub(&catalogue_translations), m_line(line)
+    {
+        set_size(vector3<int>(6000, 7200, 4500));
+    }
+    const interior_info* get_interior_info() const override { return m_line; }
+    std::string class_id() const override { return "qrv_vintra_variable"; }
+    std::string get_article_code() const override { return "SH-080"; }
+    std::string get_display_name() const override { return "Vintra element"; }
+    bool is_color_allowed(const refcount_ptr<zel::object_color>&) const override { return true; }
+    bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }
+    int get_undercarriage_type() const override { return 0; }
+    int get_filling_type() const override { return 0; }
+
+private:
+    const interior_info* m_line;
+};
+
+// The element comes after the white interior and is white itself: the
+// interior's main colour must not blank its colour cell.
+TEST_F(wardrobe, a_vintra_element_after_an_interior_prints_its_colour_even_in_the_interiors_main_colour)
+{
+    vintra_element element(line);
+    element.set_color(white);
+    ASSERT_EQ(element.get_color(), white);
+    dr_document_builder builder;
+    builder.refresh_object_lists();
+    ASSERT_EQ(builder.order_objects, std::vector<zel::object*>{interior});
+    // A stand-alone element is an order object of its own, after the interior.
+    builder.order_objects.push_back(&element);
+    const refcount_ptr<printer::document> d(new printer::document);
+    printer::add_interiors_section(builder, d);
+    const std::string text = document_text(*d);
+    const std::size_t block = text.find("  text2: Vintra element");
+    ASSERT_NE(block, std::string::npos) << text;
+    EXPECT_NE(text.substr(0, block).find("|   1 |MS-STD|I001|22 mm module side (back-panel profile)||"),
+              std::string::npos)
+        << "the interior's own parts in its main colour print none\n"
+        << text;
+    EXPECT_NE(text.find("|   1 |SH-080||Vintra element|A003|", block), std::string::npos) << text;
+    EXPECT_EQ(builder.current_main_color, refcount_ptr<zel::object_color>());
+}
+
 TEST_F(interiors_order, an_interior_without_coloured_parts_shows_no_colour_as_three_dashes)
 {
     auto* interior = new run_interior(&catalogue_translations);
@@ -671,21 +729,50 @@ TEST_F(lock_rule_missing, a_lock_sub_module_without_its_bottom_board_rule_is_tol
     interior->set_interior_info(line);
     interior->set_size(vector3<int>(8440, 23490, 6000));
     ASSERT_TRUE(space.add_object(interior));
-    auto* lock = part_in(interior, new zel::drawer_sub_module(&catalogue_translations),
-                         vector3<int>(220, 0, 0), vector3<int>(2120, 3620, 3940));
-    lock->set_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK);
+    zel::drawer_sub_module* lock = lock_sub_module_in(interior, vector3<int>(220, 0, 0));
+    ASSERT_EQ(zel::find_descendants<zel::variable_size_drawer>(lock).size(), 2u);
     const std::string text = order_text();
     EXPECT_EQ(
         log.count("No article rule for qrv_fake_drawer_sub_module_bottom_shelf: the drawer sub-module " +
                   lock->get_id() + " is on request"),
         1)
         << log.text();
-    EXPECT_NE(text.find("|on request|on request|"), std::string::npos) << text;
-    for (zel::object* drawer : lock->get_child_objects()) {
-        if (dynamic_cast<zel::variable_size_drawer*>(drawer)) {
-            EXPECT_NE(text.find("(in drawer sub-module)"), std::string::npos) << text;
-        }
-    }
+    EXPECT_NE(text.find("|   1 |DSM-|I016|Drawer unit for a hinged door with lock H2|| 212  x  362  x  394 "
+                        "|on request|on request|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find(
+            "|   2 |VD-H1|I010|Variable-size drawer, inset H1 (in drawer sub-module)|| 212  x  119  x  362 "
+            "|    64.00|   128.00|"),
+        std::string::npos)
+        << "its drawers keep their price\n"
+        << text;
+}
+
+// The sub-module stands on the lower shelf of the left module.
+TEST_F(wardrobe, a_lock_sub_module_is_priced_with_its_bottom_board_and_lists_its_drawers_as_its_addons)
+{
+    zel::drawer_sub_module* lock = lock_sub_module_in(left, vector3<int>(0, 8220, 0));
+    ASSERT_EQ(zel::find_descendants<zel::variable_size_drawer>(lock).size(), 2u)
+        << "one drawer for each 123 mm step";
+    const std::string text = order_text();
+    // As wide as the sub-module, as deep as the module.
+    EXPECT_NE(
+        text.find(
+            "|   2 |VD-H1|I010|Variable-size drawer, inset H1 (in drawer sub-module)|| 212  x  119  x  600 "
+            "|    64.00|   128.00|"),
+        std::string::npos)
+        << text;
+    // The sub-module 212 and its bottom board 27.
+    EXPECT_NE(text.find("|   1 |DSM-|I016|Drawer unit for a hinged door with lock H2|| 212  x  362  x  394 "
+                        "|   239.00|   239.00|"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("|Highest drawer position|2|||"), std::string::npos)
+        << "the sub-module's drawers take no drawer position\n"
+        << text;
+    EXPECT_EQ(log.count("No article rule"), 0) << log.text();
 }
 
 // ---- The interior's own line, notes and remarks ----
@@ -990,6 +1077,147 @@ TEST_F(interiors_order, a_sennet_bookshelf_read_back_is_ordered_by_compartments_
     EXPECT_TRUE(by_code.count("SEN-DR"));
 }
 
+// ---- The part-line hooks ----
+
+// The hook of the row that names the type, as it was, given back when the
+// test leaves (the dispatch table is shared by the whole program).
+class kept_hook
+{
+public:
+    explicit kept_hook(std::string type_id) : m_type_id(std::move(type_id))
+    {
+        for (const printer::part_line_row& row : printer::part_line_dispatch()) {
+            if (std::find(row.type_ids.begin(), row.type_ids.end(), m_type_id) != row.type_ids.end()) {
+                m_hook = row.hook;
+                return;
+            }
+        }
+    }
+    ~kept_hook() { printer::set_part_line_hook(m_type_id, m_hook); }
+    kept_hook(const kept_hook&) = delete;
+    kept_hook& operator=(const kept_hook&) = delete;
+    const printer::part_line_hook& hook() const { return m_hook; }
+
+private:
+    std::string m_type_id;
+    printer::part_line_hook m_hook;
+};
+
+// "code|description|width|quantity|price" of each line, a child indented by "  ".
+std::vector<std::string> lines_of(const article_entry& root)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < root.get_child_count(); ++i) {
+        out.push_back(line_of(*root.get_child(i)));
+        for (const std::string& child : lines_of(*root.get_child(i))) {
+            out.push_back("  " + child);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> listed_lines(zel::object& o, const std::string& type_id, int options)
+{
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&o};
+    printer::add_interior_part_entries(builder, objects, type_id, tree, options);
+    return lines_of(*tree->get_root());
+}
+
+refcount_ptr<article_entry> extra_line(const char* description)
+{
+    refcount_ptr<article_entry> e(new article_entry);
+    e->set_article_code("QV-60560");
+    e->set_description(description);
+    e->set_price(util::price(util::decimal(7)));
+    return e;
+}
+
+// The shoe shelf's row has no step of its own: a hook set for it adds to
+// its main line, replaces it or drops it; the hook is handed the part, its
+// type, the call's options and the main line already made.
+TEST_F(interiors_order, a_hook_set_for_a_type_adds_to_replaces_or_drops_its_main_line)
+{
+    zel::shoe_shelf shelf(&catalogue_translations);
+    shelf.set_interior_info(line);
+    shelf.set_size(vector3<int>(8000, 400, 5000));
+    const std::vector<std::string> plain = listed_lines(shelf, "qrv_shoe_shelf", 0);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].substr(0, 14), "FT-SHOE-SHELF|") << plain[0];
+    const std::string main_line = plain[0];
+    const struct
+    {
+        const char* what;
+        printer::part_line_hook hook;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no hook", {}, {main_line}},
+        {"adds",
+         [](printer::part_line& p) { p.entry->add_child(extra_line("Mounting set")); },
+         {main_line, "  QV-60560|Mounting set||1|7"}},
+        {"replaces",
+         [](printer::part_line& p) { p.entry = extra_line("Shoe shelf set"); },
+         {"QV-60560|Shoe shelf set||1|7"}},
+        {"drops", [](printer::part_line& p) { p.keep = false; }, {}},
+    };
+    for (const auto& c : cases) {
+        const kept_hook kept("qrv_shoe_shelf");
+        ASSERT_FALSE(kept.hook()) << "the row has no step of its own";
+        std::vector<std::string> seen;
+        ASSERT_TRUE(printer::set_part_line_hook("qrv_shoe_shelf", [&](printer::part_line& p) {
+            seen.push_back(p.type_id + " " + std::to_string(p.options) + " " +
+                           (&p.object == &shelf && p.part == &shelf ? "the shelf " : "another object ") +
+                           line_of(*p.entry));
+            if (c.hook) {
+                c.hook(p);
+            }
+        }));
+        EXPECT_EQ(listed_lines(shelf, "qrv_shoe_shelf", article_entry::flag_no_colour), c.lines) << c.what;
+        EXPECT_EQ(seen,
+                  std::vector<std::string>{"qrv_shoe_shelf " + std::to_string(article_entry::flag_no_colour) +
+                                           " the shelf " + main_line})
+            << c.what;
+    }
+    EXPECT_EQ(listed_lines(shelf, "qrv_shoe_shelf", 0), plain) << "the hook is gone with the test";
+}
+
+// A hook replaces the step of its row; it extends it by calling the step it
+// replaces. A type that no row names takes no hook.
+TEST_F(interiors_order, a_hook_replaces_the_step_of_its_row_and_extends_it_by_calling_that_step)
+{
+    alu_banded_shelf shelf(&catalogue_translations);
+    shelf.set_interior_info(line);
+    shelf.set_size(vector3<int>(8000, 220, 5800));
+    const std::string shelf_line = "SH-080|22mm shelf| 800|1|29";
+    const std::string band_line = "  QV-60470|Edge band short aluminium| 800|1|5";
+    ASSERT_EQ(listed_lines(shelf, "qrv_shelf", 0), (std::vector<std::string>{shelf_line, band_line}));
+    {
+        const kept_hook kept("qrv_shelf");
+        ASSERT_TRUE(kept.hook()) << "the shelves' row has its step";
+        ASSERT_TRUE(printer::set_part_line_hook("qrv_shelf", [](printer::part_line&) {}));
+        EXPECT_EQ(listed_lines(shelf, "qrv_shelf", 0), std::vector<std::string>{shelf_line})
+            << "the band line was the step's";
+        const printer::part_line_hook step = kept.hook();
+        ASSERT_TRUE(printer::set_part_line_hook("qrv_shelf", [step](printer::part_line& p) {
+            step(p);
+            p.entry->add_child(extra_line("Shelf supports"));
+        }));
+        EXPECT_EQ(listed_lines(shelf, "qrv_shelf", 0),
+                  (std::vector<std::string>{shelf_line, band_line, "  QV-60560|Shelf supports||1|7"}));
+    }
+    EXPECT_EQ(listed_lines(shelf, "qrv_shelf", 0), (std::vector<std::string>{shelf_line, band_line}));
+
+    zel::plinth plinth(&catalogue_translations);
+    plinth.set_interior_info(line);
+    plinth.set_size(vector3<int>(8000, 700, 200));
+    const std::vector<std::string> plinth_lines = listed_lines(plinth, "qrv_plinth", 0);
+    const std::size_t rows = printer::part_line_dispatch().size();
+    EXPECT_FALSE(printer::set_part_line_hook("qrv_plinth", [](printer::part_line& p) { p.keep = false; }));
+    EXPECT_EQ(printer::part_line_dispatch().size(), rows) << "no row is added";
+    EXPECT_EQ(listed_lines(plinth, "qrv_plinth", 0), plinth_lines);
+}
+
 // ---- Values the document cannot use ----
 
 TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_rest_is_kept)
@@ -1011,6 +1239,45 @@ TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_re
         << "the shelves of the line keep their price\n"
         << text;
     EXPECT_NE(text.find("priced on request; the total is not complete"), std::string::npos) << text;
+}
+
+// Renames every saved product line of the tree; answers how many it renamed.
+int rename_lines(xml::tag& t, const std::string& id)
+{
+    int renamed = 0;
+    if (t.get_name() == "interior_info") {
+        t.set_value(id);
+        ++renamed;
+    }
+    for (xml::tag* child : t.get_subtags()) {
+        renamed += rename_lines(*child, id);
+    }
+    return renamed;
+}
+
+// A design file naming a product line the catalogue does not have: the
+// reading tells it, the part read is listed on request and told again.
+TEST_F(interiors_order, a_part_read_with_an_unknown_product_line_is_told_and_listed_on_request)
+{
+    auto* shelf = new zel::shelf(&catalogue_translations);
+    shelf->set_interior_info(line);
+    shelf->set_size(vector3<int>(8000, 220, 5800));
+    ASSERT_TRUE(space.add_object(shelf));
+    xml::tag saved;
+    space.write_to_xml(saved);
+    ASSERT_EQ(rename_lines(saved, "no_such_line"), 1);
+    zel::object_space loaded(nullptr);
+    loaded.read_from_xml(saved, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    auto* read = dynamic_cast<zel::shelf*>(loaded.find_object(shelf->get_id()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->get_interior_info(), nullptr);
+    EXPECT_EQ(log.count("no product line \"no_such_line\""), 1) << log.text();
+    EXPECT_EQ(listed_lines(*read, "qrv_shelf", 0),
+              std::vector<std::string>{"SH-080|22mm shelf| 800|1|on request"});
+    EXPECT_EQ(
+        log.count("The part " + read->get_id() + " (qrv_shelf) has no product line: its line is on request"),
+        1)
+        << log.text();
 }
 
 TEST_F(interiors_order, a_board_holding_a_piece_index_beyond_its_pieces_is_told_and_listed_whole)
