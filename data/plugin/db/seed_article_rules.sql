@@ -1232,3 +1232,36 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SEN-INT', 64.0), ('SEN-BP-0', 28.0), ('SEN-BP-1', 61.0), ('SEN-BP-2', 94.0), ('SEN-GP', 33.0),
     ('SEN-GTP', 41.0), ('SEN-DR', 118.0);
+
+-- ---- The dividers, decor profiles and dust brush the door frames offer ----
+-- Stand-in codes and prices chosen for the demo: one code per kind, whatever
+-- its length.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DIV_PROFILE_STD', 0), ('MC_DIV_PROFILE_STD_14MM', 0), ('MC_DIV_PROFILE_LUMO_VERTICAL', 0),
+    ('MC_DIV_PROFILE_ADAPTIVE', 0), ('MC_DIV_PROFILE_DORNIK', 0), ('MC_CARAVO_DIV_H', 0), ('MC_CARAVO_DIV_V', 0),
+    ('MC_CARAVO_DIV_V_GRIP', 0), ('MC_DECOR_PROFILE', 0), ('MC_DECOR_PROFILE_14MM', 0),
+    ('MC_DECOR_PROFILE_LUMO_VERT_SEGMENTED', 0), ('MC_STD_DUST_BRUSH', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DIV_PROFILE_STD', 'DV-STD'), ('MC_DIV_PROFILE_STD_14MM', 'DV-14'), ('MC_DIV_PROFILE_LUMO_VERTICAL', 'DV-LUMO-V'),
+    ('MC_DIV_PROFILE_ADAPTIVE', 'DV-ADAPT'), ('MC_DIV_PROFILE_DORNIK', 'DV-DORNIK'), ('MC_CARAVO_DIV_H', 'DV-CV-H'),
+    ('MC_CARAVO_DIV_V', 'DV-CV-V'), ('MC_CARAVO_DIV_V_GRIP', 'DV-CV-VG'), ('MC_DECOR_PROFILE', 'DP-STD'),
+    ('MC_DECOR_PROFILE_14MM', 'DP-14'), ('MC_DECOR_PROFILE_LUMO_VERT_SEGMENTED', 'DP-LUMO-VS'),
+    ('MC_STD_DUST_BRUSH', 'DB-DUST');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DIV_PROFILE_STD', 'qrv_div_profile_std'),
+    ('MC_DIV_PROFILE_STD_14MM', 'qrv_div_profile_std_14mm'),
+    ('MC_DIV_PROFILE_LUMO_VERTICAL', 'qrv_div_profile_lumo_vertical'),
+    ('MC_DIV_PROFILE_ADAPTIVE', 'qrv_div_profile_adaptive'),
+    ('MC_DIV_PROFILE_DORNIK', 'qrv_div_profile_dornik'),
+    ('MC_CARAVO_DIV_H', 'qrv_caravo_straight_h_div_profile_main'),
+    ('MC_CARAVO_DIV_V', 'qrv_caravo_straight_v_div_profile_main'),
+    ('MC_CARAVO_DIV_V_GRIP', 'qrv_caravo_straight_v_div_profile_grip_main'),
+    ('MC_DECOR_PROFILE', 'qrv_decor_profile'),
+    ('MC_DECOR_PROFILE_14MM', 'qrv_decor_profile_14mm'),
+    ('MC_DECOR_PROFILE_LUMO_VERT_SEGMENTED', 'qrv_decor_profile_lumo_vert_segmented'),
+    ('MC_STD_DUST_BRUSH', 'qrv_std_dust_brush');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DV-STD', 9.0), ('DV-14', 10.0), ('DV-LUMO-V', 11.0), ('DV-ADAPT', 10.0), ('DV-DORNIK', 11.0),
+    ('DV-CV-H', 14.0), ('DV-CV-V', 14.0), ('DV-CV-VG', 18.0), ('DP-STD', 6.0), ('DP-14', 7.0),
+    ('DP-LUMO-VS', 8.0), ('DB-DUST', 7.0);

@@ -6,8 +6,11 @@
 
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_grip.h"
+#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/covers.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/order/article_entry.h"
 #include "test_door_style.h"
@@ -205,6 +208,46 @@ TEST_F(seed_grips, the_selvi_round_and_the_caravo_angled_grip_start_in_an_alumin
         EXPECT_EQ(line->get_article_code(), r.code);
         EXPECT_EQ(line->get_description(), r.name);
         EXPECT_EQ(line->get_price(), util::price(util::decimal(r.price)));
+    }
+}
+
+// Each divider, decor profile and dust brush a door frame's button adds has an
+// order line of its own code and price, not "on request".
+TEST_F(seed_grips, each_divider_decor_profile_and_dust_brush_of_the_door_frames_has_its_code_and_price)
+{
+    using zel::doors::caravo::caravo_straight_h_div_profile_main;
+    using zel::doors::caravo::caravo_straight_v_div_profile_grip_main;
+    using zel::doors::caravo::caravo_straight_v_div_profile_main;
+    const struct
+    {
+        std::function<zel::object*()> make;
+        const char* code;
+        int cents;
+    } rows[] = {
+        {[] { return new div_profile_std(&catalogue_translations); }, "DV-STD", 900},
+        {[] { return new div_profile_std_14mm(&catalogue_translations); }, "DV-14", 1000},
+        {[] { return new div_profile_lumo_vertical(&catalogue_translations); }, "DV-LUMO-V", 1100},
+        {[] { return new div_profile_adaptive(&catalogue_translations); }, "DV-ADAPT", 1000},
+        {[] { return new div_profile_dornik(&catalogue_translations); }, "DV-DORNIK", 1100},
+        {[] { return new caravo_straight_h_div_profile_main(&catalogue_translations); }, "DV-CV-H", 1400},
+        {[] { return new caravo_straight_v_div_profile_main(&catalogue_translations); }, "DV-CV-V", 1400},
+        {[] { return new caravo_straight_v_div_profile_grip_main(&catalogue_translations); }, "DV-CV-VG", 1800},
+        {[] { return new decor_profile(&catalogue_translations); }, "DP-STD", 600},
+        {[] { return new decor_profile_14mm(&catalogue_translations); }, "DP-14", 700},
+        {[] { return new decor_profile_lumo_vert_segmented(&catalogue_translations); }, "DP-LUMO-VS", 800},
+        {[] { return new std_dust_brush(&catalogue_translations); }, "DB-DUST", 700},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        std::unique_ptr<zel::object> part(r.make());
+        printer::article_entry_tree_builder tree;
+        refcount_ptr<printer::article_entry> root(new printer::article_entry);
+        root->set_kind(printer::article_entry::kind_group);
+        tree.set_root(root);
+        const refcount_ptr<printer::article_entry> line =
+            tree.make_entry(part.get(), printer::article_entry::flag_no_size, false);
+        EXPECT_EQ(line->get_article_code(), r.code);
+        EXPECT_EQ(line->get_price(), util::price(util::decimal::from_cents(r.cents)));
     }
 }
 
