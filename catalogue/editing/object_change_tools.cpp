@@ -169,7 +169,8 @@ void mouse_add_gandor_shelf_light::activate()
     mouse_add_entity::activate();
 }
 
-void mouse_add_gandor_shelf_light::hover(int, int, vector3<int> point, std::vector<zel::sized_object*> candidates)
+void mouse_add_gandor_shelf_light::hover(int, int, vector3<int> point,
+                                         std::vector<zel::sized_object*> candidates)
 {
     zel::placebox* box = get_place_box();
     if (!box) {
