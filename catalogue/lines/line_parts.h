@@ -336,6 +336,17 @@ private:
     bool m_under_top = false;
 };
 
+// A Brantel hanging element that holds drawers; an element 600 mm high
+// switches between its two drawer variants.
+class brantel_hanging_element_drawer : public brantel_element_base
+{
+public:
+    explicit brantel_hanging_element_drawer(translation_repository* repository) : brantel_element_base(repository) {}
+
+    // Switches the drawer variant of an element 6000 high; others stay.
+    virtual void switch_drawer_variant() = 0;
+};
+
 // The top plate laid over a row of Brantel elements; it stores the id of
 // the element it is reported with.
 class brantel_top : public interior_object
@@ -434,6 +445,21 @@ class gandor_shelf : public shelf
 {
 public:
     explicit gandor_shelf(translation_repository* repository) : shelf(repository) {}
+
+    // A new shelf light (two spots at the front, the shelf's size) as the
+    // shelf's child.
+    virtual void add_shelf_light();
+};
+
+// A module of the Gandor interior; its rules for shelf lights are the line's.
+class gandor_module : public walled_module
+{
+public:
+    explicit gandor_module(translation_repository* repository) : walled_module(repository) {}
+
+    // Whether the shelf may carry a light: with new_light, whether a new
+    // light may be added to it.
+    virtual bool can_add_shelf_light(const shelf* s, bool new_light) const = 0;
 };
 
 // A Gandor drawer set: stacked drawers on a shelf over a module's inner
