@@ -384,6 +384,41 @@ TEST_F(placing_tools_window, BadTextKeepsTheValueAndIsTold)
     space->remove_object(&shelf);
 }
 
+// A reference that is no sized object (a wall) offers no width to measure
+// in: a distance typed is refused with the empty range, and the part keeps
+// the width it was drawn with, never 0.
+TEST_F(placing_tools_window, WithoutASizedReferenceThePartKeepsItsWidth)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::wall* wall = space->get_walls().begin()->second;
+    box_part hung("hung");
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_reference(wall);
+    box->set_position(vector3<int>(3000, 0, 0));
+    box->set_size(vector3<int>(6000, 1000, 4000));
+    {
+        TfMeasureWidthPos dialog;
+        dialog.translate();
+        dialog.set_placebox(box);
+        ASSERT_TRUE(show_and_wait(dialog));
+        EXPECT_EQ(dialog.eWidth->text().toStdString(), "600");
+        const std::string nothing = catalogue_translations.get_string("UIMSF_DISTLEFT") + ": " +
+                                    catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - 0 mm.";
+        ui.answer_message(platform::ui::answer::ok, nothing);
+        enter(dialog.eDistLeft, "0");
+        EXPECT_EQ(box->get_size().x, 6000);
+        EXPECT_EQ(box->get_position().x, 3000);
+        QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), 1);
+        EXPECT_EQ(box->get_size().x, 6000) << "the drawn width goes to the caller";
+    }
+    EXPECT_EQ(ui.calls().size(), 1u);
+    delete box;
+}
+
 // End sides and fitting panels hand out the drags that end in the
 // measuring dialog.
 TEST_F(placing_tools_window, EndSidesAndFittingPanelsHandOutTheirPreciseDrags)
