@@ -1096,4 +1096,16 @@ TEST_F(shelf_window, TheWidthToolOpensItsDialogOnlyWithAReference)
     EXPECT_EQ(dynamic_cast<const zel::sized_object*>(shelf->get_child_objects().front())->get_size().x, 7000);
 }
 
+// The plug-in's own collection offers the interior editing's wall-object and
+// hanging-element tools.
+TEST(placing_tools_wiring, ThePluginsCollectionOffersTheHangingElementTool)
+{
+    frame_collection& plugin = current_frame_collection();
+    object_placing_tool* hanging = plugin.get_hanging_element_tool();
+    ASSERT_NE(hanging, nullptr);
+    EXPECT_EQ(hanging->get_mouse_handler(), &collection_hanging_element_tool());
+    EXPECT_NE(hanging, plugin.get_precise_wall_tool());
+    release_collection_placing_tools();
+}
+
 } // namespace tests_catalogue_frames_placing_tools_window_test
