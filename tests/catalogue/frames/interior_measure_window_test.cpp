@@ -2,9 +2,10 @@
 // mm: the groups of the measure modes, sizes and distances typed and
 // confirmed with Enter, a distance too large cut to the free length, bad and
 // negative text, distances at a half turn, a box dragged open backwards,
-// the distance arrow, OK and Cancel; and the precise placing tool that opens
-// it on a click, adds the object only after OK and lets the parts it meets
-// make room for it.
+// the distance arrow (also on a turned object), OK and Cancel, OK refused
+// in a space shallower than the line's least depth; and the precise placing
+// tool that opens it on a click, adds the object only after OK and lets the
+// parts it meets make room for it.
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "../room_walls.h"

@@ -2,7 +2,9 @@
 // dialog, on the screen, in a room of 4000 x 3000 mm seen from above: the
 // precise tool adds after OK and ends on Cancel, the multi-object tool
 // places a list one by one with one undo step, the width-and-position dialog
-// in its reference, and the precise drags of end sides and fitting panels.
+// in its reference, and the precise drags of end sides and fitting panels;
+// the width-and-position, island and hanging-element tools, and the wall
+// dialog's arrows on walls turned against world x.
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/boards/board_panels.h"
