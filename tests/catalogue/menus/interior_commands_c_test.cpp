@@ -230,8 +230,10 @@ TEST_F(hinged_tops, ATaggedCommandSetsItsValueWithOneUndoStepOnItsObject)
          [&] { return int(velmo->is_top_extended_back()); }, velmo},
         {"top front back again", zel::menus::cm_velmo_top_front, top, 1,
          [&] { return int(velmo->is_top_extended_front()); }, velmo},
-        {"top thickness", zel::menus::cm_velmo_top_thickness, top, 380, [&] { return velmo->thickness; }, velmo},
-        {"island's own", zel::menus::cm_velmo_top_thickness, velmo, 120, [&] { return velmo->thickness; }, velmo},
+        {"top thickness", zel::menus::cm_velmo_top_thickness, top, 380, [&] { return velmo->thickness; },
+         velmo},
+        {"island's own", zel::menus::cm_velmo_top_thickness, velmo, 120, [&] { return velmo->thickness; },
+         velmo},
         {"interior floor to wall", zel::menus::cm_kalder_connect_type, run, 2,
          [&] { return run->get_preferred_connect(); }, run},
         {"interior floor to ceiling", zel::menus::cm_kalder_connect_type, run, 1,
@@ -413,7 +415,8 @@ TEST_F(hinged_tops, TheVelmoTopOffersItsEdgesAndThePolicysThicknesses)
     EXPECT_EQ(captions(*submenu(*sub, "GT_BACK")),
               (std::vector<std::string>{"UICM_MATCH_WITH_SIDE_FRONTS [x]", "UICM_MATCH_WITH_DRAWER_FRONTS"}));
     ASSERT_NE(submenu(*sub, "GT_THICKNESS"), nullptr);
-    EXPECT_EQ(captions(*submenu(*sub, "GT_THICKNESS")), (std::vector<std::string>{"12 mm", "22 mm [x]", "38 mm"}));
+    EXPECT_EQ(captions(*submenu(*sub, "GT_THICKNESS")),
+              (std::vector<std::string>{"12 mm", "22 mm [x]", "38 mm"}));
 
     reset_counts();
     entry(submenu(*sub, "GT_THICKNESS"), "38 mm")->trigger();
@@ -491,7 +494,8 @@ TEST_F(hinged_tops, TheConnectionLegAndPlateMenusShowTheObjectsState)
     fenn->set_leg_type(1);
     sub = object_menu(fenn);
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(captions(*sub), (std::vector<std::string>{"UIGEN_DELETE", "ODN_LEG_TYPE", "UIGEN_SET_DISTANCE_TO"}));
+    EXPECT_EQ(captions(*sub),
+              (std::vector<std::string>{"UIGEN_DELETE", "ODN_LEG_TYPE", "UIGEN_SET_DISTANCE_TO"}));
     EXPECT_EQ(captions(*submenu(*sub, "ODN_LEG_TYPE")),
               (std::vector<std::string>{"ODN_SQUARE_LEGS", "ODN_ROUND_LEGS [x]"}));
 
@@ -500,9 +504,10 @@ TEST_F(hinged_tops, TheConnectionLegAndPlateMenusShowTheObjectsState)
     plate->split_allowed = false;
     sub = object_menu(plate);
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(captions(*sub),
-              (std::vector<std::string>{"UIGEN_DELETE", "UICM_WIDEN", "UICM_SPLIT (off)", "UIGEN_SET_DISTANCE_TO"}));
-    EXPECT_EQ(captions(*submenu(*sub, "UICM_WIDEN")), (std::vector<std::string>{"GT_LEFT", "GT_RIGHT (off)"}));
+    EXPECT_EQ(captions(*sub), (std::vector<std::string>{"UIGEN_DELETE", "UICM_WIDEN", "UICM_SPLIT (off)",
+                                                        "UIGEN_SET_DISTANCE_TO"}));
+    EXPECT_EQ(captions(*submenu(*sub, "UICM_WIDEN")),
+              (std::vector<std::string>{"GT_LEFT", "GT_RIGHT (off)"}));
     reset_counts();
     entry(submenu(*sub, "UICM_WIDEN"), "GT_LEFT")->trigger();
     EXPECT_EQ(plate->widened, std::vector<int>{0});
@@ -526,9 +531,16 @@ TEST_F(hinged_tops, TheHingedFrontsOfferTheirFlipAndHingesAsTheirLineAllows)
         bool offers_wide_hinges;
         std::vector<std::string> entries;
     } cases[] = {
-        {"both edges, hinges offered", true, true, true,
+        {"both edges, hinges offered",
+         true,
+         true,
+         true,
          {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_155_DEG_HINGES [x]"}},
-        {"one edge", false, true, true, {"UIGEN_DELETE", "UICM_CORNER_FLIP (off)", "UICM_155_DEG_HINGES [x]"}},
+        {"one edge",
+         false,
+         true,
+         true,
+         {"UIGEN_DELETE", "UICM_CORNER_FLIP (off)", "UICM_155_DEG_HINGES [x]"}},
         {"hinges not offered", true, true, false, {"UIGEN_DELETE", "UICM_CORNER_FLIP"}},
         {"no door policy", true, false, true, {"UIGEN_DELETE", "UICM_CORNER_FLIP"}},
     };
