@@ -91,7 +91,7 @@ class top_plate : public model_stubs::interior_object_stub<zel::pellam_commode_t
 {
 public:
     top_plate() : interior_object_stub(nullptr) {}
-    bool can_widen(int side) const override { return widen_allowed[side]; }
+    bool can_widen(int side) const override { return (side == 0 || side == 1) && widen_allowed[side]; }
     void widen(int side) override { widened.push_back(side); }
     bool can_split() const override { return split_allowed; }
     void split() override { ++splits; }
@@ -224,11 +224,11 @@ TEST_F(hinged_tops, ATaggedCommandSetsItsValueWithOneUndoStepOnItsObject)
         std::function<int()> state;
         zel::object* undone;
     } cases[] = {
-        {"top front extended", zel::menus::cm_velmo_top_front, top, 0,
+        {"top front to the side fronts", zel::menus::cm_velmo_top_front, top, 0,
          [&] { return int(velmo->is_top_extended_front()); }, velmo},
-        {"top back extended", zel::menus::cm_velmo_top_back, top, 0,
+        {"top back to the side fronts", zel::menus::cm_velmo_top_back, top, 0,
          [&] { return int(velmo->is_top_extended_back()); }, velmo},
-        {"top front back again", zel::menus::cm_velmo_top_front, top, 1,
+        {"top front to the drawer fronts", zel::menus::cm_velmo_top_front, top, 1,
          [&] { return int(velmo->is_top_extended_front()); }, velmo},
         {"top thickness", zel::menus::cm_velmo_top_thickness, top, 380, [&] { return velmo->thickness; },
          velmo},
@@ -272,6 +272,8 @@ TEST_F(hinged_tops, AWrongObjectTagOrSenderBeepsAndChangesNothing)
     auto* wide = in_space(new plateau(15000));
     auto* plate = in_space(new top_plate);
     auto* outside = new bed;
+    auto* loose_door = new catalogue_doubles::turning_door_double;
+    loose_door->hinge_side = 1;
     const struct
     {
         const char* name;
@@ -298,6 +300,8 @@ TEST_F(hinged_tops, AWrongObjectTagOrSenderBeepsAndChangesNothing)
         {"widen a plateau", zel::menus::cm_widen_top_plate, wide, 0, true},
         {"split a plateau", zel::menus::cm_split_top_plate, wide, 0, true},
         {"flip a plateau", zel::menus::cm_flip_hinge_side, wide, 0, true},
+        {"flip a door out of the design", zel::menus::cm_flip_hinge_side, loose_door, 0, true},
+        {"hinges of a door out of the design", zel::menus::cm_toggle_155_degree_hinges, loose_door, 0, true},
         {"hinges of a plateau", zel::menus::cm_toggle_155_degree_hinges, wide, 0, true},
     };
     for (const auto& c : cases) {
@@ -317,7 +321,10 @@ TEST_F(hinged_tops, AWrongObjectTagOrSenderBeepsAndChangesNothing)
     EXPECT_EQ(outside->get_leg_type(), 0);
     EXPECT_EQ(wide->get_custom_leg_columns(), -1);
     EXPECT_TRUE(plate->widened.empty());
+    EXPECT_EQ(loose_door->hinge_side, 1);
+    EXPECT_FALSE(loose_door->wide_hinges);
     delete outside;
+    delete loose_door;
 }
 
 // The plate is widened or split only where it may be; otherwise a beep and
