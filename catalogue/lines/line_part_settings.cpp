@@ -45,6 +45,12 @@ int torva_plateau::get_leg_columns() const
     return m_custom_leg_columns >= 2 ? m_custom_leg_columns : get_default_leg_columns();
 }
 
+void torva_plateau::set_custom_leg_columns(int columns)
+{
+    m_custom_leg_columns = columns;
+    recalc_primitives();
+}
+
 void brantel_flap::set_hinge_side(int side)
 {
     if ((side != 2 && side != 3) || side == m_hinge_side) {

@@ -597,7 +597,8 @@ public:
     int get_leg_columns() const;
     // -1 while the user chose none.
     int get_custom_leg_columns() const { return m_custom_leg_columns; }
-    void set_custom_leg_columns(int columns) { m_custom_leg_columns = columns; }
+    // Stores the user's number and builds the plateau again.
+    void set_custom_leg_columns(int columns);
 
 private:
     int m_custom_leg_columns = -1;

@@ -84,6 +84,8 @@ class plateau : public model_stubs::interior_object_stub<zel::torva_plateau>
 {
 public:
     explicit plateau(int width = 10000) : interior_object_stub(nullptr) { set_width(width); }
+    void recalc_primitives() override { ++rebuilds; }
+    int rebuilds = 0;
 };
 
 // A top plate whose widening and splitting the test allows and counts.
@@ -471,6 +473,16 @@ TEST_F(hinged_tops, ThePlateauOffersTheFeetItsWidthAllows)
         EXPECT_NE(entry(sub, "UIGEN_DELETE"), nullptr);
         EXPECT_NE(entry(sub, "UIGEN_SET_DISTANCE_TO"), nullptr);
     }
+
+    auto* p = in_space(new plateau(10000));
+    QMenu* sub = object_menu(p);
+    ASSERT_NE(sub, nullptr);
+    reset_counts();
+    p->rebuilds = 0;
+    entry(submenu(*sub, "ODN_ADJUSTABLE_FEET"), "6")->trigger();
+    EXPECT_EQ(p->get_leg_columns(), 3);
+    EXPECT_EQ(p->rebuilds, 1) << "the plateau is built again on its new columns";
+    EXPECT_EQ(undo_steps, 1);
 }
 
 // The menus of the Kalder interior and upright, the Fenn bed and the top
