@@ -18,6 +18,7 @@
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_commands_b.h"
 #include "catalogue/menus/interior_menus.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 
@@ -557,6 +558,82 @@ TEST_F(interior_commands_b, ATurningDoorOffersItsLinkTickedOrGreyedByItsState)
     undo_steps = 0;
     menu_tree::entry(submenu_of(*door), "UICM_LINK")->trigger();
     EXPECT_EQ(std::make_tuple(door->link, door->lock, undo_steps), std::make_tuple(true, false, 1));
+}
+
+// The lock entry needs the glass colours of the hinged doors: its caption
+// tells a glass door (a colour of the group) from a panel door.
+TEST_F(interior_commands_b, ATurningDoorsLockEntryNamesAGlassOrAPanelDoorByItsColour)
+{
+    auto* door = add(new catalogue_doubles::turning_door_double);
+    door->set_color(white);
+    ASSERT_TRUE(build(door));
+    EXPECT_EQ(menu_tree::entry(submenu_of(*door), "UICM_LOCK_HINGED_PANEL_DOOR"), nullptr) << "no glass colours";
+    EXPECT_EQ(menu_tree::entry(submenu_of(*door), "UICM_LOCK_HINGED_GLASS_DOOR"), nullptr);
+
+    auto glass = refcount_ptr<zel::color_group>(new zel::color_group("ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_GLASS"));
+    glass->add_color(oak, 1);
+    zel::get_color_group_repos()["ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_GLASS"] = glass;
+    const struct
+    {
+        refcount_ptr<zel::object_color> colour;
+        bool lock, allowed;
+        std::string key, caption;
+    } cases[] = {
+        {white, false, true, "UICM_LOCK_HINGED_PANEL_DOOR", "UICM_LOCK_HINGED_PANEL_DOOR"},
+        {oak, true, false, "UICM_LOCK_HINGED_GLASS_DOOR", "UICM_LOCK_HINGED_GLASS_DOOR [x]"},
+        {oak, false, false, "UICM_LOCK_HINGED_GLASS_DOOR", "UICM_LOCK_HINGED_GLASS_DOOR (off)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        door->set_color(c.colour);
+        door->lock = c.lock;
+        door->lock_allowed = c.allowed;
+        ASSERT_TRUE(build(door));
+        QAction* lock = menu_tree::entry(submenu_of(*door), c.key);
+        ASSERT_NE(lock, nullptr);
+        QMenu single;
+        single.addAction(lock);
+        EXPECT_EQ(menu_tree::captions(single), std::vector<std::string>{c.caption});
+    }
+    door->lock = false;
+    door->lock_allowed = true;
+    door->link = true;
+    ASSERT_TRUE(build(door));
+    undo_steps = 0;
+    menu_tree::entry(submenu_of(*door), "UICM_LOCK_HINGED_GLASS_DOOR")->trigger();
+    EXPECT_EQ(std::make_tuple(door->lock, door->link, undo_steps), std::make_tuple(true, false, 1));
+}
+
+// The tube pull shelf lists the colours of "TUBE_BLOCK_COLORS" by their
+// names, its own ticked; a click sets the colour in one undo step.
+TEST_F(interior_commands_b, ATubePullShelfOffersTheTubeBlockColoursAndTakesTheOneClicked)
+{
+    auto* shelf = add(new zel::pull_shelf(nullptr));
+    ASSERT_TRUE(build(shelf));
+    EXPECT_EQ(menu_tree::submenu(*submenu_of(*shelf), "ODN_TUBE_BLOCK"), nullptr) << "a plain pull shelf";
+    shelf->set_pull_shelf_type(1);
+    ASSERT_TRUE(build(shelf));
+    QMenu* blocks = menu_tree::submenu(*submenu_of(*shelf), "ODN_TUBE_BLOCK");
+    ASSERT_NE(blocks, nullptr);
+    EXPECT_TRUE(blocks->actions().empty()) << "no colour group";
+
+    auto group = refcount_ptr<zel::color_group>(new zel::color_group("TUBE_BLOCK_COLORS"));
+    group->add_color(white, 1);
+    group->add_color(alu, 2);
+    zel::get_color_group_repos()["TUBE_BLOCK_COLORS"] = group;
+    shelf->set_block_color(alu);
+    ASSERT_TRUE(build(shelf));
+    blocks = menu_tree::submenu(*submenu_of(*shelf), "ODN_TUBE_BLOCK");
+    ASSERT_NE(blocks, nullptr);
+    std::vector<std::string> names;
+    for (const QAction* a : blocks->actions()) {
+        names.push_back(a->objectName().toStdString() + (a->isChecked() ? " [x]" : ""));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"WHITE", "ALU [x]"})) << "in the order of the group";
+    undo_steps = 0;
+    menu_tree::entry(blocks, "WHITE")->trigger();
+    EXPECT_EQ(shelf->get_block_color().get(), white.get());
+    EXPECT_EQ(undo_steps, 1);
 }
 
 // A one-row box: 1 to 3 at 5000 wide, 2 to 7 at 9000; boxes of more rows
