@@ -1130,7 +1130,8 @@ void quorvane_bcm_visitor::visit(backpanel& o)
     }
     if (glass && of_rundvik_family(o)) {
         const interior_info* policy = o.get_interior_info();
-        const int most = policy->get_max_board_length();
+        // A policy without a board limit of its own: 2500 mm.
+        const int most = policy->get_max_board_length() > 0 ? policy->get_max_board_length() : 25000;
         quorvane::TMenuItemEx* item = add_entry(sub, o, "UICM_POLI_EDGE", cm_toggle_poli_edges);
         check(item, o.has_poli_edges());
         item->setEnabled(o.get_width() <= most && o.get_height() <= most);

@@ -18,6 +18,7 @@
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_commands_b.h"
 #include "catalogue/menus/interior_menus.h"
+#include "catalogue/policies/rundvik_info.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
@@ -46,6 +47,17 @@ class grain_line : public interior_test_support::interior_info_double
 {
 public:
     grain_line() { m_offers_material_direction = true; }
+};
+
+// A Rundvik-family line that takes every colour as it is given.
+class any_colour_rundvik : public rundvik_info
+{
+public:
+    refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                      const zel::object*, int) const override
+    {
+        return color;
+    }
 };
 
 struct interior_commands_b : interior_test_support::interior_test
@@ -634,6 +646,50 @@ TEST_F(interior_commands_b, ATubePullShelfOffersTheTubeBlockColoursAndTakesTheOn
     menu_tree::entry(blocks, "WHITE")->trigger();
     EXPECT_EQ(shelf->get_block_color().get(), white.get());
     EXPECT_EQ(undo_steps, 1);
+}
+
+// A glass back panel of the Rundvik family offers its polished edges, greyed
+// beyond 2500 mm; a panel of another colour or line offers none.
+TEST_F(interior_commands_b, AGlassBackPanelOfARundvikLineOffersItsPolishedEdgesUpTo2500mm)
+{
+    const any_colour_rundvik rundvik;
+    const std::string group = rundvik.get_backwall_glass_color_group();
+    refcount_ptr<zel::color_group> glass(new zel::color_group(group));
+    glass->add_color(white, 1);
+    zel::get_color_group_repos()[group] = glass;
+    const struct
+    {
+        const char* what;
+        const interior_info* policy;
+        refcount_ptr<zel::object_color> colour;
+        int height;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"glass", &rundvik, white, 23490, {"UIGEN_DELETE", "UICM_POLI_EDGE"}},
+        {"glass, 2600 mm", &rundvik, white, 26000, {"UIGEN_DELETE", "UICM_POLI_EDGE (off)"}},
+        {"oak", &rundvik, oak, 23490, {"UIGEN_DELETE"}},
+        {"another line", &line, white, 23490, {"UIGEN_DELETE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* panel = add(new catalogue_doubles::backpanel_double);
+        panel->set_interior_info(c.policy);
+        panel->set_size({5000, c.height, 80});
+        panel->set_color(c.colour);
+        ASSERT_EQ(panel->get_height(), c.height);
+        ASSERT_EQ(panel->get_color().get(), c.colour.get());
+        ASSERT_TRUE(build(panel));
+        ASSERT_NE(submenu_of(*panel), nullptr);
+        EXPECT_EQ(menu_tree::captions(*submenu_of(*panel)), c.entries);
+    }
+    auto* panel = add(new catalogue_doubles::backpanel_double);
+    panel->set_interior_info(&rundvik);
+    panel->set_size({5000, 23490, 80});
+    panel->set_color(white);
+    ASSERT_TRUE(build(panel));
+    menu_tree::entry(submenu_of(*panel), "UICM_POLI_EDGE")->trigger();
+    EXPECT_TRUE(panel->has_poli_edges());
+    EXPECT_EQ(undo_steps, 0) << "no step of its own";
 }
 
 // A one-row box: 1 to 3 at 5000 wide, 2 to 7 at 9000; boxes of more rows
