@@ -82,6 +82,32 @@ bool turning_door::has_lock() const
     return false;
 }
 
+void turning_door::set_lock(bool) {}
+
+bool turning_door::allows_lock() const
+{
+    return false;
+}
+
+void turning_door::set_link(bool) {}
+
+bool turning_door::allows_link() const
+{
+    return false;
+}
+
+bool turning_door::has_extra_extend(int) const
+{
+    return false;
+}
+
+void turning_door::set_extra_extend(int, bool) {}
+
+bool turning_door::can_extend(int) const
+{
+    return false;
+}
+
 bool turning_door::is_sloped() const
 {
     return false;

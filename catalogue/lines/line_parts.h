@@ -19,6 +19,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -642,6 +643,44 @@ class torva_corner_module : public corner_module
 {
 public:
     explicit torva_corner_module(translation_repository* repository) : corner_module(repository) {}
+};
+
+// The section box of the Torva line: it stands at one of two fixed depths.
+class torva_section_box : public section_box
+{
+public:
+    static constexpr int depth_choices[] = {5320, 5600};
+
+    explicit torva_section_box(translation_repository* repository) : section_box(repository) {}
+    object* do_clone() const override { return new torva_section_box(*this); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_section_box, section_box>(*this, v, go_up);
+    }
+    // The depth := one of the choices; another depth is refused (false).
+    bool set_depth_choice(int depth)
+    {
+        if (depth != depth_choices[0] && depth != depth_choices[1]) {
+            return false;
+        }
+        set_depth(depth);
+        return get_depth() == depth;
+    }
+};
+
+// A shelf of the Kalder line (the bottom plate and the glass shelves): a
+// glass shelf may rest on glass clamps.
+class Kalder_shelf : public shelf
+{
+public:
+    explicit Kalder_shelf(translation_repository* repository) : shelf(repository) {}
+    object* do_clone() const override { return new Kalder_shelf(*this); }
+    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf, shelf>(*this, v, go_up); }
+    bool has_glass_clamps() const { return m_glass_clamps; }
+    void set_glass_clamps(bool value) { m_glass_clamps = value; }
+
+private:
+    bool m_glass_clamps = false;
 };
 
 // The Kalder trolley rolling under a Kalder interior.

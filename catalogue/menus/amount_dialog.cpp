@@ -100,8 +100,7 @@ void ask_amount(object& o, const char* caption_key, int minimum, int maximum, in
     object_space* space = o.get_object_space();
     TfSimpleAmount dialog(QApplication::activeWindow(), o.get_repository(), caption_key, "UIGEN_AMOUNT",
                           minimum, maximum, value);
-    const int result = amount_runner_slot() ? amount_runner_slot()(dialog)
-                                            : ui::exec_over(dialog, QApplication::activeWindow());
+    const int result = run_amount_dialog(dialog);
     if (result == TfSimpleAmount::result_ok) {
         apply(dialog.get_amount());
         if (space) {
@@ -117,6 +116,11 @@ void ask_amount(object& o, const char* caption_key, int minimum, int maximum, in
 amount_dialog_runner set_amount_dialog_runner(amount_dialog_runner runner)
 {
     return std::exchange(amount_runner_slot(), std::move(runner));
+}
+
+int run_amount_dialog(TfSimpleAmount& dialog)
+{
+    return amount_runner_slot() ? amount_runner_slot()(dialog) : ui::exec_over(dialog, QApplication::activeWindow());
 }
 
 void cm_clothes_hanger_amount(QObject*, object* o)

@@ -54,6 +54,8 @@ namespace zel::menus {
 // in its place. Answers the one it replaces; empty brings the default back.
 using amount_dialog_runner = std::function<int(TfSimpleAmount&)>;
 amount_dialog_runner set_amount_dialog_runner(amount_dialog_runner runner);
+// Shows the dialog through the runner in place and answers its result.
+int run_amount_dialog(TfSimpleAmount& dialog);
 
 // "UIGEN_AMOUNT" of a clothes hanger set: 1 to 1000, the set's amount; OK
 // stores the entered amount and takes an undo step, Cancel reverts.

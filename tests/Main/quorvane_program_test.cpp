@@ -6121,3 +6121,63 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The first wardrobe under a ceiling lowered to 2300 mm: its interior is too
+// high for the room, so its right-click menu offers to adapt it to the
+// lowered ceiling (picture of the menu under the build folder, looked at);
+// the entry brings the interior under the ceiling in one undo step, Undo
+// takes it back up, Redo down again, and the saved design keeps it.
+TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
+{
+    const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
+    const fs::path design = dir.path() / "low_room_wardrobe.xml";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml");
+    for (std::size_t at = text.find("<mb_height>25000</mb_height>"); at != std::string::npos;
+         at = text.find("<mb_height>25000</mb_height>", at)) {
+        text.replace(at, 28, "<mb_height>23000</mb_height>");
+    }
+    {
+        std::ofstream out(design);
+        out << text;
+    }
+    const fs::path saved = dir.path() / "adapted_wardrobe.xml";
+    const std::string open_menu = "rclickat render_panel 570 490; wait 800; popup; item menu_qrv_rundvik_interior; "
+                                  "wait 500; popup; ";
+    script = "wait 2500; design; " + open_menu + "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
+             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string interior = "Test hook: design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN "
+                                 "rotation 180.000000 at 30000,40000 size 15000,";
+    const std::string high = interior + "24700,5050";
+    std::string lowered;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        const std::size_t at = line.find(interior);
+        if (lowered.empty() && at != std::string::npos && line.find(high) == std::string::npos) {
+            EXPECT_EQ(line.find("ERR_OBJECT_TOO_HIGH"), std::string::npos) << line;
+            lowered = line.substr(at, line.find(",5050") + 5 - at);
+        }
+    }
+    ASSERT_FALSE(lowered.empty()) << "the interior came down";
+    const int height = std::stoi(lowered.substr(interior.size()));
+    EXPECT_LE(height, 23000);
+    EXPECT_GT(height, 20000);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {high, "UICM_ADAPT_TO_LOWERED_CEILING=Adapt to the lowered ceiling",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
+                          lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
+              "");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string kept = zeltest::read_file(saved);
+    EXPECT_NE(kept.find("<mb_size>15000 " + std::to_string(height) + " 5050</mb_size>"), std::string::npos)
+        << "the lowered interior saved";
+    EXPECT_EQ(kept.find("<mb_size>15000 24700 5050</mb_size>"), std::string::npos);
+    ASSERT_TRUE(fs::exists(shot));
+}
+
+} // namespace main_quorvane_program_test

@@ -569,6 +569,12 @@ public:
     int hinges = 0;
     bool extra_hinge = false;
     bool link = false;
+    bool lock_allowed = true;
+    bool link_allowed = true;
+    // The 20 mm extensions at the top (code 2) and the bottom (code 3); one
+    // end at a time may be extended.
+    bool extend_top = false;
+    bool extend_bottom = false;
     refcount_ptr<zel::object_color> link_color;
     std::string slope_text;
     int door_variant = 0;

@@ -95,6 +95,51 @@ bool turning_door::has_link() const
     return door && door->link;
 }
 
+void turning_door::set_lock(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->lock = value;
+    }
+}
+
+bool turning_door::allows_lock() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->lock_allowed;
+}
+
+void turning_door::set_link(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->link = value;
+    }
+}
+
+bool turning_door::allows_link() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->link_allowed;
+}
+
+bool turning_door::has_extra_extend(int code) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && (code == 2 ? door->extend_top : code == 3 && door->extend_bottom);
+}
+
+void turning_door::set_extra_extend(int code, bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        (code == 2 ? door->extend_top : door->extend_bottom) = value;
+    }
+}
+
+bool turning_door::can_extend(int code) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && (code == 2 || code == 3) && !has_extra_extend(5 - code);
+}
+
 bool turning_door::is_sloped() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);

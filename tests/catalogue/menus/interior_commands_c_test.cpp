@@ -554,14 +554,14 @@ TEST_F(hinged_tops, TheHingedFrontsOfferTheirFlipAndHingesAsTheirLineAllows)
          true,
          true,
          true,
-         {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_155_DEG_HINGES [x]"}},
+         {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK", "UICM_155_DEG_HINGES [x]"}},
         {"one edge",
          false,
          true,
          true,
-         {"UIGEN_DELETE", "UICM_CORNER_FLIP (off)", "UICM_155_DEG_HINGES [x]"}},
-        {"hinges not offered", true, true, false, {"UIGEN_DELETE", "UICM_CORNER_FLIP"}},
-        {"no door policy", true, false, true, {"UIGEN_DELETE", "UICM_CORNER_FLIP"}},
+         {"UIGEN_DELETE", "UICM_CORNER_FLIP (off)", "UICM_LINK", "UICM_155_DEG_HINGES [x]"}},
+        {"hinges not offered", true, true, false, {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK"}},
+        {"no door policy", true, false, true, {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
