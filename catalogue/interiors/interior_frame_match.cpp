@@ -215,21 +215,21 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
     return slots;
 }
 
-void interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
+bool interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
 {
     if (!run || !door_frame) {
-        return;
+        return false;
     }
     const interior_info* policy = run->get_interior_info();
     const std::vector<position_range> ranges = collect_door_ranges(*run, *door_frame);
     if (!policy || ranges.empty() || ranges.front().first >= run->get_width() || ranges.back().second <= 0) {
-        return;
+        return false;
     }
     const std::vector<module_slot> slots = plan_modules(*run, ranges);
     std::unique_ptr<module> prototype(run->create_module(0));
     std::unique_ptr<module_side> side_prototype(run->create_module_side());
     if (slots.empty() || !prototype || !side_prototype) {
-        return;
+        return false;
     }
 
     const std::vector<module*> old_modules = run->get_modules();
@@ -290,6 +290,7 @@ void interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
         right_corner->set_left_module(previous);
     }
     run->relayout_modules();
+    return true;
 }
 
 } // namespace zel

@@ -150,6 +150,8 @@ void cm_set_edge_band(QObject* sender, object* o)
     const int type = tag % 5;
     const int face = tag - type;
     if (type == 4 || type < 0 || !is_face(face)) {
+        // No entry carries such a tag.
+        command_beep();
         return;
     }
     set_band(o, face, type);
@@ -349,6 +351,10 @@ void cm_clear_module(QObject*, object* o)
     if (!m) {
         return;
     }
+    if (!m->get_parent()) {
+        command_beep();
+        return;
+    }
     m->clear_filling();
     undo_on(*m, m);
 }
@@ -357,7 +363,7 @@ void cm_slope_variant(QObject* sender, object* o)
 {
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
-    if (!m) {
+    if (!m || !m->get_parent()) {
         command_beep();
         return;
     }
@@ -414,6 +420,10 @@ void cm_shelf_raster(QObject* sender, object* o)
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
     if (!m || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (!m->get_parent()) {
+        command_beep();
         return;
     }
     m->set_raster_variant(tag);

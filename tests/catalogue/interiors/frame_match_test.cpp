@@ -209,7 +209,7 @@ TEST_F(FrameMatch, TheRunIsBuiltAgainAlongTheDoors)
     const std::string old_side_id = old_side->get_id();
 
     catalogue_doubles::door_system_fixture s = doors_at({0, 0, 7000}, 0.0);
-    zel::interior_frame_match().match(run, s.frame);
+    EXPECT_TRUE(zel::interior_frame_match().match(run, s.frame));
 
     const std::vector<zel::module*> modules = run->get_modules();
     ASSERT_EQ(modules.size(), 4u);
@@ -255,7 +255,7 @@ TEST_F(FrameMatch, NothingChangesForDoorsAtAnAngleOrBesideTheInterior)
         walled_interior_double* run = interior_of_width(24000);
         auto* old_module = new walled_module_double;
         run->insert_module(old_module, 0);
-        zel::interior_frame_match().match(run, doors_at(position, rotation).frame);
+        EXPECT_FALSE(run->match_frame(doors_at(position, rotation).frame));
         EXPECT_EQ(run->get_modules(), std::vector<zel::module*>{old_module});
         EXPECT_TRUE(run->get_sides().empty());
         EXPECT_EQ(run->layouts, 0);
