@@ -233,9 +233,16 @@ bool interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
     }
 
     const std::vector<module*> old_modules = run->get_modules();
-    corner_module* left_corner = old_modules.empty() ? nullptr : dynamic_cast<corner_module*>(old_modules.front());
-    corner_module* right_corner =
-        old_modules.size() > 1 ? dynamic_cast<corner_module*>(old_modules.back()) : nullptr;
+    // A corner module joining the run to a neighbour stands beside the run
+    // (its end side names it) or among its modules.
+    corner_module* left_corner = run->get_left_corner();
+    if (!left_corner && !old_modules.empty()) {
+        left_corner = dynamic_cast<corner_module*>(old_modules.front());
+    }
+    corner_module* right_corner = run->get_right_corner();
+    if (!right_corner && old_modules.size() > 1) {
+        right_corner = dynamic_cast<corner_module*>(old_modules.back());
+    }
     int module_depth = run->get_depth();
     for (const module* m : old_modules) {
         if (!dynamic_cast<const corner_module*>(m)) {
