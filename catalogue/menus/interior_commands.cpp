@@ -115,6 +115,17 @@ side_light_set* set_beside(side_light_profile& profile)
     return nullptr;
 }
 
+// A module stands in an interior (its parent), a corner module joining two
+// runs in the design itself; a module without either was left behind by an
+// interior that is gone.
+bool interior_gone(const walled_module& m)
+{
+    if (m.get_parent()) {
+        return false;
+    }
+    return !(dynamic_cast<const corner_module*>(&m) && m.get_object_space());
+}
+
 } // namespace
 
 void command_beep()
@@ -351,7 +362,7 @@ void cm_clear_module(QObject*, object* o)
     if (!m) {
         return;
     }
-    if (!m->get_parent()) {
+    if (interior_gone(*m)) {
         command_beep();
         return;
     }
@@ -363,7 +374,7 @@ void cm_slope_variant(QObject* sender, object* o)
 {
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
-    if (!m || !m->get_parent()) {
+    if (!m || interior_gone(*m)) {
         command_beep();
         return;
     }
@@ -422,7 +433,7 @@ void cm_shelf_raster(QObject* sender, object* o)
     if (!m || !menu_tag(sender, tag)) {
         return;
     }
-    if (!m->get_parent()) {
+    if (interior_gone(*m)) {
         command_beep();
         return;
     }

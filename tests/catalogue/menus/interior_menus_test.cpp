@@ -1388,6 +1388,27 @@ TEST_F(interior_menus, AModuleCommandOnAModuleWhoseInteriorIsGoneBeepsAndChanges
     }
 }
 
+// A corner module joining two runs stands in the design without a parent:
+// the module commands work on it; out of the design it is left alone.
+TEST_F(interior_menus, AModuleCommandWorksOnACornerModuleInTheDesignOnly)
+{
+    auto* corner = new catalogue_doubles::corner_module_double;
+    space->add_object(corner);
+    zel::menus::cm_slope_variant(item(2, corner), corner);
+    EXPECT_EQ(corner->get_slope_variant(), 2);
+    zel::menus::cm_shelf_raster(item(-1, corner), corner);
+    EXPECT_EQ(corner->get_raster_variant(), -1);
+    EXPECT_EQ(undo_steps, 2);
+    EXPECT_EQ(beeps, 0);
+
+    space->remove_object(corner);
+    std::unique_ptr<zel::corner_module> loose(corner);
+    zel::menus::cm_slope_variant(item(0, corner), corner);
+    EXPECT_EQ(corner->get_slope_variant(), 2);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(undo_steps, 2);
+}
+
 // A marked object and its marked child swept together: the child goes with
 // its parent and is not deleted a second time (ASan tells a second delete).
 TEST_F(interior_menus, DeletingSweepsAMarkedObjectTogetherWithItsMarkedChildOnce)
