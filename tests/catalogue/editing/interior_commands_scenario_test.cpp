@@ -5,6 +5,7 @@
 // the delete of the interior beside the corner each take one undo step; after
 // each, the design saved with that step is read back and holds the change. A
 // dialog cancelled after a change gives back the design as it was saved.
+// The filling tool's step has its place marked in the session.
 #include "../doubles/doubles.h"
 #include "../frames/frame_fakes.h"
 #include "../interiors/interior_support.h"
@@ -12,9 +13,7 @@
 #include "../room_walls.h"
 
 #include "Main/documents/undo_object.h"
-#include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/match_doors_tool.h"
