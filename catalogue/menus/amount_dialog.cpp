@@ -97,6 +97,12 @@ amount_dialog_runner& amount_runner_slot()
 void ask_amount(object& o, const char* caption_key, int minimum, int maximum, int value,
                 const std::function<void(int)>& apply)
 {
+    if (minimum >= maximum) {
+        // Crossed limits or a single value leave nothing to choose (a grooves
+        // holder too narrow for a groove): no dialog, no change.
+        command_beep();
+        return;
+    }
     object_space* space = o.get_object_space();
     TfSimpleAmount dialog(QApplication::activeWindow(), o.get_repository(), caption_key, "UIGEN_AMOUNT",
                           minimum, maximum, value);
@@ -141,7 +147,7 @@ void cm_grooves_holder_amount(QObject*, object* o)
         command_beep();
         return;
     }
-    ask_amount(*holder, "ODN_GROOVES_HOLDER", 2, holder->get_max_grooves() + 1, holder->count_grooves() + 1,
+    ask_amount(*holder, "ODN_GROOVES_HOLDER", 1, holder->get_max_grooves() + 1, holder->count_grooves() + 1,
                [holder](int value) { holder->set_groove_count(value - 1); });
 }
 

@@ -60,8 +60,10 @@ int run_amount_dialog(TfSimpleAmount& dialog);
 // "UIGEN_AMOUNT" of a clothes hanger set: 1 to 1000, the set's amount; OK
 // stores the entered amount and takes an undo step, Cancel reverts.
 void cm_clothes_hanger_amount(QObject* sender, object* o);
-// "UIGEN_AMOUNT" of a grooves holder: the grooves + 1, from 2 to the most
-// grooves + 1; OK stores the entered value - 1 grooves.
+// "UIGEN_AMOUNT" of a grooves holder: the grooves + 1, from 1 (no groove)
+// to the most grooves + 1; OK stores the entered value - 1 grooves. A holder
+// too narrow for a groove leaves nothing to choose: a beep, no dialog, no
+// undo step (so do limits that cross, for either command).
 void cm_grooves_holder_amount(QObject* sender, object* o);
 
 } // namespace zel::menus

@@ -115,6 +115,17 @@ side_light_set* set_beside(side_light_profile& profile)
     return nullptr;
 }
 
+// A module stands in an interior (its parent), a corner module joining two
+// runs in the design itself; a module without either was left behind by an
+// interior that is gone.
+bool interior_gone(const walled_module& m)
+{
+    if (m.get_parent()) {
+        return false;
+    }
+    return !(dynamic_cast<const corner_module*>(&m) && m.get_object_space());
+}
+
 } // namespace
 
 void command_beep()
@@ -150,6 +161,8 @@ void cm_set_edge_band(QObject* sender, object* o)
     const int type = tag % 5;
     const int face = tag - type;
     if (type == 4 || type < 0 || !is_face(face)) {
+        // No entry carries such a tag.
+        command_beep();
         return;
     }
     set_band(o, face, type);
@@ -349,6 +362,10 @@ void cm_clear_module(QObject*, object* o)
     if (!m) {
         return;
     }
+    if (interior_gone(*m)) {
+        command_beep();
+        return;
+    }
     m->clear_filling();
     undo_on(*m, m);
 }
@@ -357,7 +374,7 @@ void cm_slope_variant(QObject* sender, object* o)
 {
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
-    if (!m) {
+    if (!m || interior_gone(*m)) {
         command_beep();
         return;
     }
@@ -414,6 +431,10 @@ void cm_shelf_raster(QObject* sender, object* o)
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
     if (!m || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (interior_gone(*m)) {
+        command_beep();
         return;
     }
     m->set_raster_variant(tag);

@@ -26,9 +26,10 @@ bool menu_tag(QObject* sender, int& tag);
 
 // Quick edge banding: the tag is a face code (100 ... 600) plus a type (0
 // none, 1 PVC, 2 aluminium, 3 profile). A remainder of 4 or another face
-// changes nothing and takes no undo step. A walled module passes it on to
-// its sides, shelves and pull shelves, a walled interior to its sides and
-// to those of its modules. One undo step on the object.
+// (a tag no entry carries) beeps, changes nothing and takes no undo step. A
+// walled module passes it on to its sides, shelves and pull shelves, a
+// walled interior to its sides and to those of its modules. One undo step on
+// the object.
 void cm_set_edge_band(QObject* sender, object* o);
 
 // A corner module swaps corner types 0 and 1 (others stay), a rounded corner
@@ -94,7 +95,10 @@ void cm_set_grooved_side_right(QObject* sender, object* o);
 void cm_section_divider_count(QObject* sender, object* o);
 
 // Empties a walled module but its carcass (walled_module::clear_filling),
-// with one undo step; another object: nothing, without a beep.
+// with one undo step; another object: nothing, without a beep. The module
+// commands below beep and change nothing on a module whose interior is gone
+// (a module without a parent; a corner module is one when it is not in the
+// design either).
 void cm_clear_module(QObject* sender, object* o);
 // The slope variant of a walled module := the tag (0 automatic, 1 sloped,
 // 2 straight), with one undo step; the module refuses the sloped one when
