@@ -583,7 +583,13 @@ bool system_builder2::preview_has_error(object_space& space, sloped_object& prev
             return true;
         }
     }
-    for (sized_object* other : find_conflicting_objects(preview.get_bounding_collision_box(), space, false)) {
+    for (sized_object* part : find_conflicting_objects(preview.get_bounding_collision_box(), space, false)) {
+        // A part that meets the preview stands for the top-level object it
+        // belongs to: the profile of a neighbour's last door is the neighbour.
+        object* other = part;
+        while (other->get_parent()) {
+            other = other->get_parent();
+        }
         if (other == &preview || dynamic_cast<floor_panel*>(other)) {
             continue;
         }

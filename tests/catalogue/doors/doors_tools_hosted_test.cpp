@@ -8,6 +8,7 @@
 #include "door_view_host.h"
 
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/doors_mouse_tools.h"
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace catalogue_doors_tools_hosted_test {
 
@@ -171,6 +174,60 @@ TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_an
     EXPECT_EQ(design.find_object(target->get_id()), target);
     EXPECT_EQ(host.undos, 0);
     set_wall_attachment_dialog(installed);
+}
+
+
+// The first system runs from the left wall to the middle of the room and
+// ends in open space; the second is drawn on from its free end to the right
+// wall, straight on: it starts at that end and joins it.
+TEST_F(tools_on_the_host, a_second_system_drawn_on_from_the_free_end_of_the_first_joins_it_in_line)
+{
+    zel::doors::door_factory* style = rolling_style();
+    ASSERT_NE(style, nullptr);
+    get_system_builder()->reset_measurement();
+    get_system_builder()->set_factory(style);
+    set_track_count(2);
+    std::vector<wall_space_end> starts;
+    std::vector<int> preview_errors;
+    system_measure_wizard real = set_system_measure_wizard([&](system_builder2& b, zel::placebox& preview) {
+        starts.push_back(b.get_side(0));
+        preview_errors.push_back(preview.get_error_state());
+        return 1;
+    });
+    auto draw = [this](double x0, double x1) {
+        start_door_measuring();
+        doors_mouse_handler& tool = get_doors_mouse_handler();
+        move(tool, x0, 15000);
+        click(tool, x0, 15000);
+        move(tool, (x0 + x1) / 2, 15000);
+        move(tool, x1, 15000);
+        click(tool, x1, 15000);
+    };
+    draw(300, 20000);
+    draw(20200, 39700);
+    set_system_measure_wizard(real);
+
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1].kind, 1) << "the second system starts at the first one's end";
+    EXPECT_EQ(starts[1].system_end, 1);
+    EXPECT_EQ(preview_errors, (std::vector<int>{0, 0})) << "the profile of the first system's last door "
+                                                           "is part of the neighbour, no conflict";
+    const std::vector<zel::doors::system*> built = systems();
+    ASSERT_EQ(built.size(), 2u);
+    zel::doors::system* first = built[0]->get_position().x < built[1]->get_position().x ? built[0] : built[1];
+    zel::doors::system* second = first == built[0] ? built[1] : built[0];
+    EXPECT_EQ(first->get_width(), 20000);
+    EXPECT_EQ(second->get_position().x, 20000);
+    EXPECT_EQ(second->get_position().z, first->get_position().z);
+    EXPECT_EQ(second->get_rotation(), first->get_rotation()) << "in line, no corner";
+    EXPECT_EQ(second->get_width(), 20000) << "from the first one's end to the right wall";
+    EXPECT_EQ(first->get_neighbour(true), second);
+    EXPECT_EQ(second->get_neighbour(false), first);
+    for (zel::doors::system* s : {first, second}) {
+        s->calc_env_dependencies();
+        EXPECT_EQ(s->get_error_state(), 0) << s->get_error_msg_id();
+    }
+    EXPECT_EQ(host.undos, 2);
 }
 
 } // namespace catalogue_doors_tools_hosted_test
