@@ -179,11 +179,18 @@ TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_an
 
 // The first system runs from the left wall to the middle of the room and
 // ends in open space; the second is drawn on from its free end to the right
-// wall, straight on: it starts at that end and joins it.
-TEST_F(tools_on_the_host, a_second_system_drawn_on_from_the_free_end_of_the_first_joins_it_in_line)
+// wall, straight on: it starts at that end and joins it. So for a rolling
+// and for a top-hung line, whose neighbour may not reach into a new system.
+class chain_drawn_on : public tools_on_the_host, public ::testing::WithParamInterface<const char*>
 {
-    zel::doors::door_factory* style = rolling_style();
-    ASSERT_NE(style, nullptr);
+};
+
+TEST_P(chain_drawn_on, a_second_system_drawn_on_from_the_free_end_of_the_first_joins_it_in_line)
+{
+    zel::doors::door_factory* style = zel::doors::door_factory_registry::instance().find(GetParam());
+    if (!style) {
+        GTEST_SKIP() << GetParam() << " is not built";
+    }
     get_system_builder()->reset_measurement();
     get_system_builder()->set_factory(style);
     set_track_count(2);
@@ -229,5 +236,7 @@ TEST_F(tools_on_the_host, a_second_system_drawn_on_from_the_free_end_of_the_firs
     }
     EXPECT_EQ(host.undos, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(door_styles, chain_drawn_on, ::testing::Values("ostrel_b", "ostrel_h"));
 
 } // namespace catalogue_doors_tools_hosted_test
