@@ -6180,4 +6180,100 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
     ASSERT_TRUE(fs::exists(shot));
 }
 
+// The text of a saved design without the file name it carries.
+std::string design_without_its_name(const fs::path& file)
+{
+    std::string text = zeltest::read_file(file);
+    const std::string name = file.filename().string();
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+        text.erase(at, name.size());
+    }
+    return text;
+}
+
+// A chain drawn with the mouse in the niche of the room template (its walls
+// at x 526 and 693 of the plan view, 1500 mm apart): the first system from
+// the left wall to the middle, where it ends in open space; the second from
+// that free end on to the right wall. The two stand side by side filling the
+// niche, joined in line, each with a door laid out and without error; saved,
+// opened and saved again twice, the design stays the same.
+TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheAsAChain)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path first_plan = artifacts / "door_chain_niche_first.png";
+    const fs::path plan = artifacts / "door_chain_niche_plan.png";
+    const fs::path wizard = artifacts / "door_chain_niche_wizard.png";
+    const fs::path opened_plan = artifacts / "door_chain_niche_opened.png";
+    for (const fs::path& p : {first_plan, plan, wizard, opened_plan}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "door_chain.xml";
+    const std::string measure = "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; ";
+    const std::string confirm = "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; ";
+    const auto save_as = [](const fs::path& file) {
+        return "trigger aSaveAs; await QFileDialog; wait 2000; type " + file.string() + "; wait 500; key Return; wait 1500; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_NICHE_4500_4000; wait 800; "
+             "showtab frOstrelDoors1; wait 800; " + measure +
+             "moveto render_panel 526 470; wait 300; clickat render_panel 526 470; wait 300; "
+             "moveto render_panel 580 470; wait 200; moveto render_panel 610 470; wait 300; "
+             "clickat render_panel 610 470; await fSystemMeasure; wait 800; " + confirm +
+             "picture render_panel " + first_plan.string() + "; " + measure +
+             "moveto render_panel 612 470; wait 300; clickat render_panel 612 470; wait 300; "
+             "moveto render_panel 650 470; wait 200; moveto render_panel 693 470; wait 300; "
+             "clickat render_panel 693 470; await fSystemMeasure; wait 800; "
+             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition2/eRight; "
+             "picture fSystemMeasure " + wizard.string() + "; " + confirm +
+             "picture render_panel " + plan.string() + "; " + save_as(design) +
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result drawn = run("", -1);
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    const std::string left = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 15000,36230 "
+                             "size 7500,25000,851";
+    const std::string right = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 22500,36230 "
+                              "size 7500,25000,851";
+    EXPECT_EQ(zeltest::missing_in_order(drawn.log, {left, "Test hook: picture saved: " + first_plan.string(),
+                                                    "Test hook: value fSystemMeasure/frPosition1/eLeft: 750",
+                                                    "Test hook: value fSystemMeasure/frPosition2/eRight: 0",
+                                                    left, right, "Test hook: trigger aSaveAs"}),
+              "")
+        << "the second system starts at the first one's end in the middle and ends at the right wall";
+    expect_no_errors_but_the_views(drawn, " error ");
+
+    ASSERT_TRUE(fs::exists(design)) << drawn.output;
+    const std::string saved = zeltest::read_file(design);
+    for (const char* link : {"<right_neighbour_id>", "<left_neighbour_id>"}) {
+        EXPECT_NE(saved.find(link), std::string::npos) << link;
+    }
+    std::vector<std::string> door_sizes;
+    for (std::size_t at = saved.find("<qrv_ostrel_b_door>"); at != std::string::npos;
+         at = saved.find("<qrv_ostrel_b_door>", at + 1)) {
+        const std::size_t size = saved.find("<mb_size>", at);
+        door_sizes.push_back(saved.substr(size + 9, saved.find("</mb_size>", size) - size - 9));
+    }
+    EXPECT_EQ(door_sizes, (std::vector<std::string>{"7500 24500 350", "7500 24500 350"}))
+        << "one door in each half of the niche, as wide as its system";
+
+    // Opened and saved again, twice: nothing moves.
+    fs::path previous = design;
+    for (const char* name : {"door_chain_opened.xml", "door_chain_opened_again.xml"}) {
+        const fs::path next = dir.path() / name;
+        script = "wait 2500; design; picture render_panel " + opened_plan.string() + "; " + save_as(next) +
+                 "trigger aExit";
+        const run_result opened = run("'" + previous.string() + "'", -1);
+        EXPECT_EQ(opened.status, 0) << opened.output;
+        EXPECT_EQ(zeltest::missing_in_order(opened.log, {left, right, "Test hook: trigger aSaveAs"}), "") << name;
+        expect_no_errors_but_the_views(opened, " error ");
+        ASSERT_TRUE(fs::exists(next)) << opened.output;
+        EXPECT_EQ(design_without_its_name(next), design_without_its_name(previous)) << name;
+        previous = next;
+    }
+    for (const fs::path& p : {first_plan, plan, wizard, opened_plan}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
 } // namespace main_quorvane_program_test
