@@ -373,6 +373,9 @@ public:
     explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
 
     virtual int get_headboard_height() const = 0;
+    // 0: the measuring dialog shows the headboard height; a line without an
+    // adjustable headboard answers 1.
+    virtual int get_measure_variant() const { return 0; }
 
     // Keeps the height, held between the smallest and the largest headboard
     // height of the bed's line when its line is a bed line.

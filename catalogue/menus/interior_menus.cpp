@@ -756,6 +756,7 @@ void quorvane_bcm_visitor::visit(stepped_bed& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_bed);
     add_set_distance_entry(sub, o);
 }
 
