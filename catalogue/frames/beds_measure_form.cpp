@@ -49,19 +49,19 @@ TfBedsMeasure::TfBedsMeasure(QWidget* parent) : measure_dialog(parent, "bed meas
     setObjectName("fBedsMeasure");
     gbMeasurements = new QGroupBox(this);
     gbMeasurements->setObjectName("gbMeasurements");
-    gbMeasurements->setGeometry(4, 4, 165, 160);
-    lblWidth = zel::ui::make_form_label(gbMeasurements, "lblWidth", 6, 22, 72);
-    lblHeight = zel::ui::make_form_label(gbMeasurements, "lblHeight", 6, 56, 72);
-    lblDepth = zel::ui::make_form_label(gbMeasurements, "lblDepth", 6, 90, 72);
-    lblHeadboardHeight = zel::ui::make_form_label(gbMeasurements, "lblHeadboardHeight", 6, 124, 72);
-    cbxWidth = make_bed_combo(gbMeasurements, "cbxWidth", 80, 22, 78);
-    cbxHeight = make_bed_combo(gbMeasurements, "cbxHeight", 80, 56, 78);
-    cbxDepth = make_bed_combo(gbMeasurements, "cbxDepth", 80, 90, 78);
-    cbxHeadboardHeight = make_bed_combo(gbMeasurements, "cbxHeadboardHeight", 80, 124, 78);
+    gbMeasurements->setGeometry(4, 4, 225, 160);
+    lblWidth = zel::ui::make_form_label(gbMeasurements, "lblWidth", 6, 22, 132);
+    lblHeight = zel::ui::make_form_label(gbMeasurements, "lblHeight", 6, 56, 132);
+    lblDepth = zel::ui::make_form_label(gbMeasurements, "lblDepth", 6, 90, 132);
+    lblHeadboardHeight = zel::ui::make_form_label(gbMeasurements, "lblHeadboardHeight", 6, 124, 132);
+    cbxWidth = make_bed_combo(gbMeasurements, "cbxWidth", 140, 22, 78);
+    cbxHeight = make_bed_combo(gbMeasurements, "cbxHeight", 140, 56, 78);
+    cbxDepth = make_bed_combo(gbMeasurements, "cbxDepth", 140, 90, 78);
+    cbxHeadboardHeight = make_bed_combo(gbMeasurements, "cbxHeadboardHeight", 140, 124, 78);
 
     gbPosition = new QGroupBox(this);
     gbPosition->setObjectName("gbPosition");
-    gbPosition->setGeometry(173, 4, 164, 126);
+    gbPosition->setGeometry(233, 4, 164, 126);
     const zel::ui::distance_fields distances = zel::ui::make_distance_fields(
         gbPosition, {"eDistBack", "eDistFront", "eDistLeft", "eDistRight"},
         {"imgDistBack", "imgDistFront", "imgDistLeft", "imgDistRight"});
@@ -76,26 +76,26 @@ TfBedsMeasure::TfBedsMeasure(QWidget* parent) : measure_dialog(parent, "bed meas
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(173, 134, 80, 30);
+    Panel1->setGeometry(233, 134, 80, 30);
     sbRotate = new QPushButton(QString::fromUtf8("\u21b6"), Panel1);
     sbRotate->setObjectName("sbRotate");
     sbRotate->setGeometry(0, 2, 78, 26);
     Panel2 = new QWidget(this);
     Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(257, 134, 80, 30);
+    Panel2->setGeometry(317, 134, 80, 30);
     sbRotateClockwise = new QPushButton(QString::fromUtf8("\u21b7"), Panel2);
     sbRotateClockwise->setObjectName("sbRotateClockwise");
     sbRotateClockwise->setGeometry(0, 2, 78, 26);
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
-    pnlButtons->setGeometry(0, 168, 341, 32);
+    pnlButtons->setGeometry(0, 168, 401, 32);
     sbOK = new QPushButton("OK", pnlButtons);
     sbOK->setObjectName("sbOK");
-    sbOK->setGeometry(159, 2, 86, 26);
+    sbOK->setGeometry(219, 2, 86, 26);
     sbCancel = new QPushButton(pnlButtons);
     sbCancel->setObjectName("sbCancel");
-    sbCancel->setGeometry(249, 2, 86, 26);
+    sbCancel->setGeometry(309, 2, 86, 26);
     for (QPushButton* button : {sbOK, sbCancel, sbRotate, sbRotateClockwise}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -104,7 +104,7 @@ TfBedsMeasure::TfBedsMeasure(QWidget* parent) : measure_dialog(parent, "bed meas
                            Panel1, Panel2}) {
         zel::ui::use_main_background(*panel);
     }
-    setFixedSize(341, 200);
+    setFixedSize(401, 200);
 
     zel::measure::bed_measures& v = m_values;
     QWidget* fields[] = {cbxWidth, cbxHeight, cbxDepth, cbxHeadboardHeight, eDistLeft, eDistFront, eDistBack,

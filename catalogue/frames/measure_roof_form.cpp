@@ -47,7 +47,7 @@ TFormMeasureRoof::TFormMeasureRoof(QWidget* parent) : measure_dialog(parent, "ro
 
     gbPosition = new QGroupBox(this);
     gbPosition->setObjectName("gbPosition");
-    gbPosition->setGeometry(165, 4, 250, 160);
+    gbPosition->setGeometry(165, 4, 334, 160);
     // Back above, left and right beside each other, front below (the plan);
     // the floor and ceiling distances on the right.
     imgDistBack = zel::ui::make_form_label(gbPosition, "imgDistBack", 54, 18, 16, QString::fromUtf8("\u2191"));
@@ -58,17 +58,22 @@ TFormMeasureRoof::TFormMeasureRoof(QWidget* parent) : measure_dialog(parent, "ro
     imgDistRight = zel::ui::make_form_label(gbPosition, "imgDistRight", 146, 54, 14, QString::fromUtf8("\u2192"));
     imgDistFront = zel::ui::make_form_label(gbPosition, "imgDistFront", 54, 90, 16, QString::fromUtf8("\u2193"));
     eDistFront = zel::ui::make_form_edit(gbPosition, "eDistFront", 72, 90, 60);
-    lblDistCeiling = zel::ui::make_form_label(gbPosition, "lblDistCeiling", 166, 18, 78);
-    eDistCeiling = zel::ui::make_form_edit(gbPosition, "eDistCeiling", 166, 40, 70);
-    lblDistFloor = zel::ui::make_form_label(gbPosition, "lblDistFloor", 166, 90, 78);
-    eDistFloor = zel::ui::make_form_edit(gbPosition, "eDistFloor", 166, 112, 70);
+    lblDistCeiling = zel::ui::make_form_label(gbPosition, "lblDistCeiling", 170, 16, 158);
+    eDistCeiling = zel::ui::make_form_edit(gbPosition, "eDistCeiling", 170, 52, 70);
+    lblDistFloor = zel::ui::make_form_label(gbPosition, "lblDistFloor", 170, 82, 158);
+    eDistFloor = zel::ui::make_form_edit(gbPosition, "eDistFloor", 170, 118, 70);
+    for (QLabel* label : {lblDistCeiling, lblDistFloor}) {
+        // Two lines for the longer texts.
+        label->setWordWrap(true);
+        label->resize(158, 34);
+    }
 
     sbOK = new QPushButton("OK", this);
     sbOK->setObjectName("sbOK");
-    sbOK->setGeometry(237, 170, 86, 26);
+    sbOK->setGeometry(321, 170, 86, 26);
     sbCancel = new QPushButton(this);
     sbCancel->setObjectName("sbCancel");
-    sbCancel->setGeometry(327, 170, 86, 26);
+    sbCancel->setGeometry(411, 170, 86, 26);
     for (QPushButton* button : {sbOK, sbCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -76,7 +81,7 @@ TFormMeasureRoof::TFormMeasureRoof(QWidget* parent) : measure_dialog(parent, "ro
     for (QWidget* panel : {static_cast<QWidget*>(gbMeasurements), static_cast<QWidget*>(gbPosition)}) {
         zel::ui::use_main_background(*panel);
     }
-    setFixedSize(419, 202);
+    setFixedSize(503, 202);
 
     zel::measure::roof_measures& v = m_values;
     QWidget* fields[] = {eWidth,    eHeight,    eDepth,     eDistFront,  eDistBack,

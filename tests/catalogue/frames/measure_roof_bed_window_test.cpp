@@ -14,6 +14,7 @@
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/bed_info.h"
+#include "catalogue_texts.h"
 #include "frame_fakes.h"
 #include "support/display.h"
 #include "window_helpers.h"
@@ -352,6 +353,46 @@ TEST_F(measure_roof_bed_window, TurningABedAndAnOverlapOnOk)
     QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), 3);
     EXPECT_EQ(beeps, 1);
+}
+
+// In each of the catalogue's languages both dialogs show translations (no
+// text key) and fit a 1366 x 768 screen.
+TEST_F(measure_roof_bed_window, BothDialogsShowTranslationsInEveryLanguage)
+{
+    // The dialogs take their texts from the plug-in's repository.
+    EXPECT_EQ(read_catalogue_translations(catalogue_translations), std::vector<std::string>{});
+    const line_22mm line;
+    test_bed bed(&line);
+    zel::placebox bed_box(nullptr);
+    space->add_object(&bed_box);
+    bed_box.set_master(&bed);
+    bed_box.set_position(vector3<int>(2000, 0, 2000));
+    bed_box.set_size(vector3<int>(16440, 4000, 21440));
+    box_part roof("roof");
+    put_box(roof, 0, vector3<int>(10000, 22000, 5000), vector3<int>(15000, 250, 6000));
+    for (const char* language : catalogue_languages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(catalogue_translations.set_language(language));
+        TFormMeasureRoof roof_dialog;
+        roof_dialog.set_placebox(box);
+        roof_dialog.translate();
+        TfBedsMeasure bed_dialog;
+        bed_dialog.set_headboard_mode(0);
+        bed_dialog.set_placebox(&bed_box);
+        bed_dialog.translate();
+        for (QDialog* dialog : {static_cast<QDialog*>(&roof_dialog), static_cast<QDialog*>(&bed_dialog)}) {
+            ASSERT_TRUE(show_and_wait(*dialog));
+            EXPECT_LE(dialog->frameGeometry().width(), 1366);
+            EXPECT_LE(dialog->frameGeometry().height(), 768 - 40);
+            EXPECT_EQ(key_like_texts(*dialog), std::vector<std::string>{});
+            dialog->hide();
+        }
+        keep_picture(roof_dialog, std::string("roof_measuring_") + language);
+        keep_picture(bed_dialog, std::string("bed_measuring_") + language);
+    }
+    // The other tests see the texts as they found them: none.
+    catalogue_translations.clear();
+    space->remove_object(&bed_box);
 }
 
 // The plug-in gives the roof placer and the roof command the roof dialog
