@@ -376,6 +376,8 @@ public:
     // 0: the measuring dialog shows the headboard height; a line without an
     // adjustable headboard answers 1.
     virtual int get_measure_variant() const { return 0; }
+    // Visited as a stepped bed (its context menu), else as an interior object.
+    bool accept(visitor& v, bool go_up) override;
 
     // Keeps the height, held between the smallest and the largest headboard
     // height of the bed's line when its line is a bed line.
