@@ -349,6 +349,15 @@ refusal reconcile_roof(roof_measures& m, field committed, double rotation, const
 refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_pos_measures& before)
 {
     const int available = std::max(m.available, 0);
+    if (available == 0 && committed != field::none) {
+        // Nothing to measure in: the part keeps the measures it has, and a
+        // value typed that would change them is refused.
+        const bool changed = m.width != before.width || m.left != before.left || m.right != before.right;
+        const int kept_available = m.available;
+        m = before;
+        m.available = kept_available;
+        return changed ? refusal{true, 0, 0} : refusal{};
+    }
     refusal result;
     switch (committed) {
     case field::width:

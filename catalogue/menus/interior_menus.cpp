@@ -50,10 +50,13 @@
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/interior_commands.h"
+#include "catalogue/menus/interior_commands_c.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "Common/interaction/drag_handler.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/policies/turning_door_info.h"
+#include "catalogue/policies/velmo_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/data/color_tables.h"
 #include "catalogue/editing/distance_tool.h"
@@ -627,9 +630,39 @@ void quorvane_bcm_visitor::visit(quorvane_object& o)
     add_generic_entries(o);
 }
 
+namespace {
+
+// "KALDER_CONNECT_TYPE" with its entries (key, tag), the object's preferred
+// connection ticked.
+void add_kalder_connect_group(QMenu* sub, object& o, int current,
+                              std::initializer_list<std::pair<const char*, int>> entries)
+{
+    QMenu* group = add_group(sub, o, "KALDER_CONNECT_TYPE");
+    for (const auto& [key, tag] : entries) {
+        quorvane::TMenuItemEx* item = add_entry(group, o, key, cm_kalder_connect_type);
+        item->set_tag(tag);
+        check(item, current == tag);
+    }
+}
+
+// "UICM_CORNER_FLIP" of a turning door, greyed unless the door may hang on
+// either side.
+void add_hinge_flip_entry(QMenu* sub, turning_door& door)
+{
+    add_entry(sub, door, "UICM_CORNER_FLIP", cm_flip_hinge_side)
+        ->setEnabled(door.is_edge_on_side(0) && door.is_edge_on_side(1));
+}
+
+} // namespace
+
 void quorvane_bcm_visitor::visit(Kalder_module_side& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_kalder_connect_group(sub, o, o.get_preferred_connect(),
+                             {{"KALDER_CONNECT_FLOORWALL", 2},
+                              {"KALDER_CONNECT_FLOORCEILING", 1},
+                              {"KALDER_CONNECT_SAME_AS_INTERIOR", 0}});
 }
 
 
@@ -662,6 +695,13 @@ void quorvane_bcm_visitor::visit(turning_door& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_hinge_flip_entry(sub, o);
+    // The line's turning-door policy tells whether the door may take 155-degree hinges.
+    const interior_info* line = o.get_interior_info();
+    const turning_door_info* door_policy = line ? line->get_turning_door_info(&o) : nullptr;
+    if (door_policy && door_policy->offers_155_degree_hinges(&o)) {
+        check(add_entry(sub, o, "UICM_155_DEG_HINGES", cm_toggle_155_degree_hinges), o.uses_155_degree_hinges());
+    }
     // Stripes on the front glass: a colour with a sanded-stripes partner;
     // switched on only with the push-to-open fitting.
     const refcount_ptr<object_color> c = o.get_color();
@@ -732,13 +772,33 @@ void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    QMenu* widen = add_group(sub, o, "UICM_WIDEN");
+    for (const auto& [key, tag] : {std::pair{"GT_LEFT", 0}, std::pair{"GT_RIGHT", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(widen, o, key, cm_widen_top_plate);
+        item->set_tag(tag);
+        item->setEnabled(o.can_widen(tag));
+    }
+    add_entry(sub, o, "UICM_SPLIT", cm_split_top_plate)->setEnabled(o.can_split());
     add_set_distance_entry(sub, o);
 }
 
+// "ODN_ADJUSTABLE_FEET": 4, 6 or 8 feet (2, 3 or 4 columns), fewer than the
+// width needs greyed.
 void quorvane_bcm_visitor::visit(torva_plateau& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    QMenu* feet = add_group(sub, o, "ODN_ADJUSTABLE_FEET");
+    const int least = o.get_default_leg_columns();
+    const int current = o.get_leg_columns();
+    for (int columns = 2; columns <= 4; ++columns) {
+        quorvane::TMenuItemEx* item = add_entry(feet, o, "", cm_plateau_feet);
+        item->setText(QString::number(2 * columns));
+        item->setObjectName(QString::number(2 * columns));
+        item->set_tag(columns);
+        check(item, columns == current);
+        item->setEnabled(columns >= least);
+    }
     add_set_distance_entry(sub, o);
 }
 
@@ -747,9 +807,43 @@ void quorvane_bcm_visitor::visit(brekko_blende_led_strip& o)
     add_generic_entries(o);
 }
 
+// Only the top of a Velmo-In island has a menu; its entries change the island.
 void quorvane_bcm_visitor::visit(velmo_top& o)
 {
-    add_generic_entries(o);
+    auto* island = dynamic_cast<velmo_in_interior*>(o.get_parent());
+    if (!island) {
+        return;
+    }
+    QMenu* sub = add_object_submenu(o);
+    const struct
+    {
+        const char* key;
+        bool extended;
+        void (*command)(QObject*, object*);
+    } edges[] = {{"GT_FRONT", island->is_top_extended_front(), cm_velmo_top_front},
+                 {"GT_BACK", island->is_top_extended_back(), cm_velmo_top_back}};
+    for (const auto& edge : edges) {
+        QMenu* group = add_group(sub, o, edge.key);
+        for (const auto& [key, tag] :
+             {std::pair{"UICM_MATCH_WITH_SIDE_FRONTS", 0}, std::pair{"UICM_MATCH_WITH_DRAWER_FRONTS", 1}}) {
+            quorvane::TMenuItemEx* item = add_entry(group, o, key, edge.command);
+            item->set_tag(tag);
+            check(item, edge.extended == (tag == 1));
+        }
+    }
+    const auto* policy = dynamic_cast<const velmo_info*>(island->get_interior_info());
+    const std::vector<int> thicknesses = policy ? policy->get_top_thicknesses() : std::vector<int>();
+    if (thicknesses.size() > 1) {
+        QMenu* group = add_group(sub, o, "GT_THICKNESS");
+        for (int thickness : thicknesses) {
+            quorvane::TMenuItemEx* item = add_entry(group, o, "", cm_velmo_top_thickness);
+            const QString caption = QString::number(thickness / 10) + " mm";
+            item->setText(caption);
+            item->setObjectName(caption);
+            item->set_tag(thickness);
+            check(item, o.get_height() == thickness);
+        }
+    }
 }
 
 void quorvane_bcm_visitor::visit(stepped_bed& o)
@@ -937,13 +1031,35 @@ void quorvane_bcm_visitor::visit(pellam_commode_module&) {}
 
 void quorvane_bcm_visitor::visit(torva_section_box&) {}
 
-void quorvane_bcm_visitor::visit(fenn_bed&) {}
+void quorvane_bcm_visitor::visit(fenn_bed& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    QMenu* legs = add_group(sub, o, "ODN_LEG_TYPE");
+    for (const auto& [key, tag] : {std::pair{"ODN_SQUARE_LEGS", 0}, std::pair{"ODN_ROUND_LEGS", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(legs, o, key, cm_fenn_leg_type);
+        item->set_tag(tag);
+        check(item, o.get_leg_type() == tag);
+    }
+    add_set_distance_entry(sub, o);
+}
 
 void quorvane_bcm_visitor::visit(brantel_module&) {}
 
-void quorvane_bcm_visitor::visit(brantel_flap&) {}
+void quorvane_bcm_visitor::visit(brantel_flap& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    if (!o.get_flag("FLAG_NO_FLIP")) {
+        add_entry(sub, o, "UICM_FLIP", cm_flip_hinge_side);
+    }
+}
 
-void quorvane_bcm_visitor::visit(brantel_turning_door&) {}
+void quorvane_bcm_visitor::visit(brantel_turning_door& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_hinge_flip_entry(sub, o);
+}
 
 void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
 
@@ -951,9 +1067,11 @@ void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
 void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {
     // Deleted through the deleting visitor as every walled interior; its line
-    // is asked nothing (the connection and size entries are not built yet).
+    // is asked nothing (the size entries are not built yet).
     QMenu* sub = add_object_submenu(run);
     add_walled_interior_delete(sub, run);
+    add_kalder_connect_group(sub, run, run.get_preferred_connect(),
+                             {{"KALDER_CONNECT_FLOORWALL", 2}, {"KALDER_CONNECT_FLOORCEILING", 1}});
     add_set_distance_entry(sub, run);
 }
 

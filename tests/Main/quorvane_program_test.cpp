@@ -4727,6 +4727,60 @@ TEST_F(quorvane_program, ARundvikRunsPartsListIsExportedAndItsViewsPrintedWithTh
     fs::copy_file(pdf, artifacts / "interior_views.pdf", fs::copy_options::overwrite_existing);
 }
 
+// The high-hanging filling button of the Vardun 22 frame, then a click on
+// the middle module of a run: the module gets its hanging rail as one undo
+// step, the tool stays until the right button, and the design keeps the rail.
+TEST_F(quorvane_program, TheVardun22FillingButtonFillsTheModuleUnderTheCursorInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path hover = artifacts / "vardun22_filling_hover.png";
+    const fs::path filled = artifacts / "vardun22_filling_done.png";
+    for (const fs::path& p : {hover, filled}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "vardun22_filling.xml";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string state = "parts qrv_shelf; parts qrv_rod; ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " +
+             front_view + state +
+             "showtab frCatRundvik1/tsModuleFilling; wait 500; click frCatRundvik1/sbFillingHighHang; wait 300; "
+             "moveto render_panel 605 300; wait 300; moveto render_panel 610 305; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 610 305; wait 800; " + state +
+             "rclickat render_panel 610 305; wait 500; picture render_panel " + filled.string() + "; "
+             "trigger aUndo; wait 600; " + state + "trigger aRedo; wait 800; " + state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: click frCatRundvik1/sbFillingHighHang",
+                                                   "Test hook: picture saved: " + hover.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // The states: the run, filled, after the undo, after the redo.
+    std::vector<std::array<std::size_t, 2>> seen;
+    for (int n = 1; n <= 4; ++n) {
+        seen.push_back({parts_logged(made.log, "qrv_shelf", n), parts_logged(made.log, "qrv_rod", n)});
+    }
+    ASSERT_GT(seen[0][0], 0u) << "the run's modules come with their shelves";
+    EXPECT_EQ(seen[0][1], 0u);
+    EXPECT_EQ(seen[1][1], 1u) << "the high hanging rail of the module under the cursor";
+    EXPECT_EQ(seen[2], seen[0]) << "one undo step takes the filling back";
+    EXPECT_EQ(seen[3], seen[1]);
+    ASSERT_TRUE(fs::exists(design));
+    EXPECT_NE(zeltest::read_file(design).find("qrv_rod"), std::string::npos);
+}
+
 // The interiors section of the order list as a salesperson gets it: a run with
 // back panels placed against the back wall of a room template from the Vardun
 // 22 mm frame (width and place typed in the measuring dialog) and coloured

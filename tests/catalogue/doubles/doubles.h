@@ -553,6 +553,10 @@ public:
     {
     }
     int hinge_side = 0;
+    // Whether the opening's left (right) edge rests on a side board, which
+    // the door may hang on.
+    bool left_edge_on_side = true;
+    bool right_edge_on_side = true;
     int left_overlap = 0;
     int right_overlap = 0;
     vector3<int> reference_position;

@@ -13,6 +13,19 @@ int turning_door::get_hinge_side() const
     return door ? door->hinge_side : 0;
 }
 
+void turning_door::set_hinge_side(int side)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->hinge_side = side;
+    }
+}
+
+bool turning_door::is_edge_on_side(int side) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && (side == 0 ? door->left_edge_on_side : door->right_edge_on_side);
+}
+
 int turning_door::get_left_overlap() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
@@ -61,6 +74,13 @@ bool turning_door::uses_155_degree_hinges() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
     return door && door->wide_hinges;
+}
+
+void turning_door::set_155_degree_hinges(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->wide_hinges = value;
+    }
 }
 
 bool turning_door::has_165_degree_hinges() const

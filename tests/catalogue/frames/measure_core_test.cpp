@@ -202,11 +202,27 @@ TEST(measure_core, WidthAndPositionInTheReference)
     ASSERT_TRUE(r);
     EXPECT_EQ(m.width, 6000);
 
-    // Without a sized reference nothing fits.
-    width_pos_measures none{6000, 0, 0, 0};
-    const width_pos_measures none_before = none;
-    EXPECT_TRUE(reconcile_width_pos(none, field::width, none_before));
-    EXPECT_EQ(none.width, 0);
+    // Without a sized reference nothing fits: a typed value is refused and
+    // the part keeps the measures it has, never a width of 0.
+    struct nothing_fits
+    {
+        field committed;
+        int width, left;
+        bool refused;
+    };
+    const nothing_fits cases[] = {{field::width, 5000, 3000, true},
+                                  {field::left, 6000, 0, true},
+                                  {field::right, 6000, 3000, false}};
+    for (const nothing_fits& c : cases) {
+        const width_pos_measures none_before{6000, 3000, -9000, 0};
+        width_pos_measures none = none_before;
+        none.width = c.width;
+        none.left = c.left;
+        EXPECT_EQ(static_cast<bool>(reconcile_width_pos(none, c.committed, none_before)), c.refused)
+            << static_cast<int>(c.committed);
+        EXPECT_EQ(none.width, 6000);
+        EXPECT_EQ(none.left, 3000);
+    }
 }
 
 TEST(measure_core, EqualSpacingGivesAnOddMillimetreToTheRight)
