@@ -6,11 +6,6 @@
 
 namespace zel {
 
-bool stepped_bed::accept(visitor& v, bool go_up)
-{
-    return accept_as<stepped_bed, interior_object>(*this, v, go_up);
-}
-
 void stepped_bed::set_headboard_height(int height)
 {
     if (const auto* line = dynamic_cast<const bed_info*>(get_interior_info())) {

@@ -834,6 +834,13 @@ public:
     int get_headboard_height() const override { return get_height(); }
 };
 
+class fenn_line_bed : public model_stubs::interior_object_stub<zel::fenn_bed>
+{
+public:
+    fenn_line_bed() : interior_object_stub(nullptr) {}
+    int get_headboard_height() const override { return get_height(); }
+};
+
 // "UICM_EXACTPOSITION" of a bed: the dialog works on a placing box in the
 // bed's space with the bed as master, starting at its place, turn and size,
 // and may turn it; the bed takes the box's turn, place and size after any
@@ -901,6 +908,21 @@ TEST_F(interior_menus, ABedIsMeasuredAgainAndKeptOnlyAfterOk)
         EXPECT_EQ(reverts, c.reverts);
         EXPECT_EQ(boxes_in_space(), 0);
     }
+
+    // A Fenn bed is measured without its headboard row.
+    space->on_revert = [&](zel::object*) { ++reverts; };
+    space->on_snapshot = [&](zel::object*) { ++undo_steps; };
+    auto* fenn = new fenn_line_bed;
+    space->add_object(fenn);
+    int fenn_mode = -1;
+    const zel::menus::bed_measure_dialog before_fenn =
+        zel::menus::set_bed_measure_dialog([&](zel::placebox&, int headboard_mode) {
+            fenn_mode = headboard_mode;
+            return 2;
+        });
+    zel::menus::cm_measure_bed(nullptr, fenn);
+    zel::menus::set_bed_measure_dialog(before_fenn);
+    EXPECT_EQ(fenn_mode, 1);
 
     // Without the dialog the bed stays as it is and the user hears it.
     const zel::menus::bed_measure_dialog previous = zel::menus::set_bed_measure_dialog(nullptr);
