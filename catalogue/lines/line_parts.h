@@ -481,6 +481,9 @@ public:
     }
 
     virtual int get_headboard_height() const = 0;
+    // 0: the measuring dialog shows the headboard height; a line without an
+    // adjustable headboard answers 1.
+    virtual int get_measure_variant() const { return 0; }
 
     // Keeps the height, held between the smallest and the largest headboard
     // height of the bed's line when its line is a bed line.
@@ -505,6 +508,8 @@ public:
     int get_leg_type() const { return m_leg_type; }
     // Stores 0 or 1; any other value leaves the leg type as it is.
     void set_leg_type(int type);
+    // The Fenn line's headboard is not measured.
+    int get_measure_variant() const override { return 1; }
 
 private:
     int m_leg_type = 0;

@@ -13,10 +13,12 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/roofs/roof.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 
@@ -252,6 +254,64 @@ void cm_measure_roof(QObject*, object* o)
             space->request_undo(r);
         } else {
             space->request_revert(r);
+        }
+    }
+}
+
+namespace {
+
+bed_measure_dialog& installed_bed_dialog()
+{
+    static bed_measure_dialog dialog;
+    return dialog;
+}
+
+} // namespace
+
+bed_measure_dialog set_bed_measure_dialog(bed_measure_dialog dialog)
+{
+    bed_measure_dialog previous = std::move(installed_bed_dialog());
+    installed_bed_dialog() = std::move(dialog);
+    return previous;
+}
+
+void cm_measure_bed(QObject*, object* o)
+{
+    auto* bed = dynamic_cast<stepped_bed*>(o);
+    if (!bed) {
+        command_beep();
+        return;
+    }
+    if (!installed_bed_dialog()) {
+        log_error("the bed measuring dialog is not available: the bed is not measured");
+        command_beep();
+        return;
+    }
+    object_space* space = bed->get_object_space();
+    bed->set_precise_placing(true);
+    bed->set_placement_step(1);
+    auto box = std::make_unique<placebox>(bed->get_repository());
+    box->set_object_space(space);
+    box->set_master(bed);
+    box->set_position(bed->get_position());
+    box->set_rotation(bed->get_rotation());
+    box->set_size(bed->get_size());
+    if (space) {
+        space->add_object(box.get());
+    }
+    const int result = installed_bed_dialog()(*box, bed->get_measure_variant());
+    // The dialog may have turned the box.
+    bed->set_rotation(box->get_rotation());
+    bed->set_position(box->get_position());
+    bed->set_size(box->get_size());
+    box->set_master(nullptr);
+    // Deleting the box takes it out of the design before the undo step.
+    box.reset();
+    if (space) {
+        if (result == 1) {
+            space->request_undo(bed);
+        } else {
+            space->request_revert(bed);
         }
     }
 }

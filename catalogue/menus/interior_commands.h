@@ -11,6 +11,7 @@ class QObject;
 
 namespace zel {
 class object;
+class placebox;
 }
 
 namespace zel::menus {
@@ -47,6 +48,21 @@ void cm_flip_glass_door(QObject* sender, object* o);
 // roof stays precise-placed. Without the dialog: a log line and a beep, the
 // roof untouched. Another object beeps.
 void cm_measure_roof(QObject* sender, object* o);
+
+// The bed measuring dialog, shown modally on the placing box with the bed's
+// headboard mode (0 with the headboard row, 1 without): 1 OK, 2 Cancel, 3 OK
+// while the box is in error.
+using bed_measure_dialog = std::function<int(placebox& box, int headboard_mode)>;
+// Installs the dialog (the plug-in, tests) and answers the one before.
+bed_measure_dialog set_bed_measure_dialog(bed_measure_dialog dialog);
+// A bed measured again in the bed measuring dialog on a placing box in the
+// bed's object space that starts at the bed's place, turn and size (the bed
+// precise-placed, its placement step 1): whatever the answer the bed takes
+// the box's turn, place and size, the box goes, then OK takes one undo step
+// on the bed and any other answer (also OK with the box in error) reverts
+// the design to the last one. Without the dialog: a log line and a beep,
+// the bed untouched. Another object beeps.
+void cm_measure_bed(QObject* sender, object* o);
 
 // The thickener of a small Servetto pull-out, switched over.
 void cm_toggle_thickener(QObject* sender, object* o);

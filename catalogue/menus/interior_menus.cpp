@@ -941,6 +941,7 @@ void quorvane_bcm_visitor::visit(stepped_bed& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_bed);
     add_set_distance_entry(sub, o);
 }
 
@@ -1130,6 +1131,7 @@ void quorvane_bcm_visitor::visit(fenn_bed& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_bed);
     QMenu* legs = add_group(sub, o, "ODN_LEG_TYPE");
     for (const auto& [key, tag] : {std::pair{"ODN_SQUARE_LEGS", 0}, std::pair{"ODN_ROUND_LEGS", 1}}) {
         quorvane::TMenuItemEx* item = add_entry(legs, o, key, cm_fenn_leg_type);

@@ -1200,6 +1200,57 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
     }
 }
 
+// An extended roof (in a design: no frame offers it yet) over the back wall
+// of the room of 3500 mm, 1000 mm long from x 500 mm: right-clicked in the
+// plan (8 mm a pixel, W4 along x 391, W1 along y 67), its exact-position
+// entry opens the roof measuring dialog; a left distance of 300 mm and a
+// back distance of 100 mm typed and OK move it there in one undo step;
+// saved and opened again it lies there.
+TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistancesAndIsSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "extended_roof_measured_plan.png";
+    fs::remove(plan);
+    fs::remove(artifacts / "extended_roof_dialog.png");
+    const fs::path design = dir.path() / "extended_roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "extended_roof_room.xml", design);
+    script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
+             "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
+             "value FormMeasureRoof/eDistLeft; "
+             "click FormMeasureRoof/eDistLeft; key SelectAll; type 300; key Return; wait 300; "
+             "click FormMeasureRoof/eDistBack; key SelectAll; type 100; key Return; wait 300; "
+             "shot extended_roof_dialog; click FormMeasureRoof/sbOK; await none; wait 800; design; "
+             "trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
+             "picture render_panel " + plan.string() + "; trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result edited = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(edited.status, 0) << edited.output;
+    const std::string roof = "Test hook: design: qrv_extended_roof colour COL_A003_WIT article RF22-070 rotation 0.000000 ";
+    const std::string before = roof + "at 5000,0 size 10000,220,5800";
+    const std::string moved = roof + "at 3000,1000 size 10000,220,5800";
+    EXPECT_EQ(zeltest::missing_in_order(edited.log, {before, "Test hook: item UICM_EXACTPOSITION",
+                                                     "Test hook: value FormMeasureRoof/eDistLeft: 500",
+                                                     "Test hook: click FormMeasureRoof/sbOK", moved,
+                                                     "Test hook: trigger aUndo", before, "Test hook: trigger aRedo",
+                                                     moved, "Test hook: trigger aSave"}),
+              "");
+
+    script = "wait 2500; design; trigger aExit";
+    const run_result reopened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(zeltest::missing_in_order(reopened.log, {moved}), "");
+    for (const run_result* r : {&edited, &reopened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_TRUE(fs::exists(artifacts / "extended_roof_dialog.png"));
+}
+
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the

@@ -514,7 +514,7 @@ TEST_F(hinged_tops, TheConnectionLegAndPlateMenusShowTheObjectsState)
     sub = object_menu(fenn);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(captions(*sub),
-              (std::vector<std::string>{"UIGEN_DELETE", "ODN_LEG_TYPE", "UIGEN_SET_DISTANCE_TO"}));
+              (std::vector<std::string>{"UIGEN_DELETE", "UICM_EXACTPOSITION", "ODN_LEG_TYPE", "UIGEN_SET_DISTANCE_TO"}));
     EXPECT_EQ(captions(*submenu(*sub, "ODN_LEG_TYPE")),
               (std::vector<std::string>{"ODN_SQUARE_LEGS", "ODN_ROUND_LEGS [x]"}));
 

@@ -2,6 +2,7 @@
 // (the change, the undo step they ask for, the beep for a wrong object), the
 // delete from a menu, and the entries the menu builder offers.
 #include "../doubles/doubles.h"
+#include "../model/model_stubs.h"
 #include "../drawings/group_pieces.h"
 #include "../room_walls.h"
 
@@ -15,6 +16,7 @@
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/menus/amount_dialog.h"
@@ -824,6 +826,126 @@ TEST_F(interior_menus, TheExtendedRoofIsMeasuredAgainAndKeptOnlyAfterOk)
     beeps = 0;
     module_with_shelf();
     zel::menus::cm_measure_roof(nullptr, board);
+    EXPECT_EQ(beeps, 1) << "another object";
+}
+
+// A bed of no line.
+class plain_bed : public model_stubs::interior_object_stub<zel::stepped_bed>
+{
+public:
+    plain_bed() : interior_object_stub(nullptr) {}
+    int get_headboard_height() const override { return get_height(); }
+};
+
+class fenn_line_bed : public model_stubs::interior_object_stub<zel::fenn_bed>
+{
+public:
+    fenn_line_bed() : interior_object_stub(nullptr) {}
+    int get_headboard_height() const override { return get_height(); }
+};
+
+// "UICM_EXACTPOSITION" of a bed: the dialog works on a placing box in the
+// bed's space with the bed as master, starting at its place, turn and size,
+// and may turn it; the bed takes the box's turn, place and size after any
+// answer, OK keeps it in one undo step, Cancel and OK in error revert, and
+// the box is gone from the design before either.
+TEST_F(interior_menus, ABedIsMeasuredAgainAndKeptOnlyAfterOk)
+{
+    auto* bed = new plain_bed;
+    space->add_object(bed);
+    bed->set_position({2000, 0, 3000});
+    bed->set_size({16440, 4000, 21440});
+    int reverts = 0;
+    space->on_revert = [&](zel::object* o) {
+        ++reverts;
+        EXPECT_EQ(o, bed);
+        EXPECT_EQ(boxes_in_space(), 0) << "the box leaves the design first";
+    };
+    space->on_snapshot = [&](zel::object* o) {
+        ++undo_steps;
+        EXPECT_EQ(o, bed);
+        EXPECT_EQ(boxes_in_space(), 0) << "the box leaves the design first";
+    };
+    QMenu menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, bed, {}, nullptr));
+    QMenu* sub = submenu(menu, "menu_" + bed->class_id());
+    ASSERT_NE(sub, nullptr);
+    QAction* measure = entry(sub, "UICM_EXACTPOSITION");
+    ASSERT_NE(measure, nullptr);
+    const struct
+    {
+        int answer;
+        int undo_steps;
+        int reverts;
+    } cases[] = {{1, 1, 0}, {2, 0, 1}, {3, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const vector3<int> start = bed->get_position();
+        const double turn = bed->get_rotation();
+        int mode = -1;
+        const zel::menus::bed_measure_dialog previous =
+            zel::menus::set_bed_measure_dialog([&](zel::placebox& box, int headboard_mode) {
+                mode = headboard_mode;
+                EXPECT_EQ(box.get_master(), bed);
+                EXPECT_EQ(box.get_object_space(), space.get());
+                EXPECT_EQ(boxes_in_space(), 1);
+                EXPECT_DOUBLE_EQ(box.get_rotation(), turn);
+                EXPECT_EQ(box.get_position(), start);
+                EXPECT_EQ(box.get_size(), bed->get_size());
+                box.set_rotation(turn + 90);
+                box.set_position(start + vector3<int>(500, 0, 0));
+                box.set_size({18440, 4000, 21440});
+                return c.answer;
+            });
+        undo_steps = 0;
+        reverts = 0;
+        measure->trigger();
+        zel::menus::set_bed_measure_dialog(previous);
+        EXPECT_EQ(mode, 0);
+        EXPECT_DOUBLE_EQ(bed->get_rotation(), turn + 90);
+        EXPECT_EQ(bed->get_position(), start + vector3<int>(500, 0, 0));
+        EXPECT_EQ(bed->get_size(), vector3<int>(18440, 4000, 21440));
+        EXPECT_TRUE(bed->precise_placing());
+        EXPECT_EQ(bed->get_placement_step(), 1);
+        EXPECT_EQ(undo_steps, c.undo_steps);
+        EXPECT_EQ(reverts, c.reverts);
+        EXPECT_EQ(boxes_in_space(), 0);
+    }
+
+    // A Fenn bed is measured without its headboard row.
+    space->on_revert = [&](zel::object*) { ++reverts; };
+    space->on_snapshot = [&](zel::object*) { ++undo_steps; };
+    auto* fenn = new fenn_line_bed;
+    space->add_object(fenn);
+    int fenn_mode = -1;
+    const zel::menus::bed_measure_dialog before_fenn =
+        zel::menus::set_bed_measure_dialog([&](zel::placebox&, int headboard_mode) {
+            fenn_mode = headboard_mode;
+            return 2;
+        });
+    zel::menus::cm_measure_bed(nullptr, fenn);
+    zel::menus::set_bed_measure_dialog(before_fenn);
+    EXPECT_EQ(fenn_mode, 1);
+
+    // Without the dialog the bed stays as it is and the user hears it.
+    const zel::menus::bed_measure_dialog previous = zel::menus::set_bed_measure_dialog(nullptr);
+    auto* other = new plain_bed;
+    space->add_object(other);
+    const vector3<int> position = other->get_position();
+    undo_steps = 0;
+    reverts = 0;
+    beeps = 0;
+    zel::menus::cm_measure_bed(nullptr, other);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(other->get_position(), position);
+    EXPECT_FALSE(other->precise_placing());
+    EXPECT_EQ(undo_steps + reverts, 0);
+    EXPECT_EQ(boxes_in_space(), 0);
+    zel::menus::set_bed_measure_dialog(previous);
+
+    beeps = 0;
+    module_with_shelf();
+    zel::menus::cm_measure_bed(nullptr, board);
     EXPECT_EQ(beeps, 1) << "another object";
 }
 
