@@ -10,7 +10,7 @@
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "catalogue/policies/interior_info.h"
 #include "frame_fakes.h"
@@ -533,7 +533,7 @@ struct precise_placing_window : interior_measure_window
 
 TEST_F(precise_placing_window, TheToolAddsTheObjectWithTheMeasuresConfirmedInTheDialog)
 {
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     auto* part = new box_part("shelf_board");
     part->set_size(vector3<int>(6000, 20000, 5000));
     tool.set_object_to_add(part, false, true);
@@ -594,7 +594,7 @@ public:
 // status line says that another object takes the place.
 TEST_F(precise_placing_window, APartConfirmedOverAnotherIsNotAddedAndTheStatusLineSaysWhy)
 {
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
     for (const char* id : {"first_board", "second_board"}) {
         auto* part = new solid_board(id);
@@ -626,7 +626,7 @@ TEST_F(precise_placing_window, AnInternalSideAddedAcrossAShelfSplitsIt)
     shelf->set_position(vector3<int>(15000, 5000, 14000));
     shelf->set_size(vector3<int>(10000, 190, 5000));
     space->add_object(shelf);
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     auto* side = new internal_side;
     side->set_size(vector3<int>(190, 20000, 4800));
     tool.set_object_to_add(side, false, true);
@@ -670,7 +670,7 @@ TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHoverin
     first->set_position(vector3<int>(18000, 0, 14000));
     first->set_size(vector3<int>(6000, 20000, 5000));
     space->add_object(first);
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     auto* part = new standing_board("second_board");
     part->set_size(vector3<int>(6000, 20000, 5000));
     tool.set_object_to_add(part, false, true);
