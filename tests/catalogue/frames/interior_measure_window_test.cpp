@@ -489,9 +489,10 @@ TEST_F(interior_measure_window, OnATurnedObjectEachArrowRunsFromItsSideToTheEdge
     }
 }
 
-// The plug-in's precise placing tool: a click opens the dialog; OK adds the
-// object with the measures typed and sets the measure mode back to 2;
-// Cancel adds nothing and ends the tool.
+// The collection's precise interior tool as the frames use it: the box on
+// the floor under the mouse, a click opens the dialog; OK adds the object
+// with the measures typed and sets the measure mode back to 2; Cancel adds
+// nothing and ends the tool.
 struct precise_placing_window : interior_measure_window
 {
     void SetUp() override
