@@ -1,9 +1,9 @@
 // One mouse move of the precise interior placing tool and of the wall-object
 // tool in a room of eight walls holding 200 objects, seen from above: the
-// ghost told its placing step (the wall under the mouse found and the ghost
-// turned to the viewer), the box put on the surface under the mouse and the
-// conflict test against the objects around. The code runs on every mouse
-// move and must stay far inside 16 ms.
+// precise tool's box put on the floor point under the mouse, the wall-object
+// tool's ghost told its placing step (the wall under the mouse found and the
+// ghost turned to the viewer), and the conflict test against the objects
+// around. The code runs on every mouse move and must stay far inside 16 ms.
 #include "bench/catalogue/view_host.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/placing_tools.h"

@@ -419,17 +419,22 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
 
 void mouse_std_add::check_conflicts()
 {
+    if (box_blocked()) {
+        m_place_box->set_error_state(1);
+    }
+}
+
+bool mouse_std_add::box_blocked()
+{
     if (!m_place_box || !m_ghost || !m_object_space) {
-        return;
+        return false;
     }
     const std::vector<zel::sized_object*> found =
         conflict_candidates(*m_ghost, *m_place_box, m_reference, *m_object_space, m_conflict_search);
     zel::conflict_visitor v;
     v.set_placed_object(m_ghost);
     v.set_placing_box(m_place_box);
-    if (zel::run_conflict_loop(v, found)) {
-        m_place_box->set_error_state(1);
-    }
+    return zel::run_conflict_loop(v, found);
 }
 
 void mouse_std_add::resolve_conflicts(zel::sized_object* placed)

@@ -87,6 +87,8 @@ protected:
     // deleted when it asks so, or lets the parts it meets make room.
     void settle(zel::sized_object* added, double rotation, const vector3<int>& position, const vector3<int>& size);
     void check_conflicts();
+    // Whether the box at its measures meets what the ghost may not meet.
+    bool box_blocked();
     void resolve_conflicts(zel::sized_object* placed);
     void renew_ghost();
     // Takes the design the host shows now when it is another one.

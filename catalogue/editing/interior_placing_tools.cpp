@@ -13,6 +13,8 @@
 #include "modelbase/space/space_queries.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "catalogue/interiors/interior_box_visitor.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
@@ -22,6 +24,7 @@
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui_constants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -38,6 +41,27 @@ std::unique_ptr<mouse_add_precise_object_hanging_elements> hanging_element_tool;
 std::unique_ptr<mouse_add_island> island_tool;
 
 zel::interior_box_visitor multiple_objects_box_visitor;
+
+// The wall whose room-side face lies nearest in front of the floor point
+// (within the wall's length; a point in the wall's body counts as on its
+// face); none in a room without walls.
+const zel::wall* wall_in_front_of(const zel::object_space& space, const vector3<int>& point)
+{
+    const zel::wall* nearest = nullptr;
+    double distance = 0.0;
+    for (const auto& [id, w] : space.get_walls()) {
+        const vector3<double> local = w->world_to_local(vector3<double>(point));
+        if (local.x < 0.0 || local.x > w->get_width() || local.z < -(w->get_thickness() + 1.0)) {
+            continue;
+        }
+        const double to_face = std::max(local.z, 0.0);
+        if (!nearest || to_face < distance) {
+            nearest = w;
+            distance = to_face;
+        }
+    }
+    return nearest;
+}
 
 template <class tool>
 tool& made(std::unique_ptr<tool>& instance)
@@ -144,6 +168,86 @@ void mouse_add_precise_interior::set_object_to_add(zel::object* o, bool repeat, 
 {
     mouse_add_interior::set_object_to_add(o, repeat, one_click);
     m_turn_mode = 0;
+    m_positioned = false;
+}
+
+void mouse_add_precise_interior::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    if (m_state != 0) {
+        mouse_add_interior::mouse_move(sender, shift, x, y);
+        return;
+    }
+    zel::p_interface* h = host();
+    if (!h) {
+        return;
+    }
+    follow_design();
+    camera* view_camera = h->get_view_camera();
+    projector* view_projector = h->get_view_projector();
+    auto* prototype = dynamic_cast<zel::sized_object*>(m_object_to_add);
+    if (m_place_box && m_ghost && prototype && view_camera && view_projector) {
+        m_ghost->set_placement_step(0);
+        m_place_box->reset_error_state();
+        m_reference = nullptr;
+        m_place_box->set_reference(nullptr);
+        // The floor point under the mouse, at the depth of the box's foot.
+        vector3<int> point = cursor_point_at_depth(m_place_box->local_to_world(vector3<double>()), x, y,
+                                                   *view_camera, *view_projector);
+        point.y = 0;
+        // An interior stands with its back to the nearest wall: turned as
+        // that wall runs, its depth reaches into the room.
+        if (m_object_space && dynamic_cast<const zel::walled_interior*>(prototype)) {
+            if (const zel::wall* back = wall_in_front_of(*m_object_space, point)) {
+                const double rotation = std::round(zel::get_global_rotation(*back));
+                m_place_box->set_rotation(rotation);
+                m_ghost->set_rotation(rotation);
+            }
+        }
+        set_position(point);
+        // Asked without a height, the product takes the height its place offers.
+        vector3<int> size = prototype->get_size();
+        size.y = 0;
+        set_size(size);
+        if (m_place_box->get_error_state() == 0) {
+            check_conflicts();
+        }
+        m_positioned = true;
+    }
+    h->refresh();
+}
+
+void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shift_state shift, int x, int y)
+{
+    zel::p_interface* h = host();
+    if (button != mb_left || m_state != 0 || !m_place_box || !m_ghost || !h) {
+        return;
+    }
+    if (!m_positioned) {
+        mouse_move(sender, shift, x, y);
+    }
+    follow_design();
+    if (m_place_box->get_error_state() != 0) {
+        // Refused: the tool stays for another place.
+        h->set_status_text(0, refusal_text());
+        h->refresh();
+        return;
+    }
+    add_object();
+    if (m_repeat && m_object_to_add) {
+        renew_ghost();
+    } else {
+        h->neutral_mode();
+    }
+    h->refresh();
+}
+
+std::string mouse_add_precise_interior::refusal_text()
+{
+    const std::string id = m_place_box ? m_place_box->get_error_msg_id() : std::string();
+    if (!id.empty()) {
+        return catalogue_translations.get_string(id);
+    }
+    return catalogue_translations.get_string(box_blocked() ? "ERR_OBJECT_BLOCKED" : "ERR_NOT_IN_ROOM");
 }
 
 void mouse_add_precise_interior::add_object()
@@ -155,21 +259,65 @@ void mouse_add_precise_interior::add_object()
     dialog.translate();
     dialog.set_measure_mode(m_measure_mode);
     dialog.set_turn_mode(m_turn_mode);
+    // The product's placing rules see the box as the product placed: both
+    // are placed precisely, and in the sizing step when placed with two
+    // clicks, so that a typed size is not replaced by a snapped or default one.
+    const int step = m_one_click ? 0 : 1;
+    for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_place_box), m_ghost}) {
+        placed->set_precise_placing(true);
+        placed->set_placement_step(step);
+    }
     dialog.set_placebox(m_place_box, m_conflict_search);
-    m_ghost->set_precise_placing(true);
-    if (run_dialog(dialog) != 1) {
+    const int result = run_dialog(dialog);
+    for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_place_box), m_ghost}) {
+        placed->set_placement_step(0);
+    }
+    m_place_box->set_precise_placing(false);
+    zel::p_interface* h = host();
+    if (result != 1) {
         // Nothing is added, and the click that called ends the tool.
+        m_ghost->set_precise_placing(false);
         m_repeat = false;
         return;
     }
-    if (!box_accepted()) {
+    if (m_place_box->get_error_state() != 0) {
+        // The measures put the product where it cannot stand: nothing is
+        // added, the status line says why and the click ends the tool.
+        if (h) {
+            h->set_status_text(0, refusal_text());
+        }
+        m_repeat = false;
         return;
     }
-    mouse_add_interior::add_object();
+    if (m_place_box->get_reference() || !m_object_space) {
+        mouse_add_interior::add_object();
+    } else {
+        add_free_object();
+    }
     m_measure_mode = 2;
-    if (zel::p_interface* h = host()) {
+    if (h) {
         // A refusal told before no longer holds.
         h->set_status_text(0, std::string());
+    }
+}
+
+void mouse_add_precise_interior::add_free_object()
+{
+    zel::sized_object* placed = m_ghost;
+    const std::string class_id = placed->class_id();
+    m_object_space->add_object(placed);
+    // The design owns it from here.
+    m_ghost = nullptr;
+    m_place_box->set_master(nullptr);
+    const std::string id = placed->get_id();
+    settle(placed, m_place_box->get_rotation(), m_place_box->get_position(), m_place_box->get_size());
+    // Unless it went in settling: what it stands by and what hangs on it.
+    if (m_object_space->find_object(id) == placed) {
+        placed->calc_env_dependencies();
+    }
+    get_debug().log(DEBUG_TRACE, "Placing: " + class_id + " added, its conflicts resolved");
+    if (zel::p_interface* h = host()) {
+        h->push_undo();
     }
 }
 
@@ -201,13 +349,18 @@ void mouse_add_interior_measure_width::add_object()
 
 // ---- The island tool ----
 
+void mouse_add_island::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    mouse_add_interior::mouse_move(sender, shift, x, y);
+}
+
 void mouse_add_island::click(QObject* sender, mouse_button button, shift_state shift, int x, int y)
 {
     if (m_state == 0 && m_ghost) {
         // Over a reference the first click adds; elsewhere the box is drawn.
         m_one_click = find_reference(x, y) != nullptr;
     }
-    mouse_add_precise_interior::click(sender, button, shift, x, y);
+    mouse_std_add::click(sender, button, shift, x, y);
 }
 
 void mouse_add_island::add_object()

@@ -12,6 +12,7 @@
 
 #include "catalogue/editing/interior_mouse.h"
 
+#include <string>
 #include <vector>
 
 class QDialog;
@@ -35,6 +36,14 @@ protected:
     bool box_accepted();
 };
 
+// The frames' precise placing: while positioning, the box stands at the
+// floor point under the mouse (at the depth of its foot), asked without a
+// height so that the product takes the height its place offers, an interior
+// turned with its back to the nearest wall, in error where the product's
+// rules refuse it or the conflict test finds it in the way. The first left
+// click opens the dialog, also for a product handed over with one-click off
+// (it is then in its sizing step while the dialog is open); a click on a
+// box in error only says why on the status line.
 class mouse_add_precise_interior : public mouse_add_interior
 {
 public:
@@ -48,11 +57,24 @@ public:
     void set_turn_mode(int mode) override { m_turn_mode = mode; }
     int get_turn_mode() const { return m_turn_mode; }
 
+    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
+    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
     void add_object() override;
 
+protected:
+    // The status-line text of a refused place, translated: the product's
+    // own refusal, else another object in the way, else outside the room.
+    std::string refusal_text();
+
 private:
+    // Adds the ghost to the design (no reference) and lets what it stands
+    // by know of it; one undo step.
+    void add_free_object();
+
     int m_measure_mode = 2;
     int m_turn_mode = 0;
+    // The box has followed the mouse since the product came.
+    bool m_positioned = false;
 };
 
 class mouse_add_interior_measure_width : public mouse_add_interior
@@ -71,6 +93,8 @@ public:
 class mouse_add_island : public mouse_add_precise_interior
 {
 public:
+    // The interior move: the box goes onto the reference under the mouse.
+    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
     void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
     void add_object() override;
 };

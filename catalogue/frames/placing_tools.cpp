@@ -4,7 +4,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/editing/interior_placing_tools.h"
-#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/editing/color_tool.h"
 
 object_placing_tool::~object_placing_tool() = default;
 multi_object_placing_tool::~multi_object_placing_tool() = default;
@@ -44,19 +44,19 @@ object_placing_tool* frame_collection::get_hanging_element_tool()
 
 namespace {
 
-// The plug-in's collection object. Its own placing tool serves as the
-// precise interior tool (the frames' interiors, end sides and panels are
-// measured on the first click, on the floor) and its colouring tool colours
-// what is clicked; the interior placing tool (a part taken to its reference
-// under the mouse), the width-and-position, multi-object, wall-object and
-// hanging-element tools are the interior editing's.
+// The plug-in's collection object. Its placing tools are the interior
+// editing's: the interior placing tool (a part taken to its reference under
+// the mouse), the precise interior tool (the frames' interiors, end sides
+// and panels measured on the first click, on the floor), the
+// width-and-position, multi-object, wall-object and hanging-element tools;
+// its colouring tool colours what is clicked.
 class plugin_frame_collection : public frame_collection
 {
 public:
     zel::p_interface* get_frame_host() override { return current_host(); }
     object_placing_tool* get_interior_tool() override { return &collection_interior_tool(); }
     object_placing_tool* get_interior_measure_width_tool() override { return &collection_measure_width_tool(); }
-    object_placing_tool* get_precise_interior_tool() override { return &catalogue_placing_tool(); }
+    object_placing_tool* get_precise_interior_tool() override { return &collection_precise_interior_tool(); }
     multi_object_placing_tool* get_multiple_objects_tool() override { return &collection_multiple_objects_tool(); }
     object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
     object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }

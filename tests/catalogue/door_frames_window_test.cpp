@@ -15,6 +15,7 @@
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
@@ -263,7 +264,7 @@ TEST_F(door_frames, several_end_side_boards_open_the_menu_one_places_at_once)
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"18 mm", "19 mm", "22 mm", "38 mm"}));
 
-    catalogue_add_tool& precise = catalogue_placing_tool();
+    mouse_add_precise_interior& precise = collection_precise_interior_tool();
     panel.sbEndSide->click();
     EXPECT_EQ(program.handler, nullptr) << "the menu chooses the board first";
     panel.pmEndSides->close();

@@ -11,6 +11,7 @@
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/probe_report.h"
@@ -42,7 +43,7 @@ struct offered_products : catalogue
 
     void TearDown() override
     {
-        catalogue_placing_tool().set_object_to_add(nullptr, false, false);
+        collection_precise_interior_tool().set_object_to_add(nullptr, false, false);
         qrv_settings.old_19mm_vardun = false;
         catalogue::TearDown();
     }
@@ -50,10 +51,10 @@ struct offered_products : catalogue
     // A copy of the product that `choose` hands to the placing tool; null when none.
     static std::unique_ptr<zel::object> offered_by(const std::function<void()>& choose)
     {
-        catalogue_add_tool& tool = catalogue_placing_tool();
+        mouse_add_precise_interior& tool = collection_precise_interior_tool();
         tool.set_object_to_add(nullptr, false, false);
         choose();
-        const zel::sized_object* product = tool.get_prototype();
+        const zel::object* product = tool.get_prototype();
         return std::unique_ptr<zel::object>(product ? product->clone() : nullptr);
     }
 

@@ -10,7 +10,7 @@
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "catalogue/policies/interior_info.h"
 #include "frame_fakes.h"
@@ -18,16 +18,20 @@
 #include "window_helpers.h"
 
 #include "graphics/projection.h"
+#include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -485,9 +489,10 @@ TEST_F(interior_measure_window, OnATurnedObjectEachArrowRunsFromItsSideToTheEdge
     }
 }
 
-// The plug-in's precise placing tool: a click opens the dialog; OK adds the
-// object with the measures typed and sets the measure mode back to 2;
-// Cancel adds nothing and ends the tool.
+// The collection's precise interior tool as the frames use it: the box on
+// the floor under the mouse, a click opens the dialog; OK adds the object
+// with the measures typed and sets the measure mode back to 2; Cancel adds
+// nothing and ends the tool.
 struct precise_placing_window : interior_measure_window
 {
     void SetUp() override
@@ -533,7 +538,7 @@ struct precise_placing_window : interior_measure_window
 
 TEST_F(precise_placing_window, TheToolAddsTheObjectWithTheMeasuresConfirmedInTheDialog)
 {
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     auto* part = new box_part("shelf_board");
     part->set_size(vector3<int>(6000, 20000, 5000));
     tool.set_object_to_add(part, false, true);
@@ -594,7 +599,7 @@ public:
 // status line says that another object takes the place.
 TEST_F(precise_placing_window, APartConfirmedOverAnotherIsNotAddedAndTheStatusLineSaysWhy)
 {
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
     for (const char* id : {"first_board", "second_board"}) {
         auto* part = new solid_board(id);
@@ -626,7 +631,7 @@ TEST_F(precise_placing_window, AnInternalSideAddedAcrossAShelfSplitsIt)
     shelf->set_position(vector3<int>(15000, 5000, 14000));
     shelf->set_size(vector3<int>(10000, 190, 5000));
     space->add_object(shelf);
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     auto* side = new internal_side;
     side->set_size(vector3<int>(190, 20000, 4800));
     tool.set_object_to_add(side, false, true);
@@ -670,7 +675,7 @@ TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHoverin
     first->set_position(vector3<int>(18000, 0, 14000));
     first->set_size(vector3<int>(6000, 20000, 5000));
     space->add_object(first);
-    catalogue_add_tool tool;
+    mouse_add_precise_interior tool;
     auto* part = new standing_board("second_board");
     part->set_size(vector3<int>(6000, 20000, 5000));
     tool.set_object_to_add(part, false, true);
@@ -686,6 +691,131 @@ TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHoverin
     EXPECT_EQ(parts_in_design(), 1u);
     ASSERT_FALSE(host.status_texts.empty());
     EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+}
+
+// A walled interior that the tool can copy.
+class placed_interior : public model_stubs::walled_interior_stub
+{
+public:
+    placed_interior() : model_stubs::walled_interior_stub(nullptr) {}
+    object* do_clone() const override { return new placed_interior(*this); }
+};
+
+// An interior hovering near each wall of the room: the box stands on the
+// floor under the mouse, turned with its back to that wall, so that its
+// depth (its local z) reaches into the room.
+TEST_F(precise_placing_window, AnInteriorHoveringNearAWallTurnsItsDepthIntoTheRoom)
+{
+    struct near_wall
+    {
+        const char* wall;
+        vector3<double> mouse;
+        vector3<int> into_room;
+    };
+    const near_wall cases[] = {{"W1", {20000, 0, 1000}, {0, 0, 1}},
+                               {"W2", {39000, 0, 15000}, {-1, 0, 0}},
+                               {"W3", {20000, 0, 29000}, {0, 0, -1}},
+                               {"W4", {1000, 0, 15000}, {1, 0, 0}}};
+    mouse_add_precise_interior tool;
+    auto* interior = new placed_interior;
+    interior->set_size(vector3<int>(10000, 20000, 5000));
+    tool.set_object_to_add(interior, false, false);
+    host.set_mouse_handler(&tool);
+    for (const near_wall& c : cases) {
+        SCOPED_TRACE(c.wall);
+        const auto [x, y] = pixel(c.mouse);
+        tool.mouse_move(nullptr, 0, x, y);
+        const zel::placebox* placed = tool.get_place_box();
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->get_position().y, 0) << "on the floor";
+        const vector3<double> depth =
+            placed->local_to_world(vector3<double>(0, 0, 1000)) - placed->local_to_world(vector3<double>(0, 0, 0));
+        EXPECT_EQ(round_vector(depth * 0.001), c.into_room);
+    }
+    // A part that is no interior keeps its turn.
+    auto* part = new box_part("board");
+    part->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(part, false, true);
+    const auto [x, y] = pixel(vector3<double>(39000, 0, 15000));
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(std::lround(tool.get_place_box()->get_rotation()), 0);
+}
+
+// A part handed over with one-click off: the first click opens the dialog,
+// the part and its box in the sizing step and placed precisely while it is
+// open; after OK the part is added and the steps are back to 0.
+TEST_F(precise_placing_window, APartOfTwoClickPlacingIsMeasuredOnTheFirstClick)
+{
+    mouse_add_precise_interior tool;
+    auto* part = new box_part("shelf_board");
+    part->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(part, false, false);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    tool.mouse_move(nullptr, 0, x, y);
+    zel::sized_object* ghost = tool.get_ghost();
+    zel::placebox* placing = tool.get_place_box();
+    ASSERT_TRUE(ghost && placing);
+    int ghost_step = -1;
+    int box_step = -1;
+    bool precise = false;
+    when_modal([&](QWidget* modal) {
+        ghost_step = ghost->get_placement_step();
+        box_step = placing->get_placement_step();
+        precise = ghost->precise_placing() && placing->precise_placing();
+        confirm_height(modal, "2300");
+    });
+    tool.click(nullptr, mb_left, 0, x, y);
+    EXPECT_EQ(ghost_step, 1);
+    EXPECT_EQ(box_step, 1);
+    EXPECT_TRUE(precise);
+    ASSERT_EQ(parts_in_design(), 1u) << "one click placed it";
+    EXPECT_EQ(ghost->get_placement_step(), 0);
+    EXPECT_EQ(ghost->get_size().y, 23000);
+    EXPECT_EQ(host.neutral_calls, 1);
+}
+
+// A click on a box in error opens no dialog: the status line says why and
+// the tool stays for a click elsewhere, which is measured and added.
+TEST_F(precise_placing_window, AClickOnARefusedPlaceIsToldAndTheToolStays)
+{
+    auto* first = new solid_board("first_board");
+    first->set_position(vector3<int>(18000, 0, 14000));
+    first->set_size(vector3<int>(6000, 20000, 5000));
+    space->add_object(first);
+    mouse_add_precise_interior tool;
+    auto* part = new standing_board("second_board");
+    part->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(part, false, true);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    tool.mouse_move(nullptr, 0, x, y);
+    ASSERT_EQ(tool.get_place_box()->get_error_state(), 1);
+    // A dialog shown during the click would be closed, and told.
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    closer.start();
+    tool.click(nullptr, mb_left, 0, x, y);
+    closer.stop();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(host.neutral_calls, 0) << "the tool stays";
+    ASSERT_FALSE(host.status_texts.empty());
+    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+
+    const auto [fx, fy] = pixel(vector3<double>(30000, 0, 15000));
+    tool.mouse_move(nullptr, 0, fx, fy);
+    when_modal([](QWidget* modal) { confirm_height(modal, "2000"); });
+    tool.click(nullptr, mb_left, 0, fx, fy);
+    EXPECT_EQ(parts_in_design(), 2u);
+    EXPECT_EQ(host.status_texts.back().second, "") << "the refusal told before no longer holds";
+    EXPECT_EQ(host.neutral_calls, 1);
 }
 
 } // namespace tests_catalogue_frames_interior_measure_window_test

@@ -551,7 +551,7 @@ TEST(vardun19_frame_plugin_tools, EachRowEndsInThePluginsToolOfItsKind)
             {"sbShoeRackNew", &collection_interior_tool(), "qrv_shoe_rack_new", true, true},
             {"sbVariableSizeSingleDrawer", &collection_std_add_tool(), "qrv_interior_new_19mm_variable_size_drawer",
              true, true},
-            {"sbInteriorPrecise", &catalogue_placing_tool(), nullptr, false, false},
+            {"sbInteriorPrecise", &collection_precise_interior_tool(), "qrv_interior_new_19mm", false, false},
         };
         for (const row& r : rows) {
             frame.button(r.control)->click();
