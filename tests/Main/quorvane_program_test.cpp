@@ -1005,8 +1005,10 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
     ASSERT_TRUE(fs::exists(design));
 
     script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
-             "; key Escape; await none; trigger aExit";
+             "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             // The camera at the front wall looking at the back wall, where the end side stands.
+             "clickat NavigationBox 122 140; wait 300; clickat NavigationBox 122 30; wait 1500; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {moved, "Test hook: picture saved: " + plan.string(),
