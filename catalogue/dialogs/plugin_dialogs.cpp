@@ -9,7 +9,11 @@
 #include "catalogue/dialogs/qtx_export_form.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/editing/roof_placer.h"
 #include "catalogue/frames/accessories_dialog.h"
+#include "catalogue/frames/beds_measure_form.h"
+#include "catalogue/frames/measure_roof_form.h"
+#include "catalogue/menus/interior_commands.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -55,10 +59,15 @@ void install_plugin_dialogs()
         return ok || dialog.changed_design();
     };
     dialogs.accessories = [](const std::string& first_accessory) { return show_accessories_dialog(first_accessory); };
+    // The roof placer and the roof command measure on the roof dialog.
+    zel::set_roof_measure_dialog(zel::run_roof_measure_dialog);
+    zel::menus::set_bed_measure_dialog(zel::run_bed_measure_dialog);
 }
 
 void release_plugin_dialogs()
 {
     get_tools_dialogs() = tools_dialogs{};
     get_production_drawing_export() = {};
+    zel::set_roof_measure_dialog(nullptr);
+    zel::menus::set_bed_measure_dialog(nullptr);
 }

@@ -62,7 +62,8 @@ std::pair<double, double> door_count_range(const door& prototype, int w)
     const double most_width = prototype.get_max_division_width();
     const double least_width = prototype.get_min_width();
     const double fewest = most_width > o ? std::ceil((w - o) / (most_width - o)) : 1.0;
-    const double most = least_width > o ? std::ceil((w - o) / (least_width - o)) : fewest;
+    // n doors at their least width cover n·least − (n − 1)·o: the most that fit.
+    const double most = least_width > o ? std::floor((w - o) / (least_width - o)) : fewest;
     return {fewest, most};
 }
 

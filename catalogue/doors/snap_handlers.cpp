@@ -184,8 +184,11 @@ plan_point floorpanel_snap_handler::snap(double) const
 
 system_snap_handler::system_snap_handler()
 {
+    // A corner joint either way, or the system continued in line; a
+    // direction halfway between goes to the corner.
     add_range(orientation_range(-90.0));
     add_range(orientation_range(90.0));
+    add_range(orientation_range(0.0));
 }
 
 plan_point system_snap_handler::snap(double angle) const

@@ -170,7 +170,8 @@ public:
 };
 
 // The free end of a door system: a corner joint at right angles, half the
-// system's depth in from its end.
+// system's depth in from its end, or the system continued in line from the
+// middle of its end face.
 class system_snap_handler : public snap_handler_impl<system_snap_params>
 {
 public:

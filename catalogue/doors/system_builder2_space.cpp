@@ -583,14 +583,23 @@ bool system_builder2::preview_has_error(object_space& space, sloped_object& prev
             return true;
         }
     }
-    for (sized_object* other : find_conflicting_objects(preview.get_bounding_collision_box(), space, false)) {
+    for (sized_object* part : find_conflicting_objects(preview.get_bounding_collision_box(), space, false)) {
+        // A part that meets the preview stands for the top-level object it
+        // belongs to; the parts of a system joined at an end (the profile of
+        // its last door reaches over the joint) are the joint itself, and
+        // that system is judged by its own box.
+        object* other = part;
+        while (other->get_parent()) {
+            other = other->get_parent();
+        }
         if (other == &preview || dynamic_cast<floor_panel*>(other)) {
             continue;
         }
         bool neighbour = false;
         for (int end : {0, 1}) {
             const wall_space_end& e = m_ends[end];
-            if (e.kind == 1 && e.door_system == other && m_info && m_info->tolerates_adjoining_system(this)) {
+            if (e.kind == 1 && e.door_system == other &&
+                (other != part || (m_info && m_info->tolerates_adjoining_system(this)))) {
                 neighbour = true;
             }
             if (e.kind == 0 && e.wall.m_obstacle && e.wall.m_obstacle == other) {

@@ -12,6 +12,7 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/space/space_queries.h"
 #include "modelbase/ui_constants.h"
 
 #include <QMenu>

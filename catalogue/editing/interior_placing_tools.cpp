@@ -35,6 +35,7 @@ std::unique_ptr<mouse_add_interior_measure_width> measure_width_tool;
 std::unique_ptr<mouse_add_multiple_objects> multiple_objects_tool;
 std::unique_ptr<mouse_add_precise_object_wall> wall_object_tool;
 std::unique_ptr<mouse_add_precise_object_hanging_elements> hanging_element_tool;
+std::unique_ptr<mouse_add_island> island_tool;
 
 zel::interior_box_visitor multiple_objects_box_visitor;
 
@@ -79,10 +80,17 @@ mouse_add_precise_object_hanging_elements& collection_hanging_element_tool()
     return made(hanging_element_tool);
 }
 
+mouse_add_island& collection_island_tool()
+{
+    return made(island_tool);
+}
+
 void release_collection_placing_tools()
 {
-    mouse_std_add* tools[] = {interior_tool.get(),         precise_tool.get(),     measure_width_tool.get(),
-                              multiple_objects_tool.get(), wall_object_tool.get(), hanging_element_tool.get()};
+    mouse_std_add* tools[] = {interior_tool.get(),      precise_tool.get(),
+                              measure_width_tool.get(), multiple_objects_tool.get(),
+                              wall_object_tool.get(),   hanging_element_tool.get(),
+                              island_tool.get()};
     for (mouse_std_add* tool : tools) {
         if (tool && tool->get_state() != 2 && tool->get_place_box()) {
             // The view must not keep a tool of a plug-in that goes.
@@ -97,6 +105,7 @@ void release_collection_placing_tools()
     multiple_objects_tool.reset();
     wall_object_tool.reset();
     hanging_element_tool.reset();
+    island_tool.reset();
 }
 
 // ---- The interior tool ----
@@ -188,6 +197,43 @@ void mouse_add_interior_measure_width::add_object()
     if (box_accepted()) {
         mouse_add_interior::add_object();
     }
+}
+
+// ---- The island tool ----
+
+void mouse_add_island::click(QObject* sender, mouse_button button, shift_state shift, int x, int y)
+{
+    if (m_state == 0 && m_ghost) {
+        // Over a reference the first click adds; elsewhere the box is drawn.
+        m_one_click = find_reference(x, y) != nullptr;
+    }
+    mouse_add_precise_interior::click(sender, button, shift, x, y);
+}
+
+void mouse_add_island::add_object()
+{
+    if (!m_place_box || !m_ghost) {
+        return;
+    }
+    if (!m_place_box->get_reference()) {
+        mouse_add_precise_interior::add_object();
+        return;
+    }
+    m_ghost->set_placement_step(1);
+    TfMeasureWidthPos dialog;
+    dialog.translate();
+    dialog.set_placebox(m_place_box);
+    m_ghost->set_precise_placing(true);
+    if (run_dialog(dialog) != 1) {
+        // Nothing is added, and the click that called ends the tool.
+        m_repeat = false;
+        return;
+    }
+    if (!box_accepted()) {
+        return;
+    }
+    mouse_std_add::add_object();
+    set_measure_mode(2);
 }
 
 // ---- The multi-object tool ----

@@ -63,6 +63,18 @@ public:
     void add_object() override;
 };
 
+// The island placing tool of the made-to-measure commodes and islands: the
+// precise interior tool, whose first click adds (after the width and
+// position are asked in TfMeasureWidthPos) when a reference lies under the
+// mouse; without one the box is drawn in two steps and TfInteriorMeasure
+// opens. OK sets the measure mode back to 2; Cancel ends the tool.
+class mouse_add_island : public mouse_add_precise_interior
+{
+public:
+    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void add_object() override;
+};
+
 class mouse_add_multiple_objects : public mouse_std_add, public multi_object_placing_tool
 {
 public:
@@ -134,4 +146,6 @@ mouse_add_interior_measure_width& collection_measure_width_tool();
 mouse_add_multiple_objects& collection_multiple_objects_tool();
 mouse_add_precise_object_wall& collection_wall_object_tool();
 mouse_add_precise_object_hanging_elements& collection_hanging_element_tool();
+// The plug-in's island tool; no catalogue control installs it.
+mouse_add_island& collection_island_tool();
 void release_collection_placing_tools();

@@ -114,7 +114,12 @@ void mouse_matchtodoors::click(QObject*, mouse_button button, shift_state, int x
         return;
     }
     door_frame = found;
-    interior->match_frame(found);
+    if (!interior->match_frame(found)) {
+        // A frame beside the run or across it: nothing changed, the tool
+        // waits for another frame.
+        zel::beep_refused_placing();
+        return;
+    }
     h->push_undo();
     state = 0;
     h->neutral_mode();

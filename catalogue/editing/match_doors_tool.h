@@ -3,8 +3,9 @@
 // the clicked part, the second the door frame that holds the clicked part;
 // the interior is then matched to the frame (walled_interior::match_frame)
 // in one undo step and the tool ends in the neutral mode. A click that finds
-// no interior, or no frame, beeps and leaves the tool waiting; a right press
-// ends the tool. The door-system start panel's sbMatchDoors button installs
+// no interior, or no frame, or a frame the interior does not match (beside
+// it, across it), beeps, takes no undo step and leaves the tool waiting; a
+// right press ends the tool. The door-system start panel's sbMatchDoors button installs
 // it through the host's set_mouse_handler. One instance, made on first use
 // and freed before the plug-in goes (release_match_to_doors_tool). UI thread.
 #pragma once

@@ -266,9 +266,98 @@ refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_dep
     return refusal{result.refused, told(result.low), told(result.high)};
 }
 
+void roof_extents(roof_measures& m, double rotation)
+{
+    const double turn = std::isfinite(rotation) ? rotation * 3.14159265358979323846 / 180.0 : 0.0;
+    const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+    m.extent_x = to_int(m.width * c + m.depth * s);
+    m.extent_z = to_int(m.width * s + m.depth * c);
+}
+
+refusal reconcile_roof(roof_measures& m, field committed, double rotation, const roof_measures& before)
+{
+    refusal result;
+    const int room = std::max(m.room_height, 0);
+    switch (committed) {
+    case field::width:
+        check_range(m.width, before.width, 0, std::max(m.free_own_x, 0), result);
+        break;
+    case field::depth:
+        check_range(m.depth, before.depth, 0, std::max(m.free_own_z, 0), result);
+        break;
+    case field::height:
+        check_range(m.height, before.height, 0, room, result);
+        break;
+    default:
+        break;
+    }
+    if (committed == field::width || committed == field::depth) {
+        roof_extents(m, rotation);
+    }
+    const int room_x = std::max(m.free_x - m.extent_x, 0);
+    const int room_z = std::max(m.free_z - m.extent_z, 0);
+    const int room_y = std::max(room - m.height, 0);
+    switch (committed) {
+    case field::left:
+        check_range(m.left, before.left, 0, room_x, result);
+        break;
+    case field::right:
+        check_range(m.right, before.right, 0, room_x, result);
+        break;
+    case field::front:
+        check_range(m.front, before.front, 0, room_z, result);
+        break;
+    case field::back:
+        check_range(m.back, before.back, 0, room_z, result);
+        break;
+    case field::floor:
+        check_range(m.floor, before.floor, 0, room_y, result);
+        break;
+    case field::ceiling:
+        check_range(m.ceiling, before.ceiling, 0, room_y, result);
+        break;
+    default:
+        break;
+    }
+    m.left = hold(m.left, 0, room_x);
+    m.right = hold(m.right, 0, room_x);
+    m.front = hold(m.front, 0, room_z);
+    m.back = hold(m.back, 0, room_z);
+    m.floor = hold(m.floor, 0, room_y);
+    m.ceiling = hold(m.ceiling, 0, room_y);
+    switch (committed) {
+    case field::right:
+        m.left = m.free_x - m.right - m.extent_x;
+        break;
+    case field::front:
+        m.back = m.free_z - m.front - m.extent_z;
+        break;
+    case field::ceiling:
+        m.floor = room - m.height - m.ceiling;
+        break;
+    default:
+        // Left, back and floor hold; their opposites (and those of a new
+        // size) follow.
+        m.right = m.free_x - m.left - m.extent_x;
+        m.front = m.free_z - m.back - m.extent_z;
+        m.ceiling = room - m.floor - m.height;
+        break;
+    }
+    return result;
+}
+
 refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_pos_measures& before)
 {
     const int available = std::max(m.available, 0);
+    if (available == 0 && committed != field::none) {
+        // Nothing to measure in: the part keeps the measures it has, and a
+        // value typed that would change them is refused.
+        const bool changed = m.width != before.width || m.left != before.left || m.right != before.right;
+        const int kept_available = m.available;
+        m = before;
+        m.available = kept_available;
+        return changed ? refusal{true, 0, 0} : refusal{};
+    }
     refusal result;
     switch (committed) {
     case field::width:

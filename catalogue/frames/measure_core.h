@@ -106,6 +106,40 @@ void show_bed_sizes(bed_measures& m, int board_thickness);
 refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_depth, int board_thickness,
                       const bed_measures& before);
 
+// A roof in its free rectangle (TFormMeasureRoof): its own sizes, its
+// footprint along the world axes (extent), its distances to the edges of the
+// free rectangle in world axes and to the room's floor and ceiling.
+struct roof_measures
+{
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    int extent_x = 0; // the footprint along world x
+    int extent_z = 0; // the footprint along world z
+    int left = 0;
+    int right = 0;
+    int front = 0;
+    int back = 0;
+    int floor = 0;
+    int ceiling = 0;
+    int free_x = 0;     // free length along world x
+    int free_z = 0;     // free length along world z
+    int free_own_x = 0; // free length along the roof's own x
+    int free_own_z = 0; // free length along the roof's own z
+    int room_height = 0;
+};
+
+// The footprint of a box of width x depth turned by `rotation` degrees,
+// along world x and z.
+void roof_extents(roof_measures& m, double rotation);
+// Reconciles after `committed` took its typed value: a width beyond the free
+// length along the roof's own x, a depth beyond its own z, a height beyond
+// the room, a distance beyond the free length less the footprint (or the
+// room height less the height) is refused with its range (the value kept);
+// a committed size recomputes the footprint and the distances that follow
+// it, a committed distance sets its opposite.
+refusal reconcile_roof(roof_measures& m, field committed, double rotation, const roof_measures& before);
+
 // A part in its reference (TfMeasureWidthPos).
 struct width_pos_measures
 {

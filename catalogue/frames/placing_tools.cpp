@@ -37,12 +37,19 @@ object_placing_tool* frame_collection::get_precise_wall_tool()
     return nullptr;
 }
 
+object_placing_tool* frame_collection::get_hanging_element_tool()
+{
+    return nullptr;
+}
+
 namespace {
 
 // The plug-in's collection object. Its own placing tool serves as the
-// precise interior tool and its colouring tool colours what is clicked; the
-// interior placing tool (a part taken to its reference under the mouse),
-// the width-and-position and multi-object tools are the interior editing's.
+// precise interior tool (the frames' interiors, end sides and panels are
+// measured on the first click, on the floor) and its colouring tool colours
+// what is clicked; the interior placing tool (a part taken to its reference
+// under the mouse), the width-and-position, multi-object, wall-object and
+// hanging-element tools are the interior editing's.
 class plugin_frame_collection : public frame_collection
 {
 public:
@@ -54,6 +61,7 @@ public:
     object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
     object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
     object_placing_tool* get_precise_wall_tool() override { return &collection_wall_object_tool(); }
+    object_placing_tool* get_hanging_element_tool() override { return &collection_hanging_element_tool(); }
 };
 
 plugin_frame_collection plugin_collection_view;

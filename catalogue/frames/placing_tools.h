@@ -100,6 +100,9 @@ public:
     // The collection's precise placing tool for wall objects
     // (mouse_add_precise_object_wall); none here.
     virtual object_placing_tool* get_precise_wall_tool();
+    // The collection's precise placing tool for hanging elements
+    // (mouse_add_precise_object_hanging_elements); none here.
+    virtual object_placing_tool* get_hanging_element_tool();
     // The collection's standard placing tool (mouse_std_add), with which most
     // product buttons place their product; none here.
     virtual object_placing_tool* get_std_add_tool();

@@ -16,6 +16,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/editing/match_doors_tool.h"
+#include "catalogue/editing/object_change_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/accessories_dialog.h"
@@ -237,6 +238,12 @@ const std::pair<const char*, const char*> accessory_codes[] = {
     {"sbCombihouderDraaibaar", "ACC_COMBINATION_HOLDER_SPIN"},
     {"sbDassenhouderDraaibaar", "ACC_TIE_HOLDER_SPIN"},
     {"sbSchoenenRekChroom", "ACC_SHOERACK_CHROME"},
+};
+
+// The module filling buttons and the kind of filling each builds.
+const std::pair<const char*, int> filling_buttons[] = {
+    {"sbFillingShelves", 1},     {"sbFillingHighHang", 2},       {"sbFillingDoubleHang", 3},
+    {"sbFillingShelvesHang", 4}, {"sbFillingDrawersShelves", 5},
 };
 
 // Buttons that open a menu of products.
@@ -1150,8 +1157,11 @@ void TfrCatRundvik::build_controls()
             b->setCheckable(false);
             const std::string accessory = code->second;
             set_button_action(place.name, [accessory](QToolButton*) { show_accessories_dialog(accessory); });
+        } else if (const auto* filling = opens(filling_buttons); filling != std::end(filling_buttons)) {
+            const int kind = filling->second;
+            set_button_action(place.name, [kind](QToolButton*) { zel::interiors::start_module_filling(kind); });
         }
-        // Any other button (the module fillings' tool and the shoe drawer are not built) stays hidden.
+        // Any other button (the shoe drawer is not built) stays hidden.
     }
     // The right button on the 22 mm frame's interior button opens the interior menu.
     if (!m_line.side_variants) {

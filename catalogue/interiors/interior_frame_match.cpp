@@ -215,27 +215,34 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
     return slots;
 }
 
-void interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
+bool interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
 {
     if (!run || !door_frame) {
-        return;
+        return false;
     }
     const interior_info* policy = run->get_interior_info();
     const std::vector<position_range> ranges = collect_door_ranges(*run, *door_frame);
     if (!policy || ranges.empty() || ranges.front().first >= run->get_width() || ranges.back().second <= 0) {
-        return;
+        return false;
     }
     const std::vector<module_slot> slots = plan_modules(*run, ranges);
     std::unique_ptr<module> prototype(run->create_module(0));
     std::unique_ptr<module_side> side_prototype(run->create_module_side());
     if (slots.empty() || !prototype || !side_prototype) {
-        return;
+        return false;
     }
 
     const std::vector<module*> old_modules = run->get_modules();
-    corner_module* left_corner = old_modules.empty() ? nullptr : dynamic_cast<corner_module*>(old_modules.front());
-    corner_module* right_corner =
-        old_modules.size() > 1 ? dynamic_cast<corner_module*>(old_modules.back()) : nullptr;
+    // A corner module joining the run to a neighbour stands beside the run
+    // (its end side names it) or among its modules.
+    corner_module* left_corner = run->get_left_corner();
+    if (!left_corner && !old_modules.empty()) {
+        left_corner = dynamic_cast<corner_module*>(old_modules.front());
+    }
+    corner_module* right_corner = run->get_right_corner();
+    if (!right_corner && old_modules.size() > 1) {
+        right_corner = dynamic_cast<corner_module*>(old_modules.back());
+    }
     int module_depth = run->get_depth();
     for (const module* m : old_modules) {
         if (!dynamic_cast<const corner_module*>(m)) {
@@ -290,6 +297,7 @@ void interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
         right_corner->set_left_module(previous);
     }
     run->relayout_modules();
+    return true;
 }
 
 } // namespace zel

@@ -46,6 +46,13 @@ int turning_door::get_hinge_side() const
     return 0;
 }
 
+void turning_door::set_hinge_side(int) {}
+
+bool turning_door::is_edge_on_side(int) const
+{
+    return false;
+}
+
 int turning_door::get_left_overlap() const
 {
     return 0;
@@ -75,6 +82,32 @@ bool turning_door::has_lock() const
     return false;
 }
 
+void turning_door::set_lock(bool) {}
+
+bool turning_door::allows_lock() const
+{
+    return false;
+}
+
+void turning_door::set_link(bool) {}
+
+bool turning_door::allows_link() const
+{
+    return false;
+}
+
+bool turning_door::has_extra_extend(int) const
+{
+    return false;
+}
+
+void turning_door::set_extra_extend(int, bool) {}
+
+bool turning_door::can_extend(int) const
+{
+    return false;
+}
+
 bool turning_door::is_sloped() const
 {
     return false;
@@ -84,6 +117,8 @@ bool turning_door::uses_155_degree_hinges() const
 {
     return false;
 }
+
+void turning_door::set_155_degree_hinges(bool) {}
 
 bool turning_door::has_165_degree_hinges() const
 {

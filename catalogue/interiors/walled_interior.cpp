@@ -885,9 +885,9 @@ object* walled_interior::place(const vector3<int>& position, const vector3<int>&
     return this;
 }
 
-void walled_interior::match_frame(doors::frame* door_frame)
+bool walled_interior::match_frame(doors::frame* door_frame)
 {
-    interior_frame_match().match(this, door_frame);
+    return interior_frame_match().match(this, door_frame);
 }
 
 // The roof over the run and the end sides beside it, of the boards the

@@ -163,7 +163,9 @@ public:
     // The drawer that sets the common level, or null.
     interior_object* apply_common_drawer_raster(object* drawer);
     void clear_drawer_range(object* old_drawer, object* new_drawer);
-    void match_frame(doors::frame* door_frame);
+    // The modules laid out again behind the frame's doors; false when the
+    // frame does not match the run (nothing changed).
+    bool match_frame(doors::frame* door_frame);
     void update_side_lighting();
     void clear_parts_from_right();
     void clear_parts_from_left();

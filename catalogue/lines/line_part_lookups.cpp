@@ -1,9 +1,12 @@
 // The lookups of declared line parts that the order document reads: the
 // Gandor interior's door system, the Brantel top's element and the shelf
-// above a Gandor drawer set.
+// above a Gandor drawer set; the Gandor shelf's new light.
 #include "catalogue/doors/system.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/line_parts.h"
 #include "modelbase/space/object_space.h"
+
+#include <memory>
 
 namespace zel {
 
@@ -28,6 +31,17 @@ brantel_element_base* brantel_top::get_linked_element() const
         return nullptr;
     }
     return dynamic_cast<brantel_element_base*>(space->find_object(m_linked_element_id));
+}
+
+void gandor_shelf::add_shelf_light()
+{
+    auto light = std::make_unique<shelf_light>(get_repository());
+    light->set_num_lights(2);
+    light->set_depth_position(0);
+    light->set_size(get_size());
+    if (add_child_object(light.get())) {
+        light.release();
+    }
 }
 
 shelf* gandor_var_drawer::find_shelf(const vector3<int>& point, const object* parent, bool below)

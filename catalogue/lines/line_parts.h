@@ -19,6 +19,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -56,6 +57,14 @@ public:
     {
         return accept_as<Kalder_interior, walled_interior>(*this, v, go_up);
     }
+
+    // The connection new uprights take: 0 none chosen, 1 floor to ceiling,
+    // 2 floor to wall. Plain access; setting it changes nothing else.
+    int get_preferred_connect() const { return m_preferred_connect; }
+    void set_preferred_connect(int connect) { m_preferred_connect = connect; }
+
+private:
+    int m_preferred_connect = 0;
 };
 
 class torva_interior : public walled_interior
@@ -116,11 +125,23 @@ class Kalder_module_side : public interior_object
 {
 public:
     explicit Kalder_module_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_module_side, interior_object>(*this, v, go_up);
+    }
 
     // 1 floor to ceiling, 2 floor to wall.
     virtual int get_connect_type() const = 0;
     // 0 standard, 1 luxury.
     virtual int get_height_adjuster_type() const = 0;
+
+    // The upright's own choice of connection: 0 the interior's, else 1 or 2
+    // as the connection types. Plain access.
+    int get_preferred_connect() const { return m_preferred_connect; }
+    void set_preferred_connect(int connect) { m_preferred_connect = connect; }
+
+private:
+    int m_preferred_connect = 0;
 };
 
 // A commode interior linked to a walled module.
@@ -164,20 +185,56 @@ public:
     explicit pellam_commode_drawer(translation_repository* repository) : interior_object(repository) {}
 };
 
-// Its height is the plate's thickness.
+// Its height is the plate's thickness. Sides: 0 left, 1 right.
 class pellam_commode_top_plate : public interior_object
 {
 public:
     explicit pellam_commode_top_plate(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pellam_commode_top_plate, interior_object>(*this, v, go_up);
+    }
+
+    // Whether the plate may grow over the next commode on that side (the
+    // neighbour of the same depth, height and top thickness, its plate
+    // listed, both plates together at most 27900 wide).
+    virtual bool can_widen(int side) const = 0;
+    // Joins the plate over the next commode on that side into this one.
+    virtual void widen(int side) = 0;
+    // Whether the plate covers two commodes or more.
+    virtual bool can_split() const = 0;
+    // One plate over each commode the plate covers.
+    virtual void split() = 0;
 };
 
+// The Velmo island whose top plate (a velmo_top child) lies on it; the top
+// reaches the island's front (back) face when extended there, else it ends
+// at the sides' face.
 class velmo_in_interior : public interior_object
 {
 public:
     explicit velmo_in_interior(translation_repository* repository) : interior_object(repository) {}
 
     virtual int get_top_thickness() const = 0;
+    // Stores the thickness and lays the top plate again.
+    virtual void set_top_thickness(int thickness) = 0;
+    // Creates or re-sizes the top plate after the island or its choices changed.
+    virtual void update_top() = 0;
+
+    bool is_top_extended_front() const { return m_top_extended_front; }
+    // Store the choice and lay the top plate again (update_top).
+    void set_top_extended_front(bool extended);
+    bool is_top_extended_back() const { return m_top_extended_back; }
+    void set_top_extended_back(bool extended);
+
+private:
+    bool m_top_extended_front = true;
+    bool m_top_extended_back = true;
 };
+
+// The object itself when it is a Velmo-In island, else its nearest ancestor
+// that is one; null for none or a null object.
+velmo_in_interior* find_velmo_in_interior(object* o);
 
 // Its glass plates are its children of class velmo_up_glass_plate.
 class velmo_up_interior : public interior_object
@@ -191,6 +248,10 @@ class velmo_top : public interior_object
 {
 public:
     explicit velmo_top(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<velmo_top, interior_object>(*this, v, go_up);
+    }
 };
 
 class velmo_up_glass_plate : public interior_object
@@ -336,6 +397,17 @@ private:
     bool m_under_top = false;
 };
 
+// A Brantel hanging element that holds drawers; an element 600 mm high
+// switches between its two drawer variants.
+class brantel_hanging_element_drawer : public brantel_element_base
+{
+public:
+    explicit brantel_hanging_element_drawer(translation_repository* repository) : brantel_element_base(repository) {}
+
+    // Switches the drawer variant of an element 6000 high; others stay.
+    virtual void switch_drawer_variant() = 0;
+};
+
 // The top plate laid over a row of Brantel elements; it stores the id of
 // the element it is reported with.
 class brantel_top : public interior_object
@@ -366,13 +438,52 @@ public:
     virtual std::vector<const object*> get_brantel_flaps() const = 0;
 };
 
+// The turning door of a Brantel cabinet.
+class brantel_turning_door : public turning_door
+{
+public:
+    explicit brantel_turning_door(translation_repository* repository) : turning_door(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<brantel_turning_door, turning_door>(*this, v, go_up);
+    }
+};
+
+// The flap of a Brantel cabinet; hinge side 2 at the top (it opens
+// upwards), 3 at the bottom (it folds down). One carrying "FLAG_NO_FLIP"
+// keeps its side.
+class brantel_flap : public interior_object
+{
+public:
+    explicit brantel_flap(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<brantel_flap, interior_object>(*this, v, go_up);
+    }
+
+    int get_hinge_side() const { return m_hinge_side; }
+    // Stores 2 or 3 and draws the flap again when it changed; other values
+    // leave the side as it is.
+    void set_hinge_side(int side);
+
+private:
+    int m_hinge_side = 3;
+};
+
 // Without a headboard its headboard height is its own height.
 class stepped_bed : public interior_object
 {
 public:
     explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<stepped_bed, interior_object>(*this, v, go_up);
+    }
 
     virtual int get_headboard_height() const = 0;
+    // 0: the measuring dialog shows the headboard height; a line without an
+    // adjustable headboard answers 1.
+    virtual int get_measure_variant() const { return 0; }
 
     // Keeps the height, held between the smallest and the largest headboard
     // height of the bed's line when its line is a bed line.
@@ -382,6 +493,26 @@ public:
 
 private:
     int m_headboard_height = 0;
+};
+
+// The Fenn bed: a stepped bed on square (leg type 0) or round (1) legs.
+class fenn_bed : public stepped_bed
+{
+public:
+    explicit fenn_bed(translation_repository* repository) : stepped_bed(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<fenn_bed, stepped_bed>(*this, v, go_up);
+    }
+
+    int get_leg_type() const { return m_leg_type; }
+    // Stores 0 or 1; any other value leaves the leg type as it is.
+    void set_leg_type(int type);
+    // The Fenn line's headboard is not measured.
+    int get_measure_variant() const override { return 1; }
+
+private:
+    int m_leg_type = 0;
 };
 
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.
@@ -434,6 +565,21 @@ class gandor_shelf : public shelf
 {
 public:
     explicit gandor_shelf(translation_repository* repository) : shelf(repository) {}
+
+    // A new shelf light (two spots at the front, the shelf's size) as the
+    // shelf's child.
+    virtual void add_shelf_light();
+};
+
+// A module of the Gandor interior; its rules for shelf lights are the line's.
+class gandor_module : public walled_module
+{
+public:
+    explicit gandor_module(translation_repository* repository) : walled_module(repository) {}
+
+    // Whether the shelf may carry a light: with new_light, whether a new
+    // light may be added to it.
+    virtual bool can_add_shelf_light(const shelf* s, bool new_light) const = 0;
 };
 
 // A Gandor drawer set: stacked drawers on a shelf over a module's inner
@@ -467,6 +613,7 @@ private:
 // ---- Parts the conflict visitors tell apart by class (D-441) ----
 
 // A Torva plateau standing on the closing profiles of a Torva interior.
+// It stands on columns of two feet each.
 class torva_plateau : public interior_object
 {
 public:
@@ -475,6 +622,18 @@ public:
     {
         return accept_as<torva_plateau, interior_object>(*this, v, go_up);
     }
+
+    // The columns the width needs: 2 up to 12000 wide, 3 up to 24000, 4 above.
+    int get_default_leg_columns() const;
+    // The user's number when one of 2 or more is stored, else the default.
+    int get_leg_columns() const;
+    // -1 while the user chose none.
+    int get_custom_leg_columns() const { return m_custom_leg_columns; }
+    // Stores the user's number and builds the plateau again.
+    void set_custom_leg_columns(int columns);
+
+private:
+    int m_custom_leg_columns = -1;
 };
 
 // The walled module of the Torva line.
@@ -489,6 +648,44 @@ class torva_corner_module : public corner_module
 {
 public:
     explicit torva_corner_module(translation_repository* repository) : corner_module(repository) {}
+};
+
+// The section box of the Torva line: it stands at one of two fixed depths.
+class torva_section_box : public section_box
+{
+public:
+    static constexpr int depth_choices[] = {5320, 5600};
+
+    explicit torva_section_box(translation_repository* repository) : section_box(repository) {}
+    object* do_clone() const override { return new torva_section_box(*this); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_section_box, section_box>(*this, v, go_up);
+    }
+    // The depth := one of the choices; another depth is refused (false).
+    bool set_depth_choice(int depth)
+    {
+        if (depth != depth_choices[0] && depth != depth_choices[1]) {
+            return false;
+        }
+        set_depth(depth);
+        return get_depth() == depth;
+    }
+};
+
+// A shelf of the Kalder line (the bottom plate and the glass shelves): a
+// glass shelf may rest on glass clamps.
+class Kalder_shelf : public shelf
+{
+public:
+    explicit Kalder_shelf(translation_repository* repository) : shelf(repository) {}
+    object* do_clone() const override { return new Kalder_shelf(*this); }
+    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf, shelf>(*this, v, go_up); }
+    bool has_glass_clamps() const { return m_glass_clamps; }
+    void set_glass_clamps(bool value) { m_glass_clamps = value; }
+
+private:
+    bool m_glass_clamps = false;
 };
 
 // The Kalder trolley rolling under a Kalder interior.

@@ -97,11 +97,16 @@ amount_dialog_runner& amount_runner_slot()
 void ask_amount(object& o, const char* caption_key, int minimum, int maximum, int value,
                 const std::function<void(int)>& apply)
 {
+    if (minimum >= maximum) {
+        // Crossed limits or a single value leave nothing to choose (a grooves
+        // holder too narrow for a groove): no dialog, no change.
+        command_beep();
+        return;
+    }
     object_space* space = o.get_object_space();
     TfSimpleAmount dialog(QApplication::activeWindow(), o.get_repository(), caption_key, "UIGEN_AMOUNT",
                           minimum, maximum, value);
-    const int result = amount_runner_slot() ? amount_runner_slot()(dialog)
-                                            : ui::exec_over(dialog, QApplication::activeWindow());
+    const int result = run_amount_dialog(dialog);
     if (result == TfSimpleAmount::result_ok) {
         apply(dialog.get_amount());
         if (space) {
@@ -117,6 +122,11 @@ void ask_amount(object& o, const char* caption_key, int minimum, int maximum, in
 amount_dialog_runner set_amount_dialog_runner(amount_dialog_runner runner)
 {
     return std::exchange(amount_runner_slot(), std::move(runner));
+}
+
+int run_amount_dialog(TfSimpleAmount& dialog)
+{
+    return amount_runner_slot() ? amount_runner_slot()(dialog) : ui::exec_over(dialog, QApplication::activeWindow());
 }
 
 void cm_clothes_hanger_amount(QObject*, object* o)
@@ -137,7 +147,7 @@ void cm_grooves_holder_amount(QObject*, object* o)
         command_beep();
         return;
     }
-    ask_amount(*holder, "ODN_GROOVES_HOLDER", 2, holder->get_max_grooves() + 1, holder->count_grooves() + 1,
+    ask_amount(*holder, "ODN_GROOVES_HOLDER", 1, holder->get_max_grooves() + 1, holder->count_grooves() + 1,
                [holder](int value) { holder->set_groove_count(value - 1); });
 }
 

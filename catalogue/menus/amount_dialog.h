@@ -54,12 +54,16 @@ namespace zel::menus {
 // in its place. Answers the one it replaces; empty brings the default back.
 using amount_dialog_runner = std::function<int(TfSimpleAmount&)>;
 amount_dialog_runner set_amount_dialog_runner(amount_dialog_runner runner);
+// Shows the dialog through the runner in place and answers its result.
+int run_amount_dialog(TfSimpleAmount& dialog);
 
 // "UIGEN_AMOUNT" of a clothes hanger set: 1 to 1000, the set's amount; OK
 // stores the entered amount and takes an undo step, Cancel reverts.
 void cm_clothes_hanger_amount(QObject* sender, object* o);
-// "UIGEN_AMOUNT" of a grooves holder: the grooves + 1, from 2 to the most
-// grooves + 1; OK stores the entered value - 1 grooves.
+// "UIGEN_AMOUNT" of a grooves holder: the grooves + 1, from 1 (no groove)
+// to the most grooves + 1; OK stores the entered value - 1 grooves. A holder
+// too narrow for a groove leaves nothing to choose: a beep, no dialog, no
+// undo step (so do limits that cross, for either command).
 void cm_grooves_holder_amount(QObject* sender, object* o);
 
 } // namespace zel::menus

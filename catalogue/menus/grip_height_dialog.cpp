@@ -225,6 +225,11 @@ bool TfGripHeight::eventFilter(QObject* watched, QEvent* event)
 
 void TfGripHeight::sbOKClick()
 {
+    // A distance typed but not yet applied (no Enter, the focus still in the
+    // edit) is applied before the dialog closes.
+    if (leDistance->text().trimmed() != QString::number(m_distance / 10)) {
+        leDistanceExit();
+    }
     done(result_ok);
 }
 

@@ -13,10 +13,12 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/roofs/roof.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 
@@ -115,6 +117,17 @@ side_light_set* set_beside(side_light_profile& profile)
     return nullptr;
 }
 
+// A module stands in an interior (its parent), a corner module joining two
+// runs in the design itself; a module without either was left behind by an
+// interior that is gone.
+bool interior_gone(const walled_module& m)
+{
+    if (m.get_parent()) {
+        return false;
+    }
+    return !(dynamic_cast<const corner_module*>(&m) && m.get_object_space());
+}
+
 } // namespace
 
 void command_beep()
@@ -150,6 +163,8 @@ void cm_set_edge_band(QObject* sender, object* o)
     const int type = tag % 5;
     const int face = tag - type;
     if (type == 4 || type < 0 || !is_face(face)) {
+        // No entry carries such a tag.
+        command_beep();
         return;
     }
     set_band(o, face, type);
@@ -239,6 +254,64 @@ void cm_measure_roof(QObject*, object* o)
             space->request_undo(r);
         } else {
             space->request_revert(r);
+        }
+    }
+}
+
+namespace {
+
+bed_measure_dialog& installed_bed_dialog()
+{
+    static bed_measure_dialog dialog;
+    return dialog;
+}
+
+} // namespace
+
+bed_measure_dialog set_bed_measure_dialog(bed_measure_dialog dialog)
+{
+    bed_measure_dialog previous = std::move(installed_bed_dialog());
+    installed_bed_dialog() = std::move(dialog);
+    return previous;
+}
+
+void cm_measure_bed(QObject*, object* o)
+{
+    auto* bed = dynamic_cast<stepped_bed*>(o);
+    if (!bed) {
+        command_beep();
+        return;
+    }
+    if (!installed_bed_dialog()) {
+        log_error("the bed measuring dialog is not available: the bed is not measured");
+        command_beep();
+        return;
+    }
+    object_space* space = bed->get_object_space();
+    bed->set_precise_placing(true);
+    bed->set_placement_step(1);
+    auto box = std::make_unique<placebox>(bed->get_repository());
+    box->set_object_space(space);
+    box->set_master(bed);
+    box->set_position(bed->get_position());
+    box->set_rotation(bed->get_rotation());
+    box->set_size(bed->get_size());
+    if (space) {
+        space->add_object(box.get());
+    }
+    const int result = installed_bed_dialog()(*box, bed->get_measure_variant());
+    // The dialog may have turned the box.
+    bed->set_rotation(box->get_rotation());
+    bed->set_position(box->get_position());
+    bed->set_size(box->get_size());
+    box->set_master(nullptr);
+    // Deleting the box takes it out of the design before the undo step.
+    box.reset();
+    if (space) {
+        if (result == 1) {
+            space->request_undo(bed);
+        } else {
+            space->request_revert(bed);
         }
     }
 }
@@ -349,6 +422,10 @@ void cm_clear_module(QObject*, object* o)
     if (!m) {
         return;
     }
+    if (interior_gone(*m)) {
+        command_beep();
+        return;
+    }
     m->clear_filling();
     undo_on(*m, m);
 }
@@ -357,7 +434,7 @@ void cm_slope_variant(QObject* sender, object* o)
 {
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
-    if (!m) {
+    if (!m || interior_gone(*m)) {
         command_beep();
         return;
     }
@@ -414,6 +491,10 @@ void cm_shelf_raster(QObject* sender, object* o)
     int tag = 0;
     auto* m = dynamic_cast<walled_module*>(o);
     if (!m || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (interior_gone(*m)) {
+        command_beep();
         return;
     }
     m->set_raster_variant(tag);

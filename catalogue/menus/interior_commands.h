@@ -11,6 +11,7 @@ class QObject;
 
 namespace zel {
 class object;
+class placebox;
 }
 
 namespace zel::menus {
@@ -26,9 +27,10 @@ bool menu_tag(QObject* sender, int& tag);
 
 // Quick edge banding: the tag is a face code (100 ... 600) plus a type (0
 // none, 1 PVC, 2 aluminium, 3 profile). A remainder of 4 or another face
-// changes nothing and takes no undo step. A walled module passes it on to
-// its sides, shelves and pull shelves, a walled interior to its sides and
-// to those of its modules. One undo step on the object.
+// (a tag no entry carries) beeps, changes nothing and takes no undo step. A
+// walled module passes it on to its sides, shelves and pull shelves, a
+// walled interior to its sides and to those of its modules. One undo step on
+// the object.
 void cm_set_edge_band(QObject* sender, object* o);
 
 // A corner module swaps corner types 0 and 1 (others stay), a rounded corner
@@ -46,6 +48,21 @@ void cm_flip_glass_door(QObject* sender, object* o);
 // roof stays precise-placed. Without the dialog: a log line and a beep, the
 // roof untouched. Another object beeps.
 void cm_measure_roof(QObject* sender, object* o);
+
+// The bed measuring dialog, shown modally on the placing box with the bed's
+// headboard mode (0 with the headboard row, 1 without): 1 OK, 2 Cancel, 3 OK
+// while the box is in error.
+using bed_measure_dialog = std::function<int(placebox& box, int headboard_mode)>;
+// Installs the dialog (the plug-in, tests) and answers the one before.
+bed_measure_dialog set_bed_measure_dialog(bed_measure_dialog dialog);
+// A bed measured again in the bed measuring dialog on a placing box in the
+// bed's object space that starts at the bed's place, turn and size (the bed
+// precise-placed, its placement step 1): whatever the answer the bed takes
+// the box's turn, place and size, the box goes, then OK takes one undo step
+// on the bed and any other answer (also OK with the box in error) reverts
+// the design to the last one. Without the dialog: a log line and a beep,
+// the bed untouched. Another object beeps.
+void cm_measure_bed(QObject* sender, object* o);
 
 // The thickener of a small Servetto pull-out, switched over.
 void cm_toggle_thickener(QObject* sender, object* o);
@@ -94,7 +111,10 @@ void cm_set_grooved_side_right(QObject* sender, object* o);
 void cm_section_divider_count(QObject* sender, object* o);
 
 // Empties a walled module but its carcass (walled_module::clear_filling),
-// with one undo step; another object: nothing, without a beep.
+// with one undo step; another object: nothing, without a beep. The module
+// commands below beep and change nothing on a module whose interior is gone
+// (a module without a parent; a corner module is one when it is not in the
+// design either).
 void cm_clear_module(QObject* sender, object* o);
 // The slope variant of a walled module := the tag (0 automatic, 1 sloped,
 // 2 straight), with one undo step; the module refuses the sloped one when

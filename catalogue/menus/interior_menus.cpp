@@ -50,10 +50,16 @@
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/interior_commands.h"
+#include "catalogue/menus/interior_commands_b.h"
+#include "catalogue/menus/interior_commands_c.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "Common/interaction/drag_handler.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/policies/turning_door_info.h"
+#include "catalogue/policies/velmo_info.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/data/color_tables.h"
 #include "catalogue/editing/distance_tool.h"
@@ -181,6 +187,13 @@ void quorvane_bcm_visitor::add_set_distance_entry(QMenu* sub, object& o)
 void quorvane_bcm_visitor::add_visitor_delete_entry(QMenu* sub, object& o)
 {
     add_entry(sub, o, "UIGEN_DELETE", cm_delete_by_visitor);
+}
+
+void quorvane_bcm_visitor::add_lowered_ceiling_entry(QMenu* sub, object& o)
+{
+    if ((o.get_error_state() & 1) != 0) {
+        add_entry(sub, o, "UICM_ADAPT_TO_LOWERED_CEILING", cm_adapt_to_lowered_ceiling);
+    }
 }
 
 void quorvane_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
@@ -346,6 +359,7 @@ void quorvane_bcm_visitor::visit(side_light_set& set)
 void quorvane_bcm_visitor::visit(shelf_light& light)
 {
     QMenu* sub = add_object_submenu(light);
+    add_entry(sub, light, "ODN_LIGHT_COMPONENTS", cm_light_components);
     add_light_colour_entries(sub, light, light.get_light_temp());
     add_delete_entry(sub, light);
 }
@@ -353,6 +367,7 @@ void quorvane_bcm_visitor::visit(shelf_light& light)
 void quorvane_bcm_visitor::visit(shelf_led_strip& strip)
 {
     QMenu* sub = add_object_submenu(strip);
+    add_entry(sub, strip, "ODN_LIGHT_COMPONENTS", cm_light_components);
     add_light_colour_entries(sub, strip, strip.get_light_temp());
     add_delete_entry(sub, strip);
 }
@@ -386,6 +401,11 @@ void quorvane_bcm_visitor::visit(walled_module& m)
                                        edge_band(face, edge_band::type_none_chosen, true, true, false, false));
         }
     }
+    if (dynamic_cast<corner_module*>(m.get_left_module()) && dynamic_cast<corner_module*>(m.get_right_module())) {
+        auto* run = dynamic_cast<walled_interior*>(m.get_parent());
+        add_entry(sub, m, "UIGEN_DELETE", cm_delete_module_between_corners)
+            ->setEnabled(run && run->can_join_modules(&m));
+    }
 }
 
 void quorvane_bcm_visitor::visit(corner_module& m)
@@ -399,6 +419,7 @@ void quorvane_bcm_visitor::visit(corner_module& m)
         add_slope_variant_group(sub, m, false);
     }
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
+    add_lowered_ceiling_entry(sub, m);
 }
 
 void quorvane_bcm_visitor::visit(quarter_element& element)
@@ -597,6 +618,7 @@ void quorvane_bcm_visitor::visit(walled_interior& run)
         }
     }
     add_set_distance_entry(sub, run);
+    add_lowered_ceiling_entry(sub, run);
 }
 
 void quorvane_bcm_visitor::add_generic_entries(object& o)
@@ -627,9 +649,39 @@ void quorvane_bcm_visitor::visit(quorvane_object& o)
     add_generic_entries(o);
 }
 
+namespace {
+
+// "KALDER_CONNECT_TYPE" with its entries (key, tag), the object's preferred
+// connection ticked.
+void add_kalder_connect_group(QMenu* sub, object& o, int current,
+                              std::initializer_list<std::pair<const char*, int>> entries)
+{
+    QMenu* group = add_group(sub, o, "KALDER_CONNECT_TYPE");
+    for (const auto& [key, tag] : entries) {
+        quorvane::TMenuItemEx* item = add_entry(group, o, key, cm_kalder_connect_type);
+        item->set_tag(tag);
+        check(item, current == tag);
+    }
+}
+
+// "UICM_CORNER_FLIP" of a turning door, greyed unless the door may hang on
+// either side.
+void add_hinge_flip_entry(QMenu* sub, turning_door& door)
+{
+    add_entry(sub, door, "UICM_CORNER_FLIP", cm_flip_hinge_side)
+        ->setEnabled(door.is_edge_on_side(0) && door.is_edge_on_side(1));
+}
+
+} // namespace
+
 void quorvane_bcm_visitor::visit(Kalder_module_side& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_kalder_connect_group(sub, o, o.get_preferred_connect(),
+                             {{"KALDER_CONNECT_FLOORWALL", 2},
+                              {"KALDER_CONNECT_FLOORCEILING", 1},
+                              {"KALDER_CONNECT_SAME_AS_INTERIOR", 0}});
 }
 
 
@@ -643,7 +695,17 @@ void quorvane_bcm_visitor::visit(corner_sub_shelf_short& o)
 
 void quorvane_bcm_visitor::visit(variable_size_drawer& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    if (const interior_info* policy = o.get_interior_info(); policy && policy->offers_material_direction()) {
+        QMenu* group = add_group(sub, o, "UICM_MATERIAL_DIRECTION");
+        for (const auto& [key, tag] :
+             {std::pair{"GT_STANDARD", 0}, std::pair{"GT_VERTICAL", 1}, std::pair{"GT_HORIZONTAL", 2}}) {
+            quorvane::TMenuItemEx* item = add_entry(group, o, key, cm_drawer_material_direction);
+            item->set_tag(tag);
+            check(item, o.get_front_material_direction() == tag);
+        }
+    }
+    add_delete_entry(sub, o);
 }
 
 
@@ -652,9 +714,51 @@ void quorvane_bcm_visitor::visit(plinth& o)
     add_generic_entries(o);
 }
 
+void quorvane_bcm_visitor::add_section_compartment_entries(section_box& box, QMenu* sub)
+{
+    if (box.get_variant() != 2) {
+        return;
+    }
+    QMenu* group = add_group(sub, box, "GT_WIDTH");
+    group->setTitle(QString::fromStdString(text_of(box, "ODN_NUMBER_OF_COMPARTMENTS") + ": " +
+                                           text_of(box, "GT_WIDTH")));
+    // The command tells the width by it.
+    group->setProperty("tag", 0);
+    const int current = box.get_columns();
+    const int least = box.get_min_columns();
+    const int most = box.get_max_columns();
+    for (int n = 1; n <= 7; ++n) {
+        quorvane::TMenuItemEx* item = add_entry(group, box, "", cm_section_box_compartments);
+        item->setText(QString::number(n));
+        item->setObjectName(QString::number(n));
+        item->set_tag(n);
+        check(item, current == n);
+        item->setEnabled(n >= least && n <= most);
+    }
+}
+
 void quorvane_bcm_visitor::visit(section_box& o)
 {
-    add_generic_entries(o);
+    QMenu* sub = add_object_submenu(o);
+    add_section_compartment_entries(o, sub);
+    add_entry(sub, o, "UIGEN_CHANGE_DEPTH", cm_section_box_depth);
+    add_delete_entry(sub, o);
+}
+
+void quorvane_bcm_visitor::visit(torva_section_box& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_section_compartment_entries(o, sub);
+    QMenu* group = add_group(sub, o, "GT_DEPTH");
+    for (const int depth : torva_section_box::depth_choices) {
+        const std::string caption = std::to_string(depth / 10) + " mm";
+        quorvane::TMenuItemEx* item = add_entry(group, o, "", cm_torva_section_box_depth);
+        item->setText(QString::fromStdString(caption));
+        item->setObjectName(QString::fromStdString(caption));
+        item->set_tag(depth);
+        check(item, o.get_depth() == depth);
+    }
 }
 
 
@@ -662,6 +766,33 @@ void quorvane_bcm_visitor::visit(turning_door& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_hinge_flip_entry(sub, o);
+    quorvane::TMenuItemEx* link = add_entry(sub, o, "UICM_LINK", cm_toggle_link);
+    check(link, o.has_link());
+    link->setEnabled(o.has_link() || o.allows_link());
+    // The line's turning-door policy tells whether the door may take 155-degree hinges and extensions.
+    const interior_info* line = o.get_interior_info();
+    const turning_door_info* door_policy = line ? line->get_turning_door_info(&o) : nullptr;
+    if (door_policy && door_policy->offers_155_degree_hinges(&o)) {
+        check(add_entry(sub, o, "UICM_155_DEG_HINGES", cm_toggle_155_degree_hinges), o.uses_155_degree_hinges());
+    }
+    if (door_policy && door_policy->offers_extra_extend(&o)) {
+        QMenu* group = add_group(sub, o, "UICM_EXTRA_EXTEND");
+        for (const auto& [key, end] :
+             {std::pair{"ODN_EXTRA_EXTEND_20MM_TOP", 2}, std::pair{"ODN_EXTRA_EXTEND_20MM_BOTTOM", 3}}) {
+            quorvane::TMenuItemEx* item = add_entry(group, o, key, cm_toggle_extra_extend);
+            item->set_tag(end);
+            check(item, o.has_extra_extend(end));
+            item->setEnabled(o.has_extra_extend(end) || o.can_extend(end));
+        }
+    }
+    if (const refcount_ptr<color_group> glass = find_color_group("ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_GLASS")) {
+        const char* key = glass->contains_color(o.get_color()) ? "UICM_LOCK_HINGED_GLASS_DOOR"
+                                                               : "UICM_LOCK_HINGED_PANEL_DOOR";
+        quorvane::TMenuItemEx* lock = add_entry(sub, o, key, cm_toggle_lock);
+        check(lock, o.has_lock());
+        lock->setEnabled(o.has_lock() || o.allows_lock());
+    }
     // Stripes on the front glass: a colour with a sanded-stripes partner;
     // switched on only with the push-to-open fitting.
     const refcount_ptr<object_color> c = o.get_color();
@@ -732,13 +863,33 @@ void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    QMenu* widen = add_group(sub, o, "UICM_WIDEN");
+    for (const auto& [key, tag] : {std::pair{"GT_LEFT", 0}, std::pair{"GT_RIGHT", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(widen, o, key, cm_widen_top_plate);
+        item->set_tag(tag);
+        item->setEnabled(o.can_widen(tag));
+    }
+    add_entry(sub, o, "UICM_SPLIT", cm_split_top_plate)->setEnabled(o.can_split());
     add_set_distance_entry(sub, o);
 }
 
+// "ODN_ADJUSTABLE_FEET": 4, 6 or 8 feet (2, 3 or 4 columns), fewer than the
+// width needs greyed.
 void quorvane_bcm_visitor::visit(torva_plateau& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    QMenu* feet = add_group(sub, o, "ODN_ADJUSTABLE_FEET");
+    const int least = o.get_default_leg_columns();
+    const int current = o.get_leg_columns();
+    for (int columns = 2; columns <= 4; ++columns) {
+        quorvane::TMenuItemEx* item = add_entry(feet, o, "", cm_plateau_feet);
+        item->setText(QString::number(2 * columns));
+        item->setObjectName(QString::number(2 * columns));
+        item->set_tag(columns);
+        check(item, columns == current);
+        item->setEnabled(columns >= least);
+    }
     add_set_distance_entry(sub, o);
 }
 
@@ -747,15 +898,50 @@ void quorvane_bcm_visitor::visit(brekko_blende_led_strip& o)
     add_generic_entries(o);
 }
 
+// Only the top of a Velmo-In island has a menu; its entries change the island.
 void quorvane_bcm_visitor::visit(velmo_top& o)
 {
-    add_generic_entries(o);
+    auto* island = dynamic_cast<velmo_in_interior*>(o.get_parent());
+    if (!island) {
+        return;
+    }
+    QMenu* sub = add_object_submenu(o);
+    const struct
+    {
+        const char* key;
+        bool extended;
+        void (*command)(QObject*, object*);
+    } edges[] = {{"GT_FRONT", island->is_top_extended_front(), cm_velmo_top_front},
+                 {"GT_BACK", island->is_top_extended_back(), cm_velmo_top_back}};
+    for (const auto& edge : edges) {
+        QMenu* group = add_group(sub, o, edge.key);
+        for (const auto& [key, tag] :
+             {std::pair{"UICM_MATCH_WITH_SIDE_FRONTS", 0}, std::pair{"UICM_MATCH_WITH_DRAWER_FRONTS", 1}}) {
+            quorvane::TMenuItemEx* item = add_entry(group, o, key, edge.command);
+            item->set_tag(tag);
+            check(item, edge.extended == (tag == 1));
+        }
+    }
+    const auto* policy = dynamic_cast<const velmo_info*>(island->get_interior_info());
+    const std::vector<int> thicknesses = policy ? policy->get_top_thicknesses() : std::vector<int>();
+    if (thicknesses.size() > 1) {
+        QMenu* group = add_group(sub, o, "GT_THICKNESS");
+        for (int thickness : thicknesses) {
+            quorvane::TMenuItemEx* item = add_entry(group, o, "", cm_velmo_top_thickness);
+            const QString caption = QString::number(thickness / 10) + " mm";
+            item->setText(caption);
+            item->setObjectName(caption);
+            item->set_tag(thickness);
+            check(item, o.get_height() == thickness);
+        }
+    }
 }
 
 void quorvane_bcm_visitor::visit(stepped_bed& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_bed);
     add_set_distance_entry(sub, o);
 }
 
@@ -923,7 +1109,13 @@ void quorvane_bcm_visitor::visit(doors::lock& o)
 // Classes not built yet: an empty visit, filled by the step that builds the class.
 
 
-void quorvane_bcm_visitor::visit(Kalder_shelf&) {}
+void quorvane_bcm_visitor::visit(Kalder_shelf& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    check(add_entry(sub, o, "KALDER_GLASS_CLAMPS", cm_toggle_glass_clamps), o.has_glass_clamps());
+    add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+}
 
 void quorvane_bcm_visitor::visit(gandor_shelf&) {}
 
@@ -934,15 +1126,37 @@ void quorvane_bcm_visitor::visit(pellam_module&) {}
 
 void quorvane_bcm_visitor::visit(pellam_commode_module&) {}
 
-void quorvane_bcm_visitor::visit(torva_section_box&) {}
 
-void quorvane_bcm_visitor::visit(fenn_bed&) {}
+void quorvane_bcm_visitor::visit(fenn_bed& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_measure_bed);
+    QMenu* legs = add_group(sub, o, "ODN_LEG_TYPE");
+    for (const auto& [key, tag] : {std::pair{"ODN_SQUARE_LEGS", 0}, std::pair{"ODN_ROUND_LEGS", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(legs, o, key, cm_fenn_leg_type);
+        item->set_tag(tag);
+        check(item, o.get_leg_type() == tag);
+    }
+    add_set_distance_entry(sub, o);
+}
 
 void quorvane_bcm_visitor::visit(brantel_module&) {}
 
-void quorvane_bcm_visitor::visit(brantel_flap&) {}
+void quorvane_bcm_visitor::visit(brantel_flap& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    if (!o.get_flag("FLAG_NO_FLIP")) {
+        add_entry(sub, o, "UICM_FLIP", cm_flip_hinge_side);
+    }
+}
 
-void quorvane_bcm_visitor::visit(brantel_turning_door&) {}
+void quorvane_bcm_visitor::visit(brantel_turning_door& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_hinge_flip_entry(sub, o);
+}
 
 void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
 
@@ -950,9 +1164,11 @@ void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
 void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {
     // Deleted through the deleting visitor as every walled interior; its line
-    // is asked nothing (the connection and size entries are not built yet).
+    // is asked nothing (the size entries are not built yet).
     QMenu* sub = add_object_submenu(run);
     add_walled_interior_delete(sub, run);
+    add_kalder_connect_group(sub, run, run.get_preferred_connect(),
+                             {{"KALDER_CONNECT_FLOORWALL", 2}, {"KALDER_CONNECT_FLOORCEILING", 1}});
     add_set_distance_entry(sub, run);
 }
 
@@ -985,6 +1201,27 @@ void quorvane_bcm_visitor::visit(pull_shelf& o)
     if (of_rundvik_family(o)) {
         add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
     }
+    if (o.get_pull_shelf_type() != 1) {
+        return;
+    }
+    QMenu* group = add_group(sub, o, "ODN_TUBE_BLOCK");
+    const refcount_ptr<color_group> colours = find_color_group("TUBE_BLOCK_COLORS");
+    if (!colours) {
+        return;
+    }
+    const refcount_ptr<object_color> current = o.get_block_color();
+    for (const auto& [id, colour] : colours->get_all_colors()) {
+        if (!colour) {
+            continue;
+        }
+        auto* item = new quorvane::TMenuItemEx_AnsiString(sub, &o);
+        item->setText(QString::fromStdString(colour->get_display_name(true)));
+        item->setObjectName(QString::fromStdString(colour->get_id()));
+        item->set_text(colour->get_id());
+        item->OnDataClick = cm_tube_block_color;
+        check(item, current.get() == colour.get());
+        group->addAction(item);
+    }
 }
 
 void quorvane_bcm_visitor::visit(extended_roof& o)
@@ -999,10 +1236,23 @@ void quorvane_bcm_visitor::visit(extended_roof& o)
 // A back panel the line does not let go (the Torva one) has no submenu.
 void quorvane_bcm_visitor::visit(backpanel& o)
 {
-    if (!o.allow_delete(vector3<double>(0, 0, 0))) {
+    const bool deletable = o.allow_delete(vector3<double>(0, 0, 0));
+    const bool glass = o.has_descriptor_group_color();
+    if (!deletable && !glass) {
         return;
     }
-    add_delete_entry(add_object_submenu(o), o);
+    QMenu* sub = add_object_submenu(o);
+    if (deletable) {
+        add_delete_entry(sub, o);
+    }
+    if (glass && of_rundvik_family(o)) {
+        const interior_info* policy = o.get_interior_info();
+        // A policy without a board limit of its own: 2500 mm.
+        const int most = policy->get_max_board_length() > 0 ? policy->get_max_board_length() : 25000;
+        quorvane::TMenuItemEx* item = add_entry(sub, o, "UICM_POLI_EDGE", cm_toggle_poli_edges);
+        check(item, o.has_poli_edges());
+        item->setEnabled(o.get_width() <= most && o.get_height() <= most);
+    }
 }
 
 // The long corner sub-shelf and the Sennet bookshelf's shelves offer

@@ -333,6 +333,12 @@ private:
     void add_door_entries(object& o);
     // "ODN_COLD_LIGHT" (1) and "ODN_WARM_LIGHT" (2), the current one ticked.
     void add_light_colour_entries(QMenu* sub, object& o, int current);
+    // "ODN_NUMBER_OF_COMPARTMENTS: GT_WIDTH" with the counts 1 to 7 of a
+    // one-row section box, those outside the box's limits greyed.
+    void add_section_compartment_entries(section_box& box, QMenu* sub);
+    // "UICM_ADAPT_TO_LOWERED_CEILING" while the object reports its first
+    // error bit (too high for the room).
+    void add_lowered_ceiling_entry(QMenu* sub, object& o);
     // The quick edge-banding choices of one face, tagged face code + type.
     void add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band);
 

@@ -4,6 +4,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/order/dr_document_builder.h"

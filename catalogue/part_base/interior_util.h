@@ -108,8 +108,8 @@ public:
     };
 
     // Nothing when the frame's system is not parallel to the interior or its
-    // doors lie beside it.
-    void match(walled_interior* run, doors::frame* door_frame);
+    // doors lie beside it; true when the run was laid out again.
+    bool match(walled_interior* run, doors::frame* door_frame);
 
     // The doors of the frame as ranges of the interior's x, left to right:
     // the outer ends at the system's wall attachments, pulled to the

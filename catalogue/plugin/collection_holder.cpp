@@ -22,6 +22,7 @@
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/editing/distance_tool.h"
+#include "catalogue/editing/object_change_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/door_tools_wiring.h"
@@ -121,6 +122,7 @@ void free_collection()
     zel::doors::caravo::release_caravo_extra_filling_tool();
     zel::doors::release_match_to_doors_tool();
     zel::menus::release_distance_tool();
+    zel::interiors::release_object_change_tools();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

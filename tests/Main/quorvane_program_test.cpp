@@ -1200,6 +1200,57 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
     }
 }
 
+// An extended roof (in a design: no frame offers it yet) over the back wall
+// of the room of 3500 mm, 1000 mm long from x 500 mm: right-clicked in the
+// plan (8 mm a pixel, W4 along x 391, W1 along y 67), its exact-position
+// entry opens the roof measuring dialog; a left distance of 300 mm and a
+// back distance of 100 mm typed and OK move it there in one undo step;
+// saved and opened again it lies there.
+TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistancesAndIsSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "extended_roof_measured_plan.png";
+    fs::remove(plan);
+    fs::remove(artifacts / "extended_roof_dialog.png");
+    const fs::path design = dir.path() / "extended_roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "extended_roof_room.xml", design);
+    script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
+             "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
+             "value FormMeasureRoof/eDistLeft; "
+             "click FormMeasureRoof/eDistLeft; key SelectAll; type 300; key Return; wait 300; "
+             "click FormMeasureRoof/eDistBack; key SelectAll; type 100; key Return; wait 300; "
+             "shot extended_roof_dialog; click FormMeasureRoof/sbOK; await none; wait 800; design; "
+             "trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
+             "picture render_panel " + plan.string() + "; trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result edited = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(edited.status, 0) << edited.output;
+    const std::string roof = "Test hook: design: qrv_extended_roof colour COL_A003_WIT article RF22-070 rotation 0.000000 ";
+    const std::string before = roof + "at 5000,0 size 10000,220,5800";
+    const std::string moved = roof + "at 3000,1000 size 10000,220,5800";
+    EXPECT_EQ(zeltest::missing_in_order(edited.log, {before, "Test hook: item UICM_EXACTPOSITION",
+                                                     "Test hook: value FormMeasureRoof/eDistLeft: 500",
+                                                     "Test hook: click FormMeasureRoof/sbOK", moved,
+                                                     "Test hook: trigger aUndo", before, "Test hook: trigger aRedo",
+                                                     moved, "Test hook: trigger aSave"}),
+              "");
+
+    script = "wait 2500; design; trigger aExit";
+    const run_result reopened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_EQ(zeltest::missing_in_order(reopened.log, {moved}), "");
+    for (const run_result* r : {&edited, &reopened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_TRUE(fs::exists(artifacts / "extended_roof_dialog.png"));
+}
+
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the
@@ -4676,6 +4727,60 @@ TEST_F(quorvane_program, ARundvikRunsPartsListIsExportedAndItsViewsPrintedWithTh
     fs::copy_file(pdf, artifacts / "interior_views.pdf", fs::copy_options::overwrite_existing);
 }
 
+// The high-hanging filling button of the Vardun 22 frame, then a click on
+// the middle module of a run: the module gets its hanging rail as one undo
+// step, the tool stays until the right button, and the design keeps the rail.
+TEST_F(quorvane_program, TheVardun22FillingButtonFillsTheModuleUnderTheCursorInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path hover = artifacts / "vardun22_filling_hover.png";
+    const fs::path filled = artifacts / "vardun22_filling_done.png";
+    for (const fs::path& p : {hover, filled}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "vardun22_filling.xml";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string state = "parts qrv_shelf; parts qrv_rod; ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " +
+             front_view + state +
+             "showtab frCatRundvik1/tsModuleFilling; wait 500; click frCatRundvik1/sbFillingHighHang; wait 300; "
+             "moveto render_panel 605 300; wait 300; moveto render_panel 610 305; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 610 305; wait 800; " + state +
+             "rclickat render_panel 610 305; wait 500; picture render_panel " + filled.string() + "; "
+             "trigger aUndo; wait 600; " + state + "trigger aRedo; wait 800; " + state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: click frCatRundvik1/sbFillingHighHang",
+                                                   "Test hook: picture saved: " + hover.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // The states: the run, filled, after the undo, after the redo.
+    std::vector<std::array<std::size_t, 2>> seen;
+    for (int n = 1; n <= 4; ++n) {
+        seen.push_back({parts_logged(made.log, "qrv_shelf", n), parts_logged(made.log, "qrv_rod", n)});
+    }
+    ASSERT_GT(seen[0][0], 0u) << "the run's modules come with their shelves";
+    EXPECT_EQ(seen[0][1], 0u);
+    EXPECT_EQ(seen[1][1], 1u) << "the high hanging rail of the module under the cursor";
+    EXPECT_EQ(seen[2], seen[0]) << "one undo step takes the filling back";
+    EXPECT_EQ(seen[3], seen[1]);
+    ASSERT_TRUE(fs::exists(design));
+    EXPECT_NE(zeltest::read_file(design).find("qrv_rod"), std::string::npos);
+}
+
 // The interiors section of the order list as a salesperson gets it: a run with
 // back panels placed against the back wall of a room template from the Vardun
 // 22 mm frame (width and place typed in the measuring dialog) and coloured
@@ -6064,6 +6169,162 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The first wardrobe under a ceiling lowered to 2300 mm: its interior is too
+// high for the room, so its right-click menu offers to adapt it to the
+// lowered ceiling (picture of the menu under the build folder, looked at);
+// the entry brings the interior under the ceiling in one undo step, Undo
+// takes it back up, Redo down again, and the saved design keeps it.
+TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
+{
+    const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
+    const fs::path design = dir.path() / "low_room_wardrobe.xml";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml");
+    for (std::size_t at = text.find("<mb_height>25000</mb_height>"); at != std::string::npos;
+         at = text.find("<mb_height>25000</mb_height>", at)) {
+        text.replace(at, 28, "<mb_height>23000</mb_height>");
+    }
+    {
+        std::ofstream out(design);
+        out << text;
+    }
+    const fs::path saved = dir.path() / "adapted_wardrobe.xml";
+    const std::string open_menu = "rclickat render_panel 570 490; wait 800; popup; item menu_qrv_rundvik_interior; "
+                                  "wait 500; popup; ";
+    script = "wait 2500; design; " + open_menu + "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
+             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string interior = "Test hook: design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN "
+                                 "rotation 180.000000 at 30000,40000 size 15000,";
+    const std::string high = interior + "24700,5050";
+    std::string lowered;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        const std::size_t at = line.find(interior);
+        if (lowered.empty() && at != std::string::npos && line.find(high) == std::string::npos) {
+            EXPECT_EQ(line.find("ERR_OBJECT_TOO_HIGH"), std::string::npos) << line;
+            lowered = line.substr(at, line.find(",5050") + 5 - at);
+        }
+    }
+    ASSERT_FALSE(lowered.empty()) << "the interior came down";
+    const int height = std::stoi(lowered.substr(interior.size()));
+    EXPECT_LE(height, 23000);
+    EXPECT_GT(height, 20000);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {high, "UICM_ADAPT_TO_LOWERED_CEILING=Adapt to the lowered ceiling",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
+                          lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
+              "");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string kept = zeltest::read_file(saved);
+    EXPECT_NE(kept.find("<mb_size>15000 " + std::to_string(height) + " 5050</mb_size>"), std::string::npos)
+        << "the lowered interior saved";
+    EXPECT_EQ(kept.find("<mb_size>15000 24700 5050</mb_size>"), std::string::npos);
+    ASSERT_TRUE(fs::exists(shot));
+}
+
+// The text of a saved design without the file name it carries.
+std::string design_without_its_name(const fs::path& file)
+{
+    std::string text = zeltest::read_file(file);
+    const std::string name = file.filename().string();
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+        text.erase(at, name.size());
+    }
+    return text;
+}
+
+// A chain drawn with the mouse in the niche of the room template (its walls
+// at x 526 and 693 of the plan view, 1500 mm apart): the first system from
+// the left wall to the middle, where it ends in open space; the second from
+// that free end on to the right wall. The two stand side by side filling the
+// niche, joined in line, each with a door laid out and without error; saved,
+// opened and saved again twice, the design stays the same.
+TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheAsAChain)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path first_plan = artifacts / "door_chain_niche_first.png";
+    const fs::path plan = artifacts / "door_chain_niche_plan.png";
+    const fs::path wizard = artifacts / "door_chain_niche_wizard.png";
+    const fs::path opened_plan = artifacts / "door_chain_niche_opened.png";
+    for (const fs::path& p : {first_plan, plan, wizard, opened_plan}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "door_chain.xml";
+    const std::string measure = "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; ";
+    const std::string confirm = "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; ";
+    const auto save_as = [](const fs::path& file) {
+        return "trigger aSaveAs; await QFileDialog; wait 2000; type " + file.string() + "; wait 500; key Return; wait 1500; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_NICHE_4500_4000; wait 800; "
+             "showtab frOstrelDoors1; wait 800; " + measure +
+             "moveto render_panel 526 470; wait 300; clickat render_panel 526 470; wait 300; "
+             "moveto render_panel 580 470; wait 200; moveto render_panel 610 470; wait 300; "
+             "clickat render_panel 610 470; await fSystemMeasure; wait 800; " + confirm +
+             "picture render_panel " + first_plan.string() + "; " + measure +
+             "moveto render_panel 612 470; wait 300; clickat render_panel 612 470; wait 300; "
+             "moveto render_panel 650 470; wait 200; moveto render_panel 693 470; wait 300; "
+             "clickat render_panel 693 470; await fSystemMeasure; wait 800; "
+             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition2/eRight; "
+             "picture fSystemMeasure " + wizard.string() + "; " + confirm +
+             "picture render_panel " + plan.string() + "; " + save_as(design) +
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result drawn = run("", -1);
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    const std::string left = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 15000,36230 "
+                             "size 7500,25000,851";
+    const std::string right = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 22500,36230 "
+                              "size 7500,25000,851";
+    EXPECT_EQ(zeltest::missing_in_order(drawn.log, {left, "Test hook: picture saved: " + first_plan.string(),
+                                                    "Test hook: value fSystemMeasure/frPosition1/eLeft: 750",
+                                                    "Test hook: value fSystemMeasure/frPosition2/eRight: 0",
+                                                    left, right, "Test hook: trigger aSaveAs"}),
+              "")
+        << "the second system starts at the first one's end in the middle and ends at the right wall";
+    expect_no_errors_but_the_views(drawn, " error ");
+
+    ASSERT_TRUE(fs::exists(design)) << drawn.output;
+    const std::string saved = zeltest::read_file(design);
+    for (const char* link : {"<right_neighbour_id>", "<left_neighbour_id>"}) {
+        EXPECT_NE(saved.find(link), std::string::npos) << link;
+    }
+    std::vector<std::string> door_sizes;
+    for (std::size_t at = saved.find("<qrv_ostrel_b_door>"); at != std::string::npos;
+         at = saved.find("<qrv_ostrel_b_door>", at + 1)) {
+        const std::size_t size = saved.find("<mb_size>", at);
+        door_sizes.push_back(saved.substr(size + 9, saved.find("</mb_size>", size) - size - 9));
+    }
+    EXPECT_EQ(door_sizes, (std::vector<std::string>{"7500 24500 350", "7500 24500 350"}))
+        << "one door in each half of the niche, as wide as its system";
+
+    // Opened and saved again, twice: nothing moves.
+    fs::path previous = design;
+    for (const char* name : {"door_chain_opened.xml", "door_chain_opened_again.xml"}) {
+        const fs::path next = dir.path() / name;
+        script = "wait 2500; design; picture render_panel " + opened_plan.string() + "; " + save_as(next) +
+                 "trigger aExit";
+        const run_result opened = run("'" + previous.string() + "'", -1);
+        EXPECT_EQ(opened.status, 0) << opened.output;
+        EXPECT_EQ(zeltest::missing_in_order(opened.log, {left, right, "Test hook: trigger aSaveAs"}), "") << name;
+        expect_no_errors_but_the_views(opened, " error ");
+        ASSERT_TRUE(fs::exists(next)) << opened.output;
+        EXPECT_EQ(design_without_its_name(next), design_without_its_name(previous)) << name;
+        previous = next;
+    }
+    for (const fs::path& p : {first_plan, plan, wizard, opened_plan}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
 }
 
 } // namespace main_quorvane_program_test

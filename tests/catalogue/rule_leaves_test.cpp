@@ -591,6 +591,8 @@ class test_velmo_in : public interior_object_stub<zel::velmo_in_interior>
 public:
     test_velmo_in() : interior_object_stub(nullptr) {}
     int get_top_thickness() const override { return 380; }
+    void set_top_thickness(int) override {}
+    void update_top() override {}
 };
 
 class test_pellam_commode : public interior_object_stub<zel::pellam_commode_interior>

@@ -347,7 +347,7 @@ TEST_F(door_context_menu, aDoorOffersItsPropertiesWhenWideEnoughOrCarryingAnyDam
         bool offered;
     } rows[] = {
         {"wide enough for a damper", rundvik_rolling, 30000, false, false, true},
-        {"too narrow for any damper", rundvik_rolling, 6000, false, false, false},
+        {"too narrow for any damper", rundvik_rolling, 5200, false, false, false},
         {"a line without dampers", lumo_rolling, 30000, false, false, false},
         {"a line without dampers, a door carrying a left damper", lumo_rolling, 30000, true, false, true},
         {"a line without dampers, a door carrying only a middle damper, which it must be able to take off",
@@ -359,6 +359,7 @@ TEST_F(door_context_menu, aDoorOffersItsPropertiesWhenWideEnoughOrCarryingAnyDam
         door* d = group_of(s)->get_door(0);
         if (r.width < 10000) {
             const doors_info* line = get_doors_info(d);
+            ASSERT_GE(d->get_width(), d->get_min_width()) << "a door laid out, however narrow";
             ASSERT_LT(d->get_width(), line->get_min_soft_close_width(d, false));
             ASSERT_LT(d->get_width(), line->get_min_middle_damper_width(d));
         }

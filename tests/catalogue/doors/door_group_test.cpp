@@ -99,7 +99,8 @@ TEST_F(door_group_test, each_subgroup_gets_the_fewest_doors_the_strategy_and_the
         std::vector<unsigned> tracks;
     } cases[] = {
         {"door_strategy2", 30000, -1, {0, 1, 0}},          // 3 at most 12500, more than the two tracks
-        {"door_strategy2", 9000, -1, {0, 1}},              // one would do, the two tracks take two
+        {"door_strategy2", 9700, -1, {0, 1}},              // one would do, the two tracks take two
+        {"door_strategy2", 9000, -1, {0}},                 // two of 5000, 300 overlapping, need 9700
         {"door_strategy2", 5000, -1, {0}},                 // room for one door only
         {"door_strategy2", 3000, -1, {}},                  // not even one door of 5000
         {"door_strategy3", 20000, -1, {0, 1, 2}},          // two would do, three tracks
@@ -114,6 +115,7 @@ TEST_F(door_group_test, each_subgroup_gets_the_fewest_doors_the_strategy_and_the
         for (const door* d : s.doors()) {
             tracks.push_back(d->get_track_index());
             EXPECT_EQ(d->get_subgroup(), 0);
+            EXPECT_GE(d->get_width(), 5000) << "laid out, no narrower than its style allows: " << c.width;
         }
         EXPECT_EQ(tracks, c.tracks) << c.strategy << " " << c.width << " " << c.wish;
     }

@@ -504,8 +504,9 @@ TEST_F(door_part_tools, theLockToolTakesTheSystemAboveThePickedPartWhenItsLineAl
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
+        // Wide enough for five doors of the style at their least width.
         door_system* s = add_system(r.line, rundvik_b::d_factory::instance(), 1000, r.doors, 25000, r.tracks,
-                                    nullptr, 20000);
+                                    nullptr, 24000);
         ASSERT_EQ(static_cast<int>(doors_of(s).size()), r.doors);
         host.picked = {r.pick_system_itself ? static_cast<zel::object*>(s)
                                             : doors_of(s).back()->get_side_profile(true)};

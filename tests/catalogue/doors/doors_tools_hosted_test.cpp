@@ -8,6 +8,7 @@
 #include "door_view_host.h"
 
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/doors_mouse_tools.h"
@@ -29,6 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace catalogue_doors_tools_hosted_test {
 
@@ -172,5 +177,88 @@ TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_an
     EXPECT_EQ(host.undos, 0);
     set_wall_attachment_dialog(installed);
 }
+
+
+// One system stands from a wall to the middle of the room and ends there in
+// open space; the second is drawn on from that free end to the other wall,
+// straight on: it starts at that end and joins it. Drawn on from the first
+// one's right end (the first from the left wall), or from its left end (the
+// first from the middle to the right wall), where the ends are turned so
+// that the new system runs the same way; so for a rolling and for a
+// top-hung line, whose neighbour may not reach into a new system.
+class chain_drawn_on : public tools_on_the_host,
+                       public ::testing::WithParamInterface<std::tuple<const char*, bool>>
+{
+};
+
+TEST_P(chain_drawn_on, a_second_system_drawn_on_from_the_free_end_of_the_first_joins_it_in_line)
+{
+    const auto [style_name, from_the_left_end] = GetParam();
+    zel::doors::door_factory* style = zel::doors::door_factory_registry::instance().find(style_name);
+    if (!style) {
+        GTEST_SKIP() << style_name << " is not built";
+    }
+    get_system_builder()->reset_measurement();
+    get_system_builder()->set_factory(style);
+    set_track_count(2);
+    // (end of the new system, end of the system it joins)
+    std::vector<std::pair<int, int>> joined_ends;
+    std::vector<int> preview_errors;
+    system_measure_wizard real = set_system_measure_wizard([&](system_builder2& b, zel::placebox& preview) {
+        for (int end : {0, 1}) {
+            if (b.get_side(end).kind == 1) {
+                joined_ends.emplace_back(end, b.get_side(end).system_end);
+            }
+        }
+        preview_errors.push_back(preview.get_error_state());
+        return 1;
+    });
+    auto draw = [this](double x0, double x1) {
+        start_door_measuring();
+        doors_mouse_handler& tool = get_doors_mouse_handler();
+        move(tool, x0, 15000);
+        click(tool, x0, 15000);
+        move(tool, (x0 + x1) / 2, 15000);
+        move(tool, x1, 15000);
+        click(tool, x1, 15000);
+    };
+    if (from_the_left_end) {
+        draw(20000, 39700);
+        draw(19800, 300);
+    } else {
+        draw(300, 20000);
+        draw(20200, 39700);
+    }
+    set_system_measure_wizard(real);
+
+    // Seen by the wizard: the end of the new system that joins the first, and
+    // which end of the first it joins.
+    ASSERT_EQ(joined_ends.size(), 1u) << "only the second system is joined";
+    EXPECT_EQ(joined_ends[0], from_the_left_end ? std::make_pair(1, 0) : std::make_pair(0, 1))
+        << "the new system's start joins a right end, its finish a left end";
+    EXPECT_EQ(preview_errors, (std::vector<int>{0, 0})) << "the profile of the first system's last door "
+                                                           "is part of the neighbour, no conflict";
+    const std::vector<zel::doors::system*> built = systems();
+    ASSERT_EQ(built.size(), 2u);
+    zel::doors::system* left = built[0]->get_position().x < built[1]->get_position().x ? built[0] : built[1];
+    zel::doors::system* right = left == built[0] ? built[1] : built[0];
+    EXPECT_EQ(left->get_position().x, 0);
+    EXPECT_EQ(left->get_width(), 20000);
+    EXPECT_EQ(right->get_position().x, 20000);
+    EXPECT_EQ(right->get_width(), 20000);
+    EXPECT_EQ(right->get_position().z, left->get_position().z);
+    EXPECT_NEAR(left->get_rotation(), 0.0, 1e-9);
+    EXPECT_NEAR(right->get_rotation(), 0.0, 1e-9) << "in line, no corner";
+    EXPECT_EQ(left->get_neighbour(true), right);
+    EXPECT_EQ(right->get_neighbour(false), left);
+    for (zel::doors::system* s : {left, right}) {
+        s->calc_env_dependencies();
+        EXPECT_EQ(s->get_error_state(), 0) << s->get_error_msg_id();
+    }
+    EXPECT_EQ(host.undos, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(door_styles, chain_drawn_on,
+                         ::testing::Combine(::testing::Values("ostrel_b", "ostrel_h"), ::testing::Bool()));
 
 } // namespace catalogue_doors_tools_hosted_test

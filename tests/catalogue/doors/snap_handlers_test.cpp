@@ -39,8 +39,9 @@ TEST(snap_sectors, each_handler_snaps_a_relative_direction_to_its_nearest_sector
         {free, 47.0, 45.0},    {free, 40.0, 40.0},    {free, 50.0, 45.0},    {free, 50.1, 50.1},
         {free, 178.0, 180.0},  {free, -178.0, -180.0}, {free, 175.0, 175.0}, {free, -93.0, -90.0},
         {free, 0.0, 0.0},      {panel, 45.0, 0.0},    {panel, 135.0, 90.0},  {panel, -135.0, -90.0},
-        {panel, 10.0, 0.0},    {panel, 170.0, 180.0}, {ends, 0.0, -90.0},    {ends, 30.0, 90.0},
-        {ends, -30.0, -90.0},
+        {panel, 10.0, 0.0},    {panel, 170.0, 180.0}, {ends, 0.0, 0.0},      {ends, 30.0, 0.0},
+        {ends, -30.0, 0.0},    {ends, 45.0, 90.0},    {ends, -45.0, -90.0},  {ends, 60.0, 90.0},
+        {ends, -100.0, -90.0}, {ends, 175.0, 90.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.relative);
@@ -162,6 +163,23 @@ TEST(snap_start_points, a_corner_joint_starts_half_the_depth_in_from_the_systems
         h->set_reference(r);
         h->set_params(system_snap_params{s, c.end});
         expect_near(h->snap(c.absolute), c.start);
+    }
+}
+
+TEST(snap_start_points, a_system_continued_in_line_starts_at_the_middle_of_the_end_face)
+{
+    snap_room::room room;
+    door_system* s = room.add_system(10000, 20000, 2, false);
+    system_snap_handler* h = get_system_snap_handler();
+    for (const int end : {0, 1}) {
+        SCOPED_TRACE(end);
+        snap_reference r;
+        r.angle = end == 1 ? 0.0 : 180.0;
+        h->set_reference(r);
+        h->set_params(system_snap_params{s, end});
+        const double along = h->snap_angle(end == 1 ? 12.0 : -171.0);
+        EXPECT_DOUBLE_EQ(along, r.angle) << "a direction near the system's own is taken straight on";
+        expect_near(h->snap(along), end == 1 ? plan_point(30000, 650) : plan_point(10000, 650));
     }
 }
 

@@ -3,6 +3,7 @@
 // ends, the heights under the room and its roofs, oblique fillers, the room
 // each end takes, the sloped ceiling along the space, the floor under it,
 // and the preview's shape and validation.
+#include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/wall_attachment.h"
@@ -329,6 +330,53 @@ TEST_F(wall_space, an_invalid_wall_space_sets_the_preview_s_error_state)
             delete room.space.remove_object(box);
         }
     }
+}
+
+// A system joined at the start stands 1000 to 10000 along W1; the wall space
+// runs on from its end. Its parts reach over the joint (a floor rail 30 mm
+// longer than the system) without refusing the space; its own box reaching
+// into the space is refused by a line that does not take adjoining systems;
+// a part of a system that is not joined there is refused by every line.
+TEST_F(wall_space, a_neighbour_joined_at_an_end_is_judged_by_its_own_box_not_by_its_parts)
+{
+    line_style hanging{"qrv_ostrel_hanging", "line_h"};
+    const struct
+    {
+        const char* what;
+        zel::doors::door_factory* style;
+        int own_width;  // of the neighbour, which ends at 1000 + own_width
+        bool joined;
+        bool error;
+    } cases[] = {
+        {"a part over the joint, rolling", &style, 9000, true, false},
+        {"a part over the joint, top-hung", &hanging, 9000, true, false},
+        {"its own box in the space, rolling", &style, 9100, true, false},
+        {"its own box in the space, top-hung", &hanging, 9100, true, true},
+        {"a part of a system not joined", &style, 9000, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        builder.set_factory(c.style);
+        auto* neighbour = add<zel::doors::system>(vector3<int>(1000, 0, 0), vector3<int>(c.own_width, 25000, 900));
+        auto* rail = new zel::doors::floor_rail(nullptr);
+        neighbour->add_child_object(rail);
+        rail->set_position(vector3<int>(0, 0, 0));
+        rail->set_size(vector3<int>(9300, 80, 850));
+        measure(plan(10000.0, 450.0), plan(30000.0, 450.0));
+        wall_space_end start;
+        if (c.joined) {
+            start.kind = 1;
+            start.door_system = neighbour;
+            start.system_end = 1;
+        }
+        builder.set_side(0, start);
+        builder.set_side(1, wall_space_end());
+        zel::placebox preview(nullptr);
+        builder.update_preview(room.space, preview);
+        EXPECT_EQ(preview.get_error_state() != 0, c.error);
+        delete room.space.remove_object(neighbour);
+    }
+    builder.set_factory(&style);
 }
 
 TEST_F(wall_space, a_slope_along_the_space_is_refused_by_a_line_that_allows_none)

@@ -553,6 +553,10 @@ public:
     {
     }
     int hinge_side = 0;
+    // Whether the opening's left (right) edge rests on a side board, which
+    // the door may hang on.
+    bool left_edge_on_side = true;
+    bool right_edge_on_side = true;
     int left_overlap = 0;
     int right_overlap = 0;
     vector3<int> reference_position;
@@ -565,6 +569,12 @@ public:
     int hinges = 0;
     bool extra_hinge = false;
     bool link = false;
+    bool lock_allowed = true;
+    bool link_allowed = true;
+    // The 20 mm extensions at the top (code 2) and the bottom (code 3); one
+    // end at a time may be extended.
+    bool extend_top = false;
+    bool extend_bottom = false;
     refcount_ptr<zel::object_color> link_color;
     std::string slope_text;
     int door_variant = 0;

@@ -13,6 +13,19 @@ int turning_door::get_hinge_side() const
     return door ? door->hinge_side : 0;
 }
 
+void turning_door::set_hinge_side(int side)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->hinge_side = side;
+    }
+}
+
+bool turning_door::is_edge_on_side(int side) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && (side == 0 ? door->left_edge_on_side : door->right_edge_on_side);
+}
+
 int turning_door::get_left_overlap() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
@@ -63,6 +76,13 @@ bool turning_door::uses_155_degree_hinges() const
     return door && door->wide_hinges;
 }
 
+void turning_door::set_155_degree_hinges(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->wide_hinges = value;
+    }
+}
+
 bool turning_door::has_165_degree_hinges() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
@@ -73,6 +93,51 @@ bool turning_door::has_link() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
     return door && door->link;
+}
+
+void turning_door::set_lock(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->lock = value;
+    }
+}
+
+bool turning_door::allows_lock() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->lock_allowed;
+}
+
+void turning_door::set_link(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->link = value;
+    }
+}
+
+bool turning_door::allows_link() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->link_allowed;
+}
+
+bool turning_door::has_extra_extend(int code) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && (code == 2 ? door->extend_top : code == 3 && door->extend_bottom);
+}
+
+void turning_door::set_extra_extend(int code, bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        (code == 2 ? door->extend_top : door->extend_bottom) = value;
+    }
+}
+
+bool turning_door::can_extend(int code) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && (code == 2 || code == 3) && !has_extra_extend(5 - code);
 }
 
 bool turning_door::is_sloped() const

@@ -298,6 +298,82 @@ TEST_F(editing_scenario, ARunDeletedBesideACornerLeavesTheCornerItsSideAsAOneSid
     EXPECT_EQ(corner->get_left_module(), nullptr);
 }
 
+// The same room with a second leg on the left wall, joined to the run by a
+// corner module on its left end too: the run stands between two corners.
+struct two_corner_scenario : editing_scenario
+{
+    two_corner_scenario() { run_modules = 5; }
+    void SetUp() override
+    {
+        editing_scenario::SetUp();
+        auto* leg = place_run({0, 0, 30000}, 2);
+        leg->set_rotation(90.0);
+        leg->set_position(vector3<int>(0, 0, leg->get_width()));
+        auto* corner = new line_corner;
+        corner->set_interior_info(&line);
+        zel::walled_interior* first = nullptr;
+        zel::walled_interior* second = nullptr;
+        ASSERT_TRUE(zel::walled_interior::find_corner_pair(leg, run, first, second));
+        ASSERT_EQ(second, run) << "the leg on the left";
+        zel::join_at_corner(first, second, corner);
+        ASSERT_EQ(run->get_left_corner(), corner);
+        ASSERT_NE(run->get_right_corner(), nullptr);
+        space->calc_env_dependencies();
+    }
+};
+
+// Deleted from its menu, a run between two corner modules leaves each corner
+// the side it stands against, as two one-side interiors, each linked to its
+// corner only; the run and its modules go in one undo step.
+TEST_F(two_corner_scenario, ARunDeletedBetweenTwoCornersLeavesTwoOneSideInteriors)
+{
+    zel::corner_module* left = run->get_left_corner();
+    zel::corner_module* right = run->get_right_corner();
+    const std::string id = run->get_id();
+    std::vector<std::string> module_ids;
+    for (zel::module* m : run->get_modules()) {
+        if (m != left && m != right) {
+            module_ids.push_back(m->get_id());
+        }
+    }
+    ASSERT_FALSE(module_ids.empty());
+    int snapshots = 0;
+    space->on_snapshot = [&snapshots](zel::object*) { ++snapshots; };
+
+    zel::menus::cm_delete_by_visitor(nullptr, run);
+    run = nullptr;
+
+    EXPECT_EQ(space->find_object(id), nullptr);
+    for (const std::string& m : module_ids) {
+        EXPECT_EQ(space->find_object(m), nullptr) << m;
+    }
+    EXPECT_EQ(snapshots, 1);
+    std::vector<zel::walled_interior*> one_side;
+    for (const auto& [key, o] : space->get_objects()) {
+        if (auto* r = dynamic_cast<zel::walled_interior*>(o); r && r->get_modules().empty()) {
+            one_side.push_back(r);
+        }
+    }
+    ASSERT_EQ(one_side.size(), 2u);
+    zel::module_side* left_kept = nullptr;
+    zel::module_side* right_kept = nullptr;
+    for (zel::walled_interior* r : one_side) {
+        ASSERT_EQ(r->get_sides().size(), 1u);
+        zel::module_side* side = r->get_sides().front();
+        (side->get_left_module() ? left_kept : right_kept) = side;
+    }
+    ASSERT_NE(left_kept, nullptr);
+    ASSERT_NE(right_kept, nullptr);
+    EXPECT_EQ(left_kept->get_left_module(), left);
+    EXPECT_EQ(left_kept->get_right_module(), nullptr);
+    EXPECT_EQ(left->get_right_side(), left_kept);
+    EXPECT_EQ(left->get_right_module(), nullptr);
+    EXPECT_EQ(right_kept->get_right_module(), right);
+    EXPECT_EQ(right_kept->get_left_module(), nullptr);
+    EXPECT_EQ(right->get_left_side(), right_kept);
+    EXPECT_EQ(right->get_left_module(), nullptr);
+}
+
 // A run without modules is only deleted.
 TEST_F(editing_scenario, ARunWithoutModulesIsOnlyDeleted)
 {

@@ -15,11 +15,18 @@
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/roofs/roof.h"
 #include "catalogue/editing/roof_placer.h"
+#include "catalogue/frames/measure_roof_form.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/xml/tag.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +284,38 @@ TEST_F(RoofPlacer, TheMeasuringDialogDecidesWhetherAnExtendedRoofIsAdded)
     EXPECT_FALSE(placer.commit());
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(roofs_in_space(), 0);
+}
+
+// The roof measuring dialog itself decides for the placer: a width typed
+// and OK add the extended roof at that width where the box lay.
+TEST_F(RoofPlacer, AnExtendedRoofIsAddedAsTypedInTheRoofMeasuringDialog)
+{
+    line_interior* interior = place_interior();
+    zel::set_roof_measure_dialog(zel::run_roof_measure_dialog);
+    interior_roof_placer placer(nullptr, space.get(), true);
+    placer.set_board_info(rundvik);
+    placer.place_on_interior(interior);
+    const vector3<int> start = placer.get_placebox().get_position();
+    zel::roof* r = placer.get_roof();
+    bool measured = false;
+    std::function<void(int)> when_shown = [&](int waited_ms) {
+        auto* dialog = dynamic_cast<TFormMeasureRoof*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (waited_ms < 5000) {
+                QTimer::singleShot(10, [&, waited_ms] { when_shown(waited_ms + 10); });
+            }
+            return;
+        }
+        measured = true;
+        dialog->eWidth->setText("800");
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    };
+    QTimer::singleShot(10, [&] { when_shown(0); });
+    EXPECT_TRUE(placer.commit());
+    EXPECT_TRUE(measured);
+    ASSERT_EQ(roofs_in_space(), 1);
+    EXPECT_EQ(r->get_size().x, 8000);
+    EXPECT_EQ(r->get_position(), start) << "the left and back distances hold";
 }
 
 // An extended roof laid on an interior through its measuring dialog: Cancel

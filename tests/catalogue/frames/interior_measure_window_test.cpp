@@ -2,15 +2,17 @@
 // mm: the groups of the measure modes, sizes and distances typed and
 // confirmed with Enter, a distance too large cut to the free length, bad and
 // negative text, distances at a half turn, a box dragged open backwards,
-// the distance arrow, OK and Cancel; and the precise placing tool that opens
-// it on a click, adds the object only after OK and lets the parts it meets
-// make room for it.
+// the distance arrow (also on a turned object), OK and Cancel, OK refused
+// in a space shallower than the line's least depth; and the precise placing
+// tool that opens it on a click, adds the object only after OK and lets the
+// parts it meets make room for it.
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/policies/interior_info.h"
 #include "frame_fakes.h"
 #include "support/display.h"
 #include "window_helpers.h"
@@ -354,6 +356,133 @@ TEST_F(interior_measure_window, CancelLeavesTheInteriorsDeviationsAndBoardsAsThe
     }
     EXPECT_EQ(run.get_module_info().get_left_end_side_board(), left_board);
     box->set_master(&master);
+}
+
+// An interior whose line asks a least depth.
+class deep_line : public interior_info
+{
+public:
+    explicit deep_line(int least) : m_least(least) {}
+    int get_min_depth(const zel::object*) const override { return m_least; }
+
+private:
+    int m_least;
+};
+
+class deep_interior : public model_stubs::interior_stub<zel::interior>
+{
+public:
+    deep_interior(const interior_info* line) : interior_stub(nullptr), m_line(line) {}
+    const interior_info* get_interior_info() const override { return m_line; }
+
+private:
+    const interior_info* m_line;
+};
+
+// OK is refused, and told with the least depth, while the free space along
+// the object's depth is below the line's least depth, at every turn; a
+// space deep enough closes with 1.
+TEST_F(interior_measure_window, AFreeSpaceBelowTheLeastDepthRefusesOkAndIsTold)
+{
+    struct depth_case
+    {
+        int rotation;
+        int least;
+        bool refused;
+    };
+    // The room is 3000 mm deep and 4000 mm wide: turned by a quarter, the
+    // object's depth runs along the room's width.
+    const depth_case cases[] = {
+        {0, 32000, true}, {0, 28000, false}, {90, 32000, false}, {90, 42000, true}, {180, 32000, true}};
+    for (const depth_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " least " << c.least);
+        platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+        platform::ui::scoped_user_interaction use(ui);
+        const deep_line line(c.least);
+        deep_interior run(&line);
+        run.set_size(vector3<int>(6000, 20000, 5000));
+        box->set_master(&run);
+        box->set_rotation(c.rotation);
+        box->set_position(vector3<int>(20000, 0, 15000));
+        box->set_size(vector3<int>(6000, 20000, 5000));
+        auto dialog = open(3);
+        const std::string told = catalogue_translations.get_string("GT_DEPTH") + ": " +
+                                 catalogue_translations.get_string("ERR_MEASURE_NO_ROOM") + " (" +
+                                 std::to_string(c.least / 10) + " mm).";
+        if (c.refused) {
+            ui.answer_message(platform::ui::answer::ok, told);
+        }
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog->isVisible(), c.refused);
+        if (c.refused) {
+            ASSERT_EQ(ui.calls().size(), 1u);
+            EXPECT_EQ(ui.calls().front().text, told);
+            QTest::mouseClick(dialog->sbCancel, Qt::LeftButton);
+            EXPECT_EQ(dialog->result(), 2) << "Cancel still closes";
+        } else {
+            EXPECT_EQ(dialog->result(), 1);
+            EXPECT_TRUE(ui.calls().empty());
+        }
+        dialog.reset();
+        box->set_master(&master);
+    }
+}
+
+// On an object turned against world x, each distance's arrow runs from the
+// side of the footprint that the distance names to the edge of the free
+// space, which a typed distance leaves where it was.
+TEST_F(interior_measure_window, OnATurnedObjectEachArrowRunsFromItsSideToTheEdgeOfTheFreeSpace)
+{
+    struct footprint
+    {
+        int min_x, max_x, min_z, max_z;
+    };
+    const auto footprint_of = [this] {
+        const vector3<int> a = box->local_to_world(vector3<int>(0, 0, 0));
+        const vector3<int> b = box->local_to_world(box->get_size());
+        return footprint{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.z, b.z), std::max(a.z, b.z)};
+    };
+    for (int rotation : {90, 180, 270}) {
+        box->set_rotation(rotation);
+        box->set_position(vector3<int>(20000, 0, 15000));
+        box->set_size(vector3<int>(6000, 20000, 5000));
+        auto dialog = open(3);
+        const zel::arrow* arrow = dialog->get_distance_arrow();
+        struct side
+        {
+            const char* name;
+            QLineEdit* field;
+            int (TfInteriorMeasure::*distance)() const;
+            int dx, dz;
+        };
+        const side sides[] = {{"left", dialog->eDistLeft, &TfInteriorMeasure::get_left, -1, 0},
+                              {"right", dialog->eDistRight, &TfInteriorMeasure::get_right, 1, 0},
+                              {"front", dialog->eDistFront, &TfInteriorMeasure::get_front, 0, 1},
+                              {"back", dialog->eDistBack, &TfInteriorMeasure::get_back, 0, -1}};
+        for (const side& s : sides) {
+            SCOPED_TRACE(testing::Message() << "rotation " << rotation << " " << s.name);
+            const auto edge_of = [&](const footprint& f, int distance) {
+                return s.dx < 0   ? f.min_x - distance
+                       : s.dx > 0 ? f.max_x + distance
+                       : s.dz > 0 ? f.max_z + distance
+                                  : f.min_z - distance;
+            };
+            const int edge = edge_of(footprint_of(), ((*dialog).*s.distance)());
+            enter(s.field, "500");
+            EXPECT_EQ(((*dialog).*s.distance)(), 5000);
+            const footprint f = footprint_of();
+            EXPECT_EQ(edge_of(f, 5000), edge) << "the free space's edge stays";
+            ASSERT_TRUE(arrow->is_shown());
+            const vector3<int> begin = arrow->get_begin_point();
+            const vector3<int> end = arrow->get_end_point();
+            EXPECT_EQ(s.dx != 0 ? end.x : end.z, edge) << "the arrow reaches the edge";
+            EXPECT_EQ(end.x - begin.x, s.dx * 5000);
+            EXPECT_EQ(end.z - begin.z, s.dz * 5000);
+            EXPECT_EQ(s.dx != 0 ? begin.z : begin.x,
+                      s.dx != 0 ? (f.min_z + f.max_z) / 2 : (f.min_x + f.max_x) / 2)
+                << "from the middle of the side";
+        }
+    }
 }
 
 // The plug-in's precise placing tool: a click opens the dialog; OK adds the

@@ -202,11 +202,27 @@ TEST(measure_core, WidthAndPositionInTheReference)
     ASSERT_TRUE(r);
     EXPECT_EQ(m.width, 6000);
 
-    // Without a sized reference nothing fits.
-    width_pos_measures none{6000, 0, 0, 0};
-    const width_pos_measures none_before = none;
-    EXPECT_TRUE(reconcile_width_pos(none, field::width, none_before));
-    EXPECT_EQ(none.width, 0);
+    // Without a sized reference nothing fits: a typed value is refused and
+    // the part keeps the measures it has, never a width of 0.
+    struct nothing_fits
+    {
+        field committed;
+        int width, left;
+        bool refused;
+    };
+    const nothing_fits cases[] = {{field::width, 5000, 3000, true},
+                                  {field::left, 6000, 0, true},
+                                  {field::right, 6000, 3000, false}};
+    for (const nothing_fits& c : cases) {
+        const width_pos_measures none_before{6000, 3000, -9000, 0};
+        width_pos_measures none = none_before;
+        none.width = c.width;
+        none.left = c.left;
+        EXPECT_EQ(static_cast<bool>(reconcile_width_pos(none, c.committed, none_before)), c.refused)
+            << static_cast<int>(c.committed);
+        EXPECT_EQ(none.width, 6000);
+        EXPECT_EQ(none.left, 3000);
+    }
 }
 
 TEST(measure_core, EqualSpacingGivesAnOddMillimetreToTheRight)
@@ -331,6 +347,99 @@ TEST(measure_core, AHeadboardAsHighAsTheBedFollowsItsHeightAnotherStays)
         m.outer.height = 4500;
         reconcile_bed(m, field::height, 0, 0, 220, before);
         EXPECT_EQ(m.headboard, c.after) << c.headboard;
+    }
+}
+
+// A roof 3000 x 250 x 600 mm turned by 90 degrees in a free rectangle of
+// 5000 mm along world x and 4000 mm along world z, 200 mm from its left
+// and 500 mm from its back, 2200 mm above the floor of a 2500 mm room.
+roof_measures turned_roof()
+{
+    roof_measures m;
+    m.width = 30000;
+    m.height = 2500;
+    m.depth = 6000;
+    roof_extents(m, 90);
+    m.free_x = 50000;
+    m.free_z = 40000;
+    m.free_own_x = m.free_z;
+    m.free_own_z = m.free_x;
+    m.left = 2000;
+    m.right = m.free_x - m.left - m.extent_x;
+    m.back = 5000;
+    m.front = m.free_z - m.back - m.extent_z;
+    m.room_height = 25000;
+    m.floor = 22000;
+    m.ceiling = 500;
+    return m;
+}
+
+TEST(measure_core, ATurnedRoofKeepsLeftFootprintAndRightAlongTheFreeLength)
+{
+    roof_measures m = turned_roof();
+    EXPECT_EQ(m.extent_x, 6000) << "turned by 90 degrees its depth lies along world x";
+    EXPECT_EQ(m.extent_z, 30000);
+    struct distance_case
+    {
+        field committed;
+        int typed;
+    };
+    const distance_case cases[] = {{field::left, 10000}, {field::right, 500}, {field::left, 0}};
+    for (const distance_case& c : cases) {
+        const roof_measures before = m;
+        (c.committed == field::left ? m.left : m.right) = c.typed;
+        EXPECT_FALSE(reconcile_roof(m, c.committed, 90, before));
+        EXPECT_EQ((c.committed == field::left ? m.left : m.right), c.typed);
+        EXPECT_EQ(m.left + m.extent_x + m.right, m.free_x) << c.typed;
+    }
+    // A deeper roof grows along world x: the left holds, the right follows.
+    const roof_measures before = m;
+    m.depth = 8000;
+    EXPECT_FALSE(reconcile_roof(m, field::depth, 90, before));
+    EXPECT_EQ(m.extent_x, 8000);
+    EXPECT_EQ(m.left, 0);
+    EXPECT_EQ(m.right, 42000);
+    // A committed floor puts the ceiling at what is left of the room.
+    const roof_measures low = m;
+    m.floor = 20000;
+    EXPECT_FALSE(reconcile_roof(m, field::floor, 90, low));
+    EXPECT_EQ(m.ceiling, 2500);
+}
+
+// What a roof field does not take is refused with the range it offers and
+// leaves every value as it was.
+TEST(measure_core, ARoofRefusesSizesAndDistancesBeyondTheFreeSpace)
+{
+    struct refusal_case
+    {
+        field committed;
+        int roof_measures::*value;
+        int typed;
+        int high;
+    };
+    const refusal_case cases[] = {
+        {field::width, &roof_measures::width, 40010, 40000},
+        {field::depth, &roof_measures::depth, 50010, 50000},
+        {field::height, &roof_measures::height, 25010, 25000},
+        {field::left, &roof_measures::left, 44010, 44000},
+        {field::right, &roof_measures::right, 44010, 44000},
+        {field::front, &roof_measures::front, 10010, 10000},
+        {field::back, &roof_measures::back, 10010, 10000},
+        {field::floor, &roof_measures::floor, 22510, 22500},
+        {field::ceiling, &roof_measures::ceiling, 22510, 22500},
+    };
+    for (const refusal_case& c : cases) {
+        roof_measures m = turned_roof();
+        const roof_measures before = m;
+        m.*c.value = c.typed;
+        const refusal r = reconcile_roof(m, c.committed, 90, before);
+        ASSERT_TRUE(r) << c.typed;
+        EXPECT_EQ(r.low, 0);
+        EXPECT_EQ(r.high, c.high) << c.typed;
+        EXPECT_EQ(m.*c.value, before.*c.value);
+        EXPECT_EQ(m.left + m.extent_x + m.right, m.free_x);
+        EXPECT_EQ(m.back + m.extent_z + m.front, m.free_z);
+        EXPECT_EQ(m.floor + m.height + m.ceiling, m.room_height);
     }
 }
 

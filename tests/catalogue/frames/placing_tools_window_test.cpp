@@ -2,7 +2,9 @@
 // dialog, on the screen, in a room of 4000 x 3000 mm seen from above: the
 // precise tool adds after OK and ends on Cancel, the multi-object tool
 // places a list one by one with one undo step, the width-and-position dialog
-// in its reference, and the precise drags of end sides and fitting panels.
+// in its reference, and the precise drags of end sides and fitting panels;
+// the width-and-position, island and hanging-element tools, and the wall
+// dialog's arrows on walls turned against world x.
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/boards/board_panels.h"
@@ -36,9 +38,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,6 +120,47 @@ struct placing_tools_window : ::testing::Test
     orthographic_projector view_projector{20000, 15000, 1, 50000};
     // Set when a part is deleted (the design deletes those it holds at the end).
     bool deleted[3] = {false, false, false};
+};
+
+// A part that a shelf takes as its reference.
+class shelf_part : public box_part
+{
+public:
+    using box_part::box_part;
+    object* do_clone() const override { return new shelf_part(*this); }
+    bool is_valid_placement_reference(object* reference) override
+    {
+        return reference && reference->get_id() == "shelf";
+    }
+};
+
+// Closes, and records, any modal dialog shown while it lives.
+class no_dialog_expected
+{
+public:
+    no_dialog_expected() { poll(m_live, m_opened); }
+    ~no_dialog_expected() { *m_live = false; }
+    no_dialog_expected(const no_dialog_expected&) = delete;
+    no_dialog_expected& operator=(const no_dialog_expected&) = delete;
+    bool opened() const { return *m_opened; }
+
+private:
+    static void poll(std::shared_ptr<bool> live, std::shared_ptr<bool> opened)
+    {
+        QTimer::singleShot(10, [live, opened] {
+            if (!*live) {
+                return;
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                *opened = true;
+                dialog->reject();
+            }
+            poll(live, opened);
+        });
+    }
+
+    std::shared_ptr<bool> m_live = std::make_shared<bool>(true);
+    std::shared_ptr<bool> m_opened = std::make_shared<bool>(false);
 };
 
 // OK adds the object with the measures typed, sets the measure mode back to
@@ -337,6 +384,41 @@ TEST_F(placing_tools_window, BadTextKeepsTheValueAndIsTold)
     }
     delete box;
     space->remove_object(&shelf);
+}
+
+// A reference that is no sized object (a wall) offers no width to measure
+// in: a distance typed is refused with the empty range, and the part keeps
+// the width it was drawn with, never 0.
+TEST_F(placing_tools_window, WithoutASizedReferenceThePartKeepsItsWidth)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::wall* wall = space->get_walls().begin()->second;
+    box_part hung("hung");
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_reference(wall);
+    box->set_position(vector3<int>(3000, 0, 0));
+    box->set_size(vector3<int>(6000, 1000, 4000));
+    {
+        TfMeasureWidthPos dialog;
+        dialog.translate();
+        dialog.set_placebox(box);
+        ASSERT_TRUE(show_and_wait(dialog));
+        EXPECT_EQ(dialog.eWidth->text().toStdString(), "600");
+        const std::string nothing = catalogue_translations.get_string("UIMSF_DISTLEFT") + ": " +
+                                    catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - 0 mm.";
+        ui.answer_message(platform::ui::answer::ok, nothing);
+        enter(dialog.eDistLeft, "0");
+        EXPECT_EQ(box->get_size().x, 6000);
+        EXPECT_EQ(box->get_position().x, 3000);
+        QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), 1);
+        EXPECT_EQ(box->get_size().x, 6000) << "the drawn width goes to the caller";
+    }
+    EXPECT_EQ(ui.calls().size(), 1u);
+    delete box;
 }
 
 // End sides and fitting panels hand out the drags that end in the
@@ -748,6 +830,284 @@ TEST_F(wall_dialog_window, TheWallObjectToolMeasuresOnTheWallUnderTheMouse)
     EXPECT_EQ(left_seen, 10000);
     EXPECT_EQ(parts_in_design(), 1u);
     host.picked.clear();
+}
+
+// On walls and an obstacle turned against world x, the arrow of the left and
+// of the right distance runs along the wall from the object's end to the
+// wall's end: the left one's from the object's origin, the right one's from
+// its far end; seen from behind, the left distance ends at the obstacle's
+// far end.
+TEST_F(wall_dialog_window, OnWallsTurnedAgainstWorldXTheArrowsRunAlongTheWallToItsEnds)
+{
+    zel::wall* along_z = nullptr;
+    zel::wall* against_x = nullptr;
+    for (const auto& [id, w] : space->get_walls()) {
+        along_z = id == "W2" ? w : along_z;
+        against_x = id == "W3" ? w : against_x;
+    }
+    ASSERT_NE(along_z, nullptr);
+    ASSERT_NE(against_x, nullptr);
+    auto* obstacle = new zel::wall_obstacle(nullptr);
+    obstacle->set_size(vector3<int>(10000, 20000, 1000));
+    obstacle->set_position(vector3<int>(20000, 0, 15000));
+    obstacle->set_rotation(90);
+    space->add_object(obstacle);
+    struct wall_case
+    {
+        const char* what;
+        zel::object* reference;
+        zel::wall* wall;
+        double box_rotation;
+        bool behind;
+    };
+    const wall_case cases[] = {{"wall along z", along_z, along_z, along_z->get_rotation(), false},
+                               {"wall against x", against_x, against_x, against_x->get_rotation(), false},
+                               {"obstacle from behind", obstacle, nullptr, 270, true}};
+    for (const wall_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put_box(*c.reference, vector3<int>(2000, 2000, 0), vector3<int>(600, 5000, 300), c.box_rotation);
+        const int usable = c.wall ? c.wall->get_width() : obstacle->get_size().x;
+        {
+            TfMeasureObjectWall dialog;
+            dialog.translate();
+            dialog.set_placebox(box);
+            if (c.wall) {
+                dialog.set_wall(c.wall);
+            } else {
+                dialog.set_wall_obstacle(obstacle);
+            }
+            ASSERT_TRUE(show_and_wait(dialog));
+            const zel::arrow* arrow = dialog.get_distance_arrow();
+            ASSERT_NE(arrow, nullptr);
+            struct distance_case
+            {
+                QLineEdit* field;
+                int box_end;  // the box's local x the arrow starts at
+                int wall_end; // the reference's local x it ends at
+            };
+            const distance_case distances[] = {{dialog.eDistLeft, 0, c.behind ? usable : 0},
+                                               {dialog.eDistRight, 600, c.behind ? 0 : usable}};
+            const char* typed[] = {"500", "300"};
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(typed[i]);
+                enter(distances[i].field, typed[i]);
+                ASSERT_TRUE(arrow->is_shown());
+                const vector3<int> begin = arrow->get_begin_point();
+                const vector3<int> end = arrow->get_end_point();
+                const vector3<int> at_box = box->local_to_world(vector3<int>(distances[i].box_end, 0, 0));
+                EXPECT_EQ(begin.x, at_box.x) << "from the object's end";
+                EXPECT_EQ(begin.z, at_box.z);
+                const vector3<int> on_reference = c.reference->world_to_local(end);
+                EXPECT_EQ(on_reference.x, distances[i].wall_end) << "to the reference's end";
+                EXPECT_EQ(on_reference.y, 2000 + 2500) << "at half the object's height";
+                const double length = std::hypot(end.x - begin.x, end.z - begin.z);
+                EXPECT_NEAR(length, std::atoi(typed[i]) * 10, 1.0);
+            }
+        }
+        delete box;
+        box = nullptr;
+    }
+}
+
+// The hanging-element tool over a wall: while positioning, the box lies on
+// the wall's face under the mouse and the ghost is told its placing step;
+// the second click opens the wall dialog on that wall. OK adds the element
+// and, with repeat, a new one follows; Cancel ends the tool, adding nothing.
+TEST_F(wall_dialog_window, TheHangingElementToolPutsTheBoxOnTheWallAndMeasuresThere)
+{
+    zel::wall* wall = nullptr;
+    for (const auto& [id, w] : space->get_walls()) {
+        wall = id == "W1" ? w : wall;
+    }
+    ASSERT_NE(wall, nullptr);
+    // Looking at the wall from inside the room, level.
+    view_camera.set_position(vector3<double>(20000, 12000, 25000));
+    view_camera.set_direction(vector3<double>(0, 0, -1));
+    view_camera.set_updir(vector3<double>(0, 1, 0));
+    host.picked = {wall};
+    mouse_add_precise_object_hanging_elements& tool = collection_hanging_element_tool();
+    const auto at = pixel(vector3<double>(15000, 8000, 0));
+    const auto corner = pixel(vector3<double>(21000, 13000, 0));
+    for (const char* button : {"sbOK", "sbCancel"}) {
+        SCOPED_TRACE(button);
+        const std::size_t before = parts_in_design();
+        const int undo_before = host.undo_steps;
+        const int neutral_before = host.neutral_calls;
+        tool.set_object_to_add(part("hanging_element"), true, false);
+        host.set_mouse_handler(&tool);
+        tool.mouse_move(nullptr, 0, at.first, at.second);
+        EXPECT_EQ(tool.get_wall(), wall);
+        EXPECT_EQ(tool.get_place_box()->get_error_state(), 0);
+        const vector3<int> on_wall = wall->world_to_local(tool.get_place_box()->get_position());
+        EXPECT_NEAR(on_wall.x, 15000, 10) << "on the wall under the mouse";
+        EXPECT_NEAR(on_wall.y, 8000, 10);
+        EXPECT_EQ(on_wall.z, 0) << "on its face";
+        EXPECT_EQ(tool.get_ghost()->get_placement_step(), 0);
+        tool.click(nullptr, mb_left, 0, at.first, at.second);
+        tool.mouse_move(nullptr, 0, corner.first, corner.second);
+        EXPECT_EQ(tool.get_ghost()->get_placement_step(), 1);
+        int left_seen = -1;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfMeasureObjectWall*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            left_seen = dialog->get_values().left;
+            QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        tool.click(nullptr, mb_left, 0, corner.first, corner.second);
+        EXPECT_NEAR(left_seen, 15000, 10) << "measured on the wall under the mouse";
+        const bool ok = std::string(button) == "sbOK";
+        EXPECT_EQ(parts_in_design(), before + (ok ? 1 : 0));
+        EXPECT_EQ(host.undo_steps, undo_before + (ok ? 1 : 0));
+        EXPECT_EQ(host.neutral_calls, neutral_before + (ok ? 0 : 1));
+        EXPECT_EQ(tool.get_state(), ok ? 0 : 2) << "repeat after OK; Cancel ends";
+    }
+    host.picked.clear();
+    host.set_mouse_handler(nullptr);
+    release_collection_placing_tools();
+}
+
+// A shelf 2000 mm wide under part of the view.
+struct shelf_window : placing_tools_window
+{
+    void SetUp() override
+    {
+        placing_tools_window::SetUp();
+        shelf->set_size(vector3<int>(20000, 200, 5000));
+        shelf->set_position(vector3<int>(10000, 10000, 5000));
+        space->add_object(shelf);
+    }
+
+    std::size_t parts_on_shelf() const { return shelf->get_child_objects().size(); }
+
+    box_part* shelf = new box_part("shelf");
+};
+
+// The island tool: over a reference the first click asks width and position
+// and OK adds the part to the reference; elsewhere the box is drawn in two
+// clicks and the interior measuring dialog opens on the second. OK sets the
+// measure mode back to 2; Cancel ends the tool and adds nothing.
+TEST_F(shelf_window, TheIslandToolAsksTheWidthOverAReferenceAndTheMeasuresElsewhere)
+{
+    const auto over_shelf = pixel(vector3<double>(20000, 0, 7500));
+    const auto on_floor = pixel(vector3<double>(20000, 0, 20000));
+    const auto floor_corner = pixel(vector3<double>(26000, 0, 25000));
+    struct island_case
+    {
+        const char* what;
+        bool over_reference;
+        const char* button;
+        std::size_t to_shelf, to_floor;
+        int mode_after;
+    };
+    const island_case cases[] = {
+        {"over the shelf, OK", true, "sbOK", 1, 0, 2},
+        {"over the shelf, Cancel", true, "sbCancel", 0, 0, 3},
+        {"on the floor, OK", false, "sbOK", 0, 1, 2},
+        {"on the floor, Cancel", false, "sbCancel", 0, 0, 3},
+    };
+    mouse_add_island& tool = collection_island_tool();
+    int neutral = 0;
+    for (const island_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t on_shelf_before = parts_on_shelf();
+        const std::size_t in_design_before = parts_in_design();
+        const int undo_before = host.undo_steps;
+        tool.set_object_to_add(new shelf_part("island_part"), false, false);
+        tool.set_measure_mode(3);
+        host.set_mouse_handler(&tool);
+        const auto [x, y] = c.over_reference ? over_shelf : on_floor;
+        tool.mouse_move(nullptr, 0, x, y);
+        std::string dialog_seen;
+        when_modal([&](QWidget* modal) {
+            if (auto* width = dynamic_cast<TfMeasureWidthPos*>(modal)) {
+                dialog_seen = "width";
+                enter(width->eWidth, "600");
+            } else if (auto* measures = dynamic_cast<TfInteriorMeasure*>(modal)) {
+                dialog_seen = "measures";
+                enter(measures->eWidth, "600");
+            }
+            QTest::mouseClick(modal->findChild<QPushButton*>(c.button), Qt::LeftButton);
+        });
+        if (!c.over_reference) {
+            tool.click(nullptr, mb_left, 0, x, y);
+            EXPECT_EQ(tool.get_state(), 1) << "the first click only fixes the corner";
+            EXPECT_EQ(parts_in_design(), in_design_before);
+            tool.mouse_move(nullptr, 0, floor_corner.first, floor_corner.second);
+        }
+        tool.click(nullptr, mb_left, 0, x, y);
+        EXPECT_EQ(dialog_seen, c.over_reference ? "width" : "measures");
+        EXPECT_EQ(parts_on_shelf(), on_shelf_before + c.to_shelf);
+        EXPECT_EQ(parts_in_design(), in_design_before + c.to_shelf + c.to_floor)
+            << "the design lists the shelf's parts too";
+        EXPECT_EQ(tool.get_measure_mode(), c.mode_after);
+        EXPECT_EQ(host.undo_steps, undo_before + static_cast<int>(c.to_shelf + c.to_floor));
+        EXPECT_EQ(host.neutral_calls, ++neutral) << "no repeat: the tool ends";
+    }
+    ASSERT_EQ(parts_on_shelf(), 1u);
+    const auto* added = dynamic_cast<const zel::sized_object*>(shelf->get_child_objects().front());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->get_size().x, 6000) << "the width typed";
+    release_collection_placing_tools();
+}
+
+// The width-and-position tool asks the width only over a reference: on the
+// floor its click adds at once; over the shelf OK adds the part with the
+// width typed, Cancel ends the tool without adding.
+TEST_F(shelf_window, TheWidthToolOpensItsDialogOnlyWithAReference)
+{
+    const auto over_shelf = pixel(vector3<double>(20000, 0, 7500));
+    const auto on_floor = pixel(vector3<double>(20000, 0, 20000));
+    mouse_add_interior_measure_width tool;
+    {
+        no_dialog_expected none;
+        tool.set_object_to_add(new shelf_part("hung"), true, true);
+        host.set_mouse_handler(&tool);
+        tool.mouse_move(nullptr, 0, on_floor.first, on_floor.second);
+        ASSERT_EQ(tool.get_place_box()->get_reference(), nullptr);
+        tool.click(nullptr, mb_left, 0, on_floor.first, on_floor.second);
+        EXPECT_FALSE(none.opened());
+        EXPECT_EQ(parts_in_design(), 2u) << "added without a dialog";
+        EXPECT_EQ(host.undo_steps, 1);
+        EXPECT_EQ(host.neutral_calls, 0) << "repeat: the tool goes on";
+    }
+    for (const char* button : {"sbCancel", "sbOK"}) {
+        SCOPED_TRACE(button);
+        tool.set_object_to_add(new shelf_part("hung"), true, true);
+        host.set_mouse_handler(&tool);
+        tool.mouse_move(nullptr, 0, over_shelf.first, over_shelf.second);
+        ASSERT_EQ(tool.get_place_box()->get_reference(), shelf);
+        int step_seen = -1;
+        bool precise_seen = false;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfMeasureWidthPos*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            step_seen = tool.get_ghost()->get_placement_step();
+            precise_seen = tool.get_ghost()->precise_placing();
+            enter(dialog->eWidth, "700");
+            QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        tool.click(nullptr, mb_left, 0, over_shelf.first, over_shelf.second);
+        EXPECT_EQ(step_seen, 1);
+        EXPECT_TRUE(precise_seen);
+        const bool ok = std::string(button) == "sbOK";
+        EXPECT_EQ(parts_on_shelf(), ok ? 1u : 0u);
+        EXPECT_EQ(host.undo_steps, ok ? 2 : 1);
+        EXPECT_EQ(tool.get_repeat(), ok) << "Cancel ends the tool";
+    }
+    ASSERT_EQ(parts_on_shelf(), 1u);
+    EXPECT_EQ(dynamic_cast<const zel::sized_object*>(shelf->get_child_objects().front())->get_size().x, 7000);
+}
+
+// The plug-in's own collection offers the interior editing's wall-object and
+// hanging-element tools.
+TEST(placing_tools_wiring, ThePluginsCollectionOffersTheHangingElementTool)
+{
+    frame_collection& plugin = current_frame_collection();
+    object_placing_tool* hanging = plugin.get_hanging_element_tool();
+    ASSERT_NE(hanging, nullptr);
+    EXPECT_EQ(hanging->get_mouse_handler(), &collection_hanging_element_tool());
+    EXPECT_NE(hanging, plugin.get_precise_wall_tool());
+    release_collection_placing_tools();
 }
 
 } // namespace tests_catalogue_frames_placing_tools_window_test

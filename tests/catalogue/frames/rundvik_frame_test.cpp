@@ -12,6 +12,7 @@
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/editing/object_change_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
@@ -452,17 +453,18 @@ TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReach
     {
         TfrCatRundvik frame("frCatRundvik1");
         for (const char* hidden :
-             {"sbExtendedRoof", "sbInteriorRoof", "sbFillingShelves",
+             {"sbExtendedRoof", "sbInteriorRoof",
               "sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger", "sbSteelShelf",
               "sbShoeDrawer"}) {
             EXPECT_TRUE(frame.button(hidden)->isHidden()) << hidden;
         }
         for (const char* shown : {"sbInteriorPrecise", "sbEndSide", "sbShelf", "sbRod", "sbFoldoutBed",
                                   "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories",
-                                  "sbQuarterElement", "sbQuarterShelf"}) {
+                                  "sbQuarterElement", "sbQuarterShelf", "sbFillingShelves"}) {
             EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
         }
-        EXPECT_FALSE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsModuleFilling)));
+        EXPECT_TRUE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsModuleFilling)))
+            << "the filling buttons have their tool";
         try {
             frame.place_product(*frame.product("sbInteriorRoof"), nullptr);
             ADD_FAILURE() << "a product without its class was placed";
@@ -476,6 +478,26 @@ TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReach
     for (const char* shown : {"sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger"}) {
         EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
     }
+}
+
+// Each filling button installs the module filling tool with its kind.
+TEST_F(rundvik_frame, TheFillingButtonsInstallTheModuleFillingToolWithTheirKinds)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    const std::pair<const char*, int> buttons[] = {{"sbFillingShelves", 1},
+                                                   {"sbFillingHighHang", 2},
+                                                   {"sbFillingDoubleHang", 3},
+                                                   {"sbFillingShelvesHang", 4},
+                                                   {"sbFillingDrawersShelves", 5}};
+    for (const auto& [name, kind] : buttons) {
+        forget();
+        frame.button(name)->click();
+        EXPECT_EQ(host.dispatch.get_mouse_handler(), &zel::interiors::module_filling_tool()) << name;
+        EXPECT_EQ(zel::interiors::module_filling_tool().get_filling_kind(), kind) << name;
+        EXPECT_EQ(handed_over().second, nullptr) << name << ": no product placed";
+    }
+    host.neutral_mode();
+    zel::interiors::release_object_change_tools();
 }
 
 // A product button keeps itself pressed and releases the frame's others, but

@@ -35,8 +35,8 @@ using namespace frametest;
 struct vardun19_frame : rundvik_frame
 {
     // Walks the table: each row hands its product to its tool with its flags
-    // and settings; the controls the frame shows are the table's and the menu
-    // buttons'; the items shown in the menus the frame opens are the table's.
+    // and settings; the controls the frame shows are the table's and the
+    // buttons that hand no product (menus, the filling tool); the items shown in the menus the frame opens are the table's.
     void walk(TfrCatRundvik& frame, const std::vector<product_case>& cases,
               std::set<std::string> menu_buttons)
     {
@@ -198,7 +198,9 @@ TEST_F(vardun19_frame, TheNewFrameShowsItsTableAndEachRowHandsItsProduct)
         {"miBasicRod", "plain", true, false, "qrv_rod_basic", with_hanger()},
     };
     cases.insert(cases.end(), own.begin(), own.end());
-    walk(frame, cases, {"sbRod", "sbShelfLight"});
+    walk(frame, cases,
+         {"sbRod", "sbShelfLight", "sbFillingShelves", "sbFillingHighHang", "sbFillingDoubleHang",
+          "sbFillingShelvesHang"});
     EXPECT_EQ(TfrCatInteriorNewVardun19mm::chosen_board(), find_board_info("board_interiornew19mm"));
 }
 
@@ -252,8 +254,9 @@ TEST_F(vardun19_frame, ThePageListsWidthsAndRadiosFollowEachForm)
         EXPECT_TRUE(frame->rbOfficeDistance->isHidden());
         EXPECT_TRUE(frame->lblShelfDist->isHidden());
         EXPECT_TRUE(frame->rbShelfOnlaying->isHidden());
-        EXPECT_FALSE(frame->pcCabParts->isTabVisible(frame->pcCabParts->indexOf(frame->tsModuleFilling)))
-            << "no filling tool: no fillings page";
+        EXPECT_EQ(frame->pcCabParts->isTabVisible(frame->pcCabParts->indexOf(frame->tsModuleFilling)),
+                  frame == &new19)
+            << "the fillings page only where the form offers filling buttons";
         EXPECT_FALSE(frame->pcCabParts->isTabVisible(frame->pcCabParts->indexOf(frame->tsProfileColors)));
         EXPECT_EQ(frame->profile_colors.list->count(), 0);
     }

@@ -209,7 +209,7 @@ TEST_F(FrameMatch, TheRunIsBuiltAgainAlongTheDoors)
     const std::string old_side_id = old_side->get_id();
 
     catalogue_doubles::door_system_fixture s = doors_at({0, 0, 7000}, 0.0);
-    zel::interior_frame_match().match(run, s.frame);
+    EXPECT_TRUE(zel::interior_frame_match().match(run, s.frame));
 
     const std::vector<zel::module*> modules = run->get_modules();
     ASSERT_EQ(modules.size(), 4u);
@@ -246,6 +246,32 @@ TEST_F(FrameMatch, TheRunIsBuiltAgainAlongTheDoors)
     EXPECT_EQ(run->layouts, 1);
 }
 
+// A corner module joined at the run's right end stands in the design beside
+// the run, named by the run's last side only: the run built again is joined
+// to it by its new last side.
+TEST_F(FrameMatch, ACornerModuleBesideTheRunStaysJoinedToIt)
+{
+    walled_interior_double* run = interior_of_width(24000);
+    auto* old_module = new walled_module_double;
+    old_module->set_size({24000, 24000, 5800});
+    run->insert_module(old_module, 0);
+    auto* corner = new corner_module_double;
+    space->add_object(corner);
+    run->connect_side(new module_side_double, old_module, corner);
+    ASSERT_EQ(run->get_right_corner(), corner);
+    ASSERT_EQ(run->get_modules(), std::vector<zel::module*>{old_module});
+
+    EXPECT_TRUE(zel::interior_frame_match().match(run, doors_at({0, 0, 7000}, 0.0).frame));
+
+    ASSERT_EQ(run->get_modules().size(), 3u);
+    ASSERT_EQ(run->get_right_corner(), corner);
+    zel::module_side* last = run->get_sides().back();
+    EXPECT_EQ(last->get_left_module(), run->get_modules().back());
+    EXPECT_EQ(corner->get_left_side(), last);
+    EXPECT_EQ(corner->get_left_module(), run->get_modules().back());
+    EXPECT_EQ(run->get_modules().back()->get_right_module(), corner);
+}
+
 TEST_F(FrameMatch, NothingChangesForDoorsAtAnAngleOrBesideTheInterior)
 {
     for (const auto& [position, rotation] :
@@ -255,7 +281,7 @@ TEST_F(FrameMatch, NothingChangesForDoorsAtAnAngleOrBesideTheInterior)
         walled_interior_double* run = interior_of_width(24000);
         auto* old_module = new walled_module_double;
         run->insert_module(old_module, 0);
-        zel::interior_frame_match().match(run, doors_at(position, rotation).frame);
+        EXPECT_FALSE(run->match_frame(doors_at(position, rotation).frame));
         EXPECT_EQ(run->get_modules(), std::vector<zel::module*>{old_module});
         EXPECT_TRUE(run->get_sides().empty());
         EXPECT_EQ(run->layouts, 0);

@@ -161,4 +161,25 @@ TEST_F(MatchDoorsTool, AnInteriorThatLeftTheDesignIsNotMatched)
     EXPECT_EQ(host.cursors.back(), UI::cursors::cur_match_interior);
 }
 
+// A frame the run does not match (its doors beside the run): nothing
+// changes and no undo step is taken; the tool beeps and waits for another
+// frame, and the frame in front then matches.
+TEST_F(MatchDoorsTool, AFrameBesideTheRunBeepsWithoutAnUndoStepAndTheToolWaits)
+{
+    doors.system->set_position({40000, 0, 7000});
+    click_on(old_module);
+    click_on(doors.doors.front());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(host.undo_steps, 0);
+    EXPECT_EQ(host.neutral_calls, 0);
+    EXPECT_EQ(tool().get_state(), 1);
+    EXPECT_EQ(run->get_modules(), std::vector<zel::module*>{old_module});
+
+    doors.system->set_position({0, 0, 7000});
+    click_on(doors.doors.front());
+    EXPECT_EQ(run->get_modules().size(), 3u);
+    EXPECT_EQ(host.undo_steps, 1);
+    EXPECT_EQ(host.neutral_calls, 1);
+}
+
 } // namespace catalogue_interiors_match_doors_tool_test

@@ -2,6 +2,7 @@
 // (the change, the undo step they ask for, the beep for a wrong object), the
 // delete from a menu, and the entries the menu builder offers.
 #include "../doubles/doubles.h"
+#include "../model/model_stubs.h"
 #include "../drawings/group_pieces.h"
 #include "../room_walls.h"
 
@@ -15,6 +16,7 @@
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/menus/amount_dialog.h"
@@ -23,6 +25,8 @@
 #include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/commode_info.h"
@@ -39,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -824,6 +829,126 @@ TEST_F(interior_menus, TheExtendedRoofIsMeasuredAgainAndKeptOnlyAfterOk)
     EXPECT_EQ(beeps, 1) << "another object";
 }
 
+// A bed of no line.
+class plain_bed : public model_stubs::interior_object_stub<zel::stepped_bed>
+{
+public:
+    plain_bed() : interior_object_stub(nullptr) {}
+    int get_headboard_height() const override { return get_height(); }
+};
+
+class fenn_line_bed : public model_stubs::interior_object_stub<zel::fenn_bed>
+{
+public:
+    fenn_line_bed() : interior_object_stub(nullptr) {}
+    int get_headboard_height() const override { return get_height(); }
+};
+
+// "UICM_EXACTPOSITION" of a bed: the dialog works on a placing box in the
+// bed's space with the bed as master, starting at its place, turn and size,
+// and may turn it; the bed takes the box's turn, place and size after any
+// answer, OK keeps it in one undo step, Cancel and OK in error revert, and
+// the box is gone from the design before either.
+TEST_F(interior_menus, ABedIsMeasuredAgainAndKeptOnlyAfterOk)
+{
+    auto* bed = new plain_bed;
+    space->add_object(bed);
+    bed->set_position({2000, 0, 3000});
+    bed->set_size({16440, 4000, 21440});
+    int reverts = 0;
+    space->on_revert = [&](zel::object* o) {
+        ++reverts;
+        EXPECT_EQ(o, bed);
+        EXPECT_EQ(boxes_in_space(), 0) << "the box leaves the design first";
+    };
+    space->on_snapshot = [&](zel::object* o) {
+        ++undo_steps;
+        EXPECT_EQ(o, bed);
+        EXPECT_EQ(boxes_in_space(), 0) << "the box leaves the design first";
+    };
+    QMenu menu;
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, bed, {}, nullptr));
+    QMenu* sub = submenu(menu, "menu_" + bed->class_id());
+    ASSERT_NE(sub, nullptr);
+    QAction* measure = entry(sub, "UICM_EXACTPOSITION");
+    ASSERT_NE(measure, nullptr);
+    const struct
+    {
+        int answer;
+        int undo_steps;
+        int reverts;
+    } cases[] = {{1, 1, 0}, {2, 0, 1}, {3, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const vector3<int> start = bed->get_position();
+        const double turn = bed->get_rotation();
+        int mode = -1;
+        const zel::menus::bed_measure_dialog previous =
+            zel::menus::set_bed_measure_dialog([&](zel::placebox& box, int headboard_mode) {
+                mode = headboard_mode;
+                EXPECT_EQ(box.get_master(), bed);
+                EXPECT_EQ(box.get_object_space(), space.get());
+                EXPECT_EQ(boxes_in_space(), 1);
+                EXPECT_DOUBLE_EQ(box.get_rotation(), turn);
+                EXPECT_EQ(box.get_position(), start);
+                EXPECT_EQ(box.get_size(), bed->get_size());
+                box.set_rotation(turn + 90);
+                box.set_position(start + vector3<int>(500, 0, 0));
+                box.set_size({18440, 4000, 21440});
+                return c.answer;
+            });
+        undo_steps = 0;
+        reverts = 0;
+        measure->trigger();
+        zel::menus::set_bed_measure_dialog(previous);
+        EXPECT_EQ(mode, 0);
+        EXPECT_DOUBLE_EQ(bed->get_rotation(), turn + 90);
+        EXPECT_EQ(bed->get_position(), start + vector3<int>(500, 0, 0));
+        EXPECT_EQ(bed->get_size(), vector3<int>(18440, 4000, 21440));
+        EXPECT_TRUE(bed->precise_placing());
+        EXPECT_EQ(bed->get_placement_step(), 1);
+        EXPECT_EQ(undo_steps, c.undo_steps);
+        EXPECT_EQ(reverts, c.reverts);
+        EXPECT_EQ(boxes_in_space(), 0);
+    }
+
+    // A Fenn bed is measured without its headboard row.
+    space->on_revert = [&](zel::object*) { ++reverts; };
+    space->on_snapshot = [&](zel::object*) { ++undo_steps; };
+    auto* fenn = new fenn_line_bed;
+    space->add_object(fenn);
+    int fenn_mode = -1;
+    const zel::menus::bed_measure_dialog before_fenn =
+        zel::menus::set_bed_measure_dialog([&](zel::placebox&, int headboard_mode) {
+            fenn_mode = headboard_mode;
+            return 2;
+        });
+    zel::menus::cm_measure_bed(nullptr, fenn);
+    zel::menus::set_bed_measure_dialog(before_fenn);
+    EXPECT_EQ(fenn_mode, 1);
+
+    // Without the dialog the bed stays as it is and the user hears it.
+    const zel::menus::bed_measure_dialog previous = zel::menus::set_bed_measure_dialog(nullptr);
+    auto* other = new plain_bed;
+    space->add_object(other);
+    const vector3<int> position = other->get_position();
+    undo_steps = 0;
+    reverts = 0;
+    beeps = 0;
+    zel::menus::cm_measure_bed(nullptr, other);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(other->get_position(), position);
+    EXPECT_FALSE(other->precise_placing());
+    EXPECT_EQ(undo_steps + reverts, 0);
+    EXPECT_EQ(boxes_in_space(), 0);
+    zel::menus::set_bed_measure_dialog(previous);
+
+    beeps = 0;
+    module_with_shelf();
+    zel::menus::cm_measure_bed(nullptr, board);
+    EXPECT_EQ(beeps, 1) << "another object";
+}
+
 // Measured onto a neighbour's right front corner (300 along x, 200 along z),
 // the roof mitres that corner in the same undo step.
 TEST_F(interior_menus, AnExtendedRoofMeasuredOverANeighbourMitresItsCorner)
@@ -988,43 +1113,61 @@ TEST_F(interior_menus, TheHangerAmountIsAskedFromOneToAThousandAndKeptOnOkOnly)
 }
 
 // The holder allows max(0, (width - 800) / 840) grooves; the dialog counts
-// one more than the grooves.
+// one more than the grooves, from 1 (no groove).
 TEST_F(interior_menus, TheGroovesHolderOffersOneMoreThanItsGroovesUpToItsMost)
 {
     const struct
     {
         int width;
+        int grooves_before;
         int typed;
         int maximum;
         int grooves;
-    } cases[] = {{2400, 2, 2, 1}, {5000, 6, 6, 5}, {5000, 3, 6, 2}};
+    } cases[] = {
+        {2400, 0, 2, 2, 1},
+        {5000, 0, 6, 6, 5},
+        {5000, 0, 3, 6, 2},
+        {2400, 0, 1, 2, 0}, // no groove can be kept
+        {5000, 2, 1, 6, 0}, // every groove taken away
+        {5000, 2, 3, 6, 2}, // OK on the value shown keeps the grooves
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.grooves_before) + " " +
+                     std::to_string(c.typed));
         auto* holder = new zel::grooves_holder(nullptr);
         space->add_object(holder);
         holder->set_size({c.width, 2560, 4000});
         ASSERT_EQ(holder->get_size().x, c.width);
+        holder->set_groove_count(c.grooves_before);
+        ASSERT_EQ(holder->count_grooves(), c.grooves_before);
+        undo_steps = 0;
         amount_script script(c.typed, TfSimpleAmount::result_ok);
         zel::menus::cm_grooves_holder_amount(nullptr, holder);
         EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value),
-                  std::make_tuple(2, c.maximum, 2));
+                  std::make_tuple(1, c.maximum, c.grooves_before + 1));
         EXPECT_EQ(holder->count_grooves(), c.grooves);
+        EXPECT_EQ(undo_steps, 1);
     }
+    EXPECT_EQ(beeps, 0);
 }
 
-// A holder too narrow for a groove: the limits cross (2 and 1); the dialog
-// still opens and whatever it answers stores no groove.
-TEST_F(interior_menus, AGroovesHolderTooNarrowForAGrooveStillOpensAndStoresNone)
+// A holder too narrow for a groove leaves nothing to choose (the limits 1
+// and 1): a beep, no dialog, nothing stored, no undo step.
+TEST_F(interior_menus, AGroovesHolderTooNarrowForAGrooveBeepsWithoutADialog)
 {
+    int reverts = 0;
+    space->on_revert = [&reverts](zel::object*) { ++reverts; };
     auto* holder = new zel::grooves_holder(nullptr);
     space->add_object(holder);
     holder->set_size({800, 2560, 4000});
     ASSERT_EQ(holder->get_max_grooves(), 0);
     amount_script script(5, TfSimpleAmount::result_ok);
     zel::menus::cm_grooves_holder_amount(nullptr, holder);
-    EXPECT_EQ(script.caption, "ODN_GROOVES_HOLDER");
+    EXPECT_TRUE(script.caption.empty()) << "no dialog";
     EXPECT_EQ(holder->count_grooves(), 0);
-    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_steps, 0);
+    EXPECT_EQ(reverts, 0);
+    EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(interior_menus, TheAmountCommandsBeepOnAnotherObjectWithoutADialog)
@@ -1161,6 +1304,291 @@ TEST_F(interior_menus, TheGripCommandKeepsOnOkRevertsOnCancelAndIgnoresOtherObje
     zel::menus::cm_edit_grip_height(nullptr, g.door);
     EXPECT_EQ(undo_steps + reverts, 2);
     EXPECT_EQ(beeps, 0);
+}
+
+// ---- Module, divider and interior commands ----
+
+// A board recording the band setter's calls, (face, type) each.
+class recording_panel : public zel::floor_panel
+{
+public:
+    recording_panel() : floor_panel(nullptr) {}
+    bool set_edge_band_type(int face, int type) override
+    {
+        calls.emplace_back(face, type);
+        return floor_panel::set_edge_band_type(face, type);
+    }
+    std::vector<std::pair<int, int>> calls;
+};
+
+// The tag decoded into the setter's call; a tag no entry carries beeps.
+TEST_F(interior_menus, QuickEdgeBandingCallsTheSetterWithTheFaceAndTypeOfTheTag)
+{
+    using calls = std::vector<std::pair<int, int>>;
+    const struct
+    {
+        int tag;
+        calls setter;
+        int undo_steps;
+        int beeps;
+    } cases[] = {
+        {301, {{300, 1}}, 1, 0},
+        {603, {{600, 3}}, 1, 0},
+        {100, {{100, 0}}, 1, 0},
+        {404, {}, 0, 1}, // remainder 4
+        {250, {}, 0, 1}, // no face 250
+        {701, {}, 0, 1}, // no face 700
+        {-1, {}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto* panel = new recording_panel;
+        space->add_object(panel);
+        undo_steps = 0;
+        beeps = 0;
+        cm_set_edge_band(item(c.tag, panel), panel);
+        EXPECT_EQ(panel->calls, c.setter);
+        EXPECT_EQ(undo_steps, c.undo_steps);
+        EXPECT_EQ(beeps, c.beeps);
+    }
+}
+
+struct module_commands : interior_menus
+{
+    void SetUp() override
+    {
+        interior_menus::SetUp();
+        run = new catalogue_doubles::walled_interior_double;
+        space->add_object(run);
+        run->set_interior_info(&line);
+        run->set_size({12000, 24000, 6000});
+        m = new catalogue_doubles::walled_module_double;
+        m->set_interior_info(&line);
+        m->set_size({6000, 24000, 5800});
+        run->insert_module(m, 0);
+        run->connect_side(new catalogue_doubles::module_side_double, nullptr, m);
+        ASSERT_EQ(m->get_parent(), run);
+    }
+    catalogue_doubles::interior_info_double line;
+    catalogue_doubles::walled_interior_double* run = nullptr;
+    catalogue_doubles::walled_module_double* m = nullptr;
+};
+
+// The raster variant of the tag, then the default filling built again for
+// the design's room height, the module's back panel and the interior's
+// steel shelves, all in one undo step on the module.
+TEST_F(module_commands, AShelfRasterBuildsTheFillingAgainInOneUndoStep)
+{
+    zel::module_info record = run->get_module_info();
+    record.set_has_steel_shelves(true);
+    run->set_module_info(record);
+    for (const int tag : {-1, 0}) {
+        SCOPED_TRACE(tag);
+        undo_steps = 0;
+        m->fillings.clear();
+        zel::menus::cm_shelf_raster(item(tag, m), m);
+        EXPECT_EQ(m->get_raster_variant(), tag);
+        EXPECT_EQ(m->fillings, (std::vector<std::vector<int>>{{space->get_height(), m->has_back_panel() ? 1 : 0, 1}}));
+        EXPECT_EQ(undo_steps, 1);
+        EXPECT_EQ(undo_object, m);
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(module_commands, ClearingAModuleTakesItsShelvesInOneUndoStep)
+{
+    auto* middle = new zel::shelf(nullptr);
+    middle->set_size({6000, 190, 5000});
+    ASSERT_TRUE(m->add_child_object(middle));
+    middle->set_position({0, 10000, 0});
+    zel::menus::cm_clear_module(nullptr, m);
+    EXPECT_TRUE(find_descendants<zel::shelf>(m).empty());
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, m);
+}
+
+TEST_F(module_commands, TheSlopeVariantOfTheTagIsKeptInOneUndoStep)
+{
+    for (const int tag : {2, 0}) {
+        SCOPED_TRACE(tag);
+        undo_steps = 0;
+        zel::menus::cm_slope_variant(item(tag, m), m);
+        EXPECT_EQ(m->get_slope_variant(), tag);
+        EXPECT_EQ(undo_steps, 1);
+    }
+}
+
+// The custom-heights flag goes on the interior, its sides and its modules,
+// and the next time off them all, an undo step each time.
+TEST_F(module_commands, CustomHeightsSwitchTheFlagOnTheInteriorItsSidesAndItsModules)
+{
+    const char* flag = "FLAG_HEIGHTS_NOT_ON_RASTER";
+    ASSERT_EQ(run->get_sides().size(), 1u);
+    const auto flags = [&] {
+        return std::vector<bool>{run->get_flag(flag), run->get_sides().front()->get_flag(flag), m->get_flag(flag)};
+    };
+    zel::menus::cm_allow_custom_heights(nullptr, run);
+    EXPECT_EQ(flags(), std::vector<bool>(3, true));
+    EXPECT_EQ(undo_steps, 1);
+    zel::menus::cm_allow_custom_heights(nullptr, run);
+    EXPECT_EQ(flags(), std::vector<bool>(3, false));
+    EXPECT_EQ(undo_steps, 2);
+    EXPECT_EQ(undo_object, run);
+    zel::menus::cm_allow_custom_heights(nullptr, m);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(undo_steps, 2);
+}
+
+// The tag of the entry's group says across which the compartments go; the
+// divider keeps the count within its limits.
+TEST_F(interior_menus, TheSectionDividerTakesTheCountAcrossTheWidthOrTheDepthOfItsGroup)
+{
+    auto* divider = new zel::drawer_variable_section_divider(nullptr);
+    space->add_object(divider);
+    divider->set_size({6000, 800, 3000});
+    ASSERT_EQ(divider->get_max_width_sections(), 6);
+    ASSERT_EQ(divider->get_max_depth_sections(), 3);
+    QMenu across_width;
+    across_width.setProperty("tag", 0);
+    QMenu across_depth;
+    across_depth.setProperty("tag", 1);
+    QMenu without_tag;
+    const struct
+    {
+        QMenu* group;
+        int count;
+        int width_sections;
+        int depth_sections;
+        int undo_steps;
+    } cases[] = {
+        {&across_width, 5, 5, 2, 1},
+        {&across_depth, 3, 5, 3, 1},
+        {&across_width, 9, 6, 3, 1}, // at most six across this width
+        {&without_tag, 2, 6, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        undo_steps = 0;
+        auto* entry = new quorvane::TMenuItemEx(c.group, divider);
+        entry->set_tag(c.count);
+        zel::menus::cm_section_divider_count(entry, divider);
+        EXPECT_EQ(divider->get_width_sections(), c.width_sections);
+        EXPECT_EQ(divider->get_depth_sections(), c.depth_sections);
+        EXPECT_EQ(undo_steps, c.undo_steps);
+    }
+    module_with_shelf();
+    zel::menus::cm_section_divider_count(item(2, board), board);
+    EXPECT_EQ(beeps, 1);
+}
+
+// A module whose interior is gone (it has no parent): the module commands
+// beep and change nothing, without an undo step.
+TEST_F(interior_menus, AModuleCommandOnAModuleWhoseInteriorIsGoneBeepsAndChangesNothing)
+{
+    const struct
+    {
+        const char* name;
+        void (*command)(QObject*, zel::object*);
+    } cases[] = {
+        {"shelf raster", zel::menus::cm_shelf_raster},
+        {"clear", zel::menus::cm_clear_module},
+        {"slope variant", zel::menus::cm_slope_variant},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* orphan = module_with_shelf();
+        ASSERT_EQ(orphan->get_parent(), nullptr);
+        beeps = 0;
+        undo_steps = 0;
+        c.command(item(2, orphan), orphan);
+        EXPECT_EQ(beeps, 1);
+        EXPECT_EQ(undo_steps, 0);
+        EXPECT_TRUE(orphan->fillings.empty());
+        EXPECT_EQ(orphan->get_raster_variant(), 0);
+        EXPECT_EQ(orphan->get_slope_variant(), 0);
+        EXPECT_EQ(orphan->get_child_objects().size(), 1u);
+    }
+}
+
+// A corner module joining two runs stands in the design without a parent:
+// the module commands work on it; out of the design it is left alone.
+TEST_F(interior_menus, AModuleCommandWorksOnACornerModuleInTheDesignOnly)
+{
+    auto* corner = new catalogue_doubles::corner_module_double;
+    space->add_object(corner);
+    zel::menus::cm_slope_variant(item(2, corner), corner);
+    EXPECT_EQ(corner->get_slope_variant(), 2);
+    zel::menus::cm_shelf_raster(item(-1, corner), corner);
+    EXPECT_EQ(corner->get_raster_variant(), -1);
+    EXPECT_EQ(undo_steps, 2);
+    EXPECT_EQ(beeps, 0);
+
+    space->remove_object(corner);
+    std::unique_ptr<zel::corner_module> loose(corner);
+    zel::menus::cm_slope_variant(item(0, corner), corner);
+    EXPECT_EQ(corner->get_slope_variant(), 2);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(undo_steps, 2);
+}
+
+// A marked object and its marked child swept together: the child goes with
+// its parent and is not deleted a second time (ASan tells a second delete).
+TEST_F(interior_menus, DeletingSweepsAMarkedObjectTogetherWithItsMarkedChildOnce)
+{
+    auto* m = new catalogue_doubles::walled_module_double;
+    m->set_id("module");
+    space->add_object(m);
+    board = new zel::shelf(nullptr);
+    ASSERT_TRUE(m->add_child_object(board));
+    auto* loose = new zel::floor_panel(nullptr);
+    space->add_object(loose);
+    // The map visits the module before its shelf.
+    ASSERT_LT(m->get_id(), board->get_id());
+    const std::string shelf_id = board->get_id();
+    board->mark_for_delete(true);
+    m->mark_for_delete(true);
+    zel::menus::delete_menu_object(loose);
+    EXPECT_EQ(space->find_object(shelf_id), nullptr);
+    for (const auto& [id, o] : space->get_objects()) {
+        EXPECT_FALSE(o->is_marked_for_delete()) << id;
+    }
+    EXPECT_EQ(undo_steps, 1);
+}
+
+// OK commits a distance typed without Enter and with the focus still in the
+// edit; the command then keeps it in one undo step.
+TEST_F(interior_menus, TheGripDialogsOkKeepsADistanceTypedWithoutEnter)
+{
+    grip_on_door g(*space);
+    const auto previous = zel::menus::set_grip_height_dialog_runner([](TfGripHeight& dialog) {
+        dialog.rbDoorBottom->setChecked(true);
+        dialog.rbGripBottom->setChecked(true);
+        dialog.rbDoorTopClick();
+        dialog.leDistance->setText("900");
+        dialog.sbOK->click();
+        return dialog.result();
+    });
+    zel::menus::cm_edit_grip_height(nullptr, g.grip);
+    zel::menus::set_grip_height_dialog_runner(previous);
+    EXPECT_EQ(g.grip->local_to_world(vector3<int>(0, 0, 0)).y, 1000 + 9000);
+    EXPECT_TRUE(g.grip->get_flag(zel::flag_grip_calc_refpos_from_pos));
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, g.grip);
+}
+
+// OK on the distance as shown leaves the grip where it is (the shown
+// distance is whole millimetres of a position in tenths).
+TEST_F(interior_menus, TheGripDialogsOkOnTheShownDistanceMovesNothing)
+{
+    grip_on_door g(*space);
+    const vector3<int> before = g.grip->get_position();
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    ASSERT_EQ(dialog.leDistance->text().toStdString(), "1085");
+    dialog.sbOK->click();
+    EXPECT_EQ(dialog.result(), TfGripHeight::result_ok);
+    EXPECT_EQ(g.grip->get_position(), before);
+    EXPECT_EQ(change_notices, 0);
 }
 
 } // namespace qrvtest::interior_menus_test

@@ -809,7 +809,7 @@ TEST_F(door_order, a_damaged_design_from_its_file_is_told_on_request_and_the_res
              file.string() + ": qrv_system a_door_system_5, key collection_id: \"qrv_nonesuch\" names no sliding-door "
                              "line",
              file.string() + ": qrv_segment b_object_13, key price_factor: the share 1.5 is outside 0 to 1",
-             file.string() + ": door group c_object_10 holds 1 door in subgroup 0 of 1500 mm, which takes 2 to 4 doors",
+             file.string() + ": door group c_object_10 holds 1 door in subgroup 0 of 1500 mm, which takes 2 to 3 doors",
          }) {
         EXPECT_TRUE(log.contains(told)) << told << "\n" << log.text();
     }

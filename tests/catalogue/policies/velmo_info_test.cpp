@@ -301,7 +301,15 @@ using bracket = coloured<model_stubs::interior_object_stub<zel::torva_mounting_b
 using side_profile = coloured<model_stubs::interior_object_stub<zel::torva_side_profile>>;
 using closing_profile = coloured<model_stubs::interior_object_stub<zel::torva_closing_profile>>;
 using torva_rod = coloured<model_stubs::interior_object_stub<zel::rod>>;
-using top_plate = coloured<model_stubs::interior_object_stub<zel::pellam_commode_top_plate>>;
+class top_plate : public coloured<model_stubs::interior_object_stub<zel::pellam_commode_top_plate>>
+{
+public:
+    using coloured::coloured;
+    bool can_widen(int) const override { return false; }
+    void widen(int) override {}
+    bool can_split() const override { return false; }
+    void split() override {}
+};
 using island_top = coloured<model_stubs::interior_object_stub<zel::velmo_top>>;
 using board = coloured<model_stubs::interior_object_stub<zel::interior_object>>;
 

@@ -1,0 +1,63 @@
+// The plain settings of single product lines' parts that their context
+// menus change: the Velmo-In top's extensions, the Fenn bed's legs, the
+// Torva plateau's leg columns and the Brantel flap's hinge side.
+#include "catalogue/lines/line_parts.h"
+
+namespace zel {
+
+void velmo_in_interior::set_top_extended_front(bool extended)
+{
+    m_top_extended_front = extended;
+    update_top();
+}
+
+void velmo_in_interior::set_top_extended_back(bool extended)
+{
+    m_top_extended_back = extended;
+    update_top();
+}
+
+velmo_in_interior* find_velmo_in_interior(object* o)
+{
+    for (; o; o = o->get_parent()) {
+        if (auto* island = dynamic_cast<velmo_in_interior*>(o)) {
+            return island;
+        }
+    }
+    return nullptr;
+}
+
+void fenn_bed::set_leg_type(int type)
+{
+    if (type == 0 || type == 1) {
+        m_leg_type = type;
+    }
+}
+
+int torva_plateau::get_default_leg_columns() const
+{
+    const int width = get_width();
+    return width <= 12000 ? 2 : width <= 24000 ? 3 : 4;
+}
+
+int torva_plateau::get_leg_columns() const
+{
+    return m_custom_leg_columns >= 2 ? m_custom_leg_columns : get_default_leg_columns();
+}
+
+void torva_plateau::set_custom_leg_columns(int columns)
+{
+    m_custom_leg_columns = columns;
+    recalc_primitives();
+}
+
+void brantel_flap::set_hinge_side(int side)
+{
+    if ((side != 2 && side != 3) || side == m_hinge_side) {
+        return;
+    }
+    m_hinge_side = side;
+    recalc_primitives();
+}
+
+} // namespace zel
