@@ -43,11 +43,12 @@ function(zel_add_test_pch)
 endfunction()
 
 # Test sources share the units of a target in batches of even size: a unit of
-# test code spends most of its time generating the GoogleTest and library
-# templates that all its files use, so fewer units build that code fewer times
-# (the suites of several units compiled 15 % faster in units of up to 24 than
-# of 12). Each test file keeps its names in a namespace of its own.
-set(ZEL_TEST_UNITY_BATCH_SIZE 24)
+# test code spends most of its time parsing the headers and generating the
+# GoogleTest and library templates that all its files use, so fewer units build
+# that code fewer times (units of up to 24 compiled 15 % faster than of 12; two
+# units of 17 merged into one, 16 % less CPU time). Each test file keeps its
+# names in a namespace of its own.
+set(ZEL_TEST_UNITY_BATCH_SIZE 48 CACHE STRING "Sources in one unit of test code")
 
 # zel_test_code(<target>): the settings of test code.
 function(zel_test_code name)
@@ -101,12 +102,15 @@ file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
-#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST])
+#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST] [FIRST <suite>|<suite>.<test> ...])
 # One GoogleTest executable; its tests are listed to CTest at test time: one
 # CTest test a suite, or a test each with PER_TEST or PROGRAM_RUNS (runs of
-# the program, each taking a slot of their own).
+# the program, each taking a slot of their own). The tests named by FIRST
+# (a suite's name: all its tests) are the longest of the whole run: they
+# start before all others (COST 1000), so that none of them starts late and
+# ends the run alone.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
@@ -167,9 +171,30 @@ endif()
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
   endif()
   set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_properties.cmake")
+  set(first "")
+  if(ARG_FIRST)
+    # The tests named, or those of the suites named; a name that matches no
+    # test is told (a renamed test would lose its place silently).
+    string(JOIN " " first_names ${ARG_FIRST})
+    set(first
+      "foreach(zel_first IN ITEMS ${first_names})\n"
+      "  set(zel_first_found FALSE)\n"
+      "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
+      "    string(FIND \"\${zel_test}\" \"\${zel_first}.\" zel_at)\n"
+      "    if(zel_test STREQUAL zel_first OR zel_at EQUAL 0)\n"
+      "      set_tests_properties(\${zel_test} PROPERTIES COST 1000)\n"
+      "      set(zel_first_found TRUE)\n"
+      "    endif()\n"
+      "  endforeach()\n"
+      "  if(NOT zel_first_found)\n"
+      "    message(WARNING \"${name}: FIRST names no test: \${zel_first}\")\n"
+      "  endif()\n"
+      "endforeach()\n")
+  endif()
   file(WRITE "${properties_file}"
     "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
+    ${first}
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
 endfunction()

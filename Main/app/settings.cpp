@@ -214,7 +214,7 @@ namespace {
 
 // The dealer fields with their keys in the collection's section.
 template <class Global>
-auto dealer_fields(Global& g)
+auto dealer_settings_fields(Global& g)
 {
     return std::array<std::pair<const char*, std::string*>, 8>{{
         {key::dealer_code, &g.dealer_code},
@@ -236,7 +236,7 @@ void cls_global::read_dealer_data()
         return;
     }
     const std::string section = active_collection->get_collection_id();
-    for (auto [name, field] : dealer_fields(*this)) {
+    for (auto [name, field] : dealer_settings_fields(*this)) {
         *field = settings->read_string(section, name, "");
     }
 }
@@ -248,7 +248,7 @@ void cls_global::write_dealer_data()
     }
     const std::string section = active_collection->get_collection_id();
     write_setting([&](platform::ini_file& f) {
-        for (auto [name, field] : dealer_fields(*this)) {
+        for (auto [name, field] : dealer_settings_fields(*this)) {
             f.write_string(section, name, *field);
         }
     });

@@ -43,7 +43,7 @@ ext_collection_newloadsave* newloadsave_of(col_interface* collection)
 
 // The ten dealer fields in the order of the dealer element.
 template <class Global>
-std::array<std::pair<const char*, decltype(&std::declval<Global&>().dealer_code)>, 10> dealer_fields(Global& g)
+std::array<std::pair<const char*, decltype(&std::declval<Global&>().dealer_code)>, 10> dealer_element_fields(Global& g)
 {
     return {{{"DealerCode", &g.dealer_code},
              {"DealerName", &g.dealer_name},
@@ -111,7 +111,7 @@ void design_model::write_dealer_info(xml::tag& parent) const
 {
     auto* info = new xml::tag("dealer_info");
     parent.add_subtag(info);
-    for (const auto& [name, field] : dealer_fields(m_global)) {
+    for (const auto& [name, field] : dealer_element_fields(m_global)) {
         if (std::string(name) == "DealerFax" && m_global.active_collection && m_global.settings) {
             const std::string section = m_global.active_collection->get_collection_id();
             add_text_element(*info, "DealerSendEmail", m_global.settings->read_string(section, "MAIL_FROM_ADDRESS", ""));
@@ -125,7 +125,7 @@ void design_model::write_dealer_info(xml::tag& parent) const
 xml::tag* design_model::build_dealer_info_tag() const
 {
     auto info = std::make_unique<xml::tag>("dealer_info");
-    for (const auto& [name, field] : dealer_fields(m_global)) {
+    for (const auto& [name, field] : dealer_element_fields(m_global)) {
         add_text_element(*info, name, *field);
     }
     return info.release();
@@ -137,7 +137,7 @@ void design_model::read_dealer_info(const xml::tag& root)
     if (!info) {
         return;
     }
-    for (const auto& [name, field] : dealer_fields(m_global)) {
+    for (const auto& [name, field] : dealer_element_fields(m_global)) {
         *field = zel::read_text_value(*info, name, *field);
     }
 }
@@ -382,8 +382,8 @@ void design_model::read_design_file(const std::string& path, const std::string& 
         extras.charge_percentage =
             zel::read_int_value(root, "charge_percentage", extras.charge_percentage, INT_MIN, INT_MAX);
     }
-    const auto from = dealer_fields(m_global);
-    const auto to = dealer_fields(extras);
+    const auto from = dealer_element_fields(m_global);
+    const auto to = dealer_element_fields(extras);
     for (std::size_t i = 0; i < from.size(); ++i) {
         *to[i].second = *from[i].second;
     }
@@ -399,8 +399,8 @@ design_model::design_extras design_model::current_extras() const
     design_extras extras;
     extras.order = m_global.order;
     extras.charge_percentage = m_global.charge_percentage;
-    const auto from = dealer_fields(m_global);
-    const auto to = dealer_fields(extras);
+    const auto from = dealer_element_fields(m_global);
+    const auto to = dealer_element_fields(extras);
     for (std::size_t i = 0; i < from.size(); ++i) {
         *to[i].second = *from[i].second;
     }
@@ -411,8 +411,8 @@ void design_model::use_extras(design_extras extras)
 {
     m_global.order = std::move(extras.order);
     m_global.charge_percentage = extras.charge_percentage;
-    const auto from = dealer_fields(extras);
-    const auto to = dealer_fields(m_global);
+    const auto from = dealer_element_fields(extras);
+    const auto to = dealer_element_fields(m_global);
     for (std::size_t i = 0; i < from.size(); ++i) {
         *to[i].second = std::move(*from[i].second);
     }

@@ -78,7 +78,7 @@ zel::doors::system* system_of(door_group* group)
     return inner ? dynamic_cast<zel::doors::system*>(inner->get_parent()) : nullptr;
 }
 
-door_group* group_of(const zel::doors::system* s)
+door_group* frame_group_of(const zel::doors::system* s)
 {
     const inner_system* inner = s ? s->get_inner_system() : nullptr;
     const frame* f = inner ? inner->get_frame() : nullptr;
@@ -141,7 +141,7 @@ void mouse_change_door_profiles::hover(int, int, vector3<int> point, std::vector
                                   [](const sized_object* o) { return o->get_parent() == nullptr; });
     auto* s = top == candidates.end() ? nullptr : dynamic_cast<system*>(*top);
     const doors_info* info = s ? get_doors_info(s) : nullptr;
-    door_group* group = group_of(s);
+    door_group* group = frame_group_of(s);
     bool accepted = false;
     if (info && group && std::find(m_doors_infos.begin(), m_doors_infos.end(), info) != m_doors_infos.end()) {
         if (s->get_neighbour(false) || s->get_neighbour(true)) {
@@ -171,7 +171,7 @@ void mouse_change_door_profiles::apply()
                 if (std::find(m_doors_infos.begin(), m_doors_infos.end(), info) == m_doors_infos.end()) {
                     continue;
                 }
-                change_profiles(group_of(member), m_profile_kind);
+                change_profiles(frame_group_of(member), m_profile_kind);
             }
         }
         // The parts marked above go before the snapshot holds them.

@@ -3,7 +3,8 @@
 declares, for the kinds of value that have gone missing before: two labels,
 several environment variables, properties declared after such a list, and the
 slot of the resource "program_runs" that lets only a few program runs run at a
-time (with the resource file that offers those slots).
+time (with the resource file that offers those slots), and the high COST of
+the long tests named to start first (FIRST), which no other test has.
 Usage: check_test_properties.py <build dir> [ctest]"""
 import json
 import subprocess
@@ -29,6 +30,20 @@ EXPECTED = {
     "window_tests": {"LABELS": {"window"}, "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"}},
 }
 
+# Tests named with FIRST (a suite: all its tests): their COST puts them before
+# every other test; the others of their suite keep the suite's COST.
+FIRST = {
+    "quorvane_window_tests": [
+        "order_mail_program",
+        "quorvane_program.AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved",
+        "quorvane_program.TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesFromTheDialogAndTheCommandLine",
+        "quorvane_program.BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile",
+        "quorvane_program.TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDesignKeepsThem",
+    ],
+    "window_tests": ["program_start.TheMenuWalkClicksEveryItemWithoutAnErrorOrWarning"],
+}
+FIRST_COST = 1000.0
+
 
 def main(build_dir, ctest="ctest"):
     listing = subprocess.run([ctest, "--test-dir", build_dir, "--show-only=json-v1"],
@@ -36,6 +51,7 @@ def main(build_dir, ctest="ctest"):
     tests = json.loads(listing)["tests"]
     errors = []
     found = {suite: 0 for suite in EXPECTED}
+    found_first = set()
     for test in tests:
         command = test.get("command") or [""]
         suite = command[0].rsplit("/", 1)[-1]
@@ -43,7 +59,15 @@ def main(build_dir, ctest="ctest"):
             continue
         found[suite] += 1
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
-        for name, want in EXPECTED[suite].items():
+        expected = dict(EXPECTED[suite])
+        first = any(test["name"] == f or test["name"].startswith(f + ".") for f in FIRST.get(suite, []))
+        if first:
+            found_first.add((suite, next(f for f in FIRST[suite]
+                                         if test["name"] == f or test["name"].startswith(f + "."))))
+            expected["COST"] = FIRST_COST
+        elif props.get("COST") == FIRST_COST:
+            errors.append(f"{test['name']} ({suite}): COST {FIRST_COST} though not named first")
+        for name, want in expected.items():
             have = props.get(name)
             if isinstance(want, str):
                 if not any(lock.startswith(want) for lock in have or []):
@@ -64,6 +88,10 @@ def main(build_dir, ctest="ctest"):
     for suite, count in found.items():
         if count == 0:
             errors.append(f"{suite}: no tests listed")
+    for suite, names in FIRST.items():
+        for name in names:
+            if (suite, name) not in found_first:
+                errors.append(f"{suite}: no test {name} with COST {FIRST_COST}")
     if errors:
         print(f"{len(errors)} missing test properties, first ones:")
         print("\n".join(errors[:20]))
