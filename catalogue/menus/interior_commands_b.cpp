@@ -222,7 +222,10 @@ void cm_toggle_poli_edges(QObject* sender, object* o)
     if (!panel || !dynamic_cast<quorvane::TMenuItemEx*>(sender)) {
         return;
     }
-    panel->set_poli_edges(!panel->has_poli_edges());
+    const bool before = panel->has_poli_edges();
+    if (panel->set_poli_edges(!before) != before) {
+        request_undo_of(*panel, panel);
+    }
 }
 
 void cm_drawer_material_direction(QObject* sender, object* o)

@@ -689,7 +689,11 @@ TEST_F(interior_commands_b, AGlassBackPanelOfARundvikLineOffersItsPolishedEdgesU
     ASSERT_TRUE(build(panel));
     menu_tree::entry(submenu_of(*panel), "UICM_POLI_EDGE")->trigger();
     EXPECT_TRUE(panel->has_poli_edges());
-    EXPECT_EQ(undo_steps, 0) << "no step of its own";
+    EXPECT_EQ(undo_steps, 1) << "the change is one undo step";
+    ASSERT_TRUE(build(panel));
+    menu_tree::entry(submenu_of(*panel), "UICM_POLI_EDGE")->trigger();
+    EXPECT_FALSE(panel->has_poli_edges());
+    EXPECT_EQ(undo_steps, 2);
 }
 
 // A one-row box: 1 to 3 at 5000 wide, 2 to 7 at 9000; boxes of more rows
