@@ -190,10 +190,16 @@ void walled_interior::on_xml_read(const version& application, const version& col
     }
     sort_sides();
     relayout_modules();
-    const int depth = get_depth();
-    int smallest = depth;
+    // The depth offset the run was saved with: where its modules stand, in
+    // a run of sides only where its sides stand.
+    int smallest = get_depth();
     for (const module* m : get_modules()) {
         smallest = std::min(smallest, m->get_position().z);
+    }
+    if (get_module_count() == 0) {
+        for (const module_side* side : m_sides) {
+            smallest = std::min(smallest, side->get_position().z);
+        }
     }
     const interior_info* policy = get_interior_info();
     m_depth_offset = !policy || policy->keeps_depth_offset() ? smallest : 0;
@@ -277,6 +283,7 @@ void walled_interior::reduce_to(module_side* kept)
     for (int i = get_module_count() - 1; i >= 0; --i) {
         remove_module(get_module(i));
     }
+    relayout_modules();
 }
 
 bool walled_interior::get_new_side_position(int x, int& position) const
@@ -681,8 +688,14 @@ void walled_interior::relayout_modules()
         if (m_sides.empty()) {
             return;
         }
+        // The run shrinks to its sides: it moves to where the first one
+        // stands (its end modules, the corners, stay), the sides stay where
+        // they are in the room.
         const int x0 = m_sides.front()->get_position().x - allowance;
         const int right = m_sides.back()->get_position().x + m_sides.back()->get_width();
+        if (x0 != 0) {
+            move_passively(this, x0);
+        }
         for (module_side* side : m_sides) {
             vector3<int> p = side->get_position();
             p.x -= x0;

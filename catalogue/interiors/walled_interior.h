@@ -98,7 +98,8 @@ public:
     // Every side from the last to the first, then every module.
     void delete_all_modules() override;
     // Modules from the left allowance, widths carried in whole millimetres,
-    // sides beside their modules, the run's width from its ends.
+    // sides beside their modules, the run's width from its ends. A run of
+    // sides only moves to its first side, which stands at the allowance.
     void relayout_modules() override;
     std::vector<module*> get_modules() const override;
     std::vector<interior*> collect_connected_interiors() override;
@@ -143,7 +144,8 @@ public:
     // Unlinks and destroys a side.
     void remove_side(module_side* side);
     // Strips the run to its first (last) side: every other side and every
-    // module goes. A run without sides stays as it is.
+    // module goes, and the run is laid out around the side kept, which
+    // stays where it stands. A run without sides stays as it is.
     void reduce_to_first_side();
     void reduce_to_last_side();
     // The chain of modules through the neighbour links, from its left end,

@@ -239,14 +239,6 @@ struct commands_session : interior_test_support::interior_test
         ++undo_steps;
     }
     zel::module* module(int i) const { return run->get_modules()[static_cast<std::size_t>(i)]; }
-    // The undo steps taken so far and the design saved with the last one
-    // read back from its file, with the pointers into it found again.
-    void read_back(int steps)
-    {
-        EXPECT_EQ(undo_steps, steps);
-        history->reload_current();
-        find_again();
-    }
     // A plug-in menu item with the tag, as the menu builder makes them.
     quorvane::TMenuItemEx* item(int tag, zel::object* o)
     {
@@ -375,11 +367,9 @@ TEST_F(commands_session, EachCommandAndToolIsOneUndoStepTheSavedDesignHolds)
 
     // The interior beside the corner deleted: the corner keeps its side as a
     // one-side interior.
-    // (The one-side interior is laid out when the design is read, so the
-    // saved design is checked for what it holds, not against the text.)
     zel::menus::cm_delete_by_visitor(nullptr, run);
     run = nullptr;
-    read_back(5);
+    expect_saved(5);
     EXPECT_EQ(run, nullptr) << "the interior is gone from the saved design";
     auto* corner = dynamic_cast<zel::corner_module*>(space->find_object(corner_id));
     ASSERT_NE(corner, nullptr);

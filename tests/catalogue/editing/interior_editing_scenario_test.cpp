@@ -320,6 +320,7 @@ struct two_corner_scenario : editing_scenario
         ASSERT_NE(run->get_right_corner(), nullptr);
         space->calc_env_dependencies();
     }
+    void expect_one_side_interiors_laid_out();
 };
 
 // Deleted from its menu, a run between two corner modules leaves each corner
@@ -372,6 +373,90 @@ TEST_F(two_corner_scenario, ARunDeletedBetweenTwoCornersLeavesTwoOneSideInterior
     EXPECT_EQ(right_kept->get_left_module(), nullptr);
     EXPECT_EQ(right->get_left_side(), right_kept);
     EXPECT_EQ(right->get_left_module(), nullptr);
+}
+
+// The one-side interiors left beside the two corners are laid out at once:
+// each as wide as its side, standing where the side stood, inside the room.
+// Written, read back (as an undo reads its file) and written again, the
+// design is the same text, and the interiors read back stand the same.
+void two_corner_scenario::expect_one_side_interiors_laid_out()
+{
+    // Each corner with the side it stands against, where that side stands.
+    struct end_case
+    {
+        bool left;
+        std::string corner_id;
+        vector3<int> side_world, side_size;
+    };
+    std::vector<end_case> ends;
+    for (const bool left : {true, false}) {
+        zel::corner_module* corner = left ? run->get_left_corner() : run->get_right_corner();
+        zel::module_side* side = left ? run->get_sides().front() : run->get_sides().back();
+        ASSERT_NE(corner, nullptr);
+        ends.push_back({left, corner->get_id(), side->local_to_world(vector3<int>(0, 0, 0)), side->get_size()});
+    }
+    const auto inside_room = [](const zel::sized_object& o) {
+        const vector3<int> s = o.get_size();
+        for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(s.x, 0, 0), vector3<int>(0, 0, s.z),
+                                           vector3<int>(s.x, 0, s.z)}) {
+            const vector3<int> w = o.local_to_world(corner);
+            if (w.x < 0 || w.x > 40000 || w.z < 0 || w.z > 30000) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto check = [&](const char* when) {
+        for (const end_case& e : ends) {
+            SCOPED_TRACE(std::string(when) + (e.left ? ", left corner" : ", right corner"));
+            auto* corner = dynamic_cast<zel::corner_module*>(space->find_object(e.corner_id));
+            ASSERT_NE(corner, nullptr);
+            zel::module_side* side = e.left ? corner->get_right_side() : corner->get_left_side();
+            ASSERT_NE(side, nullptr);
+            auto* kept = dynamic_cast<zel::walled_interior*>(side->get_parent());
+            ASSERT_NE(kept, nullptr);
+            ASSERT_EQ(kept->get_sides().size(), 1u);
+            EXPECT_EQ(kept->get_width(), e.side_size.x);
+            EXPECT_EQ(side->get_size(), e.side_size);
+            EXPECT_EQ(side->get_position().x, 0);
+            EXPECT_GE(side->get_position().z, 0);
+            EXPECT_LE(side->get_position().z + side->get_depth(), kept->get_depth());
+            EXPECT_EQ(side->local_to_world(vector3<int>(0, 0, 0)), e.side_world);
+            EXPECT_TRUE(inside_room(*kept));
+        }
+    };
+
+    zel::menus::cm_delete_by_visitor(nullptr, run);
+    run = nullptr;
+    check("in memory");
+
+    const std::string written = text_of(*space);
+    ASSERT_TRUE(history->push_snapshot());
+    history->reload_current();
+    EXPECT_EQ(text_of(*space), written);
+    check("read back");
+}
+
+TEST_F(two_corner_scenario, TheOneSideInteriorsStandWhereTheirSidesStoodAndReadBackTheSame)
+{
+    expect_one_side_interiors_laid_out();
+}
+
+// The same where the line keeps its modules off the back wall (back panel
+// space, and a profile where a side has no module beside it).
+struct two_corner_back_panel_scenario : two_corner_scenario
+{
+    void SetUp() override
+    {
+        line.backpanel_profile_size = 300;
+        line.backpanel_space = 200;
+        two_corner_scenario::SetUp();
+    }
+};
+
+TEST_F(two_corner_back_panel_scenario, TheOneSideInteriorsStandWhereTheirSidesStoodAndReadBackTheSame)
+{
+    expect_one_side_interiors_laid_out();
 }
 
 // A run without modules is only deleted.
