@@ -186,20 +186,6 @@ int TfBedsMeasure::board_thickness() const
     return info ? info->get_outer_width(0) / 2 : 0;
 }
 
-int TfBedsMeasure::rounded_rotation() const
-{
-    return m_box ? zel::measure::whole_degrees(m_box->get_rotation()) : 0;
-}
-
-void TfBedsMeasure::fetch_bounds()
-{
-    if (!m_box || !m_space) {
-        m_bounds = zel::xz_bounds();
-        return;
-    }
-    m_bounds = m_space->get_xz_bounds(m_box, vector3<double>(0, 0, 0), vector3<double>(m_box->get_size()), 0);
-}
-
 zel::measure::field TfBedsMeasure::field_of(const QWidget* f) const
 {
     using zel::measure::field;
@@ -298,28 +284,6 @@ void TfBedsMeasure::apply()
     m_box->reset_error_state();
     m_box->set_size(vector3<int>(m_values.outer.width, m_values.outer.height, m_values.outer.depth));
     conflict_test(true);
-}
-
-void TfBedsMeasure::normalise()
-{
-    if (!m_box) {
-        return;
-    }
-    int rotation = rounded_rotation();
-    vector3<int> size = m_box->get_size();
-    if (size.z < 0) {
-        rotation = (rotation + 180) % 360;
-        size.x = -size.x;
-        size.z = -size.z;
-    }
-    m_box->set_rotation(rotation);
-    vector3<int> origin = m_box->get_position();
-    if (size.x < 0) {
-        origin = m_box->local_to_world(vector3<int>(size.x, 0, 0));
-        size.x = -size.x;
-    }
-    m_box->set_position(origin);
-    m_box->set_size(size);
 }
 
 void TfBedsMeasure::read_back()

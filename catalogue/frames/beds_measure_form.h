@@ -86,11 +86,8 @@ private:
     const bed_info* line() const;
     // Twice this is what the inner sizes lack of the outer ones.
     int board_thickness() const;
-    int rounded_rotation() const;
-    void fetch_bounds();
     zel::measure::field field_of(const QWidget* f) const;
     const QLabel* caption_of(zel::measure::field f) const;
-    void normalise();
     // The headboard to the bed, the size to the box, the conflict test.
     void apply();
     void read_back();
@@ -101,7 +98,6 @@ private:
     void turn(const vector3<int>& new_origin, int degrees);
 
     zel::measure::bed_measures m_values;
-    zel::xz_bounds m_bounds;
     zel::arrow* m_arrow = nullptr;
     zel::crosshair* m_height_mark = nullptr;
 };

@@ -263,20 +263,6 @@ void TfInteriorMeasure::set_placebox(zel::placebox* box, bool conflict_search)
 
 // ---- Geometry ----
 
-int TfInteriorMeasure::rounded_rotation() const
-{
-    return m_box ? zel::measure::whole_degrees(m_box->get_rotation()) : 0;
-}
-
-void TfInteriorMeasure::fetch_bounds()
-{
-    if (!m_box || !m_space) {
-        m_bounds = zel::xz_bounds();
-        return;
-    }
-    m_bounds = m_space->get_xz_bounds(m_box, vector3<double>(0, 0, 0), vector3<double>(m_box->get_size()), 0);
-}
-
 void TfInteriorMeasure::compute_distances(int rotation)
 {
     zel::measure::distances_from_bounds(m_bounds, rotation, m_values);
@@ -433,28 +419,6 @@ void TfInteriorMeasure::confirmed()
         master->set_module_info(info);
         master->set_deviation(zel::ui::deviation_of(m_values.deviation_heights, m_values.deviation_widths));
     }
-}
-
-void TfInteriorMeasure::normalise()
-{
-    if (!m_box) {
-        return;
-    }
-    int rotation = rounded_rotation();
-    vector3<int> size = m_box->get_size();
-    if (size.z < 0) {
-        rotation = (rotation + 180) % 360;
-        size.x = -size.x;
-        size.z = -size.z;
-    }
-    m_box->set_rotation(rotation);
-    vector3<int> origin = m_box->get_position();
-    if (size.x < 0) {
-        origin = m_box->local_to_world(vector3<int>(size.x, 0, 0));
-        size.x = -size.x;
-    }
-    m_box->set_position(origin);
-    m_box->set_size(size);
 }
 
 void TfInteriorMeasure::read_back()

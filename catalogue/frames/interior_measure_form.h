@@ -125,8 +125,6 @@ protected:
     void confirmed() override;
 
 private:
-    int rounded_rotation() const;
-    void fetch_bounds();
     // The distances and free lengths from the free rectangle and the box's size.
     void compute_distances(int rotation);
     zel::measure::field field_of(const QWidget* field) const;
@@ -135,7 +133,6 @@ private:
     int min_depth() const;
     // Sets the box's size, follows what it took and runs the conflict test.
     void apply_size();
-    void normalise();
     void read_back();
     void update_height_mark();
     void update_arrow();
@@ -153,7 +150,6 @@ private:
     const board_info* m_right_board = nullptr;
     const board_info* m_top_board = nullptr;
     bool m_conflict_search = true;
-    zel::xz_bounds m_bounds;
     zel::arrow* m_arrow = nullptr;
     int m_turn_mode = 0;
     zel::crosshair* m_height_mark = nullptr;

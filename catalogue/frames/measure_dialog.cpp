@@ -206,6 +206,42 @@ void measure_dialog::conflict_test(bool conflict_search)
     }
 }
 
+int measure_dialog::rounded_rotation() const
+{
+    return m_box ? zel::measure::whole_degrees(m_box->get_rotation()) : 0;
+}
+
+void measure_dialog::fetch_bounds()
+{
+    if (!m_box || !m_space) {
+        m_bounds = zel::xz_bounds();
+        return;
+    }
+    m_bounds = m_space->get_xz_bounds(m_box, vector3<double>(0, 0, 0), vector3<double>(m_box->get_size()), 0);
+}
+
+void measure_dialog::normalise()
+{
+    if (!m_box) {
+        return;
+    }
+    int rotation = rounded_rotation();
+    vector3<int> size = m_box->get_size();
+    if (size.z < 0) {
+        rotation = (rotation + 180) % 360;
+        size.x = -size.x;
+        size.z = -size.z;
+    }
+    m_box->set_rotation(rotation);
+    vector3<int> origin = m_box->get_position();
+    if (size.x < 0) {
+        origin = m_box->local_to_world(vector3<int>(size.x, 0, 0));
+        size.x = -size.x;
+    }
+    m_box->set_position(origin);
+    m_box->set_size(size);
+}
+
 void measure_dialog::place_window()
 {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;

@@ -77,6 +77,14 @@ protected:
     bool told(const zel::measure::refusal& r, const QLabel* caption);
     // The box in error when it meets what its master may not meet.
     void conflict_test(bool conflict_search);
+    // The box's turn in whole degrees (0 without a box).
+    int rounded_rotation() const;
+    // The free rectangle around the box in the plan into m_bounds (none
+    // without a box or a design).
+    void fetch_bounds();
+    // A box of negative depth turned by half a turn and one of negative
+    // width moved to its other end, so that its size is positive.
+    void normalise();
     // At the bottom right of the main window, 3 pixels inside.
     void place_window();
     void changed();
@@ -91,6 +99,7 @@ protected:
     QWidget* m_last_field = nullptr;
     zel::placebox* m_box = nullptr;
     zel::object_space* m_space = nullptr;
+    zel::xz_bounds m_bounds;
     std::vector<std::unique_ptr<util::member_wrapper>> m_bindings;
 
 private:

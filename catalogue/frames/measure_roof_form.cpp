@@ -179,13 +179,8 @@ void TFormMeasureRoof::read_back()
         return;
     }
     const vector3<int> size = m_box->get_size();
-    if (m_space) {
-        m_bounds = m_space->get_xz_bounds(m_box, vector3<double>(0, 0, 0), vector3<double>(size), 0);
-        m_values.room_height = m_space->get_height();
-    } else {
-        m_bounds = zel::xz_bounds();
-        m_values.room_height = 0;
-    }
+    fetch_bounds();
+    m_values.room_height = m_space ? m_space->get_height() : 0;
     const auto length = [](double a, double b) {
         return static_cast<int>(std::lround(std::clamp(b - a, 0.0, 2.0e9)));
     };

@@ -79,7 +79,6 @@ private:
     // The free rectangle's smallest and largest corner in world axes.
     vector3<int> m_free_min;
     vector3<int> m_free_max;
-    zel::xz_bounds m_bounds;
     zel::arrow* m_arrow = nullptr;
 };
 
