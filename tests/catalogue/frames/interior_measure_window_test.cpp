@@ -383,6 +383,46 @@ private:
     const interior_info* m_line;
 };
 
+// A line with standard heights and depths for the lists of the height and
+// depth fields.
+class listed_line : public interior_info
+{
+public:
+    listed_line()
+    {
+        m_standard_heights = {18000, 20000, 22000};
+        m_standard_depths = {4000, 5000, 6000};
+    }
+};
+
+// Enter in a height or depth field whose list holds the value shown keeps that
+// value: neither Enter nor the list brings back another entry.
+TEST_F(interior_measure_window, EnterInAListedFieldKeepsTheValueShown)
+{
+    const listed_line line;
+    deep_interior run(&line);
+    run.set_size(vector3<int>(6000, 20000, 5000));
+    box->set_master(&run);
+    box->set_size(vector3<int>(6000, 20000, 5000));
+    auto dialog = open(3);
+    ASSERT_EQ(dialog->cbxHeight->count(), 3);
+    ASSERT_EQ(dialog->cbxDepth->count(), 3);
+    for (QComboBox* combo : {dialog->cbxHeight, dialog->cbxDepth}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->get_size(), vector3<int>(6000, 20000, 5000));
+    }
+    EXPECT_EQ(dialog->cbxHeight->currentText().toStdString(), "2000");
+    EXPECT_EQ(dialog->cbxDepth->currentText().toStdString(), "500");
+    enter(dialog->cbxHeight, "2200");
+    EXPECT_EQ(box->get_size().y, 22000);
+    QTest::keyClick(dialog->cbxHeight->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->get_size().y, 22000) << "Enter again keeps the typed value";
+    dialog.reset();
+    box->set_master(&master);
+}
+
 // OK is refused, and told with the least depth, while the free space along
 // the object's depth is below the line's least depth, at every turn; a
 // space deep enough closes with 1.
