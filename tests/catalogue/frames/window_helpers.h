@@ -33,12 +33,17 @@ inline bool show_and_wait(QWidget& window)
     return false;
 }
 
-// Runs act with the modal dialog once one is shown (polling, at most 5 s).
+// Runs act with the modal dialog once one is shown (polling, at most 5 s);
+// it asks for the input focus first, but acts also where the display gives
+// none within half a second (waiting for it without end hung a loaded run).
 inline void when_modal(std::function<void(QWidget*)> act, int waited_ms = 0)
 {
     QTimer::singleShot(10, [act, waited_ms] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && QTest::qWaitForWindowActive(modal)) {
+        if (modal && modal->isVisible()) {
+            modal->activateWindow();
+            modal->raise();
+            (void)QTest::qWaitForWindowActive(modal, 500);
             act(modal);
         } else if (waited_ms < 5000) {
             when_modal(act, waited_ms + 10);
