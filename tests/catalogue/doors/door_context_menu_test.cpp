@@ -910,10 +910,13 @@ TEST_F(door_context_menu, aTarvelDoorChoosesTheCoverVariantOfEachProfileInOneUnd
         {"UICM_COVER_GT_LEFT", "ODN_COVER_NORMAL", true, true},
         {"UICM_COVER_GT_LEFT", "ODN_COVER_MALE", false, false},  // no door left of it
         {"UICM_COVER_GT_LEFT", "ODN_COVER_FEMALE", false, false},
-        {"UICM_COVER_GT_RIGHT", "ODN_COVER_NORMAL", true, true},
-        {"UICM_COVER_GT_RIGHT", "ODN_COVER_MALE", true, false},  // the second door on its track
-        {"UICM_COVER_GT_RIGHT", "ODN_COVER_FEMALE", true, false},
+        // The second door on its track: the door paired the facing profiles
+        // when it moved onto that track (right female, facing male).
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_NORMAL", true, false},
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_MALE", true, false},
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_FEMALE", true, true},
     };
+    EXPECT_EQ(facing->get_profile_variant(), tarvel::profile_variant_male);
     for (const auto& r : shown) {
         quorvane::TMenuItemEx* item = variant_item(r.side, r.key);
         ASSERT_NE(item, nullptr) << r.side << " " << r.key;
