@@ -189,6 +189,11 @@ void door::on_set_position(const vector3<int>& old_position, const vector3<int>&
 {
     zel::doors::door::on_set_position(old_position, new_position);
     keep_filling_at_profile_depth(*this);
+    check_profile_variants();
+}
+
+void door::check_profile_variants()
+{
     // A door read keeps the variants it was saved with (D-2504).
     if (is_reading_from_xml() || !find_parent_frame(this)) {
         return;
@@ -282,6 +287,9 @@ void door::on_set_size(const vector3<int>& old_size, const vector3<int>& new_siz
             grip->set_position(p);
         }
     }
+    // A door its frame resizes (a closing post placed at its end) checks its
+    // variants as a moved one does (D-2505).
+    check_profile_variants();
 }
 
 bool door::has_div_profile_between(int low, int high, int side) const

@@ -83,7 +83,8 @@ public:
     bool accept_object(object* o) override;
     // The door's rule; grips in the right half keep their distance from the
     // right edge, and a width change clears the manual variant choice of
-    // both side profiles (neither while the door is read).
+    // both side profiles; then the variants are checked as after a move
+    // (none of it while the door is read).
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Whether the height span touches a Tarvel divider of the face's filling
     // (side 0 front, 1 back; a door without double filling has only the front).
@@ -109,6 +110,9 @@ protected:
     // The rim's closed path round the door, its position (17, 0, mid filling
     // depth - 80) and the left side profile's colour.
     void rebuild_rim();
+    // In a frame (and not while read): each side profile's variant made
+    // consistent, then normal facing profiles on the track paired.
+    void check_profile_variants();
 
     primitives::path_extrusion m_rim;
 };

@@ -719,8 +719,8 @@ TEST_F(door_frames, the_extra_door_the_damper_and_the_locks_buttons_install_thei
 // double-sided ones when they are chosen.
 TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again_with_the_chosen_variant)
 {
-    line_type rolling{"tarvel_b_frameless", "qrv_ostrel_rolling"};
-    line_type hanging{"tarvel_h_frameless", "qrv_ostrel_rolling"};
+    line_type rolling{"tarvel_frameless_b", "qrv_ostrel_rolling"};
+    line_type hanging{"tarvel_frameless_h", "qrv_ostrel_rolling"};
     start_hosted();
     zel::doors::door_factory_registry::instance().add(&rolling);
     zel::doors::door_factory_registry::instance().add(&hanging);
