@@ -25,6 +25,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/model/find_descendants.h"
@@ -1727,3 +1728,85 @@ TEST_F(door_order_unpriced_divider, a_divider_without_price_stays_on_request_and
 
 } // namespace catalogue_order_door_systems_test
 } // namespace qrvtest
+
+namespace qrvtest::catalogue_order_door_systems_test {
+
+// Doors of the real Tarvel frameless style with single-sided profiles.
+struct door_order_tarvel_style : door_order
+{
+    doors::door_factory& door_style() override
+    {
+        doors::tarvel_b_frameless::d_factory::instance().set_profile_kind(3);
+        return doors::tarvel_b_frameless::d_factory::instance();
+    }
+    void TearDown() override
+    {
+        doors::tarvel_b_frameless::d_factory::instance().set_profile_kind(0);
+        door_order::TearDown();
+    }
+};
+
+// Building the order document reads the Tarvel doors' mid fillings and
+// makes none: a design whose door lost its mid filling is the same design
+// after the document was built, and so is one whose mid panel is listed.
+TEST_F(door_order_tarvel_style, building_the_order_document_adds_no_object_to_the_design)
+{
+    add_system("qrv_tarvel_frameless_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* first = dynamic_cast<doors::tarvel::door*>(group->get_door(0));
+    auto* second = dynamic_cast<doors::tarvel::door*>(group->get_door(1));
+    ASSERT_TRUE(first && second);
+    doors::delete_tarvel_mid_fillings(first);
+    ASSERT_EQ(doors::find_tarvel_mid_filling(first), nullptr);
+    doors::segmented_filling* mid = doors::find_tarvel_mid_filling(second);
+    ASSERT_NE(mid, nullptr);
+    mid->get_segment(0)->set_listed(true);
+    xml::tag before;
+    space.write_to_xml(before);
+    std::ostringstream text_before;
+    before.write_to_stream(text_before);
+
+    const std::string document = systems_block();
+    EXPECT_NE(document.find("Mid panel"), std::string::npos) << document;
+    xml::tag after;
+    space.write_to_xml(after);
+    std::ostringstream text_after;
+    after.write_to_stream(text_after);
+    EXPECT_EQ(text_after.str(), text_before.str());
+    EXPECT_EQ(doors::find_tarvel_mid_filling(first), nullptr) << "no mid filling made for the order";
+}
+
+// A frameless Tarvel door lists its Tarvel divider once, by the Tarvel rule,
+// its segments by the line's code and its listed mid panels by theirs.
+TEST_F(door_order_tarvel_style, a_frameless_tarvel_door_lists_its_divider_once_and_prices_its_panels)
+{
+    add_system("qrv_tarvel_frameless_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(1);
+    auto* divider = new doors::div_profile_tarvel(&catalogue_translations);
+    divider->set_width(15000);
+    divider->set_position(vector3<int>(0, 12000, 0));
+    ASSERT_TRUE(d.add_object(divider));
+    doors::segmented_filling* mid = doors::find_tarvel_mid_filling(&d);
+    ASSERT_NE(mid, nullptr);
+    ASSERT_EQ(mid->get_segment_count(), 2u) << "the mid filling follows the division";
+    mid->get_segment(1)->set_listed(true);
+    const door_lines lines = list_door(&d, system);
+    int dividers = 0;
+    int mid_panels = 0;
+    int segments = 0;
+    for (const std::string& row : lines.children) {
+        dividers += row.find("Divider profile") != std::string::npos ? 1 : 0;
+        mid_panels += row.rfind("MP-TV|", 0) == 0 ? 1 : 0;
+        if (row.find("|----|") != std::string::npos) {
+            EXPECT_EQ(row, "|----|1|0") << "a mid panel that is not listed is not ordered";
+        }
+        segments += row.rfind("DS-TF-24-PN|", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(row.find("on request"), std::string::npos) << row;
+    }
+    EXPECT_EQ(dividers, 1) << ::testing::PrintToString(lines.children);
+    EXPECT_EQ(mid_panels, 1) << ::testing::PrintToString(lines.children);
+    EXPECT_EQ(segments, 2) << ::testing::PrintToString(lines.children);
+}
+
+} // namespace qrvtest::catalogue_order_door_systems_test
