@@ -86,10 +86,10 @@ bool group_holds(const refcount_ptr<zel::color_group>& group, const refcount_ptr
     return group && color && group->contains_color(color);
 }
 
-
 zel::doors::tarvel::mid_filling* existing_mid_filling(zel::doors::tarvel::door* d)
 {
-    const std::vector<zel::doors::tarvel::mid_filling*> found = zel::find_descendants<zel::doors::tarvel::mid_filling>(d);
+    const std::vector<zel::doors::tarvel::mid_filling*> found =
+        zel::find_descendants<zel::doors::tarvel::mid_filling>(d);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -117,17 +117,17 @@ primitives::path_extrusion tarvel::rim_section()
 {
     primitives::path_extrusion rim;
     for (const auto& [x, z] : std::initializer_list<std::pair<double, double>>{{0, 9},
-                                                                                {420, 9},
-                                                                                {420, 0},
-                                                                                {843, 0},
-                                                                                {843, 247},
-                                                                                {420, 247},
-                                                                                {420, 238},
-                                                                                {0, 238},
-                                                                                {0, 190},
-                                                                                {337, 190},
-                                                                                {337, 57},
-                                                                                {0, 57}}) {
+                                                                               {420, 9},
+                                                                               {420, 0},
+                                                                               {843, 0},
+                                                                               {843, 247},
+                                                                               {420, 247},
+                                                                               {420, 238},
+                                                                               {0, 238},
+                                                                               {0, 190},
+                                                                               {337, 190},
+                                                                               {337, 57},
+                                                                               {0, 57}}) {
         rim.add_polygon_vertex(vector3<double>(x, 0.0, z));
     }
     return rim;
@@ -204,10 +204,10 @@ void door::check_profile_variants()
             continue;
         }
         if (!profile->is_profile_variant_consistent()) {
-            profile->set_profile_variant(
-                profile->is_profile_variant_possible(profile_variant_normal) ? profile_variant_normal
-                                                                             : profile_variant_male,
-                true);
+            profile->set_profile_variant(profile->is_profile_variant_possible(profile_variant_normal)
+                                             ? profile_variant_normal
+                                             : profile_variant_male,
+                                         true);
         }
         tarvel_profile* facing = profile->find_neighbour_profile();
         if (facing && !profile->is_manual_profile_setting() && !facing->is_manual_profile_setting() &&
@@ -318,8 +318,8 @@ bool door::grip_side_allowed(int side) const
 {
     const base_profile* left = get_side_profile(false);
     const frame* f = find_parent_frame(this);
-    if (dynamic_cast<const tarvel_std_s_profile*>(left) || dynamic_cast<const tarvel_frameless_s_profile*>(left) ||
-        !f) {
+    if (dynamic_cast<const tarvel_std_s_profile*>(left) ||
+        dynamic_cast<const tarvel_frameless_s_profile*>(left) || !f) {
         return side == 0;
     }
     const int track = static_cast<int>(get_track_index());
@@ -570,7 +570,6 @@ void delete_tarvel_mid_fillings(object* o)
         }
     }
 }
-
 
 tarvel::mid_segment* find_tarvel_mid_segment_at(tarvel::door* d, const object* o)
 {

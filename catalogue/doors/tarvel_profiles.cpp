@@ -34,37 +34,38 @@ const char* variant_key(int variant)
     }
 }
 
-const points framed_single_normal = {{0, 0},    {17, 0},   {17, 15},  {15, 15},  {15, 46},   {85, 54},
-                                     {85, 68},  {17, 65},  {17, 173}, {85, 168}, {85, 181},  {15, 189},
+const points framed_single_normal = {{0, 0},    {17, 0},   {17, 15},  {15, 15},  {15, 46},  {85, 54},
+                                     {85, 68},  {17, 65},  {17, 173}, {85, 168}, {85, 181}, {15, 189},
                                      {15, 190}, {15, 310}, {24, 310}, {24, 338}, {0, 338}};
-const points framed_single_male = {{0, 0},     {17, 0},   {17, 15},  {15, 15},   {15, 46},   {85, 54},
-                                   {85, 68},   {17, 65},  {17, 89},  {-63, 103}, {-63, 132}, {17, 148},
-                                   {17, 173},  {85, 168}, {85, 181}, {15, 189},  {15, 310},  {24, 310},
-                                   {24, 338},  {0, 338},  {0, 160},  {-72, 145}, {-72, 90},  {0, 75}};
+const points framed_single_male = {{0, 0},    {17, 0},   {17, 15},  {15, 15},   {15, 46},   {85, 54},
+                                   {85, 68},  {17, 65},  {17, 89},  {-63, 103}, {-63, 132}, {17, 148},
+                                   {17, 173}, {85, 168}, {85, 181}, {15, 189},  {15, 310},  {24, 310},
+                                   {24, 338}, {0, 338},  {0, 160},  {-72, 145}, {-72, 90},  {0, 75}};
 const points framed_single_male_at_post = {
-    {0, 0},     {17, 0},    {17, 15},  {15, 15},   {15, 46},   {85, 54},   {85, 68},  {17, 65},  {17, 127},
-    {10, 137},  {0, 144},   {-63, 155}, {-63, 184}, {0, 193},  {7, 181},   {17, 173}, {85, 168}, {85, 181},
-    {15, 189},  {15, 310},  {24, 310}, {24, 338},  {0, 338},  {0, 210},   {-72, 195}, {-72, 140}, {0, 125}};
-const points framed_single_female = {{0, 0},     {17, 0},    {17, 15},   {15, 15},  {15, 46},   {136, 64},
-                                     {136, 172}, {15, 190},  {15, 310},  {24, 310}, {24, 338},  {0, 338},
-                                     {0, 178},   {120, 160}, {120, 76},  {0, 58}};
-const points framed_double_normal = {{0, 0},    {17, 0},   {17, 28},  {15, 28},   {15, 149},  {85, 157},
-                                     {85, 170}, {17, 168}, {17, 276}, {85, 271},  {85, 284},  {15, 292},
+    {0, 0},    {17, 0},   {17, 15},   {15, 15},   {15, 46}, {85, 54}, {85, 68},   {17, 65},   {17, 127},
+    {10, 137}, {0, 144},  {-63, 155}, {-63, 184}, {0, 193}, {7, 181}, {17, 173},  {85, 168},  {85, 181},
+    {15, 189}, {15, 310}, {24, 310},  {24, 338},  {0, 338}, {0, 210}, {-72, 195}, {-72, 140}, {0, 125}};
+const points framed_single_female = {{0, 0},     {17, 0},    {17, 15},  {15, 15},  {15, 46},  {136, 64},
+                                     {136, 172}, {15, 190},  {15, 310}, {24, 310}, {24, 338}, {0, 338},
+                                     {0, 178},   {120, 160}, {120, 76}, {0, 58}};
+const points framed_double_normal = {{0, 0},    {17, 0},   {17, 28},  {15, 28},  {15, 149}, {85, 157},
+                                     {85, 170}, {17, 168}, {17, 276}, {85, 271}, {85, 284}, {15, 292},
                                      {15, 412}, {17, 412}, {17, 440}, {0, 440}};
-const points framed_double_male = {{0, 0},     {17, 0},   {17, 15},  {15, 15},   {15, 149},  {85, 157},
-                                   {85, 171},  {17, 168}, {17, 192}, {-63, 206}, {-63, 235}, {17, 251},
-                                   {17, 276},  {85, 271}, {85, 285}, {15, 292},  {15, 412},  {24, 412},
-                                   {24, 440},  {0, 440},  {0, 263},  {-72, 248}, {-72, 193}, {0, 178}};
-const points framed_double_female = {{0, 0},     {17, 0},    {17, 15},   {15, 15},  {15, 149},  {136, 167},
-                                     {136, 275}, {15, 293},  {15, 412},  {24, 412}, {24, 440},  {0, 440},
+const points framed_double_male = {{0, 0},    {17, 0},   {17, 15},  {15, 15},   {15, 149},  {85, 157},
+                                   {85, 171}, {17, 168}, {17, 192}, {-63, 206}, {-63, 235}, {17, 251},
+                                   {17, 276}, {85, 271}, {85, 285}, {15, 292},  {15, 412},  {24, 412},
+                                   {24, 440}, {0, 440},  {0, 263},  {-72, 248}, {-72, 193}, {0, 178}};
+const points framed_double_female = {{0, 0},     {17, 0},    {17, 15},   {15, 15},  {15, 149}, {136, 167},
+                                     {136, 275}, {15, 293},  {15, 412},  {24, 412}, {24, 440}, {0, 440},
                                      {0, 281},   {120, 263}, {120, 179}, {0, 161}};
-const points frameless_normal = {{0, 0},    {17, 0},   {17, 101}, {85, 109}, {85, 122},  {17, 119},
-                                 {17, 225}, {85, 222}, {85, 235}, {17, 240}, {17, 340},  {0, 340}};
-const points frameless_male = {{0, 0},     {17, 0},   {17, 101}, {85, 109},  {85, 122},  {17, 119}, {17, 143},
-                               {-63, 157}, {-63, 186}, {17, 202}, {17, 225}, {85, 222},  {85, 235}, {17, 240},
-                               {17, 340},  {0, 340},  {0, 213},  {-72, 198}, {-72, 143}, {0, 128}};
-const points frameless_female = {{0, 0},     {17, 0},    {17, 102}, {135, 117}, {135, 225}, {17, 240},
-                                 {17, 340},  {0, 340},   {0, 232},  {120, 213}, {120, 125}, {0, 110}};
+const points frameless_normal = {{0, 0},    {17, 0},   {17, 101}, {85, 109}, {85, 122}, {17, 119},
+                                 {17, 225}, {85, 222}, {85, 235}, {17, 240}, {17, 340}, {0, 340}};
+const points frameless_male = {{0, 0},    {17, 0},   {17, 101},  {85, 109},  {85, 122},
+                               {17, 119}, {17, 143}, {-63, 157}, {-63, 186}, {17, 202},
+                               {17, 225}, {85, 222}, {85, 235},  {17, 240},  {17, 340},
+                               {0, 340},  {0, 213},  {-72, 198}, {-72, 143}, {0, 128}};
+const points frameless_female = {{0, 0},    {17, 0},  {17, 102}, {135, 117}, {135, 225}, {17, 240},
+                                 {17, 340}, {0, 340}, {0, 232},  {120, 213}, {120, 125}, {0, 110}};
 
 // The kind of a door's left side profile: 1 and 2 framed, 3 and 4 frameless.
 bool is_framed(int kind)
@@ -392,7 +393,8 @@ void tarvel_std_s_profile::apply_profile_variant(int, int new_variant)
 {
     const bool at_post = find_connecting_closing_post() != nullptr || has_connecting_closing_post();
     install_variant_outline(new_variant, outline_kind::framed_single_normal,
-                            at_post ? outline_kind::framed_single_male_at_post : outline_kind::framed_single_male,
+                            at_post ? outline_kind::framed_single_male_at_post
+                                    : outline_kind::framed_single_male,
                             outline_kind::framed_single_female);
 }
 
@@ -572,7 +574,10 @@ int bottom_profile_base::get_filling_insertion() const
     return tp::is_frameless(get_side_profile_kind()) ? 10 : 33;
 }
 
-tarvel_bottom_profile::tarvel_bottom_profile(translation_repository* repository) : bottom_profile_base(repository) {}
+tarvel_bottom_profile::tarvel_bottom_profile(translation_repository* repository)
+    : bottom_profile_base(repository)
+{
+}
 
 object* tarvel_bottom_profile::do_clone() const
 {
@@ -601,7 +606,8 @@ object* tarvel_bottom_profile_frameless::do_clone() const
 
 bool tarvel_bottom_profile_frameless::accept(visitor& v, bool go_up)
 {
-    return visit_as<tarvel_bottom_profile_frameless>(*this, v) || (go_up && base_bottom_profile::accept(v, go_up));
+    return visit_as<tarvel_bottom_profile_frameless>(*this, v) ||
+           (go_up && base_bottom_profile::accept(v, go_up));
 }
 
 std::string tarvel_bottom_profile_frameless::class_id() const

@@ -428,6 +428,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {{"tsGripColors", "UITAB_COLORS", "UITAB_GRIPS"},
                        {"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
                        {"sbGrip", "UITAB_GRIPS", nullptr},
+                       {"sbSegment", "ODN_DIVPROFILE_STD", nullptr},
                        {"lWallAttachments", "UISMF_ATTACHMENT", nullptr},
                        {"miSingleSided", "GT_SINGLE_SIDED", nullptr},
                        {"miDoubleSided", "GT_DOUBLE_SIDED", nullptr},

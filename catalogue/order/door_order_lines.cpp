@@ -1106,8 +1106,9 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     }
     // Every Tarvel door lists its dividers itself (the frameless lines too,
     // D-2508), as the Caravo line does.
-    const bool own_dividers = dynamic_cast<zel::doors::tarvel::door*>(door) != nullptr || is_line(info, zel::doors::tarvel_rolling) ||
-                              is_line(info, zel::doors::tarvel_hanging) || is_line(info, zel::doors::caravo_rolling);
+    const bool own_dividers = dynamic_cast<zel::doors::tarvel::door*>(door) != nullptr ||
+                              is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging) ||
+                              is_line(info, zel::doors::caravo_rolling);
     if (filling->get_segment_count() >= 2 && !own_dividers) {
         for (zel::doors::div_profile* divider : zel::doors::collect_div_profiles(filling)) {
             entry->add_child(tree->make_entry(divider, 0, true));

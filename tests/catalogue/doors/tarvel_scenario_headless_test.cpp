@@ -59,7 +59,8 @@ std::string normalised(const std::string& text)
     return std::regex_replace(out, std::regex("<mb_number>[0-9]+</mb_number>"), "<mb_number/>");
 }
 
-refcount_ptr<zel::object_color> add_colour(const char* id, int r, int g, int b, std::vector<const char*> groups)
+refcount_ptr<zel::object_color> add_colour(const char* id, int r, int g, int b,
+                                           std::vector<const char*> groups)
 {
     refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, r, g, b, 255, 0.2, 8.0f, 19, id));
     zel::get_color_repos().insert(c);
@@ -84,10 +85,12 @@ struct tarvel_in_a_room : ::testing::Test
         register_placement_strategies();
         register_door_factories(door_style_factories());
         white = add_colour("WHITE", 250, 250, 250, {"ALLOWED_COLORS_TARVEL_FRAMED"});
-        cream = add_colour("CREAM", 240, 230, 200,
-                           {"ALLOWED_COLORS_TARVEL_FRAMED", "ALLOWED_COLORS_TARVEL_MIDSEG", "TARVEL_MID_FILLING_SUGGESTED"});
-        alu = add_colour("ALU", 200, 200, 205,
-                         {"ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL", "ALLOWED_PROFILE_COLORS_TARVEL", "PROF_ALU"});
+        cream = add_colour(
+            "CREAM", 240, 230, 200,
+            {"ALLOWED_COLORS_TARVEL_FRAMED", "ALLOWED_COLORS_TARVEL_MIDSEG", "TARVEL_MID_FILLING_SUGGESTED"});
+        alu = add_colour(
+            "ALU", 200, 200, 205,
+            {"ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL", "ALLOWED_PROFILE_COLORS_TARVEL", "PROF_ALU"});
         zel::add_default_color("DEFAULT_DOORS", white);
         zel::add_default_color("DEFAULT_PROFILE_COLOR", alu);
     }
@@ -119,8 +122,8 @@ struct tarvel_in_a_room : ::testing::Test
     {
         catalogue_rooms::add_room_walls(space);
         tarvel_b::d_factory::instance().set_profile_kind(2);
-        zel::doors::system* s =
-            rolling_system::add_system(space, "qrv_tarvel_rolling", nullptr, tarvel_b::d_factory::instance(), 2000, 20000);
+        zel::doors::system* s = rolling_system::add_system(space, "qrv_tarvel_rolling", nullptr,
+                                                           tarvel_b::d_factory::instance(), 2000, 20000);
         frame* f = s->get_inner_system()->get_frame();
         door_group* group = f->get_door_group();
         EXPECT_EQ(group->get_door_count(), 2u);
@@ -213,7 +216,8 @@ std::vector<drawn> geometry_of(const zel::object_space& space, std::vector<bool>
     return found;
 }
 
-TEST_F(tarvel_in_a_room, a_two_door_system_between_closing_posts_is_saved_as_the_golden_file_and_read_back_alike)
+TEST_F(tarvel_in_a_room,
+       a_two_door_system_between_closing_posts_is_saved_as_the_golden_file_and_read_back_alike)
 {
     zel::object_space space(nullptr);
     build(space);
@@ -223,7 +227,8 @@ TEST_F(tarvel_in_a_room, a_two_door_system_between_closing_posts_is_saved_as_the
     ASSERT_TRUE(f->get_closing_post(false) && f->get_closing_post(true));
     EXPECT_EQ(f->get_closing_post(true)->get_side(), 1);
     auto variant = [&](unsigned door, bool right) {
-        return dynamic_cast<tarvel::tarvel_profile*>(group->get_door(door)->get_side_profile(right))->get_profile_variant();
+        return dynamic_cast<tarvel::tarvel_profile*>(group->get_door(door)->get_side_profile(right))
+            ->get_profile_variant();
     };
     // The doors moved between the posts: the outer profiles are male at the
     // posts; the inner ones male by hand and female.
@@ -239,7 +244,8 @@ TEST_F(tarvel_in_a_room, a_two_door_system_between_closing_posts_is_saved_as_the
     EXPECT_EQ(listed, (std::vector<bool>{true, true}));
 
     const std::string written = design_text::text_of(space);
-    const std::filesystem::path golden = std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "tarvel_room.xml";
+    const std::filesystem::path golden =
+        std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "tarvel_room.xml";
     if (std::getenv("ZEL_WRITE_GOLDEN")) {
         std::ofstream(golden) << normalised(written);
     }

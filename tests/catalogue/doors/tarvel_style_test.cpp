@@ -54,14 +54,17 @@ struct tarvel_styles : ::testing::Test
         build_door_descriptors();
         register_placement_strategies();
         register_door_factories(door_style_factories());
-        white = colours.add("TEST_WHITE", {"ALLOWED_COLORS_TARVEL_FRAMED", "ALLOWED_COLORS_TARVEL_FRAMELESS"});
+        white =
+            colours.add("TEST_WHITE", {"ALLOWED_COLORS_TARVEL_FRAMED", "ALLOWED_COLORS_TARVEL_FRAMELESS"});
         mirror = colours.add("TEST_MIRROR", {"ALLOWED_COLORS_TARVEL_FRAMELESS"});
-        lacquer = colours.add("TEST_LACQUER", {"ALLOWED_COLORS_TARVEL_FRAMED", "ALLOWED_COLORS_TARVEL_FRAMELESS",
-                                               "ALLOWED_COLORS_TARVEL_MIDSEG", "TARVEL_MID_FILLING_SUGGESTED"});
+        lacquer =
+            colours.add("TEST_LACQUER", {"ALLOWED_COLORS_TARVEL_FRAMED", "ALLOWED_COLORS_TARVEL_FRAMELESS",
+                                         "ALLOWED_COLORS_TARVEL_MIDSEG", "TARVEL_MID_FILLING_SUGGESTED"});
         melamine = colours.add("TEST_MELAMINE", {"ALLOWED_COLORS_TARVEL_MIDSEG"});
-        alu = colours.add("TEST_ALU", {"ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL", "ALLOWED_PROFILE_COLORS_TARVEL",
-                                       "PROF_ALU", "STD_BUMPER_COLORS"});
-        black = colours.add("TEST_BLACK", {"ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL", "STD_BUMPER_COLORS"});
+        alu = colours.add("TEST_ALU", {"ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL",
+                                       "ALLOWED_PROFILE_COLORS_TARVEL", "PROF_ALU", "STD_BUMPER_COLORS"});
+        black =
+            colours.add("TEST_BLACK", {"ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL", "STD_BUMPER_COLORS"});
         zel::add_default_color("DEFAULT_DOORS", white);
         zel::add_default_color("DEFAULT_TARVEL_FRAMELESS", mirror);
         zel::add_default_color("DEFAULT_PROFILE_COLOR", alu);
@@ -71,7 +74,8 @@ struct tarvel_styles : ::testing::Test
     void TearDown() override
     {
         reset_factories();
-        for (const char* key : {"DEFAULT_DOORS", "DEFAULT_TARVEL_FRAMELESS", "DEFAULT_PROFILE_COLOR", "qrv_bumper"}) {
+        for (const char* key :
+             {"DEFAULT_DOORS", "DEFAULT_TARVEL_FRAMELESS", "DEFAULT_PROFILE_COLOR", "qrv_bumper"}) {
             zel::remove_default_color(key);
         }
         release_door_factories();
@@ -167,28 +171,74 @@ TEST_F(tarvel_styles, each_factory_builds_a_complete_door_for_every_profile_kind
         const char* key;
         std::vector<int> info;
     } rows[] = {
-        {tarvel_b::d_factory::instance(), 0, "qrv_tarvel_std_s_profile", 0, "DEFAULT_DOORS", {434, 851, 1290}},
-        {tarvel_b::d_factory::instance(), 1, "qrv_tarvel_std_s_profile", 0, "DEFAULT_DOORS", {434, 851, 1290}},
-        {tarvel_b::d_factory::instance(), 2, "qrv_tarvel_std_d_profile", 404, "DEFAULT_DOORS", {1050, 1050, 1050}},
-        {tarvel_b::d_factory::instance(), 3, "qrv_tarvel_std_s_profile", 0, "DEFAULT_DOORS", {434, 851, 1290}},
-        {tarvel_b::d_factory::instance(), 4, "qrv_tarvel_std_s_profile", 330, "DEFAULT_DOORS", {434, 851, 1290}},
-        {tarvel_b_frameless::d_factory::instance(), 0, "qrv_tarvel_frameless_s_profile", 0, "DEFAULT_DOORS",
+        {tarvel_b::d_factory::instance(),
+         0,
+         "qrv_tarvel_std_s_profile",
+         0,
+         "DEFAULT_DOORS",
          {434, 851, 1290}},
-        {tarvel_b_frameless::d_factory::instance(), 1, "qrv_tarvel_frameless_s_profile", 0, "DEFAULT_DOORS",
+        {tarvel_b::d_factory::instance(),
+         1,
+         "qrv_tarvel_std_s_profile",
+         0,
+         "DEFAULT_DOORS",
          {434, 851, 1290}},
-        {tarvel_b_frameless::d_factory::instance(), 2, "qrv_tarvel_frameless_s_profile", 404, "DEFAULT_DOORS",
+        {tarvel_b::d_factory::instance(),
+         2,
+         "qrv_tarvel_std_d_profile",
+         404,
+         "DEFAULT_DOORS",
+         {1050, 1050, 1050}},
+        {tarvel_b::d_factory::instance(),
+         3,
+         "qrv_tarvel_std_s_profile",
+         0,
+         "DEFAULT_DOORS",
          {434, 851, 1290}},
-        {tarvel_b_frameless::d_factory::instance(), 3, "qrv_tarvel_frameless_s_profile", 0,
-         "DEFAULT_TARVEL_FRAMELESS", {434, 851, 1290}},
-        {tarvel_b_frameless::d_factory::instance(), 4, "qrv_tarvel_frameless_d_profile", 330,
-         "DEFAULT_TARVEL_FRAMELESS", {434, 851, 1290}},
+        {tarvel_b::d_factory::instance(),
+         4,
+         "qrv_tarvel_std_s_profile",
+         330,
+         "DEFAULT_DOORS",
+         {434, 851, 1290}},
+        {tarvel_b_frameless::d_factory::instance(),
+         0,
+         "qrv_tarvel_frameless_s_profile",
+         0,
+         "DEFAULT_DOORS",
+         {434, 851, 1290}},
+        {tarvel_b_frameless::d_factory::instance(),
+         1,
+         "qrv_tarvel_frameless_s_profile",
+         0,
+         "DEFAULT_DOORS",
+         {434, 851, 1290}},
+        {tarvel_b_frameless::d_factory::instance(),
+         2,
+         "qrv_tarvel_frameless_s_profile",
+         404,
+         "DEFAULT_DOORS",
+         {434, 851, 1290}},
+        {tarvel_b_frameless::d_factory::instance(),
+         3,
+         "qrv_tarvel_frameless_s_profile",
+         0,
+         "DEFAULT_TARVEL_FRAMELESS",
+         {434, 851, 1290}},
+        {tarvel_b_frameless::d_factory::instance(),
+         4,
+         "qrv_tarvel_frameless_d_profile",
+         330,
+         "DEFAULT_TARVEL_FRAMELESS",
+         {434, 851, 1290}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.factory.get_name() + " kind " + std::to_string(r.kind));
         reset_factories();
         r.factory.set_profile_kind(r.kind);
         for (int tracks = 1; tracks <= 3; ++tracks) {
-            EXPECT_EQ(r.factory.get_info_value(tracks), r.info[static_cast<std::size_t>(tracks - 1)]) << tracks;
+            EXPECT_EQ(r.factory.get_info_value(tracks), r.info[static_cast<std::size_t>(tracks - 1)])
+                << tracks;
         }
         std::unique_ptr<door> d(r.factory.build_door());
         ASSERT_NE(d, nullptr);
@@ -278,8 +328,10 @@ TEST_F(tarvel_styles, each_door_gives_its_top_margin_and_colour_groups)
         door_factory& factory;
         int kind;
         int top;
-    } tops[] = {{tarvel_b::d_factory::instance(), 1, 33},          {tarvel_b::d_factory::instance(), 2, 33},
-                {tarvel_b_frameless::d_factory::instance(), 3, 10}, {tarvel_b_frameless::d_factory::instance(), 4, 10},
+    } tops[] = {{tarvel_b::d_factory::instance(), 1, 33},
+                {tarvel_b::d_factory::instance(), 2, 33},
+                {tarvel_b_frameless::d_factory::instance(), 3, 10},
+                {tarvel_b_frameless::d_factory::instance(), 4, 10},
                 {tarvel_b_frameless::d_factory::instance(), 1, 10}};
     for (const auto& t : tops) {
         SCOPED_TRACE(t.factory.get_name() + " " + std::to_string(t.kind));
@@ -303,51 +355,55 @@ TEST_F(tarvel_styles, each_door_gives_its_top_margin_and_colour_groups)
     tarvel::mid_segment panel(nullptr);
     panel.set_size(vector3<int>(5000, 30000, 80));
     EXPECT_EQ(bare.get_allowed_color_group(&normal), framed_group);
-    EXPECT_EQ(bare.get_allowed_color_group(&tallest), zel::find_color_group("ALLOWED_COLORS_TARVEL_FRAMED_TALL"))
+    EXPECT_EQ(bare.get_allowed_color_group(&tallest),
+              zel::find_color_group("ALLOWED_COLORS_TARVEL_FRAMED_TALL"))
         << "the tall group replaces the normal one";
     EXPECT_EQ(bare.get_allowed_color_group_b(nullptr), framed_group);
     EXPECT_EQ(bare.get_allowed_color_group(&panel), zel::find_color_group("ALLOWED_COLORS_TARVEL_MIDSEG"));
-    EXPECT_EQ(bare_frameless.get_allowed_color_group(&very_tall), zel::find_color_group("ALLOWED_COLORS_TARVEL_FRAMELESS"));
+    EXPECT_EQ(bare_frameless.get_allowed_color_group(&very_tall),
+              zel::find_color_group("ALLOWED_COLORS_TARVEL_FRAMELESS"));
     EXPECT_EQ(bare_frameless.get_allowed_color_group_b(nullptr),
               zel::find_color_group("ALLOWED_COLORS_TARVEL_FRAMELESS"));
-    EXPECT_EQ(bare_frameless.get_allowed_color_group(&panel), zel::find_color_group("ALLOWED_COLORS_TARVEL_MIDSEG"));
+    EXPECT_EQ(bare_frameless.get_allowed_color_group(&panel),
+              zel::find_color_group("ALLOWED_COLORS_TARVEL_MIDSEG"));
 }
 
 // ---- Outlines ----
 
 // The outlines as listed for a left profile, before the reversal.
-const std::vector<point> framed_single_normal = {{0, 0},   {17, 0},   {17, 15},  {15, 15},  {15, 46},  {85, 54},
-                                                 {85, 68}, {17, 65},  {17, 173}, {85, 168}, {85, 181}, {15, 189},
-                                                 {15, 190}, {15, 310}, {24, 310}, {24, 338}, {0, 338}};
-const std::vector<point> framed_single_male = {{0, 0},    {17, 0},   {17, 15},  {15, 15},   {15, 46},   {85, 54},
-                                               {85, 68},  {17, 65},  {17, 89},  {-63, 103}, {-63, 132}, {17, 148},
-                                               {17, 173}, {85, 168}, {85, 181}, {15, 189},  {15, 310},  {24, 310},
-                                               {24, 338}, {0, 338},  {0, 160},  {-72, 145}, {-72, 90},  {0, 75}};
+const std::vector<point> framed_single_normal = {
+    {0, 0},    {17, 0},   {17, 15},  {15, 15},  {15, 46},  {85, 54},  {85, 68},  {17, 65}, {17, 173},
+    {85, 168}, {85, 181}, {15, 189}, {15, 190}, {15, 310}, {24, 310}, {24, 338}, {0, 338}};
+const std::vector<point> framed_single_male = {
+    {0, 0},    {17, 0},    {17, 15},   {15, 15},  {15, 46},  {85, 54},   {85, 68},  {17, 65},
+    {17, 89},  {-63, 103}, {-63, 132}, {17, 148}, {17, 173}, {85, 168},  {85, 181}, {15, 189},
+    {15, 310}, {24, 310},  {24, 338},  {0, 338},  {0, 160},  {-72, 145}, {-72, 90}, {0, 75}};
 const std::vector<point> framed_single_male_at_post = {
-    {0, 0},    {17, 0},    {17, 15},   {15, 15},  {15, 46},  {85, 54},  {85, 68},  {17, 65},   {17, 127},
-    {10, 137}, {0, 144},   {-63, 155}, {-63, 184}, {0, 193},  {7, 181},  {17, 173}, {85, 168},  {85, 181},
-    {15, 189}, {15, 310},  {24, 310},  {24, 338}, {0, 338},  {0, 210},  {-72, 195}, {-72, 140}, {0, 125}};
-const std::vector<point> framed_single_female = {{0, 0},     {17, 0},    {17, 15},   {15, 15},  {15, 46},  {136, 64},
-                                                 {136, 172}, {15, 190},  {15, 310},  {24, 310}, {24, 338}, {0, 338},
-                                                 {0, 178},   {120, 160}, {120, 76},  {0, 58}};
-const std::vector<point> framed_double_normal = {{0, 0},    {17, 0},   {17, 28},  {15, 28},  {15, 149}, {85, 157},
-                                                 {85, 170}, {17, 168}, {17, 276}, {85, 271}, {85, 284}, {15, 292},
-                                                 {15, 412}, {17, 412}, {17, 440}, {0, 440}};
-const std::vector<point> framed_double_male = {{0, 0},    {17, 0},   {17, 15},  {15, 15},   {15, 149},  {85, 157},
-                                               {85, 171}, {17, 168}, {17, 192}, {-63, 206}, {-63, 235}, {17, 251},
-                                               {17, 276}, {85, 271}, {85, 285}, {15, 292},  {15, 412},  {24, 412},
-                                               {24, 440}, {0, 440},  {0, 263},  {-72, 248}, {-72, 193}, {0, 178}};
-const std::vector<point> framed_double_female = {{0, 0},     {17, 0},    {17, 15},   {15, 15},  {15, 149}, {136, 167},
-                                                 {136, 275}, {15, 293},  {15, 412},  {24, 412}, {24, 440}, {0, 440},
-                                                 {0, 281},   {120, 263}, {120, 179}, {0, 161}};
+    {0, 0},    {17, 0},   {17, 15},   {15, 15},   {15, 46}, {85, 54}, {85, 68},   {17, 65},   {17, 127},
+    {10, 137}, {0, 144},  {-63, 155}, {-63, 184}, {0, 193}, {7, 181}, {17, 173},  {85, 168},  {85, 181},
+    {15, 189}, {15, 310}, {24, 310},  {24, 338},  {0, 338}, {0, 210}, {-72, 195}, {-72, 140}, {0, 125}};
+const std::vector<point> framed_single_female = {
+    {0, 0},    {17, 0},   {17, 15},  {15, 15}, {15, 46}, {136, 64},  {136, 172}, {15, 190},
+    {15, 310}, {24, 310}, {24, 338}, {0, 338}, {0, 178}, {120, 160}, {120, 76},  {0, 58}};
+const std::vector<point> framed_double_normal = {
+    {0, 0},    {17, 0},   {17, 28},  {15, 28},  {15, 149}, {85, 157}, {85, 170}, {17, 168},
+    {17, 276}, {85, 271}, {85, 284}, {15, 292}, {15, 412}, {17, 412}, {17, 440}, {0, 440}};
+const std::vector<point> framed_double_male = {
+    {0, 0},    {17, 0},    {17, 15},   {15, 15},  {15, 149}, {85, 157},  {85, 171},  {17, 168},
+    {17, 192}, {-63, 206}, {-63, 235}, {17, 251}, {17, 276}, {85, 271},  {85, 285},  {15, 292},
+    {15, 412}, {24, 412},  {24, 440},  {0, 440},  {0, 263},  {-72, 248}, {-72, 193}, {0, 178}};
+const std::vector<point> framed_double_female = {
+    {0, 0},    {17, 0},   {17, 15},  {15, 15}, {15, 149}, {136, 167}, {136, 275}, {15, 293},
+    {15, 412}, {24, 412}, {24, 440}, {0, 440}, {0, 281},  {120, 263}, {120, 179}, {0, 161}};
 const std::vector<point> frameless_normal = {{0, 0},    {17, 0},   {17, 101}, {85, 109}, {85, 122}, {17, 119},
                                              {17, 225}, {85, 222}, {85, 235}, {17, 240}, {17, 340}, {0, 340}};
-const std::vector<point> frameless_male = {{0, 0},    {17, 0},   {17, 101}, {85, 109},  {85, 122},  {17, 119},
-                                           {17, 143}, {-63, 157}, {-63, 186}, {17, 202}, {17, 225},  {85, 222},
-                                           {85, 235}, {17, 240},  {17, 340}, {0, 340},   {0, 213},   {-72, 198},
-                                           {-72, 143}, {0, 128}};
-const std::vector<point> frameless_female = {{0, 0},    {17, 0},    {17, 102}, {135, 117}, {135, 225}, {17, 240},
-                                             {17, 340}, {0, 340},   {0, 232},  {120, 213}, {120, 125}, {0, 110}};
+const std::vector<point> frameless_male = {{0, 0},    {17, 0},   {17, 101},  {85, 109},  {85, 122},
+                                           {17, 119}, {17, 143}, {-63, 157}, {-63, 186}, {17, 202},
+                                           {17, 225}, {85, 222}, {85, 235},  {17, 240},  {17, 340},
+                                           {0, 340},  {0, 213},  {-72, 198}, {-72, 143}, {0, 128}};
+const std::vector<point> frameless_female = {{0, 0},     {17, 0},    {17, 102},  {135, 117},
+                                             {135, 225}, {17, 240},  {17, 340},  {0, 340},
+                                             {0, 232},   {120, 213}, {120, 125}, {0, 110}};
 
 // Every variant of every kind, on a left profile (the listed points reversed)
 // and on a right one (the listed points with x negated); a right profile
@@ -361,14 +417,14 @@ TEST_F(tarvel_styles, every_variant_of_every_kind_has_its_outline_on_both_sides)
         maker make;
         std::vector<point> normal, male, female;
     } rows[] = {
-        {"framed single-sided", [] { return new tarvel::tarvel_std_s_profile(nullptr); }, framed_single_normal,
-         framed_single_male, framed_single_female},
-        {"framed double-sided", [] { return new tarvel::tarvel_std_d_profile(nullptr); }, framed_double_normal,
-         framed_double_male, framed_double_female},
-        {"frameless single-sided", [] { return new tarvel::tarvel_frameless_s_profile(nullptr); }, frameless_normal,
-         frameless_male, frameless_female},
-        {"frameless double-sided", [] { return new tarvel::tarvel_frameless_d_profile(nullptr); }, frameless_normal,
-         frameless_male, frameless_female},
+        {"framed single-sided", [] { return new tarvel::tarvel_std_s_profile(nullptr); },
+         framed_single_normal, framed_single_male, framed_single_female},
+        {"framed double-sided", [] { return new tarvel::tarvel_std_d_profile(nullptr); },
+         framed_double_normal, framed_double_male, framed_double_female},
+        {"frameless single-sided", [] { return new tarvel::tarvel_frameless_s_profile(nullptr); },
+         frameless_normal, frameless_male, frameless_female},
+        {"frameless double-sided", [] { return new tarvel::tarvel_frameless_d_profile(nullptr); },
+         frameless_normal, frameless_male, frameless_female},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.kind);
@@ -381,8 +437,11 @@ TEST_F(tarvel_styles, every_variant_of_every_kind_has_its_outline_on_both_sides)
             };
             EXPECT_EQ(points_of(profile->get_extrusion()), expected(r.normal)) << "as made";
             const std::pair<int, const std::vector<point>*> variants[] = {
-                {tarvel::profile_variant_female, &r.female}, {tarvel::profile_variant_male, &r.male},
-                {2, &r.normal}, {tarvel::profile_variant_normal, &r.normal}, {tarvel::profile_variant_male, &r.male}};
+                {tarvel::profile_variant_female, &r.female},
+                {tarvel::profile_variant_male, &r.male},
+                {2, &r.normal},
+                {tarvel::profile_variant_normal, &r.normal},
+                {tarvel::profile_variant_male, &r.male}};
             for (const auto& [variant, outline] : variants) {
                 profile->set_profile_variant(variant, false);
                 EXPECT_EQ(points_of(profile->get_extrusion()), expected(*outline)) << "variant " << variant;
@@ -424,16 +483,51 @@ TEST_F(tarvel_styles, the_profiles_have_their_constants_names_and_bumper_place)
         const base_profile_info* info;
         std::string name;
     } rows[] = {
-        {[] { return new tarvel::tarvel_profile(nullptr); }, "qrv_tarvel_profile", 350, 440, 50, 18,
-         {353, 0, 353, 0}, &tarvel::profile_info::instance(), "ODN_TARVEL_PROFILE ODN_COVER_NORMAL"},
-        {[] { return new tarvel::tarvel_std_s_profile(nullptr); }, "qrv_tarvel_std_s_profile", 24, 338, 50, 240,
-         {353, 0, 353, 0}, &tarvel::profile_info::instance(), "ODN_TARVEL_FRAMED_PROFILE GT_SINGLE_SIDED"},
-        {[] { return new tarvel::tarvel_std_d_profile(nullptr); }, "qrv_tarvel_std_d_profile", 24, 440, 50, 18,
-         {353, 0, 353, 0}, &tarvel::profile_info::instance(), "ODN_TARVEL_FRAMED_PROFILE GT_DOUBLE_SIDED"},
-        {[] { return new tarvel::tarvel_frameless_s_profile(nullptr); }, "qrv_tarvel_frameless_s_profile", 17, 340, 25,
-         255, {430, 0, 430, 0}, &tarvel::profile_info::instance(), "ODN_TARVEL_FRAMELESS_PROFILE GT_SINGLE_SIDED"},
-        {[] { return new tarvel::tarvel_frameless_d_profile(nullptr); }, "qrv_tarvel_frameless_d_profile", 17, 340, 25,
-         5, {430, 0, 430, 0}, &tarvel::profile_info_frameless_double::instance(), "ODN_TARVEL_FRAMELESS_PROFILE"},
+        {[] { return new tarvel::tarvel_profile(nullptr); },
+         "qrv_tarvel_profile",
+         350,
+         440,
+         50,
+         18,
+         {353, 0, 353, 0},
+         &tarvel::profile_info::instance(),
+         "ODN_TARVEL_PROFILE ODN_COVER_NORMAL"},
+        {[] { return new tarvel::tarvel_std_s_profile(nullptr); },
+         "qrv_tarvel_std_s_profile",
+         24,
+         338,
+         50,
+         240,
+         {353, 0, 353, 0},
+         &tarvel::profile_info::instance(),
+         "ODN_TARVEL_FRAMED_PROFILE GT_SINGLE_SIDED"},
+        {[] { return new tarvel::tarvel_std_d_profile(nullptr); },
+         "qrv_tarvel_std_d_profile",
+         24,
+         440,
+         50,
+         18,
+         {353, 0, 353, 0},
+         &tarvel::profile_info::instance(),
+         "ODN_TARVEL_FRAMED_PROFILE GT_DOUBLE_SIDED"},
+        {[] { return new tarvel::tarvel_frameless_s_profile(nullptr); },
+         "qrv_tarvel_frameless_s_profile",
+         17,
+         340,
+         25,
+         255,
+         {430, 0, 430, 0},
+         &tarvel::profile_info::instance(),
+         "ODN_TARVEL_FRAMELESS_PROFILE GT_SINGLE_SIDED"},
+        {[] { return new tarvel::tarvel_frameless_d_profile(nullptr); },
+         "qrv_tarvel_frameless_d_profile",
+         17,
+         340,
+         25,
+         5,
+         {430, 0, 430, 0},
+         &tarvel::profile_info_frameless_double::instance(),
+         "ODN_TARVEL_FRAMELESS_PROFILE"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.id);
@@ -515,8 +609,8 @@ TEST_F(tarvel_styles, the_variants_possible_and_consistent_follow_the_closing_po
     {
         int mine, theirs;
         bool consistent;
-    } pairs[] = {{0, 0, true}, {0, 1, false}, {1, 3, true}, {1, 1, false}, {3, 1, true},
-                 {3, 0, false}, {2, 2, false}, {1, 0, false}};
+    } pairs[] = {{0, 0, true}, {0, 1, false}, {1, 3, true},  {1, 1, false},
+                 {3, 1, true}, {3, 0, false}, {2, 2, false}, {1, 0, false}};
     for (const auto& p : pairs) {
         a->set_profile_variant(p.mine, false);
         b->set_profile_variant(p.theirs, false);
@@ -557,7 +651,8 @@ TEST_F(tarvel_styles, the_variants_possible_and_consistent_follow_the_closing_po
 // until the door's width changes.
 TEST_F(tarvel_styles, a_moved_door_pairs_its_profiles_with_the_facing_ones_on_its_track)
 {
-    zel::doors::system* s = system_of(tarvel_b_frameless::d_factory::instance(), "qrv_tarvel_frameless_rolling", 3);
+    zel::doors::system* s =
+        system_of(tarvel_b_frameless::d_factory::instance(), "qrv_tarvel_frameless_rolling", 3);
     door_group* group = group_of(s);
     ASSERT_EQ(group->get_door_count(), 2u);
     door* first = group->get_door(0);
@@ -611,7 +706,8 @@ public:
 TEST_F(tarvel_styles, the_faces_a_door_takes_a_grip_on_depend_on_its_profiles_and_the_neighbouring_tracks)
 {
     // Three doors on tracks 0, 1 and 2 of a three-track frame, double-sided frameless profiles.
-    zel::doors::system* s = system_of(tarvel_b_frameless::d_factory::instance(), "qrv_tarvel_frameless_rolling", 4, 30000);
+    zel::doors::system* s =
+        system_of(tarvel_b_frameless::d_factory::instance(), "qrv_tarvel_frameless_rolling", 4, 30000);
     door_group* group = group_of(s);
     frame* f = s->get_inner_system()->get_frame();
     f->get_ceiling_rail()->set_track_count(3);
@@ -635,7 +731,8 @@ TEST_F(tarvel_styles, the_faces_a_door_takes_a_grip_on_depend_on_its_profiles_an
     EXPECT_TRUE(middle.grip_side_allowed(1));
     rear.add_child_object(new face_grip(true));
     EXPECT_FALSE(middle.grip_side_allowed(1));
-    EXPECT_TRUE(front.grip_side_allowed(1)) << "a front grip of the middle door would close it; there is none";
+    EXPECT_TRUE(front.grip_side_allowed(1))
+        << "a front grip of the middle door would close it; there is none";
 
     // Single-sided profiles, or no frame: the front face only.
     std::unique_ptr<door> single = built(tarvel_b_frameless::d_factory::instance(), 3);
@@ -657,7 +754,9 @@ TEST_F(tarvel_styles, a_height_span_crosses_a_tarvel_divider_of_its_face_when_it
             divider->set_flag("FLAG_DOUBLE_FILLING_BACK");
         }
         const filling* f = d.get_filling();
-        const auto* face = dynamic_cast<const double_filling*>(f) ? dynamic_cast<const double_filling*>(f)->get_filling(back) : f;
+        const auto* face = dynamic_cast<const double_filling*>(f)
+                               ? dynamic_cast<const double_filling*>(f)->get_filling(back)
+                               : f;
         divider->set_position(vector3<int>(0, y - transform_coords(vector3<int>(), face, &d).y, 0));
         ASSERT_TRUE(d.add_object(divider));
     };
@@ -672,22 +771,30 @@ TEST_F(tarvel_styles, a_height_span_crosses_a_tarvel_divider_of_its_face_when_it
     {
         int low, high;
         bool crosses;
-    } spans[] = {{bottom - 1000, bottom - 1, false}, {bottom - 1000, bottom, true}, {top, top + 1000, true},
-                 {top + 1, top + 1000, false}, {bottom + 10, top - 10, true}};
+    } spans[] = {{bottom - 1000, bottom - 1, false},
+                 {bottom - 1000, bottom, true},
+                 {top, top + 1000, true},
+                 {top + 1, top + 1000, false},
+                 {bottom + 10, top - 10, true}};
     for (const auto& span : spans) {
-        EXPECT_EQ(single->has_div_profile_between(span.low, span.high, 0), span.crosses) << span.low << ".." << span.high;
-        EXPECT_FALSE(single->has_div_profile_between(span.low, span.high, 1)) << "a single filling has no back";
+        EXPECT_EQ(single->has_div_profile_between(span.low, span.high, 0), span.crosses)
+            << span.low << ".." << span.high;
+        EXPECT_FALSE(single->has_div_profile_between(span.low, span.high, 1))
+            << "a single filling has no back";
     }
     // A double filling: each face its own dividers (both faces are divided alike).
     add_divider(*pair, false, 12000);
-    auto* front = dynamic_cast<segmented_filling*>(dynamic_cast<double_filling*>(pair->get_filling())->get_filling(false));
+    auto* front = dynamic_cast<segmented_filling*>(
+        dynamic_cast<double_filling*>(pair->get_filling())->get_filling(false));
     ASSERT_NE(front, nullptr);
     ASSERT_EQ(front->get_div_profile_count(), 1u);
     const int front_bottom = transform_coords(vector3<int>(), front->get_div_profile(0), pair.get()).y;
     EXPECT_TRUE(pair->has_div_profile_between(front_bottom, front_bottom + 10, 0));
-    EXPECT_FALSE(pair->has_div_profile_between(front_bottom, front_bottom + 10, 1)) << "the back is not divided";
+    EXPECT_FALSE(pair->has_div_profile_between(front_bottom, front_bottom + 10, 1))
+        << "the back is not divided";
     add_divider(*pair, true, 18000);
-    auto* rear = dynamic_cast<segmented_filling*>(dynamic_cast<double_filling*>(pair->get_filling())->get_filling(true));
+    auto* rear = dynamic_cast<segmented_filling*>(
+        dynamic_cast<double_filling*>(pair->get_filling())->get_filling(true));
     ASSERT_NE(rear, nullptr);
     ASSERT_GE(rear->get_div_profile_count(), 1u);
     const int rear_bottom = transform_coords(vector3<int>(), rear->get_div_profile(0), pair.get()).y;
@@ -710,7 +817,8 @@ TEST_F(tarvel_styles, the_segment_at_a_door_height_is_found_in_the_fillings_coor
     EXPECT_EQ(f->get_position().y, 33) << "the framed filling's bottom margin";
     const segment* lower = f->get_segment(0);
     const int lower_top = f->get_position().y + lower->get_position().y + lower->get_height();
-    EXPECT_EQ(d->get_segment_at(lower_top - 10, 0), lower) << "10 below the segment's top, in door coordinates";
+    EXPECT_EQ(d->get_segment_at(lower_top - 10, 0), lower)
+        << "10 below the segment's top, in door coordinates";
     EXPECT_EQ(d->get_segment_at(lower_top - 10, 1), lower) << "a single filling serves both faces";
 }
 
@@ -924,8 +1032,10 @@ TEST_F(tarvel_styles, each_door_takes_its_own_parts)
         {"Tarvel profile", [] { return new tarvel::tarvel_profile(nullptr); }, true, true},
         {"framed single-sided profile", [] { return new tarvel::tarvel_std_s_profile(nullptr); }, true, true},
         {"framed double-sided profile", [] { return new tarvel::tarvel_std_d_profile(nullptr); }, true, true},
-        {"frameless single-sided profile", [] { return new tarvel::tarvel_frameless_s_profile(nullptr); }, true, true},
-        {"frameless double-sided profile", [] { return new tarvel::tarvel_frameless_d_profile(nullptr); }, true, true},
+        {"frameless single-sided profile", [] { return new tarvel::tarvel_frameless_s_profile(nullptr); },
+         true, true},
+        {"frameless double-sided profile", [] { return new tarvel::tarvel_frameless_d_profile(nullptr); },
+         true, true},
         {"bottom profile", [] { return new tarvel::tarvel_bottom_profile(nullptr); }, true, true},
         {"double filling", [] { return new double_filling(nullptr); }, true, true},
         {"segmented filling", [] { return new segmented_filling(nullptr); }, true, true},
@@ -1000,17 +1110,37 @@ TEST_F(tarvel_styles, the_bottom_profiles_size_themselves_by_the_left_profile)
         door_factory& factory;
         int kind;
         vector3<int> size;
-        int z_from_depth;  // z = door depth - this, or z itself when negative
+        int z_from_depth; // z = door depth - this, or z itself when negative
         int insertion;
     } rows[] = {
-        {"framed", [] { return new tarvel::tarvel_bottom_profile(nullptr); }, tarvel_b::d_factory::instance(), 1,
-         {8720, 10, 270}, 338, 33},
-        {"frameless", [] { return new tarvel::tarvel_bottom_profile(nullptr); },
-         tarvel_b_frameless::d_factory::instance(), 3, {8720, 10, 140}, -85, 10},
-        {"second kind, framed", [] { return new tarvel::tarvel_bottom_profile_frameless(nullptr); },
-         tarvel_b::d_factory::instance(), 2, {8720, 330, 240}, 338, 33},
-        {"second kind, frameless", [] { return new tarvel::tarvel_bottom_profile_frameless(nullptr); },
-         tarvel_b_frameless::d_factory::instance(), 4, {8720, 330, 170}, -85, 10},
+        {"framed",
+         [] { return new tarvel::tarvel_bottom_profile(nullptr); },
+         tarvel_b::d_factory::instance(),
+         1,
+         {8720, 10, 270},
+         338,
+         33},
+        {"frameless",
+         [] { return new tarvel::tarvel_bottom_profile(nullptr); },
+         tarvel_b_frameless::d_factory::instance(),
+         3,
+         {8720, 10, 140},
+         -85,
+         10},
+        {"second kind, framed",
+         [] { return new tarvel::tarvel_bottom_profile_frameless(nullptr); },
+         tarvel_b::d_factory::instance(),
+         2,
+         {8720, 330, 240},
+         338,
+         33},
+        {"second kind, frameless",
+         [] { return new tarvel::tarvel_bottom_profile_frameless(nullptr); },
+         tarvel_b_frameless::d_factory::instance(),
+         4,
+         {8720, 330, 170},
+         -85,
+         10},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -1087,8 +1217,18 @@ TEST_F(tarvel_styles, the_framed_door_draws_its_rings_and_the_back_one_only_doub
         const std::vector<vector3<double>> rim = {{0, 0, 0}, {0, 20000, 0}, {9966, 20000, 0}, {9966, 0, 0}};
         EXPECT_EQ(path_of(d.get_rim()), rim);
         EXPECT_EQ(d.get_rim().get_position(), vector3<double>(17, 0, r.rim_z));
-        EXPECT_EQ(points_of(d.get_rim()), (std::vector<point>{{0, 9}, {420, 9}, {420, 0}, {843, 0}, {843, 247}, {420, 247},
-                                                              {420, 238}, {0, 238}, {0, 190}, {337, 190}, {337, 57}, {0, 57}}));
+        EXPECT_EQ(points_of(d.get_rim()), (std::vector<point>{{0, 9},
+                                                              {420, 9},
+                                                              {420, 0},
+                                                              {843, 0},
+                                                              {843, 247},
+                                                              {420, 247},
+                                                              {420, 238},
+                                                              {0, 238},
+                                                              {0, 190},
+                                                              {337, 190},
+                                                              {337, 57},
+                                                              {0, 57}}));
         EXPECT_EQ(points_of(d.get_front_frame()),
                   reversed({{3, 0}, {52, 0}, {55, 3}, {55, 12}, {52, 15}, {3, 15}, {0, 12}, {0, 3}}));
         int published = 0;
