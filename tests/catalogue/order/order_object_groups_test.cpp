@@ -42,10 +42,10 @@ public:
     brantel_element() : interior_object_stub(&catalogue_translations) {}
     std::string class_id() const override { return "qrv_brantel_element"; }
     std::string get_display_name() const override { return "Brantel element"; }
-    int get_element_variant() const override { return 0; }
+    int get_variant() const override { return 0; }
 };
 
-// The top plate, before its class is built; its code is the stand-in rule's.
+// A top plate with the stand-in rule's code.
 class brantel_top_part : public model_stubs::interior_object_stub<zel::brantel_top>
 {
 public:
