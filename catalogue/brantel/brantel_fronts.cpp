@@ -120,6 +120,13 @@ void brantel_flap::do_write_to_xml(xml::tag& element) const
     add_value(element, brantel_fronts::hinge_side_key, m_hinge_side);
 }
 
+void brantel_flap::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    reposition_grips();
+    recalc_primitives();
+}
+
 void brantel_flap::recalc_primitives()
 {
     interior_object::recalc_primitives();

@@ -124,6 +124,11 @@ bool brantel_module::accept_object(object* o)
 
 void brantel_module::calc_env_dependencies()
 {
+    // A read module asks its shelves to take their depths again once.
+    if (get_flag("FLAG_RECALC_SHELF_DEPTHS")) {
+        update_shelf_sizes();
+        remove_flag("FLAG_RECALC_SHELF_DEPTHS");
+    }
     update_front_overlaps();
 }
 
