@@ -148,6 +148,11 @@ module_resize_visitor* brantel_module::get_resize_visitor()
     return visitor.get();
 }
 
+bool brantel_module::check_standard_width()
+{
+    return true;
+}
+
 int brantel_module::get_backpanel_space() const
 {
     return 0;

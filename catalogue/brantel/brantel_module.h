@@ -44,6 +44,9 @@ public:
     // The module's own hook, then the internal width.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     module_resize_visitor* get_resize_visitor() override;
+    // Always: an element is made to measure, so its module shows no marker
+    // of a width outside the standard ones.
+    bool check_standard_width() override;
     // 0: no space for a back panel.
     int get_backpanel_space() const override;
     // In a flap element a part always comes to the middle height; then the
