@@ -124,11 +124,9 @@ bool brantel_module::accept_object(object* o)
 
 void brantel_module::calc_env_dependencies()
 {
-    // A read module asks its shelves to take their depths again once.
-    if (get_flag("FLAG_RECALC_SHELF_DEPTHS")) {
-        update_shelf_sizes();
-        remove_flag("FLAG_RECALC_SHELF_DEPTHS");
-    }
+    // The walled module's read marks its shelves for a depth refit, which
+    // the Brantel module does not run: a read design keeps its sizes.
+    remove_flag("FLAG_RECALC_SHELF_DEPTHS");
     update_front_overlaps();
 }
 

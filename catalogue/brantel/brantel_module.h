@@ -38,8 +38,8 @@ public:
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // By the element's flag: see the class comment.
     bool accept_object(object* o) override;
-    // Only the front overlaps of its drawers (and, once after a read, the
-    // shelves' depths); none of the walled module's checks.
+    // Only the front overlaps of its drawers; none of the walled module's
+    // checks (and no refit of the shelves' depths after a read).
     void calc_env_dependencies() override;
     // The module's own hook, then the internal width.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;

@@ -407,4 +407,11 @@ std::string brantel_divider::get_qtx_article_code() const
     return std::string();
 }
 
+int brantel_divider::get_bottom_level(const object* module) const
+{
+    const auto* m = dynamic_cast<const brantel_module*>(module);
+    const interior_info* policy = m ? m->get_interior_info() : get_interior_info();
+    return policy ? policy->get_default_thickness(this, module) : get_position().y;
+}
+
 } // namespace zel

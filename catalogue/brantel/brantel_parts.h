@@ -130,6 +130,8 @@ public:
     // One board thick, between the bottom and the top board, as deep as the module lets parts be.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     std::string get_qtx_article_code() const override;
+    // It stands on the module's bottom board, whatever lies below it.
+    int get_bottom_level(const object* module) const override;
 
     const primitives::box& get_board() const { return m_board; }
 
