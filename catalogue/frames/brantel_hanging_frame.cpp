@@ -240,7 +240,7 @@ void TfrCatBrantelHanging::cbElementDepthsChange()
 
 void TfrCatBrantelHanging::cbShowFrontsClick()
 {
-    show_fronts_layer(current_host(), cbShowFronts->isChecked());
+    show_fronts_layer(current_frame_collection().get_frame_host(), cbShowFronts->isChecked());
 }
 
 void TfrCatBrantelHanging::hang_element(zel::object* element, QToolButton* sender)

@@ -8,6 +8,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/objects/factories.h"
 
@@ -308,6 +309,36 @@ TEST_F(BrantelModule, TheFreeWidthEndsAtTheDividersAndTheDepthIsShorterInAFlapEl
     EXPECT_FALSE(probe.adapt_placing_position(&probe, elsewhere, open));
     EXPECT_FALSE(probe.adapt_placing_size(&probe, elsewhere, open));
     EXPECT_EQ(elsewhere, vector3<int>(220, 4500, 3000));
+}
+
+// A divider placed across a shelf cuts it into two shelves, one on each side
+// (the halves of the smallest element's compartments are Brantel shelves too).
+TEST_F(BrantelModule, ADividerAcrossAShelfLeavesAShelfOnEachSide)
+{
+    for (int width : {6000, 3000}) {
+        auto* open = element<brantel_hanging_element_open>({width, 7000, 5000}, {width == 6000 ? 10000 : 20000, 10000, 0});
+        brantel_module* m = zel::first_brantel_module(open);
+        auto* shelf = new zel::brantel_shelf(nullptr);
+        ASSERT_TRUE(m->add_object(shelf));
+        shelf->place({0, 3200, 0}, {m->get_width(), 220, 4720});
+        auto* divider = new zel::brantel_divider(nullptr);
+        vector3<int> at;
+        vector3<int> size;
+        ASSERT_TRUE(divider->adapt_placing_position(divider, at, m));
+        ASSERT_TRUE(divider->adapt_placing_size(divider, size, m));
+        ASSERT_TRUE(m->add_object(divider));
+        divider->place(at, size);
+        zel::check_conflicts(divider, 1);
+        space->calc_env_dependencies();
+        const std::vector<zel::brantel_shelf*> shelves = zel::find_descendants<zel::brantel_shelf>(m);
+        ASSERT_EQ(shelves.size(), 2u) << width;
+        const int half = (m->get_width() - 220) / 2;
+        for (const zel::brantel_shelf* s : shelves) {
+            EXPECT_EQ(s->get_width(), half) << width;
+        }
+        EXPECT_EQ(divider->get_position().y, 220) << "the divider still stands on the bottom board";
+        EXPECT_EQ(divider->get_height(), 7000 - 440);
+    }
 }
 
 TEST_F(BrantelModule, AShelfStaysBelowTheModulesHighestLevelAndComesToTheMiddleInAFlapElement)
