@@ -215,16 +215,9 @@ TEST_F(turning_door_order_without_groups, the_lock_and_the_panel_are_on_request_
     EXPECT_TRUE(log.contains("ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_GLASS")) << log.text();
 }
 
+// The seed's back mirror rule: HV-MIRROR, 85.
 struct turning_door_order_with_mirror : turning_door_order
 {
-    std::vector<std::string> extra_sql() const override
-    {
-        return {"INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('MC_T_MIRROR', 0);\n"
-                "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('MC_T_MIRROR', 'TD-MIRROR');\n"
-                "INSERT INTO \"MasterCodes\" (\"MasterCodeID\", \"ObjectTypeID\") VALUES ('MC_T_MIRROR', "
-                "'qrv_turning_door_back_mirror');\n"
-                "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('TD-MIRROR', 55);\n"};
-    }
 };
 
 // Each back mirror is a line of its own under the door, after the grooves,
@@ -244,7 +237,7 @@ TEST_F(turning_door_order_with_mirror, a_back_mirror_is_listed_under_its_door_af
     const refcount_ptr<article_entry> e = door_line(door);
     // The mirror is always in the mirror colour.
     EXPECT_EQ(child_lines(*e), "TD-GROOVE||Grooved glass|1|22\n"
-                               "TD-MIRROR|M001|Back mirror|1|55\n");
+                               "HV-MIRROR|M001|Back mirror|1|85\n");
     ASSERT_EQ(e->get_child_count(), 2);
     const article_entry& line = *e->get_child(1);
     EXPECT_EQ(line.get_size_text(), " 400  x 1800  x    4 ");
