@@ -5,6 +5,7 @@
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/turning_doors/back_mirror.h"
+#include "catalogue/turning_doors/dalent_door.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -16,5 +17,6 @@ inline void register_turning_doors_classes(factory_registrar<zel::object>& regis
         .add<zel::groove_object>(zel::qrv_groove_object)
         .add<zel::turning_door>(zel::qrv_turning_door)
         .add<zel::turning_door_halvo_deluxe>(zel::qrv_turning_door_halvo_deluxe)
+        .add<zel::turning_door_dalent>(zel::qrv_turning_door_dalent)
         .add<zel::turning_door_back_mirror>(zel::qrv_turning_door_back_mirror);
 }
