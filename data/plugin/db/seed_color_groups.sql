@@ -1039,3 +1039,14 @@ INSERT INTO "QTX_Color_Codes" ("ZEL2_Color_Code", "QTX_Color_Code") VALUES
     ('G102', 125),
     ('G201', 126),
     ('G202', 127);
+
+-- ---- Turning doors ----
+-- The door colours that take the white link and those that take the brown
+-- one (stand-in memberships), and the back mirror's colour.
+INSERT INTO "ColorGroups" ("ColorGroupID") VALUES
+    ('TURNING_DOOR_LINK_COLOR_WHITE'), ('TURNING_DOOR_LINK_COLOR_BROWN');
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('TURNING_DOOR_LINK_COLOR_WHITE', 'MELAMINE_UNI_STD', 10),
+    ('TURNING_DOOR_LINK_COLOR_BROWN', 'MELAMINE_DECOR_STD', 10);
+INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
+    ('qrv_turning_door_back_mirror', 'COL_M001_SPIEGEL_BLANK');
