@@ -8,6 +8,7 @@
 #include "catalogue/brantel/brantel_fronts.h"
 #include "catalogue/brantel/brantel_module.h"
 #include "catalogue/brantel/brantel_parts.h"
+#include "catalogue/brantel/brantel_turning_door.h"
 #include "modelbase/objects/object.h"
 
 inline void register_brantel_classes(factory_registrar<zel::object>& registrar)
@@ -20,5 +21,6 @@ inline void register_brantel_classes(factory_registrar<zel::object>& registrar)
         .add<zel::brantel_shelf>(zel::qrv_brantel_shelf)
         .add<zel::brantel_divider>(zel::qrv_brantel_divider)
         .add<zel::brantel_flap>(zel::qrv_brantel_flap)
-        .add<zel::brantel_drawer>(zel::qrv_brantel_drawer);
+        .add<zel::brantel_drawer>(zel::qrv_brantel_drawer)
+        .add<zel::brantel_turning_door>(zel::qrv_brantel_turning_door);
 }

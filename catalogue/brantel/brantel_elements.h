@@ -206,6 +206,8 @@ public:
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the boards, as a colour set does.
+    void on_xml_read(const version& application, const version& collection) override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
     // None: the element is not dragged.

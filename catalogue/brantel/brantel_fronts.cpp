@@ -123,6 +123,7 @@ void brantel_flap::do_write_to_xml(xml::tag& element) const
 void brantel_flap::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
+    on_set_color(get_color(), get_color());
     reposition_grips();
     recalc_primitives();
 }

@@ -41,7 +41,7 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
-    // The grip goes where the side read puts it.
+    // The read colour reaches the board; the grip goes where the side read puts it.
     void on_xml_read(const version& application, const version& collection) override;
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override

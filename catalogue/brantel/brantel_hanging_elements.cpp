@@ -71,6 +71,12 @@ void brantel_hanging_element::on_set_color(const refcount_ptr<object_color>& old
     apply_color_to_primitive(&m_back_board, new_color, false);
 }
 
+void brantel_hanging_element::on_xml_read(const version& application, const version& collection)
+{
+    brantel_element_base::on_xml_read(application, collection);
+    on_set_color(get_color(), get_color());
+}
+
 void brantel_hanging_element::do_publish(unsigned flags)
 {
     brantel_element_base::do_publish(flags);

@@ -71,6 +71,12 @@ void brantel_top::on_set_color(const refcount_ptr<object_color>& old_color,
     apply_color_to_primitive(&m_plate, new_color, true);
 }
 
+void brantel_top::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    on_set_color(get_color(), get_color());
+}
+
 object* brantel_top::do_clone() const
 {
     return new brantel_top(*this);
@@ -328,6 +334,12 @@ void brantel_divider::on_set_color(const refcount_ptr<object_color>& old_color,
     // The internal side's body lies where the board does: both take the colour.
     module_internal_side::on_set_color(old_color, new_color);
     apply_color_to_primitive(&m_board, new_color, true);
+}
+
+void brantel_divider::on_xml_read(const version& application, const version& collection)
+{
+    module_internal_side::on_xml_read(application, collection);
+    on_set_color(get_color(), get_color());
 }
 
 object* brantel_divider::do_clone() const

@@ -31,6 +31,8 @@ public:
     void on_set_object_space(object_space* old_space, object_space* new_space) override;
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the plate, as a colour set does.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -108,9 +110,11 @@ public:
     explicit brantel_divider(translation_repository* repository);
 
     bool adapt_position(vector3<int>& position, int step) override;
-    // The board takes the colour; the internal side's own colouring does not run.
+    // The board takes the colour (and the internal side's body under it).
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the board, as a colour set does.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;

@@ -190,6 +190,8 @@ void TfrCatBrantelHanging::translate()
 
 void TfrCatBrantelHanging::init_gui()
 {
+    // The classes are filed after the catalogue window is built.
+    sbTurnDoorRegular->setVisible(zel::get_object_factory().count(zel::qrv_brantel_turning_door) != 0);
     fill_element_depths();
     release_all_speed_buttons(this);
     // The list and its swatches show the same group.

@@ -6809,10 +6809,11 @@ std::vector<std::string> order_list_cells(const fs::path& file)
 // on the back wall from the Brantel page (its exact size and place typed in
 // the wall dialog), a drawer element and a flap element each snapped beside
 // the one before, a shelf and a divider put into the open one, a 22 mm top
-// panel over the three, the open one coloured, the drawer element switched
-// to its three drawers; the printed order lists every part with its seed
-// price and each element under the top; the design saved and opened again
-// is the same, and undo walks the steps back one by one.
+// panel over the three, the open one coloured, a pair of turning doors hung
+// in it, the drawer element switched to its three drawers; the printed order
+// lists every part with its seed price and each element under the top; the
+// design saved and opened again is the same, and undo walks the steps back
+// one by one.
 TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSavedAndUndone)
 {
     set_language("English");
@@ -6846,7 +6847,7 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     };
     const std::string end_tool = "rclickat render_panel 700 400; wait 300; ";
     const std::string state = "design; nested qrv_brantel_drawer; nested qrv_brantel_shelf; "
-                              "nested qrv_brantel_divider; nested qrv_brantel_flap; ";
+                              "nested qrv_brantel_divider; nested qrv_brantel_flap; nested qrv_brantel_turning_door; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
@@ -6881,8 +6882,12 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
              "wait 300; moveto render_panel 378 298; wait 300; clickat render_panel 380 300; wait 800; design; " +
              end_tool +
+             // A pair of turning doors in front of the open element.
+             "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
+             "moveto render_panel 380 280; wait 300; moveto render_panel 382 282; wait 300; "
+             "clickat render_panel 382 282; wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
              // The drawer element's three drawers.
-             "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
+             "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
              "moveto render_panel 508 262; wait 300; moveto render_panel 510 260; wait 300; "
              "clickat render_panel 510 260; wait 800; " + end_tool + state + "picture render_panel " + scene.string() +
              "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
@@ -6892,7 +6897,7 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
              state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
-             state + "trigger aExit; await QMessageBox; key N; await none";
+             state + "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + page.string(),
@@ -6928,6 +6933,12 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     switched_line.replace(switched_line.find("BRH-D1"), 6, "BRH-D2");
     const std::vector<std::string> finished = step_answers(made.log, "design", "design", 6);
     EXPECT_EQ(finished, (std::vector<std::string>{switched_line, flap_line, oak_line, top_line}));
+    // The door in an open element of 556 mm inside: a pair of leaves.
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 1);
+    ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" in qrv_brantel_module "), std::string::npos) << d;
+    }
     const std::vector<std::string> three_drawers = step_answers(made.log, "nested qrv_brantel_drawer", "nested", 1);
     ASSERT_EQ(three_drawers.size(), 3u) << ::testing::PrintToString(three_drawers);
     for (const std::string& d : three_drawers) {
@@ -6944,20 +6955,28 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const std::vector<std::string> lines = {
         "1.A | 1 | BRH-O | I022 | Brantel wall-hung element - under top | B105 | 600  x  600  x  500 | " + price("BRH-O"),
         "2.A | 1 | BRT-22 | top plate | A003 | 1800  x   22  x  525 | " + price("BRT-22"),
-        "3.A | 2 | BRS | shelf | A003 | 267  x   22  x  471 | " + price("BRS", 2),
-        "4.A | 1 | BRDV | Separation | A003 | 22  x  556  x  472 | " + price("BRDV"),
-        "5.A | 1 | BRH-D2 | I022 | Brantel wall-hung element - Drawer - under top | A003 | 600  x  600  x  500 | " +
+        "3.A | 1 | BRTD | Hinged door left",
+        "4.A | 1 | BRTD | Hinged door right",
+        "5.A | 2 | BRS | shelf | A003 | 267  x   22  x  471 | " + price("BRS", 2),
+        "6.A | 1 | BRDV | Separation | A003 | 22  x  556  x  472 | " + price("BRDV"),
+        "7.A | 1 | BRH-D2 | I022 | Brantel wall-hung element - Drawer - under top | A003 | 600  x  600  x  500 | " +
             price("BRH-D2"),
-        "6.A | 3 | BRD | Variable-size drawer | A003",
-        "7.A | 1 | BRH-F | I022 | Brantel wall-hung element - Flap folding down - under top | A003 | 600  x  400  x  500 | " +
+        "8.A | 3 | BRD | Variable-size drawer | A003",
+        "9.A | 1 | BRH-F | I022 | Brantel wall-hung element - Flap folding down - under top | A003 | 600  x  400  x  500 | " +
             price("BRH-F"),
-        "8.A | 1 | BRF | Flap folding down | A003",
+        "10.A | 1 | BRF | Flap folding down | A003",
     };
     for (const std::string& line : lines) {
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(line, 0) == 0; }))
             << line << "\n in " << ::testing::PrintToString(rows);
     }
-    const long long subtotal = seed_selling_price("BRH-O") + seed_selling_price("BRT-22") +
+    // Each leaf with the door's price.
+    for (const char* leaf : {"3.A | ", "4.A | "}) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(leaf, 0) == 0; });
+        ASSERT_NE(row, rows.end()) << leaf;
+        EXPECT_EQ(row->substr(row->size() - price("BRTD").size()), price("BRTD")) << *row;
+    }
+    const long long subtotal = seed_selling_price("BRH-O") + seed_selling_price("BRT-22") + 2 * seed_selling_price("BRTD") +
                                2 * seed_selling_price("BRS") + seed_selling_price("BRDV") +
                                seed_selling_price("BRH-D2") + seed_selling_price("BRH-F");
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
@@ -6972,34 +6991,38 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
         }
     }
 
-    // Undo walks the steps back: the variant, the colour, the top, the
-    // divider, the shelf, the flap element, the drawer element, the open one.
+    // Undo walks the steps back: the variant, the doors, the colour, the
+    // top, the divider, the shelf, the flap element, the drawer element, the open one.
     EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_drawer", "nested", 2).size(), 2u);
     EXPECT_EQ(step_answers(made.log, "design", "design", 7),
               (std::vector<std::string>{drawer_line, flap_line, oak_line, top_line}));
-    EXPECT_EQ(step_answers(made.log, "design", "design", 8),
-              (std::vector<std::string>{drawer_line, flap_line, open_line, top_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 3).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 4),
+              std::vector<std::string>{"nested: no qrv_brantel_turning_door"});
     EXPECT_EQ(step_answers(made.log, "design", "design", 9),
+              (std::vector<std::string>{drawer_line, flap_line, open_line, top_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 10),
               (std::vector<std::string>{drawer_line, flap_line, open_line}));
-    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 4).size(), 1u);
-    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 5),
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 5).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 6),
               std::vector<std::string>{"nested: no qrv_brantel_divider"});
-    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 7).size(), 1u);
-    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 8), std::vector<std::string>{"nested: no qrv_brantel_shelf"});
-    EXPECT_EQ(step_answers(made.log, "design", "design", 12), (std::vector<std::string>{drawer_line, open_line}));
-    EXPECT_EQ(step_answers(made.log, "design", "design", 13), std::vector<std::string>{open_line});
-    EXPECT_TRUE(step_answers(made.log, "design", "design", 14).empty());
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 8).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 9), std::vector<std::string>{"nested: no qrv_brantel_shelf"});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 13), (std::vector<std::string>{drawer_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 14), std::vector<std::string>{open_line});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 15).empty());
 
     // Opened again: the same cabinets, parts and order.
     ASSERT_TRUE(fs::exists(design));
-    script = "wait 2500; " + state + "trigger aFrontView; wait 1000; picture render_panel " + reopened.string() + "; " +
+    script = "wait 2500; " + state + "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; picture render_panel " + reopened.string() + "; " +
              export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(step_answers(opened.log, "design", "design", 1), finished);
     // The parts as the finished design had them (the shelves were listed twice before).
     for (const auto& [part, finished_at] : {std::pair{"nested qrv_brantel_drawer", 1}, std::pair{"nested qrv_brantel_shelf", 3},
-                                            std::pair{"nested qrv_brantel_divider", 1}, std::pair{"nested qrv_brantel_flap", 1}}) {
+                                            std::pair{"nested qrv_brantel_divider", 1}, std::pair{"nested qrv_brantel_flap", 1},
+                                            std::pair{"nested qrv_brantel_turning_door", 2}}) {
         const std::vector<std::string> before = step_answers(made.log, part, "nested", finished_at);
         EXPECT_FALSE(before.empty()) << part;
         EXPECT_EQ(step_answers(opened.log, part, "nested", 1), before) << part;

@@ -354,6 +354,12 @@ public:
 TEST_F(BrantelRead, ADesignOfElementsAndTheirPartsReadsBackEqual)
 {
     const auto elements = row(10000, {6000, 6000});
+    // A colour drawn darker than the line's white.
+    const refcount_ptr<zel::object_color> dark = test_colours::in_groups(
+        refcount_ptr<zel::object_color>(new zel::object_color("DARK", nullptr, 20, 20, 20, 255, 0, 0, 0, "D")),
+        {"RUNDVIK_INTERIOR_ALL"});
+    elements[1]->set_color(dark);
+    ASSERT_EQ(elements[1]->get_color().get(), dark.get());
     auto* flap_element = add(new brantel_hanging_element_flap(nullptr));
     flap_element->place({25000, 10000, 0}, {6000, 4000, 5000});
     zel::first_brantel_flap(flap_element)->set_hinge_side(2);
@@ -382,7 +388,13 @@ TEST_F(BrantelRead, ADesignOfElementsAndTheirPartsReadsBackEqual)
     for (zel::brantel_element_base* e : read_elements) {
         EXPECT_EQ(zel::find_brantel_modules(e).size(), 1u) << e->class_id();
         EXPECT_EQ(e->get_interior_info(), brantel);
+        // The read colour is drawn: the boards take it as a colour set does.
+        const auto* hung = dynamic_cast<const zel::brantel_hanging_element*>(e);
+        ASSERT_NE(hung, nullptr);
+        EXPECT_EQ(hung->get_left_side().get_brush(), graphics::brush(e->get_color()->get_draw_color())) << e->class_id();
+        EXPECT_EQ(hung->get_back_board().get_brush(), graphics::brush(e->get_color()->get_draw_color()));
     }
+    EXPECT_EQ(tops.front()->get_plate().get_brush(), graphics::brush(tops.front()->get_color()->get_draw_color()));
 }
 
 TEST_F(BrantelRead, AFlapReadWithoutItsSideOrWithAnUnknownOneIsHingedAtTheBottom)
