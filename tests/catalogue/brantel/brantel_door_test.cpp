@@ -135,6 +135,7 @@ TEST_F(BrantelDoor, ADoorInAnOpenElementIsReadBackThroughTheRegistry)
         EXPECT_FALSE(doors[i]->has_alu_frame());
         EXPECT_EQ(doors[i]->get_size(), placed[i]->get_size());
         EXPECT_EQ(doors[i]->get_position(), placed[i]->get_position());
+        EXPECT_EQ(doors[i]->get_hinge_positions(), placed[i]->get_hinge_positions()) << i;
     }
     unregister_all_classes();
 }

@@ -152,7 +152,7 @@ TEST_F(brantel_frame, ATopPanelIsHandedOverWithItsThicknessInTwoClicksWithoutCon
         auto* top = dynamic_cast<zel::brantel_top*>(interior.object.get());
         ASSERT_NE(top, nullptr) << thickness;
         EXPECT_EQ(top->get_height(), thickness);
-        for (const std::string option : {"interior: set_object_to_add " + top->get_id() + " repeat 0 single_click 0",
+        for (const std::string& option : {"interior: set_object_to_add " + top->get_id() + " repeat 0 single_click 0",
                                          std::string("interior: set_conflict_search_flag 0"),
                                          std::string("interior: set_attach_as_child 0")}) {
             EXPECT_NE(std::find(log.begin(), log.end(), option), log.end()) << thickness << " " << option;
