@@ -956,12 +956,9 @@ private:
                 for (const auto& [id, o] : space->get_objects()) {
                     if (const auto* box = dynamic_cast<const zel::placebox*>(o); box && box->get_master()) {
                         const zel::object* reference = box->get_reference();
-                        const vector3<double> at = box->local_to_world(vector3<double>(0, 0, 0));
                         trace_hook("ghost:" + design_size_text(box) + " in " +
                                    (reference ? reference->get_id() : std::string("none")) + " error " +
-                                   std::to_string(box->get_error_state()) + " at " +
-                                   std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y)) +
-                                   "," + std::to_string(std::lround(at.z)));
+                                   std::to_string(box->get_error_state()));
                         any = true;
                     }
                 }
