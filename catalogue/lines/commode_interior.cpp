@@ -574,6 +574,7 @@ bool commode_interior<L>::adapt_placing_size(sized_object* placed, vector3<int>&
     }
     const interior_info* policy = get_interior_info();
     const int min = policy ? policy->get_min_width(nullptr) : 0;
+    const int requested = std::abs(size.x);
     if (std::abs(size.x) < min) {
         size.x = size.x < 0 ? -min : min;
     }
@@ -643,8 +644,13 @@ bool commode_interior<L>::adapt_placing_size(sized_object* placed, vector3<int>&
         size.z = n->get_depth();
     }
     if constexpr (L::pellam) {
+        // A width beyond the widest commode is cut to it and refused, also
+        // when the walled interior's own rule has cut it already.
         if (policy && policy->get_max_width(box) < size.x) {
             size.x = policy->get_max_width(box);
+            ok = false;
+        }
+        if (policy && !linked && policy->get_max_width(box) < requested) {
             ok = false;
         }
     }
@@ -660,6 +666,11 @@ bool commode_interior<L>::adapt_placing_size(sized_object* placed, vector3<int>&
 template <class L> object* commode_interior<L>::place(const vector3<int>& position, const vector3<int>& size)
 {
     m_original_width = std::abs(size.x);
+    // Placed again (moved with the mouse), the commode is built again: the
+    // walled interior's placing adds modules and sides to those it has.
+    if (get_module_count() > 0 || !get_sides().empty()) {
+        delete_all_modules();
+    }
     object* result = walled_interior::place(position, size);
     if (!result) {
         return result;
@@ -668,7 +679,11 @@ template <class L> object* commode_interior<L>::place(const vector3<int>& positi
     relayout_modules();
     layout_module_depths();
     if constexpr (L::pellam) {
-        if (m_base_type == 2) {
+        const auto children = get_child_objects();
+        const bool has_base = std::any_of(children.begin(), children.end(), [](const object* child) {
+            return child->class_id() == qrv_pellam_commode_base;
+        });
+        if (m_base_type == 2 && !has_base) {
             // The base is the line's own part class, filed where that part is built.
             object* made = create_object(qrv_pellam_commode_base);
             if (auto* base = dynamic_cast<sized_object*>(made)) {
