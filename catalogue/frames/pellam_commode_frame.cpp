@@ -399,6 +399,8 @@ void TfrCatPellamCommode::sbCommodeClick(QObject* sender)
     m_info.set_has_steel_shelves(false);
     m_info.set_has_fixed_depth_394(false);
     m_info.set_module_count(1);
+    // The commode's own module width: the record leaves the width to the commode.
+    m_info.set_width(commode->get_module_info().get_width());
     commode->set_module_info(m_info);
     // The commode starts at the chosen height, so that its ghost shows it.
     vector3<int> size = commode->get_size();

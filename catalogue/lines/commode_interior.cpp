@@ -145,6 +145,10 @@ commode_interior<L>::commode_interior(translation_repository* repository)
     // One module between two sides, the width divided evenly, no back panel
     // part (the module draws its own).
     module_info info = get_module_info();
+    // Placed with a click, the commode starts at the line's first standard width.
+    if (const interior_info* policy = get_interior_info(); policy && !policy->get_standard_widths().empty()) {
+        info.set_width(policy->get_standard_widths().front() - 2 * policy->get_side_thickness());
+    }
     info.set_option_flag(true);
     info.set_has_fixed_module_count(true);
     info.set_module_count(1);

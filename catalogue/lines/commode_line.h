@@ -311,6 +311,8 @@ public:
     ~commode_module() override;
 
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the carcass boxes (reading sets no colour through on_set_color).
+    void on_xml_read(const version& application, const version& collection) override;
     bool do_add_object(object* child, bool& handled) override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -325,6 +327,8 @@ public:
     // The walled module's (and the Pellam glass top panel's upkeep).
     void calc_env_dependencies() override;
     bool filter_external_conflicts_for_child_objects() const override { return true; }
+    // A commode is made to measure: its module width is never marked as off the standard widths.
+    bool check_standard_width() override { return true; }
     // One side thickness for either side.
     vector3<int> get_inner_origin(int side) const override;
     module_resize_visitor* get_resize_visitor() override;
@@ -418,6 +422,8 @@ public:
     bool adapt_position(vector3<int>& position, int step) override;
     bool adapt_size(vector3<int>& size) override;
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the plate's box.
+    void on_xml_read(const version& application, const version& collection) override;
     // Only while listed: a hidden plate shows nothing.
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -466,6 +472,8 @@ public:
     // Only the colours of the line's glass-plate group.
     bool adapt_color(refcount_ptr<object_color>& color) override;
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the glass.
+    void on_xml_read(const version& application, const version& collection) override;
     // The glass and the pick-only slab above it; no error outline.
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;

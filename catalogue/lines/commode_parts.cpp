@@ -189,6 +189,14 @@ void commode_module<L>::on_set_color(const refcount_ptr<object_color>& old_color
     }
 }
 
+template <class L> void commode_module<L>::on_xml_read(const version& application, const version& collection)
+{
+    line_module_parts<walled_module>::on_xml_read(application, collection);
+    for (primitives::box* box : {&m_back_panel_box, &m_bottom_box, &m_top_board_box}) {
+        apply_color_to_primitive(box, get_color(), true);
+    }
+}
+
 template <class L> bool commode_module<L>::do_add_object(object* child, bool& handled)
 {
     handled = true;
@@ -606,6 +614,12 @@ void commode_top_plate<L>::on_set_color(const refcount_ptr<object_color>& old_co
     apply_color_to_primitive(&m_plate_box, new_color, true);
 }
 
+template <class L> void commode_top_plate<L>::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_plate_box, get_color(), true);
+}
+
 template <class L> void commode_top_plate<L>::do_publish(unsigned flags)
 {
     if (!is_listed()) {
@@ -793,6 +807,12 @@ void commode_glass_plate<L>::on_set_color(const refcount_ptr<object_color>& old_
 {
     interior_object::on_set_color(old_color, new_color);
     apply_color_to_primitive(&m_glass_box, new_color, true);
+}
+
+template <class L> void commode_glass_plate<L>::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_glass_box, get_color(), true);
 }
 
 template <class L> void commode_glass_plate<L>::do_publish(unsigned flags)

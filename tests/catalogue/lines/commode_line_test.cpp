@@ -5,6 +5,8 @@
 // drawer fronts, and the sides.
 #include "commode_line_support.h"
 
+#include "catalogue/part_base/interior_util.h"
+
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -662,6 +664,47 @@ TEST_F(CommodeLine, ColouringAModuleColoursTheWholeCommodeOnce)
     for (const object* child : c->get_child_objects()) {
         EXPECT_EQ(child->get_color(), white) << child->class_id();
     }
+}
+
+} // namespace catalogue_lines_commode_line_test
+
+namespace catalogue_lines_commode_line_test {
+
+// Reading a design stores the colours without their colour hooks: the boxes
+// the carcass, the top plate and the glass plate draw take them all the same.
+TEST_F(CommodeLine, ARereadCommodeDrawsItsPartsInTheirColours)
+{
+    const refcount_ptr<zel::object_color> red = test_colours::in_groups(
+        refcount_ptr<zel::object_color>(new zel::object_color("RED", nullptr, 250, 10, 10, 255, 0, 0, 0, "R1")),
+        {"RUNDVIK_INTERIOR_ALL"});
+    const refcount_ptr<zel::object_color> blue = test_colours::in_groups(
+        refcount_ptr<zel::object_color>(new zel::object_color("BLUE", nullptr, 10, 10, 250, 255, 0, 0, 0, "G9")),
+        {"ALLOWED_PELLAM_COMMODE_GLASS_TOP"});
+    const auto brush_of = [](const refcount_ptr<zel::object_color>& c) {
+        primitives::box reference;
+        zel::apply_color_to_primitive(&reference, c, true);
+        return reference.get_brush();
+    };
+    auto* c = placed<pellam_commode_interior>({0, 0, 0}, {6000, 7000, 5000});
+    ASSERT_NE(c, nullptr);
+    auto* glass = new zel::pellam_commode_glass_plate(nullptr);
+    c->get_first_top_plate()->add_object(glass);
+    ASSERT_TRUE(glass->set_color(blue));
+    module_of(*c)->set_color(red);
+    ASSERT_EQ(c->get_first_top_plate()->get_color(), red);
+    const std::string id = c->get_id();
+    std::unique_ptr<zel::object_space> again = read_text(text_of(*space));
+    auto* read = dynamic_cast<pellam_commode_interior*>(again->find_object(id));
+    ASSERT_NE(read, nullptr);
+    const auto* m = module_of(*read);
+    ASSERT_NE(m, nullptr);
+    for (const primitives::box* box : {&m->get_back_panel_box(), &m->get_bottom_box(), &m->get_top_board_box()}) {
+        EXPECT_EQ(box->get_brush(), brush_of(red));
+    }
+    EXPECT_EQ(read->get_first_top_plate()->get_plate_box().get_brush(), brush_of(red));
+    const auto glasses = zel::collect_pellam_commode_glass_plates(read);
+    ASSERT_EQ(glasses.size(), 1u);
+    EXPECT_EQ(glasses.front()->get_glass_box().get_brush(), brush_of(blue));
 }
 
 } // namespace catalogue_lines_commode_line_test
