@@ -708,3 +708,56 @@ TEST_F(CommodeLine, ARereadCommodeDrawsItsPartsInTheirColours)
 }
 
 } // namespace catalogue_lines_commode_line_test
+
+namespace catalogue_lines_commode_line_test {
+
+// The open commode's glass top panel, a part of the line filed in the
+// object factory (a stand-in of the test's here).
+class glass_top_panel : public interior_test_support::part
+{
+public:
+    glass_top_panel() { set_size({4100, 120, 4000}); }
+    zel::object* do_clone() const override { return new glass_top_panel(*this); }
+    std::string class_id() const override { return zel::qrv_pellam_commode_glass_top_panel; }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>&, zel::object*) override { return true; }
+};
+
+TEST_F(CommodeLine, AFrontReachingWithin200OfAnOpenCommodesTopGetsOneGlassTopPanel)
+{
+    zel::get_object_factory()[zel::qrv_pellam_commode_glass_top_panel] = [] {
+        return static_cast<zel::object*>(new glass_top_panel);
+    };
+    auto* c = placed<pellam_commode_interior>({0, 0, 0}, {6000, 7390, 5000});
+    ASSERT_NE(c, nullptr);
+    c->set_top_thickness(0);
+    auto* m = module_of(*c);
+    const int h = m->get_height();
+    const auto panels = [&] {
+        int n = 0;
+        for (const object* o : zel::find_descendants<object>(m)) {
+            n += o->class_id() == zel::qrv_pellam_commode_glass_top_panel ? 1 : 0;
+        }
+        return n;
+    };
+    auto* drawer = new pellam_drawer;
+    m->add_child_object(drawer);
+    drawer->set_size({m->get_width(), 1880, 4000});
+    drawer->set_position({0, h - 200 - drawer->get_height(), 0});
+    m->update_glass_top_panel();
+    EXPECT_EQ(panels(), 0) << "its front ends 200 below the top";
+    drawer->set_position({0, h - 199 - drawer->get_height(), 0});
+    m->update_glass_top_panel();
+    ASSERT_EQ(panels(), 1);
+    m->update_glass_top_panel();
+    EXPECT_EQ(panels(), 1) << "a second call adds none";
+    const auto* panel = dynamic_cast<const zel::sized_object*>(zel::find_descendants<glass_top_panel>(m).front());
+    EXPECT_EQ(panel->get_position(), vector3<int>(0, h, 0));
+    EXPECT_EQ(panel->get_size(), vector3<int>(m->get_width(), 120, m->get_depth()));
+    // A commode with a top plate takes none.
+    glass_top_panel loose;
+    EXPECT_TRUE(m->accept_object(&loose));
+    c->set_top_thickness(220);
+    EXPECT_FALSE(m->accept_object(&loose));
+}
+
+} // namespace catalogue_lines_commode_line_test
