@@ -1301,3 +1301,27 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('PC-CORPUS', 189.0), ('DC-CORPUS', 215.0), ('PC-TOP', 0.0), ('DC-TOP', 0.0), ('PC-GLASS', 56.0),
     ('DC-GLASS', 58.0), ('PC-TOPX-22', 24.0), ('PC-TOPX-38', 39.0);
+
+-- ---- The Tarvel bottom-rolling styles ----
+-- Stand-ins chosen for the demo: the segments of the frameless Tarvel line
+-- carry the line code "TF" in the door segments' rule (the framed Tarvel
+-- lines list theirs without price); a listed mid panel between a door's
+-- faces has one code whatever its size.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_TFR', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_TFR', 'PT_DOOR_COLLECTION', 'qrv_tarvel_frameless_rolling', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_TF', 0), ('MC_TARVEL_MID_SEGMENT', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_TF', 'TF'), ('MC_TARVEL_MID_SEGMENT', 'MP-TV');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_TFR', 'A_DS_TF', 'N_DS_TFR');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_TFR', 7);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TARVEL_MID_SEGMENT', 'qrv_tarvel_mid_segment');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-TF-24-PN', 48.0), ('DS-TF-24-GL', 76.0), ('DS-TF-28-PN', 56.0), ('DS-TF-28-GL', 88.0),
+    ('MP-TV', 29.0);
