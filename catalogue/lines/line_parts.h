@@ -1,6 +1,6 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read: the Kalder upright, the Pellam commode with its
-// sides, drawers and top plate, the Velmo interiors and top, the Vintra
+// the line policies read: the Kalder upright and module, the Pellam commode's
+// drawers, the Velmo interiors and top, the Vintra
 // variable interior, the Torva brackets and profiles, the Brantel fronts,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
@@ -12,7 +12,8 @@
 // parts of the catalogue read are declared here; each product line owns its
 // classes and their operation names, and the step that builds a line
 // implements its classes here (and places them in the class tree). The
-// Sennet bookshelf's classes are in sennet_line.h.
+// Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
+// commodes' in commode_line.h.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
