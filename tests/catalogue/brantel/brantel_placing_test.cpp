@@ -109,8 +109,7 @@ TEST_F(BrantelPlacing, TheLowestCeilingOverTheFootprintFollowsTheSlope)
 {
     // W3 slopes down to 15000 over the 500 mm in front of it.
     wall("W3")->set_slope(15000, 5000);
-    auto* box = new zel::placebox(nullptr);
-    space->add_object(box);
+    zel::placebox* box = box_for(nullptr);
     box->set_position({1000, 0, 1000});
     EXPECT_EQ(zel::lowest_ceiling_over(*space, *box, {3000, 0, 3000}, 40000), 25000);
     box->set_position({1000, 0, 26000});
@@ -186,8 +185,7 @@ TEST_F(BrantelPlacing, AnElementSnapsEdgeToEdgeToTheElementBesideItWithinHalfThe
         box->set_size({3000, 2000, 5000});
         box->set_position(c.point);
         EXPECT_EQ(box->get_position(), c.expected) << c.point.x << "," << c.point.y;
-        box->set_master(nullptr);
-        delete space->remove_object(box);
+        drop_box(box);
     }
 }
 
@@ -284,8 +282,7 @@ TEST_F(BrantelPlacing, SizesKeepToTheLineTheWallsEnvelopeAndTheDrawerHeights)
         e->set_placement_step(1);
         box->set_size(c.asked);
         EXPECT_EQ(box->get_size(), c.expected) << kind << " " << c.asked.x << " x " << c.asked.y;
-        box->set_master(nullptr);
-        delete space->remove_object(box);
+        drop_box(box);
     }
 }
 

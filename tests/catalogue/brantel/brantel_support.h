@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brantel_test_support {
 
@@ -43,18 +45,33 @@ public:
     }
     void TearDown() override
     {
+        // The place boxes are helpers the design does not own: those still in it go here.
+        while (!boxes.empty()) {
+            drop_box(boxes.back());
+        }
         zel::release_brantel_statics();
         interior_test::TearDown();
         free_interior_policies();
     }
 
-    // A place box in the design standing for the element (which is not in it).
-    zel::placebox* box_for(zel::sized_object& element)
+    // A place box in the design standing for the element (which is not in it;
+    // none for no element). The fixture deletes it at the end, or drop_box
+    // before.
+    zel::placebox* box_for(zel::sized_object* element)
     {
         auto* box = new zel::placebox(nullptr);
-        box->set_master(&element);
+        box->set_master(element);
         space->add_object(box);
+        boxes.push_back(box);
         return box;
+    }
+    zel::placebox* box_for(zel::sized_object& element) { return box_for(&element); }
+    // The box out of the design, deleted.
+    void drop_box(zel::placebox* box)
+    {
+        boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+        box->set_master(nullptr);
+        delete space->remove_object(box);
     }
 
     // The element hung as the tool hangs it: the box follows the mouse to
@@ -78,8 +95,7 @@ public:
         const vector3<int> at = box->get_position();
         const vector3<int> extent = box->get_size();
         const double rotation = box->get_rotation();
-        box->set_master(nullptr);
-        delete space->remove_object(box);
+        drop_box(box);
         T* e = element.release();
         space->add_object(e);
         e->set_rotation(rotation);
@@ -90,6 +106,7 @@ public:
     const interior_info* brantel = nullptr;
     refcount_ptr<zel::object_color> glass;
     int last_box_error = 0;
+    std::vector<zel::placebox*> boxes;
 };
 
 } // namespace brantel_test_support

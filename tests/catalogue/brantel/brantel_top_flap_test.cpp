@@ -80,8 +80,7 @@ public:
         result.box_size = box->get_size();
         const vector3<int> world = on.local_to_world(box->get_position());
         const vector3<int> size = box->get_size();
-        box->set_master(nullptr);
-        delete space->remove_object(box);
+        drop_box(box);
         result.top = top.release();
         space->add_object(result.top);
         result.top->set_rotation(zel::get_global_rotation(on));
