@@ -18,6 +18,9 @@ class object;
 
 struct env_record
 {
+    // The pass that checked the object last, and its place in that pass.
+    std::uint64_t pass = 0;
+    std::size_t order = 0;
     world_box own;
     // What the check searched (conflict searches of the space, and the
     // objects it named as depended on).
@@ -33,6 +36,18 @@ struct env_pass_state
     std::unordered_set<const object*> moved;   // moved, turned, resized, added, re-parented
     std::vector<world_box> vacated;            // boxes of objects that left the space
     std::unordered_map<const object*, env_record> records;
+    // Objects whose verdict (error state or message) a pass changed: the
+    // checks made before them in that pass saw the old verdict, so the next
+    // pass re-checks those of them that looked where the object stands.
+    struct verdict
+    {
+        const object* changed;
+        world_box box;
+        std::uint64_t pass;
+        std::size_t order;
+    };
+    std::vector<verdict> verdicts;
+    std::uint64_t passes = 0;
     env_record* current = nullptr; // the record of the object being checked
     std::uint64_t room_fingerprint = 0;
     std::size_t last_checked = 0;

@@ -243,6 +243,8 @@ void object_space::calc_env_dependencies()
             regions.push_back(own_box(*o));
         }
     }
+    const std::vector<env_pass_state::verdict> verdicts = std::move(s.verdicts);
+    s.verdicts.clear();
     s.moved.clear();
     s.changed.clear();
     s.vacated.clear();
@@ -269,19 +271,24 @@ void object_space::calc_env_dependencies()
                 check[i] = 1;
                 continue;
             }
-            const auto meets_change = [&regions](const world_box& b) {
-                return std::any_of(regions.begin(), regions.end(),
-                                   [&b](const world_box& c) { return b.meets(c, env_margin); });
+            const env_record& record = r->second;
+            const auto looked_at = [&record](const world_box& c) {
+                return record.own.meets(c, env_margin) ||
+                       std::any_of(record.looked_at.begin(), record.looked_at.end(),
+                                   [&c](const world_box& b) { return b.meets(c, env_margin); });
             };
-            if (meets_change(r->second.own) ||
-                std::any_of(r->second.looked_at.begin(), r->second.looked_at.end(), meets_change)) {
+            if (std::any_of(regions.begin(), regions.end(), looked_at) ||
+                std::any_of(verdicts.begin(), verdicts.end(), [&](const env_pass_state::verdict& v) {
+                    const bool saw_old = record.pass != v.pass || record.order < v.order;
+                    return v.changed != o && saw_old && looked_at(v.box);
+                })) {
                 check[i] = 1;
             }
         }
     }
 
     std::size_t checked = 0;
-    std::vector<const object*> verdicts;
+    const std::uint64_t pass_number = ++s.passes;
     {
         running_pass pass(s);
         s.index_revision = 0; // built afresh for every pass
@@ -291,6 +298,8 @@ void object_space::calc_env_dependencies()
                 continue;
             }
             env_record record;
+            record.pass = pass_number;
+            record.order = checked;
             const int former_state = o->get_error_state();
             const std::string former_message = o->get_error_msg_id();
             {
@@ -300,17 +309,15 @@ void object_space::calc_env_dependencies()
             ++checked;
             if (is_still_here(id, o)) {
                 record.own = own_box(*o);
-                s.records[o] = std::move(record);
-                // A new verdict is a change for the checks that read it:
-                // the next pass re-checks what depends on this object.
+                // A new verdict is news for the checks that read it.
                 if (o->get_error_state() != former_state || o->get_error_msg_id() != former_message) {
-                    verdicts.push_back(o);
+                    s.verdicts.push_back({o, record.own, pass_number, record.order});
                 }
+                s.records[o] = std::move(record);
             }
         }
     }
     s.last_checked = checked;
-    s.changed.insert(verdicts.begin(), verdicts.end());
     delete_marked_objects();
 }
 

@@ -115,6 +115,16 @@ struct design
                 }
             }
         }
+        // Every fifth top-level part reads the verdict of another one.
+        std::vector<env_part*> tops;
+        for (zel::object* o : space->get_toplevel_objects()) {
+            if (auto* p = dynamic_cast<env_part*>(o)) {
+                tops.push_back(p);
+            }
+        }
+        for (std::size_t i = 0; i < tops.size(); i += 5) {
+            tops[i]->depends_on = tops[static_cast<std::size_t>(between(0, static_cast<int>(tops.size()) - 1))];
+        }
         auto* box = new zel::placebox(nullptr);
         box->set_position({20000, 0, 20000});
         box->set_size({4000, 4000, 4000});
@@ -252,6 +262,14 @@ TEST_F(EnvPass, APassAfterChangesEndsAsAPassOverEveryObject)
                 break;
             }
             case 4:
+                // What read the part's verdict reads nothing from now on.
+                for (const auto& [id, o] : d->space->get_objects()) {
+                    auto* reader = dynamic_cast<env_part*>(o);
+                    if (reader && reader->depends_on && zel::is_part_of(p, reader->depends_on)) {
+                        reader->depends_on = nullptr;
+                        reader->env_changed();
+                    }
+                }
                 if (p->get_parent()) {
                     p->get_parent()->delete_child(p);
                 } else {
@@ -292,9 +310,12 @@ TEST_F(EnvPass, APassAfterChangesEndsAsAPassOverEveryObject)
 TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
 {
     zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    // Named so that the pass checks them in a known order: the watcher, the
+    // cupboard, the row, the shelf.
     std::vector<env_part*> row;
     for (int i = 0; i < 8; ++i) {
         auto* p = new env_part;
+        p->name("r" + std::to_string(i));
         p->set_position({2000 + i * 4000, 0, 2000});
         p->set_size({3000, 5000, 1000});
         p->reach = 2000.0;
@@ -302,16 +323,19 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
         row.push_back(p);
     }
     auto* shelf = new env_part;
+    shelf->name("s");
     shelf->set_position({100, 1000, 100});
     shelf->set_size({2800, 200, 800});
     row[1]->add_child_object(shelf);
     // A cupboard in front of the fifth part, which it blocks, and far away a
     // part whose check reads the cupboard's state.
     auto* cupboard = new env_part;
+    cupboard->name("c");
     cupboard->set_position({18000, 0, 4000});
     cupboard->set_size({3000, 5000, 1000});
     space->add_object(cupboard);
     auto* watcher = new env_part;
+    watcher->name("a_watcher");
     watcher->set_position({30000, 0, 25000});
     watcher->set_size({1000, 1000, 1000});
     watcher->depends_on = row[4];
@@ -320,8 +344,10 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     const std::size_t all = space->get_walls().size() + space->get_objects().size();
     EXPECT_EQ(space->last_env_pass_checked(), all);
     EXPECT_EQ(row[4]->get_error_state(), 1);
-    // The verdicts of the first pass are news for the next one.
+    // The fifth part's verdict of the first pass is news for the watcher,
+    // checked before it: the next pass checks the watcher again.
     space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 1u);
     EXPECT_EQ(watcher->found.back(), "depends:error");
 
     const auto checks = [&] {
@@ -355,8 +381,8 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(row[4]->get_error_state(), 0);
     before = checks();
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}))
-        << "the part's new verdict re-checks it and what depends on it";
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}))
+        << "the part's new verdict re-checks what depends on it and did not see it yet";
     EXPECT_EQ(watcher->found.back(), "depends:fine");
 
     // The shelf changes: it and the part above it.
@@ -372,12 +398,13 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
 
     // A part that is deleted: what stood beside it or looked at it.
-    // Now the first part stands in front of the shelf: the shelf's new
-    // verdict re-checks it, the part above it and the first part next time.
+    // Now the first part stands in front of the shelf. The first and the
+    // second part, which look at the shelf, were checked before it and saw
+    // its old verdict: the next pass checks them again.
     EXPECT_EQ(shelf->get_error_state(), 1);
     before = checks();
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     env_part* gone = row[6];
     row.erase(row.begin() + 6);
     before = checks();
