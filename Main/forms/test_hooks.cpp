@@ -1124,7 +1124,7 @@ void install_test_clock()
 
 // ZEL2_FIRST_FRAME_STAMP: at the first picture an OpenGL view of the window
 // shows (its first buffer swap), the steady clock's time in nanoseconds goes
-// to the named file, and the window closes: the start-up benchmark's end.
+// to the named file (the start-up benchmark ends the run with the quit timer).
 void install_first_frame_stamp(TfMain& window)
 {
     const char* stamp = std::getenv("ZEL2_FIRST_FRAME_STAMP");
@@ -1134,7 +1134,7 @@ void install_first_frame_stamp(TfMain& window)
     const std::string file = stamp;
     auto done = std::make_shared<bool>(false);
     for (QOpenGLWidget* view : window.findChildren<QOpenGLWidget*>()) {
-        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [&window, file, done] {
+        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [file, done] {
             if (*done) {
                 return;
             }
@@ -1143,7 +1143,6 @@ void install_first_frame_stamp(TfMain& window)
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::ofstream(file) << static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec << "\n";
             trace_hook("first frame shown");
-            close_when_no_dialog(window, 0);
         });
     }
 }

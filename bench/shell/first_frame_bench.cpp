@@ -3,7 +3,9 @@
 // beside it), each started as a process of its own on the display the
 // benchmark runs under (xvfb-run -a), measured from just before the start to
 // the first buffer swap of an OpenGL view, which each program stamps with the
-// steady clock (ZEL2_FIRST_FRAME_STAMP) before it ends. The two run in turn,
+// steady clock (ZEL2_FIRST_FRAME_STAMP; the program then ends through its quit
+// timer three seconds after its message loop started, the reference at once).
+// The two run in turn,
 // so that a load on the machine falls on both alike; the counters are the
 // medians of the rounds and their ratio. The program starts on the staged
 // catalogue with a home of its own (the first start, which builds the
@@ -54,7 +56,8 @@ double first_frame_ms(const first_frame_home& home, std::string program)
 {
     fs::remove(home.stamp());
     std::vector<std::string> settings = {"ZEL2_HOME=" + (home.dir / "home").string(),
-                                         "ZEL2_FIRST_FRAME_STAMP=" + home.stamp().string(), "QT_QPA_PLATFORM=xcb"};
+                                         "ZEL2_FIRST_FRAME_STAMP=" + home.stamp().string(), "QT_QPA_PLATFORM=xcb",
+                                         "ZEL2_QUIT_AFTER_MS=3000"};
     std::vector<char*> env;
     for (std::string& s : settings) {
         env.push_back(s.data());
@@ -96,16 +99,15 @@ void BM_first_frame_program_and_reference(benchmark::State& state)
         return;
     }
     first_frame_home home;
-    if (first_frame_ms(home, ZEL_BENCH_PROGRAM) < 0) { // builds the databases
-        state.SkipWithError("the program did not show a first frame and end orderly");
-        return;
-    }
+    first_frame_ms(home, ZEL_BENCH_PROGRAM); // builds the databases
+    first_frame_ms(home, ZEL_BENCH_REFERENCE);
     std::vector<double> program, reference;
     for (auto _ : state) {
         const double r = first_frame_ms(home, ZEL_BENCH_REFERENCE);
         const double p = first_frame_ms(home, ZEL_BENCH_PROGRAM);
         if (r < 0 || p < 0) {
-            state.SkipWithError("a run did not show a first frame and end orderly");
+            state.SkipWithError(r < 0 ? "the reference showed no first frame or did not end orderly"
+                                      : "the program showed no first frame or did not end orderly");
             return;
         }
         reference.push_back(r);
