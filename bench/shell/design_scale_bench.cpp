@@ -9,6 +9,7 @@
 // well under 100 ms.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
+#include "Main/collection/collection.h"
 #include "Main/documents/design_model.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
