@@ -560,7 +560,7 @@ TEST_F(door_part_tools, theTeskelStyleToolGivesATeskelDoorHighEnoughItsFrontStyl
         auto* d = new line_parts::teskel_door;
         group_of(s)->add_child_object(d);
         d->set_size(vector3<int>(9000, r.height, 400));
-        d->front_style = 5;
+        d->set_front_style(5);
         auto* part = new segment(nullptr);
         d->add_child_object(part);
         host.picked = {r.pick_door_itself ? static_cast<zel::object*>(d) : part};
@@ -577,7 +577,7 @@ TEST_F(door_part_tools, theTeskelStyleToolGivesATeskelDoorHighEnoughItsFrontStyl
         }
         EXPECT_EQ(box->get_error_state(), r.applied ? 0 : 1);
         click(tool);
-        EXPECT_EQ(d->front_style, r.applied ? r.style : 5);
+        EXPECT_EQ(d->get_front_style(), r.applied ? r.style : 5);
         EXPECT_EQ(host.undo_steps, r.applied ? 1 : 0);
         EXPECT_EQ(host.dispatch.get_mouse_handler(), &tool) << "the tool stays for the next door";
         host.neutral_mode();
