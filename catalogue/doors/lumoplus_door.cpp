@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace doors_lumoplus_door {
 
@@ -231,17 +233,23 @@ void door::replicate_removed_decor_profile(decor_profile* profile)
     const int tolerance = std::max(1, profile->get_height());
     // What the origin keeps once the strip is gone (counted signed: 0 - 1 is -1).
     const int limit = static_cast<int>(origin->get_profile_count(0)) - 1;
+    // The twins are found before any goes: a segment spreads the strips it
+    // keeps when one is deleted.
+    std::vector<std::pair<segment*, object*>> twins;
     for (segment* s : f->collect_segments()) {
-        const replicating guard(*s);
         for (int face : {0, 1}) {
             if (static_cast<int>(s->get_profile_count(face)) <= limit) {
                 continue;
             }
             object* twin = twin_at(*s, face, y, tolerance);
             if (twin && twin != profile) {
-                s->delete_child(twin);
+                twins.emplace_back(s, twin);
             }
         }
+    }
+    for (const auto& [s, twin] : twins) {
+        const replicating guard(*s);
+        s->delete_child(twin);
     }
 }
 
