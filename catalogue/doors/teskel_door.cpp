@@ -304,6 +304,8 @@ refcount_ptr<color_group> door::get_allowed_color_group_b(const object*) const
 void door::set_front_style(int style)
 {
     m_front_style = style;
+    // The door's colour rules and code follow the style: its checks see it (D-2102).
+    env_changed();
     apply_front_style();
 }
 
