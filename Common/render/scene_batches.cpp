@@ -141,6 +141,11 @@ struct scene_batches::chunk
     std::size_t edge_offset = 0;
     std::size_t line_offset = 0;
     bool tangents = false;
+    // The colour the meshes' drawing one by one would leave current (the
+    // last fill, edge or line colour), for a mesh drawn one by one after
+    // them whose texture mode sets no colour of its own.
+    bool sets_colour = false;
+    graphics::color left_colour;
     // The view the edges were worked out for.
     bool view_known = false;
     matrix<double, 4> view;
@@ -154,7 +159,14 @@ scene_batches::~scene_batches() = default;
 
 bool scene_batches::batchable(const indexedfaceset& mesh, batch_style style)
 {
-    (void)style;
+    // Dashed edges: the dashes of polygon mode "line" run on from edge to
+    // edge of a face, which lines do not.
+    if (style == batch_style::colour && mesh.num_faces() > 0) {
+        const unsigned pen_style = mesh.get_face(0).m_pen.get_style();
+        if (pen_style >= 1 && pen_style <= 3) {
+            return false;
+        }
+    }
     for (std::uint32_t s = 0; s < mesh.num_styles(); ++s) {
         if (static_cast<unsigned>(mesh.get_style(s).texture_info.texture_mode) > 1) {
             return false;
@@ -275,6 +287,8 @@ std::unique_ptr<scene_batches::chunk> scene_batches::build(std::size_t first, st
                 const face& f = mesh.m_faces[fi];
                 const graphics::texture_info info = texture_of(mesh, f.m_style);
                 const graphics::color colour = material_of(f, info);
+                c->sets_colour = true;
+                c->left_colour = colour;
                 chunk::run key;
                 key.texture = info.texture_id;
                 key.normal_map = lit ? info.norm_map_id : 0;
@@ -339,6 +353,8 @@ std::unique_ptr<scene_batches::chunk> scene_batches::build(std::size_t first, st
             } else if (entry.flags & draw_ghost) {
                 colour = ghost_color();
             }
+            c->sets_colour = true;
+            c->left_colour = colour;
             chunk::edge_span span;
             span.entry = e;
             span.width = static_cast<unsigned>(pen.get_width());
@@ -354,6 +370,8 @@ std::unique_ptr<scene_batches::chunk> scene_batches::build(std::size_t first, st
         }
         if (!ghost && mesh.num_lines() > 0) {
             const graphics::pen& pen = mesh.get_line(0).m_pen;
+            c->sets_colour = true;
+            c->left_colour = pen.get_color();
             const int at = static_cast<int>(lines.size());
             if (!c->lines.empty() && c->lines.back().width == static_cast<unsigned>(pen.get_width()) &&
                 c->lines.back().stipple == pen.get_style() && c->lines.back().first + c->lines.back().count == at) {
@@ -432,8 +450,9 @@ void scene_batches::refresh_edges(chunk& c, const camera& cam, const projector& 
     // A face set's edges drawn with polygon mode "line": each face's
     // half-edge k (corner k to corner k + 1) appears when its drawn bit is
     // set, unless the face is culled as seen from the back. The same
-    // segments as lines; of two twins that both appear, solid lines draw
-    // one (the same pixels, but for the end pixel the other one leaves out).
+    // segments as lines; of two twins that both appear, thin solid lines
+    // draw one (the same pixels, but for the end pixel the other one leaves
+    // out).
     std::vector<std::uint32_t> segments;
     c.edges.clear();
     const matrix<double, 4> to_clip = projection * view;
@@ -490,7 +509,7 @@ void scene_batches::refresh_edges(chunk& c, const camera& cam, const projector& 
                 if (!edge.is_drawn()) {
                     continue;
                 }
-                if (span.stipple == 0 && edge.m_twinedge) {
+                if (span.stipple == 0 && span.width == 1 && edge.m_twinedge) {
                     const std::size_t twin = static_cast<std::size_t>(edge.m_twinedge - first_edge);
                     if (twin < h && twin < 3 * std::size_t(faces) && front[twin / 3] &&
                         mesh.m_edges[twin].is_drawn()) {
@@ -576,13 +595,19 @@ void scene_batches::draw(const camera& cam, const projector& proj, unsigned prog
     }
 
     std::size_t next_immediate = 0;
+    const chunk* previous = nullptr;
     for (chunk* c : order) {
         if (!c) {
+            if (previous && previous->sets_colour) {
+                set_material(previous->left_colour, m_style == batch_style::lit);
+            }
+            previous = nullptr;
             draw_one(m_entries[immediate_at[next_immediate++]]);
             continue;
         }
         refresh_edges(*c, cam, proj, view);
         draw_chunk(*c, program);
+        previous = c;
     }
     end_frame();
 }
