@@ -119,7 +119,9 @@ bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& posit
                     int min_range, bool variable)
 {
     vector3<int> pt = position;
-    if (dynamic_cast<placebox*>(placed)) {
+    // A point from the cursor lies in the middle of the box's height; a
+    // position typed in a measuring dialog is the box's own.
+    if (dynamic_cast<placebox*>(placed) && !box.get_flag("FLAG_MEASUREMENTS_NOT_FROM_CURSOR")) {
         pt.y -= box.get_height() / 2;
         if (!variable) {
             pt.x -= drawer_box_size.x / 2;
