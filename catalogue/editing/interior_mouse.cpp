@@ -465,7 +465,10 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
         m_refusal = catalogue_text_with("ERR_PLACE_BLOCKED", {product, m_blocker});
     } else if (!m_place_box->get_reference()) {
         if (m_ghost->is_toplevel_objecttype()) {
-            m_refusal = catalogue_translations.get_string("ERR_NOT_IN_ROOM");
+            // Outside the room only when the box leaves it; else the product's rules refuse the place.
+            const bool outside = m_object_space && !m_object_space->contains_object(*m_place_box, false);
+            m_refusal = outside ? catalogue_translations.get_string("ERR_NOT_IN_ROOM")
+                                : catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product});
         } else if (m_under_mouse.empty()) {
             m_refusal = catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {product});
         } else if (const std::string hint = carrier_hint(m_ghost->class_id()); !hint.empty()) {

@@ -1,10 +1,10 @@
 // The glass shelf, the steel shelf and the glass shelf top: snapping into a
 // walled module (or onto a shelf), their depth and width rules, colours,
 // checks and order texts.
-#include "catalogue/data/feedback.h"
 #include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"

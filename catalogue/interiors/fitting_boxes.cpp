@@ -1,8 +1,8 @@
 // The section box and the glass inset.
-#include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/shelf_lookups.h"

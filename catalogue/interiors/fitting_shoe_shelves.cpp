@@ -1,8 +1,8 @@
 // The sloped shoe shelf and the newer shoe rack.
-#include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/fitting_support.h"

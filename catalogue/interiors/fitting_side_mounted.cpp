@@ -1,9 +1,9 @@
 // The parts hung on a module's inner side: hooks panel, pull-out tie rack,
 // pull-out trouser holder and the small Servetto pull-outs.
-#include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/fitting_support.h"
