@@ -717,28 +717,42 @@ private:
             // Remembers the design's objects for "restore".
             m_kept = object_ids(m_window);
         } else if (step.verb == "restore") {
-            // One undo step when the design's objects are no longer those "keep" remembered.
-            const bool changed = object_ids(m_window) != m_kept;
-            trace_hook(changed ? "restore: undone" : "restore: unchanged");
-            if (changed) {
+            // Undo steps (four at most) until the design's objects are those "keep" remembered.
+            int undone = 0;
+            while (object_ids(m_window) != m_kept && undone < 4 && m_window.aUndo->isEnabled()) {
                 m_window.aUndo->trigger();
+                ++undone;
             }
+            trace_hook("restore: " + std::to_string(undone) + " undone" +
+                       (object_ids(m_window) == m_kept ? "" : ", the design differs"));
         } else if (step.verb == "note") {
             // "<text>": only logged, to mark a place in the log.
+        } else if (step.verb == "closemenu") {
+            // Escape to the open menu, as a user closes it; nothing when none is open.
+            if (QMenu* shown = open_menu()) {
+                trace_hook("closemenu: " + shown->objectName().toStdString());
+                send_key(shown, Qt::Key_Escape, Qt::NoModifier);
+            } else {
+                trace_hook("closemenu: none open");
+            }
         } else if (step.verb == "clearstatus") {
             // Empties the status bar's first panel, so that the next step's message shows alone.
             m_window.status_panels[0]->setText(QString());
         } else if (step.verb == "shownbuttons") {
-            // "<path>": the tool buttons under that widget that are shown now, by object name.
+            // "<path> [direct]": the tool buttons under that widget (its own
+            // children only with "direct") that are shown now, by object name.
+            const std::size_t blank = step.argument.find(' ');
+            const bool direct = blank != std::string::npos && step.argument.substr(blank + 1) == "direct";
             std::string names;
-            if (auto* under = qobject_cast<QWidget*>(find_named(step.argument))) {
-                for (QAbstractButton* b : under->findChildren<QAbstractButton*>()) {
+            if (auto* under = qobject_cast<QWidget*>(find_named(step.argument.substr(0, blank)))) {
+                for (QAbstractButton* b : under->findChildren<QAbstractButton*>(
+                         QString(), direct ? Qt::FindDirectChildrenOnly : Qt::FindChildrenRecursively)) {
                     if (b->isVisible() && !b->objectName().isEmpty() && b->inherits("QToolButton")) {
                         names += " " + b->objectName().toStdString();
                     }
                 }
             }
-            trace_hook("shown buttons " + step.argument + ":" + names);
+            trace_hook("shown buttons " + step.argument.substr(0, blank) + ":" + names);
         } else if (step.verb == "popup") {
             // The open menu's entries: object name, "=", text; a submenu's after ">".
             QMenu* shown = open_menu();

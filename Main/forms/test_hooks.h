@@ -42,10 +42,12 @@
 //                        with its count ("Test hook: count *: <class>=<n> ...")
 //   note <text>          only logs the step, a mark in the log
 //   keep                 remembers the objects of the design
-//   restore              runs Edit > Undo once when the design's objects are no
-//                        longer those "keep" remembered ("Test hook: restore: undone")
+//   restore              runs Edit > Undo (four times at most) until the design's
+//                        objects are those "keep" remembered ("Test hook: restore: <n> undone")
+//   closemenu            presses Escape in the open menu; nothing when none is open
 //   clearstatus          empties the first panel of the status bar
-//   shownbuttons <name>  logs the tool buttons under that widget that are shown
+//   shownbuttons <name> [direct]  logs the tool buttons under that widget (with
+//                        "direct" its own children only) that are shown
 //                        ("Test hook: shown buttons <name>: <names>")
 //   popup                logs the entries of the open menu ("Test hook: popup: <name>=<text> | ...",
 //                        a submenu's name after ">")
