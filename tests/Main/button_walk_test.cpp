@@ -139,6 +139,12 @@ std::string row_steps(std::size_t n, const std::string& frame, const walk_row& r
     return s;
 }
 
+// The name a page is marked with in the log.
+std::string page_label(const std::string& page)
+{
+    return page.empty() ? "top area" : page;
+}
+
 // ---- Reading the log ----
 
 std::map<std::string, int> counts_of(const std::string& line)
@@ -353,7 +359,7 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("Lighting", "sbLightSet", "", {mid}, "qrv_side_light_set"),
         refusing("Lighting", "sbShelfLight", "miShelfLightFront", {under}, "rounded corner shelves"),
         refusing("Lighting", "sbShelfLight", "miShelfLightMiddle", {under}, "rounded corner shelves"),
-        placing("Lighting", "sbShelfLight", "miShelfLightFront", {at("qrv_quarter_rounded_shelf", 2, 0.5, 0.0, 0.5)},
+        placing("Lighting", "sbShelfLight", "miShelfLightFront", {at("qrv_quarter_rounded_shelf", 2, 0.5, 0.5, 0.5)},
                 "qrv_shelf_light", "",
                 "trigger aTopView; wait 500; " +
                     placed_first(frame, "", "sbQuarterElement", "miWithSides", {floor_near},
@@ -468,7 +474,7 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
     // The first part also compares the shown buttons of each page with the table.
     if (part == 0) {
         for (const auto& [page, container] : frame->pages) {
-            script += page_steps(frame->frame, page) + "note page " + page + "; shownbuttons " + container + "; ";
+            script += page_steps(frame->frame, page) + "note page " + page_label(page) + "; shownbuttons " + container + "; ";
         }
         script += "screenshot " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame->frame + ".png")).string() + "; ";
     }
@@ -483,9 +489,9 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
         for (const auto& [page, container] : frame->pages) {
             const std::string marker = "Test hook: shown buttons " + container.substr(0, container.find(' ')) + ":";
             // The page's line comes after the page's mark.
+            const std::string label = "Test hook: note page " + page_label(page);
             auto mark = std::find_if(log.begin(), log.end(), [&](const std::string& l) {
-                return l.size() >= page.size() + 21 && l.find("Test hook: note page " + page) != std::string::npos &&
-                       l.compare(l.size() - page.size(), page.size(), page) == 0;
+                return l.size() >= label.size() && l.compare(l.size() - label.size(), label.size(), label) == 0;
             });
             EXPECT_NE(mark, log.end()) << page;
             const auto line = std::find_if(mark, log.end(), [&](const std::string& l) { return l.find(marker) != std::string::npos; });
