@@ -4222,7 +4222,8 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     }
 
     // The design's run names a line the catalogue does not hold: it opens,
-    // drawn, with the run and its parts, and the log names the line.
+    // drawn, with the run and its parts, the log names the line, and one
+    // message tells the user what was repaired.
     std::string text = zeltest::read_file(design);
     const std::string line_key = "<interior_info>rundvik</interior_info>";
     const std::size_t at = text.find(line_key);
@@ -4232,10 +4233,23 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     zeltest::write_file(design, text);
     const fs::path unknown_line = artifacts / "vardun22_unknown_line.png";
     fs::remove(unknown_line);
-    script = "wait 2500; design; parts qrv_shelf; " + front_view + "picture render_panel " + unknown_line.string() +
-             "; trigger aExit; wait 500; dialog";
+    script = "await QMessageBox; wait 500; dialog; key Return; await none; wait 1000; design; parts qrv_shelf; " +
+             front_view + "picture render_panel " + unknown_line.string() + "; trigger aExit; wait 500; dialog";
     const run_result unknown = run("'" + design.string() + "'", -1);
     EXPECT_EQ(unknown.status, 0) << unknown.output;
+    const auto told = std::find_if(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(told, unknown.log.end()) << "the repairs are told";
+    EXPECT_NE(told->find("values that were not right were repaired"), std::string::npos) << *told;
+    // The message's lines follow in the log: the file, then what was repaired.
+    std::string message;
+    for (auto l = told + 1; l != unknown.log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        message += *l + "\n";
+    }
+    EXPECT_NE(message.find(design.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- qrv_rundvik_interior "), std::string::npos) << "the source is named once, above: " << message;
+    EXPECT_NE(message.find("no product line \"line_from_elsewhere\""), std::string::npos) << message;
     EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
     EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
         return l.find("no product line \"line_from_elsewhere\"") != std::string::npos;
