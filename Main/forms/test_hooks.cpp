@@ -763,6 +763,12 @@ private:
                            named->objectName().toStdString() + "=" + action->text().toStdString();
             }
             trace_hook(shown ? "popup: " + entries : std::string("no open menu"));
+        } else if (step.verb == "enabled") {
+            // "<path>": whether the widget takes clicks now, and its tool tip.
+            auto* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            trace_hook(!widget ? "no widget " + step.argument
+                               : "enabled " + step.argument + ": " + (widget->isEnabled() ? "yes" : "no") +
+                                     " | " + widget->toolTip().toStdString());
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));

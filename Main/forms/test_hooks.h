@@ -44,6 +44,8 @@
 //   keep                 remembers the objects of the design
 //   restore              runs Edit > Undo (four times at most) until the design's
 //                        objects are those "keep" remembered ("Test hook: restore: <n> undone")
+//   enabled <name>       logs whether that widget takes clicks and its tool tip
+//                        ("Test hook: enabled <name>: yes | <tip>")
 //   closemenu            presses Escape in the open menu; nothing when none is open
 //   clearstatus          empties the first panel of the status bar
 //   shownbuttons <name> [direct]  logs the tool buttons under that widget (with

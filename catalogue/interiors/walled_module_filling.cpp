@@ -488,6 +488,22 @@ void walled_module::clear_filling()
             delete_child(child);
         }
     }
+    // What hangs under or lies on a kept shelf (a rod, a light, a glass top) goes with the filling.
+    for (object* child : get_child_objects()) {
+        if (auto* kept = dynamic_cast<shelf*>(child)) {
+            std::vector<std::string> parts;
+            for (object* part : kept->get_child_objects()) {
+                if (!part->get_flag(FLAG_NO_DELETE)) {
+                    parts.push_back(part->get_id());
+                }
+            }
+            for (const std::string& id : parts) {
+                if (object* part = kept->get_child_object(id)) {
+                    kept->delete_child(part);
+                }
+            }
+        }
+    }
 }
 
 bool walled_module::check_children() const
