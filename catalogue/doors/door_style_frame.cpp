@@ -41,7 +41,7 @@ void bind_bottom_profile(door& d, base_bottom_profile& profile)
     }
 }
 
-void bind_filling(door& d, segmented_filling& f)
+void bind_filling(door& d, filling& f)
 {
     d.set_filling(&f);
 }

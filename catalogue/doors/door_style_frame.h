@@ -18,6 +18,7 @@ namespace zel::doors {
 
 class base_bottom_profile;
 class base_profile;
+class filling;
 class segmented_filling;
 
 // The filling keeps x and y and stands at the left side profile's filling
@@ -29,7 +30,7 @@ void bind_side_profile(door& d, base_profile& profile);
 // In a door system every door of the system takes a copy; a door without
 // parent takes the profile itself.
 void bind_bottom_profile(door& d, base_bottom_profile& profile);
-void bind_filling(door& d, segmented_filling& f);
+void bind_filling(door& d, filling& f);
 // Whether the object takes the visitor as its own class (null: false).
 bool offer_part(object* o, visitor& v);
 // While a door is read: a side that no side profile child stands on takes a
@@ -114,20 +115,21 @@ template <class T> struct binds_div_profile : base_visitor<T>, virtual bound_doo
 
 } // namespace style_visitors
 
-// The door of a style whose parts are its visitors' classes. Style names the
-// door's identifier (door_class_id), type key, line key, the colour group of
-// its door and segments (allowed_colors), its acceptance_visitor and
-// add_visitor (constructed with the door), and new_side_profile(door), the
-// side profile a door read without one takes.
-template <class Style> class style_door : public door
+// The door of a style whose parts are its visitors' classes, on the line's
+// door base Base (the door, or a line's base such as the Tarvel door). Style
+// names the door's identifier (door_class_id), type key, line key, the
+// colour group of its door and segments (allowed_colors), its
+// acceptance_visitor and add_visitor (constructed with the door), and
+// new_side_profile(door), the side profile a door read without one takes.
+template <class Style, class Base = door> class style_door : public Base
 {
 public:
-    explicit style_door(translation_repository* repository) : door(repository) {}
+    explicit style_door(translation_repository* repository) : Base(repository) {}
 
-    // The filling at the left profile's filling depth.
+    // The base's, then the filling at the left profile's filling depth.
     void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override
     {
-        door::on_set_position(old_position, new_position);
+        Base::on_set_position(old_position, new_position);
         keep_filling_at_profile_depth(*this);
     }
     // Only the style's parts are bound; the rest become plain children. Always true.
@@ -140,22 +142,22 @@ public:
     object* do_clone() const override { return new style_door(*this); }
     bool accept(visitor& v, bool go_up) override
     {
-        return visit_as<style_door>(*this, v) || (go_up && door::accept(v, go_up));
+        return visit_as<style_door>(*this, v) || (go_up && Base::accept(v, go_up));
     }
     std::string class_id() const override { return Style::door_class_id; }
     // A side without its profile takes a new one of the style (told), then
-    // the door's reading; the door is laid out again when it took one.
+    // the base's reading; the door is laid out again when it took one.
     void on_xml_read(const version& application, const version& collection) override
     {
-        const bool given = give_missing_side_profiles(*this, m_left_profile_id, m_right_profile_id,
+        const bool given = give_missing_side_profiles(*this, this->m_left_profile_id, this->m_right_profile_id,
                                                       &Style::new_side_profile);
-        door::on_xml_read(application, collection);
+        Base::on_xml_read(application, collection);
         if (given) {
-            update_door();
+            this->update_door();
         }
     }
-    // A divider only when the door's rule and the style's parts both take
-    // it; the style's parts; else the door's rule.
+    // A divider only when the base's rule and the style's parts both take
+    // it; the style's parts; else the base's rule.
     bool accept_object(object* o) override
     {
         if (!o) {
@@ -163,9 +165,9 @@ public:
         }
         typename Style::acceptance_visitor parts;
         if (dynamic_cast<div_profile*>(o)) {
-            return door::accept_object(o) && offer_part(o, parts);
+            return Base::accept_object(o) && offer_part(o, parts);
         }
-        return offer_part(o, parts) || door::accept_object(o);
+        return offer_part(o, parts) || Base::accept_object(o);
     }
     std::string get_type_key() const override { return Style::type_key; }
     std::string get_line_key() const override { return Style::line_key; }

@@ -28,6 +28,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "modelbase/objects/object.h"
@@ -108,6 +109,17 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::gandor::gandor_profile>(zel::qrv_gandor_profile)
         .add<zel::doors::gandor::gandor_profile_none>(zel::qrv_gandor_profile_none)
         .add<zel::doors::gandor_h::door>(zel::qrv_gandor_h_door)
+        .add<zel::doors::tarvel::tarvel_profile>(zel::qrv_tarvel_profile)
+        .add<zel::doors::tarvel::tarvel_std_s_profile>(zel::qrv_tarvel_std_s_profile)
+        .add<zel::doors::tarvel::tarvel_std_d_profile>(zel::qrv_tarvel_std_d_profile)
+        .add<zel::doors::tarvel::tarvel_frameless_s_profile>(zel::qrv_tarvel_frameless_s_profile)
+        .add<zel::doors::tarvel::tarvel_frameless_d_profile>(zel::qrv_tarvel_frameless_d_profile)
+        .add<zel::doors::tarvel::tarvel_bottom_profile>(zel::qrv_tarvel_bottom_profile)
+        .add<zel::doors::tarvel::tarvel_bottom_profile_frameless>(zel::qrv_tarvel_bottom_profile_frameless)
+        .add<zel::doors::tarvel::mid_filling>(zel::qrv_tarvel_mid_filling)
+        .add<zel::doors::tarvel::mid_segment>(zel::qrv_tarvel_mid_segment)
+        .add<zel::doors::tarvel_b::door>(zel::qrv_tarvel_b_door)
+        .add<zel::doors::tarvel_b_frameless::door>(zel::qrv_tarvel_b_frameless_door)
         .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
         .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
         .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)

@@ -17,6 +17,7 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
@@ -709,6 +710,12 @@ void div_profile_tarvel::on_set_position(const vector3<int>& old_position, const
         twin->set_position(new_position);
         if (auto* other = find_parent_segmented_filling(twin)) {
             other->update_layout();
+        }
+    }
+    // The mid filling's divider follows (a design read keeps its own, D-2504).
+    if (!is_reading_from_xml()) {
+        if (tarvel::door* d = find_parent_tarvel_door(this)) {
+            sync_tarvel_mid_div_profile(d, this, old_position, new_position);
         }
     }
 }

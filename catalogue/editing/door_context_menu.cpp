@@ -298,6 +298,7 @@ private:
         across->setData(1);
         add_checked(across, horizontal, !info || s.get_size().y <= limit);
         add_backside_colors(sub, s);
+        add_tarvel_mid_panel(sub, s);
         add_finishes(sub, s, 0, "UIGEN_FRONTSIDE", s.get_color());
         if (s.has_back_color()) {
             add_finishes(sub, s, 1, "UIGEN_BACKSIDE", s.get_back_color());
@@ -305,6 +306,19 @@ private:
             add_finishes(sub, s, 1, "UIGEN_BACKSIDE", {});
         }
         return true;
+    }
+
+    // The mid panel behind a segment of a Tarvel door: checked while it is
+    // listed (asking makes no mid filling).
+    void add_tarvel_mid_panel(QMenu* sub, segment& s)
+    {
+        tarvel::door* d = find_parent_tarvel_door(&s);
+        if (!d || dynamic_cast<tarvel::mid_segment*>(&s)) {
+            return;
+        }
+        const tarvel::mid_segment* panel = find_tarvel_mid_segment_at(d, &s);
+        auto* item = add_entry(sub, s, "UICM_MID_PANEL", &system_cm_dispatcher::toggle_tarvel_mid_panel);
+        add_checked(item, panel && panel->is_listed(), allows_mid_panel(d));
     }
 
     // The colours of a supplementary panel behind the segment, each tagged by

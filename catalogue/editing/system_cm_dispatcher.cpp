@@ -527,6 +527,29 @@ void system_cm_dispatcher::choose_cover_variant(QObject* sender, object* o)
     record_undo(*profile);
 }
 
+void system_cm_dispatcher::toggle_tarvel_mid_panel(QObject*, object* o)
+{
+    auto* s = dynamic_cast<segment*>(o);
+    tarvel::door* d = s ? find_parent_tarvel_door(s) : nullptr;
+    if (!d || dynamic_cast<tarvel::mid_segment*>(s)) {
+        return;
+    }
+    if (tarvel::mid_segment* panel = find_tarvel_mid_segment_at(d, s)) {
+        panel->set_listed(!panel->is_listed());
+        panel->set_need_prim_update();
+    } else if (!find_tarvel_mid_filling(d)) {
+        tarvel::mid_filling* m = add_tarvel_mid_filling(d, true);
+        for (unsigned i = 0; m && i < m->get_segment_count(); ++i) {
+            m->get_segment(i)->set_listed(false);
+        }
+        if (tarvel::mid_segment* panel = find_tarvel_mid_segment_at(d, s)) {
+            panel->set_listed(true);
+            panel->set_need_prim_update();
+        }
+    }
+    record_undo(*s);
+}
+
 void system_cm_dispatcher::set_tube_block_color(QObject* sender, object* o)
 {
     std::string id;

@@ -130,6 +130,10 @@ public:
     // female): the facing profile takes the partner, the profile keeps the
     // variant as chosen by hand; one undo step.
     void choose_cover_variant(QObject* sender, object* o);
+    // The mid panel behind a segment of a Tarvel door shown (listed) or
+    // hidden; a door without a mid filling gets one showing only that panel;
+    // one undo step.
+    void toggle_tarvel_mid_panel(QObject* sender, object* o);
     // The colour id in the item's text.
     void set_tube_block_color(QObject* sender, object* o);
     void delete_rail_attachment(QObject* sender, object* o);

@@ -383,7 +383,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
 {
     static const data table = [] {
         data d;
-        d.door_types = {{"UITAB_ROLLING", "tarvel_b_frameless"}, {"UITAB_HANGING", "tarvel_h_frameless"}};
+        d.door_types = {{"UITAB_ROLLING", "tarvel_frameless_b"}, {"UITAB_HANGING", "tarvel_frameless_h"}};
         d.end_side_boards = end_side_boards;
         d.lists = {panel_list(panel_colors({"CLEAF_PG1", "CLEAF_PG2", "SIBU_ALL", "GELAAGD_GLAS_BLANK",
                                             "GELAAGD_GLAS_MAT_WIT", "GLAS_BLANK_GEHARD_R040", "GLAS_PARSOL",
@@ -395,7 +395,8 @@ const door_line_frame_data& tarvel_frameless_frame_data()
         d.controls = {{"sbCloser", once(new_part<zel::doors::tarvel::tarvel_closing_post>), true, "CP"},
                       {"sbDecor", decor, false, "DP"},
                       {"sbBlende", blende, false, "BL"},
-                      {"sbSegment", command(zel::doors::start_add_div_profile_std), false, "DV"},
+                      // The Tarvel doors take the Tarvel divider (D-2506).
+                      {"sbSegment", command(zel::doors::start_add_div_profile_tarvel), true, "DV"},
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"},
@@ -411,15 +412,15 @@ const door_line_frame_data& tarvel_frameless_frame_data()
         }
         d.menu_items.push_back({"pmDoorVariants", "miSingleSided", "_Single Sided",
                                 [](door_catalogue_frame& frame, QObject*) {
-                                    set_profile_kind("tarvel_b_frameless", 3);
-                                    set_profile_kind("tarvel_h_frameless", 3);
+                                    set_profile_kind("tarvel_frameless_b", 3);
+                                    set_profile_kind("tarvel_frameless_h", 3);
                                     frame.frDoors1->sbDoorMeasureClick();
                                 },
                                 true});
         d.menu_items.push_back({"pmDoorVariants", "miDoubleSided", "_Double Sided",
                                 [](door_catalogue_frame& frame, QObject*) {
-                                    set_profile_kind("tarvel_b_frameless", 4);
-                                    set_profile_kind("tarvel_h_frameless", 4);
+                                    set_profile_kind("tarvel_frameless_b", 4);
+                                    set_profile_kind("tarvel_frameless_h", 4);
                                     frame.frDoors1->sbDoorMeasureClick();
                                 },
                                 true});
@@ -427,6 +428,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {{"tsGripColors", "UITAB_COLORS", "UITAB_GRIPS"},
                        {"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
                        {"sbGrip", "UITAB_GRIPS", nullptr},
+                       {"sbSegment", "ODN_DIVPROFILE_STD", nullptr},
                        {"lWallAttachments", "UISMF_ATTACHMENT", nullptr},
                        {"miSingleSided", "GT_SINGLE_SIDED", nullptr},
                        {"miDoubleSided", "GT_DOUBLE_SIDED", nullptr},
@@ -1044,8 +1046,8 @@ void door_catalogue_frame::frDoors1sbDoorMeasureClick()
             variants->exec(frDoors1->sbDoorMeasure->mapToGlobal(QPoint(0, 0)));
             QObject::disconnect(noted);
         }
-        set_profile_kind("tarvel_b_frameless", 3);
-        set_profile_kind("tarvel_h_frameless", 3);
+        set_profile_kind("tarvel_frameless_b", 3);
+        set_profile_kind("tarvel_frameless_h", 3);
         frDoors1->sbDoorMeasureClick();
         for (const data::menu_item& item : m_data.menu_items) {
             if (chosen && chosen->objectName() == item.name && item.run) {

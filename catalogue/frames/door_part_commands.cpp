@@ -166,6 +166,11 @@ void start_add_div_profile_dornik()
     place_with_width<div_profile_dornik>(15000);
 }
 
+void start_add_div_profile_tarvel()
+{
+    place_with_width<div_profile_tarvel>(15000);
+}
+
 void start_add_caravo_h_divider(int position)
 {
     place_caravo_divider<caravo::caravo_straight_h_div_profile_main>(position, false);

@@ -29,6 +29,8 @@ void start_add_div_profile_lumo_vertical();
 void start_add_div_profile_adaptive();
 void start_add_div_profile_gandor();
 void start_add_div_profile_dornik();
+// The Tarvel divider, 1500 mm wide (the Tarvel frameless frame's divider button, D-2506).
+void start_add_div_profile_tarvel();
 // The Caravo main dividers; position: 1 bottom front, 2 top front (the
 // horizontal one), 3 left front, 4 right front (the vertical ones); a code
 // outside the divider's own pair leaves its default. Horizontal 1500 mm wide,

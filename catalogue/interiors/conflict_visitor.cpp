@@ -232,8 +232,12 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     // A cover on a door's profile meets nothing of its own door system but
     // the older covers it replaces: it seals against the neighbour door and
     // stands under the rail's blende (D-1190).
+    // A closing post stands in the lane of the door at its frame's end, and
+    // the frame fits its doors between the posts: it meets nothing of its
+    // own door system (D-2511).
     const object* cover_system = nullptr;
-    if (const sized_object* placed = v.get_placed_object(); dynamic_cast<const doors::cover*>(placed)) {
+    if (const sized_object* placed = v.get_placed_object();
+        dynamic_cast<const doors::cover*>(placed) || dynamic_cast<const doors::closing_post*>(placed)) {
         for (const object* up = reference ? reference : placed->get_parent(); up && !cover_system; up = up->get_parent()) {
             if (dynamic_cast<const doors::system*>(up)) {
                 cover_system = up;
@@ -242,7 +246,8 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     }
     for (sized_object* o : listed) {
         const sized_object* placed = v.get_placed_object();
-        if (cover_system && is_part_of(cover_system, o) && !dynamic_cast<const doors::cover*>(o)) {
+        if (cover_system && is_part_of(cover_system, o) &&
+            (!dynamic_cast<const doors::cover*>(o) || !dynamic_cast<const doors::cover*>(placed))) {
             continue;
         }
         // The placed object neither meets its own parts nor what holds it

@@ -164,7 +164,12 @@ void cm_delete_dr_visitor::visit(doors::div_profile_tarvel& profile)
     if (doors::div_profile* twin = profile.get_twin()) {
         twin->get_parent()->delete_child(twin);
     }
+    doors::tarvel::door* d = doors::find_parent_tarvel_door(&profile);
     own->delete_child(&profile);
+    // The mid filling keeps the division of the door's filling.
+    if (d && doors::find_tarvel_mid_filling(d)) {
+        doors::resync_tarvel_mid_filling(d);
+    }
     finish(space);
 }
 
@@ -272,10 +277,14 @@ void cm_remove_all_segmentation(QObject*, object* o)
         return;
     }
     object_space* space = profile->get_object_space();
+    doors::tarvel::door* d = doors::find_parent_tarvel_door(profile);
     if (auto* own = dynamic_cast<doors::segmented_filling*>(profile->get_parent())) {
         for (unsigned i = own->get_div_profile_count(); i-- > 0;) {
             own->delete_child(own->get_div_profile(i));
         }
+    }
+    if (d && doors::find_tarvel_mid_filling(d)) {
+        doors::resync_tarvel_mid_filling(d);
     }
     finish(space);
 }

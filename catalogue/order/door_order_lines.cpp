@@ -426,7 +426,13 @@ util::price add_segment_line(zel::doors::segment& segment, article_entry& parent
     const bool listed = segment.is_listed();
     const int priced = article_entry::flag_never_merge | article_entry::flag_no_quantity | article_entry::flag_no_depth;
     refcount_ptr<article_entry> entry;
-    if (current_order_settings.segment_price_method) {
+    if (!listed) {
+        // A panel that is not listed (a Tarvel mid panel switched off) is not
+        // ordered: its line shows it, without code or price (D-2509).
+        entry = tree->make_entry(&segment, priced | article_entry::flag_no_price, true);
+        entry->set_article_code("");
+        entry->set_price(util::price(util::decimal()));
+    } else if (current_order_settings.segment_price_method) {
         entry = tree->make_entry(&segment, priced, true);
         entry->set_price(get_proportional_segment_price(segment, {}));
         if (rule) {
@@ -1098,7 +1104,10 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
             entry->add_child(tree->make_entry(divider, 0, true));
         }
     }
-    const bool own_dividers = is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging) ||
+    // Every Tarvel door lists its dividers itself (the frameless lines too,
+    // D-2508), as the Caravo line does.
+    const bool own_dividers = dynamic_cast<zel::doors::tarvel::door*>(door) != nullptr ||
+                              is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging) ||
                               is_line(info, zel::doors::caravo_rolling);
     if (filling->get_segment_count() >= 2 && !own_dividers) {
         for (zel::doors::div_profile* divider : zel::doors::collect_div_profiles(filling)) {

@@ -6344,3 +6344,164 @@ TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheA
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A Tarvel frameless system as a user makes it, in the 3500 mm room: on the
+// Tarvel frameless tab of the sliding doors' page the measuring button's
+// variants menu, double-sided, then two clicks at the left and right wall
+// and the wizard's OK draw a system of Tarvel doors; the closing-post button
+// and a click near each end of the system in the plan put a post at each
+// end; in the front view the divider button and a click on the first door
+// divide it; the segment menu of the second door shows its mid panel; the
+// first door's menu makes its right cover male. The order list export and
+// the order printed to a PDF file hold the Tarvel lines (the segments, the
+// mid panel, the divider, the posts) at the seed's prices; saved, opened and
+// saved again, the design is the same. Pictures of the plan, the front view,
+// the cover menu and the printed page are kept under the build folder.
+TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "tarvel";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "tarvel_plan.png";
+    const fs::path front = artifacts / "tarvel_front.png";
+    const fs::path list = artifacts / "tarvel_order_list.xml";
+    const fs::path pdf = home / "tarvel_order.pdf";
+    for (const fs::path& p : {plan, front, list, artifacts / "tarvel_cover_menu.png", artifacts / "tarvel_mid_menu.png",
+                              artifacts / "tarvel_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "tarvel.xml";
+    const fs::path again = dir.path() / "tarvel_again.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the system along y 285; the front view of the system
+    // 3500 mm from x 296 to 923, 2500 mm from y 50 to 498.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frTarvelFramelessDoors1; wait 800; click frTarvelFramelessDoors1/frDoors1/sbDoorMeasure; "
+             "wait 500; popup; item miDoubleSided; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
+             "click frTarvelFramelessDoors1/sbCloser; wait 500; moveto render_panel 405 285; wait 300; "
+             "moveto render_panel 406 285; wait 300; clickat render_panel 406 285; wait 800; "
+             "click frTarvelFramelessDoors1/sbCloser; wait 500; moveto render_panel 815 285; wait 300; "
+             "moveto render_panel 814 285; wait 300; clickat render_panel 814 285; wait 800; "
+             "parts qrv_tarvel_closing_post; picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; "
+             "click frTarvelFramelessDoors1/sbSegment; wait 500; moveto render_panel 380 250; wait 300; "
+             "moveto render_panel 381 250; wait 300; clickat render_panel 381 250; wait 800; "
+             "rclickat render_panel 600 300; wait 800; "
+             "parts qrv_div_profile_tarvel; parts qrv_mid_div_profile_tarvel; "
+             "rclickat render_panel 530 300; wait 800; item menu_qrv_segment; wait 500; popup; "
+             "screen tarvel_mid_menu; item UICM_MID_PANEL; wait 800; "
+             "rclickat render_panel 380 350; wait 800; item menu_qrv_tarvel_b_frameless_door; wait 500; "
+             "item UICM_COVER_GT_RIGHT; wait 500; popup; screen tarvel_cover_menu; item ODN_COVER_MALE; wait 800; "
+             "picture render_panel " + front.string() + "; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string post = "Test hook: part: qrv_tarvel_closing_post at height 0 size 450,24550,380";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: popup: miSingleSided=Single-sided | miDoubleSided=Double-sided",
+                          "Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,", post, post,
+                          "Test hook: picture saved: " + plan.string(),
+                          "Test hook: part: qrv_div_profile_tarvel at height ",
+                          "Test hook: part: qrv_mid_div_profile_tarvel at height ",
+                          "Test hook: popup: >UICM_MATERIAL_DIRECTION=Material direction | UICM_MID_PANEL=Mid panel",
+                          "Test hook: popup: ODN_COVER_NORMAL=Normal | ODN_COVER_MALE=Male | ODN_COVER_FEMALE=Female",
+                          "Test hook: item ODN_COVER_MALE", "Test hook: picture saved: " + front.string(),
+                          "Test hook: trigger miExportOrderlist", "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The order list: the posts, the segments, the mid panel and the divider at the seed's prices.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::string>> posts = rows_with("|DP-TV-CP|");
+    ASSERT_EQ(posts.size(), 1u) << all;
+    ASSERT_EQ(posts[0].size(), 9u) << all;
+    EXPECT_EQ(posts[0][1], "   2 ") << "both posts on one line: " << all;
+    EXPECT_EQ(posts[0][7], amount(seed_selling_price("DP-TV-CP"))) << all;
+    const std::vector<std::vector<std::string>> segments = rows_with("|DS-TF-");
+    EXPECT_GE(segments.size(), 2u) << "the divided door's two segments at least: " << all;
+    for (const std::vector<std::string>& segment : segments) {
+        ASSERT_EQ(segment.size(), 9u) << all;
+        EXPECT_NE(segment[4].find("Segment"), std::string::npos) << all;
+        EXPECT_NE(segment[7], "") << all;
+    }
+    const std::vector<std::vector<std::string>> mid = rows_with("|MP-TV|");
+    ASSERT_EQ(mid.size(), 1u) << "the one mid panel shown: " << all;
+    EXPECT_NE(mid[0][4].find("Mid panel"), std::string::npos) << all;
+    EXPECT_EQ(mid[0][7], amount(seed_selling_price("MP-TV"))) << "the whole mid filling of an undivided door: " << all;
+    const std::vector<std::vector<std::string>> dividers = rows_with("|DIV-TRV-S|");
+    ASSERT_EQ(dividers.size(), 1u) << "the divider once, single-sided (only the front is divided): " << all;
+    EXPECT_NE(dividers[0][4].find("Divider profile (Single-sided)"), std::string::npos) << all;
+    EXPECT_EQ(dividers[0][7], amount(seed_selling_price("DIV-TRV-S"))) << all;
+    EXPECT_NE(xml.find("left: Male / right: Male"), std::string::npos) << "the first door's covers: " << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The printed order holds the same lines.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"DP-TV-CP Closing post", "MP-TV Mid panel, height:", "DIV-TRV-S Divider profile (Single-sided)",
+                              "left: Male / right: Male"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "tarvel_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "tarvel_order_page-1.png"));
+
+    // The file: the doors, both posts, the divider with the mid filling's,
+    // the cover chosen by hand; opened and saved again, the same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_tarvel_b_frameless_door>", "<qrv_tarvel_frameless_d_profile>", "<qrv_tarvel_mid_filling>",
+                             "<qrv_div_profile_tarvel>", "<qrv_mid_div_profile_tarvel>", "<manual_profile_setting>1<",
+                             "<factory_id>tarvel_frameless_b</factory_id>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    std::size_t post_count = 0;
+    for (std::size_t at = saved.find("<qrv_tarvel_closing_post>"); at != std::string::npos;
+         at = saved.find("<qrv_tarvel_closing_post>", at + 1)) {
+        ++post_count;
+    }
+    EXPECT_EQ(post_count, 2u);
+    script = "wait 2500; design; parts qrv_tarvel_closing_post; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {post, post, "Test hook: trigger aSaveAs"}), "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, artifacts / "tarvel_cover_menu.png", artifacts / "tarvel_mid_menu.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test

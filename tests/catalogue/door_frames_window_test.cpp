@@ -9,6 +9,7 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
@@ -648,8 +649,8 @@ TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
 TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabled)
 {
     start_hosted();
-    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frTarvelFramelessDoors1, &TfFrameCats::frLumoDoors1,
-                                                  &TfFrameCats::frCaravoDoors1, &TfFrameCats::frQuellinDoors1}) {
+    for (catalogue_frame* TfFrameCats::*member :
+         {&TfFrameCats::frLumoDoors1, &TfFrameCats::frCaravoDoors1, &TfFrameCats::frQuellinDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->objectName().toStdString());
@@ -661,6 +662,32 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
         EXPECT_FALSE(f->frDoors1->sbExtraDoor->isEnabled());
         EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
     }
+}
+
+// The Tarvel frameless frame with the plug-in's own door factories: its
+// bottom-rolling door type is the filed frameless style (the top-hung one is
+// not built), offered with one to three rails, and it measures.
+TEST_F(door_frames, the_tarvel_frameless_frame_measures_with_the_filed_bottom_rolling_style)
+{
+    start_hosted();
+    door_catalogue_frame* tarvel = frame(&TfFrameCats::frTarvelFramelessDoors1);
+    ASSERT_NE(tarvel, nullptr);
+    tarvel->translate();
+    tarvel->init_gui();
+    EXPECT_EQ(tarvel->frDoors1->cmbDoorType->count(), 1);
+    EXPECT_EQ(tarvel->frDoors1->get_factory(), &zel::doors::tarvel_b_frameless::d_factory::instance());
+    EXPECT_EQ(tarvel->frDoors1->get_rail_counts(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(tarvel->frDoors1->sbDoorMeasure->isEnabled());
+    EXPECT_TRUE(tarvel->frDoors1->sbExtraDoor->isEnabled());
+    // The divider button places the Tarvel divider.
+    QToolButton* divider = tarvel->control("sbSegment");
+    ASSERT_NE(divider, nullptr);
+    EXPECT_FALSE(divider->isHidden());
+    divider->click();
+    add_object_mousehandler& add_tool = add_object_mousehandler::instance();
+    ASSERT_NE(add_tool.get_object(), nullptr);
+    EXPECT_EQ(add_tool.get_object()->class_id(), "qrv_div_profile_tarvel");
+    EXPECT_EQ(add_tool.get_object()->get_width(), 15000);
 }
 
 TEST_F(door_frames, a_line_offers_the_rails_counts_within_its_range_and_prefers_its_default)
@@ -719,8 +746,8 @@ TEST_F(door_frames, the_extra_door_the_damper_and_the_locks_buttons_install_thei
 // double-sided ones when they are chosen.
 TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again_with_the_chosen_variant)
 {
-    line_type rolling{"tarvel_b_frameless", "qrv_ostrel_rolling"};
-    line_type hanging{"tarvel_h_frameless", "qrv_ostrel_rolling"};
+    line_type rolling{"tarvel_frameless_b", "qrv_ostrel_rolling"};
+    line_type hanging{"tarvel_frameless_h", "qrv_ostrel_rolling"};
     start_hosted();
     zel::doors::door_factory_registry::instance().add(&rolling);
     zel::doors::door_factory_registry::instance().add(&hanging);

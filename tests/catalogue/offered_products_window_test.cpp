@@ -73,6 +73,9 @@ struct offered_products : catalogue
                 accessories->sbCancel->click();
             } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->reject();
+            } else if (QWidget* popup = QApplication::activePopupWidget()) {
+                // A menu the button runs itself (the Tarvel frameless door variants).
+                popup->close();
             }
         });
         closer.start(0);

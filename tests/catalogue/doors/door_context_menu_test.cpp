@@ -26,6 +26,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/door_context_menu.h"
@@ -910,10 +911,13 @@ TEST_F(door_context_menu, aTarvelDoorChoosesTheCoverVariantOfEachProfileInOneUnd
         {"UICM_COVER_GT_LEFT", "ODN_COVER_NORMAL", true, true},
         {"UICM_COVER_GT_LEFT", "ODN_COVER_MALE", false, false},  // no door left of it
         {"UICM_COVER_GT_LEFT", "ODN_COVER_FEMALE", false, false},
-        {"UICM_COVER_GT_RIGHT", "ODN_COVER_NORMAL", true, true},
-        {"UICM_COVER_GT_RIGHT", "ODN_COVER_MALE", true, false},  // the second door on its track
-        {"UICM_COVER_GT_RIGHT", "ODN_COVER_FEMALE", true, false},
+        // The second door on its track: the door paired the facing profiles
+        // when it moved onto that track (right female, facing male).
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_NORMAL", true, false},
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_MALE", true, false},
+        {"UICM_COVER_GT_RIGHT", "ODN_COVER_FEMALE", true, true},
     };
+    EXPECT_EQ(facing->get_profile_variant(), tarvel::profile_variant_male);
     for (const auto& r : shown) {
         quorvane::TMenuItemEx* item = variant_item(r.side, r.key);
         ASSERT_NE(item, nullptr) << r.side << " " << r.key;
@@ -1239,6 +1243,76 @@ TEST_F(door_context_menu, theCatalogueMenusSystemDeleteTakesItsWallAttachmentsIn
     snapshots = 0;
     item("UIGEN_DELETE")->Click();
     EXPECT_TRUE(space.get_objects().empty()) << "no attachment is left behind";
+    EXPECT_EQ(snapshots, 1);
+}
+
+} // namespace catalogue_doors_door_context_menu_test
+
+namespace catalogue_doors_door_context_menu_test {
+
+// The real Tarvel frameless doors: a segment's "UICM_MID_PANEL" is checked
+// while the mid panel behind it is listed and switches it, one undo step
+// each time; a door whose mid filling went gets one again that shows only
+// that panel; building the menu makes no mid filling. The door's cover menu
+// chooses the variant of its profile, the facing profile taking the partner.
+TEST_F(door_context_menu, aTarvelSegmentSwitchesItsMidPanelAndATarvelDoorItsCover)
+{
+    door_factory& style = tarvel_b_frameless::d_factory::instance();
+    style.set_profile_kind(3);
+    door_system* s = add_system(line_id(tarvel_frameless_rolling), 2, 16000, &style);
+    style.set_profile_kind(0);
+    door& first = *group_of(s)->get_door(0);
+    auto* d = dynamic_cast<tarvel::door*>(&first);
+    ASSERT_NE(d, nullptr);
+    segment* front = dynamic_cast<segmented_filling*>(first.get_filling())->get_segment(0);
+    segmented_filling* mid = find_tarvel_mid_filling(d);
+    ASSERT_NE(mid, nullptr);
+    segment* panel = mid->get_segment(0);
+    ASSERT_FALSE(panel->is_listed());
+
+    for (bool listed : {true, false}) {
+        SCOPED_TRACE(listed);
+        const entries names = menu_of(*front, *front);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "UICM_MID_PANEL"), 1) << ::testing::PrintToString(names);
+        quorvane::TMenuItemEx* entry = item("UICM_MID_PANEL");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_EQ(entry->isChecked(), !listed);
+        snapshots = 0;
+        entry->trigger();
+        EXPECT_EQ(panel->is_listed(), listed);
+        EXPECT_EQ(snapshots, 1);
+    }
+
+    delete_tarvel_mid_fillings(d);
+    ASSERT_EQ(find_tarvel_mid_filling(d), nullptr);
+    menu_of(*front, *front);
+    EXPECT_EQ(find_tarvel_mid_filling(d), nullptr) << "the menu made no mid filling";
+    ASSERT_NE(item("UICM_MID_PANEL"), nullptr);
+    EXPECT_FALSE(item("UICM_MID_PANEL")->isChecked());
+    item("UICM_MID_PANEL")->trigger();
+    segmented_filling* made = find_tarvel_mid_filling(d);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->get_segment(0)->is_listed()) << "the panel behind the segment shown";
+
+    // The second door moves onto the first one's track: the facing profiles pair.
+    door& second = *group_of(s)->get_door(1);
+    second.set_track_index(first.get_track_index());
+    auto* right = dynamic_cast<tarvel::tarvel_profile*>(first.get_side_profile(true));
+    auto* facing = dynamic_cast<tarvel::tarvel_profile*>(second.get_side_profile(false));
+    ASSERT_TRUE(right && facing);
+    EXPECT_EQ(right->get_profile_variant(), tarvel::profile_variant_female);
+    menu_of(first, first);
+    QMenu* covers = menu->findChild<QMenu*>("UICM_COVER_GT_RIGHT");
+    ASSERT_NE(covers, nullptr);
+    auto* male = covers->findChild<quorvane::TMenuItemEx*>("ODN_COVER_MALE");
+    ASSERT_NE(male, nullptr);
+    EXPECT_TRUE(male->isEnabled());
+    snapshots = 0;
+    male->trigger();
+    EXPECT_EQ(right->get_profile_variant(), tarvel::profile_variant_male);
+    EXPECT_EQ(facing->get_profile_variant(), tarvel::profile_variant_female);
+    EXPECT_TRUE(right->is_manual_profile_setting());
     EXPECT_EQ(snapshots, 1);
 }
 

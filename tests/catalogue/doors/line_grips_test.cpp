@@ -40,6 +40,9 @@ public:
     {
         return side == 0 && finish_segment && height >= segment_from ? finish_segment : nullptr;
     }
+    // The Tarvel door's own face rule has a test of its own.
+    bool grip_side_allowed(int side) const override { return side == 0 || back_allowed; }
+    bool back_allowed = true;
     int divider_side = -1;
     int divider_y = 0;
     int segment_from = 0;

@@ -3,6 +3,7 @@
 #include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
@@ -111,6 +112,40 @@ TEST_F(ConflictLoop, TheLoopPassesOverTheGhostThePartAndTheReferenceWithWhatHold
     v.set_placing_box(&ghost);
     EXPECT_FALSE(zel::run_conflict_loop(v, {&beside}, [&](const sized_object* o) { return o == &beside; }))
         << "a caller's own skip";
+}
+
+// A closing post placed into a frame stands in the lane of the door at the
+// frame's end: nothing of its own door system is in its way (its doors, their
+// parts, the system's attachments), a door of another system is.
+TEST_F(ConflictLoop, AClosingPostMeetsNothingOfItsOwnDoorSystem)
+{
+    catalogue_doubles::door_system_fixture own = catalogue_doubles::make_door_system({10000, 10000});
+    catalogue_doubles::door_system_fixture other = catalogue_doubles::make_door_system({10000});
+    auto* profile = new catalogue_doubles::base_profile_double(nullptr);
+    own.doors[0]->add_child_object(profile);
+    zel::doors::tarvel::tarvel_closing_post post(nullptr);
+    zel::placebox ghost(nullptr);
+    ghost.set_master(&post);
+    ghost.set_reference(own.frame);
+    const struct
+    {
+        const char* what;
+        sized_object* listed;
+        bool conflict;
+    } cases[] = {
+        {"its frame's first door", own.doors[0], false},
+        {"a part of that door", profile, false},
+        {"its frame's last door", own.doors[1], false},
+        {"a door of another system", other.doors[0], true},
+    };
+    for (const auto& c : cases) {
+        zel::conflict_visitor v;
+        v.set_placed_object(&post);
+        v.set_placing_box(&ghost);
+        EXPECT_EQ(zel::run_conflict_loop(v, {c.listed}), c.conflict) << c.what;
+    }
+    delete own.system;
+    delete other.system;
 }
 
 TEST_F(ConflictLoop, ATestStopsAtTheFirstConflictAndAResolvePassVisitsEveryObject)

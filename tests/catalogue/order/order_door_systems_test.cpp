@@ -25,6 +25,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/model/find_descendants.h"
@@ -1150,6 +1151,15 @@ struct door_order_tarvel : door_order
         divider->set_position(vector3<int>(0, centre - filling_y - 100, 0));
         return divider;
     }
+    // The Tarvel door's own mid filling (its door lays it out), its first panel listed.
+    static doors::segmented_filling* tarvel_mid(doors::door& d)
+    {
+        doors::segmented_filling* m = doors::get_tarvel_mid_filling(dynamic_cast<doors::tarvel::door*>(&d));
+        if (m && m->get_segment_count() > 0) {
+            m->get_segment(0)->set_listed(true);
+        }
+        return m;
+    }
     static doors::segmented_filling* mid(doors::door& d, const char* id, bool listed)
     {
         auto* m = new mid_filling(id);
@@ -1181,7 +1191,8 @@ TEST_F(door_order_tarvel, a_tarvel_door_tells_its_cover_variants_and_lists_segme
     divide(filling, 12000);
     segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
     filling.get_segment(1)->set_color(colour("COL_G002_GELAKT_ZWART"));
-    mid(d, "qrv_tarvel_mid_filling", true)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+    tarvel_mid(d)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+    const std::size_t fillings = zel::find_descendants<doors::segmented_filling>(&d).size();
 
     const door_lines lines = list_door(&d, system);
     ASSERT_TRUE(lines.door);
@@ -1213,7 +1224,7 @@ TEST_F(door_order_tarvel, a_tarvel_door_tells_its_cover_variants_and_lists_segme
         divider = divider || (row.rfind("DIV-TRV-S|", 0) == 0 && row.find(" (Single-sided)|1|12") != std::string::npos);
     }
     EXPECT_TRUE(divider) << ::testing::PrintToString(lines.children);
-    EXPECT_EQ(zel::find_descendants<doors::segmented_filling>(&d).size(), 2u) << "no mid filling made";
+    EXPECT_EQ(zel::find_descendants<doors::segmented_filling>(&d).size(), fillings) << "no mid filling made";
 }
 
 // The Tarvel dividers of a double filling: as many in front as at the back
@@ -1601,7 +1612,7 @@ TEST_F(door_order_tarvel, a_top_hung_tarvel_system_is_listed_in_its_own_table)
             f.get_segment(k)->set_color(colour(k == 0 ? "COL_G001_GELAKT_WIT" : "COL_G002_GELAKT_ZWART"));
         }
     }
-    mid(d, "qrv_tarvel_mid_filling", true)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+    tarvel_mid(d)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
     EXPECT_EQ(systems_block(), R"(title: Sliding-door systems
 line:  
 table noheader
@@ -1609,7 +1620,7 @@ table noheader
  |Opening width|2000 mm (0/0/0)|Opening height|2400 mm (0/0/0)|
  |System type|Top-hung|||
  |Number of doors|2|Number of overlaps|1|
- |Overlap|30 mm|Profile type|test_tarvel_profile|
+ |Overlap|30 mm|Profile type|Tarvel framed profile Single-sided|
 line:  
 table
  |1.A|   2 |CR-2|F001|Ceiling rail|Z003|2000  x   46  x   96 |    34.00|    68.00|
@@ -1618,14 +1629,14 @@ table
  |||||left: Male / right: Normal|||||
  |4.A||||Segment 1, height: 111.|G002| 995  x 1110 |||
  |5.A||||Segment 2, height: 120.|G001| 995  x 1200 |||
- |6.A|   1 |QV-61000||Extra charge test_tarvel_profile Top-hung|||   120.00|   120.00|
- |7.A||||Segment 1, height: 231.|G003| 853  x 2310 |||
+ |6.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
+ |7.A||||Mid panel, height: 231.|G003| 853  x 2310 |||
  |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
  |9.A|||| |||||
  |10.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
  |||||left: Normal / right: Normal|||||
  |11.A||||Segment 1, height: 231.|G001| 995  x 2310 |||
- |12.A|   1 |QV-61000||Extra charge test_tarvel_profile Top-hung|||   120.00|   120.00|
+ |12.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
  |13.A|||| |||||
  |14.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
  |15.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
@@ -1717,3 +1728,85 @@ TEST_F(door_order_unpriced_divider, a_divider_without_price_stays_on_request_and
 
 } // namespace catalogue_order_door_systems_test
 } // namespace qrvtest
+
+namespace qrvtest::catalogue_order_door_systems_test {
+
+// Doors of the real Tarvel frameless style with single-sided profiles.
+struct door_order_tarvel_style : door_order
+{
+    doors::door_factory& door_style() override
+    {
+        doors::tarvel_b_frameless::d_factory::instance().set_profile_kind(3);
+        return doors::tarvel_b_frameless::d_factory::instance();
+    }
+    void TearDown() override
+    {
+        doors::tarvel_b_frameless::d_factory::instance().set_profile_kind(0);
+        door_order::TearDown();
+    }
+};
+
+// Building the order document reads the Tarvel doors' mid fillings and
+// makes none: a design whose door lost its mid filling is the same design
+// after the document was built, and so is one whose mid panel is listed.
+TEST_F(door_order_tarvel_style, building_the_order_document_adds_no_object_to_the_design)
+{
+    add_system("qrv_tarvel_frameless_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* first = dynamic_cast<doors::tarvel::door*>(group->get_door(0));
+    auto* second = dynamic_cast<doors::tarvel::door*>(group->get_door(1));
+    ASSERT_TRUE(first && second);
+    doors::delete_tarvel_mid_fillings(first);
+    ASSERT_EQ(doors::find_tarvel_mid_filling(first), nullptr);
+    doors::segmented_filling* mid = doors::find_tarvel_mid_filling(second);
+    ASSERT_NE(mid, nullptr);
+    mid->get_segment(0)->set_listed(true);
+    xml::tag before;
+    space.write_to_xml(before);
+    std::ostringstream text_before;
+    before.write_to_stream(text_before);
+
+    const std::string document = systems_block();
+    EXPECT_NE(document.find("Mid panel"), std::string::npos) << document;
+    xml::tag after;
+    space.write_to_xml(after);
+    std::ostringstream text_after;
+    after.write_to_stream(text_after);
+    EXPECT_EQ(text_after.str(), text_before.str());
+    EXPECT_EQ(doors::find_tarvel_mid_filling(first), nullptr) << "no mid filling made for the order";
+}
+
+// A frameless Tarvel door lists its Tarvel divider once, by the Tarvel rule,
+// its segments by the line's code and its listed mid panels by theirs.
+TEST_F(door_order_tarvel_style, a_frameless_tarvel_door_lists_its_divider_once_and_prices_its_panels)
+{
+    add_system("qrv_tarvel_frameless_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(1);
+    auto* divider = new doors::div_profile_tarvel(&catalogue_translations);
+    divider->set_width(15000);
+    divider->set_position(vector3<int>(0, 12000, 0));
+    ASSERT_TRUE(d.add_object(divider));
+    doors::segmented_filling* mid = doors::find_tarvel_mid_filling(&d);
+    ASSERT_NE(mid, nullptr);
+    ASSERT_EQ(mid->get_segment_count(), 2u) << "the mid filling follows the division";
+    mid->get_segment(1)->set_listed(true);
+    const door_lines lines = list_door(&d, system);
+    int dividers = 0;
+    int mid_panels = 0;
+    int segments = 0;
+    for (const std::string& row : lines.children) {
+        dividers += row.find("Divider profile") != std::string::npos ? 1 : 0;
+        mid_panels += row.rfind("MP-TV|", 0) == 0 ? 1 : 0;
+        if (row.find("|----|") != std::string::npos) {
+            EXPECT_EQ(row, "|----|1|0") << "a mid panel that is not listed is not ordered";
+        }
+        segments += row.rfind("DS-TF-24-PN|", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(row.find("on request"), std::string::npos) << row;
+    }
+    EXPECT_EQ(dividers, 1) << ::testing::PrintToString(lines.children);
+    EXPECT_EQ(mid_panels, 1) << ::testing::PrintToString(lines.children);
+    EXPECT_EQ(segments, 2) << ::testing::PrintToString(lines.children);
+}
+
+} // namespace qrvtest::catalogue_order_door_systems_test

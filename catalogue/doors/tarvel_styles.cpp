@@ -1,0 +1,225 @@
+// The bottom-rolling Tarvel door styles: factories, doors and their rings.
+#include "catalogue/doors/tarvel_styles.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/part_base/interior_util.h"
+#include "modelbase/colors/color_repository.h"
+
+namespace doors_tarvel_styles {
+
+// A one-segment filling whose filling and segment are 80 deep.
+zel::doors::segmented_filling* face_filling()
+{
+    zel::doors::segmented_filling* f = zel::doors::one_segment_filling();
+    f->set_depth(80);
+    if (f->get_segment_count() > 0) {
+        f->get_segment(0)->set_depth(80);
+    }
+    return f;
+}
+
+// The closed path of a frame ring round a door W x H: 25 in from the sides,
+// 8 from the bottom and top.
+void ring_path(primitives::path_extrusion& ring, double w, double h)
+{
+    ring.clear_path();
+    for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(0, h - 16, 0),
+                                     vector3<double>(w - 50, h - 16, 0), vector3<double>(w - 50, 0, 0)}) {
+        ring.add_path_vertex(p);
+    }
+    ring.set_closed(true);
+}
+
+} // namespace doors_tarvel_styles
+
+namespace zel::doors::tarvel {
+
+rolling_factory::rolling_factory()
+{
+    set_default_backside_colors("");
+}
+
+filling* rolling_factory::create_filling()
+{
+    const int kind = get_profile_kind();
+    if (kind != 2 && kind != 4) {
+        return one_segment_filling();
+    }
+    auto* pair = new double_filling(&catalogue_translations);
+    for (bool back : {false, true}) {
+        pair->set_filling(back, doors_tarvel_styles::face_filling());
+    }
+    pair->set_depth(double_filling_depth(kind));
+    return pair;
+}
+
+base_bottom_profile* rolling_factory::create_bottom_profile()
+{
+    return new tarvel_bottom_profile(&catalogue_translations);
+}
+
+refcount_ptr<color_group> part_color_group(const tarvel::door& d, const object* part, const char* key)
+{
+    if (dynamic_cast<const mid_segment*>(part)) {
+        return d.get_mid_segment_colors();
+    }
+    return find_color_group(key);
+}
+
+} // namespace zel::doors::tarvel
+
+namespace zel::doors::tarvel_b {
+
+base_profile* style::new_side_profile(const zel::doors::door&)
+{
+    return new tarvel::tarvel_std_s_profile(&catalogue_translations);
+}
+
+door::door(translation_repository* repository) : style_door<style, tarvel::door>(repository)
+{
+    m_rim = tarvel::rim_section();
+    m_front_frame = tarvel::frame_ring_section();
+    m_back_frame = tarvel::frame_ring_section();
+}
+
+void door::do_publish(unsigned flags)
+{
+    tarvel::door::do_publish(flags);
+    if (m_front_frame.path_size() > 1) {
+        add_primitive(&m_front_frame, 2, flags);
+    }
+    if (m_back_frame.path_size() > 1 && get_tarvel_profile_kind(this) == 2) {
+        add_primitive(&m_back_frame, 2, flags);
+    }
+}
+
+void door::recalc_primitives()
+{
+    tarvel::door::recalc_primitives();
+    const double w = get_width();
+    const double h = get_height();
+    doors_tarvel_styles::ring_path(m_front_frame, w, h);
+    m_front_frame.set_position(vector3<double>(25, 8, get_depth() - 15));
+    doors_tarvel_styles::ring_path(m_back_frame, w, h);
+    m_back_frame.set_position(vector3<double>(25, 8, 0));
+    if (const base_profile* left = get_side_profile(false)) {
+        apply_color_to_primitive(&m_front_frame, left->get_color(), false);
+        apply_color_to_primitive(&m_back_frame, left->get_color(), false);
+    }
+    rebuild_rim();
+}
+
+bool door::accept(visitor& v, bool go_up)
+{
+    return visit_as<door>(*this, v) || (go_up && tarvel::door::accept(v, go_up));
+}
+
+int door::get_filling_top_offset() const
+{
+    switch (get_tarvel_profile_kind(this)) {
+    case 1:
+    case 2:
+        return 33;
+    case 3:
+    case 4:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+refcount_ptr<color_group> door::get_allowed_color_group(const object* part) const
+{
+    const auto* sized = dynamic_cast<const sized_object*>(part);
+    if (sized && !dynamic_cast<const tarvel::mid_segment*>(part) && sized->get_height() > 27900) {
+        return find_color_group("ALLOWED_COLORS_TARVEL_FRAMED_TALL");
+    }
+    return tarvel::part_color_group(*this, part, style::allowed_colors);
+}
+
+base_profile* d_factory::create_side_profile()
+{
+    switch (get_profile_kind()) {
+    case 1:
+        set_default_door_colors("DEFAULT_DOORS");
+        return new tarvel::tarvel_std_s_profile(&catalogue_translations);
+    case 2:
+        set_default_door_colors("DEFAULT_DOORS");
+        return new tarvel::tarvel_std_d_profile(&catalogue_translations);
+    default:
+        return new tarvel::tarvel_std_s_profile(&catalogue_translations);
+    }
+}
+
+int d_factory::double_filling_depth(int profile_kind) const
+{
+    const auto* line = dynamic_cast<const tarvel_rolling_info*>(get_doors_info_entry(style::line));
+    return line ? line->get_double_filling_depth(profile_kind) : (profile_kind == 4 ? 330 : 404);
+}
+
+d_factory& d_factory::instance()
+{
+    static d_factory factory;
+    return factory;
+}
+
+} // namespace zel::doors::tarvel_b
+
+namespace zel::doors::tarvel_b_frameless {
+
+base_profile* style::new_side_profile(const zel::doors::door&)
+{
+    return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
+}
+
+door::door(translation_repository* repository) : style_door<style, tarvel::door>(repository)
+{
+    m_rim = tarvel::rim_section();
+}
+
+void door::recalc_primitives()
+{
+    tarvel::door::recalc_primitives();
+    rebuild_rim();
+}
+
+bool door::accept(visitor& v, bool go_up)
+{
+    return visit_as<door>(*this, v) || (go_up && tarvel::door::accept(v, go_up));
+}
+
+refcount_ptr<color_group> door::get_allowed_color_group(const object* part) const
+{
+    return tarvel::part_color_group(*this, part, style::allowed_colors);
+}
+
+base_profile* d_factory::create_side_profile()
+{
+    switch (get_profile_kind()) {
+    case 3:
+        set_default_door_colors("DEFAULT_TARVEL_FRAMELESS");
+        return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
+    case 4:
+        set_default_door_colors("DEFAULT_TARVEL_FRAMELESS");
+        return new tarvel::tarvel_frameless_d_profile(&catalogue_translations);
+    default:
+        return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
+    }
+}
+
+int d_factory::double_filling_depth(int profile_kind) const
+{
+    const auto* line = dynamic_cast<const tarvel_frameless_rolling_info*>(get_doors_info_entry(style::line));
+    return line ? line->get_double_filling_depth(profile_kind) : (profile_kind == 4 ? 330 : 404);
+}
+
+d_factory& d_factory::instance()
+{
+    static d_factory factory;
+    return factory;
+}
+
+} // namespace zel::doors::tarvel_b_frameless
