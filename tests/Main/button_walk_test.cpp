@@ -638,11 +638,11 @@ std::vector<walk_frame> walk_frames()
             {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
             placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
             placing("", "sbStdDustBrush", "", {"@300 300"}, "qrv_std_dust_brush", "", front),
-            {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none", outcome::dialog,
-             "fDoorProperties", front},
+            // The Ostrel line has no dampers (a Rundvik door's dialog opens, placing_program).
+            refusing("", "sbSoftClose", "", {door}, "takes no dampers", "", front),
             placing("", "sbLock", "", {door}, "lock", "", front),
         };
-        frames.push_back(walk_of(f, start_steps + draw + "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
+        frames.push_back(walk_of(f, draw + "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
                                         click_steps("@394 285") + click_steps("@825 285") + system_wizard + "; " +
                                         front + "; ",
                                  {{"", f}}, rows, "qrv_system"));
@@ -687,12 +687,20 @@ protected:
 
     std::vector<std::string> run(const std::string& script, const std::string& log_name) const
     {
+        return run_design(script, {}, log_name);
+    }
+
+    // The same, the program started on the design file.
+    std::vector<std::string> run_design(const std::string& script, const fs::path& design,
+                                        const std::string& log_name) const
+    {
         std::ostringstream command;
         command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << QUORVANE_STAGE_DIR
                 << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
                 << script << "' ZEL2_TEST_ARTIFACTS='" << (fs::path(ZEL_BINARY_DIR) / "artifacts").string()
-                << "' '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 280 '" << ZEL2_PROGRAM
-                << "' > '" << (dir.path() / "output.txt").string() << "' 2>&1";
+                << "' '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 280 '" << ZEL2_PROGRAM << "' "
+                << (design.empty() ? std::string() : "'" + design.string() + "'") << " > '"
+                << (dir.path() / "output.txt").string() << "' 2>&1";
         const int status = std::system(command.str().c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << zeltest::read_file(dir.path() / "output.txt");
         std::vector<std::string> log = zeltest::log_file_lines(root / "logs" / "debug.log");
@@ -947,7 +955,7 @@ TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackO
         click_steps(at(m, 1, 0.5, 0.33, 0.9)) + click_steps(at(m, 1, 0.6, 0.32, 0.9)) +
         "trigger aNeutralMode; count qrv_rod; count qrv_shelf; rclickin " + at("qrv_shelf", 9, 0.5, 0.5, 0.5) +
         "; wait 500; item menu_" + m + "; wait 300; item UICM_CLEAR_MODULE; wait 500; note cleared; nested " + m +
-        "; count qrv_rod; count qrv_shelf; nested qrv_shelf; rclickin " + at(m, 1, 0.5, 0.5, 0.02) +
+        "; count qrv_rod; count qrv_shelf; nested qrv_shelf; rclickin " + at(m, 1, 0.5, 0.3, 0.02) +
         "; wait 500; popup; closemenu; screenshot " +
         (fs::path(ZEL_BINARY_DIR) / "artifacts" / "cleared_module.png").string() +
         "; trigger aUndo; wait 500; note undone; count qrv_shelf; count qrv_rod; " + end_steps;
@@ -986,7 +994,10 @@ TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackO
     ASSERT_EQ(heights.size(), 3u);
     EXPECT_EQ(heights.front(), 820);
     EXPECT_EQ(heights.back(), 24480);
-    const auto menu = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+    const auto cleared = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: note cleared") != std::string::npos;
+    });
+    const auto menu = std::find_if(cleared, log.end(), [](const std::string& l) {
         return l.find("Test hook: popup: ") != std::string::npos;
     });
     ASSERT_NE(menu, log.end()) << "the empty back opens a menu";
@@ -1056,12 +1067,35 @@ TEST_F(placing_program, SegmentSizesConfirmedUnchangedKeepTheDividerAndARefusalN
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0], shown[4]) << "the heights after three OKs are those before";
     EXPECT_EQ(shown[1], shown[5]);
+    // The heights are shown in whole millimetres, so the sum may lie one above the total.
     const std::string range = "50 - " + std::to_string(shown[0] + shown[1] - 50);
-    EXPECT_NE(told.find(range), std::string::npos) << range << " in " << told;
+    const std::string range_below = "50 - " + std::to_string(shown[0] + shown[1] - 51);
+    EXPECT_TRUE(told.find(range) != std::string::npos || told.find(range_below) != std::string::npos)
+        << range << " in " << told;
     for (const std::string& l : log) {
         EXPECT_EQ(l.find("not available in this version"), std::string::npos) << l;
         EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
     }
+}
+
+// The soft-close button of a door frame on a Rundvik door that takes
+// dampers opens the door's properties dialog, not "not available".
+TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorClicked)
+{
+    const fs::path design = dir.path() / "rv55.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const std::string script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; "
+                               "wait 300; clickat render_panel 610 300; wait 1000; showtab frArlenDoors1; wait 600; "
+                               "click frArlenDoors1/sbSoftClose; " +
+                               click_steps("@480 300") + "await fDoorProperties; wait 500; dialog; "
+                               "picture modal " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / "soft_close_dialog.png").string() +
+                               "; key Escape; await none; " + end_steps;
+    const std::vector<std::string> log = run_design(script, design, "soft_close.log");
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("not available in this version"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("Test hook: await fDoorProperties") != std::string::npos; }));
 }
 
 // Every frame of the table in parts of rows_per_run rows.
