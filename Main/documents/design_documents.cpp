@@ -477,8 +477,13 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface())) {
             newloadsave->after_load(read.application, read.collection);
         }
-        const std::vector<std::string> repaired = repairs->lines();
+        std::vector<std::string> repaired = repairs->lines();
         repairs.reset();
+        // The objects of unknown types have their own message.
+        std::erase_if(repaired, [](const std::string& line) {
+            return line.find(": Unknown object type: ") != std::string::npos ||
+                   line.find(": objects of types without a creator left out: ") != std::string::npos;
+        });
         report_repairs(repaired, path, how);
         push_snapshot_checked();
         note_design_file(path);

@@ -735,7 +735,7 @@ TEST_F(quorvane_program,
         zeltest::missing_in_order(
             r.log,
             {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 547 70",
-             "Test hook: status: The space of this part is taken by another object. | ",
+             "does not fit here: ",
              "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 641 70",
              "Test hook: await fInteriorMeasure", "Test hook: value fInteriorMeasure/cbxHeight: ",
              "Test hook: click fInteriorMeasure/sbOK",
@@ -882,12 +882,13 @@ TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysW
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    const std::string blocked = "The space of this part is taken by another object.";
+    // The refusal names what is in the way.
+    const std::string blocked = "does not fit here: ";
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
                           "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 700 100",
-                          "Test hook: status: " + blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
+                          blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
                           "Test hook: click fInteriorMeasure/sbOK", "Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: status:  | "}),
               "");
