@@ -28,6 +28,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/doors/wall_attachment.h"
@@ -120,6 +121,8 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::tarvel::mid_segment>(zel::qrv_tarvel_mid_segment)
         .add<zel::doors::tarvel_b::door>(zel::qrv_tarvel_b_door)
         .add<zel::doors::tarvel_b_frameless::door>(zel::qrv_tarvel_b_frameless_door)
+        .add<zel::doors::tarvel_h::door>(zel::qrv_tarvel_h_door)
+        .add<zel::doors::tarvel_h_frameless::door>(zel::qrv_tarvel_h_frameless_door)
         .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
         .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
         .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)

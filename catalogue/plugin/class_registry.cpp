@@ -13,6 +13,7 @@
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/drawers/drawers_classes.h"
@@ -76,5 +77,6 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::rundvik_b::d_factory::instance(), &zel::doors::rundvik_h::d_factory::instance(),
             &zel::doors::ostrel_b::d_factory::instance(),  &zel::doors::ostrel_h::d_factory::instance(),
             &zel::doors::gandor_h::d_factory::instance(),  &zel::doors::tarvel_b::d_factory::instance(),
-            &zel::doors::tarvel_b_frameless::d_factory::instance()};
+            &zel::doors::tarvel_b_frameless::d_factory::instance(), &zel::doors::tarvel_h::d_factory::instance(),
+            &zel::doors::tarvel_h_frameless::d_factory::instance()};
 }
