@@ -7,6 +7,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
@@ -147,6 +148,11 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::div_profile_tarvel>(zel::qrv_div_profile_tarvel)
         .add<zel::doors::mid_div_profile_tarvel>(zel::qrv_mid_div_profile_tarvel)
         .add<zel::doors::arlen::mid_segment>(zel::qrv_arlen_mid_segment)
+        .add<zel::doors::arlen::mid_filling>(zel::qrv_arlen_mid_filling)
+        .add<zel::doors::arlen::arlen_segment>(zel::qrv_arlen_segment)
+        .add<zel::doors::arlen::arlen_profile>(zel::qrv_arlen_profile)
+        .add<zel::doors::arlen::arlen_bottom_profile>(zel::qrv_arlen_bottom_profile)
+        .add<zel::doors::arlen_b::door>(zel::qrv_arlen_b_door)
         .add<zel::doors::caravo::caravo_segment>(zel::qrv_caravo_segment)
         .add<zel::doors::caravo::caravo_straight_h_div_profile_main>(zel::qrv_caravo_straight_h_div_profile_main)
         .add<zel::doors::caravo::caravo_straight_h_div_profile_secondary>(

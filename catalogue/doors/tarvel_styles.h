@@ -24,10 +24,7 @@ namespace zel::doors::tarvel {
 
 // An offered mid filling becomes a plain child of the door (never routed
 // through the door's own adding again).
-template <class T> struct binds_mid_filling : base_visitor<T>, virtual style_visitors::bound_door
-{
-    void visit(T& f) override { target->add_child_object(&f); }
-};
+template <class T> using binds_mid_filling = style_visitors::binds_mid_filling<T>;
 
 // An offered Tarvel divider is inserted into the door's filling (both faces
 // of a divided double filling alike), the mid filling follows, and the

@@ -9,6 +9,7 @@
 #include "catalogue/boards/boards_classes.h"
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/ostrel_styles.h"
@@ -78,5 +79,5 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::ostrel_b::d_factory::instance(),  &zel::doors::ostrel_h::d_factory::instance(),
             &zel::doors::gandor_h::d_factory::instance(),  &zel::doors::tarvel_b::d_factory::instance(),
             &zel::doors::tarvel_b_frameless::d_factory::instance(), &zel::doors::tarvel_h::d_factory::instance(),
-            &zel::doors::tarvel_h_frameless::d_factory::instance()};
+            &zel::doors::tarvel_h_frameless::d_factory::instance(), &zel::doors::arlen_b::d_factory::instance()};
 }
