@@ -12,6 +12,8 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/base_grip.h"
@@ -162,5 +164,11 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
             zel::qrv_caravo_straight_v_div_profile_grip_main)
         .add<zel::doors::caravo::caravo_angled_grip>(zel::qrv_caravo_angled_grip)
         .add<zel::doors::selvi_grip_round>(zel::qrv_selvi_grip_round)
-        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile);
+        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile)
+        .add<zel::doors::dalent_std::dalent_std_profile>(zel::qrv_dalent_std_profile)
+        .add<zel::doors::dalent_std::dalent_std_bottom_profile>(zel::qrv_dalent_std_bottom_profile)
+        .add<zel::doors::dalent_std::dalent_std_bumper>(zel::qrv_dalent_std_bumper)
+        .add<zel::doors::dalent_std_b::door>(zel::qrv_dalent_std_b_door)
+        .add<zel::doors::dalent_std_cover_closed>(zel::qrv_dalent_std_cover_closed)
+        .add<zel::doors::dalent_std_cover_dust_brush>(zel::qrv_dalent_std_cover_dust_brush);
 }

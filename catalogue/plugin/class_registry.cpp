@@ -10,6 +10,7 @@
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/ostrel_styles.h"
@@ -79,5 +80,6 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::ostrel_b::d_factory::instance(),  &zel::doors::ostrel_h::d_factory::instance(),
             &zel::doors::gandor_h::d_factory::instance(),  &zel::doors::tarvel_b::d_factory::instance(),
             &zel::doors::tarvel_b_frameless::d_factory::instance(), &zel::doors::tarvel_h::d_factory::instance(),
-            &zel::doors::tarvel_h_frameless::d_factory::instance(), &zel::doors::arlen_b::d_factory::instance()};
+            &zel::doors::tarvel_h_frameless::d_factory::instance(), &zel::doors::arlen_b::d_factory::instance(),
+            &zel::doors::dalent_std_b::d_factory::instance()};
 }
