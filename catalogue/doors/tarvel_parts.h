@@ -45,8 +45,9 @@ namespace tarvel {
 class mid_filling;
 class mid_segment;
 
-// The rim's cross-section: 12 points (x, 0, z) in the order given, not
-// reversed, on an empty path.
+// The rim's cross-section: 12 points (x, 0, z) in the order given, then
+// reversed as every other section (so that its faces point outwards), on an
+// empty path.
 primitives::path_extrusion rim_section();
 // The cross-section of the framed doors' frame rings: a 55 x 15 bar with
 // chamfered corners, 8 points in the order given and then reversed, on an
