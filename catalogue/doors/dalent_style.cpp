@@ -35,7 +35,9 @@ namespace zel::doors::dalent_std_b {
 
 template <class T> void binds_top_profile<T>::visit(T& profile)
 {
-    if (target->get_parent()) {
+    // A door in no door system takes the profile itself, as it takes a
+    // bottom profile: the profile is neither lost nor left unowned.
+    if (find_parent_system(target)) {
         distribute_top_profile(target, &profile);
     } else {
         target->set_top_profile(&profile);
