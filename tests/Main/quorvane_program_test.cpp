@@ -735,7 +735,7 @@ TEST_F(quorvane_program,
         zeltest::missing_in_order(
             r.log,
             {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 547 70",
-             "Test hook: status: The space of this part is taken by another object. | ",
+             "does not fit here: ",
              "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 641 70",
              "Test hook: await fInteriorMeasure", "Test hook: value fInteriorMeasure/cbxHeight: ",
              "Test hook: click fInteriorMeasure/sbOK",
@@ -882,12 +882,13 @@ TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysW
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    const std::string blocked = "The space of this part is taken by another object.";
+    // The refusal names what is in the way.
+    const std::string blocked = "does not fit here: ";
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
                           "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 700 100",
-                          "Test hook: status: " + blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
+                          blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
                           "Test hook: click fInteriorMeasure/sbOK", "Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: status:  | "}),
               "");
@@ -4222,7 +4223,8 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     }
 
     // The design's run names a line the catalogue does not hold: it opens,
-    // drawn, with the run and its parts, and the log names the line.
+    // drawn, with the run and its parts, the log names the line, and one
+    // message tells the user what was repaired.
     std::string text = zeltest::read_file(design);
     const std::string line_key = "<interior_info>rundvik</interior_info>";
     const std::size_t at = text.find(line_key);
@@ -4232,10 +4234,23 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     zeltest::write_file(design, text);
     const fs::path unknown_line = artifacts / "vardun22_unknown_line.png";
     fs::remove(unknown_line);
-    script = "wait 2500; design; parts qrv_shelf; " + front_view + "picture render_panel " + unknown_line.string() +
-             "; trigger aExit; wait 500; dialog";
+    script = "await QMessageBox; wait 500; dialog; key Return; await none; wait 1000; design; parts qrv_shelf; " +
+             front_view + "picture render_panel " + unknown_line.string() + "; trigger aExit; wait 500; dialog";
     const run_result unknown = run("'" + design.string() + "'", -1);
     EXPECT_EQ(unknown.status, 0) << unknown.output;
+    const auto told = std::find_if(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(told, unknown.log.end()) << "the repairs are told";
+    EXPECT_NE(told->find("values that were not right were repaired"), std::string::npos) << *told;
+    // The message's lines follow in the log: the file, then what was repaired.
+    std::string message;
+    for (auto l = told + 1; l != unknown.log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        message += *l + "\n";
+    }
+    EXPECT_NE(message.find(design.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- qrv_rundvik_interior "), std::string::npos) << "the source is named once, above: " << message;
+    EXPECT_NE(message.find("no product line \"line_from_elsewhere\""), std::string::npos) << message;
     EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
     EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
         return l.find("no product line \"line_from_elsewhere\"") != std::string::npos;
