@@ -151,16 +151,6 @@ bool mid_filling::accept_object(object* o)
     return o && !dynamic_cast<div_profile*>(o) && segmented_filling::accept_object(o);
 }
 
-bool mid_filling::has_listed_segment() const
-{
-    for (unsigned i = 0; i < get_segment_count(); ++i) {
-        if (const segment* s = get_segment(i); s && s->is_listed()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // ---- Mid panel ----
 
 bool mid_segment::adapt_color(refcount_ptr<object_color>& color)

@@ -72,9 +72,6 @@ public:
     // Null and every divider profile: false; else what any object takes.
     bool accept_object(object* o) override;
     bool is_plain_filling() const override { return false; }
-
-    // Whether one of its panels is listed.
-    bool has_listed_segment() const;
 };
 
 // A mid panel: drawn, with a 150 mm square of its colour on the door's

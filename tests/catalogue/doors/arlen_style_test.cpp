@@ -16,6 +16,7 @@
 #include "catalogue/doors/line_profile_support.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
@@ -144,7 +145,7 @@ TEST_F(arlen_style, the_factory_builds_the_same_door_for_every_profile_kind)
     ASSERT_EQ(mids.size(), 1u) << "laid out with its mid filling";
     ASSERT_EQ(mids[0]->get_segment_count(), 1u);
     EXPECT_FALSE(mids[0]->get_segment(0)->is_listed());
-    EXPECT_FALSE(mids[0]->has_listed_segment());
+    EXPECT_FALSE(any_segment_listed(mids[0]));
     std::unique_ptr<zel::object> filed(zel::create_object(zel::qrv_arlen_b_door));
     EXPECT_NE(dynamic_cast<arlen_b::door*>(filed.get()), nullptr) << "filed in the class registry";
 }
@@ -372,7 +373,7 @@ TEST_F(arlen_style, a_mid_panel_takes_its_doors_mid_colours_and_shows_its_marker
     panel->set_listed(true);
     panel->set_need_prim_update();
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(m->has_listed_segment());
+    EXPECT_TRUE(any_segment_listed(m));
     EXPECT_EQ(panel->get_display_name(), "ODN_MID_SEGMENT");
 }
 
@@ -510,7 +511,7 @@ TEST_F(arlen_style, a_door_with_its_mid_panel_shown_comes_back_with_exactly_that
     EXPECT_EQ(read[0]->get_segment(0)->get_color(), white);
     for (arlen::door* other : {doors[1], doors[2]}) {
         ASSERT_EQ(zel::find_descendants<arlen::mid_filling>(other).size(), 1u);
-        EXPECT_FALSE(get_arlen_mid_filling(other)->has_listed_segment());
+        EXPECT_FALSE(any_segment_listed(get_arlen_mid_filling(other)));
     }
     EXPECT_EQ(design_text::text_of(back), text) << "written again, the same text";
 }
