@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 namespace glutil {
 
@@ -54,11 +56,16 @@ void write_extensions(std::ostream& os, const char* extensions)
 
 } // namespace
 
-void format_gl_info(std::ostream& os, const gl_info_data& data)
+void format_gl_info_header(std::ostream& os, const gl_info_data& data)
 {
     os << "Vendor:   " << (data.vendor ? data.vendor : missing) << '\n';
     os << "Renderer: " << (data.renderer ? data.renderer : missing) << '\n';
     os << "Version:  " << (data.version ? data.version : missing) << '\n';
+}
+
+void format_gl_info(std::ostream& os, const gl_info_data& data)
+{
+    format_gl_info_header(os, data);
 
     os << "\nSupported extensions:" << "\n---------------------\n\n";
     write_extensions(os, data.extensions);
@@ -115,6 +122,29 @@ void write_gl_info_file(const std::string& file_name)
     if (out) {
         write_gl_info(out);
     }
+}
+
+bool gl_info_file_is_current(const std::string& file_name)
+{
+    std::ifstream in(diagnostics_dir() / file_name);
+    if (!in) {
+        return false;
+    }
+    const gl_info_data now = query_gl_strings();
+    if (!now.vendor || !now.renderer || !now.version) {
+        return false;
+    }
+    std::ostringstream expected;
+    format_gl_info_header(expected, now);
+    std::string head;
+    for (int i = 0; i < 3; ++i) {
+        std::string line;
+        if (!std::getline(in, line)) {
+            return false;
+        }
+        head += line + "\n";
+    }
+    return head == expected.str();
 }
 
 } // namespace glutil

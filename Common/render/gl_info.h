@@ -47,10 +47,15 @@ struct gl_info_data
 
 // Writes the report of `data`.
 void format_gl_info(std::ostream& os, const gl_info_data& data);
+// Its first three lines: vendor, renderer, version.
+void format_gl_info_header(std::ostream& os, const gl_info_data& data);
 
 // The values of the current context and display. The texts point into the
 // driver's strings and stay valid while the context lives.
 gl_info_data query_gl_info();
+// Only the vendor, renderer and version of the current context (no
+// extensions, no configurations).
+gl_info_data query_gl_strings();
 
 // format_gl_info(query_gl_info()); needs nothing current (it then reports the gaps).
 void write_gl_info(std::ostream& os);
@@ -58,5 +63,10 @@ void write_gl_info(std::ostream& os);
 // Writes the report to `file_name` in the diagnostics folder, replacing an
 // older copy; nothing when the file cannot be created.
 void write_gl_info_file(const std::string& file_name);
+// Whether `file_name` in the diagnostics folder holds the report of this
+// driver already: it begins with the current context's vendor, renderer and
+// version lines. Listing the configurations takes tens of milliseconds, so
+// the program writes the file at a start only when it is not.
+bool gl_info_file_is_current(const std::string& file_name);
 
 } // namespace glutil

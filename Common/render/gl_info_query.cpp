@@ -40,6 +40,17 @@ pixel_format_info describe(Display* display, GLXFBConfig config)
 
 } // namespace
 
+gl_info_data query_gl_strings()
+{
+    gl_info_data data;
+    if (glXGetCurrentContext()) {
+        data.vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+        data.renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        data.version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    }
+    return data;
+}
+
 gl_info_data query_gl_info()
 {
     gl_info_data data;

@@ -1,4 +1,5 @@
-// The GL panel: context set-up, "glinfo.txt" once per program, and the paint
+// The GL panel: context set-up, "glinfo.txt" once per program (when it does
+// not describe the driver already), and the paint
 // that clears and renders.
 #include "Common/render/glpanel.h"
 
@@ -68,7 +69,8 @@ void glpanel::initializeGL()
         if (!gl_info_written) {
             // Listing the pixel formats takes tens of milliseconds on software
             // drivers: it waits for the first idle moment, after the window
-            // has shown its first picture.
+            // has shown its first picture, and is left out when the file
+            // describes this driver already.
             gl_info_written = true;
             zel::ui::single_shot_guarded(0, this, "OpenGL information text", [this] {
                 if (!m_context_ok) {
@@ -76,7 +78,9 @@ void glpanel::initializeGL()
                     return;
                 }
                 makeCurrent();
-                glutil::write_gl_info_file("glinfo.txt");
+                if (!glutil::gl_info_file_is_current("glinfo.txt")) {
+                    glutil::write_gl_info_file("glinfo.txt");
+                }
                 doneCurrent();
             });
         }

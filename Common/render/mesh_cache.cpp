@@ -190,8 +190,20 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
             bit = std::copy(r + 11, r + 14, bit);
         }
     }
+    for (int k = 0; k < 3; ++k) {
+        b.corner_lo[k] = 1.0f;
+        b.corner_hi[k] = -1.0f;
+    }
     for (std::size_t c = 0; c < static_cast<std::size_t>(corners); ++c) {
         const float* r = records.data() + stride * c;
+        for (int k = 0; k < 3; ++k) {
+            if (c == 0 || r[k] < b.corner_lo[k]) {
+                b.corner_lo[k] = r[k];
+            }
+            if (c == 0 || r[k] > b.corner_hi[k]) {
+                b.corner_hi[k] = r[k];
+            }
+        }
         cor = std::copy(r, r + 3, cor);
     }
     for (const line& l : mesh.m_lines) {

@@ -45,6 +45,11 @@ struct mesh_buffers
     std::size_t corner_offset = 0;
     std::size_t line_offset = 0;
     std::vector<mesh_batch> batches;
+    // The box around the triangles' corners as drawn (a corner that names no
+    // vertex sits at the origin), in the face set's own coordinates; empty
+    // (lo above hi) without triangles.
+    float corner_lo[3] = {1.0f, 1.0f, 1.0f};
+    float corner_hi[3] = {-1.0f, -1.0f, -1.0f};
     // Per corner: the drawn bit of the half-edge that starts there; refreshed
     // before each edge drawing.
     std::vector<unsigned char> edge_flags;

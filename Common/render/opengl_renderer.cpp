@@ -391,6 +391,9 @@ void opengl_renderer::render_primitive_body(primitives::basic_object& primitive,
 
 void opengl_renderer::render_overlay_placebox(scene_object& placebox)
 {
+    // Drawn with the view's own projection, not the pick's.
+    const bool culling = m_pick_culling;
+    m_pick_culling = false;
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glMatrixMode(GL_MODELVIEW);
@@ -411,6 +414,7 @@ void opengl_renderer::render_overlay_placebox(scene_object& placebox)
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
+    m_pick_culling = culling;
 }
 
 void opengl_renderer::render_remark(const scene_remark& remark)
@@ -440,6 +444,9 @@ void opengl_renderer::draw_transient_mesh(const indexedfaceset& faceset)
 
 void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
 {
+    if (m_pick_culling && !transient && m_mode && outside_pick_region(faceset)) {
+        return;
+    }
     if (faceset.get_backface_culling()) {
         glEnable(GL_CULL_FACE);
     } else {

@@ -74,6 +74,10 @@ public:
     // The developer switch of colour-coded picking ("Show Selection Colors"); off at start.
     void set_color_based_selection(bool on) { m_color_selection = on; }
 
+    // Picks draw only the meshes whose boxes meet the pick region (on unless
+    // switched off, which the comparisons of tests and benchmarks do).
+    void set_pick_culling(bool on) { m_pick_culling_on = on; }
+
     // The primitives of the last colour-coded pass: pick id n is entry n - 1.
     std::vector<primitives::basic_object*> get_pick_table() const { return m_pick_table; }
 
@@ -129,6 +133,14 @@ private:
     void render_overlay_placebox(scene_object& placebox);
     void render_remark(const scene_remark& remark);
     void draw_deferred(const deferred& record);
+    // While a pick draws: whether the face set's triangles lie wholly outside
+    // the pick region (the current model-view matrix and the pick's
+    // projection), so that drawing it could not record a hit or colour the
+    // picked pixel.
+    bool outside_pick_region(const indexedfaceset& faceset) const;
+    // The pick's projection for the culling above: the pick region around
+    // the point (x, y from the bottom left) times the projector's projection.
+    void begin_pick_culling(const projector& proj, double x, double y);
     bool select_pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,
                      std::vector<intersection>& hits);
 
@@ -154,6 +166,10 @@ private:
     std::vector<primitives::basic_object*> m_pick_table;
     std::vector<primitives::basic_object*> m_names;
     renderpass_post_processor* m_post_processor = nullptr;
+    // Picks draw only what can meet the pick region.
+    bool m_pick_culling = false;
+    bool m_pick_culling_on = true;
+    double m_pick_projection[16] = {};
 
     // The scene walk's context.
     scene_space* m_space = nullptr;

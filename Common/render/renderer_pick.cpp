@@ -3,6 +3,7 @@
 // framebuffer object of their own, so no view ever shows the id colours.
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_headers.h"
+#include "Common/render/mesh_cache.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/select_buffer.h"
@@ -14,6 +15,7 @@
 #include "graphics/projector.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,10 +61,88 @@ unsigned decode_id(const unsigned char* rgb)
     return rgb[0] + rgb[1] * 256u + rgb[2] * 65536u;
 }
 
+// The pick region's matrix (gluPickMatrix): the region of w x h pixels around
+// the window point (x, y) becomes the whole clip volume. Column-major.
+void pick_region_matrix(double x, double y, double w, double h, const GLint viewport[4], double out[16])
+{
+    for (int i = 0; i < 16; ++i) {
+        out[i] = 0.0;
+    }
+    out[0] = viewport[2] / w;
+    out[5] = viewport[3] / h;
+    out[10] = 1.0;
+    out[12] = (viewport[2] - 2.0 * (x - viewport[0])) / w;
+    out[13] = (viewport[3] - 2.0 * (y - viewport[1])) / h;
+    out[15] = 1.0;
+}
+
+void multiply(const double a[16], const double b[16], double out[16])
+{
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k) {
+                sum += a[4 * k + r] * b[4 * c + k];
+            }
+            out[4 * c + r] = sum;
+        }
+    }
+}
+
 // The largest select buffer tried after overflows (four entries per hit with one name).
 constexpr std::size_t max_select_entries = std::size_t(1) << 22;
 
 } // namespace
+
+void opengl_renderer::begin_pick_culling(const projector& proj, double x, double y)
+{
+    const int_viewport vp = viewport_of(proj);
+    const GLint viewport[4] = {vp.x, vp.y, vp.width, vp.height};
+    double region[16];
+    pick_region_matrix(x, y, m_pick_region, m_pick_region, viewport, region);
+    matrix<double, 4> projection;
+    proj.get_projection_matrix(projection);
+    multiply(region, projection.data(), m_pick_projection);
+    m_pick_culling = m_pick_culling_on;
+}
+
+bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
+{
+    const glutil::mesh_buffers& b = glutil::get_mesh_cache().get(faceset);
+    if (b.corners == 0 || b.corner_lo[0] > b.corner_hi[0]) {
+        return true; // no triangles: the pick modes draw nothing of it
+    }
+    double modelview[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    double m[16];
+    multiply(m_pick_projection, modelview, m);
+    // The box's corners in clip coordinates; the box is outside when all of
+    // them lie beyond one plane of the clip volume. The region is widened by
+    // a tenth of its size (a twentieth of a pixel) against the rounding of
+    // OpenGL's own single-precision transform.
+    constexpr double widen = 1.1;
+    bool out[6] = {true, true, true, true, true, true};
+    for (int i = 0; i < 8; ++i) {
+        const double x = (i & 1) ? b.corner_hi[0] : b.corner_lo[0];
+        const double y = (i & 2) ? b.corner_hi[1] : b.corner_lo[1];
+        const double z = (i & 4) ? b.corner_hi[2] : b.corner_lo[2];
+        const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+        const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+        const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+        const double cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+        const double w = cw * widen;
+        out[0] = out[0] && cx < -w;
+        out[1] = out[1] && cx > w;
+        out[2] = out[2] && cy < -w;
+        out[3] = out[3] && cy > w;
+        out[4] = out[4] && cz < -w;
+        out[5] = out[5] && cz > w;
+        if (!(out[0] || out[1] || out[2] || out[3] || out[4] || out[5])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool opengl_renderer::select_pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,
                                   std::vector<intersection>& hits)
@@ -94,9 +174,11 @@ bool opengl_renderer::select_pick(scene_space& space, const camera& cam, const p
         proj.get_projection_matrix(m);
 
         glutil::select_buffer buffer(size);
+        begin_pick_culling(proj, px, py);
         buffer.begin();
         draw_scene();
         buffer.end();
+        m_pick_culling = false;
         if (buffer.overflowed()) {
             continue;
         }
@@ -149,7 +231,9 @@ bool opengl_renderer::pick(scene_space& space, const camera& cam, const projecto
         m_collect_ids = true;
         m_mode = &get_selection_mode_2();
         m_mode->begin(cam, proj);
+        begin_pick_culling(proj, vp.x + x + 0.5, vp.y + (vp.height - 1 - y) + 0.5);
         render(space, cam, proj);
+        m_pick_culling = false;
         m_mode->end();
         m_collect_ids = false;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

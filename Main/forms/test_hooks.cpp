@@ -23,6 +23,9 @@
 #include "modelbase/xml/tag.h"
 #include "platform/ui/qt/tab_control.h"
 
+#include <QOpenGLWidget>
+#include <ctime>
+#include <memory>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -1152,8 +1155,34 @@ void install_test_clock()
     admin::set_order_clock([fixed] { return fixed; });
 }
 
+// ZEL2_FIRST_FRAME_STAMP: at the first picture an OpenGL view of the window
+// shows (its first buffer swap), the steady clock's time in nanoseconds goes
+// to the named file (the start-up benchmark ends the run with the quit timer).
+void install_first_frame_stamp(TfMain& window)
+{
+    const char* stamp = std::getenv("ZEL2_FIRST_FRAME_STAMP");
+    if (!stamp || !*stamp) {
+        return;
+    }
+    const std::string file = stamp;
+    auto done = std::make_shared<bool>(false);
+    for (QOpenGLWidget* view : window.findChildren<QOpenGLWidget*>()) {
+        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [file, done] {
+            if (*done) {
+                return;
+            }
+            *done = true;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::ofstream(file) << static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec << "\n";
+            trace_hook("first frame shown");
+        });
+    }
+}
+
 void install_test_hooks(TfMain& window)
 {
+    install_first_frame_stamp(window);
     if (const char* walk = std::getenv("ZEL2_MENU_WALK"); walk && *walk) {
         (new menu_walk(window, walk))->start();
     }

@@ -2,7 +2,8 @@
 // each a box and a smooth cylinder, about 10 000, 100 000 and 300 000
 // triangles, drawn at 1280 x 800 into a framebuffer object. Reports
 // milliseconds per frame (colour mode, single-pass and multipass lighting) and
-// per pick (select buffer and colours), and per frame the CPU time of all
+// per pick (select buffer and colours, and the select buffer drawing every
+// mesh as the reference), and per frame the CPU time of all
 // threads. The reference: the same triangles in world coordinates, drawn from
 // one vertex buffer in one call by the fixed-function pipeline, unlit and with
 // two lights, under the same view: what the driver alone takes for the scene.
@@ -353,7 +354,7 @@ void BM_frame_reference_lit(benchmark::State& state)
     reference_frame(state, true);
 }
 
-void pick(benchmark::State& state, bool colours)
+void pick(benchmark::State& state, bool colours, bool culling = true)
 {
     if (!have_context()) {
         state.SkipWithError("no OpenGL context: run under xvfb-run -a");
@@ -363,6 +364,7 @@ void pick(benchmark::State& state, bool colours)
     opengl_renderer renderer;
     renderer.set_render_mode(&get_color_mode());
     renderer.set_color_based_selection(colours);
+    renderer.set_pick_culling(culling);
     intersection hit;
     renderer.pick(r.space, r.cam, r.proj, r.pick_x, r.pick_y, hit);
     int found = 0;
@@ -380,6 +382,12 @@ void BM_pick_colours(benchmark::State& state)
 {
     pick(state, true);
 }
+// The reference of the picks: every mesh drawn, as picks did before they drew
+// only the meshes that meet the pick region.
+void BM_pick_select_buffer_whole_scene(benchmark::State& state)
+{
+    pick(state, false, false);
+}
 
 #define ROOM_SIZES ->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->UseRealTime()
 
@@ -390,5 +398,6 @@ BENCHMARK(BM_frame_reference_unlit) ROOM_SIZES;
 BENCHMARK(BM_frame_reference_lit) ROOM_SIZES;
 BENCHMARK(BM_pick_select_buffer) ROOM_SIZES;
 BENCHMARK(BM_pick_colours) ROOM_SIZES;
+BENCHMARK(BM_pick_select_buffer_whole_scene) ROOM_SIZES;
 
 } // namespace

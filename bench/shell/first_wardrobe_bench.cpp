@@ -62,19 +62,8 @@ struct wardrobe_session
     bool load() { return design->load_document(design_file.string(), false, design_model::report::logged); }
 };
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "first_wardrobe_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_first_wardrobe_design_loaded(benchmark::State& state)
 {
-    application();
     wardrobe_session session;
     if (!session.ready() || !session.load()) {
         state.SkipWithError("the catalogue or the design did not load");
@@ -90,7 +79,6 @@ BENCHMARK(BM_first_wardrobe_design_loaded)->Unit(benchmark::kMillisecond);
 
 void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
 {
-    application();
     wardrobe_session session;
     if (!session.ready() || !session.load()) {
         state.SkipWithError("the catalogue or the design did not load");
@@ -118,3 +106,19 @@ void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
 BENCHMARK(BM_first_wardrobe_printed_to_pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The application object lives in main, so that it and the OpenGL contexts it
+// owns go before the program's static objects (a context destroyed after
+// them crashed the run at its exit).
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,12 +1,20 @@
 // The least a Qt program with OpenGL views does at its start: the application
 // object with shared OpenGL contexts in the program's surface format, a main
 // window holding an OpenGL widget, shown maximised, ending as soon as its
-// message loop runs. The reference of the program's own start-up benchmark.
+// message loop runs, or, with ZEL2_FIRST_FRAME_STAMP set, at the widget's
+// first buffer swap, after writing the steady clock's time in nanoseconds to
+// the named file (as the program does). The reference of the program's own
+// start-up benchmarks.
 #include <QApplication>
 #include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QTimer>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -20,8 +28,20 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(format);
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setCentralWidget(new QOpenGLWidget);
+    auto* view = new QOpenGLWidget;
+    window.setCentralWidget(view);
     window.showMaximized();
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    const char* stamp = std::getenv("ZEL2_FIRST_FRAME_STAMP");
+    if (stamp && *stamp) {
+        const std::string file = stamp;
+        QObject::connect(view, &QOpenGLWidget::frameSwapped, &application, [file, &application] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::ofstream(file) << static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec << "\n";
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        });
+    } else {
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    }
     return application.exec();
 }

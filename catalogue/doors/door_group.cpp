@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 #include <cmath>
 #include <typeinfo>
 
@@ -124,8 +125,94 @@ door* door_group::get_door(unsigned index) const
     return dynamic_cast<door*>(get_child_object(m_door_ids[index]));
 }
 
+// ---- Lookup scopes ----
+
+struct door_group::door_table
+{
+    std::vector<const door*> doors; // by index of the id list
+    std::unordered_map<const door*, unsigned> index; // first place of each door
+    // Per track: the nearest index before and after each index with a door
+    // on that track, -1 for none.
+    std::vector<int> previous[3];
+    std::vector<int> next[3];
+    // The reaches towards side 0 and 1 from that side (without keeping the
+    // door in place), by index; INT_MIN until worked out.
+    std::vector<int> reach[2];
+};
+
+door_group::table_holder::~table_holder()
+{
+    delete table;
+}
+
+door_group::lookup_scope::lookup_scope(const door_group& group) : m_group(group)
+{
+    table_holder& holder = group.m_lookup;
+    if (holder.scopes++ > 0) {
+        return;
+    }
+    auto* t = new door_table;
+    std::unordered_map<std::string, const object*> children;
+    for (const object* child : group.get_child_objects()) {
+        children.emplace(child->get_id(), child);
+    }
+    const std::size_t n = group.m_door_ids.size();
+    t->doors.resize(n, nullptr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = children.find(group.m_door_ids[i]);
+        const door* d = c == children.end() ? nullptr : dynamic_cast<const door*>(c->second);
+        t->doors[i] = d;
+        if (d) {
+            t->index.emplace(d, static_cast<unsigned>(i));
+        }
+    }
+    for (unsigned track = 0; track < 3; ++track) {
+        t->previous[track].assign(n, -1);
+        t->next[track].assign(n, -1);
+        int last = -1;
+        for (std::size_t i = 0; i < n; ++i) {
+            t->previous[track][i] = last;
+            if (t->doors[i] && t->doors[i]->get_track_index() == track) {
+                last = static_cast<int>(i);
+            }
+        }
+        last = -1;
+        for (std::size_t i = n; i-- > 0;) {
+            t->next[track][i] = last;
+            if (t->doors[i] && t->doors[i]->get_track_index() == track) {
+                last = static_cast<int>(i);
+            }
+        }
+    }
+    t->reach[0].assign(n, INT_MIN);
+    t->reach[1].assign(n, INT_MIN);
+    holder.table = t;
+}
+
+door_group::lookup_scope::~lookup_scope()
+{
+    table_holder& holder = m_group.m_lookup;
+    if (--holder.scopes == 0) {
+        delete holder.table;
+        holder.table = nullptr;
+    }
+}
+
+const door* door_group::door_at(unsigned index) const
+{
+    if (const door_table* t = m_lookup.table) {
+        return index < t->doors.size() ? t->doors[index] : nullptr;
+    }
+    return index < m_door_ids.size() ? dynamic_cast<const door*>(get_child_object(m_door_ids[index])) : nullptr;
+}
+
 unsigned door_group::get_door_index(const door* d) const
 {
+    if (const door_table* t = m_lookup.table) {
+        const auto at = d ? t->index.find(d) : t->index.end();
+        ZEL_ASSERT(at != t->index.end());
+        return at->second;
+    }
     auto iter = d ? std::find(m_door_ids.begin(), m_door_ids.end(), d->get_id()) : m_door_ids.end();
     ZEL_ASSERT(iter != m_door_ids.end());
     return static_cast<unsigned>(iter - m_door_ids.begin());
@@ -133,6 +220,9 @@ unsigned door_group::get_door_index(const door* d) const
 
 bool door_group::has_door(const door* d) const
 {
+    if (const door_table* t = m_lookup.table) {
+        return d && t->index.count(d) != 0;
+    }
     return d && std::find(m_door_ids.begin(), m_door_ids.end(), d->get_id()) != m_door_ids.end();
 }
 

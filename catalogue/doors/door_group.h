@@ -175,6 +175,26 @@ public:
     void apply_sizes(unsigned index, const std::vector<util::bounded_size>& entries);
     void fit_door_to_group(door* d);
 
+    // While a lookup scope of the group is open, its door lookups (a door's
+    // index, the door on a track next to a door, the reaches of its doors)
+    // come from a table made once for the scope, so that the reaches of
+    // every door of a long group take linear time. Nothing may change the
+    // group's doors while a scope is open. Scopes nest.
+    class lookup_scope
+    {
+    public:
+        explicit lookup_scope(const door_group& group);
+        ~lookup_scope();
+        lookup_scope(const lookup_scope&) = delete;
+        lookup_scope& operator=(const lookup_scope&) = delete;
+
+    private:
+        const door_group& m_group;
+    };
+    // The door at the index of the id list (null when the id names no door
+    // child); from the table inside a lookup scope.
+    const door* door_at(unsigned index) const;
+
     // Sliding reach and blocked spans.
     bool can_clear_span(int a, int b) const;
     bool can_leave_span(const door* d, int a, int b) const;
@@ -187,6 +207,8 @@ protected:
     std::vector<std::string> m_door_ids;
 
 private:
+    // get_sliding_reach without the scope's table of known reaches.
+    int sliding_reach(const door* d, int side, int from_side, bool keep_in_place) const;
     // Lays every subgroup out; the answer of each, by index.
     std::vector<bool> layout_subgroups(bool equalize);
     // Marks or clears ERR_DOOR_LAYOUT on the doors of a subgroup.
@@ -200,6 +222,20 @@ private:
     door_factory* m_factory = nullptr;
     refcount_ptr<door_placement_strategy> m_dps;
     std::vector<subgroup> m_subgroups;
+
+    // The table of the open lookup scopes (none between them; a copy of the
+    // group starts without one).
+    struct door_table;
+    struct table_holder
+    {
+        table_holder() = default;
+        table_holder(const table_holder&) {}
+        table_holder& operator=(const table_holder&) { return *this; }
+        ~table_holder();
+        door_table* table = nullptr;
+        int scopes = 0;
+    };
+    mutable table_holder m_lookup;
 };
 
 } // namespace zel::doors

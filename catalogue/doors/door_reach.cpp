@@ -41,9 +41,10 @@ namespace zel::doors {
 
 bool clear_span(const door_group& group, int a, int b)
 {
+    const door_group::lookup_scope lookups(group);
     const int gap = group.get_door_gap();
-    for (auto it = group.begin_doors(); it != group.end_doors(); ++it) {
-        const door* d = *it;
+    for (unsigned i = 0; i < group.get_door_count(); ++i) {
+        const door* d = group.door_at(i);
         if (!d) {
             continue;
         }
@@ -64,9 +65,28 @@ bool door_group::can_leave_span(const door* d, int a, int b) const
 
 int door_group::get_sliding_reach(const door* d, int side, int from_side, bool keep_in_place) const
 {
+    const lookup_scope lookups(*this);
     if (!d || !has_door(d)) {
         return 0;
     }
+    // The reach of a neighbour, asked again and again along a chain of
+    // doors, is worked out once per scope.
+    int* known = nullptr;
+    if (from_side && !keep_in_place && (side == 0 || side == 1)) {
+        known = &m_lookup.table->reach[side][get_door_index(d)];
+        if (*known != INT_MIN) {
+            return *known;
+        }
+    }
+    const int reach = sliding_reach(d, side, from_side, keep_in_place);
+    if (known) {
+        *known = reach;
+    }
+    return reach;
+}
+
+int door_group::sliding_reach(const door* d, int side, int from_side, bool keep_in_place) const
+{
     const int x = d->get_position().x;
     const int e0 = d->get_outer_edge(0);
     const int e1 = d->get_outer_edge(1);
@@ -128,8 +148,14 @@ int door_group::get_sliding_reach(const door* d, int side, int from_side, bool k
 
 door_group::door_id_iterator door_group::find_door_on_track(const door* d, int side, unsigned track) const
 {
+    const lookup_scope lookups(*this);
     if (!d || !has_door(d)) {
         return end_doors();
+    }
+    if (track < 3) {
+        const door_table& t = *m_lookup.table;
+        const int found = (side == 0 ? t.previous : t.next)[track][get_door_index(d)];
+        return found < 0 ? end_doors() : door_id_iterator(this, m_door_ids.begin() + found);
     }
     const auto at = m_door_ids.begin() + get_door_index(d);
     if (side == 0) {

@@ -186,7 +186,7 @@ std::vector<sized_object*> collect_linked_objects(const interior& i)
 {
     std::vector<sized_object*> found;
     const object_space* space = i.get_object_space();
-    if (!space) {
+    if (!space || dynamic_cast<const pellam_commode_interior*>(&i)) {
         return found;
     }
     for (torva_plateau* p : collect_torva_plateaus(*space, false)) {
@@ -200,6 +200,13 @@ std::vector<sized_object*> collect_linked_objects(const interior& i)
         const std::vector<module*> modules = i.get_modules();
         if (!id.empty() && std::any_of(modules.begin(), modules.end(),
                                        [&id](const module* m) { return m->get_id() == id; })) {
+            found.push_back(c);
+        }
+        // Once more when it stands on an object already listed.
+        const std::string plateau = c->get_plateau_id();
+        if (!plateau.empty() && std::any_of(found.begin(), found.end(), [&plateau](const sized_object* o) {
+                return o->get_id() == plateau;
+            })) {
             found.push_back(c);
         }
     }

@@ -63,7 +63,8 @@ std::pair<int, int> get_wall_distances(const object_space& space, const interior
 
 // The objects drawn with the interior: the Torva plateaus over it (rotation
 // within half a degree, overlapping footprints), then every Pellam commode
-// interior standing under one of its modules.
+// interior hanging in one of its modules, and once more each that stands on
+// an object listed before it. A Pellam commode interior has none.
 std::vector<sized_object*> collect_linked_objects(const interior& i);
 
 // The box, in the interior's frame, that its views show: the interior as

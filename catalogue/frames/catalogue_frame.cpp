@@ -48,6 +48,20 @@ void log_once(const std::string& what)
     }
 }
 
+// The group and what its panel would show: its subgroups and their colours
+// in order, each with whether it is expired.
+std::string color_group_signature(const zel::color_group& group)
+{
+    std::string signature = group.get_id();
+    for (const refcount_ptr<zel::color_group>& sub : group.get_subgroups_sorted()) {
+        signature += "|" + sub->get_id() + ":";
+        for (const auto& [sequence, color] : sub->get_all_colors()) {
+            signature += color->get_id() + (color->is_expired() ? "-," : ",");
+        }
+    }
+    return signature;
+}
+
 } // namespace
 
 QString catalogue_frame::key_text(const std::string& key)
@@ -127,9 +141,17 @@ void catalogue_frame::lbColorGroupSelect(color_row& row)
 
 void catalogue_frame::show_color_group(color_row& row, const ui_cg_def& group)
 {
+    const refcount_ptr<zel::color_group> colours = zel::find_ui_color_group(group.get_color_group());
+    // Filling the list selects its first entry, and the list's selection
+    // shows its group: a panel that shows the group's colours already stays.
+    const std::string signature = colours ? color_group_signature(*colours) : std::string();
+    if (row.panel && colours && signature == row.shown_signature) {
+        row.panel->update_hints();
+        return;
+    }
     delete row.panel;
     row.panel = nullptr;
-    const refcount_ptr<zel::color_group> colours = zel::find_ui_color_group(group.get_color_group());
+    row.shown_signature.clear();
     if (!colours) {
         log_once("The catalogue has no UI colour group \"" + group.get_color_group() + "\"; its list shows no colours");
         return;
@@ -146,6 +168,7 @@ void catalogue_frame::show_color_group(color_row& row, const ui_cg_def& group)
     row.host->layout()->addWidget(panel);
     panel->show();
     row.panel = panel;
+    row.shown_signature = signature;
 }
 
 void catalogue_frame::make_list_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name)

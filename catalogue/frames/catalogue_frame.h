@@ -103,6 +103,9 @@ public:
         QListWidget* list = nullptr;
         QWidget* host = nullptr;
         TColorPanel* panel = nullptr;
+        // The group the panel shows and its colours as they were then: the
+        // panel is built again only when either differs.
+        std::string shown_signature;
         std::vector<refcount_ptr<ui_cg_def>> groups;
         // What a colour click does; by default the colouring tool takes the colour.
         std::function<void(const refcount_ptr<zel::object_color>&)> on_color;

@@ -7,6 +7,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/pravik_line.h"
@@ -82,5 +83,16 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::backpanel_sennet>(zel::qrv_backpanel_sennet)
         .add<zel::glass_panel_sennet>(zel::qrv_glass_panel_sennet)
         .add<zel::glass_top_panel_sennet>(zel::qrv_glass_top_panel_sennet)
-        .add<zel::glass_door_sennet>(zel::qrv_glass_door_sennet);
+        .add<zel::glass_door_sennet>(zel::qrv_glass_door_sennet)
+        // The Dalent and Pellam commodes.
+        .add<zel::dalent_commode_interior>(zel::qrv_dalent_commode_interior)
+        .add<zel::dalent_commode_module>(zel::qrv_dalent_commode_module)
+        .add<zel::dalent_commode_side>(zel::qrv_dalent_commode_side)
+        .add<zel::dalent_commode_top_plate>(zel::qrv_dalent_commode_top_plate)
+        .add<zel::dalent_commode_glass_plate>(zel::qrv_dalent_commode_glass_plate)
+        .add<zel::pellam_commode_interior>(zel::qrv_pellam_commode_interior)
+        .add<zel::pellam_commode_module>(zel::qrv_pellam_commode_module)
+        .add<zel::pellam_commode_side>(zel::qrv_pellam_commode_side)
+        .add<zel::pellam_commode_top_plate>(zel::qrv_pellam_commode_top_plate)
+        .add<zel::pellam_commode_glass_plate>(zel::qrv_pellam_commode_glass_plate);
 }

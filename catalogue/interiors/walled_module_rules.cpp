@@ -496,16 +496,6 @@ void walled_module::check_module_blocked()
     // when it stands on its own in the design.
     object* parent = get_parent();
     const object* own_tree = parent ? parent : this;
-    object_space* space = get_object_space();
-    std::vector<object*> roots;
-    for (const auto& [key, w] : space->get_walls()) {
-        roots.push_back(w);
-    }
-    for (object* o : space->get_toplevel_objects()) {
-        if (o != own_tree) {
-            roots.push_back(o);
-        }
-    }
     const auto skip = [parent, own_tree](const sized_object* o) {
         if (o == parent || is_part_of(own_tree, o)) {
             return true;
@@ -513,7 +503,7 @@ void walled_module::check_module_blocked()
         const auto* holder = dynamic_cast<const sized_object*>(o->get_parent());
         return holder && holder->filter_external_conflicts_for_child_objects();
     };
-    if (run_conflict_loop(check, find_conflicting_objects(collision_box(*this), roots, false), skip)) {
+    if (run_conflict_loop(check, get_object_space()->find_conflicts(collision_box(*this), false, own_tree), skip)) {
         set_error_msg_id(ERR_OBJECT_BLOCKED);
         set_error_state(4);
     }

@@ -1,6 +1,6 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read: the Kalder upright, the Pellam commode with its
-// sides, drawers and top plate, the Velmo interiors and top, the Vintra
+// the line policies read: the Kalder upright and module, the Pellam commode's
+// drawers, the Velmo interiors and top, the Vintra
 // variable interior, the Torva brackets and profiles, the Brantel fronts,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
@@ -12,7 +12,8 @@
 // parts of the catalogue read are declared here; each product line owns its
 // classes and their operation names, and the step that builds a line
 // implements its classes here (and places them in the class tree). The
-// Sennet bookshelf's classes are in sennet_line.h.
+// Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
+// commodes' in commode_line.h.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
@@ -25,6 +26,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/pravik_line.h"
@@ -144,67 +146,12 @@ private:
     int m_preferred_connect = 0;
 };
 
-// A commode interior linked to a walled module.
-class pellam_commode_interior : public interior_object
+// The Pellam commode's drawer (its line builds it; declared here with its
+// base so that the commode module can tell it apart).
+class pellam_commode_drawer : public variable_size_drawer
 {
 public:
-    explicit pellam_commode_interior(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<pellam_commode_interior, interior_object>(*this, v, go_up);
-    }
-
-    // 0 when the commode has no top plate.
-    virtual int get_top_thickness() const = 0;
-    // The saved "base_type" (1 when none was saved).
-    int get_base_type() const { return m_base_type; }
-    void set_base_type(int base_type) { m_base_type = base_type; }
-    // The id of the walled module the commode stands under; empty for none.
-    virtual std::string get_module_id() const { return m_module_id; }
-    void set_module_id(const std::string& id) { m_module_id = id; }
-
-private:
-    int m_base_type = 1;
-    std::string m_module_id;
-};
-
-// A side of a Pellam commode; its parent is the commode interior.
-class pellam_commode_side : public interior_object
-{
-public:
-    explicit pellam_commode_side(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<pellam_commode_side, interior_object>(*this, v, go_up);
-    }
-};
-
-class pellam_commode_drawer : public interior_object
-{
-public:
-    explicit pellam_commode_drawer(translation_repository* repository) : interior_object(repository) {}
-};
-
-// Its height is the plate's thickness. Sides: 0 left, 1 right.
-class pellam_commode_top_plate : public interior_object
-{
-public:
-    explicit pellam_commode_top_plate(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<pellam_commode_top_plate, interior_object>(*this, v, go_up);
-    }
-
-    // Whether the plate may grow over the next commode on that side (the
-    // neighbour of the same depth, height and top thickness, its plate
-    // listed, both plates together at most 27900 wide).
-    virtual bool can_widen(int side) const = 0;
-    // Joins the plate over the next commode on that side into this one.
-    virtual void widen(int side) = 0;
-    // Whether the plate covers two commodes or more.
-    virtual bool can_split() const = 0;
-    // One plate over each commode the plate covers.
-    virtual void split() = 0;
+    explicit pellam_commode_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
 };
 
 // The Velmo island whose top plate (a velmo_top child) lies on it; the top
@@ -641,6 +588,13 @@ class torva_module : public walled_module
 {
 public:
     explicit torva_module(translation_repository* repository) : walled_module(repository) {}
+};
+
+// The walled module of the Kalder line; a commode hangs in it by its id.
+class Kalder_module : public walled_module
+{
+public:
+    explicit Kalder_module(translation_repository* repository) : walled_module(repository) {}
 };
 
 // The corner module of the Torva line.

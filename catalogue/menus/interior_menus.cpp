@@ -869,7 +869,7 @@ void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)
         item->set_tag(tag);
         item->setEnabled(o.can_widen(tag));
     }
-    add_entry(sub, o, "UICM_SPLIT", cm_split_top_plate)->setEnabled(o.can_split());
+    add_entry(sub, o, "UICM_SPLIT", cm_split_top_plate)->setEnabled(o.is_widened());
     add_set_distance_entry(sub, o);
 }
 

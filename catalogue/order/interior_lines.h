@@ -24,6 +24,7 @@ namespace zel {
 class interior_object;
 class object;
 class object_color;
+class pellam_commode_interior;
 class walled_interior;
 } // namespace zel
 
@@ -46,6 +47,11 @@ refcount_ptr<zel::object_color> interior_main_color(dr_document_builder& builder
 // the builder's letter code.
 void add_interior_info_table(dr_document_builder& builder, zel::walled_interior* interior,
                              const refcount_ptr<document>& d);
+// The information table of a Pellam commode: its colour (no end-of-life
+// mark), its total depth with its corpus depth, its total height and, for a
+// line that lists them, the highest drawer position. Sets the builder's letter code.
+void add_pellam_commode_info_table(dr_document_builder& builder, zel::pellam_commode_interior* commode,
+                                   const refcount_ptr<document>& d);
 // The article table of a block (the builder's running numbers and totals),
 // then its colour table and a blank line.
 void write_block_tables(dr_document_builder& builder, const refcount_ptr<article_entry_tree_builder>& tree,

@@ -15,6 +15,8 @@
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
@@ -50,11 +52,51 @@ void collect_variable_size_drawers(const zel::object* o, std::vector<const zel::
 }
 
 
+// The depth that the commode's fronts add in front of its corpus.
+int front_depth_of(const zel::pellam_commode_interior& commode)
+{
+    const interior_info* line = commode.get_interior_info();
+    return line ? line->get_glass_plate_inset(&commode) : 0;
+}
+
+// The Pellam commode's own line is its corpus: the commode's size less its
+// fronts' depth; a top thicker than 12 mm is charged on a line beneath it.
+void make_corpus_line(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& own,
+                      zel::pellam_commode_interior& commode)
+{
+    vector3<int> corpus = commode.get_size();
+    corpus.z -= front_depth_of(commode);
+    own.set_size(corpus);
+    own.set_description(section_tr("ODN_CORPUS"));
+    const int thickness = commode.get_top_thickness() / 10;
+    if (thickness <= 12) {
+        return;
+    }
+    refcount_ptr<article_entry> charge =
+        tree->make_entry(&commode, article_entry::flag_no_height | article_entry::flag_no_depth, true);
+    const auto rule = zel::article::find_master_code("qrv_fake_pellam_commode_top_charge");
+    const std::string code = rule ? rule->get_code_string(commode) : std::string();
+    if (!rule) {
+        get_debug().log(DEBUG_ERROR, "No article rule for qrv_fake_pellam_commode_top_charge: the top-plate charge "
+                                     "of " + commode.get_id() + " is on request");
+    }
+    charge->set_article_code(code);
+    charge->set_description(section_tr("GT_ADDITIONAL_PRICE") + ": " + section_tr("ODN_TOP_PLATE") + " " +
+                            std::to_string(thickness) + "mm");
+    charge->set_price(code.empty() ? util::price::on_request() : get_article_price(code));
+    own.add_child(charge);
+}
+
 void walled_interior_block(dr_document_builder& builder, zel::walled_interior* interior,
                            const refcount_ptr<document>& d)
 {
     dr_document_builder::add_section_spacing(d);
-    add_interior_info_table(builder, interior, d);
+    auto* commode = dynamic_cast<zel::pellam_commode_interior*>(interior);
+    if (commode) {
+        add_pellam_commode_info_table(builder, commode, d);
+    } else {
+        add_interior_info_table(builder, interior, d);
+    }
     dr_document_builder::add_section_spacing(d);
     refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     const std::string extra = interior->get_extra_text();
@@ -67,6 +109,9 @@ void walled_interior_block(dr_document_builder& builder, zel::walled_interior* i
             own->set_color("");
         }
         tree->add_entry(own);
+        if (commode) {
+            make_corpus_line(tree, *own, *commode);
+        }
     } else if (!extra.empty()) {
         refcount_ptr<article_entry> note(new article_entry);
         note->set_description(" ");
@@ -201,6 +246,26 @@ void add_interior_info_table(dr_document_builder& builder, zel::walled_interior*
     const interior_info* line = interior->get_interior_info();
     if (line && line->uses_raster_levels()) {
         table->add_field(section_tr("PRN_HIGHEST_DRAWER_POSITION"), highest_drawer_position_text(*interior));
+    }
+    d->add_part(as_part(table));
+}
+
+void add_pellam_commode_info_table(dr_document_builder& builder, zel::pellam_commode_interior* commode,
+                                   const refcount_ptr<document>& d)
+{
+    builder.current_letter_code = builder.object_letter_code(commode);
+    refcount_ptr<section_header_table> table(
+        new section_header_table(commode->get_display_name() + " " + builder.current_letter_code));
+    table->set_show_header(false);
+    const vector3<int> size = commode->get_catalog_size();
+    const int corpus_depth = commode->get_size().z - front_depth_of(*commode);
+    table->add_field(section_tr("PRN_COLOR_COMMODE"), color_text(interior_main_color(builder, commode), false));
+    table->add_field(section_tr("PRN_TOTAL_DEPTH_COMMODE"), mm_text(size.z) + " (" + section_tr("ODN_CORPUS") +
+                                                                ": " + mm_text(corpus_depth) + ")");
+    table->add_field(section_tr("PRN_TOTAL_HEIGHT_COMMODE"), mm_text(size.y));
+    const interior_info* line = commode->get_interior_info();
+    if (line && line->uses_raster_levels()) {
+        table->add_field(section_tr("PRN_HIGHEST_DRAWER_POSITION"), highest_drawer_position_text(*commode));
     }
     d->add_part(as_part(table));
 }

@@ -9,6 +9,7 @@
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
+#include "catalogue/frames/pellam_commode_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
@@ -51,7 +52,7 @@ TfFrameCats::TfFrameCats()
       frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),
       frCatVelmoUp1(make_frame<catalogue_frame>("frCatVelmoUp1")),
       frCatBrantelHanging1(make_frame<TfrCatBrantelHanging>("frCatBrantelHanging1")),
-      frCatPellamCommode1(make_frame<catalogue_frame>("frCatPellamCommode1")),
+      frCatPellamCommode1(make_frame<TfrCatPellamCommode>("frCatPellamCommode1")),
       frCatWall1(make_frame<TfrCatWall>("frCatWall1"))
 {
     setObjectName("fFrameCats");

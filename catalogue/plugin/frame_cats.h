@@ -53,7 +53,7 @@ public:
     catalogue_frame* frCatVelmoIn1;
     catalogue_frame* frCatVelmoUp1;
     TfrCatBrantelHanging* frCatBrantelHanging1;
-    catalogue_frame* frCatPellamCommode1;
+    catalogue_frame* frCatPellamCommode1; // a TfrCatPellamCommode
     // Wall objects: built, offered by no subcollection.
     catalogue_frame* frCatWall1; // a TfrCatWall
 

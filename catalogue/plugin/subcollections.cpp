@@ -61,10 +61,19 @@ catalogue_subcollection::~catalogue_subcollection() = default;
 
 void catalogue_subcollection::relabel()
 {
+    // A frame already translated into the language keeps its texts (the
+    // first show asks again for the language the start set).
+    const std::string language = catalogue_translations.get_language();
     for (const QPointer<catalogue_frame>& frame : m_frames) {
-        if (frame) {
-            frame->translate();
+        if (!frame) {
+            continue;
         }
+        std::string& done = m_frame_languages[frame.data()];
+        if (done == language && !language.empty()) {
+            continue;
+        }
+        frame->translate();
+        done = language;
     }
 }
 
@@ -90,6 +99,7 @@ refcount_ptr<parts_category> catalogue_subcollection::add_category(const char* c
 void catalogue_subcollection::set_frames(std::vector<catalogue_frame*> frames)
 {
     m_frames.assign(frames.begin(), frames.end());
+    m_frame_languages.clear();
 }
 
 // ---- Interiors ----

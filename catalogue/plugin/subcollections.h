@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ protected:
 
 private:
     std::vector<QPointer<catalogue_frame>> m_frames;
+    // The language each frame was last translated into by relabel.
+    std::map<const catalogue_frame*, std::string> m_frame_languages;
 };
 
 // The interiors; the Vardun 22 mm category comes first.

@@ -161,18 +161,20 @@ bool is_part_of(const object* container, const object* part)
     return false;
 }
 
+bool conflicts_with(const sized_object& o, const collision_box& box, bool detailed)
+{
+    const std::vector<collision_box> boxes =
+        detailed ? o.get_collision_boxes() : std::vector<collision_box>{o.get_bounding_collision_box()};
+    return detect_collision({box}, boxes, conflict_tolerance);
+}
+
 namespace {
 
 void collect_conflicts(object& o, const collision_box& box, bool detailed, std::vector<sized_object*>& found)
 {
     auto* sized = dynamic_cast<sized_object*>(&o);
-    if (sized && !dynamic_cast<placebox*>(sized)) {
-        const std::vector<collision_box> boxes =
-            detailed ? sized->get_collision_boxes()
-                     : std::vector<collision_box>{sized->get_bounding_collision_box()};
-        if (detect_collision({box}, boxes, conflict_tolerance)) {
-            found.push_back(sized);
-        }
+    if (sized && !dynamic_cast<placebox*>(sized) && conflicts_with(*sized, box, detailed)) {
+        found.push_back(sized);
     }
     for (object* child : o.get_child_objects()) {
         collect_conflicts(*child, box, detailed, found);

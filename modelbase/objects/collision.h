@@ -76,6 +76,11 @@ bool ray_box_span(const ray& r, const collision_box& box, double& t_enter, doubl
 // Whether part is container or lies below it in the tree.
 bool is_part_of(const object* container, const object* part);
 
+// Whether the box meets the object's collision boxes by more than 1e-6: its
+// detailed boxes (get_collision_boxes) when detailed is set, else its
+// bounding box. The test of find_conflicting_objects.
+bool conflicts_with(const sized_object& o, const collision_box& box, bool detailed);
+
 // The sized objects of the trees under the roots (every object, children
 // included; place boxes never) whose collision boxes meet the box by more
 // than 1e-6: the detailed boxes (get_collision_boxes) when detailed is set,

@@ -211,7 +211,10 @@ void object::detach_child(object* child)
 
 void object::mark_for_delete(bool marked)
 {
-    m_marked_for_delete = marked;
+    if (marked != m_marked_for_delete) {
+        m_marked_for_delete = marked;
+        env_changed();
+    }
 }
 
 void object::set_object_space(object_space* space)
@@ -288,6 +291,9 @@ void object::sync_orientation()
     if (m_orientation.get_parent() != parent) {
         m_orientation.set_parent(parent);
     }
+    if (m_space) {
+        detail::object_changed(*m_space, *this, true);
+    }
 }
 
 // ---- Flags ----
@@ -295,6 +301,7 @@ void object::sync_orientation()
 void object::set_flag(const std::string& name)
 {
     if (m_flags.insert(name).second) {
+        env_changed();
         on_set_flag(name, false);
     }
 }
@@ -302,6 +309,7 @@ void object::set_flag(const std::string& name)
 void object::remove_flag(const std::string& name)
 {
     if (m_flags.erase(name) != 0) {
+        env_changed();
         on_set_flag(name, true);
     }
 }

@@ -246,6 +246,11 @@ public:
     bool is_marked_for_delete() const { return m_marked_for_delete; }
 
     object_space* get_object_space() const { return m_space; }
+    // Tells the object space that the object changed where no operation of
+    // this class's bases saw it (a field of the class's own that its own
+    // check or a neighbour's check reads): the next environment pass
+    // re-checks the object and what stands near it.
+    void env_changed();
 
     // Extra primitives that the views draw with the object in its own frame
     // (highlights and markers of tools and assistants). Not owned: whoever
@@ -340,8 +345,9 @@ public:
     // an object that is not listed.
     std::vector<primitives::basic_object*> get_primitives(unsigned mask = 0xFFFF);
     const std::vector<published_primitive>& get_published_primitives();
-    // Publishes again before the next get_primitives.
-    void set_need_prim_update() { m_need_prim_update = true; }
+    // Publishes again before the next get_primitives (and tells the object
+    // space, whose next environment pass re-checks the object).
+    void set_need_prim_update();
     bool needs_prim_update() const { return m_need_prim_update; }
     // The flags handed to do_publish when get_primitives publishes.
     void set_publish_flags(unsigned flags);

@@ -1,5 +1,6 @@
 // zel::object: publishing primitives for the views, marking, texturing.
 #include "modelbase/objects/object.h"
+#include "modelbase/objects/space_hooks.h"
 
 #include "modelbase/objects/view_filter.h"
 
@@ -39,6 +40,19 @@ void object::publish(unsigned flags)
     m_published.clear();
     m_need_prim_update = false;
     do_publish(flags);
+}
+
+void object::set_need_prim_update()
+{
+    m_need_prim_update = true;
+    env_changed();
+}
+
+void object::env_changed()
+{
+    if (m_space) {
+        detail::object_changed(*m_space, *this, false);
+    }
 }
 
 void object::recalc_primitives()

@@ -2,6 +2,7 @@
 // which no catalogue key uses), the children under "mb_children", and
 // reading back with range checks.
 #include "modelbase/objects/object.h"
+#include "modelbase/objects/space_hooks.h"
 
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/object_reader.h"
@@ -128,6 +129,9 @@ void object::read_from_xml(const xml::tag& element, const version& application, 
     object_reader reader(application, collection);
     reader.read_into(*this, element);
     reader.finish();
+    if (object_space* space = get_object_space()) {
+        detail::object_changed(*space, *this, true);
+    }
 }
 
 } // namespace zel

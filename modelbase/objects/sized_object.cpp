@@ -33,6 +33,9 @@ bool sized_object::set_size(const vector3<int>& size)
     const vector3<int> old_size = m_size;
     m_size = adapted;
     set_need_prim_update();
+    if (object_space* space = get_object_space()) {
+        detail::object_changed(*space, *this, true);
+    }
     on_set_size(old_size, m_size);
     if (has_message_listeners()) {
         send_to_listeners(new vector3i_change_message(this, MSG_ID_SIZE_CHANGED, old_size, m_size),

@@ -26,6 +26,11 @@ std::string object_id_changed(object_space& space, object& o, const std::string&
     return space.object_renamed(o, old_id);
 }
 
+void object_changed(object_space& space, object& o, bool geometry)
+{
+    space.object_changed(o, geometry);
+}
+
 bool object_inside_room(const object_space& space, const sized_object& o, bool strict)
 {
     return space.contains_object(o, strict);

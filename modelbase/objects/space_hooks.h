@@ -30,6 +30,11 @@ void object_gets_parent(object_space& space, object& o);
 // id it is to carry (a fresh one when the new id is taken).
 std::string object_id_changed(object_space& space, object& o, const std::string& old_id);
 
+// The object moved, turned, was resized or got another parent (geometry), or
+// changed otherwise (a colour, a flag, a new publish): the next environment
+// pass re-checks it and what stands near it.
+void object_changed(object_space& space, object& o, bool geometry);
+
 // Whether the object's box lies in the space's room (sized_object::inside_room).
 bool object_inside_room(const object_space& space, const sized_object& o, bool strict);
 

@@ -8,6 +8,7 @@
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/object_numbers.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/space/env_pass.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
 
@@ -99,6 +100,9 @@ std::string object_space::unique_id(const object& o, const std::string& wanted) 
 
 std::string object_space::object_entering(object& o)
 {
+    env_pass_state& s = env();
+    ++s.geometry_revision;
+    s.moved.insert(&o);
     const std::string id = unique_id(o, o.get_id());
     if (auto* w = dynamic_cast<wall*>(&o)) {
         m_walls[id] = w;
@@ -113,6 +117,18 @@ std::string object_space::object_entering(object& o)
 
 void object_space::object_leaving(object& o)
 {
+    if (m_env) {
+        env_pass_state& s = *m_env;
+        ++s.geometry_revision;
+        s.moved.erase(&o);
+        s.changed.erase(&o);
+        if (const auto r = s.records.find(&o); r != s.records.end()) {
+            if (!m_destroying && !m_clearing) {
+                s.vacated.push_back(r->second.own);
+            }
+            s.records.erase(r);
+        }
+    }
     bool was_wall = false;
     auto it = m_objects.find(o.get_id());
     if (it != m_objects.end() && it->second == &o) {
@@ -343,6 +359,7 @@ void object_space::delete_owned(std::vector<object*> victims)
 
 void object_space::clear()
 {
+    request_whole_env_pass();
     std::vector<object*> victims;
     for (object* o : m_owned) {
         if (!dynamic_cast<wall*>(o)) {

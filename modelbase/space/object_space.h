@@ -40,6 +40,8 @@ class basic_object;
 namespace zel {
 
 class assistant_manager;
+class collision_box;
+struct env_pass_state;
 class eo_object;
 class messaging_object;
 class object;
@@ -90,8 +92,34 @@ public:
     // Deletes every object marked for delete (through its parent's
     // delete_child when it has one); helper objects are not deleted.
     void delete_marked_objects();
-    // Every object's own pass (walls first, then the object map), then delete_marked_objects.
+    // The environment pass: objects' own checks of their surroundings
+    // (calc_env_dependencies), walls first, then the object map, then
+    // delete_marked_objects. The first pass, and one after the room or a
+    // wall changed, checks every object; a later pass checks the objects
+    // changed since the last one (moved, turned, resized, added, coloured,
+    // flagged, given other children or asked to publish again), those above
+    // them in their trees, and every object that stood or searched where a
+    // changed object stands or stood. A check that depends on an object its
+    // conflict searches do not find names it with env_depends_on.
     void calc_env_dependencies();
+    // The next pass checks every object (for a change the space cannot see).
+    void request_whole_env_pass();
+    // Off: every pass checks every object (comparisons in tests); on by default.
+    void set_incremental_env_pass(bool on);
+    // While an object's check runs: the check also depends on the other
+    // object, so that a change of the other re-checks the checked object.
+    void env_depends_on(const object& other);
+    // How many objects the last pass checked, and how often passes built
+    // their conflict index (tests and benchmarks).
+    std::size_t last_env_pass_checked() const;
+    std::size_t conflict_index_builds() const;
+    // The conflict search over the space's trees (walls first, then the
+    // top-level objects), leaving out the excluded root's tree: the sized
+    // objects whose collision boxes meet the box, in the trees' order (see
+    // find_conflicting_objects). Inside the environment pass it tests only
+    // the objects its index finds near the box.
+    std::vector<sized_object*> find_conflicts(const collision_box& box, bool detailed,
+                                              const object* excluded_root = nullptr) const;
     // Every object's before_listing (walls first); order builders call it first.
     void before_listing();
     // The selected object (deselect of the previous one, select of the new one); null deselects.
@@ -260,9 +288,13 @@ private:
     friend std::string detail::object_enters_space(object_space& space, object& o);
     friend void detail::object_leaves_space(object_space& space, object& o);
     friend std::string detail::object_id_changed(object_space& space, object& o, const std::string& old_id);
+    friend void detail::object_changed(object_space& space, object& o, bool geometry);
     friend void detail::object_gets_parent(object_space& space, object& o);
 
     std::string object_entering(object& o);
+    void object_changed(object& o, bool geometry);
+    env_pass_state& env() const;
+    std::uint64_t room_fingerprint() const;
     void object_leaving(object& o);
     void object_parented(object& o);
     std::string object_renamed(object& o, const std::string& old_id);
@@ -323,6 +355,7 @@ private:
     std::vector<eo_object*> m_eo_objects;
     assistant_manager* m_assistant_manager = nullptr;
     std::unique_ptr<messaging_object> m_messenger;
+    mutable std::unique_ptr<env_pass_state> m_env;
 };
 
 // The texture parameters filed under a name: the space's map first (when a

@@ -6,10 +6,17 @@
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/space/env_pass.h"
+#include "modelbase/space/space_queries.h"
+#include "modelbase/xml/tag.h"
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <unordered_set>
 #include <limits>
 #include <set>
 #include <string>
@@ -22,10 +29,191 @@ namespace {
 
 using entry = std::pair<std::string, object*>;
 
+// A changed object's box is looked for this far around it: a check that
+// reads its neighbours finds them touching its own box.
+constexpr double env_margin = 10.0;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v)
+{
+    return (h ^ v) * 1099511628211ull;
+}
+
+std::uint64_t mix_text(std::uint64_t h, const std::string& text)
+{
+    for (const unsigned char c : text) {
+        h = mix(h, c);
+    }
+    return mix(h, 0xFF);
+}
+
+std::uint64_t mix_double(std::uint64_t h, double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return mix(h, bits);
+}
+
+world_box own_box(const object& o)
+{
+    const auto* s = dynamic_cast<const sized_object*>(&o);
+    return s ? world_box_of(*s) : world_box();
+}
+
+void add_descendants(const object& o, std::unordered_set<const object*>& into)
+{
+    for (const object* child : o.get_child_objects()) {
+        if (into.insert(child).second) {
+            add_descendants(*child, into);
+        }
+    }
+}
+
+// The conflict search's roots: the walls, then the top-level objects, but
+// the excluded one.
+std::vector<object*> search_roots(const object_space& space, const object* excluded)
+{
+    std::vector<object*> roots;
+    for (const auto& [id, w] : space.get_walls()) {
+        if (w != excluded) {
+            roots.push_back(w);
+        }
+    }
+    for (object* o : space.get_toplevel_objects()) {
+        if (o != excluded) {
+            roots.push_back(o);
+        }
+    }
+    return roots;
+}
+
+// The running check's record while it runs.
+class checking
+{
+public:
+    checking(env_pass_state& state, env_record& record) : m_state(state), m_former(state.current)
+    {
+        m_state.current = &record;
+    }
+    ~checking() { m_state.current = m_former; }
+    checking(const checking&) = delete;
+    checking& operator=(const checking&) = delete;
+
+private:
+    env_pass_state& m_state;
+    env_record* m_former;
+};
+
+class running_pass
+{
+public:
+    explicit running_pass(env_pass_state& state) : m_state(state) { m_state.running = true; }
+    ~running_pass()
+    {
+        m_state.running = false;
+        m_state.current = nullptr;
+    }
+    running_pass(const running_pass&) = delete;
+    running_pass& operator=(const running_pass&) = delete;
+
+private:
+    env_pass_state& m_state;
+};
+
 } // namespace
+
+env_pass_state& object_space::env() const
+{
+    if (!m_env) {
+        m_env = std::make_unique<env_pass_state>();
+    }
+    return *m_env;
+}
+
+void object_space::object_changed(object& o, bool geometry)
+{
+    env_pass_state& s = env();
+    if (geometry) {
+        ++s.geometry_revision;
+        s.moved.insert(&o);
+    } else if (!s.running) {
+        // What a check does to its own objects (error states and their
+        // pictures) is the pass's result, not a change for the next pass.
+        s.changed.insert(&o);
+    }
+}
+
+void object_space::request_whole_env_pass()
+{
+    env().whole = true;
+}
+
+void object_space::set_incremental_env_pass(bool on)
+{
+    env().incremental = on;
+}
+
+void object_space::env_depends_on(const object& other)
+{
+    env_pass_state& s = env();
+    if (s.current) {
+        s.current->looked_at.push_back(own_box(other));
+    }
+}
+
+std::size_t object_space::last_env_pass_checked() const
+{
+    return env().last_checked;
+}
+
+std::size_t object_space::conflict_index_builds() const
+{
+    return env().index_builds;
+}
+
+std::uint64_t object_space::room_fingerprint() const
+{
+    std::uint64_t h = 1469598103934665603ull;
+    h = mix(h, static_cast<std::uint64_t>(get_height()));
+    h = mix_double(h, get_wall_thickness());
+    for (const auto& [id, w] : m_walls) {
+        xml::tag element;
+        w->write_to_xml(element);
+        std::ostringstream text;
+        element.write_to_stream(text);
+        h = mix_text(mix_text(h, id), text.str());
+    }
+    return h;
+}
+
+std::vector<sized_object*> object_space::find_conflicts(const collision_box& box, bool detailed,
+                                                        const object* excluded_root) const
+{
+    env_pass_state& s = env();
+    if (s.current) {
+        s.current->looked_at.push_back(world_box_of(box));
+    }
+    if (!s.running) {
+        return find_conflicting_objects(box, search_roots(*this, excluded_root), detailed);
+    }
+    if (s.index_revision != s.geometry_revision) {
+        s.index.build(search_roots(*this, nullptr));
+        s.index_revision = s.geometry_revision;
+        ++s.index_builds;
+    }
+    std::vector<sized_object*> candidates;
+    s.index.candidates(world_box_of(box), excluded_root, candidates);
+    std::vector<sized_object*> found;
+    for (sized_object* c : candidates) {
+        if (conflicts_with(*c, box, detailed)) {
+            found.push_back(c);
+        }
+    }
+    return found;
+}
 
 void object_space::calc_env_dependencies()
 {
+    env_pass_state& s = env();
     std::vector<entry> all;
     for (const auto& [id, w] : m_walls) {
         all.emplace_back(id, w);
@@ -33,11 +221,103 @@ void object_space::calc_env_dependencies()
     for (const auto& [id, o] : m_objects) {
         all.emplace_back(id, o);
     }
-    for (const auto& [id, o] : all) {
-        if (is_still_here(id, o)) {
-            o->calc_env_dependencies();
+
+    const std::uint64_t room = room_fingerprint();
+    bool whole = s.whole || !s.incremental || room != s.room_fingerprint;
+    std::unordered_set<const object*> touched;
+    std::vector<world_box> regions = s.vacated;
+    if (!whole) {
+        for (const object* o : s.moved) {
+            touched.insert(o);
+            add_descendants(*o, touched);
+        }
+        touched.insert(s.changed.begin(), s.changed.end());
+        for (const object* o : touched) {
+            if (dynamic_cast<const wall*>(o)) {
+                whole = true;
+                break;
+            }
+            if (const auto r = s.records.find(o); r != s.records.end()) {
+                regions.push_back(r->second.own);
+            }
+            regions.push_back(own_box(*o));
         }
     }
+    const std::vector<env_pass_state::verdict> verdicts = std::move(s.verdicts);
+    s.verdicts.clear();
+    s.moved.clear();
+    s.changed.clear();
+    s.vacated.clear();
+    s.whole = false;
+    s.room_fingerprint = room;
+
+    // What this pass checks: everything, or what changed, what lies above
+    // it in its tree, and what stood or looked where a change happened.
+    std::vector<char> check(all.size(), whole ? 1 : 0);
+    if (!whole) {
+        std::unordered_set<const object*> above;
+        for (const object* o : touched) {
+            for (const object* p = o->get_parent(); p && above.insert(p).second; p = p->get_parent()) {
+            }
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const object* o = all[i].second;
+            if (touched.count(o) || above.count(o)) {
+                check[i] = 1;
+                continue;
+            }
+            const auto r = s.records.find(o);
+            if (r == s.records.end()) {
+                check[i] = 1;
+                continue;
+            }
+            const env_record& record = r->second;
+            const auto looked_at = [&record](const world_box& c) {
+                return record.own.meets(c, env_margin) ||
+                       std::any_of(record.looked_at.begin(), record.looked_at.end(),
+                                   [&c](const world_box& b) { return b.meets(c, env_margin); });
+            };
+            if (std::any_of(regions.begin(), regions.end(), looked_at) ||
+                std::any_of(verdicts.begin(), verdicts.end(), [&](const env_pass_state::verdict& v) {
+                    const bool saw_old = record.pass != v.pass || record.order < v.order;
+                    return v.changed != o && saw_old && looked_at(v.box);
+                })) {
+                check[i] = 1;
+            }
+        }
+    }
+
+    std::size_t checked = 0;
+    const std::uint64_t pass_number = ++s.passes;
+    {
+        running_pass pass(s);
+        s.index_revision = 0; // built afresh for every pass
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto& [id, o] = all[i];
+            if (!check[i] || !is_still_here(id, o)) {
+                continue;
+            }
+            env_record record;
+            record.pass = pass_number;
+            record.order = checked;
+            const int former_state = o->get_error_state();
+            const std::string former_message = o->get_error_msg_id();
+            {
+                const checking scope(s, record);
+                o->calc_env_dependencies();
+            }
+            ++checked;
+            if (is_still_here(id, o)) {
+                record.own = own_box(*o);
+                // A new verdict is news for the checks that read it.
+                if (o->get_error_state() != former_state || o->get_error_msg_id() != former_message) {
+                    s.verdicts.push_back({o, record.own, pass_number, record.order});
+                }
+                s.records[o] = std::move(record);
+            }
+        }
+    }
+    s.last_checked = checked;
     delete_marked_objects();
 }
 

@@ -15,18 +15,6 @@ namespace zel {
 
 namespace {
 
-std::vector<object*> roots_of(const object_space& space)
-{
-    std::vector<object*> roots;
-    for (const auto& [id, w] : space.get_walls()) {
-        roots.push_back(w);
-    }
-    for (object* o : space.get_toplevel_objects()) {
-        roots.push_back(o);
-    }
-    return roots;
-}
-
 int depth_of(const object* o)
 {
     int depth = 0;
@@ -49,7 +37,7 @@ std::vector<sized_object*> find_conflicting_objects(sized_object* o, bool detail
 std::vector<sized_object*> find_conflicting_objects(const collision_box& box, const object_space& space,
                                                     bool detailed)
 {
-    return find_conflicting_objects(box, roots_of(space), detailed);
+    return space.find_conflicts(box, detailed);
 }
 
 std::vector<collision_box> get_toplevel_collision_boxes(const object_space& space, bool detailed)

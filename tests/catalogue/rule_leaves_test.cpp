@@ -595,12 +595,11 @@ public:
     void update_top() override {}
 };
 
-class test_pellam_commode : public interior_object_stub<zel::pellam_commode_interior>
+// The real commode with a top of 19 mm.
+class test_pellam_commode : public zel::pellam_commode_interior
 {
 public:
-    test_pellam_commode() : interior_object_stub(nullptr) {}
-    int get_top_thickness() const override { return 190; }
-    std::string get_module_id() const override { return {}; }
+    test_pellam_commode() : pellam_commode_interior(nullptr) { set_top_thickness(190); }
 };
 
 class test_brekko_blende : public interior_object_stub<zel::brekko_horizontal_blende>

@@ -1265,6 +1265,42 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DV-STD', 9.0), ('DV-14', 10.0), ('DV-LUMO-V', 11.0), ('DV-ADAPT', 10.0), ('DV-DORNIK', 11.0),
     ('DV-CV-H', 14.0), ('DV-CV-V', 14.0), ('DV-CV-VG', 18.0), ('DP-STD', 6.0), ('DP-14', 7.0),
     ('DP-LUMO-VS', 8.0), ('DB-DUST', 7.0);
+-- ---- The Dalent and Pellam commodes ----
+-- Stand-ins chosen for the demo: one code per commode line for the commode
+-- ordered whole (its corpus), for its top plate (listed without a price of
+-- its own) and for its glass plate; the Pellam commode's top-plate charge by
+-- the thickness of its top: up to 22 mm "PC-TOPX-22", thicker "PC-TOPX-38".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_PC_TOP_UPTO_22', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_PC_TOP_UPTO_22', 'PT_TOP_THICKNESS', '220', 5, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_PELLAM_COMMODE_INTERIOR', 0), ('MC_DALENT_COMMODE_INTERIOR', 0), ('MC_PELLAM_COMMODE_TOP_PLATE', 0),
+    ('MC_DALENT_COMMODE_TOP_PLATE', 0), ('MC_PELLAM_COMMODE_GLASS_PLATE', 0), ('MC_DALENT_COMMODE_GLASS_PLATE', 0),
+    ('MC_PELLAM_COMMODE_TOP_CHARGE', 1), ('A_PC_TOPX_22', 0), ('A_PC_TOPX_38', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_PELLAM_COMMODE_INTERIOR', 'PC-CORPUS'), ('MC_DALENT_COMMODE_INTERIOR', 'DC-CORPUS'),
+    ('MC_PELLAM_COMMODE_TOP_PLATE', 'PC-TOP'), ('MC_DALENT_COMMODE_TOP_PLATE', 'DC-TOP'),
+    ('MC_PELLAM_COMMODE_GLASS_PLATE', 'PC-GLASS'), ('MC_DALENT_COMMODE_GLASS_PLATE', 'DC-GLASS'),
+    ('A_PC_TOPX_22', 'PC-TOPX-22'), ('A_PC_TOPX_38', 'PC-TOPX-38');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_PC_TOPX_22', 'A_PC_TOPX_22', 'N_PC_TOP_UPTO_22');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('MC_PELLAM_COMMODE_TOP_CHARGE', 'C_PC_TOPX_22', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('MC_PELLAM_COMMODE_TOP_CHARGE', 'A_PC_TOPX_38');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_PELLAM_COMMODE_INTERIOR', 'qrv_pellam_commode_interior'),
+    ('MC_DALENT_COMMODE_INTERIOR', 'qrv_dalent_commode_interior'),
+    ('MC_PELLAM_COMMODE_TOP_PLATE', 'qrv_pellam_commode_top_plate'),
+    ('MC_DALENT_COMMODE_TOP_PLATE', 'qrv_dalent_commode_top_plate'),
+    ('MC_PELLAM_COMMODE_GLASS_PLATE', 'qrv_pellam_commode_glass_plate'),
+    ('MC_DALENT_COMMODE_GLASS_PLATE', 'qrv_dalent_commode_glass_plate'),
+    ('MC_PELLAM_COMMODE_TOP_CHARGE', 'qrv_fake_pellam_commode_top_charge');
+-- Stand-in prices (the top plates are part of their commode's price).
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('PC-CORPUS', 189.0), ('DC-CORPUS', 215.0), ('PC-TOP', 0.0), ('DC-TOP', 0.0), ('PC-GLASS', 56.0),
+    ('DC-GLASS', 58.0), ('PC-TOPX-22', 24.0), ('PC-TOPX-38', 39.0);
 
 -- ---- Turning doors, their back mirrors and the grips of their lines ----
 -- The plain turning door: "HV-" and its kind (STD, GRV with a grooves

@@ -2,9 +2,12 @@
 // values of the test context.
 #include "Common/render/gl_info.h"
 #include "gl_test_context.h"
+#include "support/scoped_home.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace Common_render_gl_info_test {
@@ -85,6 +88,29 @@ TEST(GlInfo, LiveContextReportsDriverStringsAndItsCurrentFormat)
     EXPECT_TRUE(data.have_display);
     EXPECT_FALSE(data.formats.empty());
     EXPECT_GE(data.current_format, 1);
+}
+
+// The information file is written again only when it does not begin with
+// this driver's vendor, renderer and version.
+TEST(GlInfo, TheFileIsCurrentWhenItDescribesThisDriver)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    EXPECT_FALSE(glutil::gl_info_file_is_current("glinfo.txt")) << "no file yet";
+    glutil::write_gl_info_file("glinfo.txt");
+    EXPECT_TRUE(glutil::gl_info_file_is_current("glinfo.txt"));
+    const glutil::gl_info_data live = glutil::query_gl_info();
+    std::filesystem::create_directories(home.logs());
+    {
+        std::ofstream other(home.logs() / "glinfo.txt", std::ios::trunc);
+        other << "Vendor:   " << live.vendor << "\nRenderer: another renderer\nVersion:  " << live.version << "\n";
+    }
+    EXPECT_FALSE(glutil::gl_info_file_is_current("glinfo.txt")) << "another renderer";
+    {
+        std::ofstream cut(home.logs() / "glinfo.txt", std::ios::trunc);
+        cut << "Vendor:   " << live.vendor << "\n";
+    }
+    EXPECT_FALSE(glutil::gl_info_file_is_current("glinfo.txt")) << "a file cut short";
 }
 
 } // namespace Common_render_gl_info_test

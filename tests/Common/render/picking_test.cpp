@@ -7,7 +7,13 @@
 #include "gl_test_context.h"
 #include "render_harness.h"
 
+#include "fixture_scene.h"
+
+#include "graphics/camera.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/cylinder.h"
 #include "graphics/primitives/quad.h"
+#include "graphics/projector.h"
 
 #include <gtest/gtest.h>
 
@@ -192,3 +198,81 @@ TEST(ScenePick, PrimitiveAndOwnerIdUnderAPoint)
 }
 
 } // namespace
+
+namespace common_render_picking_test {
+
+// A perspective view from inside a grid of turned boxes and cylinders: some
+// stand behind the eye, some cross the near plane, many overlap in depth.
+struct crowded_room
+{
+    zeltest::fixture_space space;
+    camera cam{vector3<double>(950.0, 400.0, -300.0), vector3<double>(0.3, -0.35, 1.0)};
+    perspective_projector proj;
+    std::vector<primitives::basic_object*> shapes;
+
+    crowded_room()
+    {
+        for (int i = 0; i < 64; ++i) {
+            zeltest::fixture_object& o = space.add_object();
+            o.place(vector3<int>((i % 8) * 260, 0, (i / 8) * 260 - 600), (i * 41) % 360);
+            auto b = std::make_unique<primitives::box>(180.0 + i % 5 * 20, 300.0, 120.0);
+            b->set_brush(graphics::brush(graphics::color(200, 100 + i, 50)));
+            shapes.push_back(&o.add(std::move(b)));
+            auto c = std::make_unique<primitives::cylinder>(200.0, 60.0, 12);
+            c->set_position(vector3<double>(60.0, 300.0, 40.0));
+            shapes.push_back(&o.add(std::move(c)));
+        }
+        proj.set_perspective_params(70.0, double(zeltest::fixture_width) / zeltest::fixture_height, 50.0, 6000.0);
+        proj.set_viewport(0.0, 0.0, zeltest::fixture_width, zeltest::fixture_height);
+    }
+};
+
+// Culling the pick to the meshes that meet the pick region answers what a
+// pick of the whole scene answers, at every sixth pixel of the view, for
+// the nearest primitive (both techniques) and for every primitive in depth.
+TEST(PickCulling, FindsWhatTheWholeScenePickFinds)
+{
+    ZEL_REQUIRE_GL();
+    crowded_room room;
+    opengl_renderer culled;
+    opengl_renderer whole;
+    for (opengl_renderer* r : {&culled, &whole}) {
+        r->set_render_mode(&get_color_mode());
+    }
+    whole.set_pick_culling(false);
+    int hits = 0;
+    for (const bool colours : {false, true}) {
+        culled.set_color_based_selection(colours);
+        whole.set_color_based_selection(colours);
+        for (int row = 0; row < zeltest::fixture_height; row += 6) {
+            for (int column = 0; column < zeltest::fixture_width; column += 6) {
+                intersection a, b;
+                const bool found_a = culled.pick(room.space, room.cam, room.proj, column, row, a);
+                const bool found_b = whole.pick(room.space, room.cam, room.proj, column, row, b);
+                ASSERT_EQ(found_a, found_b) << column << ", " << row << (colours ? " colours" : "");
+                ASSERT_EQ(a.primitive, b.primitive) << column << ", " << row << (colours ? " colours" : "");
+                ASSERT_EQ(a.z_min, b.z_min);
+                hits += found_a ? 1 : 0;
+            }
+        }
+    }
+    for (int row = 1; row < zeltest::fixture_height; row += 8) {
+        for (int column = 1; column < zeltest::fixture_width; column += 8) {
+            std::vector<intersection> a, b;
+            culled.pick_all(room.space, room.cam, room.proj, column, row, a);
+            whole.pick_all(room.space, room.cam, room.proj, column, row, b);
+            ASSERT_EQ(a.size(), b.size()) << column << ", " << row;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_EQ(a[i].primitive, b[i].primitive);
+                EXPECT_EQ(a[i].z_min, b[i].z_min);
+                EXPECT_EQ(a[i].z_max, b[i].z_max);
+            }
+        }
+    }
+    // The view is crowded: most points hit something, some nothing.
+    const int points = 2 * ((zeltest::fixture_height + 5) / 6) * ((zeltest::fixture_width + 5) / 6);
+    EXPECT_GT(hits, points / 4);
+    EXPECT_LT(hits, points);
+}
+
+} // namespace common_render_picking_test

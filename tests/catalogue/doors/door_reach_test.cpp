@@ -170,4 +170,41 @@ TEST(door_reach, the_nearest_door_on_a_track_is_found_towards_either_end)
     EXPECT_EQ(p.group->get_sliding_reach(nullptr, 0, false, true), 0);
 }
 
+TEST(door_reach, the_reaches_of_a_long_group_follow_from_door_to_door)
+{
+    // 600 doors 2000 wide, each 1000 right of the one before, on tracks 0
+    // and 1 in turn: the doors of a track stand edge to edge, so each door
+    // reaches as far as its own right edge towards the left end (held by the
+    // chain of doors before it on its track), and no span inside the group
+    // can be cleared.
+    std::vector<door_at> at;
+    for (int i = 0; i < 600; ++i) {
+        at.push_back({i * 1000, 2000, static_cast<unsigned>(i % 2)});
+    }
+    placed_system p(601 * 1000, 2, at);
+    for (const int i : {2, 3, 300, 598, 599}) {
+        EXPECT_EQ(p.reach(i, 0), i * 1000 + 2000) << "door " << i;
+        EXPECT_EQ(p.group->get_sliding_reach(p.doors[i], 0, true, false), i * 1000 + 2000) << "door " << i;
+    }
+    EXPECT_FALSE(p.group->can_clear_span(300000, 301000));
+    EXPECT_TRUE(p.group->can_clear_span(700000, 701000)) << "beyond the doors";
+
+    // With a blocker on every door reaching into the other track, each
+    // reach depends on both neighbours, and theirs on theirs: a door is
+    // held at least where the door before it on its track holds it, and
+    // never further left than its own right edge.
+    placed_system blocked(401 * 1000, 2, std::vector<door_at>(at.begin(), at.begin() + 400));
+    for (door* d : blocked.doors) {
+        d->add_child_object(new blocker(1 - static_cast<int>(d->get_track_index()), 0, 0));
+    }
+    int previous = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int reach = blocked.reach(i, 0);
+        EXPECT_GE(reach, i * 1000 + 2000) << "door " << i;
+        EXPECT_GE(reach, previous) << "door " << i;
+        previous = reach;
+    }
+    EXPECT_FALSE(blocked.group->can_clear_span(200000, 201000));
+}
+
 } // namespace catalogue_doors_door_reach_test

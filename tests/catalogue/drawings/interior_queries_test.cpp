@@ -3,9 +3,13 @@
 // primitives of chosen layers and the Torva plateaus of the design.
 #include "../room_walls.h"
 #include "catalogue/drawings/interior_queries.h"
+#include "catalogue/lines/commode_line.h"
 #include "group_pieces.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace catalogue_drawings_interior_queries_test {
 
@@ -203,6 +207,39 @@ TEST(interior_queries, linked_plateaus_lie_over_the_interior_at_its_rotation_and
         EXPECT_EQ(max.y, 25000) << "as high as the room";
         EXPECT_NEAR(max.z, c.linked ? 7000 : 6000, 50) << c.what;
     }
+}
+
+TEST(interior_queries, a_pellam_commode_is_linked_by_its_module_and_once_more_by_a_listed_plateau)
+{
+    zel::object_space space(nullptr);
+    space.set_height(25000);
+    auto* i = new test_interior();
+    space.add_object(i);
+    i->set_size(vector3<int>(10000, 20000, 6000));
+    test_module m(20000);
+    i->modules = {&m};
+    auto* p = drawing_pieces::place<drawing_pieces::plateau>(space, vector3<int>(0, 21000, 0),
+                                                             vector3<int>(6000, 300, 6000));
+    const auto commode = [&space](const std::string& module_id, const std::string& plateau_id) {
+        auto* c = new zel::pellam_commode_interior(nullptr);
+        space.add_object(c);
+        c->set_module_id(module_id);
+        c->set_plateau_id(plateau_id);
+        return c;
+    };
+    zel::pellam_commode_interior* both = commode(m.get_id(), p->get_id());
+    zel::pellam_commode_interior* on_plateau = commode("", p->get_id());
+    commode("another_module", "another_plateau");
+    const std::vector<zel::sized_object*> linked = collect_linked_objects(*i);
+    ASSERT_EQ(linked.size(), 4u);
+    EXPECT_EQ(linked[0], p);
+    EXPECT_EQ(std::count(linked.begin(), linked.end(), both), 2) << "by its module and by the plateau";
+    EXPECT_EQ(std::count(linked.begin(), linked.end(), on_plateau), 1);
+
+    // A Pellam commode itself has no linked objects, whatever lies over it.
+    zel::pellam_commode_interior* under = commode("", "");
+    under->set_size(vector3<int>(6000, 7000, 5000));
+    EXPECT_TRUE(collect_linked_objects(*under).empty());
 }
 
 TEST(interior_queries, the_cameras_look_at_the_middle_of_the_extent_from_the_front_back_and_above)

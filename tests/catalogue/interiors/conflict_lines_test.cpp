@@ -82,11 +82,16 @@ public:
     using linked_interior::linked_interior;
 };
 
-class commode : public linked_interior<zel::pellam_commode_interior>
+// The real commode interior, linked by its own module id.
+class commode : public zel::pellam_commode_interior
 {
 public:
-    using linked_interior::linked_interior;
-    int get_top_thickness() const override { return 190; }
+    explicit commode(const std::string& module) : pellam_commode_interior(nullptr)
+    {
+        set_id("linked");
+        set_module_id(module);
+    }
+    object* do_clone() const override { return new commode(*this); }
 };
 
 class commode_side : public model_stubs::interior_object_stub<zel::pellam_commode_side>

@@ -144,11 +144,23 @@ class vintravar : public linked_of<zel::Vintravar_interior>
 {
 };
 
-class commode : public linked_of<zel::pellam_commode_interior>
+// The real commode interior, linked by its own module id.
+class commode : public zel::pellam_commode_interior
 {
 public:
-    int get_top_thickness() const override { return 190; }
+    commode() : pellam_commode_interior(nullptr) { set_id("part"); }
+    object* do_clone() const override { return new commode(*this); }
 };
+
+// The module link of a linked interior.
+template <class T> void set_link(T& linked, const std::string& id)
+{
+    linked.linked_module = id;
+}
+inline void set_link(commode& linked, const std::string& id)
+{
+    linked.set_module_id(id);
+}
 
 class stand_alone_vintra : public part_of<zel::Vintra_interior>
 {
@@ -301,7 +313,7 @@ struct scene
     template <class T> T* linked(const std::string& id)
     {
         auto* i = add(new T);
-        i->linked_module = id;
+        set_link(*i, id);
         return i;
     }
 };
@@ -419,7 +431,7 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"pellam_commode_interior",
          [](scene& s) -> object* {
              auto* c = new commode;
-             c->linked_module = s.module_id;
+             set_link(*c, s.module_id);
              return c;
          }},
         {"pellam_commode_side", [](scene&) -> object* { return new part_of<zel::pellam_commode_side>; }},
@@ -596,7 +608,7 @@ template <class T> void linked_to_a_module_in_visited(scene& s)
     auto* own = new walled_module_double;
     s.visited->add_child_object(own);
     if (auto* linked = dynamic_cast<T*>(s.placed)) {
-        linked->linked_module = own->get_id();
+        set_link(*linked, own->get_id());
     } else {
         s.put(s.placed, s.linked<T>(own->get_id()));
     }
@@ -825,7 +837,7 @@ void linked_commode_of_visited_side(scene& s)
     s.put(s.visited, linked_commode(s));
     s.put(s.placed, nullptr);
     // The placed module is the one the commode links to.
-    dynamic_cast<commode*>(s.visited->get_parent())->linked_module = s.placed->get_id();
+    dynamic_cast<commode*>(s.visited->get_parent())->set_module_id(s.placed->get_id());
 }
 
 void visited_side_in_commode(scene& s)
@@ -1064,7 +1076,7 @@ const row rows[] = {
     {"walled_module", "walled_module", 0, false, effect::none, placed_module_named},
     {"walled_module", "pellam_commode_interior", 0, false, effect::none, [](scene& s) {
          top_level(s);
-         dynamic_cast<commode*>(s.placed)->linked_module = s.visited->get_id();
+         dynamic_cast<commode*>(s.placed)->set_module_id(s.visited->get_id());
      }},
     {"walled_module", "part", 0, false, effect::none, [](scene& s) {
          top_level(s);
@@ -1072,12 +1084,12 @@ const row rows[] = {
      }},
     {"walled_module", "pellam_commode_interior", 0, false, effect::none, [](scene& s) {
          top_level(s);
-         dynamic_cast<commode*>(s.placed)->linked_module = "elsewhere";
+         dynamic_cast<commode*>(s.placed)->set_module_id("elsewhere");
          visited_line(s, &s.torva);
      }},
     {"walled_module", "pellam_commode_interior", 0, true, effect::none, [](scene& s) {
          top_level(s);
-         dynamic_cast<commode*>(s.placed)->linked_module = "elsewhere";
+         dynamic_cast<commode*>(s.placed)->set_module_id("elsewhere");
      }},
     {"walled_module", "walled_module", 0, false, effect::none, placed_module_named_by_commode},
     {"walled_module", "torva_module", 0, false, effect::none, visited_in_unlinked_commode},

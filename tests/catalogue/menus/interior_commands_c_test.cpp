@@ -95,7 +95,7 @@ public:
     top_plate() : interior_object_stub(nullptr) {}
     bool can_widen(int side) const override { return (side == 0 || side == 1) && widen_allowed[side]; }
     void widen(int side) override { widened.push_back(side); }
-    bool can_split() const override { return split_allowed; }
+    bool is_widened() const override { return split_allowed; }
     void split() override { ++splits; }
     bool widen_allowed[2] = {true, true};
     bool split_allowed = true;

@@ -28,14 +28,11 @@ using zel::object_color;
 
 using plain_part = model_stubs::interior_object_stub<zel::interior_object>;
 
-class commode : public model_stubs::interior_object_stub<zel::pellam_commode_interior>
+// The real commode with a top of the given thickness.
+class commode : public zel::pellam_commode_interior
 {
 public:
-    explicit commode(int top) : interior_object_stub(nullptr), m_top(top) {}
-    int get_top_thickness() const override { return m_top; }
-
-private:
-    int m_top;
+    explicit commode(int top) : pellam_commode_interior(nullptr) { set_top_thickness(top); }
 };
 
 // A door with a colour and a grip of its own.

@@ -307,7 +307,7 @@ public:
     using coloured::coloured;
     bool can_widen(int) const override { return false; }
     void widen(int) override {}
-    bool can_split() const override { return false; }
+    bool is_widened() const override { return false; }
     void split() override {}
 };
 using island_top = coloured<model_stubs::interior_object_stub<zel::velmo_top>>;

@@ -1,0 +1,264 @@
+// Large designs on the shipped catalogue, in-process: 1, 10, 25 and 50 copies
+// of the first wardrobe (its sliding-door system and the Rundvik interior
+// behind it, tests/fixtures/designs/first_wardrobe.xml) side by side along the
+// back wall of one long room. Measured: opening the design; one change (the
+// middle system moved by 10 mm and back in turn, then what the program does
+// after every change: the undo snapshot and the environment pass); and the
+// undo of such a change (the snapshot before it read back, then the pass).
+// Each should grow linearly with the design, a change on the largest staying
+// well under 100 ms.
+#include "Main/app/app_locations.h"
+#include "Main/app/cls_global.h"
+#include "Main/collection/collection.h"
+#include "Main/documents/design_model.h"
+#include "modelbase/objects/object.h"
+#include "modelbase/space/object_space.h"
+#include "platform/ui/unattended_user_interaction.h"
+#include "util/paths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path wardrobe_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
+
+// The room's depth and the step from one copy to the next.
+constexpr int room_depth = 40000;
+constexpr int step = 16000;
+
+std::string read_text(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text of the element that starts at the first "<name>" at or after from.
+std::string element_text(const std::string& text, const std::string& name, std::size_t from = 0)
+{
+    const std::size_t begin = text.find("<" + name + ">", from);
+    const std::size_t end = text.find("</" + name + ">", begin);
+    if (begin == std::string::npos || end == std::string::npos) {
+        return {};
+    }
+    return text.substr(begin, end + name.size() + 3 - begin);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// One copy of an object's element: every id of it (and every reference to
+// one) with the copy's suffix, no slope, no wall attachments, its own
+// position moved along x.
+std::string copy_of(const std::string& element, const std::set<std::string>& ids, int copy, int x)
+{
+    std::string text = element;
+    for (const std::string& id : ids) {
+        text = replaced(text, ">" + id + "<", ">" + id + "_c" + std::to_string(copy) + "<");
+    }
+    text = std::regex_replace(text, std::regex("\\s*<mb_slope_left>[^<]*</mb_slope_left>"), "");
+    text = std::regex_replace(text, std::regex("<(left|right)_wall_attachment_id>[^<]*</"), "<$1_wall_attachment_id></");
+    const std::size_t position = text.find("<mb_position>");
+    const std::size_t end = text.find("</mb_position>", position);
+    std::istringstream values(text.substr(position + 13, end - position - 13));
+    int px = 0, py = 0, pz = 0;
+    values >> px >> py >> pz;
+    text.replace(position + 13, end - position - 13,
+                 std::to_string(x) + " " + std::to_string(py) + " " + std::to_string(pz));
+    return text;
+}
+
+std::string wall(const char* id, int x, int z, int rotation, int width, const char* next, const char* previous)
+{
+    std::ostringstream w;
+    w << "<std_wall><mb_id>" << id << "</mb_id><mb_position>" << x << " 0 " << z << "</mb_position><mb_rotation>"
+      << rotation << "</mb_rotation><mb_width>" << width << "</mb_width><mb_height>25000</mb_height><mb_next_wall>"
+      << next << "</mb_next_wall><mb_prev_wall>" << previous << "</mb_prev_wall></std_wall>";
+    return w.str();
+}
+
+// The design of `copies` wardrobes: the first wardrobe's document with a
+// rectangular room (back wall at z = 40000) and the copies of its system and
+// interior in place of its own objects.
+std::string scaled_design(int copies)
+{
+    const std::string original = read_text(wardrobe_file);
+    const std::string system = element_text(original, "qrv_system");
+    const std::string interior = element_text(original, "qrv_rundvik_interior");
+    std::set<std::string> ids;
+    const std::regex id_pattern("<mb_id>([^<]+)</mb_id>");
+    for (const std::string* block : {&system, &interior}) {
+        for (std::sregex_iterator it(block->begin(), block->end(), id_pattern), end; it != end; ++it) {
+            ids.insert((*it)[1]);
+        }
+    }
+    const int width = copies * step + 10000;
+    std::string walls = "<mb_walls>" + wall("W1", width, room_depth, 180, width, "W2", "W4") +
+                        wall("W2", 0, room_depth, 90, room_depth, "W3", "W1") + wall("W3", 0, 0, 0, width, "W4", "W2") +
+                        wall("W4", width, 0, -90, room_depth, "W1", "W3") + "</mb_walls>";
+    std::string objects = "<mb_objects>";
+    for (int c = 0; c < copies; ++c) {
+        objects += copy_of(system, ids, c, 5000 + c * step);
+        objects += copy_of(interior, ids, c, 20000 + c * step);
+    }
+    objects += "</mb_objects>";
+    std::string text = original;
+    const std::string old_walls = element_text(text, "mb_walls");
+    text.replace(text.find(old_walls), old_walls.size(), walls);
+    const std::string old_objects = element_text(text, "mb_objects");
+    text.replace(text.find(old_objects), old_objects.size(), objects);
+    return text;
+}
+
+// The shell started on the shipped catalogue in a home folder of its own,
+// with the design of the copies written beside it.
+struct scale_session
+{
+    fs::path dir;
+    platform::ui::unattended_user_interaction quiet{[](const std::string&) {}};
+    platform::ui::scoped_user_interaction installed{quiet};
+    std::unique_ptr<cls_global> global;
+    std::unique_ptr<design_model> design;
+    fs::path design_file;
+
+    explicit scale_session(int copies)
+    {
+        std::string pattern = (fs::temp_directory_path() / "zel2scaleXXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        setenv("ZEL2_HOME", (dir / "home").c_str(), 1);
+        app_locations locations = app_locations::from_environment();
+        locations.collections_folder = util::shipped_data_dir() / "app" / "collections";
+        global = std::make_unique<cls_global>(locations, std::vector<std::string>{"ZEL2"});
+        design = std::make_unique<design_model>(*global);
+        global->design = design.get();
+        global->init();
+        global->setup_document();
+        global->set_language("English");
+        global->post_init();
+        design_file = dir / "wardrobes.xml";
+        std::ofstream(design_file, std::ios::binary) << scaled_design(copies);
+    }
+    ~scale_session()
+    {
+        design.reset();
+        global.reset();
+        fs::remove_all(dir);
+    }
+    bool ready() const { return global->active_collection != nullptr; }
+    bool load() { return design->load_document(design_file.string(), false, design_model::report::logged); }
+    zel::object_space& space() { return *design->get_object_space(); }
+    // The system of the middle copy.
+    zel::object* middle_system(int copies)
+    {
+        return space().find_object("door_system_22_c" + std::to_string(copies / 2));
+    }
+};
+
+double ms_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_design_opened(benchmark::State& state)
+{
+    const int copies = static_cast<int>(state.range(0));
+    scale_session session(copies);
+    if (!session.ready() || !session.load() || !session.middle_system(copies)) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    if (std::getenv("ZEL2_BENCH_LIST_ERRORS")) {
+        for (const auto& [id, o] : session.space().get_objects()) {
+            if (o->get_error_state()) {
+                std::fprintf(stderr, "%s %s state %d %s\n", id.c_str(), o->class_id().c_str(), o->get_error_state(),
+                             o->get_error_msg_id().c_str());
+            }
+        }
+    }
+    for (auto _ : state) {
+        if (!session.load()) {
+            state.SkipWithError("the design did not load");
+        }
+    }
+    state.counters["objects"] = static_cast<double>(session.space().get_objects().size());
+    state.counters["checked"] = static_cast<double>(session.space().last_env_pass_checked());
+}
+BENCHMARK(BM_design_opened)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->ArgName("wardrobes")->Unit(benchmark::kMillisecond);
+
+// One change, then its undo, in turn: the iteration is both; the counters
+// give each alone.
+void BM_design_changed_and_undone(benchmark::State& state)
+{
+    const int copies = static_cast<int>(state.range(0));
+    scale_session session(copies);
+    if (!session.ready() || !session.load() || !session.middle_system(copies)) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    double change_ms = 0, undo_ms = 0;
+    std::size_t checked_after_change = 0;
+    int sign = 1;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        zel::object* system = session.middle_system(copies);
+        if (!system) {
+            state.SkipWithError("the middle system is gone");
+            return;
+        }
+        system->set_position(system->get_position() + vector3<int>(100 * sign, 0, 0));
+        sign = -sign;
+        session.space().request_undo(system);
+        session.space().trigger_OnChanged(system);
+        change_ms += ms_since(start);
+        checked_after_change += session.space().last_env_pass_checked();
+        start = std::chrono::steady_clock::now();
+        session.design->undo();
+        undo_ms += ms_since(start);
+    }
+    state.counters["change_ms"] = benchmark::Counter(change_ms, benchmark::Counter::kAvgIterations);
+    state.counters["undo_ms"] = benchmark::Counter(undo_ms, benchmark::Counter::kAvgIterations);
+    state.counters["checked"] = benchmark::Counter(static_cast<double>(checked_after_change),
+                                                   benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = static_cast<double>(session.space().get_objects().size());
+}
+BENCHMARK(BM_design_changed_and_undone)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->ArgName("wardrobes")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The application object lives in main, so that it and what it owns go
+// before the program's static objects.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,109 @@
+// TfrCatPellamCommode: the catalogue frame of the Pellam commodes, the
+// bedroom chests of drawers of the Pellam line, on the Pellam page. From it
+// the user places a whole commode, closed (a top plate of 12, 22 or 38 mm)
+// or open, of a height chosen in drawer units, and the parts that go onto
+// and into commodes: the glass plate on the top plate, a construction shelf,
+// a glass shelf top, the drawers' inserts and grips. A check box switches
+// the fronts layer of the room; three colour rows offer the commode boards,
+// the drawer fronts and the glass plates.
+//
+// The commode buttons hand a new commode (its top thickness from the
+// thickness row, a copy of the frame's creation record with the chosen
+// height) to the precise interior tool, one commode a press. The drawers,
+// turning doors, the open glass plate and the headboard panel come with the
+// Pellam commode's own parts: their buttons stay hidden until then.
+#pragma once
+
+#include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/part_base/module.h"
+
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class TfrGripsAndStrips;
+class pellam_commode_info;
+
+namespace platform::ui {
+class tab_control;
+}
+
+class TfrCatPellamCommode : public catalogue_frame
+{
+public:
+    explicit TfrCatPellamCommode(const char* name, QWidget* parent = nullptr);
+    ~TfrCatPellamCommode() override;
+
+    // Captions, hints and lists in the catalogue's language; the chosen top
+    // thickness and height stay chosen.
+    void translate() override;
+    // Buttons released, the first board colours shown, the options page in
+    // front, the 12 mm top chosen.
+    void init_gui() override;
+
+    // A thickness row chosen: the heights listed again (the chosen row kept), then the height applied.
+    void rgTopThicknessClick();
+    // A height chosen: the record's height, then the commode buttons.
+    void cbModuleHeightsChange();
+    // Switches the interiors layer on and the fronts layer as the box is ticked.
+    void cbShowFrontsClick();
+    // Ticks the box as the fronts layer is.
+    void show_fronts_from_layers();
+    // A commode button: a commode of the chosen top thickness and height for the precise interior tool.
+    void sbCommodeClick(QObject* sender);
+
+    // The heights in whole millimetres with their drawer units ("896 (4.5)"),
+    // the chosen row kept (else the line's default row); then apply_module_height.
+    void fill_module_heights();
+    // The record's height from the chosen row; the closed or open commode's buttons shown.
+    void apply_module_height();
+
+    // The top thickness of the chosen row (0: the open commode); -1 without a chosen row.
+    int chosen_top_thickness() const;
+    const zel::module_info& module_info() const { return m_info; }
+    // The thicknesses the rows stand for, in their order.
+    const std::vector<int>& top_thicknesses() const { return m_thicknesses; }
+    // The control's product row; null for a name the frame does not offer.
+    const product_control* product(const std::string& name) const;
+
+    QLabel* lblModuleHeights;
+    QComboBox* cbModuleHeights;
+    QGroupBox* rgTopThickness;
+    QButtonGroup* rgTopThicknessButtons;
+    QToolButton* sbWallPanelStd;
+    QToolButton* sbCommode;
+    QToolButton* sbCommodeOpen;
+    QToolButton* sbGlassPlateTop;
+    QToolButton* sbGlassPanel;
+    QCheckBox* cbShowFronts;
+    platform::ui::tab_control* pcCabParts;
+    QWidget* tsOptions;
+    QWidget* pnlAccessories;
+    QWidget* tsColors;
+    QWidget* tsDrawerColors;
+    QWidget* tsGlassplateColors;
+    TfrGripsAndStrips* frGripsAndStrips1;
+    color_row board_colors;
+    color_row drawer_colors;
+    color_row glassplate_colors;
+
+private:
+    const pellam_commode_info* policy() const;
+    void build_controls();
+    void build_products();
+    void build_color_rows();
+    // The rows of the thickness group from the line's thicknesses and the open commode.
+    void fill_top_thicknesses();
+    QToolButton* product_button(const char* name, QWidget* parent, int x, int y, int w, int h, const char* face);
+    // Whether the product of the button can be placed (its class is built).
+    bool offered(const QToolButton* button) const;
+
+    zel::module_info m_info;
+    std::vector<int> m_thicknesses;
+    std::vector<product_control> m_products;
+    std::vector<QRadioButton*> m_thickness_rows;
+};

@@ -1,0 +1,61 @@
+// What the object space keeps between its environment passes: for every object
+// the box it stood in and the boxes its check searched at its last check, the
+// objects changed since (moved or resized, or otherwise changed), the boxes
+// of objects that left, and the conflict index of the running pass.
+#pragma once
+
+#include "modelbase/space/conflict_index.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace zel {
+
+class object;
+
+struct env_record
+{
+    // The pass that checked the object last, and its place in that pass.
+    std::uint64_t pass = 0;
+    std::size_t order = 0;
+    world_box own;
+    // What the check searched (conflict searches of the space, and the
+    // objects it named as depended on).
+    std::vector<world_box> looked_at;
+};
+
+struct env_pass_state
+{
+    bool whole = true; // the next pass checks every object
+    bool incremental = true;
+    bool running = false;
+    std::unordered_set<const object*> changed; // changed otherwise since the last pass
+    std::unordered_set<const object*> moved;   // moved, turned, resized, added, re-parented
+    std::vector<world_box> vacated;            // boxes of objects that left the space
+    std::unordered_map<const object*, env_record> records;
+    // Objects whose verdict (error state or message) a pass changed: the
+    // checks made before them in that pass saw the old verdict, so the next
+    // pass re-checks those of them that looked where the object stands.
+    struct verdict
+    {
+        const object* changed;
+        world_box box;
+        std::uint64_t pass;
+        std::size_t order;
+    };
+    std::vector<verdict> verdicts;
+    std::uint64_t passes = 0;
+    env_record* current = nullptr; // the record of the object being checked
+    std::uint64_t room_fingerprint = 0;
+    std::size_t last_checked = 0;
+
+    std::uint64_t geometry_revision = 1;
+    std::uint64_t index_revision = 0; // the revision the index was built at, 0: none
+    std::size_t index_builds = 0;
+    conflict_index index;
+};
+
+} // namespace zel

@@ -1,0 +1,342 @@
+// The commodes in the program ZEL2 on the staged installation, through its
+// window with the mouse and keys: on the Pellam page two closed commodes are
+// placed against the back wall of a room, the first one's top plate widened
+// over the second and split again, the first commode coloured as a whole,
+// the order printed with each commode's corpus line, information table and
+// top-plate charge at the seed's prices, the design saved and opened again
+// with the same commodes, and undo walks every step back. A Dalent commode
+// on a wall plateau, read from a design fixture, opens, draws and prints.
+#include "support/command_output.h"
+#include "support/display.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace main_commode_program_test {
+
+namespace fs = std::filesystem;
+
+struct run_result
+{
+    int status;
+    std::vector<std::string> log;
+    std::string output;
+};
+
+class commode_program : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        fs::create_directories(root);
+        fs::create_directories(home);
+        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n";
+        fs::create_directories(artifacts);
+    }
+
+    // Runs the program with the arguments and the script, on an X server of its own.
+    run_result run(const std::string& arguments) const
+    {
+        const fs::path output = dir.path() / "output.txt";
+        std::ostringstream command;
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << QUORVANE_STAGE_DIR
+                << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
+                << script << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string() << "' '" ZEL_TEST_FIXTURES_DIR
+                << "/../support/own_display.sh' timeout 180 '" << ZEL2_PROGRAM << "' " << arguments << " > '"
+                << output.string() << "' 2>&1";
+        const int raw = std::system(command.str().c_str());
+        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
+        result.log = zeltest::log_file_lines(root / "logs" / "debug.log");
+        fs::remove(root / "logs" / "debug.log");
+        std::ifstream in(output);
+        result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return result;
+    }
+
+    // The log lines holding the text, from "Test hook: " on.
+    static std::vector<std::string> hooks(const run_result& r, const std::string& text)
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : r.log) {
+            if (const std::size_t at = line.find("Test hook: " + text); at != std::string::npos) {
+                found.push_back(line.substr(at));
+            }
+        }
+        return found;
+    }
+    // No error line but Qt's context warnings of a menu over the OpenGL view, no step that found nothing.
+    static void expect_clean(const run_result& r)
+    {
+        for (const std::string& line : r.log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+    static std::string text_of_pdf(const fs::path& pdf)
+    {
+        return zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    }
+    // File > Print of the order document alone to a PDF file.
+    static std::string print_to(const fs::path& pdf)
+    {
+        return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+               "click fPrint/sbPrint; await QFileDialog; type " +
+               pdf.string() + "; key Return; await none; wait 500; ";
+    }
+    static std::string picture(const std::string& widget, const fs::path& file)
+    {
+        return "picture " + widget + " " + file.string() + "; ";
+    }
+
+    std::string script;
+    zeltest::temp_dir dir{"commodeprogram"};
+    fs::path root = dir.path() / "root";
+    fs::path home = dir.path() / "home";
+    fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "commodes";
+};
+
+// A closed commode of 900 mm against the back wall of the 3500 mm room,
+// typed into the measuring dialog: its left distance is the one to the
+// wall or to the commode before it.
+std::string commode_steps()
+{
+    return "click frCatPellamCommode1/sbCommode; wait 300; moveto render_panel 610 150; wait 300; "
+           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+           "click fInteriorMeasure/eWidth; key SelectAll; type 900; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+           "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
+// The context menu of the first commode's top plate in the plan view, and the entry.
+std::string top_plate_menu(const std::string& entry)
+{
+    return "moveto render_panel 441 91; wait 300; rclickat render_panel 440 90; wait 800; "
+           "item menu_qrv_pellam_commode_top_plate; wait 500; " +
+           entry + "; wait 800; ";
+}
+
+TEST_F(commode_program, APellamCommodeIsPlacedWidenedSplitColouredPrintedSavedAndUndoneFromThePellamPage)
+{
+    for (const char* name : {"pellam_page.png", "pellam_placed.png", "pellam_widened.png", "pellam_coloured.png",
+                             "pellam_front.png", "pellam_reopened.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path list = dir.path() / "pellam_order.xml";
+    const fs::path pdf = home / "pellam_order.pdf";
+    const fs::path design = dir.path() / "pellam_commodes.xml";
+    const std::string parts = "design; nested qrv_pellam_commode_top_plate; nested qrv_pellam_commode_module; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatPellamCommode1; wait 800; " +
+             picture("frCatPellamCommode1", artifacts / "pellam_page.png") +
+             "click frCatPellamCommode1/rgTopThickness_1; wait 300; " + commode_steps() + commode_steps() +
+             parts + picture("render_panel", artifacts / "pellam_placed.png") + top_plate_menu("popup") +
+             "key Escape; key Escape; wait 300; " + top_plate_menu("item UICM_WIDEN; wait 500; item GT_RIGHT") +
+             parts + picture("render_panel", artifacts / "pellam_widened.png") + top_plate_menu("item UICM_SPLIT") +
+             parts +
+             // The whole first commode in oak: a swatch, then the colour menu's entry of the commode.
+             "showtab frCatPellamCommode1/tsColors; wait 500; click frCatPellamCommode1/swatch_COL_B105_BARDOLINO_EIKEN; "
+             "wait 300; moveto render_panel 441 91; wait 300; rclickat render_panel 440 90; wait 800; "
+             "item color_qrv_pellam_commode_interior; wait 500; item UIGEN_COLOR_ALL; wait 800; " +
+             parts + picture("render_panel", artifacts / "pellam_coloured.png") +
+             "trigger aFrontView; wait 1200; " + picture("render_panel", artifacts / "pellam_front.png") +
+             "trigger aTopView; wait 800; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; " + print_to(pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; " + parts +
+             "trigger aUndo; wait 800; " + parts + "trigger aUndo; wait 800; " + parts + "trigger aUndo; wait 800; " +
+             parts + "trigger aUndo; wait 800; " + parts + "trigger aUndo; wait 800; " + parts +
+             "room; trigger aExit; await QMessageBox; key N; await none";
+    const run_result built = run("");
+    ASSERT_EQ(built.status, 0) << built.output;
+    expect_clean(built);
+
+    // The page, then two commodes side by side, each 900 wide and 896 high
+    // (the default 4.5 drawers), on legs with a plate of 22 mm.
+    const std::string first = "Test hook: design: qrv_pellam_commode_interior colour COL_A003_WIT article PC-CORPUS "
+                              "rotation 0.000000 at 0,0 size 9000,8960,4100";
+    const std::string second = "Test hook: design: qrv_pellam_commode_interior colour COL_A003_WIT article PC-CORPUS "
+                               "rotation 0.000000 at 9000,0 size 9000,8960,4100";
+    const std::string oak_first = "Test hook: design: qrv_pellam_commode_interior colour COL_B105_BARDOLINO_EIKEN "
+                                  "article PC-CORPUS rotation 0.000000 at 0,0 size 9000,8960,4100";
+    const auto plate = [](const char* colour, int x, int width) {
+        return std::string("Test hook: nested: qrv_pellam_commode_top_plate in qrv_pellam_commode_interior colour ") +
+               colour + " article PC-TOP at " + std::to_string(x) + ",8960,0 size " + std::to_string(width) +
+               ",220,4100";
+    };
+    const std::string own_plates[] = {plate("COL_A003_WIT", 0, 9000), plate("COL_A003_WIT", 9000, 9000)};
+    const std::string wide_plates[] = {plate("COL_A003_WIT", 0, 18000), plate("COL_A003_WIT", 9000, 9000)};
+    EXPECT_EQ(zeltest::missing_in_order(
+                  built.log,
+                  {"Test hook: picture saved: " + (artifacts / "pellam_page.png").string(), first, second,
+                   own_plates[0], own_plates[1],
+                   "Test hook: popup: UIGEN_DELETE=&Delete | >UICM_WIDEN=Widen | UICM_SPLIT=Split | "
+                   "UIGEN_SET_DISTANCE_TO=Set distance to…",
+                   // Widened: the first plate over both, the second hidden under it at its own width.
+                   "Test hook: item GT_RIGHT", wide_plates[0], wide_plates[1],
+                   // Split: each commode its own plate again.
+                   "Test hook: item UICM_SPLIT", own_plates[0], own_plates[1],
+                   // Coloured: the first commode, its plate and its module in oak, the second as it was.
+                   "Test hook: item UIGEN_COLOR_ALL", oak_first, second, plate("COL_B105_BARDOLINO_EIKEN", 0, 9000),
+                   "Test hook: nested: qrv_pellam_commode_module in qrv_pellam_commode_interior colour "
+                   "COL_B105_BARDOLINO_EIKEN",
+                   "Test hook: trigger aSaveAs", oak_first, second}),
+              "");
+    // The module stands on its 190 mm legs, 22 mm in from each side, 10 mm shallower for the fronts.
+    const std::vector<std::string> modules = hooks(built, "nested: qrv_pellam_commode_module");
+    ASSERT_FALSE(modules.empty());
+    EXPECT_NE(modules.front().find(" at 220,190,0 size 8560,8770,4000"), std::string::npos) << modules.front();
+
+    // Undo walks the steps back: the colour, the split, the widening, the second commode, the first.
+    const std::vector<std::string>& log = built.log;
+    const auto after_save = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("Test hook: trigger aSaveAs") != std::string::npos;
+    });
+    ASSERT_NE(after_save, log.end());
+    const std::vector<std::string> undone(after_save, log.end());
+    EXPECT_EQ(zeltest::missing_in_order(undone, {"Test hook: trigger aUndo", first, second, own_plates[0],
+                                                 "Test hook: trigger aUndo", wide_plates[0], wide_plates[1],
+                                                 "Test hook: trigger aUndo", own_plates[0], own_plates[1],
+                                                 "Test hook: trigger aUndo", first, "Test hook: trigger aUndo"}),
+              "");
+    std::size_t designs_after_last_undo = 0;
+    for (auto it = std::find_if(undone.rbegin(), undone.rend(),
+                                [](const std::string& l) { return l.find("Test hook: trigger aUndo") != std::string::npos; });
+         it != undone.rbegin(); --it) {
+        designs_after_last_undo += (it - 1)->find("Test hook: design: ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(designs_after_last_undo, 0u) << "the design is empty again";
+    EXPECT_EQ(zeltest::missing_in_order(undone, {"Test hook: room: mode 2, undo off"}), "");
+
+    // The order: each commode a lettered block, its table, its corpus line
+    // (the commode 10 mm shallower), the 22 mm plate's charge and the plate,
+    // at the seed's prices; transport, installation and the total.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    std::vector<std::string> lines;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        std::string squeezed;
+        for (char c : line) {
+            if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) {
+                squeezed += c;
+            }
+        }
+        lines.push_back(squeezed);
+    }
+    EXPECT_EQ(zeltest::missing_in_order(
+                  lines, {"Interiors", "Pellam closed commode - Height: 4.5 A",
+                          "Commode colour B105 Commode total depth 410 mm (corpus: 400 mm)", "Commode total height 918 mm",
+                          "1.A 1 PC-CORPUS S010 corpus 900 x 896 x 400 189.00 189.00",
+                          "2.A 1 PC-TOPX-22 S010 Extra charge: top plate 22mm B105 900 24.00 24.00",
+                          "3.A 1 PC-TOP Pellam top plate 900 x 22 x 410", "Subtotal 213.00", "B105 Bardolino oak",
+                          "Pellam closed commode - Height: 4.5 B", "Commode colour A003 Commode total depth 410 mm (corpus: 400 mm)",
+                          "4.B 1 PC-CORPUS S010 corpus 900 x 896 x 400 189.00 189.00", "A003 White",
+                          "Total in Euro including VAT (21%) € 671.00"}),
+              "")
+        << printed;
+    EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ODN_"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("PRN_"), std::string::npos) << printed;
+    ASSERT_TRUE(fs::exists(list));
+    const std::string exported = zeltest::read_file(list);
+    for (const char* cell : {"PC-CORPUS", "PC-TOPX-22", "189.00", "24.00"}) {
+        EXPECT_NE(exported.find(cell), std::string::npos) << cell;
+    }
+
+    // Opened again: the same commodes and plates; saved again, the same file.
+    ASSERT_TRUE(fs::exists(design));
+    const fs::path again = dir.path() / "pellam_commodes_again.xml";
+    script = "wait 2500; " + parts + picture("render_panel", artifacts / "pellam_reopened.png") +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {oak_first, second, plate("COL_B105_BARDOLINO_EIKEN", 0, 9000),
+                                                     own_plates[1]}),
+              "");
+    EXPECT_EQ(hooks(opened, "nested: qrv_pellam_commode_module").size(), 2u);
+    ASSERT_TRUE(fs::exists(again));
+    std::string saved = zeltest::read_file(design);
+    std::string resaved = zeltest::read_file(again);
+    for (std::string* text : {&saved, &resaved}) {
+        for (const std::string& name : {design.filename().string(), again.filename().string()}) {
+            for (std::size_t at = text->find(name); at != std::string::npos; at = text->find(name, at)) {
+                text->erase(at, name.size());
+            }
+        }
+    }
+    EXPECT_EQ(resaved, saved) << "opened and saved again, nothing changed";
+    for (const char* name : {"pellam_page.png", "pellam_placed.png", "pellam_widened.png", "pellam_coloured.png",
+                             "pellam_front.png", "pellam_reopened.png"}) {
+        ASSERT_TRUE(fs::exists(artifacts / name)) << name;
+        EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
+    }
+}
+
+TEST_F(commode_program, ADalentCommodeOnAWallPlateauFromADesignOpensDrawsAndPrints)
+{
+    const fs::path design = dir.path() / "dalent_commode_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "dalent_commode_room.xml", design);
+    const fs::path pdf = home / "dalent_order.pdf";
+    const fs::path saved = dir.path() / "dalent_saved.xml";
+    for (const char* name : {"dalent_plan.png", "dalent_front.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = "wait 2500; design; nested qrv_dalent_commode_glass_plate; nested qrv_dalent_commode_module; " +
+             picture("render_panel", artifacts / "dalent_plan.png") + "trigger aFrontView; wait 1200; " +
+             picture("render_panel", artifacts / "dalent_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_dalent_commode_interior colour COL_CLEAF_C002 article DC-CORPUS "
+                          "rotation 0.000000 at 1500,0 size 10000,8840,4920",
+                          "Test hook: design: qrv_wall_plateau colour COL_A003_WIT article WPL-STD",
+                          // On the plateau's top (58 mm), the glass plate on the 18 mm top plate, 1 mm in.
+                          "Test hook: nested: qrv_dalent_commode_glass_plate in qrv_dalent_commode_top_plate colour "
+                          "COL_G001_GELAKT_WIT article DC-GLASS at 1510,9600,10 size 9980,40,4900",
+                          "Test hook: nested: qrv_dalent_commode_module in qrv_dalent_commode_interior colour "
+                          "COL_CLEAF_C002",
+                          "Print: job printed"}),
+              "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    for (const char* text : {"Dalent commode - Height: 4.5 A", "Interior colour", "DC-CORPUS", "S160", "215.00",
+                             "DC-GLASS", "58.00"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("corpus"), std::string::npos) << "the Dalent commode is listed whole";
+    // Saved again, its objects are those of the fixture.
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string text = zeltest::read_file(file);
+        const std::size_t from = text.find("<mb_objects>");
+        const std::size_t to = text.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? text : text.substr(from, to - from);
+    };
+    EXPECT_EQ(objects_of(saved), objects_of(design));
+    for (const char* name : {"dalent_plan.png", "dalent_front.png"}) {
+        ASSERT_TRUE(fs::exists(artifacts / name)) << name;
+        EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
+    }
+}
+
+} // namespace main_commode_program_test

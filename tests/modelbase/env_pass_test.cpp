@@ -1,0 +1,427 @@
+// The environment pass: its conflict searches find through the index what a
+// walk over every object finds, and a pass after a change checks what the
+// change touched, with the results a pass over every object gives.
+#include "space_fixtures.h"
+
+#include "modelbase/objects/collision.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/space_queries.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace modelbase_env_pass_test {
+
+// A part whose check searches the space in front of it (as far as its
+// reach) and around it, notes what it found, and is in error when anything
+// outside its own tree stands in front of it. Parts of the "L" kind answer
+// two detailed boxes (the lower half and a post at the left) instead of
+// their bounding box.
+class env_part : public zel::sized_object
+{
+public:
+    explicit env_part(bool l_shaped = false) : sized_object(nullptr), m_l_shaped(l_shaped) { set_id("env_part"); }
+    env_part(const env_part&) = default;
+    object* do_clone() const override { return new env_part(*this); }
+    std::string class_id() const override { return "env_part"; }
+    // The id as given (parts of two designs built alike carry the same ids).
+    void name(const std::string& id) { set_exact_id(id); }
+
+    std::vector<zel::collision_box> get_collision_boxes() const override
+    {
+        if (!m_l_shaped) {
+            return sized_object::get_collision_boxes();
+        }
+        const vector3<double> s(get_size());
+        return {zel::collision_box(this, {0.0, 0.0, 0.0}, {s.x, s.y / 2.0, s.z}),
+                zel::collision_box(this, {0.0, 0.0, 0.0}, {s.x / 4.0, s.y, s.z})};
+    }
+
+    void calc_env_dependencies() override
+    {
+        ++checks;
+        found.clear();
+        zel::object_space* space = get_object_space();
+        const vector3<double> s(get_size());
+        const zel::collision_box front(this, {0.0, 0.0, s.z}, {s.x, s.y, reach});
+        for (zel::sized_object* o : zel::find_conflicting_objects(front, *space, false)) {
+            found.push_back(o->get_id());
+        }
+        found.push_back("|");
+        for (zel::sized_object* o : zel::find_conflicting_objects(this, true)) {
+            found.push_back(o->get_id());
+        }
+        if (depends_on) {
+            space->env_depends_on(*depends_on);
+            found.push_back(depends_on->get_error_state() ? "depends:error" : "depends:fine");
+        }
+        reset_error_state(1);
+        for (zel::sized_object* o : zel::find_conflicting_objects(front, *space, false)) {
+            if (!zel::is_part_of(this, o) && !zel::is_part_of(o, this)) {
+                set_error_state(1);
+            }
+        }
+        if (on_check) {
+            on_check(*this);
+        }
+    }
+
+    double reach = 3000.0;
+    int checks = 0;
+    std::vector<std::string> found;
+    const zel::object* depends_on = nullptr;
+    std::function<void(env_part&)> on_check;
+
+private:
+    bool m_l_shaped = false;
+};
+
+// A design of parts in rows, some turned, some with children (some of them
+// far outside their parent, some with children of their own), one place
+// box with a part in it.
+struct design
+{
+    std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
+    std::vector<env_part*> parts;
+
+    explicit design(unsigned seed, int count = 120)
+    {
+        zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+        std::mt19937 random(seed);
+        const auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        for (int i = 0; i < count; ++i) {
+            auto* p = make_part(between(0, 4) == 0);
+            p->set_position({1000 + (i % 12) * 3000 + between(-600, 600), 0, 1000 + (i / 12) * 2600});
+            p->set_rotation(between(0, 5) == 0 ? between(0, 359) : 0.0);
+            p->set_size({between(800, 3500), between(2000, 9000), between(600, 2800)});
+            space->add_object(p);
+            for (int c = between(0, 3); c > 0; --c) {
+                auto* child = make_part(false);
+                // Some children stand far outside their parent's box.
+                const int away = between(0, 3) == 0 ? 9000 : 0;
+                child->set_position({between(-500, 1500) + away, between(0, 4000), between(-400, 1200)});
+                child->set_rotation(between(0, 3) == 0 ? 90.0 : 0.0);
+                child->set_size({between(300, 1500), between(300, 2000), between(300, 1500)});
+                p->add_child_object(child);
+                if (between(0, 2) == 0) {
+                    auto* grandchild = make_part(true);
+                    grandchild->set_position({between(0, 500), between(0, 500), between(0, 900)});
+                    grandchild->set_size({between(200, 900), between(200, 900), between(200, 900)});
+                    child->add_child_object(grandchild);
+                }
+            }
+        }
+        // Every fifth top-level part reads the verdict of another one.
+        std::vector<env_part*> tops;
+        for (zel::object* o : space->get_toplevel_objects()) {
+            if (auto* p = dynamic_cast<env_part*>(o)) {
+                tops.push_back(p);
+            }
+        }
+        for (std::size_t i = 0; i < tops.size(); i += 5) {
+            tops[i]->depends_on = tops[static_cast<std::size_t>(between(0, static_cast<int>(tops.size()) - 1))];
+        }
+        auto* box = new zel::placebox(nullptr);
+        box->set_position({20000, 0, 20000});
+        box->set_size({4000, 4000, 4000});
+        space->add_object(box);
+        auto* inside = make_part(false);
+        inside->set_size({1000, 1000, 1000});
+        box->add_child_object(inside);
+        helpers.emplace_back(box);
+    }
+
+    env_part* make_part(bool l_shaped)
+    {
+        auto* p = new env_part(l_shaped);
+        p->name("p" + std::to_string(parts.size()));
+        parts.push_back(p);
+        return p;
+    }
+
+    // Every part's error state and what its check found, by id.
+    std::map<std::string, std::string> results() const
+    {
+        std::map<std::string, std::string> out;
+        for (const auto& [id, o] : space->get_objects()) {
+            if (const auto* p = dynamic_cast<const env_part*>(o)) {
+                std::string line = std::to_string(p->get_error_state()) + ":";
+                for (const std::string& f : p->found) {
+                    line += " " + f;
+                }
+                out[id] = line;
+            }
+        }
+        return out;
+    }
+
+    std::vector<std::unique_ptr<zel::placebox>> helpers;
+};
+
+class EnvPass : public zeltest::space_test
+{
+};
+
+// Inside the pass the searches test only what the index finds near the
+// box; they must find what the walk over every object finds, in its order,
+// with the detailed boxes and without, and leaving out a tree.
+TEST_F(EnvPass, ConflictSearchesInThePassFindWhatTheWalkFinds)
+{
+    design d(7);
+    std::mt19937 random(11);
+    int searches = 0, found = 0;
+    const auto compare_searches = [&](env_part& p) {
+        std::vector<zel::object*> roots;
+        for (const auto& [id, w] : d.space->get_walls()) {
+            roots.push_back(w);
+        }
+        const std::vector<zel::object*> tops = d.space->get_toplevel_objects();
+        roots.insert(roots.end(), tops.begin(), tops.end());
+        const zel::object* top = &p;
+        while (top->get_parent()) {
+            top = top->get_parent();
+        }
+        for (int k = 0; k < 4; ++k) {
+            const vector3<double> at(std::uniform_real_distribution<double>(-3000.0, 3000.0)(random), 0.0,
+                                     std::uniform_real_distribution<double>(-3000.0, 3000.0)(random));
+            zel::collision_box box(&p, at, {2500.0, 3000.0, -2000.0});
+            box.set_rotation(k * 20.0);
+            const bool detailed = k % 2 == 1;
+            const zel::object* excluded = k == 3 ? top : nullptr;
+            std::vector<zel::object*> walked_roots;
+            for (zel::object* r : roots) {
+                if (r != excluded) {
+                    walked_roots.push_back(r);
+                }
+            }
+            const std::vector<zel::sized_object*> walked = zel::find_conflicting_objects(box, walked_roots, detailed);
+            const std::vector<zel::sized_object*> indexed = d.space->find_conflicts(box, detailed, excluded);
+            EXPECT_EQ(indexed, walked) << p.get_id() << " search " << k;
+            ++searches;
+            found += static_cast<int>(walked.size());
+        }
+    };
+    for (env_part* p : d.parts) {
+        p->on_check = compare_searches;
+    }
+    // Some checks move another part: the index follows the change.
+    d.parts[5]->on_check = [&](env_part& p) {
+        d.parts[40]->set_position(d.parts[40]->get_position() + vector3<int>(2500, 0, 0));
+        compare_searches(p);
+    };
+    d.space->calc_env_dependencies();
+    EXPECT_GT(searches, 400);
+    EXPECT_GT(found, searches) << "the searches find something";
+    EXPECT_GE(d.space->conflict_index_builds(), 2u);
+}
+
+// A pass after changes checks fewer objects and leaves every part as a pass
+// over every object leaves it: moves, turns, resizes, new parts, deleted
+// parts, flags, a part that asks for a new picture, and a part moved into
+// another tree.
+TEST_F(EnvPass, APassAfterChangesEndsAsAPassOverEveryObject)
+{
+    design changed(3);
+    design whole(3);
+    whole.space->set_incremental_env_pass(false);
+    changed.space->calc_env_dependencies();
+    whole.space->calc_env_dependencies();
+    ASSERT_EQ(changed.results(), whole.results());
+
+    std::mt19937 random(5);
+    std::size_t checked = 0, passes = 0;
+    for (int step = 0; step < 60; ++step) {
+        const int kind = std::uniform_int_distribution<int>(0, 7)(random);
+        const std::size_t index = std::uniform_int_distribution<std::size_t>(0, changed.parts.size() - 1)(random);
+        const int dx = std::uniform_int_distribution<int>(-2500, 2500)(random);
+        for (design* d : {&changed, &whole}) {
+            // Both designs hold the same parts under the same ids.
+            env_part* p = dynamic_cast<env_part*>(d->space->find_object("p" + std::to_string(index)));
+            if (!p) {
+                continue;
+            }
+            switch (kind) {
+            case 0:
+                p->set_position(p->get_position() + vector3<int>(dx, 0, dx / 3));
+                break;
+            case 1:
+                p->set_rotation(p->get_rotation() + 90.0);
+                break;
+            case 2:
+                p->set_size(p->get_size() + vector3<int>(dx / 2 + 2600, 0, 0));
+                break;
+            case 3: {
+                auto* n = d->make_part(false);
+                n->set_position(p->get_position() + vector3<int>(0, 0, 2000));
+                n->set_size({1500, 3000, 1000});
+                d->space->add_object(n);
+                break;
+            }
+            case 4:
+                // What read the part's verdict reads nothing from now on.
+                for (const auto& [id, o] : d->space->get_objects()) {
+                    auto* reader = dynamic_cast<env_part*>(o);
+                    if (reader && reader->depends_on && zel::is_part_of(p, reader->depends_on)) {
+                        reader->depends_on = nullptr;
+                        reader->env_changed();
+                    }
+                }
+                if (p->get_parent()) {
+                    p->get_parent()->delete_child(p);
+                } else {
+                    delete d->space->remove_object(p);
+                }
+                break;
+            case 5:
+                p->reach = p->reach > 3000.0 ? 3000.0 : 6000.0;
+                p->env_changed();
+                break;
+            case 6:
+                p->set_need_prim_update();
+                break;
+            case 7: {
+                // Into the tree of the first top-level part.
+                auto* top = dynamic_cast<env_part*>(d->space->get_toplevel_objects().front());
+                if (top && p != top && !p->get_parent() && !zel::is_part_of(p, top)) {
+                    d->space->remove_object(p);
+                    top->add_child_object(p);
+                }
+                break;
+            }
+            }
+        }
+        changed.space->calc_env_dependencies();
+        whole.space->calc_env_dependencies();
+        ASSERT_EQ(changed.results(), whole.results()) << "after step " << step << " (change " << kind << ")";
+        checked += changed.space->last_env_pass_checked();
+        ++passes;
+        EXPECT_EQ(whole.space->last_env_pass_checked(), whole.space->get_walls().size() + whole.space->get_objects().size());
+    }
+    EXPECT_LT(checked, passes * changed.space->get_objects().size() / 4) << "a change re-checks its surroundings only";
+}
+
+// What a pass after one change checks: the changed part, the parts above it,
+// those that stand or look where it stands or stood; nothing far away. A
+// change of a wall checks everything, as does a pass asked to.
+TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    // Named so that the pass checks them in a known order: the watcher, the
+    // cupboard, the row, the shelf.
+    std::vector<env_part*> row;
+    for (int i = 0; i < 8; ++i) {
+        auto* p = new env_part;
+        p->name("r" + std::to_string(i));
+        p->set_position({2000 + i * 4000, 0, 2000});
+        p->set_size({3000, 5000, 1000});
+        p->reach = 2000.0;
+        space->add_object(p);
+        row.push_back(p);
+    }
+    auto* shelf = new env_part;
+    shelf->name("s");
+    shelf->set_position({100, 1000, 100});
+    shelf->set_size({2800, 200, 800});
+    row[1]->add_child_object(shelf);
+    // A cupboard in front of the fifth part, which it blocks, and far away a
+    // part whose check reads the cupboard's state.
+    auto* cupboard = new env_part;
+    cupboard->name("c");
+    cupboard->set_position({18000, 0, 4000});
+    cupboard->set_size({3000, 5000, 1000});
+    space->add_object(cupboard);
+    auto* watcher = new env_part;
+    watcher->name("a_watcher");
+    watcher->set_position({30000, 0, 25000});
+    watcher->set_size({1000, 1000, 1000});
+    watcher->depends_on = row[4];
+    space->add_object(watcher);
+    space->calc_env_dependencies();
+    const std::size_t all = space->get_walls().size() + space->get_objects().size();
+    EXPECT_EQ(space->last_env_pass_checked(), all);
+    EXPECT_EQ(row[4]->get_error_state(), 1);
+    // The fifth part's verdict of the first pass is news for the watcher,
+    // checked before it: the next pass checks the watcher again.
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 1u);
+    EXPECT_EQ(watcher->found.back(), "depends:error");
+
+    const auto checks = [&] {
+        std::vector<int> n;
+        for (env_part* p : row) {
+            n.push_back(p->checks);
+        }
+        n.push_back(shelf->checks);
+        n.push_back(cupboard->checks);
+        n.push_back(watcher->checks);
+        return n;
+    };
+    const auto more = [](const std::vector<int>& after, const std::vector<int>& before) {
+        std::vector<int> d;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            d.push_back(after[i] - before[i]);
+        }
+        return d;
+    };
+
+    // Nothing changed: nothing is checked.
+    std::vector<int> before = checks();
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 0u);
+
+    // The cupboard goes away from the fifth part: the cupboard and the part it
+    // stood in front of, and the watcher of that part's state next time.
+    cupboard->set_position({18000, 0, 12000});
+    space->calc_env_dependencies();
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(row[4]->get_error_state(), 0);
+    before = checks();
+    space->calc_env_dependencies();
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}))
+        << "the part's new verdict re-checks what depends on it and did not see it yet";
+    EXPECT_EQ(watcher->found.back(), "depends:fine");
+
+    // The shelf changes: it and the part above it.
+    before = checks();
+    shelf->set_need_prim_update();
+    space->calc_env_dependencies();
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+
+    // The second part moves: it, its shelf, and its neighbours it now touches.
+    before = checks();
+    row[1]->set_position({3500, 0, 2000});
+    space->calc_env_dependencies();
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+
+    // A part that is deleted: what stood beside it or looked at it.
+    // Now the first part stands in front of the shelf. The first and the
+    // second part, which look at the shelf, were checked before it and saw
+    // its old verdict: the next pass checks them again.
+    EXPECT_EQ(shelf->get_error_state(), 1);
+    before = checks();
+    space->calc_env_dependencies();
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    env_part* gone = row[6];
+    row.erase(row.begin() + 6);
+    before = checks();
+    delete space->remove_object(gone);
+    space->calc_env_dependencies();
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(space->last_env_pass_checked(), 0u) << "nothing stood within reach of the deleted part";
+
+    // A wall moves: everything.
+    space->get_wall("W2")->set_position(space->get_wall("W2")->get_position() + vector3<int>(1000, 0, 0));
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), space->get_walls().size() + space->get_objects().size());
+
+    // Asked for: everything.
+    space->request_whole_env_pass();
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), space->get_walls().size() + space->get_objects().size());
+}
+
+} // namespace modelbase_env_pass_test
