@@ -2,6 +2,7 @@
 #include "Common/render/opengl_renderer.h"
 
 #include "Common/render/draw_routines.h"
+#include "Common/render/gl_caps.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/mesh_cache.h"
 #include "Common/render/view_matrices.h"
@@ -9,6 +10,8 @@
 #include "Common/render/primitive_renderer.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/render_visitor.h"
+#include "Common/render/scene_batches.h"
+#include "Common/render/shader_programs.h"
 
 #include "modelbase/debug.h"
 
@@ -24,12 +27,28 @@
 
 namespace {
 
-void apply_transform(const primitives::basic_object& p)
+// The primitive's translation and rotation, on the OpenGL model-view matrix
+// and on the walk's own model matrix.
+void apply_transform(const primitives::basic_object& p, matrix<double, 4>& model)
 {
     const vector3<double>& pos = p.get_position();
     glTranslated(pos.x, pos.y, pos.z);
     const auto [axis, angle] = p.get_orientation();
     glRotated(angle, axis.x, axis.y, axis.z);
+    append_translation(model, pos.x, pos.y, pos.z);
+    // OpenGL leaves the matrix as it is for an axis of (almost) no length.
+    if (angle != 0.0 && axis.x * axis.x + axis.y * axis.y + axis.z * axis.z > 1e-8) {
+        append_rotation(model, angle, axis.x, axis.y, axis.z);
+    }
+}
+
+matrix<double, 4> identity_matrix()
+{
+    matrix<double, 4> m;
+    for (unsigned i = 0; i < 4; ++i) {
+        m(i, i) = 1.0;
+    }
+    return m;
 }
 
 bool is_shared_selection_mode(const render_mode* mode)
@@ -39,7 +58,7 @@ bool is_shared_selection_mode(const render_mode* mode)
 
 } // namespace
 
-opengl_renderer::opengl_renderer() = default;
+opengl_renderer::opengl_renderer() : m_model(identity_matrix()) {}
 opengl_renderer::~opengl_renderer() = default;
 
 void opengl_renderer::set_render_mode(render_mode* mode)
@@ -112,6 +131,21 @@ void opengl_renderer::render(scene_space& space, const camera& cam, const projec
             get_lighting_mode().set_program_name(m_lighting_program);
         }
         walk_begin_end();
+    } else if (merge_passes(space)) {
+        // The ambient pass and every light's pass as one: the same sum.
+        set_pass(pass_ambient);
+        set_light(-1);
+        std::vector<int> lights;
+        for (int i = 0; i < space.number_of_lights(); ++i) {
+            if (space.get_light(i).on) {
+                lights.push_back(i);
+            }
+        }
+        get_lighting_mode().merge_lights(std::move(lights));
+        walk_begin_end();
+        get_lighting_mode().merge_lights({});
+        accumulate(GL_LOAD, 1.0f);
+        accumulate(GL_RETURN, 1.0f);
     } else {
         set_pass(pass_ambient);
         set_light(-1);
@@ -170,6 +204,61 @@ std::uint32_t opengl_renderer::walk_mask() const
     return mask;
 }
 
+bool opengl_renderer::merge_passes(scene_space& space) const
+{
+    if (!m_merged_passes_on || m_shadows || m_mode != &get_lighting_mode() || !shaders_enabled() ||
+        !glutil::find_program("multipass_merged")) {
+        return false;
+    }
+    int on = 0;
+    for (int i = 0; i < space.number_of_lights(); ++i) {
+        on += space.get_light(i).on ? 1 : 0;
+    }
+    return on <= lighting_mode::merged_light_limit;
+}
+
+glutil::scene_batches* opengl_renderer::walk_batches()
+{
+    if (!m_batching_on || !m_mode || m_collect_ids || m_id_image || m_pick_culling) {
+        return nullptr;
+    }
+    if (m_mode == &get_color_mode() && m_pass == pass_single) {
+        if (!m_colour_batches) {
+            m_colour_batches = std::make_unique<glutil::scene_batches>(glutil::batch_style::colour);
+        }
+        return m_colour_batches.get();
+    }
+    if (m_mode == &get_lighting_mode() && m_pass != pass_stencil && get_lighting_mode().draws_lit_faces_only() &&
+        glutil::get_gl_caps().multitexture) {
+        if (!m_lit_batches) {
+            m_lit_batches = std::make_unique<glutil::scene_batches>(glutil::batch_style::lit);
+        }
+        return m_lit_batches.get();
+    }
+    return nullptr;
+}
+
+void opengl_renderer::flush_batches()
+{
+    glutil::scene_batches* batches = m_batches;
+    if (!batches) {
+        return;
+    }
+    m_batches = nullptr;
+    const unsigned program = batches->style() == glutil::batch_style::lit ? get_lighting_mode().program() : 0;
+    batches->draw(*m_camera, *m_projector, program, [this](const glutil::batch_entry& entry) { draw_recorded(entry); });
+    m_draw_flags = 0;
+}
+
+void opengl_renderer::draw_recorded(const glutil::batch_entry& entry)
+{
+    glPushMatrix();
+    glMultMatrixd(entry.model.data());
+    m_draw_flags = entry.flags;
+    draw_mesh(*entry.mesh, false);
+    glPopMatrix();
+}
+
 void opengl_renderer::draw_scene()
 {
     m_draw_flags = 0;
@@ -177,15 +266,22 @@ void opengl_renderer::draw_scene()
     m_shadow_list.clear();
     m_pick_table.clear();
     m_names.clear();
+    m_model = identity_matrix();
+    m_batches = walk_batches();
+    if (m_batches) {
+        m_batches->begin();
+    }
 
     std::vector<scene_object*> objects;
     m_space->get_walls(objects);
     for (scene_object* wall : objects) {
+        m_root = wall;
         render_object(*wall);
     }
 
     std::vector<primitives::basic_object*> primitives;
     m_space->get_primitives(walk_mask(), primitives);
+    m_root = m_space;
     for (primitives::basic_object* p : primitives) {
         render_primitive(*p);
     }
@@ -197,9 +293,12 @@ void opengl_renderer::draw_scene()
     m_space->get_objects(objects);
     for (scene_object* object : objects) {
         if (!object->get_parent() && !object->accept(visitor)) {
+            m_root = object;
             render_object(*object);
         }
     }
+    m_root = nullptr;
+    flush_batches();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -266,9 +365,10 @@ void opengl_renderer::render_object(scene_object& object)
     m_draw_flags = flags;
 
     glPushMatrix();
+    const matrix<double, 4> outer = m_model;
     primitives::basic_object* orientation = object.get_orientation_primitive();
     if (orientation) {
-        apply_transform(*orientation);
+        apply_transform(*orientation, m_model);
     }
     std::vector<primitives::basic_object*> primitives;
     object.get_primitives(walk_mask(), primitives);
@@ -305,6 +405,7 @@ void opengl_renderer::render_object(scene_object& object)
         render_object(*child);
     }
     glPopMatrix();
+    m_model = outer;
 }
 
 void opengl_renderer::render_primitive(primitives::basic_object& primitive)
@@ -332,13 +433,17 @@ void opengl_renderer::render_primitive_in_chain(primitives::basic_object& primit
         return;
     }
     glPushMatrix();
+    const matrix<double, 4> outer = m_model;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        apply_transform(**it);
+        apply_transform(**it, m_model);
     }
-    apply_transform(primitive);
+    apply_transform(primitive, m_model);
     render_primitive_body(primitive, translucent);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    if (!m_batches) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
     glPopMatrix();
+    m_model = outer;
 }
 
 void opengl_renderer::render_primitive_body(primitives::basic_object& primitive, bool translucent)
@@ -447,6 +552,17 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
     if (m_pick_culling && !transient && m_mode && outside_pick_region(faceset)) {
         return;
     }
+    if (m_batches && !transient) {
+        glutil::batch_entry entry;
+        entry.mesh = &faceset;
+        entry.revision = faceset.revision();
+        entry.model = m_model;
+        entry.flags = m_draw_flags;
+        entry.root = m_root;
+        entry.immediate = !glutil::scene_batches::batchable(faceset, m_batches->style());
+        m_batches->add(entry);
+        return;
+    }
     if (faceset.get_backface_culling()) {
         glEnable(GL_CULL_FACE);
     } else {
@@ -508,6 +624,13 @@ void opengl_renderer::render_primitives(const std::vector<primitives::basic_obje
 
 void opengl_renderer::release_gl_resources(bool share_group_alive)
 {
+    for (glutil::scene_batches* batches : {m_colour_batches.get(), m_lit_batches.get()}) {
+        if (batches && share_group_alive) {
+            batches->clear();
+        } else if (batches) {
+            batches->forget_all();
+        }
+    }
     if (share_group_alive) {
         glutil::get_mesh_cache().clear();
     } else {

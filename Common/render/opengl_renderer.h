@@ -8,6 +8,7 @@
 
 #include "Common/render/render_scene.h"
 
+#include "graphics/matrix.h"
 #include "graphics/shadow_volume.h"
 
 #include <cstdint>
@@ -20,6 +21,11 @@ class indexedfaceset;
 class projector;
 class render_mode;
 class renderpass_post_processor;
+
+namespace glutil {
+class scene_batches;
+struct batch_entry;
+}
 
 namespace primitives {
 class basic_object;
@@ -78,6 +84,17 @@ public:
     // switched off, which the comparisons of tests and benchmarks do).
     void set_pick_culling(bool on) { m_pick_culling_on = on; }
 
+    // Frames in the colour mode and in the lighting mode with shaders draw
+    // the opaque meshes from cached batches (on unless switched off, which
+    // the comparisons of tests and benchmarks do); and multipass lighting
+    // without shadows draws the ambient and the light passes in one pass
+    // with the same sum, where the lights fit one program.
+    void set_batching(bool on) { m_batching_on = on; }
+    void set_merged_passes(bool on) { m_merged_passes_on = on; }
+    // The batches of the colour mode and of the lighting mode (tests).
+    const glutil::scene_batches* colour_batches() const { return m_colour_batches.get(); }
+    const glutil::scene_batches* lit_batches() const { return m_lit_batches.get(); }
+
     // The primitives of the last colour-coded pass: pick id n is entry n - 1.
     std::vector<primitives::basic_object*> get_pick_table() const { return m_pick_table; }
 
@@ -118,6 +135,12 @@ private:
     };
 
     void draw_mesh(const indexedfaceset& faceset, bool transient);
+    // The batches the coming walk records into, or null when it draws mesh by mesh.
+    glutil::scene_batches* walk_batches();
+    void flush_batches();
+    void draw_recorded(const glutil::batch_entry& entry);
+    // Whether the multipass lighting's passes can be drawn as one.
+    bool merge_passes(scene_space& space) const;
     void accumulate(unsigned operation, float value);
     void draw_scene();
     void walk_begin_end();
@@ -170,6 +193,17 @@ private:
     bool m_pick_culling = false;
     bool m_pick_culling_on = true;
     double m_pick_projection[16] = {};
+
+    // Batches of the scene walk.
+    bool m_batching_on = true;
+    bool m_merged_passes_on = true;
+    std::unique_ptr<glutil::scene_batches> m_colour_batches;
+    std::unique_ptr<glutil::scene_batches> m_lit_batches;
+    glutil::scene_batches* m_batches = nullptr; // recording during a walk
+    // The model matrix (object to world) of what the walk draws, beside the
+    // OpenGL model-view matrix.
+    matrix<double, 4> m_model;
+    const void* m_root = nullptr; // the top-level object being walked
 
     // The scene walk's context.
     scene_space* m_space = nullptr;

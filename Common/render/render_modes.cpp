@@ -9,6 +9,8 @@
 #include "graphics/indexedfaceset.h"
 #include "graphics/texture_patterns.h"
 
+#include <algorithm>
+
 namespace {
 
 bool shaders_switch = false;
@@ -58,6 +60,17 @@ void set_light(GLenum light, const scene_light& l)
     glLightf(light, GL_CONSTANT_ATTENUATION, 1.0f);
     glLightf(light, GL_LINEAR_ATTENUATION, l.linear_attenuation);
     glLightf(light, GL_QUADRATIC_ATTENUATION, l.quadratic_attenuation);
+}
+
+// The number of lights on, for a program that leaves the dark ones out.
+void set_light_count(unsigned program, int count)
+{
+    const int location = glutil::inputs_of(program).light_count;
+    if (program && location >= 0) {
+        glUseProgram(program);
+        glUniform1i(location, count);
+        glUseProgram(0);
+    }
 }
 
 void set_lit_model(const float ambient[3])
@@ -260,6 +273,8 @@ void lighting_mode::begin(const camera& cam, const projector& proj)
         set_headlight(cam);
     } else if (pass == pass_single) {
         setup_single_pass();
+    } else if (!m_merged.empty() && pass == pass_ambient) {
+        setup_merged();
     } else {
         setup_multipass();
     }
@@ -290,6 +305,30 @@ void lighting_mode::setup_single_pass()
         }
     }
     glEnable(GL_LIGHTING);
+    set_light_count(m_program, std::min(static_cast<int>(on.size()), 6));
+}
+
+void lighting_mode::setup_merged()
+{
+    m_program = glutil::find_program("multipass_merged");
+    set_lit_model(m_ambient);
+    const scene_light dark{true, {}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0.0f, 0.0f};
+    std::vector<const scene_light*> on;
+    for (const int index : m_merged) {
+        if (index >= 0 && index < static_cast<int>(m_lights.size()) && on.size() < merged_light_limit) {
+            on.push_back(&m_lights[static_cast<std::size_t>(index)]);
+        }
+    }
+    for (int i = 0; i < merged_light_limit; ++i) {
+        const GLenum light = static_cast<GLenum>(GL_LIGHT0 + i);
+        set_light(light, i < static_cast<int>(on.size()) ? *on[static_cast<std::size_t>(i)] : dark);
+        if (i < static_cast<int>(on.size())) {
+            glEnable(light);
+        } else {
+            glDisable(light);
+        }
+    }
+    set_light_count(m_program, static_cast<int>(on.size()));
 }
 
 void lighting_mode::setup_multipass()

@@ -115,9 +115,21 @@ public:
     void set_lights(std::vector<scene_light> lights) { m_lights = std::move(lights); }
     void set_draw_edges(bool on) { m_draw_edges = on; }
 
+    // The multipass lighting's ambient pass and the passes of these lights
+    // (indices into the light list) drawn as one, with the program
+    // "multipass_merged"; an empty list ends it. At most this many lights.
+    static constexpr int merged_light_limit = 6;
+    void merge_lights(std::vector<int> indices) { m_merged = std::move(indices); }
+    // The program of the pass begun last (0 without one).
+    unsigned program() const { return m_program; }
+    // Whether the pass begun last draws only lit, shaded faces (shaders on,
+    // a program loaded): no edges, no polygon offset.
+    bool draws_lit_faces_only() const { return m_shaders_on && shaders_enabled() && m_program != 0; }
+
 private:
     void setup_single_pass();
     void setup_multipass();
+    void setup_merged();
 
     std::string m_program_name;
     float m_ambient[3] = {0.0f, 0.0f, 0.0f};
@@ -125,6 +137,7 @@ private:
     bool m_draw_edges = true;
     bool m_shaders_on = true;
     unsigned m_program = 0;
+    std::vector<int> m_merged;
 };
 
 // Picking through the select buffer: plain faces under the pushed names.

@@ -184,6 +184,7 @@ const program_inputs& inputs_of(unsigned program)
         in.normal_map = glGetUniformLocation(program, "normal_map");
         in.use_tex = glGetUniformLocation(program, "use_tex");
         in.use_normal_map = glGetUniformLocation(program, "use_normal_map");
+        in.light_count = glGetUniformLocation(program, "light_count");
         in.tangent = glGetAttribLocation(program, "tangent");
         in.bitangent = glGetAttribLocation(program, "bitangent");
     }

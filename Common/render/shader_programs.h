@@ -34,6 +34,7 @@ struct program_inputs
     int normal_map = -1;
     int use_tex = -1;
     int use_normal_map = -1;
+    int light_count = -1; // lights 0 .. count - 1 are on, the others dark
     int tangent = -1; // attributes
     int bitangent = -1;
 };

@@ -25,6 +25,7 @@ void load_shader_programs(shader_settings& settings, const std::filesystem::path
     const program_files others[] = {
         {"multipass_ambient", "multipass_ambient.vert", "multipass_ambient.frag"},
         {"multipass_pointlight", "multipass_pointlight.vert", "multipass_pointlight.frag"},
+        {"multipass_merged", "lighting.vert", "multipass_merged.frag"},
         {"simple", "simple.vert", "simple.frag"},
         {"normals", "normal_visualisation.vert", "normal_visualisation.frag"},
         {"color_mode", "color_mode.vert", "color_mode.frag"},

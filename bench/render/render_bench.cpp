@@ -156,7 +156,7 @@ double covered_share(const glutil::framebuffer& target)
     return all ? double(covered) / double(all) : 0.0;
 }
 
-void frame(benchmark::State& state, frame_kind kind)
+void frame(benchmark::State& state, frame_kind kind, bool batched = true)
 {
     if (!have_context()) {
         state.SkipWithError("no OpenGL context: run under xvfb-run -a");
@@ -166,6 +166,8 @@ void frame(benchmark::State& state, frame_kind kind)
     glutil::framebuffer target(width, height, 2);
     target.bind();
     opengl_renderer renderer;
+    renderer.set_batching(batched);
+    renderer.set_merged_passes(batched);
     accumulation_post_processor accumulation(target.color_texture(0), target.color_texture(1), width, height);
     switch (kind) {
     case colour:
@@ -224,6 +226,20 @@ void BM_frame_lighting_single_pass(benchmark::State& state)
 void BM_frame_lighting_multipass(benchmark::State& state)
 {
     frame(state, lighting_multipass);
+}
+// The same frames drawn mesh by mesh, each light in a pass of its own: the
+// renderer before its batches and its merged passes.
+void BM_frame_colour_per_mesh(benchmark::State& state)
+{
+    frame(state, colour, false);
+}
+void BM_frame_lighting_single_pass_per_mesh(benchmark::State& state)
+{
+    frame(state, lighting_single, false);
+}
+void BM_frame_lighting_multipass_per_mesh(benchmark::State& state)
+{
+    frame(state, lighting_multipass, false);
 }
 
 // The room's triangles in world coordinates: position, normal, colour.
@@ -394,6 +410,9 @@ void BM_pick_select_buffer_whole_scene(benchmark::State& state)
 BENCHMARK(BM_frame_colour) ROOM_SIZES;
 BENCHMARK(BM_frame_lighting_single_pass) ROOM_SIZES;
 BENCHMARK(BM_frame_lighting_multipass) ROOM_SIZES;
+BENCHMARK(BM_frame_colour_per_mesh) ROOM_SIZES;
+BENCHMARK(BM_frame_lighting_single_pass_per_mesh) ROOM_SIZES;
+BENCHMARK(BM_frame_lighting_multipass_per_mesh) ROOM_SIZES;
 BENCHMARK(BM_frame_reference_unlit) ROOM_SIZES;
 BENCHMARK(BM_frame_reference_lit) ROOM_SIZES;
 BENCHMARK(BM_pick_select_buffer) ROOM_SIZES;

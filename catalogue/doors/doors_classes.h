@@ -20,6 +20,8 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
@@ -29,6 +31,7 @@
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "modelbase/objects/object.h"
@@ -153,5 +156,15 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
             zel::qrv_caravo_straight_v_div_profile_grip_main)
         .add<zel::doors::caravo::caravo_angled_grip>(zel::qrv_caravo_angled_grip)
         .add<zel::doors::selvi_grip_round>(zel::qrv_selvi_grip_round)
-        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile);
+        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile)
+        .add<zel::doors::lumo::lumo_profile>(zel::qrv_lumo_profile)
+        .add<zel::doors::lumo::lumo_bottom_profile>(zel::qrv_lumo_bottom_profile)
+        .add<zel::doors::lumo_b::door>(zel::qrv_lumo_b_door)
+        .add<zel::doors::lumoplus::lumoplus_profile>(zel::qrv_lumoplus_profile)
+        .add<zel::doors::lumoplus::lumoplus_bottom_profile>(zel::qrv_lumoplus_bottom_profile)
+        .add<zel::doors::lumoplus_b::door>(zel::qrv_lumoplus_b_door)
+        .add<zel::doors::lumoplus_h::door>(zel::qrv_lumoplus_h_door)
+        .add<zel::doors::teskel::teskel_profile>(zel::qrv_teskel_profile)
+        .add<zel::doors::teskel::teskel_bottom_profile>(zel::qrv_teskel_bottom_profile)
+        .add<zel::doors::teskel_b::door>(zel::qrv_teskel_b_door);
 }

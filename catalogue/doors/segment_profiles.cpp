@@ -847,6 +847,11 @@ div_profile_lumo_vertical::div_profile_lumo_vertical(translation_repository* rep
     set_vertical(true);
 }
 
+bool div_profile_lumo_vertical::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_lumo_vertical>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
 std::string div_profile_lumo_vertical::class_id() const
 {
     return qrv_div_profile_lumo_vertical;

@@ -8,6 +8,8 @@ uniform sampler2D tex;
 uniform sampler2D normal_map;
 uniform int use_tex;
 uniform int use_normal_map;
+// Lights 0 .. light_count - 1 are on; the dark ones after them add nothing.
+uniform int light_count;
 
 varying vec3 v_position;
 varying vec3 v_normal;
@@ -34,6 +36,9 @@ void main()
     vec3 to_eye = normalize(-v_position);
     vec3 sum = gl_LightModel.ambient.rgb * base.rgb;
     for (int i = 0; i < 6; ++i) {
+        if (i >= light_count) {
+            break;
+        }
         vec4 lp = gl_LightSource[i].position;
         vec3 to_light = lp.xyz - v_position * lp.w;
         float d = length(to_light);

@@ -1371,3 +1371,30 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-TF-24-PN', 48.0), ('DS-TF-24-GL', 76.0), ('DS-TF-28-PN', 56.0), ('DS-TF-28-GL', 88.0),
     ('MP-TV', 29.0);
+
+-- ---- The Lumo, Lumoplus and Teskel door styles ----
+-- Stand-ins chosen for the demo: in the door segments' rule the segments of
+-- the Lumo line carry the line code "LU", those of both Lumoplus lines "LP"
+-- and those of the Teskel line (a country front too) "TK".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_LUR', 0), ('N_DS_LPR', 0), ('N_DS_LPH', 0), ('N_DS_TKR', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_LUR', 'PT_DOOR_COLLECTION', 'qrv_lumo_rolling', 0, 0),
+    ('N_DS_LPR', 'PT_DOOR_COLLECTION', 'qrv_lumoplus_rolling', 0, 0),
+    ('N_DS_LPH', 'PT_DOOR_COLLECTION', 'qrv_lumoplus_hanging', 0, 0),
+    ('N_DS_TKR', 'PT_DOOR_COLLECTION', 'qrv_teskel_rolling', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_LU', 0), ('A_DS_LP', 0), ('A_DS_TK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_LU', 'LU'), ('A_DS_LP', 'LP'), ('A_DS_TK', 'TK');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_LUR', 'A_DS_LU', 'N_DS_LUR'), ('C_DS_LPR', 'A_DS_LP', 'N_DS_LPR'), ('C_DS_LPH', 'A_DS_LP', 'N_DS_LPH'),
+    ('C_DS_TKR', 'A_DS_TK', 'N_DS_TKR');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_LUR', 20), ('SEL_DS_LINE', 'C_DS_LPR', 21), ('SEL_DS_LINE', 'C_DS_LPH', 22),
+    ('SEL_DS_LINE', 'C_DS_TKR', 23);
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-LU-24-PN', 43.0), ('DS-LU-24-GL', 69.0), ('DS-LU-28-PN', 50.0), ('DS-LU-28-GL', 80.0),
+    ('DS-LP-24-PN', 46.0), ('DS-LP-24-GL', 73.0), ('DS-LP-28-PN', 54.0), ('DS-LP-28-GL', 85.0),
+    ('DS-TK-24-PN', 58.0), ('DS-TK-24-GL', 84.0), ('DS-TK-28-PN', 66.0), ('DS-TK-28-GL', 96.0);

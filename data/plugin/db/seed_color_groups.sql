@@ -1063,3 +1063,11 @@ INSERT INTO "UIColGrpGroups" ("UIColorGroupID", "ColorGroupID", "Sequence") VALU
     ('HALVO_DELUXE', 'HIGH_GLOSS_ALL', 20);
 INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_turning_door_back_mirror', 'COL_M001_SPIEGEL_BLANK');
+
+-- ---- The Teskel door style ----
+-- The Teskel blades are in the door's colour: the profile colours of the line
+-- hold its plain and decor panel colours too, the default door colour among
+-- them (a new profile starts in it).
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_UNI_STD', 20),
+    ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_DECOR_STD', 30);
