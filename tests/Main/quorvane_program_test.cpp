@@ -6509,6 +6509,160 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
 
 namespace main_quorvane_program_test {
 
+// An Arlen system as a user makes it, in the 3500 mm room: on the Arlen tab
+// of the sliding doors' page the measuring button, two clicks at the left
+// and right wall and the wizard's OK draw a system of three Arlen doors,
+// each with its mid filling of one panel not shown; in the front view the
+// segment menu of the first door offers its mid panel unticked, and choosing
+// it shows the panel. The order list export and the order printed to a PDF
+// file hold the Arlen lines (the rounded panels with their position texts,
+// the one mid panel shown) at the seed's prices; saved, opened and saved
+// again, the design is the same, its mid panel still shown. Pictures of the
+// plan, the front and 3D views, the mid-panel menu and the printed page are
+// kept under the build folder.
+TEST_F(quorvane_program, AnArlenSystemDrawnBetweenTheWallsShowsItsMidPanelIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "arlen";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "arlen_plan.png";
+    const fs::path front = artifacts / "arlen_front.png";
+    const fs::path perspective = artifacts / "arlen_3d.png";
+    const fs::path list = artifacts / "arlen_order_list.xml";
+    const fs::path pdf = home / "arlen_order.pdf";
+    for (const fs::path& p : {plan, front, perspective, list, artifacts / "arlen_mid_menu.png",
+                              artifacts / "arlen_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "arlen.xml";
+    const fs::path again = dir.path() / "arlen_again.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the system along y 285; the front view of the system
+    // 3500 mm from x 296 to 923, 2500 mm from y 50 to 498, the first door
+    // from x 296 to 508.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frArlenDoors1; wait 800; click frArlenDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
+             "parts qrv_arlen_b_door; parts qrv_arlen_mid_filling; picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; "
+             "rclickat render_panel 450 300; wait 800; item menu_qrv_arlen_segment; wait 500; popup; "
+             "screen arlen_mid_menu; item UICM_MID_PANEL; wait 800; "
+             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // 3500 less the two side profiles' overlaps among three doors: 1180 wide, 2440 high, 38 deep.
+    const std::string door = "Test hook: part: qrv_arlen_b_door at height 120 size 11800,24400,380";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,", door, door,
+                          door, "Test hook: part: qrv_arlen_mid_filling", "Test hook: part: qrv_arlen_mid_filling",
+                          "Test hook: part: qrv_arlen_mid_filling", "Test hook: picture saved: " + plan.string(),
+                          "Test hook: popup: >UICM_MATERIAL_DIRECTION=Material direction | UICM_MID_PANEL=Mid panel",
+                          "Test hook: item UICM_MID_PANEL", "Test hook: picture saved: " + front.string(),
+                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
+                          "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The order list: three doors, each with one rounded panel at the
+    // Arlen segments' price and its position text, and the one mid panel
+    // shown, at its own price.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::string>> panels = rows_with("|DS-AR-28-PN|");
+    ASSERT_EQ(panels.size(), 3u) << "a door higher than 2400 mm, one panel each: " << all;
+    for (const std::vector<std::string>& panel : panels) {
+        ASSERT_EQ(panel.size(), 9u) << all;
+        EXPECT_NE(panel[4].find("Segment 1"), std::string::npos) << all;
+        EXPECT_EQ(panel[7], amount(seed_selling_price("DS-AR-28-PN"))) << all;
+    }
+    const std::vector<std::vector<std::string>> mid = rows_with("|MP-AR|");
+    ASSERT_EQ(mid.size(), 1u) << "only the mid panel shown: " << all;
+    EXPECT_NE(mid[0][4].find("Mid panel"), std::string::npos) << all;
+    EXPECT_EQ(mid[0][7], amount(seed_selling_price("MP-AR"))) << all;
+    // The outer doors run on the front track, the middle one behind them:
+    // their panels reach nearer to the edge on the middle door's side.
+    for (const char* position : {"Pos.: left - Standard, right - Wider", "Pos.: left - Standard, right - Standard",
+                                 "Pos.: left - Wider, right - Standard"}) {
+        EXPECT_NE(xml.find(position), std::string::npos) << position << ": " << all;
+    }
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+    EXPECT_NE(xml.find("Arlen profile"), std::string::npos) << "the profile type named: " << all;
+
+    // The printed order holds the same lines.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"DS-AR-28-PN Segment 1, height:", "MP-AR Mid panel, height:",
+                              "Pos.: left - Standard, right - Wider"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "arlen_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "arlen_order_page-1.png"));
+
+    // The file: the doors with their profiles, frames, panels and one mid
+    // filling each, one of its panels listed; opened and saved again, the
+    // same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    const auto count = [&saved](const std::string& tag) {
+        std::size_t n = 0;
+        for (std::size_t at = saved.find(tag); at != std::string::npos; at = saved.find(tag, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<qrv_arlen_b_door>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_profile>"), 6u);
+    EXPECT_EQ(count("<qrv_arlen_bottom_profile>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_segment>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_mid_filling>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_mid_segment>"), 3u);
+    EXPECT_NE(saved.find("<factory_id>arlen_b</factory_id>"), std::string::npos);
+    script = "wait 2500; design; parts qrv_arlen_b_door; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {door, door, door, "Test hook: trigger aSaveAs"}), "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, perspective, artifacts / "arlen_mid_menu.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // The "part: <class> at height ..." lines of the run's log between two of its lines.
 std::vector<std::string> part_lines_between(const std::vector<std::string>& log, const std::string& from,
                                             const std::string& to, const std::string& part)
