@@ -363,8 +363,10 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
                 const int w0 = size.x;
                 size.x = sign_of(size.x) * std::max(std::abs(size.x), minW);
                 size.x = sign_of(size.x) * std::min(std::abs(size.x), wmax);
-                m_double_door =
-                    !(std::abs(size.x) <= maxW - 2 * so && std::abs(proposed.x) >= std::abs(size.x) / 2);
+                // Snapped at the first step (a door placed with one click),
+                // the door counts as pulled over the whole opening.
+                const bool whole = step == 0 || std::abs(proposed.x) >= std::abs(size.x) / 2;
+                m_double_door = !(std::abs(size.x) <= maxW - 2 * so && whole);
                 if (std::abs(w0) < minW) {
                     // An opening narrower than the narrowest door takes none
                     // (not a door of the largest single width over its neighbours).

@@ -64,9 +64,12 @@ primitives::custom make_dalent_frame_mesh(const turning_door_dalent& door, const
     mesh.set_smoothing_threshold_angle(40.0);
     mesh.set_visible_edge_threshold_angle(40.0);
     apply_color_and_pen_to_primitive(&mesh, door.get_border_color(), dalent_frame_style);
-    std::vector<graphics::style> styles = mesh.get_styles();
-    styles.emplace_back("dummy", graphics::brush(), graphics::pen());
-    mesh.set_styles(styles);
+    // A style with no faces: a primitive without a mesh adds it with a
+    // default brush and pen.
+    primitives::path_extrusion nothing;
+    nothing.clear_polygon();
+    nothing.clear_path();
+    mesh.add_primitive(nothing, "dummy");
     return mesh;
 }
 

@@ -7060,6 +7060,256 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
 
 namespace main_quorvane_program_test {
 
+const std::string deluxe_state = "keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame; "
+                                 "nested qrv_turning_door_halvo_deluxe; nested qrv_grip_halvo_deluxe; "
+                                 "nested qrv_grip_d_160; ";
+const char* const deluxe_state_steps[][2] = {
+    {"keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame", "keys: "},
+    {"nested qrv_turning_door_halvo_deluxe", "nested: "},
+    {"nested qrv_grip_halvo_deluxe", "nested: "},
+    {"nested qrv_grip_d_160", "nested: "}};
+
+std::vector<std::string> deluxe_state_at(const std::vector<std::string>& log, int n)
+{
+    std::vector<std::string> all;
+    for (const auto& [step, prefix] : deluxe_state_steps) {
+        const std::vector<std::string> part = hinged_answers(log, step, prefix, n);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// Halvo Deluxe doors on a made-to-measure run. On the hinged doors' page the
+// Halvo Deluxe frame's interior button, made to measure, places a Rundvik run
+// of 1700 mm for Halvo Deluxe doors: its two modules of 817 mm each take a
+// pair of the doors by themselves. Its widths edited to a module of 500 mm
+// beside one of 1134 mm, the resized modules' doors are gone; the Halvo
+// frame's Halvo Deluxe button then gives the narrow module a single door and
+// the wide one a pair with one click each, every door with its own grip. A
+// D-handle of the grips frame is not taken by such a door. Walnut from the
+// Halvo Deluxe frame's door colours goes onto the single door. The plan,
+// front and 3D views show the doors; the PDF of the order lists each door
+// with its made-to-measure charge at their seed prices. Undo walks the
+// colour, the pair, the single door and the widths back to the run's own
+// doors, Redo brings them again, and the design saved and opened again holds
+// the same doors.
+TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPricedUndoneAndComeBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_deluxe_doors_frame.png";
+    const fs::path run_front = artifacts / "halvo_deluxe_run_front.png";
+    const fs::path front = artifacts / "halvo_deluxe_doors_front.png";
+    const fs::path plan = artifacts / "halvo_deluxe_doors_plan.png";
+    const fs::path window_3d = artifacts / "halvo_deluxe_doors_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_deluxe_doors_reopened_front.png";
+    for (const fs::path& p : {frame_picture, run_front, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_order-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_deluxe_doors.xml";
+    const fs::path pdf = home / "halvo_deluxe_order.pdf";
+    const std::string deluxe = "frCatInteriorHalvoDeluxe1";
+    const std::string halvo = "frCatRundvikTurning1";
+    const std::string undo = "trigger aUndo; wait 700; " + deluxe_state;
+    const std::string redo = "trigger aRedo; wait 700; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + deluxe + "; wait 800; picture " + deluxe + " " + frame_picture.string() + "; "
+             // The run, made to measure: 1700 mm from 900 mm off the left wall.
+             "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
+             "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
+             // A module of 500 mm.
+             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
+             "wait 800; nested qrv_rundvik_module; " + deluxe_state +
+             // One click on each module.
+             "showtab " + halvo + "; wait 800; click " + halvo + "/sbHalvoDeluxe; wait 300; "
+             "moveto render_panel 500 300; wait 300; moveto render_panel 502 302; wait 300; "
+             "clickat render_panel 502 302; wait 800; " + deluxe_state +
+             "moveto render_panel 640 300; wait 300; moveto render_panel 642 302; wait 300; "
+             "clickat render_panel 642 302; wait 800; " + deluxe_state + "rclickat render_panel 642 302; wait 500; "
+             // The D-handle is not taken.
+             "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
+             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
+             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + deluxe_state +
+             // Walnut from the Halvo Deluxe frame's door colours onto the single door.
+             "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
+             "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; "
+             "wait 300; moveto render_panel 500 300; wait 300; clickat render_panel 502 302; wait 800; "
+             "rclickat render_panel 502 302; wait 500; " + deluxe_state +
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
+             plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; "
+             "wait 800; trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
+             "await none; wait 500; " + undo + undo + undo + undo + redo + redo + redo + redo + deluxe_state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: item miHalvoDeluxeCustom",
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: click frCatRundvikTurning1/sbHalvoDeluxe",
+                                                   "Test hook: picture saved: " + window_3d.string(),
+                                                   "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(made, "await timed out");
+    const std::vector<std::string> run_modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
+    EXPECT_EQ(count_holding(run_modules, " size 8170,"), 2u) << ::testing::PrintToString(run_modules);
+    const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 2);
+    EXPECT_EQ(count_holding(modules, " size 5000,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 11340,"), 1u) << ::testing::PrintToString(modules);
+
+    // The states: 1 the run with its doors, 2 the widths, 3 the single door,
+    // 4 the pair, 5 after the refused D-handle, 6 the colour; 7 to 10 after
+    // each undo, 11 after the redos.
+    std::vector<std::vector<std::string>> states;
+    for (int n = 1; n <= 11; ++n) {
+        states.push_back(deluxe_state_at(made.log, n));
+    }
+    const auto doors_in = [](const std::vector<std::string>& s) {
+        return count_holding(s, "nested: qrv_turning_door_halvo_deluxe in qrv_rundvik_module");
+    };
+    EXPECT_EQ(doors_in(states[0]), 4u) << "a pair on each module: " << ::testing::PrintToString(states[0]);
+    EXPECT_EQ(doors_in(states[1]), 0u) << ::testing::PrintToString(states[1]);
+    EXPECT_EQ(doors_in(states[2]), 1u) << ::testing::PrintToString(states[2]);
+    EXPECT_EQ(doors_in(states[3]), 3u) << ::testing::PrintToString(states[3]);
+    // Each door is of the Halvo Deluxe article, in its frame and variant, with its own grip only.
+    EXPECT_EQ(count_holding(states[3], "article HVD-DOOR"), 3u);
+    EXPECT_EQ(count_holding(states[3], "door_variant=2 has_alu_frame=1"), 3u);
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_halvo_deluxe in qrv_turning_door_halvo_deluxe"), 3u);
+    EXPECT_EQ(count_holding(states[3], "hinge_side=1"), 1u) << "the pair's right leaf";
+    EXPECT_EQ(states[4], states[3]) << "the D-handle is not taken";
+    EXPECT_EQ(count_holding(states[4], "nested: qrv_grip_d_160"), 0u);
+    EXPECT_EQ(count_holding(states[5], "colour COL_H011_HOLLIN_NOTEN article HVD-DOOR"), 1u)
+        << ::testing::PrintToString(states[5]);
+    // The single door covers the narrow module, each leaf of the pair half the wide one.
+    EXPECT_EQ(count_holding(states[3], " size 5180,"), 1u) << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(count_holding(states[3], " size 5740,"), 2u) << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(states[6], states[4]) << "undo of the colour";
+    EXPECT_EQ(states[7], states[2]) << "undo of the pair";
+    EXPECT_EQ(states[8], states[1]) << "undo of the single door";
+    EXPECT_EQ(states[9], states[0]) << "undo of the widths: the run's own doors";
+    EXPECT_EQ(states[10], states[5]) << "after the redos";
+
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    const std::string door_price = hinged_seed_price("HVD-DOOR");
+    const std::string charge_price = hinged_seed_price("QV-60170");
+    ASSERT_FALSE(door_price.empty());
+    ASSERT_FALSE(charge_price.empty());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::vector<std::string>& l) {
+                                return some_line_holds({l}, {"1", "HVD-DOOR", "Halvo", "Deluxe", door_price, door_price});
+                            }),
+              3) << text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::vector<std::string>& l) {
+                                return some_line_holds({l}, {"QV-60170", charge_price});
+                            }),
+              3) << "each door's made-to-measure width is charged:\n" << text;
+    EXPECT_TRUE(some_line_holds(lines, {"H011"})) << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 70 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "halvo_deluxe_order").string() + "'");
+
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + deluxe_state + "trigger aFrontView; wait 1000; picture render_panel " +
+             reopened_front.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(deluxe_state_at(opened.log, 1), states[10]);
+    for (const fs::path& p : {frame_picture, run_front, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_order-1.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// Hinged doors where they do not fit, with the mouse. The right wall has a
+// slope starting 1600 mm up and reaching the ceiling 2000 mm into the room;
+// a Rundvik run of 1100 mm stands against the back wall away from it, and
+// one of 640 mm under it, its module made to follow the slope from the
+// module's menu. A PVC door pulled only a little up over the wide module
+// would be wider than high; one pulled up into the slope over the narrow
+// module would not fit under it: each click is refused, the status line
+// says why, and no door is placed (nor one placed and lost after). A picture
+// of the window with the second refusal is kept.
+TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReasonOnTheStatusLine)
+{
+    // The screen step writes <name>.png into the run's artifacts folder.
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "refused_under_slope";
+    fs::remove(shot.string() + ".png");
+    const std::string run_steps = "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; "
+                                  "wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+                                  "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type ";
+    const auto run_at = [&](int width, int left) {
+        return run_steps + std::to_string(width) + "; key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; "
+                                                   "key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type " +
+               std::to_string(left) + "; key Tab; wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W2; wait 800; "
+             "click eSlopeStartHeight; key SelectAll; type 1600; key Return; wait 300; click eSlopeDepth; "
+             "key SelectAll; type 2000; key Return; wait 300; key Escape; wait 500; showtab frCatRundvik1; wait 800; " +
+             // The second run's distance is counted from the first run's right side.
+             run_at(1100, 400) + run_at(640, 1260) + "trigger aFrontView; wait 1000; "
+             "rclickat render_panel 860 450; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
+             "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
+             "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; "
+             "wait 300; "
+             // A little up over the wide module.
+             "moveto render_panel 378 470; wait 300; moveto render_panel 380 472; wait 300; clickat render_panel 380 472; "
+             "wait 500; moveto render_panel 548 442; wait 300; moveto render_panel 550 440; wait 300; "
+             "clickat render_panel 550 440; wait 800; status; nested qrv_turning_door; "
+             // Up into the slope over the narrow module.
+             "moveto render_panel 813 476; wait 300; moveto render_panel 815 478; wait 300; clickat render_panel 815 478; "
+             "wait 500; moveto render_panel 893 172; wait 300; moveto render_panel 895 170; wait 300; "
+             "clickat render_panel 895 170; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
+             "rclickat render_panel 895 170; wait 800; design; nested qrv_turning_door; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The narrow module follows the slope, the wide one stands straight.
+    const std::vector<std::string> modules = hinged_answers(r.log, "nested qrv_rundvik_module", "nested: ", 1);
+    EXPECT_EQ(count_holding(modules, " size 10560,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 5960,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: status: The hinged door would be wider than high. |",
+                                                "Test hook: nested: no qrv_turning_door",
+                                                "Test hook: status: The hinged door does not fit under the slope. |",
+                                                "Test hook: nested: no qrv_turning_door", "Test hook: design",
+                                                "Test hook: nested: no qrv_turning_door"}),
+              "");
+    ASSERT_TRUE(fs::exists(shot.string() + ".png"));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // An Arlen system as a user makes it, in the 3500 mm room: on the Arlen tab
 // of the sliding doors' page the measuring button, two clicks at the left
 // and right wall and the wizard's OK draw a system of three Arlen doors,
@@ -7519,6 +7769,85 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
     EXPECT_EQ(styles, (std::vector<std::string>{"3", "0", "0", "0"}));
     EXPECT_NE(saved.find("<qrv_sunken_border_profile>"), std::string::npos);
     for (const fs::path& p : {hover, styled}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A profile colour of the Lumo Plus tab on a Lumoplus door:
+// tests/fixtures/designs/lumoplus_room.xml, saved by the program from the
+// Lumo Plus test above, holds three Lumoplus doors, the first with a Lumo grip
+// (version 3), the second divided vertically with decor strips. Anolux from
+// the tab's profile colours, brought over the first door in the plan view,
+// shows the brush that may colour; a click gives the door's two side
+// profiles, its bottom profile and its grip the colour, and no other door's
+// profile; Undo gives them their colours back in one step, Redo the new one,
+// and the design saved keeps it. Pictures of the tab and of the coloured door
+// under the build folder.
+TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAndItsLumoGripInOneUndoStep)
+{
+    const fs::path tab = english_with_picture("lumoplus_profile_colours.png");
+    const fs::path coloured = artifacts / "lumoplus_profiles_coloured.png";
+    fs::remove(coloured);
+    const fs::path design = dir.path() / "lumoplus_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumoplus_room.xml", design);
+    const fs::path saved_as = dir.path() / "lumoplus_coloured.xml";
+    // In the plan view the first door stands on the back track, at y 284
+    // from x 392 to 537.
+    const std::string parts = "parts qrv_lumoplus_profile; parts qrv_lumoplus_bottom_profile; parts qrv_lumo_grip_v3; ";
+    script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; wait 500; " + parts +
+             "showtab frLumoplusDoors1/pnlProfileColors; wait 600; picture frLumoplusDoors1 " + tab.string() +
+             "; click frLumoplusDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 460 283; wait 300; "
+             "moveto render_panel 460 284; wait 300; cursor; clickat render_panel 460 284; wait 800; " + parts +
+             "picture render_panel " + coloured.string() + "; trigger aUndo; wait 600; " + parts +
+             "trigger aRedo; wait 600; " + parts + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             saved_as.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: picture saved: " + tab.string(),
+                                                "Test hook: cursor: cur_brush_allowed",
+                                                "Test hook: clickat render_panel 460 284", "Test hook: trigger aUndo",
+                                                "Test hook: trigger aRedo", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The colours of the profiles and the grip, listed four times: as
+    // opened, after the click, after Undo and after Redo.
+    std::vector<std::vector<std::string>> listed;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: parts qrv_lumoplus_profile") != std::string::npos) {
+            listed.emplace_back();
+        } else if (line.find("Test hook: part: qrv_lum") != std::string::npos && !listed.empty()) {
+            const std::size_t at = line.find("Test hook: part: ") + 17;
+            listed.back().push_back(line.substr(at, line.find(' ', at) - at) + " " +
+                                    line.substr(line.find(" colour ") + 8));
+        }
+    }
+    ASSERT_EQ(listed.size(), 4u);
+    const auto count = [](const std::vector<std::string>& colours, const std::string& entry) {
+        return std::count(colours.begin(), colours.end(), entry);
+    };
+    const std::string alu = "COL_Z003_ALUMINIUM_NATUREL";
+    const std::string anolux = "COL_Z007_ANOLUX";
+    ASSERT_EQ(listed[0].size(), 6u + 3u + 1u) << "three doors' side and bottom profiles and the grip";
+    EXPECT_EQ(count(listed[0], "qrv_lumoplus_profile " + alu), 6);
+    EXPECT_EQ(count(listed[0], "qrv_lumo_grip_v3 " + alu), 1);
+    EXPECT_EQ(count(listed[1], "qrv_lumoplus_profile " + anolux), 2) << "the first door's side profiles alone";
+    EXPECT_EQ(count(listed[1], "qrv_lumoplus_bottom_profile " + anolux), 1);
+    EXPECT_EQ(count(listed[1], "qrv_lumo_grip_v3 " + anolux), 1) << "the grip follows its door's profiles";
+    EXPECT_EQ(listed[2], listed[0]) << "one Undo gives every part its colour back";
+    EXPECT_EQ(listed[3], listed[1]) << "Redo colours them again";
+
+    ASSERT_TRUE(fs::exists(saved_as));
+    const std::string saved = zeltest::read_file(saved_as);
+    const std::size_t grip = saved.find("<qrv_lumo_grip_v3>");
+    ASSERT_NE(grip, std::string::npos);
+    const std::string grip_text = saved.substr(grip, saved.find("</qrv_lumo_grip_v3>", grip) - grip);
+    EXPECT_NE(grip_text.find("<mb_color>" + anolux + "</mb_color>"), std::string::npos) << grip_text;
+    for (const fs::path& p : {tab, coloured}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
