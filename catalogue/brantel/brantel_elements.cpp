@@ -13,6 +13,7 @@
 #include "catalogue/roofs/roof.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
@@ -96,6 +97,13 @@ brantel_element_base::brantel_element_base(translation_repository* repository) :
 bool brantel_element_base::adapt_position(vector3<int>&, int)
 {
     return true;
+}
+
+void brantel_element_base::do_read_from_xml(const xml::tag& element, const version& application,
+                                            const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
 }
 
 bool brantel_element_base::is_toplevel_objecttype() const
@@ -535,6 +543,20 @@ brantel_element_base* find_brantel_element(const object* o)
         }
     }
     return nullptr;
+}
+
+void keep_brantel_line(interior_object& part, const xml::tag& element)
+{
+    const interior_info* line = find_interior_info("brantel");
+    const interior_info* read = part.get_interior_info();
+    if (!line || read == line) {
+        return;
+    }
+    if (read) {
+        report_bad_value(element, "interior_info",
+                         "the line \"" + read->get_id() + "\" makes no Brantel part; the Brantel line taken");
+    }
+    part.set_interior_info(line);
 }
 
 void release_brantel_statics()

@@ -80,6 +80,9 @@ public:
     // ---- Overrides of the model's and the interior object's operations ----
 
     bool adapt_position(vector3<int>& position, int step) override;
+    // The interior object's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<brantel_element_base, interior_object>(*this, v, go_up);
@@ -308,6 +311,13 @@ brantel_flap* first_brantel_flap(object* o);
 std::vector<brantel_turning_door*> find_brantel_turning_doors(object* o);
 // The nearest ancestor (from the parent up) that is a Brantel element.
 brantel_element_base* find_brantel_element(const object* o);
+
+// A Brantel part read from a design keeps the Brantel line's policy: when the
+// file names no line, a line the catalogue does not have (the reader has
+// logged it) or another line, the Brantel line is taken; another line is
+// logged with the file, the part and the line. Nothing without the Brantel
+// policy built.
+void keep_brantel_line(interior_object& part, const xml::tag& element);
 
 // Destroys the line's position visitor and the modules' resize visitor when
 // they were built (when the plug-in is freed).

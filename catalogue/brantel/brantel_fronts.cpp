@@ -109,6 +109,7 @@ void brantel_flap::do_publish(unsigned flags)
 void brantel_flap::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
 {
     interior_object::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
     // A flap saved without its side, or with another one, is hinged at the
     // bottom (the out-of-range value is logged by the read).
     m_hinge_side = read_int_value(element, brantel_fronts::hinge_side_key, 3, 2, 3);
@@ -371,6 +372,12 @@ brantel_drawer::brantel_drawer(translation_repository* repository) : variable_si
 object* brantel_drawer::do_clone() const
 {
     return new brantel_drawer(*this);
+}
+
+void brantel_drawer::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    variable_size_drawer::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
 }
 
 std::string brantel_drawer::class_id() const

@@ -112,6 +112,9 @@ public:
         return accept_as<brantel_drawer, variable_size_drawer>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The base's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     // Only "ODN_VARIABLE_SIZE_DRAWER".
     std::string get_display_name() const override;
     // The variable-size drawer's, and its error after " / ".

@@ -71,6 +71,12 @@ object* brantel_module::do_clone() const
     return new brantel_module(*this);
 }
 
+void brantel_module::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    walled_module::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
+}
+
 std::string brantel_module::class_id() const
 {
     return qrv_brantel_module;

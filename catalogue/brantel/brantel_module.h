@@ -34,6 +34,9 @@ public:
         return accept_as<brantel_module, walled_module>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The base's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     // A drawer's new colour goes to the module's other drawers.
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // By the element's flag: see the class comment.

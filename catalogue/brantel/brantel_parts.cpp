@@ -95,6 +95,12 @@ void brantel_top::recalc_primitives()
     set_need_prim_update();
 }
 
+void brantel_top::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
+}
+
 std::string brantel_top::class_id() const
 {
     return qrv_brantel_top;
@@ -286,6 +292,12 @@ object* brantel_shelf::do_clone() const
     return new brantel_shelf(*this);
 }
 
+void brantel_shelf::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    shelf::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
+}
+
 std::string brantel_shelf::class_id() const
 {
     return qrv_brantel_shelf;
@@ -358,6 +370,12 @@ void brantel_divider::recalc_primitives()
     module_internal_side::recalc_primitives();
     m_board.set_size(vector3<double>(get_size()));
     set_need_prim_update();
+}
+
+void brantel_divider::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    module_internal_side::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
 }
 
 std::string brantel_divider::class_id() const

@@ -41,6 +41,9 @@ public:
         return accept_as<brantel_top, interior_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The base's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     // An element (or a part of one) added, or anything removed: the top fits
     // itself at the next check.
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
@@ -95,6 +98,9 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<brantel_shelf, shelf>(*this, v, go_up); }
     std::string class_id() const override;
+    // The base's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     // "ODN_SHELF".
     std::string get_display_name() const override;
     // Only into a Brantel module (a placed shelf stays in its own), at most
@@ -123,6 +129,9 @@ public:
         return accept_as<brantel_divider, module_internal_side>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The base's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     // "ODN_SEPARATION".
     std::string get_display_name() const override;
     bool adapt_size(vector3<int>& size) override;

@@ -42,6 +42,12 @@ object* brantel_turning_door::do_clone() const
     return new brantel_turning_door(*this);
 }
 
+void brantel_turning_door::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    turning_door::do_read_from_xml(element, application, collection);
+    keep_brantel_line(*this, element);
+}
+
 std::string brantel_turning_door::class_id() const
 {
     return qrv_brantel_turning_door;

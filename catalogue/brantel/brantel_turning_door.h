@@ -25,6 +25,9 @@ public:
         return accept_as<brantel_turning_door, turning_door>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The base's values, on the Brantel line whatever line the file names.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     // The turning door's, and its error after " / ".
     std::string get_extra_text() const override;
     // The turning door's place, then half a board left of the module's inner

@@ -6,6 +6,7 @@
 // flap read without its side); the classes read back through the registry.
 #include "brantel_support.h"
 
+#include "catalogue/brantel/brantel_turning_door.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/lines/order_marks.h"
 #include "catalogue/model/find_descendants.h"
@@ -419,6 +420,92 @@ TEST_F(BrantelRead, AFlapReadWithoutItsSideOrWithAnUnknownOneIsHingedAtTheBottom
         // The grip and its recess at the top edge, the one opposite the hinges.
         EXPECT_EQ(flap->get_grip()->get_position().y + flap->get_grip()->get_height(), flap->get_height());
         EXPECT_EQ(log.contains("hinge_side"), !replacement.empty()) << log.text();
+    }
+}
+
+// A Brantel part is of the Brantel line whatever line its file names: no
+// line, one the catalogue does not have, or another one. The part keeps the
+// Brantel policy (its sizes and rules), a line it does not know or another
+// line is logged, and the design written again is the one saved.
+TEST_F(BrantelRead, APartReadOfAnUnknownOrAnotherLineStaysOnTheBrantelLine)
+{
+    auto* open = row(10000, {6000}).front();
+    zel::brantel_module* m = zel::first_brantel_module(open);
+    auto* shelf = new zel::brantel_shelf(nullptr);
+    ASSERT_TRUE(m->add_object(shelf));
+    shelf->place({0, 3200, 0}, {5560, 220, 4720});
+    auto* divider = new zel::brantel_divider(nullptr);
+    vector3<int> at;
+    vector3<int> size;
+    ASSERT_TRUE(divider->adapt_placing_position(divider, at, m));
+    ASSERT_TRUE(divider->adapt_placing_size(divider, size, m));
+    ASSERT_TRUE(m->add_object(divider));
+    divider->place(at, size);
+    auto* door = new zel::brantel_turning_door(nullptr);
+    ASSERT_TRUE(m->add_object(door));
+    ASSERT_TRUE(door->adapt_placing_position(door, at, m));
+    ASSERT_TRUE(door->adapt_placing_size(door, size, m));
+    door->place(at, size);
+    auto* flap_element = add(new brantel_hanging_element_flap(nullptr));
+    flap_element->place({25000, 10000, 0}, {6000, 4000, 5000});
+    auto* drawer_element = add(new zel::brantel_hanging_element_drawer(nullptr));
+    drawer_element->place({32000, 10000, 0}, {6000, 6000, 5000});
+    place_top(*open, {0, 0, 0}, {5000, 7000, 2000});
+    space->calc_env_dependencies();
+    const auto objects_of = [](const zel::object_space& s) {
+        const std::string text = text_of(s);
+        const std::size_t from = text.find("<mb_objects>");
+        return text.substr(from, text.find("</mb_objects>") - from);
+    };
+    const std::string saved = text_of(*space);
+    const std::string line = "<interior_info>brantel</interior_info>";
+    const std::string other = get_interior_policies().front()->get_id();
+    ASSERT_NE(other, "brantel");
+    // Every Brantel part of the design, by its class.
+    const std::vector<std::string> kinds = {
+        "qrv_brantel_hanging_element_open", "qrv_brantel_hanging_element_flap", "qrv_brantel_hanging_element_drawer",
+        "qrv_brantel_module", "qrv_brantel_shelf", "qrv_brantel_divider", "qrv_brantel_turning_door",
+        "qrv_brantel_flap", "qrv_brantel_drawer", "qrv_brantel_top"};
+    for (const std::string& named : {std::string("nowhere"), other, std::string()}) {
+        std::string text = saved;
+        std::size_t replaced = 0;
+        for (std::size_t p = text.find(line); p != std::string::npos; p = text.find(line, p)) {
+            const std::string by = named.empty() ? std::string() : "<interior_info>" + named + "</interior_info>";
+            text.replace(p, line.size(), by);
+            p += by.size();
+            ++replaced;
+        }
+        ASSERT_GE(replaced, kinds.size()) << "each part names its line";
+        zeltest::log_capture log;
+        std::unique_ptr<zel::object_space> read = read_text(text);
+        std::vector<std::string> found;
+        std::vector<zel::object*> all;
+        for (auto it = read->get_objectmap_begin(); it != read->get_objectmap_end(); ++it) {
+            all.push_back(it->second);
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (zel::object* child : all[i]->get_child_objects()) {
+                all.push_back(child);
+            }
+        }
+        for (zel::object* o : all) {
+            const std::string kind = o->class_id();
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+                continue;
+            }
+            if (std::find(found.begin(), found.end(), kind) == found.end()) {
+                found.push_back(kind);
+            }
+            const auto* part = dynamic_cast<const zel::interior_object*>(o);
+            ASSERT_NE(part, nullptr) << kind;
+            EXPECT_EQ(part->get_interior_info(), brantel) << kind << " read with \"" << named << "\"";
+        }
+        EXPECT_EQ(found.size(), kinds.size()) << ::testing::PrintToString(found);
+        if (!named.empty()) {
+            EXPECT_TRUE(log.contains(named)) << log.text();
+        }
+        read->calc_env_dependencies();
+        EXPECT_EQ(objects_of(*read), objects_of(*space)) << "read with \"" << named << "\"";
     }
 }
 
