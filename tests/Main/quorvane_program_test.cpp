@@ -6844,6 +6844,8 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const fs::path design = dir.path() / "brantel.xml";
     const fs::path list_made = dir.path() / "brantel_list_made.xml";
     const fs::path list_opened = dir.path() / "brantel_list_opened.xml";
+    const fs::path pdf = dir.path() / "brantel_order.pdf";
+    fs::remove(artifacts / "brantel_order_page-1.png");
     // The front view shows the back wall W1 at about 5.57 mm a pixel: x 0 at
     // the view's pixel 296, height 0 at pixel 500 (the wall dialog's typed
     // values fix the sizes and places that the mouse only comes near).
@@ -7030,7 +7032,11 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     // Opened again: the same cabinets, parts and order.
     ASSERT_TRUE(fs::exists(design));
     script = "wait 2500; " + state + "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; picture render_panel " + reopened.string() + "; " +
-             export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
+             export_list + list_opened.string() + "; key Return; await none; wait 500; "
+             // File > Print: the order document alone, to a PDF file.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; wait 500; "
+             "trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(step_answers(opened.log, "design", "design", 1), finished);
@@ -7044,6 +7050,31 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     }
     ASSERT_TRUE(fs::exists(list_opened));
     EXPECT_EQ(order_list_cells(list_opened), rows);
+    // The printed order: each row of the list on a line of its own, the
+    // elements under the top marked so, and no text key.
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: click fPrint/sbPrint", "Print: job printed"}), "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> printed_lines;
+    std::istringstream printed_in(printed);
+    for (std::string line; std::getline(printed_in, line);) {
+        printed_lines.push_back(words(line));
+    }
+    const std::vector<std::string> list_rows = order_list_rows(zeltest::read_file(list_opened));
+    EXPECT_GE(list_rows.size(), lines.size());
+    for (const std::string& row : list_rows) {
+        EXPECT_TRUE(some_line_holds(printed_lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
+            << "the order list row \"" << row << "\" is not a line of the PDF:\n" << printed;
+    }
+    for (const char* shown : {"BRH-O I022 Brantel wall-hung element - under top", "BRT-22 top plate",
+                              "BRH-D2 I022 Brantel wall-hung element - Drawer - under top",
+                              "BRH-F I022 Brantel wall-hung element - Flap folding down - under top"}) {
+        EXPECT_TRUE(some_line_holds(printed_lines, words(shown))) << shown << " is not in the PDF:\n" << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "brantel_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "brantel_order_page-1.png"));
     for (const run_result* r : {&made, &opened}) {
         for (const std::string& line : r->log) {
             EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
