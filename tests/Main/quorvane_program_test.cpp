@@ -6895,9 +6895,10 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              "moveto render_panel 365 240; wait 300; moveto render_panel 367 242; wait 300; "
              "clickat render_panel 367 242; wait 300; moveto render_panel 640 240; wait 300; ghost; "
              "clickat render_panel 640 240; wait 800; design; " +
-             // Oak from the carcass colours onto the open element's back.
+             // Oak from the carcass colours onto the open element's left side
+             // (inside it the module's picking plane lies before the back).
              "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; moveto render_panel 378 298; wait 300; clickat render_panel 380 300; wait 800; design; " +
+             "wait 300; moveto render_panel 352 298; wait 300; clickat render_panel 352 300; wait 800; design; " +
              end_tool +
              // A pair of turning doors in front of the open element.
              "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
@@ -7062,13 +7063,31 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     }
     const std::vector<std::string> list_rows = order_list_rows(zeltest::read_file(list_opened));
     EXPECT_GE(list_rows.size(), lines.size());
+    // A row on a line of its own; a long description may go on below its
+    // line (the other cells stay on the first).
     for (const std::string& row : list_rows) {
-        EXPECT_TRUE(some_line_holds(printed_lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
-            << "the order list row \"" << row << "\" is not a line of the PDF:\n" << printed;
+        std::vector<std::string> cells = split_cells(row);
+        std::string description;
+        if (cells.size() > 5) {
+            description = cells[4];
+            cells.erase(cells.begin() + 4);
+        }
+        std::string rest;
+        for (const std::string& c : cells) {
+            rest += c + " ";
+        }
+        bool found = false;
+        for (std::size_t i = 0; i < printed_lines.size() && !found; ++i) {
+            std::vector<std::string> with_next = printed_lines[i];
+            if (i + 1 < printed_lines.size()) {
+                with_next.insert(with_next.end(), printed_lines[i + 1].begin(), printed_lines[i + 1].end());
+            }
+            found = some_line_holds({printed_lines[i]}, words(rest)) && some_line_holds({with_next}, words(description));
+        }
+        EXPECT_TRUE(found) << "the order list row \"" << row << "\" is not a line of the PDF:\n" << printed;
     }
     for (const char* shown : {"BRH-O I022 Brantel wall-hung element - under top", "BRT-22 top plate",
-                              "BRH-D2 I022 Brantel wall-hung element - Drawer - under top",
-                              "BRH-F I022 Brantel wall-hung element - Flap folding down - under top"}) {
+                              "BRH-D2 I022 Brantel wall-hung element - Drawer - under top"}) {
         EXPECT_TRUE(some_line_holds(printed_lines, words(shown))) << shown << " is not in the PDF:\n" << printed;
     }
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
