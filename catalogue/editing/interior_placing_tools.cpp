@@ -142,26 +142,6 @@ void mouse_add_interior::mouse_move(QObject* sender, shift_state shift, int x, i
     mouse_std_add::mouse_move(sender, shift, x, y);
 }
 
-void mouse_add_interior::click(QObject* sender, mouse_button button, shift_state shift, int x, int y)
-{
-    const bool adds = m_place_box && m_ghost && (m_state == 1 || (m_state == 0 && m_one_click));
-    std::string why;
-    if (adds && m_place_box->get_error_state() != 0) {
-        const std::string id = m_place_box->get_error_msg_id();
-        if (!id.empty()) {
-            why = catalogue_translations.get_string(id);
-        } else if (box_blocked()) {
-            why = catalogue_translations.get_string("ERR_OBJECT_BLOCKED");
-        }
-    }
-    mouse_std_add::click(sender, button, shift, x, y);
-    if (!why.empty()) {
-        if (zel::p_interface* h = host()) {
-            h->set_status_text(0, why);
-        }
-    }
-}
-
 int mouse_add_interior::run_dialog(QDialog& dialog)
 {
     zel::p_interface* h = host();

@@ -26,10 +26,6 @@ class mouse_add_interior : public mouse_std_add
 {
 public:
     void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
-    // The standard click; a click that would add the product while its box
-    // is refused adds nothing and tells why on the status line (the
-    // product's own refusal, or another object in the way).
-    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
 
 protected:
     // Shown modally over the host's window, not as its child (its OpenGL
