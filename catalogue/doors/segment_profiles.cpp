@@ -888,6 +888,11 @@ div_profile_dalent::div_profile_dalent(translation_repository* repository) : div
     set_layer_index(get_layer(layer_fronts));
 }
 
+bool div_profile_dalent::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_dalent>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
 std::string div_profile_dalent::class_id() const
 {
     return qrv_div_profile_dalent;

@@ -9,6 +9,7 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
@@ -708,20 +709,27 @@ TEST_F(door_frames, the_lumo_lumoplus_and_teskel_frames_measure_with_their_filed
 }
 
 // The Tarvel frameless frame with the plug-in's own door factories: its
-// bottom-rolling door type is the filed frameless style (the top-hung one is
-// not built), offered with one to three rails, and it measures.
-TEST_F(door_frames, the_tarvel_frameless_frame_measures_with_the_filed_bottom_rolling_style)
+// bottom-rolling and top-hung door types are the filed frameless styles,
+// each offered with one to three rails, and it measures.
+TEST_F(door_frames, the_tarvel_frameless_frame_measures_with_the_filed_frameless_styles)
 {
     start_hosted();
     door_catalogue_frame* tarvel = frame(&TfFrameCats::frTarvelFramelessDoors1);
     ASSERT_NE(tarvel, nullptr);
     tarvel->translate();
     tarvel->init_gui();
-    EXPECT_EQ(tarvel->frDoors1->cmbDoorType->count(), 1);
+    ASSERT_EQ(tarvel->frDoors1->cmbDoorType->count(), 2);
     EXPECT_EQ(tarvel->frDoors1->get_factory(), &zel::doors::tarvel_b_frameless::d_factory::instance());
     EXPECT_EQ(tarvel->frDoors1->get_rail_counts(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(tarvel->frDoors1->sbDoorMeasure->isEnabled());
     EXPECT_TRUE(tarvel->frDoors1->sbExtraDoor->isEnabled());
+    tarvel->frDoors1->cmbDoorType->setCurrentIndex(1);
+    tarvel->frDoors1->cmbDoorTypeChange();
+    EXPECT_EQ(tarvel->frDoors1->get_factory(), &zel::doors::tarvel_h_frameless::d_factory::instance());
+    EXPECT_EQ(tarvel->frDoors1->get_rail_counts(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(tarvel->frDoors1->sbDoorMeasure->isEnabled());
+    tarvel->frDoors1->cmbDoorType->setCurrentIndex(0);
+    tarvel->frDoors1->cmbDoorTypeChange();
     // The divider button places the Tarvel divider.
     QToolButton* divider = tarvel->control("sbSegment");
     ASSERT_NE(divider, nullptr);

@@ -19,6 +19,7 @@
 #include "catalogue/doors/lumoplus_door.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"
 

@@ -1279,8 +1279,8 @@ TEST_F(door_order_tarvel, a_door_with_as_many_dividers_front_and_back_is_double_
 }
 
 // A Tarvel door whose right profile is no Tarvel profile names no variant
-// for it; an Arlen door lists the listed segments of its mid filling, and
-// none when no segment of it is listed.
+// for it; an Arlen door lists the listed segments of its own mid filling,
+// and none when no segment of it is listed.
 TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen_mid_panels_are_listed)
 {
     tarvel_style.tarvel_profiles = false;
@@ -1298,8 +1298,15 @@ TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen
     ASSERT_FALSE(HasFatalFailure());
     for (bool listed : {true, false}) {
         doors::door& d = *group->get_door(listed ? 0 : 1);
-        ASSERT_NE(dynamic_cast<doors::arlen::door*>(&d), nullptr);
-        mid(d, "qrv_arlen_mid_filling", listed)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+        auto* arlen_door = dynamic_cast<doors::arlen::door*>(&d);
+        ASSERT_NE(arlen_door, nullptr);
+        // The door's own mid filling, made at its layout.
+        doors::segmented_filling* own_mid = doors::find_arlen_mid_filling(arlen_door);
+        ASSERT_NE(own_mid, nullptr);
+        ASSERT_EQ(own_mid->get_segment_count(), 1u);
+        own_mid->get_segment(0)->set_listed(listed);
+        own_mid->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+        ASSERT_EQ(own_mid->get_segment(0)->get_color(), colour("COL_G003_GELAKT_CREME"));
         lines = list_door(&d, system);
         ASSERT_TRUE(lines.door);
         int mid_lines = 0;
