@@ -1099,6 +1099,40 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
                             [](const std::string& l) { return l.find("Test hook: await fDoorProperties") != std::string::npos; }));
 }
 
+// The Brekko frame in the program, whose line files its classes when the
+// plug-in starts, after the frame is built: its interior button shows in the
+// top area and its side LED set on the lighting page, and the interior
+// button places a Brekko run of the width typed in the measuring dialog
+// (its width menu's "other hinged doors" item, against the back wall from
+// its left end).
+TEST_F(placing_program, TheBrekkoFrameShowsItsInteriorAndLedSetButtonsAndPlacesARun)
+{
+    const std::string f = "frCatBrekko1";
+    const std::string script =
+        start_steps + "showtab " + f + "; wait 800; note top; shownbuttons " + f + "; " + page_steps(f, "Lighting") +
+        "note lighting; shownbuttons " + f + "; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "brekko_frame.png").string() + "; " +
+        run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2000) +
+        "note placed; count qrv_brekko_interior; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "brekko_run.png").string() + "; " + end_steps;
+    const std::vector<std::string> log = run(script, "brekko_run.log");
+    const auto shown_after = [&](const std::string& mark) {
+        bool after = false;
+        for (const std::string& l : log) {
+            after = after || l.find("Test hook: note " + mark) != std::string::npos;
+            if (after && l.find("Test hook: shown buttons " + f + ": ") != std::string::npos) {
+                return words(l.substr(l.find(": ", l.find("shown buttons")) + 2));
+            }
+        }
+        return std::set<std::string>{};
+    };
+    EXPECT_TRUE(shown_after("top").count("sbInteriorBackwallPrecise")) << "the interior button shows";
+    EXPECT_TRUE(shown_after("lighting").count("sbLedStrip")) << "the side LED set shows";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: count qrv_brekko_interior: 1") != std::string::npos;
+    })) << "one Brekko run placed";
+}
+
 // A door of the design as "nested" logs it: its world x and depth, its width.
 struct logged_door
 {
