@@ -7134,8 +7134,9 @@ std::vector<std::string> deluxe_state_at(const std::vector<std::string>& log, in
 // of 1700 mm for Halvo Deluxe doors: its two modules of 817 mm each take a
 // pair of the doors by themselves. Its widths edited to a module of 500 mm
 // beside one of 1134 mm, the resized modules' doors are gone; the Halvo
-// frame's Halvo Deluxe button then gives the narrow module a single door and
-// the wide one a pair with one click each, every door with its own grip. A
+// Deluxe frame's own door button then gives the narrow module a single door
+// and the Halvo frame's Halvo Deluxe button the wide one a pair, with one
+// click each, every door with its own grip. A
 // D-handle of the grips frame is not taken by such a door. Walnut from the
 // Halvo Deluxe frame's door colours goes onto the single door. The plan,
 // front and 3D views show the doors; the PDF of the order lists each door
@@ -7180,10 +7181,13 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
              "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
              "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
              "wait 800; nested qrv_rundvik_module; " + deluxe_state +
-             // One click on each module.
-             "showtab " + halvo + "; wait 800; click " + halvo + "/sbHalvoDeluxe; wait 300; "
+             // One click on each module: the Halvo Deluxe frame's own door
+             // button, then the Halvo frame's.
+             "showtab " + deluxe + "; wait 800; geometry " + deluxe + "/sbHalvoDeluxe; click " + deluxe +
+             "/sbHalvoDeluxe; wait 300; "
              "moveto render_panel 500 300; wait 300; moveto render_panel 502 302; wait 300; "
              "clickat render_panel 502 302; wait 800; " + deluxe_state +
+             "showtab " + halvo + "; wait 800; click " + halvo + "/sbHalvoDeluxe; wait 300; "
              "moveto render_panel 640 300; wait 300; moveto render_panel 642 302; wait 300; "
              "clickat render_panel 642 302; wait 800; " + deluxe_state + "rclickat render_panel 642 302; wait 500; "
              // The D-handle is not taken.
@@ -7208,11 +7212,21 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
                                                    "Test hook: item miHalvoDeluxeCustom",
                                                    "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: click frCatInteriorHalvoDeluxe1/sbHalvoDeluxe",
                                                    "Test hook: click frCatRundvikTurning1/sbHalvoDeluxe",
                                                    "Test hook: picture saved: " + window_3d.string(),
                                                    "Print: job printed", "Test hook: trigger aSaveAs"}),
               "");
     expect_no_errors_but_the_views(made, "await timed out");
+    // The Halvo Deluxe frame shows its door button inside the window.
+    const std::string door_button = "Test hook: geometry " + deluxe + "/sbHalvoDeluxe: ";
+    const auto shown = std::find_if(made.log.begin(), made.log.end(),
+                                    [&](const std::string& l) { return l.find(door_button) != std::string::npos; });
+    ASSERT_NE(shown, made.log.end());
+    EXPECT_NE(shown->find(door_button + "shown left "), std::string::npos) << *shown;
+    const std::size_t right_at = shown->find(" right ");
+    ASSERT_NE(right_at, std::string::npos) << *shown;
+    EXPECT_LT(std::stoi(shown->substr(right_at + 7)), 1366) << *shown;
     const std::vector<std::string> run_modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
     EXPECT_EQ(count_holding(run_modules, " size 8170,"), 2u) << ::testing::PrintToString(run_modules);
     const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 2);
