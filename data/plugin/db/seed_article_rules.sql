@@ -1494,3 +1494,27 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-LU-24-PN', 43.0), ('DS-LU-24-GL', 69.0), ('DS-LU-28-PN', 50.0), ('DS-LU-28-GL', 80.0),
     ('DS-LP-24-PN', 46.0), ('DS-LP-24-GL', 73.0), ('DS-LP-28-PN', 54.0), ('DS-LP-28-GL', 85.0),
     ('DS-TK-24-PN', 58.0), ('DS-TK-24-GL', 84.0), ('DS-TK-28-PN', 66.0), ('DS-TK-28-GL', 96.0);
+
+-- ---- The Caravo door style ----
+-- Stand-ins chosen for the demo: the Caravo segments (both faces) are coded
+-- by the door segments' rule with the line code "CV".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_CVR', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_CVR', 'PT_DOOR_COLLECTION', 'qrv_caravo_rolling', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_CV', 0), ('MC_CARAVO_SEGMENT', 2);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_CV', 'CV');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_CVR', 'A_DS_CV', 'N_DS_CVR');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_CVR', 30);
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_CARAVO_SEGMENT', 'A_DS', 1), ('MC_CARAVO_SEGMENT', 'SEL_DS_LINE', 2), ('MC_CARAVO_SEGMENT', 'A_DS_DASH', 3),
+    ('MC_CARAVO_SEGMENT', 'SEL_DS_H', 4), ('MC_CARAVO_SEGMENT', 'A_DS_DASH', 5), ('MC_CARAVO_SEGMENT', 'SEL_DS_M', 6);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_CARAVO_SEGMENT', 'qrv_caravo_segment');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-CV-24-PN', 47.0), ('DS-CV-24-GL', 75.0), ('DS-CV-28-PN', 55.0), ('DS-CV-28-GL', 87.0);
