@@ -1,7 +1,11 @@
-// The Caravo door's two faces: which segments show their panel, flipping the
-// door and which panel may be taken away.
+// The Caravo door's two faces: dividers inserted on both, which segments show
+// their panel, flipping the door, which panel may be taken away, the
+// segments a door lists and their shares of the door's price.
 #include "catalogue/doors/caravo_parts.h"
 
+#include "catalogue/base/flag_names.h"
+#include "catalogue/base/object_text.h"
+#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/filling.h"
@@ -9,13 +13,15 @@
 #include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 
+#include <algorithm>
+#include <memory>
 #include <typeinfo>
 
-namespace zel::doors {
+namespace doors_caravo_door {
 
-namespace caravo {
-
-namespace {
+using namespace zel::doors;
+using namespace zel::doors::caravo;
+using zel::object;
 
 // The variant of a main taken to its neighbour of the same class: the
 // opposite one of the pair. Dividers of different classes stay.
@@ -56,57 +62,49 @@ void apply_divider_states(const segmented_filling& f)
     }
 }
 
+// The segment at the height, else the first one; null without segments.
+zel::doors::segment* segment_to_cut(const segmented_filling& f, int y)
+{
+    segment* s = f.get_segment_at_height(y);
+    if (!s && f.get_segment_count() > 0) {
+        s = f.get_segment(0);
+    }
+    return s;
+}
+
+// A copy of the segment with its colour at the position, added to the filling.
+void add_cut_segment(segmented_filling& f, const segment& s, const vector3<int>& position)
+{
+    auto* cut = static_cast<segment*>(s.clone());
+    if (s.get_color()) {
+        cut->set_color(s.get_color());
+    }
+    cut->set_position(position);
+    f.add_segment(cut);
+}
+
+// The colour of the door's left side profile, when it has one.
+void take_profile_color(const door& d, object& o)
+{
+    if (const base_profile* left = d.get_side_profile(false); left && left->get_color()) {
+        o.set_color(left->get_color());
+    }
+}
+
 segment* first_segment(const segmented_filling& f)
 {
     return f.get_segment_count() > 0 ? f.get_segment(0) : nullptr;
 }
 
-} // namespace
+} // namespace doors_caravo_door
 
-template <int First> int caravo_main_div_profile<First>::get_segment_visibility(int side_kind) const
-{
-    // Horizontal: below (3) the first variant, above (2) the second;
-    // vertical: left (0) the first, right (1) the second.
-    const int first_side = First == 1 ? 3 : 0;
-    const int second_side = First == 1 ? 2 : 1;
-    if (side_kind == first_side) {
-        return m_variant == First ? 1 : 2;
-    }
-    if (side_kind == second_side) {
-        return m_variant == First + 1 ? 1 : 2;
-    }
-    return 2;
-}
+namespace zel::doors {
 
-template <int First> void caravo_main_div_profile<First>::flip()
-{
-    if (m_variant == First) {
-        m_variant = First + 1;
-    } else if (m_variant == First + 1) {
-        m_variant = First;
-    }
-}
+namespace caravo {
 
-template int caravo_main_div_profile<1>::get_segment_visibility(int) const;
-template int caravo_main_div_profile<3>::get_segment_visibility(int) const;
-template void caravo_main_div_profile<1>::flip();
-template void caravo_main_div_profile<3>::flip();
-
-int caravo_straight_h_div_profile_secondary::get_segment_visibility(int side_kind) const
-{
-    auto* self = const_cast<caravo_straight_h_div_profile_secondary*>(this);
-    const auto* main = dynamic_cast<const caravo_straight_h_div_profile_main*>(self->get_linked());
-    if (!main) {
-        return 0;
-    }
-    if (side_kind == 2) {
-        return main->get_variant() == 1 ? 1 : 2;
-    }
-    if (side_kind == 3) {
-        return main->get_variant() == 2 ? 1 : 2;
-    }
-    return 2;
-}
+using doors_caravo_door::apply_divider_states;
+using doors_caravo_door::first_segment;
+using doors_caravo_door::propagate_variant;
 
 void caravo_door::sync_segment_structure(div_profile* reference)
 {
@@ -137,7 +135,192 @@ void caravo_door::sync_segment_structure(div_profile* reference)
     if (back) {
         apply_divider_states(*back);
     }
+    for (segmented_filling* face : {front, back}) {
+        for (unsigned i = 0; face && front && i < face->get_segment_count(); ++i) {
+            if (auto* s = dynamic_cast<caravo_segment*>(face->get_segment(i))) {
+                s->recalc_facing_segment();
+            }
+        }
+    }
     replace_angled_grips();
+}
+
+void caravo_door::add_caravo_div_profile(double_filling_linked_div_profile* main)
+{
+    std::unique_ptr<double_filling_linked_div_profile> owned(main);
+    segmented_filling* front = get_front_segmented_filling(this);
+    segmented_filling* back = get_back_segmented_filling(this);
+    if (!main || !front || !back) {
+        return;
+    }
+    // The main always stands in front, whatever the placing chose.
+    main->remove_flag(FLAG_DOUBLE_FILLING_BACK);
+    const vector3<int> at = transform_coords(main->get_position(), this, front);
+    main->set_position(at);
+    std::unique_ptr<double_filling_linked_div_profile> secondary(main->create_partner());
+    if (!secondary) {
+        return;
+    }
+    // Behind the main: at the mirrored x across a side-by-side division
+    // (the back face runs the other way), at the same height.
+    vector3<int> behind = at;
+    if (main->is_vertical()) {
+        behind.x = front->get_width() - at.x - main->get_width();
+    }
+    secondary->set_position(behind);
+    segment* front_template = doors_caravo_door::segment_to_cut(*front, at.y);
+    segment* back_template = doors_caravo_door::segment_to_cut(*back, at.y);
+
+    front->add_div_profile(owned.release());
+    doors_caravo_door::take_profile_color(*this, *main);
+    doors_caravo_door::take_profile_color(*this, *secondary);
+    if (front_template) {
+        doors_caravo_door::add_cut_segment(*front, *front_template, at);
+    }
+    double_filling_linked_div_profile* partner = secondary.release();
+    back->add_div_profile(partner);
+    if (back_template) {
+        doors_caravo_door::add_cut_segment(*back, *back_template, at);
+    }
+    for (segmented_filling* face : {front, back}) {
+        face->update_layout();
+        face->distribute_div_profiles();
+    }
+    for (double_filling_linked_div_profile* linked : find_descendants<double_filling_linked_div_profile>(this)) {
+        linked->find_linked();
+    }
+    // Each face spreads its dividers evenly on its own; the secondaries then
+    // stand exactly behind their mains.
+    for (unsigned i = 0; i < back->get_div_profile_count(); ++i) {
+        auto* behind_main = dynamic_cast<double_filling_linked_div_profile*>(back->get_div_profile(i));
+        const double_filling_linked_div_profile* its_main = behind_main ? behind_main->get_linked() : nullptr;
+        if (its_main && its_main->get_parent() == front) {
+            behind_main->set_position(its_main->mirror_position(its_main->get_position()));
+        }
+    }
+    back->update_layout();
+    sync_segment_structure(main);
+    front->update_layout();
+    back->update_layout();
+}
+
+void caravo_door::calc_env_dependencies()
+{
+    door::calc_env_dependencies();
+    if (get_flag(FLAG_DOOR_COPIED_FROM_OTHER)) {
+        for (double_filling_linked_div_profile* linked : find_descendants<double_filling_linked_div_profile>(this)) {
+            linked->find_linked();
+        }
+        remove_flag(FLAG_DOOR_COPIED_FROM_OTHER);
+    }
+    if (get_flag(FLAG_CARAVO_RECALC_SEGMENT_STRUCTURE)) {
+        segmented_filling* front = get_front_segmented_filling(this);
+        segmented_filling* back = get_back_segmented_filling(this);
+        if (front) {
+            if (front->get_div_profile_count() == 0) {
+                sync_segment_structure(nullptr);
+            } else {
+                for (unsigned i = 0; i < front->get_div_profile_count(); ++i) {
+                    if (auto* linked = dynamic_cast<double_filling_linked_div_profile*>(front->get_div_profile(i))) {
+                        sync_segment_structure(linked);
+                        break;
+                    }
+                }
+            }
+            front->update_layout();
+            if (back) {
+                back->update_layout();
+            }
+        }
+        remove_flag(FLAG_CARAVO_RECALC_SEGMENT_STRUCTURE);
+    }
+}
+
+segmented_filling* caravo_door::get_segments_filling(segmented_filling*)
+{
+    return get_front_segmented_filling(this);
+}
+
+std::vector<segment*> caravo_door::get_segments() const
+{
+    std::vector<segment*> result;
+    const segmented_filling* front = get_front_segmented_filling(this);
+    for (unsigned i = 0; front && i < front->get_segment_count(); ++i) {
+        auto* s = dynamic_cast<caravo_segment*>(front->get_segment(i));
+        caravo_segment* facing = s ? s->get_facing_segment() : nullptr;
+        if (!facing) {
+            continue;
+        }
+        result.push_back(s->is_hidden() ? facing : s);
+    }
+    return result;
+}
+
+std::vector<segment*> caravo_door::get_back_segments() const
+{
+    std::vector<segment*> result;
+    const segmented_filling* front = get_front_segmented_filling(this);
+    for (unsigned i = 0; front && i < front->get_segment_count(); ++i) {
+        auto* s = dynamic_cast<caravo_segment*>(front->get_segment(i));
+        caravo_segment* facing = s ? s->get_facing_segment() : nullptr;
+        if (facing && !s->is_hidden() && !facing->is_hidden()) {
+            result.push_back(facing);
+        }
+    }
+    return result;
+}
+
+void caravo_door::update_segment_ratios()
+{
+    segmented_filling* front = get_front_segmented_filling(this);
+    segmented_filling* back = get_back_segmented_filling(this);
+    const unsigned n = front ? front->get_segment_count() : 0;
+    if (n == 0) {
+        return;
+    }
+    // Across a division one above the other the shares follow the heights:
+    // dividers span the whole width there, so widths would give every
+    // segment the same share whatever its height.
+    const bool stacked = front->is_horizontally_segmented();
+    const int extent = stacked ? get_height() : get_width();
+    if (extent <= 0) {
+        return;
+    }
+    const auto along = [stacked](const vector3<int>& p) { return stacked ? p.y : p.x; };
+    const int door_begin = along(transform_coords(vector3<int>(), this, front));
+    const int door_end = along(transform_coords(stacked ? vector3<int>(0, get_height(), 0)
+                                                        : vector3<int>(get_width(), 0, 0),
+                                                this, front));
+    const unsigned d = front->get_div_profile_count();
+    std::vector<double> nominal(n);
+    double sum = 0;
+    for (unsigned b = 0; b < n; ++b) {
+        const div_profile* before = b > 0 && b <= d ? front->get_div_profile(b - 1) : nullptr;
+        const div_profile* after = b < d ? front->get_div_profile(b) : nullptr;
+        const int begin = before ? along(before->get_position()) : door_begin;
+        const int end = after ? along(after->get_position()) + along(after->get_size()) : door_end;
+        nominal[b] = end - begin;
+        sum += nominal[b];
+    }
+    const double excess = sum - extent;
+    std::vector<double> factor(n);
+    for (unsigned i = 0; i < n; ++i) {
+        factor[i] = (nominal[i] - excess / n) / extent;
+        front->get_segment(i)->set_price_factor(factor[i]);
+    }
+    // The back face runs the other way across a side-by-side division, the
+    // same way up a stacked one.
+    for (unsigned i = 0; back && i < back->get_segment_count() && i < n; ++i) {
+        back->get_segment(i)->set_price_factor(factor[stacked ? i : n - 1 - i]);
+    }
+}
+
+void caravo_door::layout_filling()
+{
+    door::layout_filling();
+    if (segmented_filling* front = get_front_segmented_filling(this)) {
+        front->divide_wide_filling();
+    }
 }
 
 void caravo_door::flip_filling()
@@ -202,14 +385,139 @@ bool caravo_door::can_delete_segment(const segment* s) const
     return false;
 }
 
+void caravo_segment::recalc_facing_segment()
+{
+    m_facing = nullptr;
+    const double_filling* pair = find_parent_double_filling(this);
+    if (!pair) {
+        return;
+    }
+    auto* front = dynamic_cast<segmented_filling*>(pair->get_filling(false));
+    auto* back = dynamic_cast<segmented_filling*>(pair->get_filling(true));
+    segmented_filling* own = get_parent() == front ? front : (get_parent() == back ? back : nullptr);
+    segmented_filling* other = own == front ? back : front;
+    if (!own || !other) {
+        return;
+    }
+    segment* found = nullptr;
+    if (own->is_vertically_segmented()) {
+        const vector3<int> centre = transform_coords(
+            vector3<int>(get_position().x + get_width() / 2, get_position().y, get_position().z), own, other);
+        found = other->get_segment_at_x(centre.x);
+    } else {
+        found = other->get_segment_at_height(get_position().y + get_height() / 2);
+    }
+    m_facing = dynamic_cast<caravo_segment*>(found);
+}
+
 void caravo_segment::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
     segment::on_set_size(old_size, new_size);
+    set_flag(FLAG_CARAVO_RECALC_MATCHING_SEGMENT);
     if (caravo_door* d = find_parent_caravo_door(this)) {
         for (caravo_angled_grip* grip : d->collect_angled_grips()) {
             grip->recalc_primitives();
         }
     }
+}
+
+caravo_segment* caravo_segment::hidden_facing_of_shown() const
+{
+    return !is_hidden() && m_facing && m_facing->is_hidden() ? m_facing : nullptr;
+}
+
+void caravo_segment::on_set_color(const refcount_ptr<object_color>& old_color,
+                                  const refcount_ptr<object_color>& new_color)
+{
+    segment::on_set_color(old_color, new_color);
+    if (caravo_segment* facing = hidden_facing_of_shown(); facing && new_color) {
+        facing->set_color(new_color);
+    }
+}
+
+void caravo_segment::on_back_color_changed(const refcount_ptr<object_color>& old_color,
+                                           const refcount_ptr<object_color>& new_color)
+{
+    segment::on_back_color_changed(old_color, new_color);
+    if (caravo_segment* facing = hidden_facing_of_shown()) {
+        facing->set_back_color(new_color);
+    }
+}
+
+void caravo_segment::on_back_color_flag_changed(bool old_value, bool new_value)
+{
+    segment::on_back_color_flag_changed(old_value, new_value);
+    if (caravo_segment* facing = hidden_facing_of_shown()) {
+        facing->set_has_back_color(new_value);
+    }
+}
+
+void caravo_segment::calc_env_dependencies()
+{
+    segment::calc_env_dependencies();
+    if (get_flag(FLAG_CARAVO_RECALC_MATCHING_SEGMENT)) {
+        recalc_facing_segment();
+        remove_flag(FLAG_CARAVO_RECALC_MATCHING_SEGMENT);
+    }
+}
+
+int caravo_segment::get_number() const
+{
+    const caravo_door* d = find_parent_caravo_door(this);
+    const segmented_filling* back = d ? get_back_segmented_filling(d) : nullptr;
+    if (back && get_parent() == back && back->is_vertically_segmented()) {
+        for (unsigned i = 0; i < back->get_segment_count(); ++i) {
+            if (back->get_segment(i) == this) {
+                return static_cast<int>(back->get_segment_count() - i);
+            }
+        }
+    }
+    return segment::get_number();
+}
+
+std::string caravo_segment::get_display_name() const
+{
+    std::string name = segment::get_display_name();
+    if (const caravo_door* d = find_parent_caravo_door(this)) {
+        if (get_parent() == get_front_segmented_filling(d)) {
+            name += " - " + object_text(*this, "ODN_FILLING_POSITION_FRONT");
+        } else if (get_parent() == get_back_segmented_filling(d)) {
+            name += " - " + object_text(*this, "ODN_FILLING_POSITION_BACK");
+        }
+    }
+    return name;
+}
+
+int caravo_segment::get_nominal_size() const
+{
+    const auto* f = dynamic_cast<const segmented_filling*>(get_parent());
+    const door* d = find_parent_door(this);
+    if (!f || !d) {
+        return get_height();
+    }
+    if (f->is_vertically_segmented()) {
+        int start = transform_coords(vector3<int>(), d, f).x;
+        int end = transform_coords(vector3<int>(d->get_width(), 0, 0), d, f).x;
+        if (end < start) {
+            std::swap(start, end);
+        }
+        if (const div_profile* p = f->get_adjacent_div_profile(this, 0)) {
+            start = transform_coords(vector3<int>(), p, f).x;
+        }
+        if (const div_profile* p = f->get_adjacent_div_profile(this, 1)) {
+            end = transform_coords(vector3<int>(p->get_width(), 0, 0), p, f).x;
+        }
+        return end - start;
+    }
+    int bottom = 0;
+    int top = d->get_height();
+    if (const div_profile* p = f->get_adjacent_div_profile(this, 3)) {
+        bottom = transform_coords(vector3<int>(), p, d).y;
+    }
+    if (const div_profile* p = f->get_adjacent_div_profile(this, 2)) {
+        top = transform_coords(vector3<int>(0, p->get_height(), 0), p, d).y;
+    }
+    return top - bottom;
 }
 
 bool caravo_door::do_add_object(object* child, bool& handled)

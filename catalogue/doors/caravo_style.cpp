@@ -5,6 +5,7 @@
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/line_profile_support.h"
+#include "catalogue/model/find_descendants.h"
 
 namespace zel::doors::caravo_b {
 
@@ -44,6 +45,27 @@ bool door::do_add_object(object* child, bool& handled)
     return caravo::caravo_door::do_add_object(child, handled);
 }
 
+bool door::accept_object(object* o)
+{
+    if (const auto* offered = dynamic_cast<const div_profile*>(o)) {
+        const bool plain = dynamic_cast<const caravo::caravo_straight_v_div_profile_main*>(offered) != nullptr;
+        const bool grip = dynamic_cast<const caravo::caravo_straight_v_div_profile_grip_main*>(offered) != nullptr;
+        for (const div_profile* there : find_descendants<div_profile>(this)) {
+            if (there == offered) {
+                continue;
+            }
+            if (there->is_vertical() != offered->is_vertical()) {
+                return false;
+            }
+            if ((plain && dynamic_cast<const caravo::caravo_straight_v_div_profile_grip_main*>(there)) ||
+                (grip && dynamic_cast<const caravo::caravo_straight_v_div_profile_main*>(there))) {
+                return false;
+            }
+        }
+    }
+    return style_door<style, caravo::caravo_door>::accept_object(o);
+}
+
 int door::get_material_allowance(const refcount_ptr<object_color>& color) const
 {
     const bool thin = color_group_holds("MATERIAL_4+5MM", color) || color_group_holds("MATERIAL_6MM", color);
@@ -57,7 +79,7 @@ base_profile* d_factory::create_side_profile()
 
 div_profile* d_factory::create_div_profile()
 {
-    return nullptr;
+    return new caravo::caravo_straight_h_div_profile_main(&catalogue_translations);
 }
 
 base_bottom_profile* d_factory::create_bottom_profile()

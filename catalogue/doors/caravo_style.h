@@ -4,8 +4,9 @@
 // The factory makes the Caravo side and bottom profiles and a double filling
 // of a front and a back segmented filling of one Caravo segment each; its
 // profile kind says which face a new door's single field fills (1 the back,
-// 2 the front, else both). A Caravo door takes its line's profiles and
-// fillings; an angled grip becomes a child built on the door's segments.
+// 2 the front, else both). A Caravo door takes its line's profiles, fillings
+// and main dividers (of one orientation, never plain and grip vertical mains
+// together); an angled grip becomes a child built on the door's segments.
 #pragma once
 
 #include "catalogue/doors/caravo_parts.h"
@@ -21,15 +22,27 @@ class caravo_b_acceptance_visitor : public visitor,
                                     public style_visitors::takes<caravo::caravo_profile>,
                                     public style_visitors::takes<caravo::caravo_bottom_profile>,
                                     public style_visitors::takes<double_filling>,
-                                    public style_visitors::takes<segmented_filling>
+                                    public style_visitors::takes<segmented_filling>,
+                                    public style_visitors::takes<caravo::caravo_straight_h_div_profile_main>,
+                                    public style_visitors::takes<caravo::caravo_straight_v_div_profile_main>,
+                                    public style_visitors::takes<caravo::caravo_straight_v_div_profile_grip_main>
 {
+};
+
+// A main divider goes into the front filling with its new secondary behind it.
+template <class T> struct adds_caravo_divider : base_visitor<T>, virtual style_visitors::bound_door
+{
+    void visit(T& divider) override { static_cast<caravo::caravo_door*>(target)->add_caravo_div_profile(&divider); }
 };
 
 class caravo_b_add_visitor : public visitor,
                              public style_visitors::binds_side_profile<caravo::caravo_profile>,
                              public style_visitors::binds_bottom_profile<caravo::caravo_bottom_profile>,
                              public style_visitors::binds_filling<double_filling>,
-                             public style_visitors::binds_filling<segmented_filling>
+                             public style_visitors::binds_filling<segmented_filling>,
+                             public adds_caravo_divider<caravo::caravo_straight_h_div_profile_main>,
+                             public adds_caravo_divider<caravo::caravo_straight_v_div_profile_main>,
+                             public adds_caravo_divider<caravo::caravo_straight_v_div_profile_grip_main>
 {
 public:
     explicit caravo_b_add_visitor(zel::doors::door& d) { target = &d; }
@@ -62,6 +75,12 @@ public:
     // The style's parts are bound; anything else as the Caravo door (an
     // angled grip becomes a child built on the segments).
     bool do_add_object(object* child, bool& handled) override;
+    // A divider of the other orientation than the dividers the door holds,
+    // or a plain vertical main where a grip main stands (or the reverse), is
+    // refused; the rest as the style frame: only the style's mains among the
+    // dividers (never a secondary on its own), the style's parts, angled
+    // grips and the door's parts.
+    bool accept_object(object* o) override;
     int get_filling_top_offset() const override { return 80; }
     int get_filling_top_cut_offset() const override { return 140; }
     int get_material_allowance(const refcount_ptr<object_color>& color) const override;
@@ -72,7 +91,7 @@ class d_factory : public style_factory_of<style, door, style_factory>
 public:
     // A Caravo profile, whatever the profile kind.
     base_profile* create_side_profile() override;
-    // No divider yet: the Caravo dividers are placed with their partners.
+    // A horizontal main (the divider a too tall door is divided with).
     div_profile* create_div_profile() override;
     base_bottom_profile* create_bottom_profile() override;
     // A double filling of the line's depth (380) holding a front and a back

@@ -166,6 +166,10 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_main>(zel::qrv_caravo_straight_v_div_profile_main)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_grip_main>(
             zel::qrv_caravo_straight_v_div_profile_grip_main)
+        .add<zel::doors::caravo::caravo_straight_v_div_profile_secondary>(
+            zel::qrv_caravo_straight_v_div_profile_secondary)
+        .add<zel::doors::caravo::caravo_straight_v_div_profile_grip_secondary>(
+            zel::qrv_caravo_straight_v_div_profile_grip_secondary)
         .add<zel::doors::caravo::caravo_angled_grip>(zel::qrv_caravo_angled_grip)
         .add<zel::doors::caravo::caravo_profile>(zel::qrv_caravo_profile)
         .add<zel::doors::caravo::caravo_bottom_profile>(zel::qrv_caravo_bottom_profile)

@@ -5,7 +5,7 @@
 // run into a sloped top removed, and typed segment sizes applied.
 //
 // Margins of the door's profiles have the meaning of D-31. A divider's
-// get_segment_edge_offset is how far a segment of a colour reaches under it.
+// get_panel_offset is how far a segment of a colour reaches under it on its side.
 #include "catalogue/base/flag_names.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
@@ -166,8 +166,8 @@ void segmented_filling::update_layout()
             if (k + 1 < n) {
                 div_profile* p = get_div_profile(k);
                 const vector3<int> at = p->get_position();
-                const int before = p->get_segment_edge_offset(c);
-                const int after = p->get_segment_edge_offset(get_segment(k + 1)->get_color());
+                const int before = p->get_panel_offset(c, 0);
+                const int after = p->get_panel_offset(get_segment(k + 1)->get_color(), 1);
                 const int sw = at.x - x + before;
                 doors_segment_layout::set_flat_size(
                     *s, vector3<int>(sw, h, doors_segment_layout::material_thickness(*this, c)));
@@ -201,8 +201,8 @@ void segmented_filling::update_layout()
             if (k + 1 < n) {
                 div_profile* p = get_div_profile(k);
                 const vector3<int> at = p->get_position();
-                const int below = p->get_segment_edge_offset(c);
-                const int above = p->get_segment_edge_offset(get_segment(k + 1)->get_color());
+                const int below = p->get_panel_offset(c, 3);
+                const int above = p->get_panel_offset(get_segment(k + 1)->get_color(), 2);
                 const int sh = at.y - y + below;
                 doors_segment_layout::set_flat_size(
                     *s, vector3<int>(w, sh, doors_segment_layout::material_thickness(*this, c)));

@@ -84,6 +84,11 @@ public:
     virtual void apply_segment_visibility(segment* s, int side_kind);
     virtual bool places_itself() const;
     virtual void place_in_door(door* d);
+    // How far the adjacent segment on that side (0 left, 1 right of a
+    // vertical divider, 3 below, 2 above a horizontal one) reaches into the
+    // divider: get_segment_edge_offset, the same on both sides, except for a
+    // divider whose two sides differ (the Caravo grip divider).
+    virtual int get_panel_offset(const refcount_ptr<object_color>& color, int side_kind) const;
 
     const primitives::box& get_body() const { return m_body; }
 

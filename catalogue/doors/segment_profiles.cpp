@@ -602,6 +602,11 @@ bool div_profile::places_itself() const
 
 void div_profile::place_in_door(door*) {}
 
+int div_profile::get_panel_offset(const refcount_ptr<object_color>& color, int) const
+{
+    return get_segment_edge_offset(color);
+}
+
 bool div_profile::adapt_placing_position(sized_object*, vector3<int>& pos, object* reference)
 {
     const bool on_door = dynamic_cast<door*>(reference) != nullptr;
