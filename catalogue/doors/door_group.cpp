@@ -321,7 +321,8 @@ void door_group::insert_door_at(door* d, int x)
     if (at == m_door_ids.end()) {
         return;
     }
-    const int sub = static_cast<door*>(get_child_object(*at))->get_subgroup();
+    const door* under = dynamic_cast<const door*>(get_child_object(*at));
+    const int sub = under ? under->get_subgroup() : 0;
     insert_door(d, at);
     d->set_subgroup(sub);
     remove_grips_and_locks();
@@ -329,16 +330,8 @@ void door_group::insert_door_at(door* d, int x)
 
 void door_group::remove_grips_and_locks()
 {
-    for (grip* g : find_descendants<grip>(this)) {
-        if (object* holder = g->get_parent()) {
-            holder->delete_child(g);
-        }
-    }
-    for (lock* l : find_descendants<lock>(this)) {
-        if (object* holder = l->get_parent()) {
-            holder->delete_child(l);
-        }
-    }
+    delete_collected(*this, find_descendants<grip>(this));
+    delete_collected(*this, find_descendants<lock>(this));
 }
 
 void door_group::clear_doors()
@@ -457,9 +450,9 @@ bool door_group::accept_object(object* o)
     if (at == m_door_ids.end()) {
         return false;
     }
-    const door* under = static_cast<const door*>(get_child_object(*at));
+    const door* under = dynamic_cast<const door*>(get_child_object(*at));
     const door* first = get_door(0);
-    if (!first || typeid(*dropped) != typeid(*first) || under->get_subgroup() < 0) {
+    if (!first || !under || typeid(*dropped) != typeid(*first) || under->get_subgroup() < 0) {
         return false;
     }
     const auto sub = static_cast<unsigned>(under->get_subgroup());
