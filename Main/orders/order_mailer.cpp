@@ -178,6 +178,27 @@ std::string order_mailer::get_setting(const std::string& key) const
     return m_env.settings ? m_env.settings->read_string(section, key, "") : std::string();
 }
 
+std::string order_mailer::password_for_sending() const
+{
+    const std::string section = m_env.section ? m_env.section() : std::string();
+    ext_collection_mail* mail = section.empty() ? nullptr : extension();
+    if (section.empty() || (mail && !mail->get_setting(keys::server_password).empty())) {
+        return get_setting(keys::server_password);
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(password_file(), ec);
+    if (ec || !fs::exists(status)) {
+        return get_setting(keys::server_password);
+    }
+    try {
+        return platform::read_private_file(password_file());
+    } catch (const zel_msg_exception& e) {
+        // An empty password in its place would log in without one.
+        get_debug().log(DEBUG_ERROR, "Mail password not read: " + e.message());
+        ZEL_THROW_MSG(translate("MAIL_ERROR_PASSWORD_FILE") + "\n" + e.message());
+    }
+}
+
 void order_mailer::set_setting(const std::string& key, const std::string& value)
 {
     const std::string section = m_env.section ? m_env.section() : std::string();
@@ -278,7 +299,7 @@ platform::mail::smtp_settings order_mailer::configure_smtp() const
     }
     smtp.port = static_cast<int>(number);
     smtp.user = get_setting(keys::server_login);
-    smtp.password = get_setting(keys::server_password);
+    smtp.password = password_for_sending();
     smtp.mail_agent = get_setting(keys::server_mail_agent);
     std::string tls = get_setting(keys::server_tls);
     std::transform(tls.begin(), tls.end(), tls.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -323,6 +344,12 @@ void order_mailer::send_message(const std::string& sender_name, const std::strin
             ZEL_THROW_MSG("No folder for the order document's PDF can be made.");
         }
         const fs::path pdf = print_order_document(o, pdf_folder.path());
+        // An empty or missing document (a full disk) never goes out as the order's.
+        std::error_code size_error;
+        const auto size = fs::file_size(pdf, size_error);
+        if (size_error || size == 0) {
+            ZEL_THROW_MSG(translate("MAIL_ERROR_NO_ORDER_DOCUMENT") + " (" + pdf.string() + ")");
+        }
         const std::string name = o.get_file_path().empty() ? pdf.filename().string()
                                                            : fs::path(o.get_file_path()).stem().string() + ".pdf";
         message.attachments.push_back({pdf, name});

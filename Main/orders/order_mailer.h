@@ -122,7 +122,10 @@ public:
     // The subject: the prefix, a blank (none after a prefix that ends with one), the text.
     std::string subject_of(const std::string& subject_text) const;
     // The connection from the settings, then the extension's changes.
-    // Throws zel_msg_exception for a port or TLS mode it cannot use.
+    // Throws zel_msg_exception for a port or TLS mode it cannot use, and for
+    // a password file that is refused (open to others, not a regular file,
+    // unreadable): nothing is then sent, and the message says why and how
+    // to mend it.
     platform::mail::smtp_settings configure_smtp() const;
     // Not empty, one "@", and no blank, control character or bracket.
     static bool is_valid_address(const std::string& address);
@@ -138,6 +141,10 @@ public:
 
 private:
     std::string translate(const std::string& key) const;
+    // The password of the login: the collection's, else the password file's
+    // (throws zel_msg_exception naming the file and why it is refused), else
+    // the one ZEL2.ini still holds in the clear.
+    std::string password_for_sending() const;
     ext_collection_mail* extension() const;
     void show_error(const std::string& text) const;
     // Composes the order's mail and sends it; throws when it did not go out.

@@ -234,6 +234,15 @@ TEST_F(over_tls, AFailedSendingIsToldRecordedAsErrorAndLeavesTheDesignFile)
          "No secure connection"},
         {"port no number", [](over_tls& t, int) { t.settings.write_string(section, keys::server_port, "25a"); },
          "MAIL_ERROR_PORT"},
+        {"order document left empty",
+         [](over_tls& t, int) {
+             t.mailer->print_order_document = [](const admin::order&, const fs::path& folder) {
+                 const fs::path pdf = folder / "order.pdf";
+                 zeltest::write_file(pdf, "");
+                 return pdf;
+             };
+         },
+         "MAIL_ERROR_NO_ORDER_DOCUMENT"},
         {"order document not printed",
          [](over_tls& t, int) {
              t.mailer->print_order_document = [](const admin::order&, const fs::path&) -> fs::path {
@@ -260,6 +269,64 @@ TEST_F(over_tls, AFailedSendingIsToldRecordedAsErrorAndLeavesTheDesignFile)
         admin::order row;
         row.load(o.get_id());
         EXPECT_EQ(row.get_dealer_order_code(), "4711");
+    }
+    EXPECT_EQ(server.received(), 0);
+}
+
+// The program's own password file refused (readable by others, a folder in
+// its place, a FIFO): no mail goes out without the password, the user is
+// told which file is refused and how to mend it, the history records an
+// error and the design file keeps its content.
+TEST_F(over_tls, ARefusedPasswordFileIsToldAndNothingIsSent)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_test_server server(dir / "mailbox", secure());
+    struct row
+    {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        const char* why;
+    };
+    const row rows[] = {
+        {"readable by others", [](const fs::path& file) { ::chmod(file.c_str(), 0644); },
+         "may be read or changed by other users: allow its owner only (chmod 600)"},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file);
+         },
+         "is not a regular file"},
+        {"a FIFO",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ::mkfifo(file.c_str(), 0600);
+         },
+         "is not a regular file"},
+    };
+    int rows_recorded = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        use_server(server.port());
+        const fs::path file = mailer->password_file();
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        mailer->set_setting(keys::server_password, "s3cret-Pa55");
+        r.spoil(file);
+        const admin::order o = stored_order();
+        ui.answer_message(answer::ok, "MAIL_ERROR_PASSWORD_FILE\n");
+        zeltest::log_capture log;
+        EXPECT_EQ(mailer->send_order_mail(o, "4711"), admin::mail_error);
+        ASSERT_FALSE(ui.calls().empty());
+        const std::string told = ui.calls().back().text;
+        EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(r.why), std::string::npos) << told;
+        EXPECT_EQ(statuses().size(), static_cast<std::size_t>(++rows_recorded));
+        EXPECT_EQ(statuses().back(), admin::mail_error);
+        EXPECT_EQ(zeltest::read_file(design), design_text);
+        EXPECT_EQ(log.text().find("s3cret-Pa55"), std::string::npos);
+        std::error_code cleanup;
+        fs::remove_all(file, cleanup);
     }
     EXPECT_EQ(server.received(), 0);
 }
