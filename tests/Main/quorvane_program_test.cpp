@@ -177,6 +177,39 @@ TEST_F(quorvane_program, ABatchRunWithADrawingsFolderThatCannotBeUsedFails)
         << locked.output;
 }
 
+// A batch run with a "-col" parameter the catalogue does not know, or with a
+// "-col" parameter whose value is missing, does nothing, says why on its
+// standard error and ends with status 1 (the design named is not opened).
+TEST_F(quorvane_program, ABatchRunWithAnUnknownOrIncompleteColParameterIsRefused)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "d.xml";
+    zeltest::write_file(design, "<ZEL2_Document></ZEL2_Document>");
+    struct row
+    {
+        const char* what;
+        std::string arguments;
+        const char* message;
+    };
+    const std::vector<row> rows = {
+        {"an unknown name", "-col -prodrw sloped_door",
+         "Unknown command-line parameter (-col); the known ones are -proddrw and -drwsaveloc: \"-prodrw\""},
+        {"no value", "'" + design.string() + "' -col -proddrw",
+         "command line refused: the command-line parameter -proddrw (-col) has no value"},
+        {"no value after -open", "-open '" + design.string() + "' -col -proddrw",
+         "command line refused: the command-line parameter -proddrw (-col) has no value"},
+    };
+    for (const row& r : rows) {
+        const run_result result = run(r.arguments, -1);
+        EXPECT_EQ(result.status, 1) << r.what << ": " << result.output;
+        EXPECT_NE(result.output.find(r.message), std::string::npos) << r.what << ": " << result.output;
+        for (const std::string& line : result.log) {
+            EXPECT_EQ(line.find("Design loaded"), std::string::npos) << r.what << ": " << line;
+            EXPECT_EQ(line.find("generating production drawings."), std::string::npos) << r.what << ": " << line;
+        }
+    }
+}
+
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
 {
     set_language("English");
@@ -4564,13 +4597,49 @@ TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportF
               std::string::npos)
         << texts;
     EXPECT_NE(texts.find(" - Floor panel Niet verwerkte regel: Pull-out tie rack "
-                         "Niet verwerkte regel: 22 mm Loose shelf Opgeslagen: " + file.string() + "\n"),
+                         "Niet verwerkte regel: 22 mm Loose shelf Saved: " + file.string() + "\n"),
               std::string::npos)
         << texts;
     EXPECT_NE(texts.find("leOrderNr value\tQ-1234\n"), std::string::npos) << texts;
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "4\n");
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'name(/ORDER/*[1])' " + quoted + " 2>&1"), "VERSION_INFO\n");
     fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// The QTX export folder of qrv.ini names a file: Export writes nothing and
+// tells it in a message box in the program's language (German here), which
+// the user closes; the dialog stays and closes with OK.
+TEST_F(quorvane_program, AQtxExportFolderThatIsAFileIsToldInAMessageInTheLanguage)
+{
+    set_language("German");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "qtx_export_refused.png";
+    fs::remove(shot);
+    const fs::path not_a_folder = dir.path() / "qtx_is_a_file";
+    std::ofstream(not_a_folder) << "a file";
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << not_a_folder.string() << "\n";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml");
+    const std::string empty_code = "<confirmation_code/>";
+    ASSERT_NE(text.find(empty_code), std::string::npos);
+    text.replace(text.find(empty_code), empty_code.size(), "<confirmation_code>Q-1234</confirmation_code>");
+    const fs::path design = dir.path() / "qtx_room.xml";
+    std::ofstream(design) << text;
+    script = "wait 2500; design; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; await QMessageBox; wait 500; dialog; shot qtx_export_refused; key Return; wait 500; "
+             "click sbOK; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item mi_qtx_export", "Test hook: click btnExport",
+                          "Test hook: dialog QMessageBox 'Fehler': Nicht gespeichert: Der Exportordner ist eine "
+                          "Datei, kein Ordner: " + not_a_folder.string(),
+                          "Test hook: click sbOK"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_EQ(zeltest::read_file(not_a_folder), "a file");
+    EXPECT_FALSE(fs::exists(dir.path() / "ZELFN_Q-1234.xml"));
     EXPECT_TRUE(fs::exists(shot));
 }
 

@@ -27,6 +27,37 @@ using zel::doors::door;
 using zel::doors::door_group;
 using zel::doors::subgroup;
 
+// The elements <tag>...</tag> of a text, found by plain search: a regular
+// expression over a whole design's text recurses once per character and
+// overflows the stack of a sanitizer build.
+std::vector<std::string> elements_of(const std::string& text, const std::string& tag)
+{
+    const std::string open = "<" + tag + ">";
+    const std::string close = "</" + tag + ">";
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t end = text.find(close, at);
+        if (end == std::string::npos) {
+            break;
+        }
+        found.push_back(text.substr(at, end + close.size() - at));
+        at = end;
+    }
+    return found;
+}
+
+// The text without its first element <tag>...</tag> (from its start to the last closing tag of that name).
+std::string without_element(std::string text, const std::string& tag)
+{
+    const std::size_t at = text.find("<" + tag + ">");
+    const std::string close = "</" + tag + ">";
+    const std::size_t end = text.rfind(close);
+    if (at == std::string::npos || end == std::string::npos || end < at) {
+        return text;
+    }
+    return text.erase(at, end + close.size() - at);
+}
+
 // Doors of another class than the test style's.
 class other_door : public test_door_style::door
 {
@@ -479,11 +510,7 @@ TEST_F(group_file, the_subgroups_come_back_in_order_and_the_doors_left_to_right)
     s.group->set_subgroups({{0, 12000}, {12000, 30000}});
     std::string text = test_door_style::xml_text_of(*s.group);
     // The doors stored in the reverse order of their places.
-    const std::regex door_element("<test_style_door>[\\s\\S]*?</test_style_door>");
-    std::vector<std::string> doors;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), door_element); it != std::sregex_iterator(); ++it) {
-        doors.push_back(it->str());
-    }
+    const std::vector<std::string> doors = elements_of(text, "test_style_door");
     ASSERT_EQ(doors.size(), s.group->get_door_count());
     std::string reversed;
     for (auto it = doors.rbegin(); it != doors.rend(); ++it) {
@@ -508,7 +535,7 @@ TEST_F(group_file, a_damaged_group_takes_one_subgroup_the_lines_style_and_strate
     test_system s(30000, 25000);
     s.group->create_doors(nullptr, -1);
     const std::string text = test_door_style::xml_text_of(*s.group);
-    std::string damaged = std::regex_replace(text, std::regex("<subgroup_vector>[\\s\\S]*</subgroup_vector>"), "");
+    std::string damaged = without_element(text, "subgroup_vector");
     damaged = std::regex_replace(damaged, std::regex("<factory_id>[^<]*</factory_id>"), "<factory_id>gone_b</factory_id>");
     damaged =
         std::regex_replace(damaged, std::regex("<placement_id>[^<]*</placement_id>"), "<placement_id>nine</placement_id>");
