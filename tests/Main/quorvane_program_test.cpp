@@ -91,7 +91,8 @@ protected:
             command << " ZEL2_TEST_CLOCK=" << test_clock;
         }
         // An X server of its own: a scripted run types keys that no other window may take.
-        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout " << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
+        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout "
+                << (killed_at_timeout ? "-s KILL " : "") << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
                 << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -113,6 +114,8 @@ protected:
     std::string test_clock;
     // Seconds a run may take before it is ended.
     int program_timeout_s = 180;
+    // Whether a run that outlasts them is killed (SIGKILL, as a crash ends it) rather than asked to end.
+    bool killed_at_timeout = false;
     // Where the script's shots and texts go (ZEL2_TEST_ARTIFACTS); the working folder when empty.
     fs::path artifacts;
     zeltest::temp_dir dir{"quorvaneprogram"};
@@ -207,6 +210,37 @@ TEST_F(quorvane_program, ABatchRunWithAnUnknownOrIncompleteColParameterIsRefused
             EXPECT_EQ(line.find("Design loaded"), std::string::npos) << r.what << ": " << line;
             EXPECT_EQ(line.find("generating production drawings."), std::string::npos) << r.what << ": " << line;
         }
+    }
+}
+
+// A run that only opened a room with a sliding-door system, laid its window
+// out and stood a while, then was killed: it changed nothing, so the next
+// start does not bring its design back as unsaved work; it opens its own
+// file and tells nothing.
+TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRecovered)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "rv55_door_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    script = "await layout; wait 2500; design; wait 600000";
+    program_timeout_s = 20;
+    killed_at_timeout = true;
+    const run_result killed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(killed.status, 128 + 9) << killed.output;
+    EXPECT_EQ(zeltest::missing_in_order(killed.log, {"Design loaded: " + design.string(), "Test hook: design:"}), "");
+
+    killed_at_timeout = false;
+    program_timeout_s = 180;
+    const fs::path other = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", other);
+    script = "await layout; wait 1500; dialog; trigger aExit; await none";
+    const run_result next = run("'" + other.string() + "'", -1);
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(zeltest::missing_in_order(next.log, {"belongs to a run that changed nothing", "Design loaded: " + other.string(),
+                                                   "Test hook: no dialog"}),
+              "");
+    for (const std::string& line : next.log) {
+        EXPECT_EQ(line.find("Recovered the design"), std::string::npos) << line;
     }
 }
 
