@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -2535,6 +2536,73 @@ struct order_mail_program : quorvane_program
         }
     }
 };
+
+// An order mailed to a server that takes the connection and never answers:
+// the mail goes out in the background, the progress dialog shows its stage
+// and a Cancel button and keeps being drawn (its picture is taken while the
+// mail waits); a click on Cancel stops the mail at once, no error box comes,
+// the mail history lists the mail as not sent and the window takes input
+// again (the history dialog opens and closes).
+TEST_F(order_mail_program, AMailToAServerThatNeverAnswersIsCancelledFromItsProgressDialog)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::smtp_server_options options;
+    options.misbehave = "silent";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), {}, "NONE");
+    artifacts = shots;
+    fs::remove(shots / "mail_progress_cancel.png");
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; " +
+             priced_lines_steps("") +
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+             "click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; click fEditCustomer/edtVoornaam; type Piet; "
+             "click fEditCustomer/edtAchternaam; type Jansen; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; click frmAddOrder/sbSave; await none; "
+             "wait 500; menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; "
+             "click frmAddOrder/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; "
+             "await FormProgress; wait 2000; window; texts mail_progress_cancel.txt; shot mail_progress_cancel; "
+             "click FormProgress/btnCancel; await none; wait 500; "
+             "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; "
+             "texts mail_history_cancelled.txt; click fMailHistory/sbOK; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const auto started = std::chrono::steady_clock::now();
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fMailPreview/sbOK", "Test hook: await FormProgress",
+                                                "Test hook: picture saved: " + (shots / "mail_progress_cancel.png").string(),
+                                                "Test hook: click FormProgress/btnCancel",
+                                                "Mail: the user cancelled the sending",
+                                                "was cancelled while waiting for the server's greeting; nothing was sent",
+                                                "Test hook: await none", "Test hook: click fMailHistory/sbOK"}),
+              "")
+        << hook_lines(r);
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: dialog QMessageBox"), std::string::npos) << "no error box: " << line;
+        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+    }
+    EXPECT_EQ(history(), std::vector<int>{2}) << "recorded as not sent";
+    EXPECT_EQ(server.received(), 0);
+    const std::string progress = zeltest::read_file(shots / "mail_progress_cancel.txt");
+    EXPECT_NE(progress.find("Label1 text\tConnecting to the mail server"), std::string::npos) << progress;
+    EXPECT_NE(progress.find("btnCancel text\tCancel"), std::string::npos) << progress;
+    const std::vector<std::string> listed = artifact_lines("mail_history_cancelled.txt");
+    EXPECT_NE(std::find_if(listed.begin(), listed.end(),
+                           [](const std::string& line) {
+                               return line.find("lvHistory row\t") == 0 && line.find("4711") != std::string::npos &&
+                                      line.find("Error") != std::string::npos;
+                           }),
+              listed.end())
+        << zeltest::read_file(shots / "mail_history_cancelled.txt");
+    EXPECT_TRUE(fs::exists(shots / "mail_progress_cancel.png"));
+    // The run did not wait for the server's half-minute answer.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 170.0);
+}
 
 TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAreToldAndRecorded)
 {
