@@ -57,6 +57,49 @@ TEST_F(ObjectTree, DestroyingAParentDestroysTheWholeSubtree)
     EXPECT_EQ(destroyed, 4);
 }
 
+// Parts collected below a root and deleted one after the other: a part
+// nested in another listed one, a part listed twice, and a part that a
+// deletion takes away with it are each freed once and never looked at again
+// (a sanitizer build reports a second look); a deletion that is refused
+// keeps the part; parts outside the root are passed over.
+TEST_F(ObjectTree, DeletingCollectedPartsFreesEachOnceWhateverGoesWithIt)
+{
+    test_part root;
+    auto* outer = new test_part();
+    auto* inner = new test_part();
+    auto* twin = new test_part();
+    auto* taken_along = new test_part();
+    auto* refused = new test_part();
+    ASSERT_TRUE(root.add_child_object(outer));
+    ASSERT_TRUE(outer->add_child_object(inner));
+    ASSERT_TRUE(root.add_child_object(twin));
+    ASSERT_TRUE(root.add_child_object(taken_along));
+    ASSERT_TRUE(root.add_child_object(refused));
+    test_part elsewhere;
+    auto* stranger = new test_part();
+    ASSERT_TRUE(elsewhere.add_child_object(stranger));
+
+    std::vector<zel::object*> erased;
+    const int handed = zel::delete_collected(
+        root, std::vector<zel::object*>{outer, inner, twin, twin, taken_along, stranger, refused},
+        [&](zel::object& parent, zel::object& o) {
+            erased.push_back(&o);
+            if (&o == refused) {
+                return; // kept
+            }
+            parent.delete_child(&o);
+            if (&o == twin) {
+                // The twin's deletion takes another part with it.
+                root.delete_child(taken_along);
+            }
+        });
+    EXPECT_EQ(handed, 3);
+    EXPECT_EQ(erased, (std::vector<zel::object*>{outer, twin, refused}));
+    ASSERT_EQ(root.get_child_objects().size(), 1u);
+    EXPECT_EQ(root.get_child_objects()[0], refused);
+    EXPECT_EQ(elsewhere.get_child_objects().size(), 1u) << "a part outside the root is left alone";
+}
+
 TEST_F(ObjectTree, AddingMovesTheChildOutOfItsOldParentWithHooks)
 {
     test_part first, second;
