@@ -556,12 +556,28 @@ void door_group::do_read_from_xml(const xml::tag& element, const version& applic
     if (!list) {
         report_bad_value(element, "subgroup_vector", "missing; the group is one subgroup");
     } else {
+        // Borders lie within the sizes a design can hold, so that the layout's
+        // differences of them stay numbers; they run left to right.
+        constexpr int border_limit = 100000000;
         for (const xml::tag* item : list->get_subtags()) {
             if (item && item->get_name() == "subgroup") {
                 subgroup s;
-                s.left = read_int_value(*item, "left", 0, INT_MIN, INT_MAX);
-                s.right = read_int_value(*item, "right", 0, INT_MIN, INT_MAX);
+                s.left = read_int_value(*item, "left", 0, -border_limit, border_limit);
+                s.right = read_int_value(*item, "right", 0, -border_limit, border_limit);
                 m_subgroups.push_back(s);
+            }
+        }
+        for (std::size_t k = 0; k < m_subgroups.size(); ++k) {
+            const bool backwards = m_subgroups[k].right < m_subgroups[k].left;
+            const bool overlapping = k > 0 && m_subgroups[k].left < m_subgroups[k - 1].right;
+            if (backwards || overlapping) {
+                report_bad_value(element, "subgroup_vector",
+                                 "subgroup " + std::to_string(k) + " runs from " + std::to_string(m_subgroups[k].left) +
+                                     " to " + std::to_string(m_subgroups[k].right) +
+                                     (backwards ? ", backwards" : ", into the one before it") +
+                                     "; the group is one subgroup");
+                m_subgroups.clear();
+                break;
             }
         }
     }

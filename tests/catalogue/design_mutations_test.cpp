@@ -44,6 +44,9 @@ std::vector<fs::path> seed_designs()
                              "rv55_door_room.xml", "extended_roof_room.xml", "wall_objects_room.xml"}) {
         seeds.push_back(fixtures / "designs" / name);
     }
+    for (const char* name : {"line_styles_room.xml", "tarvel_room.xml"}) {
+        seeds.push_back(fixtures / "catalogue" / name);
+    }
     return seeds;
 }
 

@@ -562,4 +562,53 @@ TEST_F(group_file, a_damaged_group_takes_one_subgroup_the_lines_style_and_strate
     EXPECT_EQ(*back->begin_subgroups(), (subgroup{0, 28000})) << "a size change works on the one subgroup";
 }
 
+// Subgroup borders a design cannot hold (beyond the largest size, the
+// smallest int) or that run backwards or into the one before: the border is
+// told with the file and key, and the group is read as one subgroup, which a
+// layout then works on without overflowing.
+TEST_F(group_file, subgroup_borders_out_of_range_or_order_give_one_subgroup)
+{
+    test_system s(30000, 25000);
+    s.group->set_subgroups({{0, 12000}, {12000, 30000}});
+    const std::string text = test_door_style::xml_text_of(*s.group);
+    const std::string borders = "<left>12000</left>";
+    ASSERT_NE(text.find(borders), std::string::npos);
+    const struct
+    {
+        const char* what;
+        std::string left;
+        const char* told;
+    } cases[] = {
+        {"the smallest int", "-2147483648", "key left"},
+        {"beyond the largest size", "200000000", "key left"},
+        {"into the one before", "11000", "into the one before it"},
+        {"backwards", "31000", "backwards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = text;
+        damaged.replace(damaged.find(borders), borders.size(), "<left>" + c.left + "</left>");
+        zeltest::log_capture log;
+        xml::tag element;
+        element.parse(damaged, xml::ignore_whitespace_between_elements);
+        auto* back = new door_group(nullptr);
+        s.frame->set_door_group(nullptr);
+        s.inner->get_frame()->add_child_object(back);
+        {
+            zel::xml_read_source source("design.zelqv");
+            back->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        }
+        EXPECT_GE(log.count(c.told), 1) << log.text();
+        ASSERT_EQ(back->get_subgroup_count(), 1u);
+        EXPECT_EQ(*back->begin_subgroups(), (subgroup{0, 30000}));
+        EXPECT_GE(log.count("design.zelqv"), 1) << log.text();
+        back->set_size(vector3<int>(28000, 24000, 600));
+        for (auto it = back->begin_subgroups(); it != back->end_subgroups(); ++it) {
+            EXPECT_LE(it->left, it->right);
+            EXPECT_GE(it->left, -100000000);
+        }
+        s.inner->get_frame()->delete_child(back);
+    }
+}
+
 } // namespace catalogue_doors_door_group_test
