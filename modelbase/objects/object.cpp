@@ -116,6 +116,12 @@ object::object(const object& other)
 object::~object()
 {
     ++destroyed_objects;
+    m_being_destroyed = true;
+    if (m_space && !m_children.empty()) {
+        // A child's destructor may search the space: a search index that
+        // holds this object (of which only the object part is left) is stale.
+        detail::object_being_destroyed(*m_space, *this);
+    }
     while (!m_messengers.empty()) {
         m_messengers.back()->unregister_object(this);
     }
@@ -129,6 +135,16 @@ object::~object()
     if (m_space) {
         detail::object_leaves_space(*m_space, *this);
     }
+}
+
+bool object::goes_with_an_ancestor() const
+{
+    for (const object* p = m_parent; p; p = p->m_parent) {
+        if (p->m_being_destroyed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 object* object::clone() const

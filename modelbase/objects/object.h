@@ -245,6 +245,11 @@ public:
     void clear_child_objects();
     void mark_for_delete(bool marked);
     bool is_marked_for_delete() const { return m_marked_for_delete; }
+    // True while the object's own destruction deletes its children: what a
+    // child's destructor finds of it is only its object part.
+    bool is_being_destroyed() const { return m_being_destroyed; }
+    // Whether an ancestor is being destroyed (the object goes with it).
+    bool goes_with_an_ancestor() const;
 
     object_space* get_object_space() const { return m_space; }
     // Tells the object space that the object changed where no operation of
@@ -408,6 +413,7 @@ private:
     child_list m_children;
     object_space* m_space = nullptr;
     bool m_marked_for_delete = false;
+    bool m_being_destroyed = false;
     bool m_reading = false;
 
     vector3<int> m_position;

@@ -115,6 +115,13 @@ std::string object_space::object_entering(object& o)
     return id;
 }
 
+void object_space::object_destroying(object&)
+{
+    if (m_env) {
+        ++m_env->geometry_revision;
+    }
+}
+
 void object_space::object_leaving(object& o)
 {
     if (m_env) {
