@@ -274,8 +274,9 @@ qtx_export_result qtx_export_builder::export_order(const std::string& directory,
             refuse_export(result, "QTX_ERR_NOT_WRITTEN", result.file);
         }
     }
-    report(result.written ? catalogue_translations.get_string("QTX_SAVED") + ": " + result.file
-                          : qtx_refusal_text(result));
+    // The steps and the saved file are the export's own progress texts, like
+    // the steps before; only a refusal is in the catalogue's language.
+    report(result.written ? "Opgeslagen: " + result.file : qtx_refusal_text(result));
     return result;
 }
 

@@ -91,8 +91,7 @@ TEST_F(qtx_export_window, export_lists_its_steps_and_writes_the_file_each_time)
     for (int run = 0; run < 2; ++run) {
         QTest::mouseClick(child<QPushButton>(&dialog, "btnExport"), Qt::LeftButton);
         EXPECT_EQ(lines(&dialog), (QStringList{"Opbouwen stuklijst", "Verwerken stuklijst",
-                                              QString::fromStdString(catalogue_translations.get_string("QTX_SAVED") +
-                                                                     ": " + file)}))
+                                              QString::fromStdString("Opgeslagen: " + file)}))
             << run;
         EXPECT_TRUE(fs::exists(file));
         fs::remove(file);

@@ -301,7 +301,7 @@ TEST_F(qtx_export_order, writes_the_file_and_tells_its_full_path)
     EXPECT_EQ(result.file, (folder / "inside" / "ZELFN_Q-1234.xml").string());
     EXPECT_EQ(files(), (std::vector<std::string>{"inside", "inside/ZELFN_Q-1234.xml"}));
     ASSERT_FALSE(progress.empty());
-    EXPECT_EQ(progress.back(), "QTX_SAVED: " + result.file) << "no catalogue texts here: the key";
+    EXPECT_EQ(progress.back(), "Opgeslagen: " + result.file) << "the export's own progress text, as its steps";
     std::ifstream in(result.file);
     std::stringstream text;
     text << in.rdbuf();
