@@ -34,7 +34,7 @@
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/part_base/interior_object.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/turning_doors/dalent_door.h"
 #include "graphics/primitives/path_extrusion.h"
 
 #include <string>
@@ -694,16 +694,6 @@ public:
 
 // ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
 
-// The Dalent turning door; a Dalent corner resize treats it as any turning door.
-class turning_door_dalent : public turning_door
-{
-public:
-    explicit turning_door_dalent(translation_repository* repository) : turning_door(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<turning_door_dalent, turning_door>(*this, v, go_up);
-    }
-};
 
 // The variable-size drawer of the Dalent line.
 class dalent_variable_size_drawer : public variable_size_drawer

@@ -10,6 +10,7 @@
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"
@@ -87,5 +88,7 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::dalent_std_b::d_factory::instance(),
             // The Lumo, Lumoplus and Teskel styles.
             &zel::doors::lumo_b::d_factory::instance(), &zel::doors::lumoplus_b::d_factory::instance(),
-            &zel::doors::lumoplus_h::d_factory::instance(), &zel::doors::teskel_b::d_factory::instance()};
+            &zel::doors::lumoplus_h::d_factory::instance(), &zel::doors::teskel_b::d_factory::instance(),
+            // The Caravo style.
+            &zel::doors::caravo_b::d_factory::instance()};
 }

@@ -19,6 +19,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawings/production_drawings.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
+#include "catalogue/editing/country_style_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/editing/distance_tool.h"
@@ -123,6 +124,7 @@ void free_collection()
     zel::doors::release_match_to_doors_tool();
     zel::menus::release_distance_tool();
     zel::interiors::release_object_change_tools();
+    zel::interiors::release_country_style_tool();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

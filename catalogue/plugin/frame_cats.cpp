@@ -11,6 +11,7 @@
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/wall_frame.h"
 
@@ -45,7 +46,7 @@ TfFrameCats::TfFrameCats()
       frQuellinDoors1(make_frame<TfrQuellinDoors>("frQuellinDoors1")),
       frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
       frCatDoorAccessories1(make_frame<TfrCatDoorAccessories>("frCatDoorAccessories1")),
-      frCatRundvikTurning1(make_frame<catalogue_frame>("frCatRundvikTurning1")),
+      frCatRundvikTurning1(make_frame<TfrCatRundvikTurning>("frCatRundvikTurning1")),
       frCatInteriorHalvoDeluxe1(make_frame<TfrCatInteriorHalvoDeluxe>("frCatInteriorHalvoDeluxe1")),
       frCatBrekko1(make_frame<TfrCatBrekko>("frCatBrekko1")),
       frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),

@@ -46,7 +46,7 @@ public:
     catalogue_frame* frRundvikPaneling1; // a TfrRundvikPaneling
     catalogue_frame* frCatDoorAccessories1;
     // Turning doors.
-    catalogue_frame* frCatRundvikTurning1;
+    catalogue_frame* frCatRundvikTurning1; // a TfrCatRundvikTurning
     catalogue_frame* frCatInteriorHalvoDeluxe1;
     // Brekko, Velmo, Brantel, Pellam.
     catalogue_frame* frCatBrekko1;

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -6519,6 +6520,270 @@ TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheA
 
 namespace main_quorvane_program_test {
 
+// ---- Hinged doors ----
+
+// The answers ("<prefix>...") that the script step `step` logged its n-th time (1 first).
+std::vector<std::string> hinged_answers(const std::vector<std::string>& log, const std::string& step,
+                                        const std::string& prefix, int n)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : log) {
+        const std::size_t hook = line.find("Test hook: ");
+        if (hook == std::string::npos) {
+            continue;
+        }
+        const std::string text = line.substr(hook + 11);
+        if (text == step) {
+            inside = --n == 0;
+            continue;
+        }
+        if (inside) {
+            if (text.rfind(prefix, 0) != 0) {
+                break;
+            }
+            lines.push_back(text);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The selling price of an article in the seed catalogue (its rules' and its
+// constants' price tables) in the default region, as "139.00": the seed price
+// rounded up to whole euros; empty when it has none.
+std::string hinged_seed_price(const std::string& code)
+{
+    const fs::path db = fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db";
+    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
+        const std::string seed = zeltest::read_file(db / file);
+        std::smatch m;
+        if (std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", std::ceil(std::stod(m[1])));
+            return text;
+        }
+    }
+    return {};
+}
+
+// What the state step of the hinged-door scenarios logs: each door with its
+// keys, then the doors and grips as they stand in the design.
+const std::string hinged_state = "keys qrv_turning_door lock,deg_155_hinges,hinge_side,has_alu_frame,door_variant; "
+                                 "nested qrv_turning_door; nested qrv_grip_d_160; nested qrv_grip_knob; ";
+const char* const hinged_state_steps[][2] = {
+    {"keys qrv_turning_door lock,deg_155_hinges,hinge_side,has_alu_frame,door_variant", "keys: "},
+    {"nested qrv_turning_door", "nested: "},
+    {"nested qrv_grip_d_160", "nested: "},
+    {"nested qrv_grip_knob", "nested: "}};
+
+// The design as the n-th state step logged it.
+std::vector<std::string> hinged_state_at(const std::vector<std::string>& log, int n)
+{
+    std::vector<std::string> all;
+    for (const auto& [step, prefix] : hinged_state_steps) {
+        const std::vector<std::string> part = hinged_answers(log, step, prefix, n);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// On the 3D window's map: the viewpoint near the front wall, aimed at the back wall.
+const std::string hinged_camera =
+    "clickat Form3D/NavigationBox 112 138; wait 500; clickat Form3D/NavigationBox 112 28; wait 1500; ";
+
+std::size_t count_holding(const std::vector<std::string>& lines, const std::string& part)
+{
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+// Hinged doors as a salesperson gives them to a run. On the hinged doors'
+// page the Halvo frame is looked at; the interiors page's Vardun 22 mm frame
+// places a Rundvik run of 1650 mm against the back wall and its widths are
+// edited to a module of 500 mm beside one of 1084 mm. Back on the Halvo frame
+// the PVC door button gives the narrow module a single door (its box pulled
+// over the module's whole width) and the wide module a pair; the grips
+// frame's D-handle of 160 mm goes onto the single door, the context menu
+// gives the pair's right leaf a lock and the single door 155-degree hinges,
+// and a black swatch of the frame's colours paints the pair's left leaf.
+// The plan, front and 3D views show the doors; File > Print to a PDF file
+// lists the doors, the grips, the lock and the hinges with their seed
+// prices. Each of the six door steps is one undo step: Undo walks them back
+// to the bare run and Redo brings them again. Saved, ended and started on
+// the file, the design holds the same doors, grips, lock and hinges.
+TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHingesAndColourAndComeBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_frame.png";
+    const fs::path front = artifacts / "halvo_doors_front.png";
+    const fs::path plan = artifacts / "halvo_doors_plan.png";
+    const fs::path window_3d = artifacts / "halvo_doors_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_doors_reopened_front.png";
+    const fs::path reopened_3d = artifacts / "halvo_doors_reopened_3d.png";
+    for (const fs::path& p : {frame_picture, front, plan, window_3d, reopened_front, reopened_3d,
+                              artifacts / "halvo_frame_texts.txt", artifacts / "halvo_order-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_doors.xml";
+    const fs::path pdf = home / "halvo_doors_order.pdf";
+    const std::string frame = "frCatRundvikTurning1";
+    const std::string door_menu = "wait 800; popup; item menu_qrv_turning_door; wait 500; popup; item ";
+    const std::string undo = "trigger aUndo; wait 700; " + hinged_state;
+    const std::string redo = "trigger aRedo; wait 700; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             // The Halvo frame as the hinged doors' page shows it.
+             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+             "; texts halvo_frame_texts.txt; "
+             // The run, 1650 mm from 900 mm off the left wall, then a module of 500 mm.
+             "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1650; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
+             "wait 800; nested qrv_rundvik_module; " + hinged_state +
+             // A single door over the whole narrow module, a pair on the wide one.
+             "showtab " + frame + "; wait 800; click " + frame + "/sbHalvoPvc; wait 300; "
+             "moveto render_panel 468 478; wait 300; moveto render_panel 470 480; wait 300; "
+             "clickat render_panel 470 480; wait 500; moveto render_panel 543 67; wait 300; "
+             "moveto render_panel 545 65; wait 300; clickat render_panel 545 65; wait 800; " + hinged_state +
+             "moveto render_panel 568 478; wait 300; moveto render_panel 570 480; wait 300; "
+             "clickat render_panel 570 480; wait 500; moveto render_panel 598 67; wait 300; "
+             "moveto render_panel 600 65; wait 300; clickat render_panel 600 65; wait 800; " + hinged_state +
+             "rclickat render_panel 600 65; wait 500; "
+             // The D-handle onto the single door (its colour menu left as it opens).
+             "click " + frame + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
+             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
+             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + hinged_state +
+             // A lock on the pair's right leaf, 155-degree hinges on the single door.
+             "rclickat render_panel 700 300; " + door_menu + "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " +
+             hinged_state + "rclickat render_panel 500 300; " + door_menu + "UICM_155_DEG_HINGES; wait 800; " +
+             hinged_state +
+             // Black onto the pair's left leaf.
+             "showtab " + frame + "/tsColors; wait 600; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 300; wait 300; clickat render_panel 602 302; wait 800; "
+             "rclickat render_panel 602 302; wait 500; " + hinged_state +
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
+             plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; wait 800; "
+             // The order on paper.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
+             "await none; wait 500; " +
+             // Undo walks the six door steps back, Redo brings them again.
+             undo + undo + undo + undo + undo + undo + redo + redo + redo + redo + redo + redo + hinged_state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: item UIGEN_EDIT_WIDTHS",
+                                                   "Test hook: click frCatRundvikTurning1/sbHalvoPvc",
+                                                   "Test hook: item UICM_LOCK_HINGED_PANEL_DOOR",
+                                                   "Test hook: item UICM_155_DEG_HINGES",
+                                                   "Test hook: picture saved: " + window_3d.string(),
+                                                   "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(made, "await timed out");
+    // Every caption and hint of the frame is translated.
+    const std::vector<std::string> texts = artifact_lines("hinged_doors/halvo_frame_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tCOL_", "\tTAB_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    // The modules of 500 and 1084 mm.
+    const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
+    ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 5000,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 10840,"), 1u) << ::testing::PrintToString(modules);
+
+    // The states: 1 the run, 2 the single door, 3 the pair, 4 the grip, 5 the
+    // lock, 6 the hinges, 7 the colour; 8 to 13 after each undo, 14 after the redos.
+    std::vector<std::vector<std::string>> states;
+    for (int n = 1; n <= 14; ++n) {
+        states.push_back(hinged_state_at(made.log, n));
+    }
+    const auto doors_in = [](const std::vector<std::string>& s) { return count_holding(s, "nested: qrv_turning_door "); };
+    EXPECT_EQ(doors_in(states[0]), 0u);
+    EXPECT_EQ(doors_in(states[1]), 1u) << ::testing::PrintToString(states[1]);
+    EXPECT_EQ(doors_in(states[2]), 3u) << ::testing::PrintToString(states[2]);
+    // PVC doors of the standard Halvo article, full height, each its own line.
+    EXPECT_EQ(count_holding(states[2], "article HV-STD-PVC"), 3u) << ::testing::PrintToString(states[2]);
+    EXPECT_EQ(count_holding(states[2], "has_alu_frame=0"), 3u);
+    EXPECT_EQ(count_holding(states[2], "hinge_side=0"), 2u) << "the single door and the pair's left leaf";
+    EXPECT_EQ(count_holding(states[2], "hinge_side=1"), 1u) << "the pair's right leaf";
+    EXPECT_EQ(count_holding(states[2], "nested: qrv_grip_knob in qrv_turning_door"), 3u) << "each door its knob";
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_d_160 in qrv_turning_door"), 1u)
+        << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_knob in qrv_turning_door"), 2u) << "the D-handle took the knob's place";
+    EXPECT_EQ(count_holding(states[3], "article GR-D-160"), 1u);
+    EXPECT_EQ(count_holding(states[3], "lock=1"), 0u);
+    EXPECT_EQ(count_holding(states[4], "lock=1"), 1u) << ::testing::PrintToString(states[4]);
+    EXPECT_EQ(count_holding(states[4], "lock=1 deg_155_hinges=0 hinge_side=1"), 1u) << "the right leaf";
+    EXPECT_EQ(count_holding(states[5], "deg_155_hinges=1"), 1u) << ::testing::PrintToString(states[5]);
+    EXPECT_EQ(count_holding(states[5], "155° hinges"), 1u) << "the single door names its hinges";
+    EXPECT_EQ(count_holding(states[6], "colour COL_A001_ZWART article HV-STD-PVC"), 1u)
+        << ::testing::PrintToString(states[6]);
+    EXPECT_EQ(count_holding(states[6], "colour COL_A003_WIT article HV-STD-PVC"), 2u);
+    // Each undo gives the state before its step, the redos the last one.
+    for (int undone = 1; undone <= 6; ++undone) {
+        EXPECT_EQ(states[6 + undone], states[6 - undone]) << "undo " << undone;
+    }
+    EXPECT_EQ(states[13], states[6]) << "after the redos";
+
+    // The order on paper: each door, grip, the lock and the hinges with their seed price.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* code : {"HV-STD-PVC", "GR-D-160", "QV-60230", "QV-60100"}) {
+        const std::string price = hinged_seed_price(code);
+        ASSERT_FALSE(price.empty()) << code << ": no seed price";
+        EXPECT_TRUE(some_line_holds(lines, {code, price})) << code << " at " << price << ":\n" << text;
+    }
+    // A door without frame above 2111 mm has five hinges, all of 155 degrees on the
+    // single door; each door lists its grip.
+    EXPECT_TRUE(some_line_holds(lines, {"5", "QV-60100", "Hinges", "155", "degrees", "12.00", "60.00"})) << text;
+    EXPECT_TRUE(some_line_holds(lines, {"1", "QV-60230", "Lock", "hinged", "panel", "door"})) << text;
+    EXPECT_TRUE(some_line_holds(lines, {"Grip:", "D-handle", "160", "mm"})) << text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::vector<std::string>& l) { return some_line_holds({l}, {"Grip:", "Knob"}); }),
+              2) << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 70 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "halvo_order").string() + "'");
+
+    // Saved, started on the file: the same doors, grips, lock and hinges.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + hinged_state + "trigger aFrontView; wait 1000; picture render_panel " +
+             reopened_front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + reopened_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(hinged_state_at(opened.log, 1), states[13]);
+    for (const fs::path& p : {frame_picture, front, plan, window_3d, reopened_front, reopened_3d,
+                              artifacts / "halvo_order-1.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // A Tarvel frameless system as a user makes it, in the 3500 mm room: on the
 // Tarvel frameless tab of the sliding doors' page the measuring button's
 // variants menu, double-sided, then two clicks at the left and right wall
@@ -6674,6 +6939,270 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+const std::string deluxe_state = "keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame; "
+                                 "nested qrv_turning_door_halvo_deluxe; nested qrv_grip_halvo_deluxe; "
+                                 "nested qrv_grip_d_160; ";
+const char* const deluxe_state_steps[][2] = {
+    {"keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame", "keys: "},
+    {"nested qrv_turning_door_halvo_deluxe", "nested: "},
+    {"nested qrv_grip_halvo_deluxe", "nested: "},
+    {"nested qrv_grip_d_160", "nested: "}};
+
+std::vector<std::string> deluxe_state_at(const std::vector<std::string>& log, int n)
+{
+    std::vector<std::string> all;
+    for (const auto& [step, prefix] : deluxe_state_steps) {
+        const std::vector<std::string> part = hinged_answers(log, step, prefix, n);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// Halvo Deluxe doors on a made-to-measure run. On the hinged doors' page the
+// Halvo Deluxe frame's interior button, made to measure, places a Rundvik run
+// of 1700 mm for Halvo Deluxe doors: its two modules of 817 mm each take a
+// pair of the doors by themselves. Its widths edited to a module of 500 mm
+// beside one of 1134 mm, the resized modules' doors are gone; the Halvo
+// Deluxe frame's own door button then gives the narrow module a single door
+// and the Halvo frame's Halvo Deluxe button the wide one a pair, with one
+// click each, every door with its own grip. A
+// D-handle of the grips frame is not taken by such a door. Walnut from the
+// Halvo Deluxe frame's door colours goes onto the single door. The plan,
+// front and 3D views show the doors; the PDF of the order lists each door
+// with its made-to-measure charge at their seed prices. Undo walks the
+// colour, the pair, the single door and the widths back to the run's own
+// doors, Redo brings them again, and the design saved and opened again holds
+// the same doors.
+TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPricedUndoneAndComeBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_deluxe_doors_frame.png";
+    const fs::path run_front = artifacts / "halvo_deluxe_run_front.png";
+    const fs::path front = artifacts / "halvo_deluxe_doors_front.png";
+    const fs::path plan = artifacts / "halvo_deluxe_doors_plan.png";
+    const fs::path window_3d = artifacts / "halvo_deluxe_doors_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_deluxe_doors_reopened_front.png";
+    for (const fs::path& p : {frame_picture, run_front, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_order-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_deluxe_doors.xml";
+    const fs::path pdf = home / "halvo_deluxe_order.pdf";
+    const std::string deluxe = "frCatInteriorHalvoDeluxe1";
+    const std::string halvo = "frCatRundvikTurning1";
+    const std::string undo = "trigger aUndo; wait 700; " + deluxe_state;
+    const std::string redo = "trigger aRedo; wait 700; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + deluxe + "; wait 800; picture " + deluxe + " " + frame_picture.string() + "; "
+             // The run, made to measure: 1700 mm from 900 mm off the left wall.
+             "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
+             "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
+             // A module of 500 mm.
+             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
+             "wait 800; nested qrv_rundvik_module; " + deluxe_state +
+             // One click on each module: the Halvo Deluxe frame's own door
+             // button, then the Halvo frame's.
+             "showtab " + deluxe + "; wait 800; geometry " + deluxe + "/sbHalvoDeluxe; click " + deluxe +
+             "/sbHalvoDeluxe; wait 300; "
+             "moveto render_panel 500 300; wait 300; moveto render_panel 502 302; wait 300; "
+             "clickat render_panel 502 302; wait 800; " + deluxe_state +
+             "showtab " + halvo + "; wait 800; click " + halvo + "/sbHalvoDeluxe; wait 300; "
+             "moveto render_panel 640 300; wait 300; moveto render_panel 642 302; wait 300; "
+             "clickat render_panel 642 302; wait 800; " + deluxe_state + "rclickat render_panel 642 302; wait 500; "
+             // The D-handle is not taken.
+             "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
+             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
+             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + deluxe_state +
+             // Walnut from the Halvo Deluxe frame's door colours onto the single door.
+             "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
+             "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; "
+             "wait 300; moveto render_panel 500 300; wait 300; clickat render_panel 502 302; wait 800; "
+             "rclickat render_panel 502 302; wait 500; " + deluxe_state +
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
+             plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; "
+             "wait 800; trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
+             "await none; wait 500; " + undo + undo + undo + undo + redo + redo + redo + redo + deluxe_state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: item miHalvoDeluxeCustom",
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: click frCatInteriorHalvoDeluxe1/sbHalvoDeluxe",
+                                                   "Test hook: click frCatRundvikTurning1/sbHalvoDeluxe",
+                                                   "Test hook: picture saved: " + window_3d.string(),
+                                                   "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(made, "await timed out");
+    // The Halvo Deluxe frame shows its door button inside the window.
+    const std::string door_button = "Test hook: geometry " + deluxe + "/sbHalvoDeluxe: ";
+    const auto shown = std::find_if(made.log.begin(), made.log.end(),
+                                    [&](const std::string& l) { return l.find(door_button) != std::string::npos; });
+    ASSERT_NE(shown, made.log.end());
+    EXPECT_NE(shown->find(door_button + "shown left "), std::string::npos) << *shown;
+    const std::size_t right_at = shown->find(" right ");
+    ASSERT_NE(right_at, std::string::npos) << *shown;
+    EXPECT_LT(std::stoi(shown->substr(right_at + 7)), 1366) << *shown;
+    const std::vector<std::string> run_modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
+    EXPECT_EQ(count_holding(run_modules, " size 8170,"), 2u) << ::testing::PrintToString(run_modules);
+    const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 2);
+    EXPECT_EQ(count_holding(modules, " size 5000,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 11340,"), 1u) << ::testing::PrintToString(modules);
+
+    // The states: 1 the run with its doors, 2 the widths, 3 the single door,
+    // 4 the pair, 5 after the refused D-handle, 6 the colour; 7 to 10 after
+    // each undo, 11 after the redos.
+    std::vector<std::vector<std::string>> states;
+    for (int n = 1; n <= 11; ++n) {
+        states.push_back(deluxe_state_at(made.log, n));
+    }
+    const auto doors_in = [](const std::vector<std::string>& s) {
+        return count_holding(s, "nested: qrv_turning_door_halvo_deluxe in qrv_rundvik_module");
+    };
+    EXPECT_EQ(doors_in(states[0]), 4u) << "a pair on each module: " << ::testing::PrintToString(states[0]);
+    EXPECT_EQ(doors_in(states[1]), 0u) << ::testing::PrintToString(states[1]);
+    EXPECT_EQ(doors_in(states[2]), 1u) << ::testing::PrintToString(states[2]);
+    EXPECT_EQ(doors_in(states[3]), 3u) << ::testing::PrintToString(states[3]);
+    // Each door is of the Halvo Deluxe article, in its frame and variant, with its own grip only.
+    EXPECT_EQ(count_holding(states[3], "article HVD-DOOR"), 3u);
+    EXPECT_EQ(count_holding(states[3], "door_variant=2 has_alu_frame=1"), 3u);
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_halvo_deluxe in qrv_turning_door_halvo_deluxe"), 3u);
+    EXPECT_EQ(count_holding(states[3], "hinge_side=1"), 1u) << "the pair's right leaf";
+    EXPECT_EQ(states[4], states[3]) << "the D-handle is not taken";
+    EXPECT_EQ(count_holding(states[4], "nested: qrv_grip_d_160"), 0u);
+    EXPECT_EQ(count_holding(states[5], "colour COL_H011_HOLLIN_NOTEN article HVD-DOOR"), 1u)
+        << ::testing::PrintToString(states[5]);
+    // The single door covers the narrow module, each leaf of the pair half the wide one.
+    EXPECT_EQ(count_holding(states[3], " size 5180,"), 1u) << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(count_holding(states[3], " size 5740,"), 2u) << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(states[6], states[4]) << "undo of the colour";
+    EXPECT_EQ(states[7], states[2]) << "undo of the pair";
+    EXPECT_EQ(states[8], states[1]) << "undo of the single door";
+    EXPECT_EQ(states[9], states[0]) << "undo of the widths: the run's own doors";
+    EXPECT_EQ(states[10], states[5]) << "after the redos";
+
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    const std::string door_price = hinged_seed_price("HVD-DOOR");
+    const std::string charge_price = hinged_seed_price("QV-60170");
+    ASSERT_FALSE(door_price.empty());
+    ASSERT_FALSE(charge_price.empty());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::vector<std::string>& l) {
+                                return some_line_holds({l}, {"1", "HVD-DOOR", "Halvo", "Deluxe", door_price, door_price});
+                            }),
+              3) << text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::vector<std::string>& l) {
+                                return some_line_holds({l}, {"QV-60170", charge_price});
+                            }),
+              3) << "each door's made-to-measure width is charged:\n" << text;
+    EXPECT_TRUE(some_line_holds(lines, {"H011"})) << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 70 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "halvo_deluxe_order").string() + "'");
+
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + deluxe_state + "trigger aFrontView; wait 1000; picture render_panel " +
+             reopened_front.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(deluxe_state_at(opened.log, 1), states[10]);
+    for (const fs::path& p : {frame_picture, run_front, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_order-1.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// Hinged doors where they do not fit, with the mouse. The right wall has a
+// slope starting 1600 mm up and reaching the ceiling 2000 mm into the room;
+// a Rundvik run of 1100 mm stands against the back wall away from it, and
+// one of 640 mm under it, its module made to follow the slope from the
+// module's menu. A PVC door pulled only a little up over the wide module
+// would be wider than high; one pulled up into the slope over the narrow
+// module would not fit under it: each click is refused, the status line
+// says why, and no door is placed (nor one placed and lost after). A picture
+// of the window with the second refusal is kept.
+TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReasonOnTheStatusLine)
+{
+    // The screen step writes <name>.png into the run's artifacts folder.
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "refused_under_slope";
+    fs::remove(shot.string() + ".png");
+    const std::string run_steps = "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; "
+                                  "wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+                                  "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type ";
+    const auto run_at = [&](int width, int left) {
+        return run_steps + std::to_string(width) + "; key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; "
+                                                   "key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type " +
+               std::to_string(left) + "; key Tab; wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W2; wait 800; "
+             "click eSlopeStartHeight; key SelectAll; type 1600; key Return; wait 300; click eSlopeDepth; "
+             "key SelectAll; type 2000; key Return; wait 300; key Escape; wait 500; showtab frCatRundvik1; wait 800; " +
+             // The second run's distance is counted from the first run's right side.
+             run_at(1100, 400) + run_at(640, 1260) + "trigger aFrontView; wait 1000; "
+             "rclickat render_panel 860 450; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
+             "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
+             "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; "
+             "wait 300; "
+             // A little up over the wide module.
+             "moveto render_panel 378 470; wait 300; moveto render_panel 380 472; wait 300; clickat render_panel 380 472; "
+             "wait 500; moveto render_panel 548 442; wait 300; moveto render_panel 550 440; wait 300; "
+             "clickat render_panel 550 440; wait 800; status; nested qrv_turning_door; "
+             // Up into the slope over the narrow module.
+             "moveto render_panel 813 476; wait 300; moveto render_panel 815 478; wait 300; clickat render_panel 815 478; "
+             "wait 500; moveto render_panel 893 172; wait 300; moveto render_panel 895 170; wait 300; "
+             "clickat render_panel 895 170; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
+             "rclickat render_panel 895 170; wait 800; design; nested qrv_turning_door; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The narrow module follows the slope, the wide one stands straight.
+    const std::vector<std::string> modules = hinged_answers(r.log, "nested qrv_rundvik_module", "nested: ", 1);
+    EXPECT_EQ(count_holding(modules, " size 10560,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 5960,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: status: The hinged door would be wider than high. |",
+                                                "Test hook: nested: no qrv_turning_door",
+                                                "Test hook: status: The hinged door does not fit under the slope. |",
+                                                "Test hook: nested: no qrv_turning_door", "Test hook: design",
+                                                "Test hook: nested: no qrv_turning_door"}),
+              "");
+    ASSERT_TRUE(fs::exists(shot.string() + ".png"));
 }
 
 } // namespace main_quorvane_program_test
