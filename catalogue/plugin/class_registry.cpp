@@ -7,6 +7,7 @@
 #include "catalogue/assistants/assistants_classes.h"
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/boards/boards_classes.h"
+#include "catalogue/brantel/brantel_classes.h"
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/arlen_style.h"
@@ -52,6 +53,7 @@ void register_all_classes(zel::object_factory& factory)
     register_carcass_classes(registrar);
     register_fittings_classes(registrar);
     register_interiors_classes(registrar);
+    register_brantel_classes(registrar);
     register_drawers_classes(registrar);
     register_doors_classes(registrar);
 }

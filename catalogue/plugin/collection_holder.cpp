@@ -1,6 +1,7 @@
 // The global collection holder and the plug-in's start-up.
 #include "catalogue/data/collection_holder.h"
 
+#include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/data/catalogue_models.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/color_tables.h"
@@ -125,6 +126,8 @@ void free_collection()
     zel::menus::release_distance_tool();
     zel::interiors::release_object_change_tools();
     zel::interiors::release_country_style_tool();
+    // The Brantel elements' shared placing visitor and the module's cached tables.
+    zel::release_brantel_statics();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

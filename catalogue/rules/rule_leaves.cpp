@@ -471,7 +471,7 @@ bool eval_brantel_element_variant::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
         const auto* element = dynamic_cast<const brantel_element_base*>(&object);
-        return element ? compare(element->get_element_variant()) : negate();
+        return element ? compare(element->get_variant()) : negate();
     });
 }
 

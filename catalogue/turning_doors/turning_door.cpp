@@ -316,6 +316,11 @@ void turning_door::on_xml_read(const version& application, const version& collec
         remove_flag(FLAG_PAT_SUNKEN_BORDERS);
         set_flag(FLAG_PAT_BORDERED);
     }
+    // The hinge lists are not saved. The size is read before the alu-frame flag and the
+    // reference area, so the lists the size change computed read stale values: compute
+    // them again from the door as read, and draw the hinge marks where they now sit.
+    calc_hinge_positions();
+    recalc_primitives();
 }
 
 } // namespace zel

@@ -6945,6 +6945,342 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
 
 namespace main_quorvane_program_test {
 
+// The answers of the nth run of a step that logs "<step>" and then lines
+// "<answer>: ...": those lines, in order; empty when the step ran fewer times.
+std::vector<std::string> step_answers(const std::vector<std::string>& log, const std::string& step,
+                                      const std::string& answer, int n)
+{
+    std::vector<std::string> found;
+    bool inside = false;
+    for (const std::string& line : log) {
+        const std::size_t hook = line.find("Test hook: ");
+        if (hook == std::string::npos) {
+            continue;
+        }
+        const std::string text = line.substr(hook + 11);
+        if (text == step) {
+            inside = --n == 0;
+            continue;
+        }
+        if (inside) {
+            if (text.rfind(answer + ": ", 0) != 0) {
+                break;
+            }
+            found.push_back(text);
+        }
+    }
+    return found;
+}
+
+// The order list's table rows, each its cells' texts joined by " | ".
+std::vector<std::string> order_list_cells(const fs::path& file)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : order_list_rows(zeltest::read_file(file))) {
+        std::string joined;
+        std::stringstream split(row);
+        for (std::string cell; std::getline(split, cell, '|');) {
+            const std::size_t first = cell.find_first_not_of(' ');
+            if (first == std::string::npos) {
+                continue;
+            }
+            joined += (joined.empty() ? "" : " | ") + cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+        }
+        rows.push_back(joined);
+    }
+    return rows;
+}
+
+// The Brantel wall-hung cabinets through the window: an open element hung
+// on the back wall from the Brantel page (its exact size and place typed in
+// the wall dialog), a drawer element and a flap element each snapped beside
+// the one before, a shelf and a divider put into the open one, a 22 mm top
+// panel over the three, the open one coloured, a pair of turning doors hung
+// in it, the drawer element switched to its three drawers; the printed order
+// lists every part with its seed price and each element under the top; the
+// design saved and opened again is the same, and undo walks the steps back
+// one by one.
+TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSavedAndUndone)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path page = artifacts / "brantel_page.png";
+    const fs::path dialog = artifacts / "brantel_wall_dialog.png";
+    const fs::path scene = artifacts / "brantel_cabinets.png";
+    const fs::path reopened = artifacts / "brantel_cabinets_reopened.png";
+    for (const fs::path& p : {page, dialog, scene, reopened, artifacts / "brantel_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "brantel.xml";
+    const fs::path list_made = dir.path() / "brantel_list_made.xml";
+    const fs::path list_opened = dir.path() / "brantel_list_opened.xml";
+    const fs::path pdf = dir.path() / "brantel_order.pdf";
+    fs::remove(artifacts / "brantel_order_page-1.png");
+    // The front view shows the back wall W1 at about 5.57 mm a pixel: x 0 at
+    // the view's pixel 296, height 0 at pixel 500 (the wall dialog's typed
+    // values fix the sizes and places that the mouse only comes near).
+    const auto dialog_value = [](const char* field, const char* value) {
+        return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+    };
+    const auto hang = [&](const char* button, int x, int y, int to_x, int to_y, const std::string& values) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        const std::string near = std::to_string(x + 2) + " " + std::to_string(y + 2);
+        const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
+        return std::string("click frCatBrantelHanging1/") + button + "; wait 300; moveto render_panel " + near +
+               "; wait 300; moveto render_panel " + at + "; wait 300; ghost; clickat render_panel " + at +
+               "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to +
+               "; await fMeasureObjectWall; wait 500; " + values + "wait 300; click fMeasureObjectWall/sbOK; "
+               "await none; wait 800; design; ";
+    };
+    const std::string end_tool = "rclickat render_panel 700 400; wait 300; ";
+    const std::string state = "design; nested qrv_brantel_drawer; nested qrv_brantel_shelf; "
+                              "nested qrv_brantel_divider; nested qrv_brantel_flap; nested qrv_brantel_turning_door; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatBrantelHanging1; wait 800; texts brantel_texts.txt; picture frCatBrantelHanging1 " +
+             page.string() + "; trigger aFrontView; wait 1000; " +
+             // The open element: 600 x 600 mm, 300 mm from the wall's left end, 1000 mm above the floor.
+             "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel 352 322; wait 300; "
+             "moveto render_panel 350 320; wait 300; clickat render_panel 350 320; wait 300; "
+             "moveto render_panel 458 212; wait 300; clickat render_panel 458 212; await fMeasureObjectWall; "
+             "wait 500; " + dialog_value("eWidth", "600") + dialog_value("eHeight", "600") +
+             dialog_value("eDistLeft", "300") + dialog_value("eDistFloor", "1000") + "wait 300; picture modal " +
+             dialog.string() + "; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+             // The drawer element: the mouse 2 pixels right of the open one and a little above its bottom.
+             hang("sbBrantelHangDrawer", 460, 318, 568, 210, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
+             // The flap element beside the drawer element, its top level with theirs.
+             hang("sbBrantelHangFlap", 567, 288, 675, 214,
+                  dialog_value("eWidth", "600") + dialog_value("eHeight", "400") + dialog_value("eDistFloor", "1200")) +
+             end_tool +
+             // A shelf and a divider in the open element.
+             "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel 380 260; wait 300; "
+             "moveto render_panel 382 262; wait 300; clickat render_panel 382 262; wait 800; " + end_tool +
+             "nested qrv_brantel_shelf; "
+             "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel 380 300; wait 300; "
+             "moveto render_panel 382 302; wait 300; clickat render_panel 382 302; wait 800; " + end_tool +
+             "nested qrv_brantel_shelf; "
+             // The top panel: on the open element, dragged over the flap element.
+             "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; "
+             "moveto render_panel 365 240; wait 300; moveto render_panel 367 242; wait 300; "
+             "clickat render_panel 367 242; wait 300; moveto render_panel 640 240; wait 300; ghost; "
+             "clickat render_panel 640 240; wait 800; design; " +
+             // Oak from the carcass colours onto the open element's left side
+             // (inside it the module's picking plane lies before the back).
+             "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
+             "wait 300; moveto render_panel 352 298; wait 300; clickat render_panel 352 300; wait 800; design; " +
+             end_tool +
+             // A pair of turning doors in front of the open element.
+             "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
+             "moveto render_panel 380 280; wait 300; moveto render_panel 382 282; wait 300; "
+             "clickat render_panel 382 282; wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
+             // The drawer element's three drawers.
+             "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
+             "moveto render_panel 508 262; wait 300; moveto render_panel 510 260; wait 300; "
+             "clickat render_panel 510 260; wait 800; " + end_tool + state + "picture render_panel " + scene.string() +
+             "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; "
+             // Undo, step by step.
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + page.string(),
+                                                   "Test hook: picture saved: " + dialog.string(),
+                                                   "Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    const std::string open_line = "design: qrv_brantel_hanging_element_open colour COL_A003_WIT article BRH-O "
+                                  "rotation 0.000000 at 3000,0 size 6000,6000,5000";
+    const std::string drawer_line = "design: qrv_brantel_hanging_element_drawer colour COL_A003_WIT article BRH-D1 "
+                                    "rotation 0.000000 at 9000,0 size 6000,6000,5000";
+    const std::string flap_line = "design: qrv_brantel_hanging_element_flap colour COL_A003_WIT article BRH-F "
+                                  "rotation 0.000000 at 15000,0 size 6000,4000,5000";
+    // Each element where its dialog put it; the second and third beside the
+    // one before (the mouse 2 pixels off): snapped edge to edge.
+    EXPECT_EQ(step_answers(made.log, "design", "design", 1), std::vector<std::string>{open_line});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), (std::vector<std::string>{drawer_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 3),
+              (std::vector<std::string>{drawer_line, flap_line, open_line}));
+    // The shelf, then cut in two by the divider standing in the module's middle.
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 1).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 2).size(), 2u);
+    // The top over the row, as deep as the elements with their fronts (drawers: 25 mm).
+    const std::string top_line = "design: qrv_brantel_top colour COL_A003_WIT article BRT-22 rotation 0.000000 "
+                                 "at 3000,0 size 18000,220,5250";
+    EXPECT_EQ(step_answers(made.log, "design", "design", 4),
+              (std::vector<std::string>{drawer_line, flap_line, open_line, top_line}));
+    std::string oak_line = open_line;
+    oak_line.replace(oak_line.find("COL_A003_WIT"), 12, "COL_B105_BARDOLINO_EIKEN");
+    EXPECT_EQ(step_answers(made.log, "design", "design", 5),
+              (std::vector<std::string>{drawer_line, flap_line, oak_line, top_line}));
+    std::string switched_line = drawer_line;
+    switched_line.replace(switched_line.find("BRH-D1"), 6, "BRH-D2");
+    const std::vector<std::string> finished = step_answers(made.log, "design", "design", 6);
+    EXPECT_EQ(finished, (std::vector<std::string>{switched_line, flap_line, oak_line, top_line}));
+    // The door in an open element of 556 mm inside: a pair of leaves.
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 1);
+    ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" in qrv_brantel_module "), std::string::npos) << d;
+    }
+    const std::vector<std::string> three_drawers = step_answers(made.log, "nested qrv_brantel_drawer", "nested", 1);
+    ASSERT_EQ(three_drawers.size(), 3u) << ::testing::PrintToString(three_drawers);
+    for (const std::string& d : three_drawers) {
+        EXPECT_NE(d.find(" size 5560,1960,4940"), std::string::npos) << d;
+    }
+
+    // The printed order: every part with its seed price, each element under the top.
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const auto price = [](const char* code, int n = 1) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each * n) + ".00";
+    };
+    const std::vector<std::string> lines = {
+        "1.A | 1 | BRH-O | I022 | Brantel wall-hung element - under top | B105 | 600  x  600  x  500 | " + price("BRH-O"),
+        "2.A | 1 | BRT-22 | top plate | A003 | 1800  x   22  x  525 | " + price("BRT-22"),
+        "3.A | 1 | BRTD | Hinged door left",
+        "4.A | 1 | BRTD | Hinged door right",
+        "5.A | 2 | BRS | shelf | A003 | 267  x   22  x  471 | " + price("BRS", 2),
+        "6.A | 1 | BRDV | Separation | A003 | 22  x  556  x  472 | " + price("BRDV"),
+        "7.A | 1 | BRH-D2 | I022 | Brantel wall-hung element - Drawer - under top | A003 | 600  x  600  x  500 | " +
+            price("BRH-D2"),
+        "8.A | 3 | BRD | Variable-size drawer | A003",
+        "9.A | 1 | BRH-F | I022 | Brantel wall-hung element - Flap folding down - under top | A003 | 600  x  400  x  500 | " +
+            price("BRH-F"),
+        "10.A | 1 | BRF | Flap folding down | A003",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(line, 0) == 0; }))
+            << line << "\n in " << ::testing::PrintToString(rows);
+    }
+    // Each leaf with the door's price.
+    for (const char* leaf : {"3.A | ", "4.A | "}) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(leaf, 0) == 0; });
+        ASSERT_NE(row, rows.end()) << leaf;
+        EXPECT_EQ(row->substr(row->size() - price("BRTD").size()), price("BRTD")) << *row;
+    }
+    const long long subtotal = seed_selling_price("BRH-O") + seed_selling_price("BRT-22") + 2 * seed_selling_price("BRTD") +
+                               2 * seed_selling_price("BRS") + seed_selling_price("BRDV") +
+                               seed_selling_price("BRH-D2") + seed_selling_price("BRH-F");
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r == "Subtotal | " + std::to_string(subtotal) + ".00";
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const std::string& line : artifact_lines("brantel_texts.txt")) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tUIGEN_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+
+    // Undo walks the steps back: the variant, the doors, the colour, the
+    // top, the divider, the shelf, the flap element, the drawer element, the open one.
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_drawer", "nested", 2).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 7),
+              (std::vector<std::string>{drawer_line, flap_line, oak_line, top_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 3).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 4),
+              std::vector<std::string>{"nested: no qrv_brantel_turning_door"});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 9),
+              (std::vector<std::string>{drawer_line, flap_line, open_line, top_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 10),
+              (std::vector<std::string>{drawer_line, flap_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 5).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 6),
+              std::vector<std::string>{"nested: no qrv_brantel_divider"});
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 8).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 9), std::vector<std::string>{"nested: no qrv_brantel_shelf"});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 13), (std::vector<std::string>{drawer_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 14), std::vector<std::string>{open_line});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 15).empty());
+
+    // Opened again: the same cabinets, parts and order.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + state + "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; picture render_panel " + reopened.string() + "; " +
+             export_list + list_opened.string() + "; key Return; await none; wait 500; "
+             // File > Print: the order document alone, to a PDF file.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; wait 500; "
+             "trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), finished);
+    // The parts as the finished design had them (the shelves were listed twice before).
+    for (const auto& [part, finished_at] : {std::pair{"nested qrv_brantel_drawer", 1}, std::pair{"nested qrv_brantel_shelf", 3},
+                                            std::pair{"nested qrv_brantel_divider", 1}, std::pair{"nested qrv_brantel_flap", 1},
+                                            std::pair{"nested qrv_brantel_turning_door", 2}}) {
+        const std::vector<std::string> before = step_answers(made.log, part, "nested", finished_at);
+        EXPECT_FALSE(before.empty()) << part;
+        EXPECT_EQ(step_answers(opened.log, part, "nested", 1), before) << part;
+    }
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    // The printed order: each row of the list on a line of its own, the
+    // elements under the top marked so, and no text key.
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: click fPrint/sbPrint", "Print: job printed"}), "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> printed_lines;
+    std::istringstream printed_in(printed);
+    for (std::string line; std::getline(printed_in, line);) {
+        printed_lines.push_back(words(line));
+    }
+    const std::vector<std::string> list_rows = order_list_rows(zeltest::read_file(list_opened));
+    EXPECT_GE(list_rows.size(), lines.size());
+    // A row on a line of its own; a long description may go on below its
+    // line (the other cells stay on the first).
+    for (const std::string& row : list_rows) {
+        std::vector<std::string> cells = split_cells(row);
+        std::string description;
+        if (cells.size() > 5) {
+            description = cells[4];
+            cells.erase(cells.begin() + 4);
+        }
+        std::string rest;
+        for (const std::string& c : cells) {
+            rest += c + " ";
+        }
+        bool found = false;
+        for (std::size_t i = 0; i < printed_lines.size() && !found; ++i) {
+            std::vector<std::string> with_next = printed_lines[i];
+            if (i + 1 < printed_lines.size()) {
+                with_next.insert(with_next.end(), printed_lines[i + 1].begin(), printed_lines[i + 1].end());
+            }
+            found = some_line_holds({printed_lines[i]}, words(rest)) && some_line_holds({with_next}, words(description));
+        }
+        EXPECT_TRUE(found) << "the order list row \"" << row << "\" is not a line of the PDF:\n" << printed;
+    }
+    for (const char* shown : {"BRH-O I022 Brantel wall-hung element - under top", "BRT-22 top plate",
+                              "BRH-D2 I022 Brantel wall-hung element - Drawer - under top"}) {
+        EXPECT_TRUE(some_line_holds(printed_lines, words(shown))) << shown << " is not in the PDF:\n" << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "brantel_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "brantel_order_page-1.png"));
+    for (const run_result* r : {&made, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {page, dialog, scene, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 const std::string deluxe_state = "keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame; "
                                  "nested qrv_turning_door_halvo_deluxe; nested qrv_grip_halvo_deluxe; "
                                  "nested qrv_grip_d_160; ";

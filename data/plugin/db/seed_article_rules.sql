@@ -1372,6 +1372,63 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-TF-24-PN', 48.0), ('DS-TF-24-GL', 76.0), ('DS-TF-28-PN', 56.0), ('DS-TF-28-GL', 88.0),
     ('MP-TV', 29.0);
 
+-- ---- The Brantel wall-hung cabinets ----
+-- Stand-in codes and prices chosen for the demo: one code per element kind
+-- whatever its size, the drawer element with a selector on its drawer variant
+-- ("1" two drawers of 300 mm or fewer, "2" three of 200 mm), the top plate
+-- with a selector on its thickness ("12", "22", "38"; "XX" another one, not
+-- offered and not priced), one code each for the shelf, the divider, the
+-- turning door, and the flap and the drawer (these two are ordered with their
+-- element: listed without a price).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_BRANTEL_VARIANT_2', 0), ('N_BRANTEL_TOP_120', 0), ('N_BRANTEL_TOP_220', 0), ('N_BRANTEL_TOP_380', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_BRANTEL_VARIANT_2', 'PT_BRANTEL_ELEMENT_VARIANT', '2', 0, 0),
+    ('N_BRANTEL_TOP_120', 'PT_HEIGHT_TYPE', '120', 0, 0),
+    ('N_BRANTEL_TOP_220', 'PT_HEIGHT_TYPE', '220', 0, 0),
+    ('N_BRANTEL_TOP_380', 'PT_HEIGHT_TYPE', '380', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_BRANTEL_ELEMENT_OPEN', 0), ('MC_BRANTEL_ELEMENT_FLAP', 0), ('MC_BRANTEL_ELEMENT_DRAWER', 2),
+    ('A_BRANTEL_ELEMENT_DRAWER', 0), ('SEL_BRANTEL_VARIANT', 1), ('A_BRANTEL_VARIANT_1', 0),
+    ('A_BRANTEL_VARIANT_2', 0), ('MC_BRANTEL_TOP', 2), ('A_BRANTEL_TOP', 0), ('SEL_BRANTEL_TOP', 1),
+    ('A_BRANTEL_TOP_12', 0), ('A_BRANTEL_TOP_22', 0), ('A_BRANTEL_TOP_38', 0), ('A_BRANTEL_TOP_XX', 0),
+    ('MC_BRANTEL_SHELF', 0), ('MC_BRANTEL_DIVIDER', 0), ('MC_BRANTEL_FLAP', 0), ('MC_BRANTEL_DRAWER', 0),
+    ('MC_BRANTEL_TURNING_DOOR', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_BRANTEL_ELEMENT_OPEN', 'BRH-O'), ('MC_BRANTEL_ELEMENT_FLAP', 'BRH-F'), ('A_BRANTEL_ELEMENT_DRAWER', 'BRH-D'),
+    ('A_BRANTEL_VARIANT_1', '1'), ('A_BRANTEL_VARIANT_2', '2'), ('A_BRANTEL_TOP', 'BRT-'),
+    ('A_BRANTEL_TOP_12', '12'), ('A_BRANTEL_TOP_22', '22'), ('A_BRANTEL_TOP_38', '38'), ('A_BRANTEL_TOP_XX', 'XX'),
+    ('MC_BRANTEL_SHELF', 'BRS'), ('MC_BRANTEL_DIVIDER', 'BRDV'), ('MC_BRANTEL_FLAP', 'BRF'),
+    ('MC_BRANTEL_DRAWER', 'BRD'), ('MC_BRANTEL_TURNING_DOOR', 'BRTD');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_BRANTEL_ELEMENT_DRAWER', 'A_BRANTEL_ELEMENT_DRAWER', 1), ('MC_BRANTEL_ELEMENT_DRAWER', 'SEL_BRANTEL_VARIANT', 2),
+    ('MC_BRANTEL_TOP', 'A_BRANTEL_TOP', 1), ('MC_BRANTEL_TOP', 'SEL_BRANTEL_TOP', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_BRANTEL_VARIANT_2', 'A_BRANTEL_VARIANT_2', 'N_BRANTEL_VARIANT_2'),
+    ('C_BRANTEL_TOP_12', 'A_BRANTEL_TOP_12', 'N_BRANTEL_TOP_120'),
+    ('C_BRANTEL_TOP_22', 'A_BRANTEL_TOP_22', 'N_BRANTEL_TOP_220'),
+    ('C_BRANTEL_TOP_38', 'A_BRANTEL_TOP_38', 'N_BRANTEL_TOP_380');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_BRANTEL_VARIANT', 'C_BRANTEL_VARIANT_2', 1),
+    ('SEL_BRANTEL_TOP', 'C_BRANTEL_TOP_12', 1), ('SEL_BRANTEL_TOP', 'C_BRANTEL_TOP_22', 2),
+    ('SEL_BRANTEL_TOP', 'C_BRANTEL_TOP_38', 3);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_BRANTEL_VARIANT', 'A_BRANTEL_VARIANT_1'), ('SEL_BRANTEL_TOP', 'A_BRANTEL_TOP_XX');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_BRANTEL_ELEMENT_OPEN', 'qrv_brantel_hanging_element_open'),
+    ('MC_BRANTEL_ELEMENT_FLAP', 'qrv_brantel_hanging_element_flap'),
+    ('MC_BRANTEL_ELEMENT_DRAWER', 'qrv_brantel_hanging_element_drawer'),
+    ('MC_BRANTEL_TOP', 'qrv_brantel_top'),
+    ('MC_BRANTEL_SHELF', 'qrv_brantel_shelf'),
+    ('MC_BRANTEL_DIVIDER', 'qrv_brantel_divider'),
+    ('MC_BRANTEL_FLAP', 'qrv_brantel_flap'),
+    ('MC_BRANTEL_DRAWER', 'qrv_brantel_drawer'),
+    ('MC_BRANTEL_TURNING_DOOR', 'qrv_brantel_turning_door');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('BRH-O', 149.0), ('BRH-F', 219.0), ('BRH-D1', 259.0), ('BRH-D2', 289.0), ('BRT-12', 39.0), ('BRT-22', 49.0),
+    ('BRT-38', 69.0), ('BRS', 19.0), ('BRDV', 24.0), ('BRTD', 99.0);
+
 -- ---- The Tarvel top-hung, Arlen and Dalent standard styles ----
 -- Stand-ins chosen for the demo: the segments of the Arlen and Dalent
 -- standard lines carry the line codes "AR" and "DA" in the door segments'
