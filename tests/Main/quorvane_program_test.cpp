@@ -4700,7 +4700,7 @@ TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportF
               std::string::npos)
         << texts;
     EXPECT_NE(texts.find(" - Floor panel Niet verwerkte regel: Pull-out tie rack "
-                         "Niet verwerkte regel: 22 mm Loose shelf Saved: " + file.string() + "\n"),
+                         "Niet verwerkte regel: 22 mm Loose shelf Opgeslagen: " + file.string() + "\n"),
               std::string::npos)
         << texts;
     EXPECT_NE(texts.find("leOrderNr value\tQ-1234\n"), std::string::npos) << texts;
