@@ -97,8 +97,10 @@ caravo_main_div_profile<First>::caravo_main_div_profile(translation_repository* 
 
 template <int First> caravo_main_div_profile<First>::~caravo_main_div_profile()
 {
-    // A door under destruction is no Caravo door any more: the search finds
-    // none and nothing is flagged on a half-destroyed door.
+    // Nothing is flagged on a door that is being destroyed with it.
+    if (goes_with_an_ancestor()) {
+        return;
+    }
     if (caravo_door* d = find_parent_caravo_door(this)) {
         d->set_flag(FLAG_CARAVO_RECALC_SEGMENT_STRUCTURE);
     }

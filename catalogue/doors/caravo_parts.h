@@ -188,8 +188,7 @@ public:
     caravo_main_div_profile(const caravo_main_div_profile& other) = default;
     // Taken out of a Caravo door that lives on, the door rebuilds its faces
     // at its next environment step ("FLAG_CARAVO_RECALC_SEGMENT_STRUCTURE").
-    // While the door itself is destroyed it is no Caravo door any more, and
-    // nothing is flagged.
+    // Destroyed with the door (or an ancestor of it), nothing is flagged.
     ~caravo_main_div_profile() override;
     // The box centred on the depth of the double filling that holds it.
     void recalc_primitives() override;
