@@ -147,6 +147,8 @@ void caravo_main_div_profile<First>::do_read_from_xml(const xml::tag& element, c
 {
     m_variant = read_int_value(element, "variant", First, First, First + 1);
     double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
+    // The geometry of the variant and size read (the grip divider's section).
+    recalc_primitives();
 }
 
 template <int First> void caravo_main_div_profile<First>::do_write_to_xml(xml::tag& element) const

@@ -274,6 +274,15 @@ void caravo_door::update_segment_ratios()
 {
     segmented_filling* front = get_front_segmented_filling(this);
     segmented_filling* back = get_back_segmented_filling(this);
+    // The order reads the fields' segments next: their facing segments as
+    // the faces stand now (a door read from a design has none yet).
+    for (segmented_filling* face : {front, back}) {
+        for (unsigned i = 0; face && i < face->get_segment_count(); ++i) {
+            if (auto* s = dynamic_cast<caravo_segment*>(face->get_segment(i))) {
+                s->recalc_facing_segment();
+            }
+        }
+    }
     const unsigned n = front ? front->get_segment_count() : 0;
     if (n == 0) {
         return;

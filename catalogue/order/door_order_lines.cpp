@@ -8,6 +8,7 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_color_visitors.h"
@@ -1011,7 +1012,14 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     }
     zel::doors::segmented_filling* filling = front_filling(own);
     auto* twin = dynamic_cast<zel::doors::double_filling*>(own);
-    zel::doors::segment* reference = filling ? find_most_expensive_filling_segment(filling) : nullptr;
+    // A Caravo door's fields show their front or their back panel: the
+    // reference is the dearest of the panels its fields show.
+    auto* caravo = is_line(info, zel::doors::caravo_rolling) ? dynamic_cast<zel::doors::caravo::caravo_door*>(door)
+                                                              : nullptr;
+    zel::doors::segment* reference =
+        !filling ? nullptr
+                 : (caravo ? find_most_expensive_segment(caravo->get_segments())
+                           : find_most_expensive_filling_segment(filling));
     if (!filling || !reference) {
         get_debug().log(DEBUG_ERROR, "The door " + door->get_id() +
                                          (filling ? " has no listed segment" : " has no segmented filling") +

@@ -8245,3 +8245,218 @@ TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAn
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// tests/fixtures/designs/caravo_room.xml, drawn and saved by the program: a
+// bottom-rolling Caravo system of three doors from wall to wall of a 3500 mm
+// square room, measured from the Caravo frame (no page of the program shows
+// it: it stands on the catalogue window alone, and its buttons are clicked
+// there while the Sliding doors page is shown), each door's single field
+// filled on its back face; the first door divided by a grip divider keeping
+// its left front panel (so its right field shows its back panel), the second
+// with an angled grip at its right edge. Opened, the system is drawn in the
+// front view and in the 3D window. Over the first door's left field the
+// extra-filling tool's box covers that field (picture); a click gives the
+// field its back panel as well, in one undo step: the order list after the
+// click holds the field's back segment, after Undo not, after Redo again;
+// over the undivided second door the box shows its error and a click there
+// adds nothing. The printed order and the order list hold the three doors,
+// the front segment, the back segments (the extra filling among them), the
+// grip divider and the angled grip at the seed's prices, nothing on request;
+// the systems' subtotal is the sum of its lines. Saved and opened again,
+// the design is the same. Pictures of the front view, the 3D window and the
+// tool's box are kept under the build folder.
+TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIsPricedWithItsDividerAndAngledGrip)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "caravo";
+    fs::create_directories(artifacts);
+    const fs::path front = artifacts / "caravo_front.png";
+    const fs::path view_3d = artifacts / "caravo_3d.png";
+    const fs::path hover = artifacts / "caravo_extra_filling_box.png";
+    const fs::path refused = artifacts / "caravo_extra_filling_refused.png";
+    const fs::path page = artifacts / "caravo_order_page-1.png";
+    for (const fs::path& p : {front, view_3d, hover, refused, page}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "caravo_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "caravo_room.xml", design);
+    const fs::path saved_as = dir.path() / "caravo_filled.xml";
+    const fs::path again = dir.path() / "caravo_again.xml";
+    const fs::path pdf = home / "caravo_order.pdf";
+    const std::vector<fs::path> lists = {dir.path() / "caravo_clicked.xml", dir.path() / "caravo_undone.xml",
+                                         dir.path() / "caravo_redone.xml"};
+    const auto export_list = [](const fs::path& list) {
+        return "trigger miExportOrderlist; await QFileDialog; type " + list.string() +
+               "; wait 500; key Return; await none; ";
+    };
+    // The front view shows the system 3500 mm from x 296 to 923: the first
+    // door from 298 to 505, its grip divider near 400, the second door from
+    // 507 to 713.
+    script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
+             "parts qrv_caravo_b_door; parts qrv_caravo_straight_v_div_profile_grip_main; "
+             "parts qrv_caravo_angled_grip; picture render_panel " + front.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + view_3d.string() +
+             "; key Escape; await none; click frCaravoDoors1/sbAdditionalFilling; wait 500; "
+             "moveto render_panel 330 300; wait 300; moveto render_panel 340 300; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 340 300; wait 800; "
+             "moveto render_panel 600 300; wait 300; moveto render_panel 610 300; wait 500; "
+             "picture render_panel " + refused.string() + "; clickat render_panel 610 300; wait 500; "
+             "rclickat render_panel 610 300; wait 500; state; " + export_list(lists[0]) +
+             "trigger aUndo; wait 800; " + export_list(lists[1]) + "trigger aRedo; wait 800; " +
+             export_list(lists[2]) +
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_as.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: part: qrv_caravo_straight_v_div_profile_grip_main at height ",
+                          "Test hook: part: qrv_caravo_angled_grip at height ",
+                          "Test hook: picture saved: " + front.string(), "Test hook: picture saved: " + view_3d.string(),
+                          "Test hook: click frCaravoDoors1/sbAdditionalFilling",
+                          "Test hook: picture saved: " + hover.string(), "Test hook: clickat render_panel 340 300",
+                          "Test hook: picture saved: " + refused.string(), "Test hook: trigger aUndo",
+                          "Test hook: trigger aRedo", "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    EXPECT_EQ(part_lines_between(r.log, "Test hook: parts qrv_caravo_b_door", "Test hook: parts qrv_caravo_straight",
+                                 "qrv_caravo_b_door")
+                  .size(),
+              3u)
+        << "three doors from wall to wall";
+    for (const fs::path& p : {front, view_3d, hover, refused}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+
+    // The extra filling: the first door's left field has its back segment
+    // ("Segment 1 - Back", as the single back segments of the two other
+    // doors) after the click and after Redo, not after Undo; the right
+    // field's back panel ("Segment 2 - Back") is listed all along.
+    const auto rows_of = [](const fs::path& list) {
+        EXPECT_TRUE(fs::exists(list)) << list;
+        return order_list_rows(zeltest::read_file(list));
+    };
+    const auto count_of = [](const std::vector<std::string>& rows, const std::string& description) {
+        return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) {
+            const std::vector<std::string> cells = split_cells(row);
+            return cells.size() > 4u && cells[4].rfind(description, 0) == 0;
+        });
+    };
+    const std::vector<std::string> clicked = rows_of(lists[0]);
+    const std::vector<std::string> undone = rows_of(lists[1]);
+    const std::vector<std::string> redone = rows_of(lists[2]);
+    EXPECT_EQ(count_of(clicked, "Segment 1 - Back"), 3) << ::testing::PrintToString(clicked);
+    EXPECT_EQ(count_of(undone, "Segment 1 - Back"), 2) << ::testing::PrintToString(undone);
+    EXPECT_EQ(count_of(redone, "Segment 1 - Back"), 3) << ::testing::PrintToString(redone);
+    EXPECT_EQ(count_of(undone, "Segment 2 - Back"), 1) << "the right field's own back panel";
+    EXPECT_EQ(redone, clicked) << "Redo gives the same order";
+
+    // The lines at the seed's prices; the subtotal of the systems is the sum
+    // of their line totals.
+    const std::string all = ::testing::PrintToString(redone);
+    const auto rows_with = [&](const std::string& code) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : redone) {
+            const std::vector<std::string> cells = split_cells(row);
+            if (cells.size() == 9u && cells[2] == code) {
+                found.push_back(cells);
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(count_of(redone, "Sliding door"), 3) << all;
+    const std::vector<std::vector<std::string>> divider = rows_with("DV-CV-VG");
+    ASSERT_EQ(divider.size(), 1u) << all;
+    EXPECT_EQ(divider[0][4], "Vertical divider profile with grip") << all;
+    EXPECT_EQ(divider[0][7], amount(seed_selling_price("DV-CV-VG"))) << all;
+    const std::vector<std::vector<std::string>> grip = rows_with("DG-CV-ANG");
+    ASSERT_EQ(grip.size(), 1u) << all;
+    EXPECT_EQ(grip[0][7], amount(seed_selling_price("DG-CV-ANG"))) << all;
+    std::size_t front_segments = 0;
+    for (const std::string& row : redone) {
+        const std::vector<std::string> cells = split_cells(row);
+        front_segments += cells.size() == 9u && cells[2].rfind("DS-CV-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(front_segments, 1u) << "the first door's left field shows its front panel: " << all;
+    // Four back panels: the first door's two fields, the second and third doors' one field each.
+    EXPECT_EQ(count_of(redone, "Segment 1 - Back") + count_of(redone, "Segment 2 - Back"), 4) << all;
+    EXPECT_EQ(zeltest::read_file(lists[2]).find("on request"), std::string::npos) << "every line priced: " << all;
+    long long lines_total = 0; // in cents
+    long long subtotal = -1;
+    bool in_systems = false;
+    for (const std::string& row : redone) {
+        const std::vector<std::string> cells = split_cells(row);
+        if (cells.size() != 9u) {
+            continue;
+        }
+        const auto cents = [](std::string text) {
+            text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+            const std::size_t point = text.find('.');
+            return point == std::string::npos ? -1 : std::stoll(text.substr(0, point)) * 100 + std::stoll(text.substr(point + 1));
+        };
+        if (cells[0] == "1.A") {
+            in_systems = true;
+        }
+        if (in_systems && cells[4] == "Subtotal") {
+            subtotal = cents(cells[8]);
+            break;
+        }
+        if (in_systems && cents(cells[8]) >= 0) {
+            lines_total += cents(cells[8]);
+        }
+    }
+    EXPECT_GT(lines_total, 0) << all;
+    EXPECT_EQ(subtotal, lines_total) << "the printed amounts add up: " << all;
+
+    // The printed order holds the same lines, no raw key.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"DV-CV-VG Vertical divider profile with grip", "Segment 1 - Front,", "Segment 1 - Back,",
+                              "Segment 2 - Back,", "Extra filling at the back", "Profile type Caravo profile"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_TRUE(some_line_holds(lines, {"DG-CV-ANG"})) << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "caravo_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(page));
+
+    // The file: the field's back segment shown now; opened and saved again, the same design.
+    ASSERT_TRUE(fs::exists(saved_as));
+    const std::string before = zeltest::read_file(design);
+    const std::string saved = zeltest::read_file(saved_as);
+    const auto hidden_count = [](const std::string& file_text) {
+        std::size_t n = 0;
+        for (std::size_t at = file_text.find("<hidden>1</hidden>"); at != std::string::npos;
+             at = file_text.find("<hidden>1</hidden>", at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(hidden_count(saved) + 1, hidden_count(before)) << "one segment shown more";
+    for (const char* part : {"<qrv_caravo_straight_v_div_profile_grip_main>",
+                             "<qrv_caravo_straight_v_div_profile_grip_secondary>", "<qrv_caravo_angled_grip>",
+                             "<factory_id>caravo_b</factory_id>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    script = "wait 2500; parts qrv_caravo_segment; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + saved_as.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(saved_as));
+}
+
+} // namespace main_quorvane_program_test

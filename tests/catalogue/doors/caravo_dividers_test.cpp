@@ -589,6 +589,12 @@ TEST_F(caravo_dividers, a_divided_door_comes_back_from_its_design_as_saved)
         ASSERT_NE(secondary, nullptr);
         EXPECT_EQ(secondary->get_linked(), front(*again).get_div_profile(1 - i)) << "found behind its main again";
         EXPECT_NE(secondary->get_segment_visibility(0), 0);
+        // The grip divider draws its section at the height read.
+        auto* grip = dynamic_cast<caravo_straight_v_div_profile_grip_main*>(front(*again).get_div_profile(i));
+        ASSERT_NE(grip, nullptr);
+        EXPECT_EQ(grip->get_section().polygon_size(), 20u);
+        ASSERT_EQ(grip->get_section().path_size(), 3u);
+        EXPECT_EQ(grip->get_section().get_path_vertex(1).y, grip->get_height()) << "main " << i;
     }
 }
 

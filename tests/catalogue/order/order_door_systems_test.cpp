@@ -10,6 +10,8 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/caravo_grip.h"
+#include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/covers.h"
@@ -1890,6 +1892,32 @@ TEST_F(door_order_styles, a_system_of_each_lumo_lumoplus_and_teskel_style_is_pri
         }
         space.clear();
     }
+}
+
+// A Caravo system on the seed, its doors' single fields filled on their back
+// faces: each door is priced by the panels its fields show (none on
+// request); the door divided by a grip divider lists its front panel, its
+// back panel, the divider, and the door with an angled grip the grip.
+TEST_F(door_order_styles, a_caravo_system_is_priced_by_the_panels_its_fields_show)
+{
+    doors::caravo_b::d_factory& factory = doors::caravo_b::d_factory::instance();
+    factory.set_profile_kind(1);
+    add_style_system("qrv_caravo_rolling", factory);
+    factory.set_profile_kind(0);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* divided = dynamic_cast<doors::caravo::caravo_door*>(group->get_door(0));
+    auto* gripped = dynamic_cast<doors::caravo::caravo_door*>(group->get_door(1));
+    ASSERT_TRUE(divided && gripped);
+    ASSERT_TRUE(divided->add_object(new doors::caravo::caravo_straight_v_div_profile_grip_main(&catalogue_translations)));
+    ASSERT_TRUE(gripped->add_object(new doors::caravo::caravo_angled_grip(&catalogue_translations)));
+    const std::string text = systems_block();
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_NE(text.find("|DS-CV-24-"), std::string::npos) << "the divided door's left front panel: " << text;
+    EXPECT_NE(text.find("|DV-CV-VG|"), std::string::npos) << text;
+    EXPECT_NE(text.find("|DG-CV-ANG|"), std::string::npos) << text;
+    EXPECT_NE(text.find("Segment 2 - " + catalogue_translations["ODN_FILLING_POSITION_BACK"]), std::string::npos)
+        << "the divided door's right field shows its back panel: " << text;
+    EXPECT_EQ(text.find("ODN_"), std::string::npos) << text;
 }
 
 } // namespace qrvtest::catalogue_order_door_systems_test
