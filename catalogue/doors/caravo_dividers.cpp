@@ -405,6 +405,11 @@ void caravo_straight_v_div_profile_grip_main::recalc_primitives()
         at.z = z;
     }
     m_section.set_position(at);
+    // The divider's colour, also when it was given without a colour change
+    // (a design read).
+    if (const refcount_ptr<object_color> c = get_color()) {
+        apply_color_to_primitive(&m_section, c, true);
+    }
     m_section.clear_path();
     m_section.clear_polygon();
     const bool left_kept = get_variant() == 3;
