@@ -8013,6 +8013,162 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
 
 namespace main_quorvane_program_test {
 
+// A design holding top-hung Tarvel and Dalent standard doors (the fixture
+// the room test of the door styles saves from code: a framed double-sided
+// top-hung Tarvel system whose second door shows its mid panel, a frameless
+// top-hung Tarvel system and a Dalent standard system of three doors whose
+// first door has a dust-brush cover, with the closed cover it brought to the
+// facing profile) opens in the program without an error, draws in the plan,
+// front and 3D views (pictures under the build folder), and its order list
+// and printed order hold the lines of the three systems: the framed doors
+// with their segments front and back, their top-hung charge and the one mid
+// panel shown, the frameless segments and the Dalent segments at the seed's
+// prices, and the two Dalent covers at theirs. Saved again, it is the same
+// design.
+TEST_F(quorvane_program, ADesignWithTopHungTarvelAndDalentDoorsOpensDrawsAndPrintsItsLines)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "top_hung_dalent";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "top_hung_dalent_plan.png";
+    const fs::path front = artifacts / "top_hung_dalent_front.png";
+    const fs::path tarvel_front = artifacts / "top_hung_tarvel_front.png";
+    const fs::path perspective = artifacts / "top_hung_dalent_3d.png";
+    const fs::path list = artifacts / "top_hung_dalent_order_list.xml";
+    const fs::path pdf = home / "top_hung_dalent_order.pdf";
+    for (const fs::path& p : {plan, front, tarvel_front, perspective, list, artifacts / "top_hung_dalent_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "top_hung_and_dalent_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml", design);
+    const fs::path saved = dir.path() / "top_hung_and_dalent_saved.xml";
+    script = "wait 2500; design; parts qrv_tarvel_h_door; parts qrv_tarvel_h_frameless_door; "
+             "parts qrv_dalent_std_b_door; parts qrv_dalent_std_cover_closed; "
+             "picture render_panel " + plan.string() + "; "
+             // The front view of the Dalent system, chosen by a click on it
+             // in the plan (at 8 mm a pixel it runs along y 395), then the
+             // one of the framed Tarvel system (along y 97).
+             "trigger aSetFrontView; moveto render_panel 660 395; wait 300; clickat render_panel 660 395; "
+             "wait 1200; picture render_panel " + front.string() + "; trigger aTopView; wait 500; "
+             "trigger aSetFrontView; moveto render_panel 470 97; wait 300; clickat render_panel 470 97; "
+             "wait 1200; picture render_panel " + tarvel_front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; trigger aTopView; wait 500; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system", "Test hook: part: qrv_tarvel_h_door",
+                          "Test hook: part: qrv_tarvel_h_door", "Test hook: part: qrv_tarvel_h_frameless_door",
+                          "Test hook: part: qrv_tarvel_h_frameless_door", "Test hook: part: qrv_dalent_std_b_door",
+                          "Test hook: part: qrv_dalent_std_b_door", "Test hook: part: qrv_dalent_std_b_door",
+                          "Test hook: part: qrv_dalent_std_cover_closed", "Test hook: picture saved: " + plan.string(),
+                          "Test hook: picture saved: " + front.string(),
+                          "Test hook: picture saved: " + tarvel_front.string(),
+                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
+                          "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    // Three tables, one per system, each named by its line.
+    for (const char* title : {"Tarvel Sliding door A", "Tarvel Sliding door B", "Dalent Sliding door C"}) {
+        EXPECT_NE(xml.find(title), std::string::npos) << title << ": " << all;
+    }
+    EXPECT_NE(xml.find("Tarvel framed profile Double-sided"), std::string::npos) << all;
+    // The framed doors: two doors, each with its front and back segment (the
+    // framed Tarvel lines list their segments without price) and the
+    // top-hung charge; one mid panel shown.
+    EXPECT_EQ(rows_with("|Extra charge Tarvel framed profile Double-sided Top-hung|").size(), 2u) << all;
+    const std::vector<std::vector<std::string>> mid = rows_with("Mid panel, height:");
+    ASSERT_EQ(mid.size(), 1u) << "the one mid panel shown: " << all;
+    // The frameless doors (alike, so on one line for both: their panels
+    // higher than 2400 mm) and the Dalent doors and covers at the seed's
+    // prices.
+    const struct
+    {
+        const char* code;
+        std::size_t rows;
+        long long each_row;
+    } priced[] = {{"DS-TF-28-PN", 1, 2}, {"DS-DA-28-PN", 3, 1}, {"CV-DA-DB", 1, 1}, {"CV-DA-CL", 1, 1}};
+    for (const auto& p : priced) {
+        const std::vector<std::vector<std::string>> found = rows_with(std::string("|") + p.code + "|");
+        EXPECT_EQ(found.size(), p.rows) << p.code << ": " << all;
+        for (const std::vector<std::string>& row : found) {
+            ASSERT_EQ(row.size(), 9u) << all;
+            EXPECT_EQ(row[7], amount(seed_selling_price(p.code))) << p.code << ": " << all;
+            EXPECT_EQ(row[8], amount(p.each_row * seed_selling_price(p.code))) << p.code << ": " << all;
+        }
+    }
+    EXPECT_NE(xml.find("Cover with dust brush back right"), std::string::npos) << all;
+    EXPECT_NE(xml.find("Closed cover front left"), std::string::npos) << "on the facing profile: " << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << all;
+
+    // The printed order holds the same lines and no raw key.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"Tarvel Sliding door A", "Dalent Sliding door C", "DS-TF-28-PN Segment 1, height:",
+                              "DS-DA-28-PN Segment 1, height:", "CV-DA-DB", "CV-DA-CL", "Mid panel, height:"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 2 '" + pdf.string() + "' '" +
+                   (artifacts / "top_hung_dalent_order_page").string() + "'");
+
+    // Saved again, the design holds what the fixture holds.
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string t = zeltest::read_file(file);
+        const std::size_t from = t.find("<mb_objects>");
+        const std::size_t to = t.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? t : t.substr(from, to - from);
+    };
+    const std::string objects = objects_of(saved);
+    for (const char* part : {"<qrv_tarvel_h_door>", "<qrv_tarvel_std_d_profile>", "<qrv_tarvel_h_frameless_door>",
+                             "<qrv_tarvel_frameless_s_profile>", "<qrv_dalent_std_b_door>",
+                             "<qrv_dalent_std_top_profile>", "<qrv_dalent_std_cover_dust_brush>",
+                             "<qrv_dalent_std_cover_closed>"}) {
+        EXPECT_NE(objects.find(part), std::string::npos) << part;
+    }
+    const auto count = [&objects](const std::string& tag) {
+        std::size_t n = 0;
+        for (std::size_t at = objects.find(tag); at != std::string::npos; at = objects.find(tag, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<qrv_tarvel_mid_segment>"), 4u) << "a mid panel behind each Tarvel door";
+    EXPECT_EQ(count("<mb_listed>0</mb_listed>"), 3u) << "all but the one shown hidden";
+    for (const fs::path& p : {plan, front, tarvel_front, perspective}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // A profile colour of the Lumo Plus tab on a Lumoplus door:
 // tests/fixtures/designs/lumoplus_room.xml, saved by the program from the
 // Lumo Plus test above, holds three Lumoplus doors, the first with a Lumo grip
