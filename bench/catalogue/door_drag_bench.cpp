@@ -4,7 +4,7 @@
 // on three tracks, and the sliding reach of a door of a group of six doors
 // over three tracks towards either end, and the door colour visitor's test
 // pass over a door segment as the colour tool hovers. All stay far inside a
-// frame (16 ms). Last, a long group made and its reaches worked out.
+// frame (16 ms). Besides, long groups: made and laid out, and a span cleared.
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_frame_fixture.h"
