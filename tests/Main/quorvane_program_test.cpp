@@ -846,6 +846,39 @@ void expect_no_errors_but_the_views(const run_result& r, const std::string& neve
     }
 }
 
+// The start builds only the catalogue frames its first picture shows: at the
+// room-height question (the room's own page is in front) no category page
+// holds its frame yet; a click on the Pellam page's tab makes the commode
+// frame and shows it on its page, with the frames of the pages not opened
+// still not made.
+TEST_F(quorvane_program, ACataloguePagesFrameIsMadeWhenThePageIsFirstShown)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path picture = artifacts / "pellam_page_first_shown.png";
+    fs::remove(picture);
+    script = "await TfRoomHeight; filled; key Return; await none; filled; showtab frCatPellamCommode1; wait 800; "
+             "filled; geometry frCatPellamCommode1; picture pcMainTabs " +
+             picture.string() + "; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> filled;
+    for (const std::string& line : r.log) {
+        const std::string mark = "Test hook: filled pages:";
+        if (const std::size_t at = line.find(mark); at != std::string::npos) {
+            filled.push_back(line.substr(std::min(line.size(), at + mark.size() + 1)));
+        }
+    }
+    const std::vector<std::string> expected = {"", "", "pellam_commode_cat"};
+    EXPECT_EQ(filled, expected) << "at the question, after it, after the Pellam page's tab";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: showtab frCatPellamCommode1",
+                                                "Test hook: geometry frCatPellamCommode1: shown",
+                                                "Test hook: picture saved: " + picture.string()}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+}
+
 // Placing with the mouse runs the conflict loop: a floor panel brought over
 // an end side standing against W1 shows its box in error, a click there adds
 // nothing and the status line says why. An end side whose distance to the
