@@ -44,6 +44,9 @@ void debug::log(int channel, const std::string& text) noexcept
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
 
         std::lock_guard lock(m_mutex);
+        if (channel == DEBUG_ERROR && active_collector()) {
+            active_collector()->m_lines.push_back(text);
+        }
         if (!m_stream) {
             return;
         }
@@ -61,6 +64,25 @@ void debug::log(const zel_exception& e) noexcept
                              std::to_string(e.line()) + ")");
     } catch (...) {
     }
+}
+
+error_collector*& debug::active_collector()
+{
+    static error_collector* innermost = nullptr;
+    return innermost;
+}
+
+error_collector::error_collector()
+{
+    std::lock_guard lock(get_debug().m_mutex);
+    m_outer = debug::active_collector();
+    debug::active_collector() = this;
+}
+
+error_collector::~error_collector()
+{
+    std::lock_guard lock(get_debug().m_mutex);
+    debug::active_collector() = m_outer;
 }
 
 debug& get_debug()

@@ -6,8 +6,10 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class zel_exception;
+class error_collector;
 
 enum DebugType : int
 {
@@ -38,6 +40,10 @@ public:
     void log(const zel_exception& e) noexcept;
 
 private:
+    friend class error_collector;
+    // The collector that takes the error lines now; null when none lives.
+    static error_collector*& active_collector();
+
     mutable std::mutex m_mutex;
     std::ostream* m_stream = nullptr;
     std::map<int, bool> m_filters;
@@ -45,6 +51,25 @@ private:
 
 // The program-wide logger.
 debug& get_debug();
+
+// While one lives, the program-wide logger also hands every line of the
+// error channel to it (the innermost of nested collectors), e.g. what a
+// design reader repaired while it read a file.
+class error_collector
+{
+public:
+    error_collector();
+    ~error_collector();
+    error_collector(const error_collector&) = delete;
+    error_collector& operator=(const error_collector&) = delete;
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    friend class debug;
+    error_collector* m_outer = nullptr;
+    std::vector<std::string> m_lines;
+};
 
 // Shorthands for the program-wide logger's error and trace channels.
 inline void log_error(const std::string& text)

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -302,6 +303,27 @@ void design_model::report_left_out_types(const zel::type_counts& types, const st
     }
 }
 
+void design_model::report_repairs(const std::vector<std::string>& lines, const std::string& source, report how)
+{
+    if (lines.empty() || how != report::user) {
+        return;
+    }
+    // The lines name the file they were read from: the message names it once.
+    constexpr std::size_t most_listed = 20;
+    std::string list;
+    for (std::size_t i = 0; i < lines.size() && i < most_listed; ++i) {
+        std::string line = lines[i];
+        if (line.rfind(source + ": ", 0) == 0) {
+            line.erase(0, source.size() + 2);
+        }
+        list += "\n- " + line;
+    }
+    if (lines.size() > most_listed) {
+        list += "\n- ... (" + std::to_string(lines.size() - most_listed) + " more in the log)";
+    }
+    tell_user("UIGEN_WARNING", translate("UIWARN_DESIGN_REPAIRED") + "\n" + source + list);
+}
+
 bool design_model::confirm_saving_without_types()
 {
     zel::type_counts unreadable;
@@ -441,6 +463,9 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
     try {
         design_file read;
         read_design_file(path, *text, read, admin::reconcile::with_database);
+        // What the objects' readers repair (values out of range, ids naming
+        // nothing, unknown lines) is told once the design stands.
+        std::optional<error_collector> repairs(std::in_place);
         const zel::type_counts left_out = read_design_elements(read.root, read.application, read.collection, path);
         use_extras(std::move(read.extras));
         if (!keep_history && m_undo) {
@@ -452,6 +477,14 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface())) {
             newloadsave->after_load(read.application, read.collection);
         }
+        std::vector<std::string> repaired = repairs->lines();
+        repairs.reset();
+        // The objects of unknown types have their own message.
+        std::erase_if(repaired, [](const std::string& line) {
+            return line.find(": Unknown object type: ") != std::string::npos ||
+                   line.find(": objects of types without a creator left out: ") != std::string::npos;
+        });
+        report_repairs(repaired, path, how);
         push_snapshot_checked();
         note_design_file(path);
         if (!keep_history) {

@@ -338,6 +338,9 @@ private:
                                           const zel::version& collection, const std::string& source);
     // Logs the types left out of the design read from `source` and, for the user, shows them.
     void report_left_out_types(const zel::type_counts& types, const std::string& source, report how);
+    // What the readers of the design's objects repaired while it was read
+    // (the error lines they logged): one message lists them for the user.
+    void report_repairs(const std::vector<std::string>& lines, const std::string& source, report how);
     // Before the user saves: the objects of the design that no creator could
     // read back and those left out when it was opened are named, and the user
     // chooses whether to save all the same. True to save.

@@ -59,8 +59,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -459,6 +462,48 @@ bool wall_point(TfMain& window, const std::string& id, QPoint& at)
     return true;
 }
 
+// "<type>#<n> <fx> <fy> <fz>": the point of the main view over the local
+// point (fx, fy, fz) times the size of the n-th object of that class in the
+// design (nested ones too), the objects counted by their world origin, left
+// to right, then bottom to top, then back to front; false without it.
+bool part_point(TfMain& window, const std::string& argument, QPoint& at)
+{
+    std::istringstream in(argument);
+    std::string which;
+    double fx = 0.0;
+    double fy = 0.0;
+    double fz = 0.0;
+    in >> which >> fx >> fy >> fz;
+    const std::size_t hash = which.find('#');
+    if (!in || hash == std::string::npos) {
+        return false;
+    }
+    const std::string type = which.substr(0, hash);
+    const std::size_t index = static_cast<std::size_t>(std::atoi(which.c_str() + hash + 1));
+    const zel::object_space* space = window.object_space();
+    if (!space) {
+        return false;
+    }
+    std::vector<std::pair<std::array<long, 3>, const zel::sized_object*>> found;
+    for (const auto& [id, o] : space->get_objects()) {
+        const auto* sized = dynamic_cast<const zel::sized_object*>(o);
+        if (sized && o->class_id() == type) {
+            const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+            found.push_back({{std::lround(base.x), std::lround(base.y), std::lround(base.z)}, sized});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (index >= found.size()) {
+        return false;
+    }
+    const zel::sized_object* o = found[index].second;
+    const vector3<int> size = o->get_size();
+    const vector3<double> local(fx * size.x, fy * size.y, fz * size.z);
+    const vector3<double> screen = project(o->local_to_world(local), *window.current_camera(), *window.current_view_state);
+    at = QPoint(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
+    return true;
+}
+
 // Plays the steps one after the other from the event loop.
 class script_player : public QObject
 {
@@ -646,6 +691,86 @@ private:
                 post_click_at(widget, point, step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier,
                               step.verb == "rclickat" ? Qt::RightButton : Qt::LeftButton);
             }
+        } else if (step.verb == "movein" || step.verb == "clickin" || step.verb == "rclickin") {
+            // "<type>#<n> <fx> <fy> <fz>": the mouse moves over that point of
+            // the n-th object of the class (part_point) in the main view; a
+            // click there comes after a move a few pixels aside and one onto it.
+            QPoint at;
+            QWidget* view = m_window.render_panel;
+            if (!part_point(m_window, step.argument, at)) {
+                trace_hook("no part or point in " + step.argument);
+            } else {
+                trace_hook(step.verb + " " + step.argument + ": at " + std::to_string(at.x()) + " " +
+                           std::to_string(at.y()));
+                for (const QPointF p : {QPointF(at.x() - 3, at.y() - 3), QPointF(at)}) {
+                    QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseMove, p, view->mapToGlobal(p),
+                                                                      Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+                }
+                if (step.verb != "movein") {
+                    post_click_at(view, at, Qt::NoModifier,
+                                  step.verb == "rclickin" ? Qt::RightButton : Qt::LeftButton);
+                }
+            }
+        } else if (step.verb == "count") {
+            // "<type>": how many objects of that class the design holds, nested
+            // ones too; "*": every class with its count ("<class>=<n>", by class).
+            std::map<std::string, std::size_t> counts;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, o] : space->get_objects()) {
+                    if (!dynamic_cast<const zel::placebox*>(o)) {
+                        ++counts[o->class_id()];
+                    }
+                }
+            }
+            if (step.argument == "*") {
+                std::string text;
+                for (const auto& [type, n] : counts) {
+                    text += " " + type + "=" + std::to_string(n);
+                }
+                trace_hook("count *:" + text);
+            } else {
+                trace_hook("count " + step.argument + ": " + std::to_string(counts[step.argument]));
+            }
+        } else if (step.verb == "keep") {
+            // Remembers the design's objects for "restore".
+            m_kept = object_ids(m_window);
+        } else if (step.verb == "restore") {
+            // Undo steps (four at most) until the design's objects are those "keep" remembered.
+            int undone = 0;
+            while (object_ids(m_window) != m_kept && undone < 4 && m_window.aUndo->isEnabled()) {
+                m_window.aUndo->trigger();
+                ++undone;
+            }
+            trace_hook("restore: " + std::to_string(undone) + " undone" +
+                       (object_ids(m_window) == m_kept ? "" : ", the design differs"));
+        } else if (step.verb == "note") {
+            // "<text>": only logged, to mark a place in the log.
+        } else if (step.verb == "closemenu") {
+            // Escape to the open menu, as a user closes it; nothing when none is open.
+            if (QMenu* shown = open_menu()) {
+                trace_hook("closemenu: " + shown->objectName().toStdString());
+                send_key(shown, Qt::Key_Escape, Qt::NoModifier);
+            } else {
+                trace_hook("closemenu: none open");
+            }
+        } else if (step.verb == "clearstatus") {
+            // Empties the status bar's first panel, so that the next step's message shows alone.
+            m_window.status_panels[0]->setText(QString());
+        } else if (step.verb == "shownbuttons") {
+            // "<path> [direct]": the tool buttons under that widget (its own
+            // children only with "direct") that are shown now, by object name.
+            const std::size_t blank = step.argument.find(' ');
+            const bool direct = blank != std::string::npos && step.argument.substr(blank + 1) == "direct";
+            std::string names;
+            if (auto* under = qobject_cast<QWidget*>(find_named(step.argument.substr(0, blank)))) {
+                for (QAbstractButton* b : under->findChildren<QAbstractButton*>(
+                         QString(), direct ? Qt::FindDirectChildrenOnly : Qt::FindChildrenRecursively)) {
+                    if (b->isVisible() && !b->objectName().isEmpty() && b->inherits("QToolButton")) {
+                        names += " " + b->objectName().toStdString();
+                    }
+                }
+            }
+            trace_hook("shown buttons " + step.argument.substr(0, blank) + ":" + names);
         } else if (step.verb == "popup") {
             // The open menu's entries: object name, "=", text; a submenu's after ">".
             QMenu* shown = open_menu();
@@ -656,6 +781,12 @@ private:
                            named->objectName().toStdString() + "=" + action->text().toStdString();
             }
             trace_hook(shown ? "popup: " + entries : std::string("no open menu"));
+        } else if (step.verb == "enabled") {
+            // "<path>": whether the widget takes clicks now, and its tool tip.
+            auto* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            trace_hook(!widget ? "no widget " + step.argument
+                               : "enabled " + step.argument + ": " + (widget->isEnabled() ? "yes" : "no") +
+                                     " | " + widget->toolTip().toStdString());
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
@@ -1074,7 +1205,21 @@ private:
                                            modal->objectName().toStdString() == class_name);
     }
 
+    static std::set<std::string> object_ids(TfMain& window)
+    {
+        std::set<std::string> ids;
+        if (const zel::object_space* space = window.object_space()) {
+            for (const auto& [id, o] : space->get_objects()) {
+                if (!dynamic_cast<const zel::placebox*>(o)) {
+                    ids.insert(id);
+                }
+            }
+        }
+        return ids;
+    }
+
     TfMain& m_window;
+    std::set<std::string> m_kept; // the objects "keep" remembered
     std::vector<script_step> m_steps;
     std::size_t m_next = 0;
     int m_waited = 0; // milliseconds the current await step has polled

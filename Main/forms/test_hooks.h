@@ -32,6 +32,25 @@
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget
 //   clickat <name> <x> <y>  moves there, then presses and releases the left button
 //   rclickat <name> <x> <y>  the same with the right button (a context menu)
+//   movein <type>#<n> <fx> <fy> <fz>  moves the mouse over the point (fx, fy, fz)
+//                        times the size of the n-th object of that class in the
+//                        main view (the objects counted by their world origin,
+//                        left to right, then bottom to top, then back to front)
+//   clickin, rclickin    the same, then a click of the left or right button there
+//   count <type>         logs how many objects of that class the design holds
+//                        ("Test hook: count <type>: <n>"); "count *" every class
+//                        with its count ("Test hook: count *: <class>=<n> ...")
+//   note <text>          only logs the step, a mark in the log
+//   keep                 remembers the objects of the design
+//   restore              runs Edit > Undo (four times at most) until the design's
+//                        objects are those "keep" remembered ("Test hook: restore: <n> undone")
+//   enabled <name>       logs whether that widget takes clicks and its tool tip
+//                        ("Test hook: enabled <name>: yes | <tip>")
+//   closemenu            presses Escape in the open menu; nothing when none is open
+//   clearstatus          empties the first panel of the status bar
+//   shownbuttons <name> [direct]  logs the tool buttons under that widget (with
+//                        "direct" its own children only) that are shown
+//                        ("Test hook: shown buttons <name>: <names>")
 //   popup                logs the entries of the open menu ("Test hook: popup: <name>=<text> | ...",
 //                        a submenu's name after ">")
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first

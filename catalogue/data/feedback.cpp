@@ -1,9 +1,12 @@
 // The feedback holder and its hand-over to the host.
 #include "catalogue/data/feedback.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/p_interface.h"
 
+#include <algorithm>
 #include <utility>
 
 feedback_object feedback;
@@ -56,4 +59,37 @@ void feedback_object::set_active(bool active) const
 void set_feedback_image_folder(const std::string& folder)
 {
     feedback.set_picture_folder(folder);
+}
+
+void note_refusal(const std::string& text)
+{
+    if (feedback.get_kind() == 0 && feedback.get_text().empty() && !text.empty()) {
+        feedback.set_message(2, text, std::string());
+    }
+}
+
+std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values)
+{
+    std::string text = catalogue_translations.get_string(key);
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        // A name comes without the blanks around it.
+        std::string value = values[i];
+        value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
+        value.erase(value.find_last_not_of(' ') + 1);
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    // A name at the start of the sentence begins it with a capital.
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
+std::string whole_mm_text(int tenths)
+{
+    const int whole = tenths >= 0 ? (tenths + 5) / 10 : -((-tenths + 5) / 10);
+    return std::to_string(whole);
 }

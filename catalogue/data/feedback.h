@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class feedback_object
 {
@@ -32,6 +33,14 @@ private:
 
 // The one holder of the plug-in.
 extern feedback_object feedback;
+
+// A placing rule that refuses tells why: the text (translated) becomes the
+// step's refusal unless a rule tested before already gave one.
+void note_refusal(const std::string& text);
+// The catalogue's text of the key with %1, %2 ... replaced by the values.
+std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values);
+// Tenths of a millimetre as whole millimetres ("900").
+std::string whole_mm_text(int tenths);
 
 // The folder the feedback pictures come from.
 void set_feedback_image_folder(const std::string& folder);

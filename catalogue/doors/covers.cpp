@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace doors_covers {
@@ -209,6 +210,45 @@ base_profile* find_parent_side_profile(const object* o)
 std::vector<cover*> collect_covers(object* o)
 {
     return find_descendants<cover>(o);
+}
+
+std::vector<dalent_std_cover_closed*> collect_dalent_std_covers_closed(object* o)
+{
+    return find_descendants<dalent_std_cover_closed>(o);
+}
+
+base_profile* find_neighbour_facing_profile(const cover*, const base_profile* profile)
+{
+    const door_group* group = find_parent_door_group(profile);
+    const door* d = find_parent_door(profile);
+    if (!group || !d || !group->has_door(d)) {
+        return nullptr;
+    }
+    long i = static_cast<long>(group->get_door_index(d));
+    if (profile->get_side() == 2) {
+        ++i;
+    } else if (profile->get_side() == 1) {
+        --i;
+    }
+    if (i < 0 || i >= static_cast<long>(group->get_door_count())) {
+        return nullptr;
+    }
+    const door* other = group->get_door(static_cast<unsigned>(i));
+    return other ? other->get_side_profile(profile->get_side() != 2) : nullptr;
+}
+
+dalent_std_cover_closed* find_dalent_std_cover_closed_for_code(const cover*, base_profile* profile, int code)
+{
+    if (!profile || code < 1 || code > 4) {
+        return nullptr;
+    }
+    for (dalent_std_cover_closed* c : collect_dalent_std_covers_closed(profile)) {
+        const int at = c->get_position_code();
+        if (at >= 1 && at <= 5 - code) {
+            return c;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<cover_short_tube*> collect_cover_short_tubes(object* o)
@@ -546,6 +586,56 @@ std::string cover_closed::class_id() const
 std::string cover_closed::get_display_name() const
 {
     return translate_key(get_repository(), "ODN_COVER_CLOSED");
+}
+
+// ---- The Dalent standard covers ----
+
+bool dalent_std_cover_closed::accept(visitor& v, bool go_up)
+{
+    return visit_as<dalent_std_cover_closed>(*this, v) || (go_up && cover::accept(v, go_up));
+}
+
+std::string dalent_std_cover_closed::class_id() const
+{
+    return qrv_dalent_std_cover_closed;
+}
+
+std::string dalent_std_cover_closed::get_display_name() const
+{
+    return translate_key(get_repository(), "ODN_COVER_CLOSED");
+}
+
+bool dalent_std_cover_dust_brush::accept(visitor& v, bool go_up)
+{
+    return visit_as<dalent_std_cover_dust_brush>(*this, v) || (go_up && cover_dust_brush::accept(v, go_up));
+}
+
+std::string dalent_std_cover_dust_brush::class_id() const
+{
+    return qrv_dalent_std_cover_dust_brush;
+}
+
+object* dalent_std_cover_dust_brush::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = cover_dust_brush::place(position, size);
+    auto* profile = dynamic_cast<base_profile*>(get_parent());
+    base_profile* facing = profile ? find_neighbour_facing_profile(this, profile) : nullptr;
+    if (!facing || find_dalent_std_cover_closed_for_code(this, facing, get_position_code())) {
+        return placed;
+    }
+    auto closed = std::make_unique<dalent_std_cover_closed>(get_repository());
+    if (!facing->accept_object(closed.get())) {
+        return placed;
+    }
+    vector3<int> at(0, 0, facing->get_depth());
+    vector3<int> extent;
+    closed->adapt_placing_position(closed.get(), at, facing);
+    closed->adapt_placing_size(closed.get(), extent, facing);
+    closed->set_flag(FLAG_PLACED_AUTOMATICALLY);
+    dalent_std_cover_closed* added = closed.release();
+    facing->add_child_object(added);
+    added->place(at, extent);
+    return placed;
 }
 
 // ---- The tube covers ----

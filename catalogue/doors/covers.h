@@ -464,6 +464,46 @@ private:
     primitives::cylinder m_cup2;
 };
 
+// The Dalent standard line's closed cover: the cover that a Dalent dust
+// brush puts on the facing profile of the neighbouring door (flagged
+// FLAG_PLACED_AUTOMATICALLY), or one the user placed.
+class dalent_std_cover_closed : public cover
+{
+public:
+    explicit dalent_std_cover_closed(translation_repository* repository) : cover(repository) {}
+    object* do_clone() const override { return new dalent_std_cover_closed(*this); }
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    // "ODN_COVER_CLOSED".
+    std::string get_display_name() const override;
+};
+
+// The Dalent standard line's dust-brush cover: a dust brush on the back face
+// whose brush runs against the neighbouring door; placed on a side profile,
+// it closes the facing profile of that door with a Dalent closed cover on
+// its front face unless one already stands there.
+class dalent_std_cover_dust_brush : public cover_dust_brush
+{
+public:
+    explicit dalent_std_cover_dust_brush(translation_repository* repository) : cover_dust_brush(repository) {}
+    object* do_clone() const override { return new dalent_std_cover_dust_brush(*this); }
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    // The dust brush's placing, then the closed cover on the facing profile.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+};
+
+// Every Dalent closed cover below the object, in pre-order.
+std::vector<dalent_std_cover_closed*> collect_dalent_std_covers_closed(object* o);
+// The facing profile of the neighbouring door in the profile's door group:
+// the right profile of the previous door for a left profile, the left
+// profile of the next door for a right profile; null without one.
+base_profile* find_neighbour_facing_profile(const cover* c, const base_profile* profile);
+// The first Dalent closed cover on the profile whose position code c lies in
+// 1 <= c <= 5 - code (code 1: any of 1 to 4; code 4: only 1); null for none,
+// for a null profile and for a code outside 1 to 4.
+dalent_std_cover_closed* find_dalent_std_cover_closed_for_code(const cover* c, base_profile* profile, int code);
+
 // The nearest side profile above the object (from its parent); null when none.
 base_profile* find_parent_side_profile(const object* o);
 // Every cover, short-tube or long-tube cover below the object, in pre-order.

@@ -5,6 +5,7 @@
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/line_profile_support.h"
+#include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
@@ -43,14 +44,57 @@ void dalent_std_top_profile::on_set_size(const vector3<int>& old_size, const vec
     recalc_primitives();
 }
 
+void dalent_std_top_profile::do_set_error_state(int)
+{
+    m_box.set_pen(graphics::pen(graphics::color(255, 0, 0), 2));
+    set_need_prim_update();
+}
+
+void dalent_std_top_profile::do_reset_error_state()
+{
+    m_box.set_pen(graphics::pen(graphics::color(0, 0, 0)));
+    set_need_prim_update();
+}
+
+bool dalent_std_top_profile::adapt_position(vector3<int>& position, int)
+{
+    position.z = 45;
+    return true;
+}
+
+bool dalent_std_top_profile::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_group_holds("ALLOWED_PROFILE_COLORS_DALENT_STD", color);
+}
+
+bool dalent_std_top_profile::adapt_size(vector3<int>& size)
+{
+    size.y = 220;
+    size.z = 140;
+    return true;
+}
+
+bool dalent_std_top_profile::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
+{
+    if (reference) {
+        position = vector3<int>(0, 0, 135);
+    }
+    return true;
+}
+
+bool dalent_std_top_profile::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
+{
+    if (const auto* sized = dynamic_cast<const sized_object*>(reference)) {
+        size.x = sized->get_width();
+    }
+    return true;
+}
+
 void dalent_std_top_profile::on_set_color(const refcount_ptr<object_color>&,
                                           const refcount_ptr<object_color>& new_color)
 {
-    if (new_color) {
-        m_box.set_brush(graphics::brush(new_color->get_draw_color()));
-        m_box.set_pen(get_normal_pen(m_box.get_brush()));
-        set_need_prim_update();
-    }
+    apply_color_to_primitive(&m_box, new_color, false);
+    set_need_prim_update();
 }
 
 void dalent_std_top_profile::recalc_primitives()
@@ -61,7 +105,8 @@ void dalent_std_top_profile::recalc_primitives()
 
 void dalent_std_top_profile::do_publish(unsigned flags)
 {
-    add_primitive(&m_box, 2, flags);
+    add_primitive(&m_box, 34, flags);
+    add_primitive(&m_box, 10, flags);
 }
 
 int dalent_std_top_profile::get_material_allowance(const refcount_ptr<object_color>& color) const

@@ -113,6 +113,13 @@ template <class T> struct binds_div_profile : base_visitor<T>, virtual bound_doo
     void visit(T& divider) override { target->add_div_profile(&divider); }
 };
 
+// An offered mid filling becomes a plain child of the door (never routed
+// through the door's own adding again).
+template <class T> struct binds_mid_filling : base_visitor<T>, virtual bound_door
+{
+    void visit(T& f) override { target->add_child_object(&f); }
+};
+
 } // namespace style_visitors
 
 // The door of a style whose parts are its visitors' classes, on the line's

@@ -7,10 +7,13 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/base_grip.h"
@@ -20,6 +23,8 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
@@ -28,7 +33,9 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "modelbase/objects/object.h"
@@ -120,6 +127,8 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::tarvel::mid_segment>(zel::qrv_tarvel_mid_segment)
         .add<zel::doors::tarvel_b::door>(zel::qrv_tarvel_b_door)
         .add<zel::doors::tarvel_b_frameless::door>(zel::qrv_tarvel_b_frameless_door)
+        .add<zel::doors::tarvel_h::door>(zel::qrv_tarvel_h_door)
+        .add<zel::doors::tarvel_h_frameless::door>(zel::qrv_tarvel_h_frameless_door)
         .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
         .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
         .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)
@@ -144,6 +153,11 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::div_profile_tarvel>(zel::qrv_div_profile_tarvel)
         .add<zel::doors::mid_div_profile_tarvel>(zel::qrv_mid_div_profile_tarvel)
         .add<zel::doors::arlen::mid_segment>(zel::qrv_arlen_mid_segment)
+        .add<zel::doors::arlen::mid_filling>(zel::qrv_arlen_mid_filling)
+        .add<zel::doors::arlen::arlen_segment>(zel::qrv_arlen_segment)
+        .add<zel::doors::arlen::arlen_profile>(zel::qrv_arlen_profile)
+        .add<zel::doors::arlen::arlen_bottom_profile>(zel::qrv_arlen_bottom_profile)
+        .add<zel::doors::arlen_b::door>(zel::qrv_arlen_b_door)
         .add<zel::doors::caravo::caravo_segment>(zel::qrv_caravo_segment)
         .add<zel::doors::caravo::caravo_straight_h_div_profile_main>(zel::qrv_caravo_straight_h_div_profile_main)
         .add<zel::doors::caravo::caravo_straight_h_div_profile_secondary>(
@@ -153,5 +167,21 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
             zel::qrv_caravo_straight_v_div_profile_grip_main)
         .add<zel::doors::caravo::caravo_angled_grip>(zel::qrv_caravo_angled_grip)
         .add<zel::doors::selvi_grip_round>(zel::qrv_selvi_grip_round)
-        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile);
+        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile)
+        .add<zel::doors::dalent_std::dalent_std_profile>(zel::qrv_dalent_std_profile)
+        .add<zel::doors::dalent_std::dalent_std_bottom_profile>(zel::qrv_dalent_std_bottom_profile)
+        .add<zel::doors::dalent_std::dalent_std_bumper>(zel::qrv_dalent_std_bumper)
+        .add<zel::doors::dalent_std_b::door>(zel::qrv_dalent_std_b_door)
+        .add<zel::doors::dalent_std_cover_closed>(zel::qrv_dalent_std_cover_closed)
+        .add<zel::doors::dalent_std_cover_dust_brush>(zel::qrv_dalent_std_cover_dust_brush)
+        .add<zel::doors::lumo::lumo_profile>(zel::qrv_lumo_profile)
+        .add<zel::doors::lumo::lumo_bottom_profile>(zel::qrv_lumo_bottom_profile)
+        .add<zel::doors::lumo_b::door>(zel::qrv_lumo_b_door)
+        .add<zel::doors::lumoplus::lumoplus_profile>(zel::qrv_lumoplus_profile)
+        .add<zel::doors::lumoplus::lumoplus_bottom_profile>(zel::qrv_lumoplus_bottom_profile)
+        .add<zel::doors::lumoplus_b::door>(zel::qrv_lumoplus_b_door)
+        .add<zel::doors::lumoplus_h::door>(zel::qrv_lumoplus_h_door)
+        .add<zel::doors::teskel::teskel_profile>(zel::qrv_teskel_profile)
+        .add<zel::doors::teskel::teskel_bottom_profile>(zel::qrv_teskel_bottom_profile)
+        .add<zel::doors::teskel_b::door>(zel::qrv_teskel_b_door);
 }

@@ -1,7 +1,6 @@
 // The copies, type identifiers and saved data of the line-specific segments
-// and dividers of the Caravo and Arlen doors.
+// and dividers of the Caravo doors.
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/door_lookups.h"
 #include "modelbase/objects/xml_values.h"
@@ -81,34 +80,5 @@ std::string caravo_straight_v_div_profile_grip_main::class_id() const
 
 
 } // namespace caravo
-
-namespace arlen {
-
-object* mid_segment::do_clone() const
-{
-    return new mid_segment(*this);
-}
-
-std::string mid_segment::class_id() const
-{
-    return qrv_arlen_mid_segment;
-}
-
-} // namespace arlen
-
-arlen::door* find_parent_arlen_door(const object* o)
-{
-    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* d = dynamic_cast<arlen::door*>(p)) {
-            return d;
-        }
-    }
-    return nullptr;
-}
-
-segmented_filling* find_arlen_mid_filling(const object* door)
-{
-    return find_filling_of_class(door, qrv_arlen_mid_filling);
-}
 
 } // namespace zel::doors

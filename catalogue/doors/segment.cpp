@@ -529,6 +529,15 @@ void segment::on_set_size(const vector3<int>& old_size, const vector3<int>& new_
     if (!info || (old_size.x == new_size.x && old_size.y == new_size.y)) {
         return;
     }
+    apply_default_color();
+}
+
+void segment::apply_default_color()
+{
+    const doors_info* info = get_doors_info(this);
+    if (!info) {
+        return;
+    }
     const refcount_ptr<object_color> allowed = info->get_default_segment_color(this);
     const refcount_ptr<object_color> own = get_color();
     if (allowed && (!own || own->get_id() != allowed->get_id())) {

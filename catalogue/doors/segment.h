@@ -175,6 +175,10 @@ public:
     // plate wider or taller than the line's segment limit (the colour
     // change's own step).
     void update_size_rules();
+    // The line's default colour for the segment, when the segment has no
+    // colour or another one, painted through the door colour visitor;
+    // nothing outside a door system.
+    void apply_default_color();
 
     // The geometry, for the drawings and the tests.
     const primitives::extruded_polygon& get_front_glass() const { return m_front_glass; }

@@ -410,7 +410,12 @@ void segmented_filling::apply_segment_sizes(const std::vector<util::bounded_size
         return;
     }
     segmented_filling* other = nullptr;
-    int a = 0;
+    // The first segment starts where the layout starts it, above the bottom
+    // profile's segment offset: sizes read from the layout come back to the
+    // same dividers (D-1903).
+    const door* d = find_parent_door(this);
+    const base_bottom_profile* bottom = d ? d->get_bottom_profile() : nullptr;
+    int a = bottom && get_segment_count() > 0 ? bottom->get_first_segment_offset(get_segment(0)->get_color()) : 0;
     for (unsigned k = 0; k < dividers; ++k) {
         div_profile* p = get_div_profile(k);
         const int below = p->get_segment_edge_offset(get_segment(k)->get_color());

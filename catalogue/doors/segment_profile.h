@@ -260,6 +260,8 @@ class div_profile_lumo_vertical : public div_profile
 public:
     explicit div_profile_lumo_vertical(translation_repository* repository);
     object* do_clone() const override { return new div_profile_lumo_vertical(*this); }
+    // Visits as its own class (the Lumoplus doors take it by class), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::string get_display_name() const override;
     int get_kind_value() const override { return 15; }
@@ -273,6 +275,8 @@ class div_profile_dalent : public div_profile
 public:
     explicit div_profile_dalent(translation_repository* repository);
     object* do_clone() const override { return new div_profile_dalent(*this); }
+    // Visits as its own class (the Dalent door's visitors take it so), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     int get_kind_value() const override { return 15; }
     // Height / 2 less the allowance less 50.

@@ -847,6 +847,11 @@ div_profile_lumo_vertical::div_profile_lumo_vertical(translation_repository* rep
     set_vertical(true);
 }
 
+bool div_profile_lumo_vertical::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_lumo_vertical>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
 std::string div_profile_lumo_vertical::class_id() const
 {
     return qrv_div_profile_lumo_vertical;
@@ -881,6 +886,11 @@ div_profile_dalent::div_profile_dalent(translation_repository* repository) : div
     set_size(vector3<int>(1000, 300, 140));
     doors_segment_profiles::take_default_color(*this, qrv_div_profile_30mm);
     set_layer_index(get_layer(layer_fronts));
+}
+
+bool div_profile_dalent::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_dalent>(*this, v) || (go_up && div_profile::accept(v, go_up));
 }
 
 std::string div_profile_dalent::class_id() const

@@ -130,6 +130,8 @@ primitives::path_extrusion tarvel::rim_section()
                                                                                {0, 57}}) {
         rim.add_polygon_vertex(vector3<double>(x, 0.0, z));
     }
+    // Turned as every other section, so that the swept faces point outwards.
+    rim.reverse_polygon_vertices();
     return rim;
 }
 

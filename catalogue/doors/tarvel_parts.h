@@ -11,7 +11,8 @@
 // the lookups that reach a Tarvel door and its parts. The Tarvel door styles
 // own these classes and their operation names (docs/NAMES.md lists the names
 // the top-hung styles and the other subsystems use). The bottom-rolling
-// styles are in tarvel_styles.h; the closing post is in closing_post.h.
+// styles are in tarvel_styles.h, the top-hung ones in
+// tarvel_hanging_styles.h; the closing post is in closing_post.h.
 //
 // Lengths are tenths of a millimetre. Outlines lie in a part's x-z plane,
 // given for a left profile: x from the door edge into the door, z through
@@ -44,8 +45,9 @@ namespace tarvel {
 class mid_filling;
 class mid_segment;
 
-// The rim's cross-section: 12 points (x, 0, z) in the order given, not
-// reversed, on an empty path.
+// The rim's cross-section: 12 points (x, 0, z) in the order given, then
+// reversed as every other section (so that its faces point outwards), on an
+// empty path.
 primitives::path_extrusion rim_section();
 // The cross-section of the framed doors' frame rings: a 55 x 15 bar with
 // chamfered corners, 8 points in the order given and then reversed, on an
@@ -429,11 +431,7 @@ class door;
 } // namespace tarvel_b
 
 namespace tarvel_h {
-class door : public tarvel::door
-{
-public:
-    explicit door(translation_repository* repository) : tarvel::door(repository) {}
-};
+class door;
 } // namespace tarvel_h
 
 namespace tarvel_b_frameless {
@@ -441,11 +439,7 @@ class door;
 } // namespace tarvel_b_frameless
 
 namespace tarvel_h_frameless {
-class door : public tarvel::door
-{
-public:
-    explicit door(translation_repository* repository) : tarvel::door(repository) {}
-};
+class door;
 } // namespace tarvel_h_frameless
 
 // 1 when the door's first (left) side profile is framed single-sided, 2

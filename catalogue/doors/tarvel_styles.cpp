@@ -10,13 +10,13 @@
 
 namespace doors_tarvel_styles {
 
-// A one-segment filling whose filling and segment are 80 deep.
-zel::doors::segmented_filling* face_filling()
+// A one-segment filling whose filling and segment are of the depth.
+zel::doors::segmented_filling* face_filling(int depth)
 {
     zel::doors::segmented_filling* f = zel::doors::one_segment_filling();
-    f->set_depth(80);
+    f->set_depth(depth);
     if (f->get_segment_count() > 0) {
-        f->get_segment(0)->set_depth(80);
+        f->get_segment(0)->set_depth(depth);
     }
     return f;
 }
@@ -42,18 +42,23 @@ rolling_factory::rolling_factory()
     set_default_backside_colors("");
 }
 
-filling* rolling_factory::create_filling()
+filling* make_tarvel_filling(int profile_kind, int pair_depth, int face_depth)
 {
-    const int kind = get_profile_kind();
-    if (kind != 2 && kind != 4) {
+    if (profile_kind != 2 && profile_kind != 4) {
         return one_segment_filling();
     }
     auto* pair = new double_filling(&catalogue_translations);
     for (bool back : {false, true}) {
-        pair->set_filling(back, doors_tarvel_styles::face_filling());
+        pair->set_filling(back, doors_tarvel_styles::face_filling(face_depth));
     }
-    pair->set_depth(double_filling_depth(kind));
+    pair->set_depth(pair_depth);
     return pair;
+}
+
+filling* rolling_factory::create_filling()
+{
+    const int kind = get_profile_kind();
+    return make_tarvel_filling(kind, double_filling_depth(kind), 80);
 }
 
 base_bottom_profile* rolling_factory::create_bottom_profile()
@@ -69,57 +74,23 @@ refcount_ptr<color_group> part_color_group(const tarvel::door& d, const object* 
     return find_color_group(key);
 }
 
-} // namespace zel::doors::tarvel
-
-namespace zel::doors::tarvel_b {
-
-base_profile* style::new_side_profile(const zel::doors::door&)
+void rebuild_frame_rings(const tarvel::door& d, primitives::path_extrusion& front, primitives::path_extrusion& back)
 {
-    return new tarvel::tarvel_std_s_profile(&catalogue_translations);
-}
-
-door::door(translation_repository* repository) : style_door<style, tarvel::door>(repository)
-{
-    m_rim = tarvel::rim_section();
-    m_front_frame = tarvel::frame_ring_section();
-    m_back_frame = tarvel::frame_ring_section();
-}
-
-void door::do_publish(unsigned flags)
-{
-    tarvel::door::do_publish(flags);
-    if (m_front_frame.path_size() > 1) {
-        add_primitive(&m_front_frame, 2, flags);
-    }
-    if (m_back_frame.path_size() > 1 && get_tarvel_profile_kind(this) == 2) {
-        add_primitive(&m_back_frame, 2, flags);
+    const double w = d.get_width();
+    const double h = d.get_height();
+    doors_tarvel_styles::ring_path(front, w, h);
+    front.set_position(vector3<double>(25, 8, d.get_depth() - 15));
+    doors_tarvel_styles::ring_path(back, w, h);
+    back.set_position(vector3<double>(25, 8, 0));
+    if (const base_profile* left = d.get_side_profile(false)) {
+        apply_color_to_primitive(&front, left->get_color(), false);
+        apply_color_to_primitive(&back, left->get_color(), false);
     }
 }
 
-void door::recalc_primitives()
+int framed_filling_top_offset(const tarvel::door& d)
 {
-    tarvel::door::recalc_primitives();
-    const double w = get_width();
-    const double h = get_height();
-    doors_tarvel_styles::ring_path(m_front_frame, w, h);
-    m_front_frame.set_position(vector3<double>(25, 8, get_depth() - 15));
-    doors_tarvel_styles::ring_path(m_back_frame, w, h);
-    m_back_frame.set_position(vector3<double>(25, 8, 0));
-    if (const base_profile* left = get_side_profile(false)) {
-        apply_color_to_primitive(&m_front_frame, left->get_color(), false);
-        apply_color_to_primitive(&m_back_frame, left->get_color(), false);
-    }
-    rebuild_rim();
-}
-
-bool door::accept(visitor& v, bool go_up)
-{
-    return visit_as<door>(*this, v) || (go_up && tarvel::door::accept(v, go_up));
-}
-
-int door::get_filling_top_offset() const
-{
-    switch (get_tarvel_profile_kind(this)) {
+    switch (get_tarvel_profile_kind(&d)) {
     case 1:
     case 2:
         return 33;
@@ -131,13 +102,27 @@ int door::get_filling_top_offset() const
     }
 }
 
-refcount_ptr<color_group> door::get_allowed_color_group(const object* part) const
+refcount_ptr<color_group> framed_part_color_group(const tarvel::door& d, const object* part)
 {
     const auto* sized = dynamic_cast<const sized_object*>(part);
     if (sized && !dynamic_cast<const tarvel::mid_segment*>(part) && sized->get_height() > 27900) {
         return find_color_group("ALLOWED_COLORS_TARVEL_FRAMED_TALL");
     }
-    return tarvel::part_color_group(*this, part, style::allowed_colors);
+    return part_color_group(d, part, "ALLOWED_COLORS_TARVEL_FRAMED");
+}
+
+} // namespace zel::doors::tarvel
+
+namespace zel::doors::tarvel_b {
+
+base_profile* style::new_side_profile(const zel::doors::door&)
+{
+    return new tarvel::tarvel_std_s_profile(&catalogue_translations);
+}
+
+bool door::accept(visitor& v, bool go_up)
+{
+    return visit_as<door>(*this, v) || (go_up && tarvel::door::accept(v, go_up));
 }
 
 base_profile* d_factory::create_side_profile()
@@ -175,25 +160,9 @@ base_profile* style::new_side_profile(const zel::doors::door&)
     return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
 }
 
-door::door(translation_repository* repository) : style_door<style, tarvel::door>(repository)
-{
-    m_rim = tarvel::rim_section();
-}
-
-void door::recalc_primitives()
-{
-    tarvel::door::recalc_primitives();
-    rebuild_rim();
-}
-
 bool door::accept(visitor& v, bool go_up)
 {
     return visit_as<door>(*this, v) || (go_up && tarvel::door::accept(v, go_up));
-}
-
-refcount_ptr<color_group> door::get_allowed_color_group(const object* part) const
-{
-    return tarvel::part_color_group(*this, part, style::allowed_colors);
 }
 
 base_profile* d_factory::create_side_profile()

@@ -24,10 +24,7 @@ namespace zel::doors::tarvel {
 
 // An offered mid filling becomes a plain child of the door (never routed
 // through the door's own adding again).
-template <class T> struct binds_mid_filling : base_visitor<T>, virtual style_visitors::bound_door
-{
-    void visit(T& f) override { target->add_child_object(&f); }
-};
+template <class T> using binds_mid_filling = style_visitors::binds_mid_filling<T>;
 
 // An offered Tarvel divider is inserted into the door's filling (both faces
 // of a divided double filling alike), the mid filling follows, and the
@@ -68,6 +65,89 @@ protected:
 // The colour group of a part of a door: the mid panels' group for a mid
 // panel, else the style's group.
 refcount_ptr<color_group> part_color_group(const tarvel::door& d, const object* part, const char* key);
+
+// The two frame rings of a framed door W x H: closed paths 25 in from the
+// sides and 8 from the bottom and top, the front one 15 inside the front
+// face, the back one on the back face, coloured like the left profile.
+void rebuild_frame_rings(const tarvel::door& d, primitives::path_extrusion& front, primitives::path_extrusion& back);
+// 33 with framed, 10 with frameless left profiles, else 0.
+int framed_filling_top_offset(const tarvel::door& d);
+// A segment higher than 27900 takes "ALLOWED_COLORS_TARVEL_FRAMED_TALL"; a
+// mid panel the mid panels' group; any other part "ALLOWED_COLORS_TARVEL_FRAMED".
+refcount_ptr<color_group> framed_part_color_group(const tarvel::door& d, const object* part);
+
+// The framed door of a style (bottom-rolling or top-hung): the rim and a
+// frame ring round the front face, and round the back face with
+// double-sided profiles (the top-hung style's front and back strips).
+template <class Style> class framed_door : public style_door<Style, tarvel::door>
+{
+public:
+    explicit framed_door(translation_repository* repository) : style_door<Style, tarvel::door>(repository)
+    {
+        this->m_rim = rim_section();
+        m_front_frame = frame_ring_section();
+        m_back_frame = frame_ring_section();
+    }
+
+    // The Tarvel door's (door and rim), the front ring, the back ring for kind 2.
+    void do_publish(unsigned flags) override
+    {
+        tarvel::door::do_publish(flags);
+        if (m_front_frame.path_size() > 1) {
+            this->add_primitive(&m_front_frame, 2, flags);
+        }
+        if (m_back_frame.path_size() > 1 && get_tarvel_profile_kind(this) == 2) {
+            this->add_primitive(&m_back_frame, 2, flags);
+        }
+    }
+    // The rings' paths and positions, the rim; coloured like the left profile.
+    void recalc_primitives() override
+    {
+        tarvel::door::recalc_primitives();
+        rebuild_frame_rings(*this, m_front_frame, m_back_frame);
+        this->rebuild_rim();
+    }
+    int get_filling_top_offset() const override { return framed_filling_top_offset(*this); }
+    refcount_ptr<color_group> get_allowed_color_group(const object* part) const override
+    {
+        return framed_part_color_group(*this, part);
+    }
+
+    const primitives::path_extrusion& get_front_frame() const { return m_front_frame; }
+    const primitives::path_extrusion& get_back_frame() const { return m_back_frame; }
+
+private:
+    primitives::path_extrusion m_front_frame;
+    primitives::path_extrusion m_back_frame;
+};
+
+// The frameless door of a style: the rim only; the filling 10 below the top.
+template <class Style> class frameless_door : public style_door<Style, tarvel::door>
+{
+public:
+    explicit frameless_door(translation_repository* repository) : style_door<Style, tarvel::door>(repository)
+    {
+        this->m_rim = rim_section();
+    }
+
+    // The object's, then the rim.
+    void recalc_primitives() override
+    {
+        tarvel::door::recalc_primitives();
+        this->rebuild_rim();
+    }
+    int get_filling_top_offset() const override { return 10; }
+    // The style's group whatever the height; a mid panel the mid panels' group.
+    refcount_ptr<color_group> get_allowed_color_group(const object* part) const override
+    {
+        return part_color_group(*this, part, Style::allowed_colors);
+    }
+};
+
+// A Tarvel filling: for kinds 2 and 4 a double filling of the depth whose two
+// faces are one-segment fillings (filling and segment face_depth deep); any
+// other kind a one-segment filling.
+filling* make_tarvel_filling(int profile_kind, int pair_depth, int face_depth);
 
 } // namespace zel::doors::tarvel
 
@@ -120,29 +200,13 @@ struct style
 
 // The framed door: the rim and a frame ring round the front face, and round
 // the back face with double-sided profiles.
-class door : public style_door<style, tarvel::door>
+class door : public tarvel::framed_door<style>
 {
 public:
-    explicit door(translation_repository* repository);
+    explicit door(translation_repository* repository) : tarvel::framed_door<style>(repository) {}
 
     object* do_clone() const override { return new door(*this); }
-    // The Tarvel door's (door and rim), the front ring, the back ring for kind 2.
-    void do_publish(unsigned flags) override;
-    // The rings' paths and positions, the rim; coloured like the left profile.
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
-    // 33 with framed, 10 with frameless left profiles, else 0.
-    int get_filling_top_offset() const override;
-    // A segment higher than 27900 takes "ALLOWED_COLORS_TARVEL_FRAMED_TALL";
-    // a mid panel the mid panels' group.
-    refcount_ptr<color_group> get_allowed_color_group(const object* part) const override;
-
-    const primitives::path_extrusion& get_front_frame() const { return m_front_frame; }
-    const primitives::path_extrusion& get_back_frame() const { return m_back_frame; }
-
-private:
-    primitives::path_extrusion m_front_frame;
-    primitives::path_extrusion m_back_frame;
 };
 
 class d_factory : public style_factory_of<style, door, tarvel::rolling_factory>
@@ -205,19 +269,13 @@ struct style
 };
 
 // The frameless door: the rim only.
-class door : public style_door<style, tarvel::door>
+class door : public tarvel::frameless_door<style>
 {
 public:
-    explicit door(translation_repository* repository);
+    explicit door(translation_repository* repository) : tarvel::frameless_door<style>(repository) {}
 
     object* do_clone() const override { return new door(*this); }
-    // The object's, then the rim.
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
-    // 10.
-    int get_filling_top_offset() const override { return 10; }
-    // The style's group whatever the height; a mid panel the mid panels' group.
-    refcount_ptr<color_group> get_allowed_color_group(const object* part) const override;
 };
 
 class d_factory : public style_factory_of<style, door, tarvel::rolling_factory>

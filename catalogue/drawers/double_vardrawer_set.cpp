@@ -10,6 +10,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/shapes/notched_front.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/messages.h"
@@ -132,18 +133,7 @@ void double_vardrawer_set::recalc_primitives()
 
     // A front from `bottom` to h, notched for a recessed grip.
     const auto outline = [&](primitives::extruded_polygon& front, int bottom) {
-        front.clear();
-        front.add_point(vector3<double>(-l, bottom, 0));
-        front.add_point(vector3<double>(w + r, bottom, 0));
-        front.add_point(vector3<double>(w + r, h, 0));
-        if (notched) {
-            front.add_point(vector3<double>((w + gw) / 2, h, 0));
-            front.add_point(vector3<double>((w + gw) / 2, h - gh, 0));
-            front.add_point(vector3<double>((w - gw) / 2, h - gh, 0));
-            front.add_point(vector3<double>((w - gw) / 2, h, 0));
-        }
-        front.add_point(vector3<double>(-l, h, 0));
-        front.reverse_points();
+        primitives::set_notched_front(front, -l, w + r, bottom, h, 0, w, gw, gh, notched);
         front.set_extrusion(vector3<double>(0, 0, f - 20));
         front.set_backface_culling(false);
     };

@@ -12,6 +12,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/shapes/notched_front.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -345,18 +346,8 @@ void variable_size_drawer::recalc_primitives()
     const int gh = sized ? static_cast<int>(box.get_height()) : 0;
     const int gd = sized ? static_cast<int>(box.get_depth()) : 0;
 
-    m_front.clear();
-    m_front.add_point(vector3<double>(-l, -b, 0));
-    m_front.add_point(vector3<double>(wb + r, -b, 0));
-    m_front.add_point(vector3<double>(wb + r, fh + t, 0));
-    if (dynamic_cast<grip_internal*>(get_grip())) {
-        m_front.add_point(vector3<double>((wb + gw) / 2, fh + t, 0));
-        m_front.add_point(vector3<double>((wb + gw) / 2, fh + t - gh, 0));
-        m_front.add_point(vector3<double>((wb - gw) / 2, fh + t - gh, 0));
-        m_front.add_point(vector3<double>((wb - gw) / 2, fh + t, 0));
-    }
-    m_front.add_point(vector3<double>(-l, fh + t, 0));
-    m_front.reverse_points();
+    primitives::set_notched_front(m_front, -l, wb + r, -b, fh + t, 0, wb, gw, gh,
+                                  dynamic_cast<grip_internal*>(get_grip()) != nullptr);
     m_front.set_extrusion(vector3<double>(0, 0, ft - 20));
     m_front.set_backface_culling(false);
     m_front.set_position(vector3<int>(0, m_bottom_offset, db - fi + 20));

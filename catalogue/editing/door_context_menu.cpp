@@ -15,6 +15,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
@@ -299,6 +300,7 @@ private:
         add_checked(across, horizontal, !info || s.get_size().y <= limit);
         add_backside_colors(sub, s);
         add_tarvel_mid_panel(sub, s);
+        add_arlen_mid_panel(sub, s);
         add_finishes(sub, s, 0, "UIGEN_FRONTSIDE", s.get_color());
         if (s.has_back_color()) {
             add_finishes(sub, s, 1, "UIGEN_BACKSIDE", s.get_back_color());
@@ -318,6 +320,19 @@ private:
         }
         const tarvel::mid_segment* panel = find_tarvel_mid_segment_at(d, &s);
         auto* item = add_entry(sub, s, "UICM_MID_PANEL", &system_cm_dispatcher::toggle_tarvel_mid_panel);
+        add_checked(item, panel && panel->is_listed(), allows_mid_panel(d));
+    }
+
+    // The mid panel behind a segment of an Arlen door: checked while it is
+    // listed (asking makes no mid filling).
+    void add_arlen_mid_panel(QMenu* sub, segment& s)
+    {
+        arlen::door* d = find_parent_arlen_door(&s);
+        if (!d || dynamic_cast<arlen::mid_segment*>(&s)) {
+            return;
+        }
+        const arlen::mid_segment* panel = find_arlen_mid_segment_at(d, &s);
+        auto* item = add_entry(sub, s, "UICM_MID_PANEL", &system_cm_dispatcher::toggle_arlen_mid_panel);
         add_checked(item, panel && panel->is_listed(), allows_mid_panel(d));
     }
 

@@ -3,18 +3,19 @@
 #include "catalogue/editing/door_part_tools.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/model/find_descendants.h"
@@ -324,6 +325,7 @@ void mouse_toggle_damper::hover(int, int, vector3<int> point, std::vector<sized_
     const bool carries_one = d->has_damper(false) || d->has_damper(true) || d->has_middle_damper();
     if (!info || !(wide_enough || carries_one)) {
         box->set_error_state(1);
+        refusal = catalogue_text_with("ERR_DOOR_NO_DAMPERS", {d->get_display_name()});
     }
 }
 

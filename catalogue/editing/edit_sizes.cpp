@@ -74,6 +74,24 @@ bool edit_sizes::redistribute()
     return true;
 }
 
+std::pair<double, double> edit_sizes::get_entry_range(unsigned index) const
+{
+    const util::bounded_size& own = m_data.at(index);
+    double lowest_rest = 0;
+    double highest_rest = 0;
+    for (unsigned i = 0; i < m_data.size(); ++i) {
+        if (i == index) {
+            continue;
+        }
+        const util::bounded_size& e = m_data[i];
+        lowest_rest += e.fixed ? e.value : e.min;
+        highest_rest += e.fixed ? e.value : e.max;
+    }
+    const double low = std::max(own.min, m_total - highest_rest);
+    const double high = std::min(own.max, m_total - lowest_rest);
+    return {low, std::max(low, high)};
+}
+
 bool edit_sizes::set_entry_size(unsigned index, int size)
 {
     util::bounded_size& entry = get_entry(index);

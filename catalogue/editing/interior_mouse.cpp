@@ -3,6 +3,7 @@
 #include "catalogue/editing/interior_mouse.h"
 
 #include "catalogue/base/placing_rotation.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/feedback.h"
@@ -23,6 +24,7 @@
 #include "util/zel_exception.h"
 
 #include <cmath>
+#include <utility>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -71,6 +73,28 @@ bool over_second_leg(const zel::corner_module& corner, const ray& r)
         }
     }
     return false;
+}
+
+// Where the products that need a particular carrier go, for a refusal with
+// nothing under the mouse that takes them.
+std::string carrier_hint(const std::string& class_id)
+{
+    static const std::pair<const char*, const char*> hints[] = {
+        {zel::qrv_quarter_rounded_shelf, "HINT_PLACE_IN_ROUNDED_ELEMENT"},
+        {zel::qrv_clothes_hanger, "HINT_PLACE_ON_ROD"},
+        {zel::qrv_glass_shelf_top, "HINT_PLACE_ON_SHELF"},
+        {zel::qrv_vardrawer_inlay, "HINT_PLACE_IN_DRAWER"},
+        {zel::qrv_drawer_fixed_section_divider, "HINT_PLACE_IN_DRAWER"},
+        {zel::qrv_drawer_variable_section_divider, "HINT_PLACE_IN_DRAWER"},
+        {zel::qrv_shelf_light, "HINT_PLACE_SHELF_LIGHT"},
+        {zel::qrv_shelf_led_strip, "HINT_PLACE_SHELF_LED_STRIP"},
+    };
+    for (const auto& [id, key] : hints) {
+        if (class_id == id) {
+            return catalogue_translations.get_string(key);
+        }
+    }
+    return {};
 }
 
 vector3<int> floor_vector(const vector3<double>& v)
@@ -318,10 +342,14 @@ zel::object* mouse_std_add::find_reference(int x, int y)
     std::string trace;
     zel::object* found = nullptr;
     std::size_t found_at = 0;
+    m_under_mouse.clear();
     for (std::size_t i = 0; i < candidates.size() && !found; ++i) {
         zel::sized_object* c = candidates[i];
         if (dynamic_cast<zel::placebox*>(c)) {
             continue;
+        }
+        if (m_under_mouse.empty()) {
+            m_under_mouse = c->get_display_name();
         }
         trace = c->get_id();
         zel::object* o = c;
@@ -352,6 +380,8 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
     if (m_state != 2 && m_place_box && view_camera && view_projector) {
         m_place_box->reset_error_state();
         feedback.set_message(0, std::string(), std::string());
+        m_blocked = false;
+        m_blocker.clear();
         vector3<int> p = cursor_point_at_depth(m_place_box->local_to_world(vector3<double>()), x, y, *view_camera,
                                                *view_projector);
         const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
@@ -411,10 +441,65 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
         }
         if (m_state == 0 || m_state == 1) {
             check_conflicts();
+            // A refused box says why before the click.
+            note_refusal(update_refusal());
         }
     }
     h->refresh();
     feedback.show();
+}
+
+const std::string& mouse_std_add::update_refusal(bool test_conflicts)
+{
+    m_refusal.clear();
+    if (!m_place_box || !m_ghost || m_place_box->get_error_state() == 0) {
+        return m_refusal;
+    }
+    const std::string product = m_ghost->get_display_name();
+    const std::string id = m_place_box->get_error_msg_id();
+    if (feedback.get_kind() == 2 && !feedback.get_text().empty()) {
+        m_refusal = feedback.get_text();
+    } else if (!id.empty()) {
+        m_refusal = catalogue_translations.get_string(id);
+    } else if (test_conflicts ? box_blocked() : m_blocked) {
+        m_refusal = catalogue_text_with("ERR_PLACE_BLOCKED", {product, m_blocker});
+    } else if (!m_place_box->get_reference()) {
+        if (m_ghost->is_toplevel_objecttype()) {
+            // Outside the room only when the box leaves it; else the product's rules refuse the place.
+            const bool outside = m_object_space && !m_object_space->contains_object(*m_place_box, false);
+            m_refusal = outside ? catalogue_translations.get_string("ERR_NOT_IN_ROOM")
+                                : catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product});
+        } else if (m_under_mouse.empty()) {
+            m_refusal = catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {product});
+        } else if (const std::string hint = carrier_hint(m_ghost->class_id()); !hint.empty()) {
+            m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {product, m_under_mouse, hint});
+        } else {
+            m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER", {product, m_under_mouse});
+        }
+    } else {
+        m_refusal =
+            catalogue_text_with("ERR_PLACE_REFUSED", {product, m_place_box->get_reference()->get_display_name()});
+    }
+    return m_refusal;
+}
+
+void mouse_std_add::tell_refusal()
+{
+    zel::p_interface* h = host();
+    if (!h || m_refusal.empty()) {
+        return;
+    }
+    h->set_status_text(0, m_refusal);
+    m_refusal_told = true;
+}
+
+void mouse_std_add::forget_refusal()
+{
+    zel::p_interface* h = host();
+    if (h && m_refusal_told) {
+        h->set_status_text(0, std::string());
+    }
+    m_refusal_told = false;
 }
 
 void mouse_std_add::check_conflicts()
@@ -434,7 +519,9 @@ bool mouse_std_add::box_blocked()
     zel::conflict_visitor v;
     v.set_placed_object(m_ghost);
     v.set_placing_box(m_place_box);
-    return zel::run_conflict_loop(v, found);
+    m_blocked = zel::run_conflict_loop(v, found);
+    m_blocker = m_blocked && v.get_blocker() ? v.get_blocker()->get_display_name() : std::string();
+    return m_blocked;
 }
 
 void mouse_std_add::resolve_conflicts(zel::sized_object* placed)
@@ -551,18 +638,31 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
         return;
     }
     follow_design();
+    const bool refused = m_place_box->get_error_state() != 0;
+    if (refused) {
+        // The refusal of the box as it stands at the click.
+        update_refusal();
+    }
     if (m_state == 0) {
         if (!m_one_click) {
             set_state(1);
-        } else if (m_place_box->get_error_state() == 0) {
+        } else if (!refused) {
+            forget_refusal();
             add_object();
             if (m_repeat) {
                 renew_ghost();
             } else {
                 h->neutral_mode();
             }
+        } else {
+            tell_refusal();
         }
     } else if (m_state == 1) {
+        if (refused) {
+            tell_refusal();
+        } else {
+            forget_refusal();
+        }
         add_object();
         if (m_repeat && m_object_to_add) {
             renew_ghost();

@@ -78,6 +78,13 @@ public:
     // reference-search trace goes to status panel 1.
     zel::object* find_reference(int x, int y);
 
+    // Why the place box is refused, translated, as the status line tells it
+    // at a refused click (the feedback panel shows it from the move on): the
+    // product's own reason, the box's message, nothing under the mouse that
+    // takes the product, the object in the way, or the product's placing
+    // rules at this place; empty while the box is not refused.
+    const std::string& get_refusal() const { return m_refusal; }
+
 protected:
     zel::p_interface* host() const;
     // A new place box for the ghost at the first wall of the room, in the
@@ -87,8 +94,17 @@ protected:
     // deleted when it asks so, or lets the parts it meets make room.
     void settle(zel::sized_object* added, double rotation, const vector3<int>& position, const vector3<int>& size);
     void check_conflicts();
-    // Whether the box at its measures meets what the ghost may not meet.
+    // Whether the box at its measures meets what the ghost may not meet
+    // (the first such object's name is kept for the refusal).
     bool box_blocked();
+    // The refusal of the box as it stands now (see get_refusal), kept; the
+    // conflict test is run again when asked (after a dialog moved the box),
+    // else the last one's answer counts.
+    const std::string& update_refusal(bool test_conflicts = false);
+    // Puts the refusal on the status line (a refused click).
+    void tell_refusal();
+    // A refusal told before goes from the status line (an accepted click).
+    void forget_refusal();
     void resolve_conflicts(zel::sized_object* placed);
     void renew_ghost();
     // Takes the design the host shows now when it is another one.
@@ -110,6 +126,15 @@ protected:
     zel::sized_object* m_ghost = nullptr;
 
 private:
+    // What the last reference search found under the mouse (its name) and
+    // what the last conflict test found in the way.
+    std::string m_under_mouse;
+    bool m_blocked = false;
+    std::string m_blocker;
+    std::string m_refusal;
+    // The status line shows the refusal this tool told.
+    bool m_refusal_told = false;
+
     void delete_place_box();
     // Deletes the place box, the ghost and the prototype; forgets the reference.
     void drop_objects();

@@ -153,10 +153,9 @@ bool mouse_add_interior::box_accepted()
     if (!m_place_box || m_place_box->get_error_state() == 0) {
         return true;
     }
-    if (zel::p_interface* h = host()) {
-        const std::string id = m_place_box->get_error_msg_id();
-        h->set_status_text(0, catalogue_translations.get_string(id.empty() ? "ERR_NOT_IN_ROOM" : id.c_str()));
-    }
+    // What refuses the box where the dialog put it.
+    update_refusal(true);
+    tell_refusal();
     // The click that called ends the tool.
     m_repeat = false;
     return false;
@@ -243,11 +242,7 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
 
 std::string mouse_add_precise_interior::refusal_text()
 {
-    const std::string id = m_place_box ? m_place_box->get_error_msg_id() : std::string();
-    if (!id.empty()) {
-        return catalogue_translations.get_string(id);
-    }
-    return catalogue_translations.get_string(box_blocked() ? "ERR_OBJECT_BLOCKED" : "ERR_NOT_IN_ROOM");
+    return update_refusal(true);
 }
 
 void mouse_add_precise_interior::add_object()

@@ -19,6 +19,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -543,6 +544,29 @@ void system_cm_dispatcher::toggle_tarvel_mid_panel(QObject*, object* o)
             m->get_segment(i)->set_listed(false);
         }
         if (tarvel::mid_segment* panel = find_tarvel_mid_segment_at(d, s)) {
+            panel->set_listed(true);
+            panel->set_need_prim_update();
+        }
+    }
+    record_undo(*s);
+}
+
+void system_cm_dispatcher::toggle_arlen_mid_panel(QObject*, object* o)
+{
+    auto* s = dynamic_cast<segment*>(o);
+    arlen::door* d = s ? find_parent_arlen_door(s) : nullptr;
+    if (!d || dynamic_cast<arlen::mid_segment*>(s)) {
+        return;
+    }
+    if (arlen::mid_segment* panel = find_arlen_mid_segment_at(d, s)) {
+        panel->set_listed(!panel->is_listed());
+        panel->set_need_prim_update();
+    } else if (!find_arlen_mid_filling(d)) {
+        arlen::mid_filling* m = create_arlen_mid_filling(d, true);
+        for (unsigned i = 0; m && i < m->get_segment_count(); ++i) {
+            m->get_segment(i)->set_listed(false);
+        }
+        if (arlen::mid_segment* panel = find_arlen_mid_segment_at(d, s)) {
             panel->set_listed(true);
             panel->set_need_prim_update();
         }

@@ -134,6 +134,8 @@ public:
     // hidden; a door without a mid filling gets one showing only that panel;
     // one undo step.
     void toggle_tarvel_mid_panel(QObject* sender, object* o);
+    // The same for the mid panel behind a segment of an Arlen door.
+    void toggle_arlen_mid_panel(QObject* sender, object* o);
     // The colour id in the item's text.
     void set_tube_block_color(QObject* sender, object* o);
     void delete_rail_attachment(QObject* sender, object* o);

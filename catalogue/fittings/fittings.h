@@ -1029,6 +1029,8 @@ public:
     virtual object* find_part_below(object* module, const vector3<int>& position, int kind) const;
 
 private:
+    // A corner module and a module without back panel take no inset (the refusal says which).
+    bool inset_module_takes(const walled_module& m) const;
     primitives::box m_pane;
 };
 

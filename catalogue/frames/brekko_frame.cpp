@@ -82,12 +82,6 @@ const door_width_row door_widths[] = {
     {"miOtherTrurningDoors", nullptr, true, 0, 0},
 };
 
-// True while the object factory files the class.
-bool filed(const std::string& class_id)
-{
-    return zel::get_object_factory().count(class_id) != 0;
-}
-
 // A new object of a class filed by its line; throws without it.
 std::unique_ptr<zel::object> filed_object(const std::string& class_id)
 {
@@ -134,17 +128,16 @@ TfrCatBrekko::TfrCatBrekko(const char* name, QWidget* parent) : TfrCatRundvik(na
     }
 
     // The interior: the button opens the door widths; each item sets the
-    // record and the Halvo Deluxe flag, then places the interior.
-    const bool interior_filed = filed(zel::qrv_brekko_interior);
+    // record and the Halvo Deluxe flag, then places the interior. The line
+    // files the class when the plug-in starts, after the frame is built: the
+    // controls ask the factory each time the frame is put into its opening state.
     pmBrekkoVariants = add_menu("pmBrekkoVariants");
     miHalvoDeluxe = add_menu("miHalvoDeluxe", pmBrekkoVariants);
     miHalvoDeluxe->menuAction()->setObjectName("miHalvoDeluxe");
     pmBrekkoVariants->addMenu(miHalvoDeluxe);
     for (const door_width_row& item : door_widths) {
         add_product_item(item.halvo_deluxe ? miHalvoDeluxe : pmBrekkoVariants, item.item);
-        std::function<zel::object*()> make;
-        if (interior_filed) {
-            make = [this, item] {
+        const std::function<zel::object*()> make = [this, item] {
                 zel::module_info& record = this->record();
                 record.set_option_flag(item.option_flag);
                 if (item.width) {
@@ -163,8 +156,9 @@ TfrCatBrekko::TfrCatBrekko(const char* name, QWidget* parent) : TfrCatRundvik(na
                 interior->set_module_info(record);
                 return made.release();
             };
-        }
-        set_product({item.item, product_tool::precise, false, false, make, false, interior_measure_mode});
+        product_control row{item.item, product_tool::precise, false, false, make, false, interior_measure_mode};
+        row.filed_class = zel::qrv_brekko_interior;
+        set_product(row);
     }
     set_button_action(
         "sbInteriorBackwallPrecise",
@@ -173,16 +167,16 @@ TfrCatBrekko::TfrCatBrekko(const char* name, QWidget* parent) : TfrCatRundvik(na
             miHalvoDeluxe->menuAction()->setEnabled(!rbBrekkoSideNoPanel->isChecked());
             popup_at(pmBrekkoVariants, pressed);
         },
-        [interior_filed] { return interior_filed; });
+        [] { return class_filed(zel::qrv_brekko_interior); });
 
     // The line's own products.
     set_product({"sbGlassInset", product_tool::start, true, false,
                  [] { return static_cast<zel::object*>(new zel::glass_inset(&catalogue_translations)); }});
     add_product_button("sbLedStrip", 'L', "BLS");
-    set_product({"sbLedStrip", product_tool::start, false, true,
-                 filed(zel::qrv_brekko_blende_led_set)
-                     ? std::function<zel::object*()>([] { return filed_object(zel::qrv_brekko_blende_led_set).release(); })
-                     : nullptr});
+    product_control led_set{"sbLedStrip", product_tool::start, false, true,
+                            [] { return filed_object(zel::qrv_brekko_blende_led_set).release(); }};
+    led_set.filed_class = zel::qrv_brekko_blende_led_set;
+    set_product(led_set);
 
     // What this frame's form does not offer.
     leave_out({"sbInteriorPrecise", "sbCabSide", "sbCabBackWall", "sbPlinth", "sbTubeShelf", "sbExtendedRoof",
@@ -205,7 +199,23 @@ TfrCatBrekko::TfrCatBrekko(const char* name, QWidget* parent) : TfrCatRundvik(na
                              "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
         button(open)->setEnabled(true);
     }
+    place_side_radios();
+}
+
+void TfrCatBrekko::init_gui()
+{
+    TfrCatRundvik::init_gui();
+    place_side_radios();
+}
+
+void TfrCatBrekko::place_side_radios()
+{
     // Each radio under its button, the label under the buttons.
+    const std::pair<const char*, QRadioButton*> sides[] = {
+        {"sbBrekkoSideDoublePanel", rbBrekkoSideDoublePanel},
+        {"sbBrekkoSideSinglePanel", rbBrekkoSideSinglePanel},
+        {"sbBrekkoSideNoPanel", rbBrekkoSideNoPanel},
+    };
     for (const auto& [name, radio] : sides) {
         const QToolButton* b = button(name);
         radio->setGeometry(b->x() + 12, b->y() + 38, 20, 18);

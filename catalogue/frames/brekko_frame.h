@@ -10,7 +10,8 @@
 // interior has blendes at its ends), the three side-variant buttons choose the
 // end type, and the fronts are always onlaying where a product reads the
 // mounting. The Brekko classes are filed by the Brekko line; the frame names
-// them by class id, so their controls stay hidden while no class is filed,
+// them by class id, so their controls stay hidden while no class is filed
+// (asked each time the frame is put into its opening state),
 // and the interior's end type and size variant are set as a design stores
 // them ("end_type", "size_variant").
 #pragma once
@@ -26,6 +27,8 @@ public:
     ~TfrCatBrekko() override;
 
     void translate() override;
+    // The base's opening state, the side radios under their buttons again.
+    void init_gui() override;
 
     // The Halvo Deluxe door widths give size variant 1, other turning doors 0.
     int halvo_deluxe_flag() const;
@@ -39,4 +42,7 @@ public:
     QMenu* pmBrekkoVariants;
     // The Halvo Deluxe submenu of pmBrekkoVariants.
     QMenu* miHalvoDeluxe;
+
+private:
+    void place_side_radios();
 };

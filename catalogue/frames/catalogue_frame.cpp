@@ -8,6 +8,7 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/objects/object.h"
@@ -63,6 +64,11 @@ std::string color_group_signature(const zel::color_group& group)
 }
 
 } // namespace
+
+bool class_filed(const char* class_id)
+{
+    return !class_id || zel::get_object_factory().count(class_id) != 0;
+}
 
 QString catalogue_frame::key_text(const std::string& key)
 {
@@ -275,7 +281,7 @@ void catalogue_frame::popup_at(QMenu* menu, QToolButton* button)
 
 void catalogue_frame::place_product(const product_control& control, QObject* sender)
 {
-    if (!control.make) {
+    if (!control.make || !class_filed(control.filed_class)) {
         ZEL_THROW_MSG(std::string("the catalogue cannot place the product of ") + control.name + " yet");
     }
     if (control.tool == product_tool::start) {

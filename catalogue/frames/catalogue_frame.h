@@ -83,7 +83,15 @@ struct product_control
     int turn_mode = -1;
     // start: references on switched-off layers are found too when false.
     bool visible_layers_only = true;
+    // The class id of a product that its line files in the object factory:
+    // the control is offered only while the factory files it, asked each
+    // time the frame is put into its opening state (never when the frame is
+    // built, which may come before the plug-in files its classes).
+    const char* filed_class = nullptr;
 };
+
+// True while the object factory files the class (always without one).
+bool class_filed(const char* class_id);
 
 class catalogue_frame : public QFrame
 {

@@ -433,12 +433,13 @@ void TfrEditSizes::fixed_click(QObject* sender)
 
 void TfrEditSizes::tell_refused(int index, const QString& typed)
 {
-    const util::bounded_size& e = m_sizes->get_entry(static_cast<unsigned>(index));
+    // The range the entry can take beside the others, not its own limits alone.
+    const auto [low, high] = m_sizes->get_entry_range(static_cast<unsigned>(index));
     const std::string caption = window() ? window()->windowTitle().toStdString() : std::string();
     const QString field = m_rows[static_cast<std::size_t>(index)]->item_label()->text();
     util::tell_out_of_range(&catalogue_translations, caption, field.toStdString() + " (mm)", typed.toStdString(),
-                            mm_text(static_cast<int>(e.min)).toStdString(),
-                            mm_text(static_cast<int>(e.max)).toStdString());
+                            mm_text(static_cast<int>(low)).toStdString(),
+                            mm_text(static_cast<int>(high)).toStdString());
 }
 
 bool TfrEditSizes::commit_row(int index)

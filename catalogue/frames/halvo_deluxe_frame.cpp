@@ -155,19 +155,19 @@ TfrCatInteriorHalvoDeluxe::TfrCatInteriorHalvoDeluxe(const char* name, QWidget* 
     });
 
     // The single door, also found on a switched-off layer; its class is the
-    // turning-door line's, so the button stays hidden until the line files it.
+    // turning-door line's, so the button stays hidden until the line files it
+    // (asked each time the frame is put into its opening state).
     add_product_button("sbHalvoDeluxe", 'T', "HD");
-    product_control door{"sbHalvoDeluxe", product_tool::start, true, true, nullptr};
-    if (zel::get_object_factory().count(zel::qrv_turning_door_halvo_deluxe)) {
-        door.make = [] {
-            std::unique_ptr<zel::object> made(zel::create_object(zel::qrv_turning_door_halvo_deluxe));
-            if (!dynamic_cast<zel::turning_door*>(made.get())) {
-                ZEL_THROW_MSG(std::string("the class ") + zel::qrv_turning_door_halvo_deluxe + " is no turning door");
-            }
-            set_saved_keys(*made, {{"has_alu_frame", true}, {"door_variant", 2}});
-            return made.release();
-        };
-    }
+    product_control door{"sbHalvoDeluxe", product_tool::start, true, true, [] {
+                             std::unique_ptr<zel::object> made(zel::create_object(zel::qrv_turning_door_halvo_deluxe));
+                             if (!dynamic_cast<zel::turning_door*>(made.get())) {
+                                 ZEL_THROW_MSG(std::string("the class ") + zel::qrv_turning_door_halvo_deluxe +
+                                               " is no turning door");
+                             }
+                             set_saved_keys(*made, {{"has_alu_frame", true}, {"door_variant", 2}});
+                             return made.release();
+                         }};
+    door.filed_class = zel::qrv_turning_door_halvo_deluxe;
     door.visible_layers_only = false;
     set_product(door);
 

@@ -82,6 +82,7 @@ void mouse_add_entity::mouse_move(QObject*, shift_state, int x, int y)
     // Place boxes stand for objects being placed; they are never a target.
     std::erase_if(candidates, [](const zel::sized_object* o) { return dynamic_cast<const zel::placebox*>(o); });
     remove_hidden_objects(candidates, host->get_layers());
+    refusal.clear();
     hover(x, y, point, candidates);
     host->refresh();
 }
@@ -102,6 +103,8 @@ void mouse_add_entity::click(QObject*, mouse_button, shift_state, int, int)
 {
     if (m_place_box && m_place_box->get_error_state() == 0) {
         apply();
+    } else if (zel::p_interface* host = current_frame_collection().get_frame_host(); host && !refusal.empty()) {
+        host->set_status_text(0, refusal);
     }
 }
 

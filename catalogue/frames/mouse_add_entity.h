@@ -12,6 +12,7 @@
 #include "Common/interaction/mouse_handler.h"
 #include "graphics/vector3.h"
 
+#include <string>
 #include <vector>
 
 namespace zel {
@@ -50,6 +51,9 @@ protected:
     // True: the candidates are the objects whose bounding boxes lie under the
     // cursor. False (set by a subclass that needs it): the host's exact pick,
     // sized objects only.
+    // Why the place under the mouse is refused, set by hover; the status
+    // line tells it at a refused click. Emptied before every hover.
+    std::string refusal;
     bool pick_by_bounding_box = true;
 
 private:

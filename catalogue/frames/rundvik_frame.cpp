@@ -1194,7 +1194,7 @@ void TfrCatRundvik::show_offered_controls()
             if (m_left_out.count(name)) {
                 item->setVisible(false);
             } else if (const product_control* row = product(name)) {
-                item->setVisible(row->make != nullptr);
+                item->setVisible(row->make != nullptr && class_filed(row->filed_class));
             }
         }
     }
@@ -1212,7 +1212,8 @@ void TfrCatRundvik::show_offered_controls()
             offered = !action->second.offered || action->second.offered();
         } else if (const product_control* row = product(name)) {
             const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
-            offered = row->make && (!width_tool || current_frame_collection().get_interior_measure_width_tool());
+            offered = row->make && class_filed(row->filed_class) &&
+                      (!width_tool || current_frame_collection().get_interior_measure_width_tool());
         } else {
             offered = false;
         }
@@ -1358,6 +1359,8 @@ void TfrCatRundvik::sbProfileColorClick()
 
 void TfrCatRundvik::init_gui()
 {
+    // What the plug-in files is known now: the controls follow it.
+    show_offered_controls();
     release_all_speed_buttons(this);
     fill_widths();
     pcCabParts->setCurrentWidget(tsAccessories);

@@ -4,6 +4,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
@@ -147,11 +148,17 @@ bool glass_shelf::fit_to_module(sized_object* placed, vector3<int>& size, object
     int depth = static_cast<int>(front - std::max(back, static_cast<double>(at.z)));
     bool fits = true;
     if (depth < policy->get_min_shelf_depth()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_SHALLOW", {get_display_name(),
+                                                                   whole_mm_text(policy->get_min_shelf_depth()),
+                                                                   whole_mm_text(depth)}));
         depth = policy->get_min_shelf_depth();
         fits = false;
     }
     size.z = depth;
     if (size.x > policy->get_glass_shelf_max_width()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_WIDE", {get_display_name(),
+                                                                whole_mm_text(policy->get_glass_shelf_max_width()),
+                                                                whole_mm_text(size.x)}));
         size.x = policy->get_glass_shelf_max_width();
         fits = false;
     }
@@ -352,13 +359,29 @@ bool steel_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     const vector3<int> at = placed ? placed->get_position() : get_position();
     const auto [left, right] = m->get_internal_x_range(at);
     size.x = right - left;
-    if (size.x > policy->get_steel_shelf_max_width() || size.x < policy->get_steel_shelf_min_width()) {
+    if (size.x > policy->get_steel_shelf_max_width()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_WIDE", {get_display_name(),
+                                                                whole_mm_text(policy->get_steel_shelf_max_width()),
+                                                                whole_mm_text(size.x)}));
+        return false;
+    }
+    if (size.x < policy->get_steel_shelf_min_width()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_NARROW", {get_display_name(),
+                                                                  whole_mm_text(policy->get_steel_shelf_min_width()),
+                                                                  whole_mm_text(size.x)}));
         return false;
     }
     size.z = policy->get_steel_shelf_min_depth();
     const auto [front, back] = m->get_depth_under_slope(size.y + at.y);
     size.y = policy->get_steel_shelf_thickness();
-    return static_cast<int>(front - back) == policy->get_steel_shelf_depth();
+    const int depth = static_cast<int>(front - back);
+    if (depth != policy->get_steel_shelf_depth()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_DEPTH_NOT", {get_display_name(),
+                                                                 whole_mm_text(policy->get_steel_shelf_depth()),
+                                                                 whole_mm_text(depth)}));
+        return false;
+    }
+    return true;
 }
 
 std::string steel_shelf::get_qtx_group_code() const

@@ -2,6 +2,7 @@
 // drawers and shoe racks on a shelf of a walled module.
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/interiors/walled_module.h"
@@ -189,7 +190,13 @@ bool separation::adapt_placing_size(sized_object* placed, vector3<int>& size, ob
         return false;
     }
     size.y = above->get_position().y - (below->get_position().y + below->get_height());
-    return size.y == info->get_fitting_depth();
+    if (size.y != info->get_fitting_depth()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_HEIGHT_NOT", {get_display_name(),
+                                                                  whole_mm_text(info->get_fitting_depth()),
+                                                                  whole_mm_text(size.y)}));
+        return false;
+    }
+    return true;
 }
 
 bool separation::adapt_size(vector3<int>& size)

@@ -264,6 +264,7 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
         }
         const bool accepted = o->accept(v, true);
         if (testing && (!accepted || v.get_conflict())) {
+            v.set_blocker(o);
             return true;
         }
     }
@@ -512,6 +513,11 @@ template <class V, class T> bool conflict_visitor::judged_by_placed_class(T& tar
 
 void conflict_visitor::visit(shelf& v)
 {
+    // A side put into the run splits the module: both halves keep their
+    // shelves, laid out again with the modules (D-1900).
+    if (is<module_side>(m_placed)) {
+        return;
+    }
     if (m_placed) {
         judge(judged_by_placed_class<shelf_sp_conflict_visitor>(v));
     }
@@ -611,6 +617,11 @@ void conflict_visitor::visit(plinth& v)
         if (resolving()) {
             v.mark_for_delete(true);
         }
+        return;
+    }
+    if (is<module_side>(s)) {
+        // A side put into the run splits its module, whose plinths are laid
+        // out again with the two modules (D-1900).
         return;
     }
     conflict();

@@ -15,6 +15,7 @@
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/shapes/notched_front.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"
@@ -119,7 +120,9 @@ bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& posit
                     int min_range, bool variable)
 {
     vector3<int> pt = position;
-    if (dynamic_cast<placebox*>(placed)) {
+    // A point from the cursor lies in the middle of the box's height; a
+    // position typed in a measuring dialog is the box's own.
+    if (dynamic_cast<placebox*>(placed) && !box.get_flag("FLAG_MEASUREMENTS_NOT_FROM_CURSOR")) {
         pt.y -= box.get_height() / 2;
         if (!variable) {
             pt.x -= drawer_box_size.x / 2;
@@ -273,18 +276,7 @@ void set_sweep(primitives::path_extrusion& sweep, std::initializer_list<vector3<
 void set_wooden_front(primitives::extruded_polygon& front, double w, double hh, double gw, double gh, bool notch,
                       int thickness)
 {
-    front.clear();
-    front.add_point(vector3<double>(0, 0, 0));
-    front.add_point(vector3<double>(w, 0, 0));
-    front.add_point(vector3<double>(w, hh, 0));
-    if (notch) {
-        front.add_point(vector3<double>((w + gw) / 2, hh, 0));
-        front.add_point(vector3<double>((w + gw) / 2, hh - gh, 0));
-        front.add_point(vector3<double>((w - gw) / 2, hh - gh, 0));
-        front.add_point(vector3<double>((w - gw) / 2, hh, 0));
-    }
-    front.add_point(vector3<double>(0, hh, 0));
-    front.reverse_points();
+    primitives::set_notched_front(front, 0, w, 0, hh, 0, w, gw, gh, notch);
     front.set_extrusion(vector3<double>(0, 0, thickness));
     front.set_backface_culling(false);
 }

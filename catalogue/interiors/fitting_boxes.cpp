@@ -2,6 +2,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/shelf_lookups.h"
@@ -495,6 +496,19 @@ object* glass_inset::place(const vector3<int>& position, const vector3<int>& siz
     return placed;
 }
 
+bool glass_inset::inset_module_takes(const walled_module& m) const
+{
+    if (dynamic_cast<const corner_module*>(&m)) {
+        note_refusal(catalogue_text_with("ERR_PLACE_NOT_IN_CORNER", {get_display_name()}));
+        return false;
+    }
+    if (!m.has_back_panel()) {
+        note_refusal(catalogue_text_with("ERR_PLACE_NEEDS_BACKPANEL", {get_display_name()}));
+        return false;
+    }
+    return true;
+}
+
 bool glass_inset::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
     auto* m = dynamic_cast<walled_module*>(reference);
@@ -508,7 +522,7 @@ bool glass_inset::adapt_placing_position(sized_object*, vector3<int>& position, 
         return false;
     }
     position.y = support->get_position().y + support->get_size().y;
-    return !dynamic_cast<corner_module*>(m) && m->has_back_panel();
+    return inset_module_takes(*m);
 }
 
 bool glass_inset::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
@@ -527,10 +541,12 @@ bool glass_inset::adapt_placing_size(sized_object* placed, vector3<int>& size, o
         size.y = above->get_position().y - inset->get_position().y + inset_reach;
     }
     if (size.y > inset_max_height) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_HIGH",
+                                         {get_display_name(), whole_mm_text(inset_max_height), whole_mm_text(size.y)}));
         size.y = inset_max_height;
         fits = false;
     }
-    return fits && !dynamic_cast<corner_module*>(m) && m->has_back_panel();
+    return inset_module_takes(*m) && fits;
 }
 
 std::string glass_inset::get_qtx_group_code() const

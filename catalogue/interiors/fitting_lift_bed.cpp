@@ -2,6 +2,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
@@ -521,6 +522,8 @@ bool foldout_bed::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     const vector3<int> at = placed ? placed->get_position() : get_position();
     const auto [x0, x1] = m->get_internal_x_range(at);
     if (x1 - x0 < get_size().x) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_NARROW",
+                                         {get_display_name(), whole_mm_text(get_size().x), whole_mm_text(x1 - x0)}));
         return false;
     }
     size = get_size();

@@ -4,6 +4,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
@@ -374,7 +375,11 @@ bool shelf_light::adapt_placing_position(sized_object* placed, vector3<int>& pos
     // A rounded corner shelf takes a light while its element fits the variant with blendes.
     if (const auto* rounded = dynamic_cast<const quarter_rounded_shelf*>(reference)) {
         position = vector3<int>(0, 0, 0);
-        return rounded->allows_light();
+        if (!rounded->allows_light()) {
+            note_refusal(catalogue_text_with("ERR_LIGHT_NEEDS_BLENDES", {get_display_name()}));
+            return false;
+        }
+        return true;
     }
     return false;
 }

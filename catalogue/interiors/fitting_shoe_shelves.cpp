@@ -2,6 +2,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/fitting_support.h"
@@ -368,11 +369,15 @@ bool shoe_rack_new::adapt_placing_position(sized_object* placed, vector3<int>& p
     }
     position.y = snapped + t - r;
     if (dynamic_cast<corner_module*>(m)) {
+        note_refusal(catalogue_text_with("ERR_PLACE_NOT_IN_CORNER", {get_display_name()}));
         return false;
     }
     position.x = m->get_internal_x_range(position).first;
     const auto [front, back] = m->get_depth_under_slope(t + position.y);
     if (!accepts_module_depth(static_cast<int>(front - back))) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_SHALLOW",
+                                         {get_display_name(), whole_mm_text(shoe_rack_new_min_depth),
+                                          whole_mm_text(static_cast<int>(front - back))}));
         return false;
     }
     position.z = static_cast<int>(back);
@@ -395,7 +400,13 @@ bool shoe_rack_new::adapt_placing_size(sized_object* placed, vector3<int>& size,
     const auto [front, back] = m->get_depth_under_slope(at.y + size.y);
     size.z = static_cast<int>(front - back);
     // The new width is tested, not the rack's present one (D-778).
-    return accepts_module_depth(size.z) && size.x >= shoe_rack_new_min_width;
+    if (size.x < shoe_rack_new_min_width) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_NARROW", {get_display_name(),
+                                                                  whole_mm_text(shoe_rack_new_min_width),
+                                                                  whole_mm_text(size.x)}));
+        return false;
+    }
+    return accepts_module_depth(size.z);
 }
 
 void shoe_rack_new::calc_env_dependencies()

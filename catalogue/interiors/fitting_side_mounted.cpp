@@ -3,6 +3,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/fitting_support.h"
@@ -159,13 +160,23 @@ bool wall_mounted_object::adapt_placing_position(sized_object* placed, vector3<i
         m_reversed = position.x >= (left + right) / 2;
         position.x = m_reversed ? right - s.x : left;
         answer = right - left >= s.x + get_extra_width();
+        if (!answer) {
+            note_refusal(catalogue_text_with("ERR_PLACE_TOO_NARROW", {get_display_name(),
+                                                                      whole_mm_text(s.x + get_extra_width()),
+                                                                      whole_mm_text(right - left)}));
+        }
         position.z = m->get_depth() - s.z - front;
         answer = answer && position.z >= 0;
     }
     if (!mount_on_raster(*m, *policy, placed, position.y)) {
         return false;
     }
-    return depth - front >= s.z && answer;
+    if (depth - front < s.z) {
+        note_refusal(catalogue_text_with("ERR_PLACE_TOO_SHALLOW",
+                                         {get_display_name(), whole_mm_text(s.z + front), whole_mm_text(depth)}));
+        return false;
+    }
+    return answer;
 }
 
 bool wall_mounted_object::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)

@@ -106,7 +106,9 @@ bool under_shelf_object::adapt_placing_position(sized_object* placed, vector3<in
         return false;
     }
     const vector3<int> s = get_fixed_size();
-    const bool measured = (placed ? static_cast<object*>(placed) : this)->get_flag(measured_flag);
+    // The part carries the flag while it is placed from typed measures (its
+    // placing box is handed in as `placed`) or re-placed after a resize.
+    const bool measured = get_flag(measured_flag) || (placed && placed->get_flag(measured_flag));
     vector3<int> point = position;
     if (measured) {
         point.y += s.y;

@@ -7,6 +7,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zel {
@@ -84,6 +85,13 @@ void interior_box_visitor::visit(module_side& side)
         return;
     }
     interior_box_start(*this, *run);
+    // A new side that is being put into the run goes where the run places
+    // it (the middle of a module); only a side of the run stays between its
+    // neighbours.
+    const std::vector<module_side*>& sides = run->get_sides();
+    if (std::find(sides.begin(), sides.end(), &side) == sides.end()) {
+        return;
+    }
     interior_box_between_sides(*this, *run, interior_box_moved_x(*this, side), &side, nullptr, nullptr);
 }
 

@@ -29,6 +29,8 @@ constexpr char raster_switch_height_key[] = "raster_switch_height";
 // diagonals in every axis, and its height above the module's top.
 constexpr double marker_half_size = 150.0;
 constexpr double marker_lift = 500.0;
+// How deep the back plane that picking finds is.
+constexpr double pick_back_depth = 10.0;
 
 // The ids of the children not marked for deletion, in id order, drawer
 // fronts apart from the other children.
@@ -52,7 +54,7 @@ module::module(translation_repository* repository) : interior_object(repository)
 module::module(const module& other)
     : interior_object(other), m_raster_variant(other.m_raster_variant),
       m_raster_switch_height(other.m_raster_switch_height), m_being_deleted(other.m_being_deleted),
-      m_marker_lines(other.m_marker_lines), m_is_standard_width(other.m_is_standard_width)
+      m_marker_lines(other.m_marker_lines), m_pick_back(other.m_pick_back), m_is_standard_width(other.m_is_standard_width)
 {
     // The copied children are in place: the link names the copy's own back panel.
     for (object* child : get_child_objects()) {
@@ -190,13 +192,18 @@ void module::recalc_primitives()
         m_marker_lines[i][0] = ends[i][0];
         m_marker_lines[i][1] = ends[i][1];
     }
+    m_pick_back.set_size(vector3<double>(size.x, size.y, pick_back_depth));
+    m_pick_back.set_position(vector3<int>(0, 0, 0));
     interior_object::recalc_primitives();
 }
 
 void module::do_publish(unsigned flags)
 {
     // The module draws nothing but the marker; its parts draw the cabinet.
+    // Its back plane is there for picking: the module is found where it is
+    // seen empty (D-1904).
     quorvane_object::do_publish(flags);
+    add_primitive(&m_pick_back, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
     if (!m_is_standard_width) {
         add_primitive(&m_marker_lines[0], CATEGORY_LINES, flags);
         add_primitive(&m_marker_lines[1], CATEGORY_LINES, flags);
@@ -240,6 +247,11 @@ bool module::accept_object(object*)
 bool module::allow_delete(const vector3<double>&) const
 {
     return false;
+}
+
+drag_handler* module::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
 }
 
 // ---- Design keys ----

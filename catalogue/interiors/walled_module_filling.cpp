@@ -10,10 +10,13 @@
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/factories.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -443,22 +446,62 @@ void walled_module::clear_filling()
     }
     const int base = policy->get_base_height();
     std::vector<std::string> doomed;
+    // Construction shelves that would go, by their distance from the middle
+    // of the module's height, with their ids.
+    std::vector<std::pair<int, std::string>> holding;
+    int kept_holding = 0;
     for (object* child : get_child_objects()) {
         if (dynamic_cast<backpanel_base*>(child) || dynamic_cast<plinth*>(child) ||
             child->get_flag(FLAG_NO_DELETE)) {
             continue;
         }
-        if (const auto* s = dynamic_cast<const shelf*>(child)) {
+        if (const auto* steel = dynamic_cast<const steel_shelf*>(child)) {
+            holding.emplace_back(std::abs(2 * steel->get_position().y + steel->get_size().y - get_height()),
+                                 child->get_id());
+        } else if (const auto* s = dynamic_cast<const shelf*>(child)) {
             const int level = s->get_position().y;
-            if (!(level + s->get_size().y < get_height() && level > base)) {
+            const bool holds = s->get_shelf_type() != 0;
+            // The bottom shelf is the module's floor, wherever the line stands it.
+            if (!(level + s->get_size().y < get_height() && level > base) || s->get_shelf_type() == 2) {
+                kept_holding += holds ? 1 : 0;
                 continue;
+            }
+            if (holds) {
+                holding.emplace_back(std::abs(2 * level + s->get_size().y - get_height()), child->get_id());
             }
         }
         doomed.push_back(child->get_id());
     }
+    // The module keeps as many of its construction shelves as hold it
+    // together (its stability test counts them), those nearest its middle
+    // first (D-1901).
+    std::sort(holding.begin(), holding.end());
+    for (const auto& [distance, id] : holding) {
+        if (kept_holding > 2 || (kept_holding == 2 && has_back_panel())) {
+            break;
+        }
+        std::erase(doomed, id);
+        ++kept_holding;
+    }
     for (const std::string& id : doomed) {
         if (object* child = get_child_object(id)) {
             delete_child(child);
+        }
+    }
+    // What hangs under or lies on a kept shelf (a rod, a light, a glass top) goes with the filling.
+    for (object* child : get_child_objects()) {
+        if (auto* kept = dynamic_cast<shelf*>(child)) {
+            std::vector<std::string> parts;
+            for (object* part : kept->get_child_objects()) {
+                if (!part->get_flag(FLAG_NO_DELETE)) {
+                    parts.push_back(part->get_id());
+                }
+            }
+            for (const std::string& id : parts) {
+                if (object* part = kept->get_child_object(id)) {
+                    kept->delete_child(part);
+                }
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_rules.h"
@@ -734,6 +735,9 @@ bool quarter_element::adapt_placing_size(sized_object* placed, vector3<int>& siz
         left ? void(result = false) : void(size.z = (max_leg + az) * sz);
     }
     if (m_variant == 0) {
+        if (!left || !right) {
+            note_refusal(catalogue_text_with("ERR_PLACE_NEEDS_TWO_RUNS", {get_display_name()}));
+        }
         result = result && left && right;
         for (const auto& [neighbour, is_left] : {std::pair{left, true}, std::pair{right, false}}) {
             if (const module_side* side = offered_side(neighbour, is_left)) {

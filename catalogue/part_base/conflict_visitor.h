@@ -371,6 +371,9 @@ public:
     // adds none leaves it as it was.
     bool get_conflict() const { return m_conflict; }
     void set_conflict(bool conflict) { m_conflict = conflict; }
+    // The object a test run (run_conflict_loop) found in the way; null when none was.
+    const sized_object* get_blocker() const { return m_blocker; }
+    void set_blocker(const sized_object* blocker) { m_blocker = blocker; }
 
     // Measuring marks never conflict.
     void visit(arrow& v) override;
@@ -504,6 +507,7 @@ private:
     sized_object* m_placed = nullptr;
     sized_object* m_box = nullptr;
     bool m_conflict = false;
+    const sized_object* m_blocker = nullptr;
     std::vector<std::unique_ptr<object>> m_removed;
 };
 
@@ -514,7 +518,8 @@ private:
 // ancestors (D-62), parts that a visit of this run removed (and what they
 // hold), and what `skip` names. Test mode
 // (0) answers whether the placed object conflicts: an object that accepts no
-// visit counts as a conflict, and the loop stops at the first conflict.
+// visit counts as a conflict, and the loop stops at the first conflict (the
+// visitor's blocker).
 // Resolve mode (1) visits every object and answers false.
 bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& listed,
                        const std::function<bool(const sized_object*)>& skip = {});

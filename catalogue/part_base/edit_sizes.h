@@ -14,6 +14,7 @@
 #include "util/bounded_size.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -56,6 +57,10 @@ public:
     void set_entry_fixed(unsigned index, bool fixed);
     // The sizes spread over the entries within their limits and applied.
     bool redistribute();
+    // The sizes the entry can take while the others keep the total: its own
+    // limits, narrowed by what the fixed entries hold and the free ones can
+    // give or take (the least and the greatest, as a pair).
+    std::pair<double, double> get_entry_range(unsigned index) const;
     // Empties the objects, then the entries.
     void clear();
     // The highlight box, while an object shows it.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "catalogue/part_base/interior_object.h"
+#include "graphics/primitives/box.h"
 #include "graphics/primitives/line.h"
 #include "modelbase/objects/visitor.h"
 
@@ -125,6 +126,9 @@ public:
     // A plain module takes no children.
     bool accept_object(object* o) override;
     bool allow_delete(const vector3<double>& view_direction) const override;
+    // A module moves with its sides, never by itself: no drag handler (its
+    // back plane is found by picking, D-1904).
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // Fits the height under the parent interior and the room.
     bool adapt_size(vector3<int>& size) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
@@ -213,6 +217,9 @@ private:
     int m_raster_switch_height = 0;
     bool m_being_deleted = false;
     std::array<primitives::line, 4> m_marker_lines;
+    // The module's back plane, for picking only: a click where the module is
+    // seen empty (its back, between its parts) finds the module.
+    primitives::box m_pick_back;
     bool m_is_standard_width = true;
 };
 

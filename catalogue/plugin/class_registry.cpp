@@ -9,11 +9,17 @@
 #include "catalogue/boards/boards_classes.h"
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/drawers/drawers_classes.h"
 #include "catalogue/extras/extras_classes.h"
@@ -76,5 +82,10 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::rundvik_b::d_factory::instance(), &zel::doors::rundvik_h::d_factory::instance(),
             &zel::doors::ostrel_b::d_factory::instance(),  &zel::doors::ostrel_h::d_factory::instance(),
             &zel::doors::gandor_h::d_factory::instance(),  &zel::doors::tarvel_b::d_factory::instance(),
-            &zel::doors::tarvel_b_frameless::d_factory::instance()};
+            &zel::doors::tarvel_b_frameless::d_factory::instance(), &zel::doors::tarvel_h::d_factory::instance(),
+            &zel::doors::tarvel_h_frameless::d_factory::instance(), &zel::doors::arlen_b::d_factory::instance(),
+            &zel::doors::dalent_std_b::d_factory::instance(),
+            // The Lumo, Lumoplus and Teskel styles.
+            &zel::doors::lumo_b::d_factory::instance(), &zel::doors::lumoplus_b::d_factory::instance(),
+            &zel::doors::lumoplus_h::d_factory::instance(), &zel::doors::teskel_b::d_factory::instance()};
 }

@@ -19,6 +19,7 @@
 #include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/door_context_menu.h"
+#include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
@@ -207,6 +208,9 @@ void wire_door_tools()
         }
     };
     set_door_menu_dialogs(std::move(menu_dialogs));
+    // The door frames' soft-close tool opens the same door-properties dialog on the door clicked.
+    mouse_toggle_damper::set_door_properties_dialog(
+        [](door& d) { return run_door_properties_dialog(QApplication::activeWindow(), d); });
     // The door frames' profile colour lists colour through the profile colour visitor.
     set_profile_color_visitor_maker(
         [](const refcount_ptr<object_color>& color) { return new profile_color_visitor(color); });
@@ -215,6 +219,7 @@ void wire_door_tools()
 void unwire_door_tools()
 {
     set_door_menu_dialogs({});
+    mouse_toggle_damper::set_door_properties_dialog(nullptr);
     release_door_context_menus();
     if (plain_sub_frames) {
         step2_sub_frame_makers() = *plain_sub_frames;

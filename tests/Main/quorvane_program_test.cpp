@@ -735,7 +735,7 @@ TEST_F(quorvane_program,
         zeltest::missing_in_order(
             r.log,
             {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 547 70",
-             "Test hook: status: The space of this part is taken by another object. | ",
+             "does not fit here: ",
              "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 641 70",
              "Test hook: await fInteriorMeasure", "Test hook: value fInteriorMeasure/cbxHeight: ",
              "Test hook: click fInteriorMeasure/sbOK",
@@ -915,12 +915,13 @@ TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysW
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    const std::string blocked = "The space of this part is taken by another object.";
+    // The refusal names what is in the way.
+    const std::string blocked = "does not fit here: ";
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
                           "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 700 100",
-                          "Test hook: status: " + blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
+                          blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
                           "Test hook: click fInteriorMeasure/sbOK", "Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: status:  | "}),
               "");
@@ -4255,7 +4256,8 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     }
 
     // The design's run names a line the catalogue does not hold: it opens,
-    // drawn, with the run and its parts, and the log names the line.
+    // drawn, with the run and its parts, the log names the line, and one
+    // message tells the user what was repaired.
     std::string text = zeltest::read_file(design);
     const std::string line_key = "<interior_info>rundvik</interior_info>";
     const std::size_t at = text.find(line_key);
@@ -4265,10 +4267,23 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     zeltest::write_file(design, text);
     const fs::path unknown_line = artifacts / "vardun22_unknown_line.png";
     fs::remove(unknown_line);
-    script = "wait 2500; design; parts qrv_shelf; " + front_view + "picture render_panel " + unknown_line.string() +
-             "; trigger aExit; wait 500; dialog";
+    script = "await QMessageBox; wait 500; dialog; key Return; await none; wait 1000; design; parts qrv_shelf; " +
+             front_view + "picture render_panel " + unknown_line.string() + "; trigger aExit; wait 500; dialog";
     const run_result unknown = run("'" + design.string() + "'", -1);
     EXPECT_EQ(unknown.status, 0) << unknown.output;
+    const auto told = std::find_if(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(told, unknown.log.end()) << "the repairs are told";
+    EXPECT_NE(told->find("values that were not right were repaired"), std::string::npos) << *told;
+    // The message's lines follow in the log: the file, then what was repaired.
+    std::string message;
+    for (auto l = told + 1; l != unknown.log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        message += *l + "\n";
+    }
+    EXPECT_NE(message.find(design.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- qrv_rundvik_interior "), std::string::npos) << "the source is named once, above: " << message;
+    EXPECT_NE(message.find("no product line \"line_from_elsewhere\""), std::string::npos) << message;
     EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
     EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
         return l.find("no product line \"line_from_elsewhere\"") != std::string::npos;
@@ -6518,6 +6533,474 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
     ASSERT_TRUE(fs::exists(again));
     EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
     for (const fs::path& p : {plan, front, artifacts / "tarvel_cover_menu.png", artifacts / "tarvel_mid_menu.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// An Arlen system as a user makes it, in the 3500 mm room: on the Arlen tab
+// of the sliding doors' page the measuring button, two clicks at the left
+// and right wall and the wizard's OK draw a system of three Arlen doors,
+// each with its mid filling of one panel not shown; in the front view the
+// segment menu of the first door offers its mid panel unticked, and choosing
+// it shows the panel. The order list export and the order printed to a PDF
+// file hold the Arlen lines (the rounded panels with their position texts,
+// the one mid panel shown) at the seed's prices; saved, opened and saved
+// again, the design is the same, its mid panel still shown. Pictures of the
+// plan, the front and 3D views, the mid-panel menu and the printed page are
+// kept under the build folder.
+TEST_F(quorvane_program, AnArlenSystemDrawnBetweenTheWallsShowsItsMidPanelIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "arlen";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "arlen_plan.png";
+    const fs::path front = artifacts / "arlen_front.png";
+    const fs::path perspective = artifacts / "arlen_3d.png";
+    const fs::path list = artifacts / "arlen_order_list.xml";
+    const fs::path pdf = home / "arlen_order.pdf";
+    for (const fs::path& p : {plan, front, perspective, list, artifacts / "arlen_mid_menu.png",
+                              artifacts / "arlen_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "arlen.xml";
+    const fs::path again = dir.path() / "arlen_again.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the system along y 285; the front view of the system
+    // 3500 mm from x 296 to 923, 2500 mm from y 50 to 498, the first door
+    // from x 296 to 508.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frArlenDoors1; wait 800; click frArlenDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
+             "parts qrv_arlen_b_door; parts qrv_arlen_mid_filling; picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; "
+             "rclickat render_panel 450 300; wait 800; item menu_qrv_arlen_segment; wait 500; popup; "
+             "screen arlen_mid_menu; item UICM_MID_PANEL; wait 800; "
+             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // 3500 less the two side profiles' overlaps among three doors: 1180 wide, 2440 high, 38 deep.
+    const std::string door = "Test hook: part: qrv_arlen_b_door at height 120 size 11800,24400,380";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,", door, door,
+                          door, "Test hook: part: qrv_arlen_mid_filling", "Test hook: part: qrv_arlen_mid_filling",
+                          "Test hook: part: qrv_arlen_mid_filling", "Test hook: picture saved: " + plan.string(),
+                          "Test hook: popup: >UICM_MATERIAL_DIRECTION=Material direction | UICM_MID_PANEL=Mid panel",
+                          "Test hook: item UICM_MID_PANEL", "Test hook: picture saved: " + front.string(),
+                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
+                          "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The order list: three doors, each with one rounded panel at the
+    // Arlen segments' price and its position text, and the one mid panel
+    // shown, at its own price.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::string>> panels = rows_with("|DS-AR-28-PN|");
+    ASSERT_EQ(panels.size(), 3u) << "a door higher than 2400 mm, one panel each: " << all;
+    for (const std::vector<std::string>& panel : panels) {
+        ASSERT_EQ(panel.size(), 9u) << all;
+        EXPECT_NE(panel[4].find("Segment 1"), std::string::npos) << all;
+        EXPECT_EQ(panel[7], amount(seed_selling_price("DS-AR-28-PN"))) << all;
+    }
+    const std::vector<std::vector<std::string>> mid = rows_with("|MP-AR|");
+    ASSERT_EQ(mid.size(), 1u) << "only the mid panel shown: " << all;
+    EXPECT_NE(mid[0][4].find("Mid panel"), std::string::npos) << all;
+    EXPECT_EQ(mid[0][7], amount(seed_selling_price("MP-AR"))) << all;
+    // The outer doors run on the front track, the middle one behind them:
+    // their panels reach nearer to the edge on the middle door's side.
+    for (const char* position : {"Pos.: left - Standard, right - Wider", "Pos.: left - Standard, right - Standard",
+                                 "Pos.: left - Wider, right - Standard"}) {
+        EXPECT_NE(xml.find(position), std::string::npos) << position << ": " << all;
+    }
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+    EXPECT_NE(xml.find("Arlen profile"), std::string::npos) << "the profile type named: " << all;
+
+    // The printed order holds the same lines.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"DS-AR-28-PN Segment 1, height:", "MP-AR Mid panel, height:",
+                              "Pos.: left - Standard, right - Wider"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "arlen_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "arlen_order_page-1.png"));
+
+    // The file: the doors with their profiles, frames, panels and one mid
+    // filling each, one of its panels listed; opened and saved again, the
+    // same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    const auto count = [&saved](const std::string& tag) {
+        std::size_t n = 0;
+        for (std::size_t at = saved.find(tag); at != std::string::npos; at = saved.find(tag, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<qrv_arlen_b_door>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_profile>"), 6u);
+    EXPECT_EQ(count("<qrv_arlen_bottom_profile>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_segment>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_mid_filling>"), 3u);
+    EXPECT_EQ(count("<qrv_arlen_mid_segment>"), 3u);
+    EXPECT_NE(saved.find("<factory_id>arlen_b</factory_id>"), std::string::npos);
+    script = "wait 2500; design; parts qrv_arlen_b_door; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {door, door, door, "Test hook: trigger aSaveAs"}), "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, perspective, artifacts / "arlen_mid_menu.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The "part: <class> at height ..." lines of the run's log between two of its lines.
+std::vector<std::string> part_lines_between(const std::vector<std::string>& log, const std::string& from,
+                                            const std::string& to, const std::string& part)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : log_between(log, from, to)) {
+        const std::size_t at = line.find("Test hook: part: " + part + " at height ");
+        if (at != std::string::npos) {
+            found.push_back(line.substr(at));
+        }
+    }
+    return found;
+}
+
+// The Lumo Plus tab as a user meets it: in a new 3500 mm square room a
+// bottom-rolling Lumoplus system measured from wall to wall (three doors); in
+// the front view the tab's grip button puts a Lumo grip (version 3) on the
+// right half of the first door's front, its vertical divider divides the
+// second door and a decor strip put on that door's left segment stands on both
+// of its segments, front and back, at one height (the door keeps the segments
+// of a vertical division alike); Undo takes the four strips away in one step
+// and Redo brings them back. The order list and the printed order hold the
+// grip, the divider, the front strips (the back ones are not listed) and the
+// segments at the seed's prices; the design saved keeps the mirrored grip and,
+// opened and saved again, is the same. Pictures of the plan, the front view
+// and the first order page are kept under the build folder.
+TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorStripIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "lumoplus";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "lumoplus_plan.png";
+    const fs::path front = artifacts / "lumoplus_front.png";
+    const fs::path list = artifacts / "lumoplus_order_list.xml";
+    const fs::path page = artifacts / "lumoplus_order_page-1.png";
+    const fs::path pdf = home / "lumoplus_order.pdf";
+    for (const fs::path& p : {plan, front, list, page}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "lumoplus.xml";
+    const fs::path again = dir.path() / "lumoplus_again.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the system along y 285. The front view shows the
+    // system 3500 mm from x 296 to 923, 2500 mm from y 50 to 498: the first
+    // door up to x 505, the second from 507 to 713.
+    const std::string strips = "parts qrv_decor_profile_lumo_vert_segmented; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frLumoplusDoors1; wait 800; click frLumoplusDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
+             "parts qrv_lumoplus_b_door; picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; "
+             "click frLumoplusDoors1/sbGrip; wait 500; moveto render_panel 470 290; wait 300; "
+             "moveto render_panel 480 290; wait 500; clickat render_panel 480 290; wait 800; "
+             "rclickat render_panel 480 290; wait 500; owners qrv_lumo_grip_v3; "
+             "click frLumoplusDoors1/sbSegmentVertical; wait 500; moveto render_panel 600 280; wait 300; "
+             "moveto render_panel 610 280; wait 500; clickat render_panel 610 280; wait 800; "
+             "rclickat render_panel 610 280; wait 500; parts qrv_div_profile_lumo_vertical; "
+             "click frLumoplusDoors1/sbDecor; wait 500; moveto render_panel 560 200; wait 300; "
+             "moveto render_panel 561 200; wait 500; clickat render_panel 561 200; wait 800; "
+             "rclickat render_panel 561 200; wait 500; " + strips + "trigger aUndo; wait 800; " + strips +
+             "trigger aRedo; wait 800; " + strips + "picture render_panel " + front.string() + "; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,",
+                          "Test hook: picture saved: " + plan.string(), "Test hook: click frLumoplusDoors1/sbGrip",
+                          "Test hook: owners: qrv_lumo_grip_v3 ", "Test hook: click frLumoplusDoors1/sbSegmentVertical",
+                          "Test hook: part: qrv_div_profile_lumo_vertical at height ",
+                          "Test hook: click frLumoplusDoors1/sbDecor", "Test hook: trigger aUndo",
+                          "Test hook: part: no qrv_decor_profile_lumo_vert_segmented", "Test hook: trigger aRedo",
+                          "Test hook: picture saved: " + front.string(), "Print: job printed",
+                          "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_EQ(part_lines_between(r.log, "Test hook: parts qrv_lumoplus_b_door", "Test hook: picture saved",
+                                 "qrv_lumoplus_b_door")
+                  .size(),
+              3u)
+        << "three doors from wall to wall";
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: owners: qrv_lumo_grip_v3 ") != std::string::npos) {
+            EXPECT_NE(line.find(" in qrv_lumoplus_b_door "), std::string::npos) << "a child of the door: " << line;
+        }
+    }
+    // The strip on every segment of the divided door and on both faces, all at
+    // the height it was put at; after Undo none, after Redo the same four.
+    const std::vector<std::string> placed = part_lines_between(
+        r.log, "Test hook: click frLumoplusDoors1/sbDecor", "Test hook: trigger aUndo",
+        "qrv_decor_profile_lumo_vert_segmented");
+    ASSERT_EQ(placed.size(), 4u) << "two segments, two faces each";
+    const std::string height = placed[0].substr(0, placed[0].find(" size "));
+    for (const std::string& strip : placed) {
+        EXPECT_EQ(strip.substr(0, strip.find(" size ")), height) << strip;
+    }
+    EXPECT_EQ(part_lines_between(r.log, "Test hook: trigger aUndo", "Test hook: trigger aRedo",
+                                 "qrv_decor_profile_lumo_vert_segmented"),
+              std::vector<std::string>{});
+    EXPECT_EQ(part_lines_between(r.log, "Test hook: trigger aRedo", "Test hook: picture saved: " + front.string(),
+                                 "qrv_decor_profile_lumo_vert_segmented"),
+              placed);
+
+    // The order list: the grip, the divider, the front strips and the segments at the seed's prices.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::string>> grips = rows_with("|DG-LUMO-V3|");
+    ASSERT_EQ(grips.size(), 1u) << all;
+    ASSERT_EQ(grips[0].size(), 9u) << all;
+    EXPECT_EQ(grips[0][4], "Lumo grip, Front side-right") << all;
+    EXPECT_EQ(grips[0][7], amount(seed_selling_price("DG-LUMO-V3"))) << all;
+    const std::vector<std::vector<std::string>> dividers = rows_with("|DV-LUMO-V|");
+    ASSERT_EQ(dividers.size(), 1u) << all;
+    ASSERT_EQ(dividers[0].size(), 9u) << all;
+    EXPECT_EQ(dividers[0][7], amount(seed_selling_price("DV-LUMO-V"))) << all;
+    const std::vector<std::vector<std::string>> decor = rows_with("|DP-LUMO-VS|");
+    ASSERT_EQ(decor.size(), 1u) << "the two front strips on one line: " << all;
+    ASSERT_EQ(decor[0].size(), 9u) << all;
+    EXPECT_EQ(decor[0][1], "   2 ") << all;
+    EXPECT_NE(decor[0][4].find("Front"), std::string::npos) << all;
+    EXPECT_EQ(decor[0][7], amount(seed_selling_price("DP-LUMO-VS"))) << all;
+    EXPECT_EQ(decor[0][8], amount(2 * seed_selling_price("DP-LUMO-VS"))) << all;
+    const std::vector<std::vector<std::string>> segments = rows_with("|DS-LP-28-PN|");
+    EXPECT_EQ(segments.size(), 4u) << "one segment in the first and third door, two in the second: " << all;
+    for (const std::vector<std::string>& segment : segments) {
+        ASSERT_EQ(segment.size(), 9u) << all;
+        if (segment[4].find("height:") != std::string::npos) {
+            EXPECT_EQ(segment[7], amount(seed_selling_price("DS-LP-28-PN"))) << "a whole door's segment: " << all;
+        } else {
+            EXPECT_NE(segment[7], "") << all;
+        }
+    }
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The printed order holds the same lines.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"DG-LUMO-V3 Lumo grip, Front side-right", "DV-LUMO-V Vertical divider profile",
+                              "2 DP-LUMO-VS Decor profile Front", "DS-LP-28-PN Segment 1,", "Profile type Lumoplus profile"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "lumoplus_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(page));
+
+    // The file: the Lumoplus doors and profiles, the mirrored grip, the
+    // divider and the four strips; opened and saved again, the same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_lumoplus_b_door>", "<qrv_lumoplus_profile>", "<qrv_lumoplus_bottom_profile>",
+                             "<qrv_div_profile_lumo_vertical>", "<factory_id>lumoplus_b</factory_id>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    const std::size_t grip = saved.find("<qrv_lumo_grip_v3>");
+    ASSERT_NE(grip, std::string::npos);
+    const std::string grip_text = saved.substr(grip, saved.find("</qrv_lumo_grip_v3>", grip) - grip);
+    EXPECT_NE(grip_text.find("<is_on_front>1</is_on_front>"), std::string::npos) << grip_text;
+    EXPECT_NE(grip_text.find("<mirrored>1</mirrored>"), std::string::npos) << "the right half: " << grip_text;
+    std::size_t strip_count = 0;
+    for (std::size_t at = saved.find("<qrv_decor_profile_lumo_vert_segmented>"); at != std::string::npos;
+         at = saved.find("<qrv_decor_profile_lumo_vert_segmented>", at + 1)) {
+        ++strip_count;
+    }
+    EXPECT_EQ(strip_count, 4u);
+    script = "wait 2500; " + strips + "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(part_lines_between(opened.log, "Test hook: parts", "Test hook: trigger aSaveAs",
+                                 "qrv_decor_profile_lumo_vert_segmented"),
+              placed);
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+// A Teskel design as a user gets it: tests/fixtures/designs/teskel_room.xml,
+// drawn and saved by the program, holds a bottom-rolling Teskel system of four
+// plain doors from wall to wall of a 3500 mm square room. No page of the
+// program shows the Teskel frame (it stands on the catalogue window alone), so
+// its front-style button C is clicked there while the Sliding doors page is
+// shown. Over the first door the style tool's box covers the door (picture),
+// a click gives it country pattern C: one sunken border at m + 1350 with
+// m = (h - 4000) / 2 of the door's height h, in the first front segment, which
+// starts at the door's bottom; a click beside the doors does nothing. The
+// door's menu names it "Sliding door (Country C)"; Undo takes the border away
+// in one step and Redo brings it back; the order list gives that door the
+// collection code F027 and the others the line's; the design saved keeps front
+// style 3 on the first door alone.
+TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "teskel";
+    fs::create_directories(artifacts);
+    const fs::path hover = artifacts / "teskel_style_box.png";
+    const fs::path styled = artifacts / "teskel_country_c.png";
+    const fs::path list = artifacts / "teskel_order_list.xml";
+    for (const fs::path& p : {hover, styled, list}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "teskel_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "teskel_room.xml", design);
+    const fs::path saved_as = dir.path() / "teskel_styled.xml";
+    // The front view shows the system 3500 mm from x 296 to 923; the first
+    // door reaches to x 455.
+    const std::string borders = "parts qrv_sunken_border_profile; ";
+    script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
+             "parts qrv_teskel_b_door; click frTeskelDoors1/sbTeskelStyleC; wait 500; "
+             "moveto render_panel 360 300; wait 300; moveto render_panel 370 300; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 370 300; wait 800; " + borders +
+             "moveto render_panel 140 300; wait 300; moveto render_panel 130 300; wait 300; "
+             "clickat render_panel 130 300; wait 500; " + borders + "rclickat render_panel 130 300; wait 500; state; "
+             "picture render_panel " + styled.string() + "; rclickat render_panel 370 400; wait 800; popup; "
+             "key Escape; wait 300; trigger aUndo; wait 800; " + borders + "trigger aRedo; wait 800; " + borders +
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_as.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    const std::vector<std::string> doors =
+        part_lines_between(r.log, "Test hook: parts qrv_teskel_b_door", "Test hook: click", "qrv_teskel_b_door");
+    ASSERT_EQ(doors.size(), 4u);
+    // "... at height <y> size <w>,<h>,<d> ...": the door's bottom and height.
+    std::smatch door;
+    ASSERT_TRUE(std::regex_search(doors[0], door, std::regex("at height (-?[0-9]+) size [0-9]+,([0-9]+),")));
+    const int bottom = std::stoi(door[1]);
+    const int h = std::stoi(door[2]);
+    ASSERT_GE(h, 15560) << "high enough for a country pattern";
+    const std::string border = "Test hook: part: qrv_sunken_border_profile at height " +
+                               std::to_string(bottom + (h - 4000) / 2 + 1350) + " size ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: click frTeskelDoors1/sbTeskelStyleC",
+                          "Test hook: picture saved: " + hover.string(), "Test hook: clickat render_panel 370 300",
+                          border, "Test hook: clickat render_panel 130 300", border,
+                          "Test hook: state: front view, tool aNeutralMode",
+                          "Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_teskel_b_door=Sliding door "
+                          "(Country C) | >menu_qrv_system=Sliding-door system",
+                          "Test hook: trigger aUndo", "Test hook: part: no qrv_sunken_border_profile",
+                          "Test hook: trigger aRedo", border, "Test hook: trigger aSaveAs"}),
+              "");
+    EXPECT_EQ(part_lines_between(r.log, "Test hook: clickat render_panel 370 300", "Test hook: trigger aUndo",
+                                 "qrv_sunken_border_profile")
+                  .size(),
+              2u)
+        << "one border, listed before and after the click beside the doors";
+
+    // The order list: the styled door under F027, the three others under the line's code.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    int country = 0;
+    int plain = 0;
+    for (const std::string& row : rows) {
+        const std::vector<std::string> cells = split_cells(row);
+        if (cells.size() > 4u && cells[4].rfind("Sliding door", 0) == 0) {
+            const bool styled_door = cells[4] == "Sliding door (Country C)";
+            EXPECT_EQ(cells[3], styled_door ? "F027" : "F026") << row;
+            (styled_door ? country : plain) += std::stoi(cells[1]);
+        }
+    }
+    EXPECT_EQ(country, 1) << all;
+    EXPECT_EQ(plain, 3) << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The file: front style 3 on the first door, 0 on the others.
+    ASSERT_TRUE(fs::exists(saved_as));
+    const std::string saved = zeltest::read_file(saved_as);
+    std::vector<std::string> styles;
+    for (std::size_t at = saved.find("<front_style>"); at != std::string::npos; at = saved.find("<front_style>", at + 1)) {
+        styles.push_back(saved.substr(at + 13, saved.find('<', at + 13) - at - 13));
+    }
+    EXPECT_EQ(styles, (std::vector<std::string>{"3", "0", "0", "0"}));
+    EXPECT_NE(saved.find("<qrv_sunken_border_profile>"), std::string::npos);
+    for (const fs::path& p : {hover, styled}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }

@@ -9,7 +9,11 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
+#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
@@ -650,7 +654,7 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
 {
     start_hosted();
     for (window_frame<catalogue_frame> TfFrameCats::*member :
-         {&TfFrameCats::frLumoDoors1, &TfFrameCats::frCaravoDoors1, &TfFrameCats::frQuellinDoors1}) {
+         {&TfFrameCats::frCaravoDoors1, &TfFrameCats::frQuellinDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->objectName().toStdString());
@@ -664,21 +668,68 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
     }
 }
 
+// The Lumo, Lumoplus and Teskel frames with the plug-in's own door
+// factories: each offers its filed styles as door types (Lumoplus bottom
+// rolling and top hung), and its measuring button starts the measuring with
+// the chosen style's factory.
+TEST_F(door_frames, the_lumo_lumoplus_and_teskel_frames_measure_with_their_filed_styles)
+{
+    start_hosted();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        std::vector<zel::doors::door_factory*> types;
+    } rows[] = {
+        {&TfFrameCats::frLumoDoors1, {&zel::doors::lumo_b::d_factory::instance()}},
+        {&TfFrameCats::frLumoplusDoors1,
+         {&zel::doors::lumoplus_b::d_factory::instance(), &zel::doors::lumoplus_h::d_factory::instance()}},
+        {&TfFrameCats::frTeskelDoors1, {&zel::doors::teskel_b::d_factory::instance()}},
+    };
+    for (const auto& r : rows) {
+        door_catalogue_frame* f = frame(r.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->translate();
+        f->init_gui();
+        ASSERT_EQ(f->frDoors1->cmbDoorType->count(), static_cast<int>(r.types.size()));
+        for (int i = 0; i < f->frDoors1->cmbDoorType->count(); ++i) {
+            f->frDoors1->cmbDoorType->setCurrentIndex(i);
+            emit f->frDoors1->cmbDoorType->activated(i);
+            EXPECT_EQ(f->frDoors1->get_factory(), r.types[static_cast<std::size_t>(i)]) << i;
+            EXPECT_TRUE(f->frDoors1->sbDoorMeasure->isEnabled()) << i;
+            EXPECT_TRUE(f->frDoors1->sbExtraDoor->isEnabled()) << i;
+            int started = 0;
+            zel::doors::set_system_measuring_starter([&](zel::p_interface&) { ++started; });
+            f->frDoors1->sbDoorMeasure->click();
+            EXPECT_EQ(started, 1) << i;
+            EXPECT_EQ(zel::doors::get_system_builder()->get_factory(), r.types[static_cast<std::size_t>(i)]) << i;
+            zel::doors::set_system_measuring_starter(nullptr);
+        }
+    }
+}
+
 // The Tarvel frameless frame with the plug-in's own door factories: its
-// bottom-rolling door type is the filed frameless style (the top-hung one is
-// not built), offered with one to three rails, and it measures.
-TEST_F(door_frames, the_tarvel_frameless_frame_measures_with_the_filed_bottom_rolling_style)
+// bottom-rolling and top-hung door types are the filed frameless styles,
+// each offered with one to three rails, and it measures.
+TEST_F(door_frames, the_tarvel_frameless_frame_measures_with_the_filed_frameless_styles)
 {
     start_hosted();
     door_catalogue_frame* tarvel = frame(&TfFrameCats::frTarvelFramelessDoors1);
     ASSERT_NE(tarvel, nullptr);
     tarvel->translate();
     tarvel->init_gui();
-    EXPECT_EQ(tarvel->frDoors1->cmbDoorType->count(), 1);
+    ASSERT_EQ(tarvel->frDoors1->cmbDoorType->count(), 2);
     EXPECT_EQ(tarvel->frDoors1->get_factory(), &zel::doors::tarvel_b_frameless::d_factory::instance());
     EXPECT_EQ(tarvel->frDoors1->get_rail_counts(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(tarvel->frDoors1->sbDoorMeasure->isEnabled());
     EXPECT_TRUE(tarvel->frDoors1->sbExtraDoor->isEnabled());
+    tarvel->frDoors1->cmbDoorType->setCurrentIndex(1);
+    tarvel->frDoors1->cmbDoorTypeChange();
+    EXPECT_EQ(tarvel->frDoors1->get_factory(), &zel::doors::tarvel_h_frameless::d_factory::instance());
+    EXPECT_EQ(tarvel->frDoors1->get_rail_counts(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(tarvel->frDoors1->sbDoorMeasure->isEnabled());
+    tarvel->frDoors1->cmbDoorType->setCurrentIndex(0);
+    tarvel->frDoors1->cmbDoorTypeChange();
     // The divider button places the Tarvel divider.
     QToolButton* divider = tarvel->control("sbSegment");
     ASSERT_NE(divider, nullptr);

@@ -1325,3 +1325,69 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-TF-24-PN', 48.0), ('DS-TF-24-GL', 76.0), ('DS-TF-28-PN', 56.0), ('DS-TF-28-GL', 88.0),
     ('MP-TV', 29.0);
+
+-- ---- The Tarvel top-hung, Arlen and Dalent standard styles ----
+-- Stand-ins chosen for the demo: the segments of the Arlen and Dalent
+-- standard lines carry the line codes "AR" and "DA" in the door segments'
+-- rule, those of the frameless top-hung Tarvel line "TF" as the frameless
+-- bottom-rolling ones (the framed Tarvel lines list theirs without price);
+-- an Arlen panel is coded by the same rule under its own class; a listed
+-- Arlen mid panel has one code whatever its size, and so have the Dalent
+-- bumper, the Dalent closed cover and the Dalent dust-brush cover.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_AR', 0), ('N_DS_DA', 0), ('N_DS_TFH', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_AR', 'PT_DOOR_COLLECTION', 'qrv_arlen_rolling', 0, 0),
+    ('N_DS_DA', 'PT_DOOR_COLLECTION', 'qrv_dalentstd_rolling', 0, 0),
+    ('N_DS_TFH', 'PT_DOOR_COLLECTION', 'qrv_tarvel_frameless_hanging', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_AR', 0), ('A_DS_DA', 0), ('MC_ARLEN_SEGMENT', 2), ('MC_ARLEN_MID_SEGMENT', 0),
+    ('MC_DALENT_STD_BUMPER', 0), ('MC_DALENT_STD_COVER_CLOSED', 0), ('MC_DALENT_STD_COVER_DUST_BRUSH', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_AR', 'AR'), ('A_DS_DA', 'DA'), ('MC_ARLEN_MID_SEGMENT', 'MP-AR'), ('MC_DALENT_STD_BUMPER', 'DB-DA'),
+    ('MC_DALENT_STD_COVER_CLOSED', 'CV-DA-CL'), ('MC_DALENT_STD_COVER_DUST_BRUSH', 'CV-DA-DB');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_AR', 'A_DS_AR', 'N_DS_AR'), ('C_DS_DA', 'A_DS_DA', 'N_DS_DA'), ('C_DS_TFH', 'A_DS_TF', 'N_DS_TFH');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_AR', 8), ('SEL_DS_LINE', 'C_DS_DA', 9), ('SEL_DS_LINE', 'C_DS_TFH', 10);
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_ARLEN_SEGMENT', 'A_DS', 1), ('MC_ARLEN_SEGMENT', 'SEL_DS_LINE', 2), ('MC_ARLEN_SEGMENT', 'A_DS_DASH', 3),
+    ('MC_ARLEN_SEGMENT', 'SEL_DS_H', 4), ('MC_ARLEN_SEGMENT', 'A_DS_DASH', 5), ('MC_ARLEN_SEGMENT', 'SEL_DS_M', 6);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_ARLEN_SEGMENT', 'qrv_arlen_segment'),
+    ('MC_ARLEN_MID_SEGMENT', 'qrv_arlen_mid_segment'),
+    ('MC_DALENT_STD_BUMPER', 'qrv_dalent_std_bumper'),
+    ('MC_DALENT_STD_COVER_CLOSED', 'qrv_dalent_std_cover_closed'),
+    ('MC_DALENT_STD_COVER_DUST_BRUSH', 'qrv_dalent_std_cover_dust_brush');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-AR-24-PN', 54.0), ('DS-AR-24-GL', 84.0), ('DS-AR-28-PN', 61.0), ('DS-AR-28-GL', 95.0),
+    ('DS-DA-24-PN', 46.0), ('DS-DA-24-GL', 73.0), ('DS-DA-28-PN', 53.0), ('DS-DA-28-GL', 84.0),
+    ('MP-AR', 33.0), ('DB-DA', 4.0), ('CV-DA-CL', 11.0), ('CV-DA-DB', 17.0);
+
+-- ---- The Lumo, Lumoplus and Teskel door styles ----
+-- Stand-ins chosen for the demo: in the door segments' rule the segments of
+-- the Lumo line carry the line code "LU", those of both Lumoplus lines "LP"
+-- and those of the Teskel line (a country front too) "TK".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_LUR', 0), ('N_DS_LPR', 0), ('N_DS_LPH', 0), ('N_DS_TKR', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_LUR', 'PT_DOOR_COLLECTION', 'qrv_lumo_rolling', 0, 0),
+    ('N_DS_LPR', 'PT_DOOR_COLLECTION', 'qrv_lumoplus_rolling', 0, 0),
+    ('N_DS_LPH', 'PT_DOOR_COLLECTION', 'qrv_lumoplus_hanging', 0, 0),
+    ('N_DS_TKR', 'PT_DOOR_COLLECTION', 'qrv_teskel_rolling', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_LU', 0), ('A_DS_LP', 0), ('A_DS_TK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_LU', 'LU'), ('A_DS_LP', 'LP'), ('A_DS_TK', 'TK');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_LUR', 'A_DS_LU', 'N_DS_LUR'), ('C_DS_LPR', 'A_DS_LP', 'N_DS_LPR'), ('C_DS_LPH', 'A_DS_LP', 'N_DS_LPH'),
+    ('C_DS_TKR', 'A_DS_TK', 'N_DS_TKR');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_LUR', 20), ('SEL_DS_LINE', 'C_DS_LPR', 21), ('SEL_DS_LINE', 'C_DS_LPH', 22),
+    ('SEL_DS_LINE', 'C_DS_TKR', 23);
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-LU-24-PN', 43.0), ('DS-LU-24-GL', 69.0), ('DS-LU-28-PN', 50.0), ('DS-LU-28-GL', 80.0),
+    ('DS-LP-24-PN', 46.0), ('DS-LP-24-GL', 73.0), ('DS-LP-28-PN', 54.0), ('DS-LP-28-GL', 85.0),
+    ('DS-TK-24-PN', 58.0), ('DS-TK-24-GL', 84.0), ('DS-TK-28-PN', 66.0), ('DS-TK-28-GL', 96.0);

@@ -1039,3 +1039,11 @@ INSERT INTO "QTX_Color_Codes" ("ZEL2_Color_Code", "QTX_Color_Code") VALUES
     ('G102', 125),
     ('G201', 126),
     ('G202', 127);
+
+-- ---- The Teskel door style ----
+-- The Teskel blades are in the door's colour: the profile colours of the line
+-- hold its plain and decor panel colours too, the default door colour among
+-- them (a new profile starts in it).
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_UNI_STD', 20),
+    ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_DECOR_STD', 30);

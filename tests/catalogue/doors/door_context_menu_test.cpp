@@ -26,6 +26,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/editing/distance_tool.h"

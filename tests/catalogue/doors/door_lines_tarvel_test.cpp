@@ -230,7 +230,7 @@ struct teskel_door_in_system : door_in_system
     explicit teskel_door_in_system(int front_style)
         : door_in_system("qrv_teskel_rolling", new line_parts::teskel_door, nullptr, {10000}, 10000)
     {
-        static_cast<line_parts::teskel_door*>(door)->front_style = front_style;
+        static_cast<line_parts::teskel_door*>(door)->set_front_style(front_style);
         segments[0]->set_size(vector3<int>(10000, 10000, 80));
     }
 };

@@ -92,7 +92,8 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
         EXPECT_EQ(s->get_article_code(), c.code) << c.height;
         EXPECT_TRUE(has_price(c.code)) << c.code;
     }
-    // The Ostrel and Gandor lines have codes of their own; another line not.
+    // The Ostrel, Gandor, Lumo, Lumoplus and Teskel lines have codes of their
+    // own; a line the catalogue does not know has none.
     const struct
     {
         const char* line;
@@ -100,7 +101,11 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
     } lines[] = {{"qrv_ostrel_rolling", "DS-OS-28-GL"},
                  {"qrv_ostrel_hanging", "DS-OS-28-GL"},
                  {"qrv_gandor_hanging", "DS-GA-28-GL"},
-                 {"qrv_lumo_rolling", "DS-XX-28-GL"}};
+                 {"qrv_lumo_rolling", "DS-LU-28-GL"},
+                 {"qrv_lumoplus_rolling", "DS-LP-28-GL"},
+                 {"qrv_lumoplus_hanging", "DS-LP-28-GL"},
+                 {"qrv_teskel_rolling", "DS-TK-28-GL"},
+                 {"qrv_no_such_line", "DS-XX-28-GL"}};
     for (const auto& l : lines) {
         parts.system->set_collection_id(l.line);
         EXPECT_EQ(s->get_article_code(), l.code) << l.line;

@@ -6,6 +6,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_hardware.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
@@ -119,10 +120,15 @@ TEST_F(door_file, a_dalent_top_profile_comes_back_as_itself_with_its_seal)
 {
     zel::add_default_color("DEFAULT_PROFILE_COLOR", white);
     zel::add_default_color(zel::qrv_brush_seal_hor, white);
+    // The line's profile colours hold the default.
+    auto& group = zel::get_color_group_repos()["ALLOWED_PROFILE_COLORS_DALENT_STD"];
+    group = refcount_ptr<zel::color_group>(new zel::color_group("ALLOWED_PROFILE_COLORS_DALENT_STD"));
+    group->add_color(white, 0);
     std::unique_ptr<door> d(style.build_door());
     auto* profile = new zel::doors::dalent_std::dalent_std_top_profile(nullptr);
     d->set_top_profile(profile);
     profile->set_size(vector3<int>(9000, 300, 400));
+    EXPECT_EQ(profile->get_size(), vector3<int>(9000, 220, 140)) << "the line's height and depth";
     profile->set_brush_seal(new zel::doors::brush_seal_hor(nullptr));
     const std::string text = test_door_style::xml_text_of(*d);
     EXPECT_NE(text.find(zel::qrv_dalent_std_top_profile), std::string::npos) << text;
@@ -132,7 +138,7 @@ TEST_F(door_file, a_dalent_top_profile_comes_back_as_itself_with_its_seal)
     EXPECT_TRUE(log.lines().empty()) << log.text();
     const auto* read_profile = dynamic_cast<zel::doors::dalent_std::dalent_std_top_profile*>(back->get_top_profile());
     ASSERT_NE(read_profile, nullptr) << "read as the Dalent profile, not a base or a stand-in";
-    EXPECT_EQ(read_profile->get_size(), vector3<int>(9000, 300, 400));
+    EXPECT_EQ(read_profile->get_size(), vector3<int>(9000, 220, 140));
     EXPECT_EQ(read_profile->get_color(), white);
     ASSERT_NE(read_profile->get_brush_seal(), nullptr);
     EXPECT_EQ(read_profile->get_brush_seal()->get_parent(), read_profile);

@@ -19,6 +19,7 @@
 #include "catalogue/doors/lumoplus_door.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"
 
@@ -69,13 +70,7 @@ using tarvel_h_door = line_door<zel::doors::tarvel_h::door>;
 using tarvel_b_frameless_door = line_door<zel::doors::tarvel_b_frameless::door>;
 using gandor_door = line_door<zel::doors::gandor_h::door>;
 
-class teskel_door : public line_door<zel::doors::teskel_b::door>
-{
-public:
-    int get_front_style() const override { return front_style; }
-    void set_front_style(int style) override { front_style = style; }
-    int front_style = 0;
-};
+using teskel_door = line_door<zel::doors::teskel_b::door>;
 
 class lumoplus_door : public line_door<zel::doors::lumoplus::door>
 {

@@ -637,7 +637,7 @@ TEST_F(door_chain, the_dalent_top_profile_keeps_the_allowance_only_for_thin_mate
     EXPECT_EQ(p.class_id(), zel::qrv_dalent_std_top_profile);
 
     p.set_size(vector3<int>(8000, 300, 400));
-    EXPECT_EQ(p.get_box().get_size(), vector3<double>(8000, 300, 400)) << "the box follows the size";
+    EXPECT_EQ(p.get_box().get_size(), vector3<double>(8000, 220, 140)) << "the box follows the size, the line's height and depth";
     std::unique_ptr<zel::object> copy(p.clone());
     EXPECT_NE(dynamic_cast<zel::doors::dalent_std::dalent_std_top_profile*>(copy.get()), nullptr);
 }

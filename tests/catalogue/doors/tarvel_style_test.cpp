@@ -1217,7 +1217,8 @@ TEST_F(tarvel_styles, the_framed_door_draws_its_rings_and_the_back_one_only_doub
         const std::vector<vector3<double>> rim = {{0, 0, 0}, {0, 20000, 0}, {9966, 20000, 0}, {9966, 0, 0}};
         EXPECT_EQ(path_of(d.get_rim()), rim);
         EXPECT_EQ(d.get_rim().get_position(), vector3<double>(17, 0, r.rim_z));
-        EXPECT_EQ(points_of(d.get_rim()), (std::vector<point>{{0, 9},
+        // The section as given, turned as every other one so that its faces point outwards.
+        EXPECT_EQ(points_of(d.get_rim()), reversed(std::vector<point>{{0, 9},
                                                               {420, 9},
                                                               {420, 0},
                                                               {843, 0},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace catalogue_editing_edit_sizes_test {
@@ -71,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Every entry fixed: nothing can take up the change.
         typed_case{"all_fixed", {5000, 5000, 5000}, {true, true, true}, false, 1, 5500, false, {5000, 5000, 5000}}),
     [](const ::testing::TestParamInfo<typed_case>& info) { return std::string(info.param.name); });
+
+// The range a refusal names: what the entry can take while the others keep the total.
+TEST(edit_sizes, an_entrys_range_is_what_the_other_entries_leave_it)
+{
+    row_model three({5000, 5000, 5000}, 3000, 9000, 15000, false);
+    EXPECT_EQ(three.get_entry_range(0), (std::pair<double, double>{3000, 9000}));
+    three.set_entry_fixed(2, true);
+    EXPECT_EQ(three.get_entry_range(0), (std::pair<double, double>{3000, 7000})) << "the fixed one keeps its 5000";
+    // Two stacked segments of a 2389 mm filling: the one not typed keeps at least 50 mm.
+    row_model two({11945, 11945}, 500, 23950, 23890, false);
+    EXPECT_EQ(two.get_entry_range(1), (std::pair<double, double>{500, 23390}));
+}
 
 TEST(edit_sizes, a_shrink_of_fifty_in_whole_millimetres_takes_the_extra_step_from_the_first_entry)
 {

@@ -136,12 +136,14 @@ TEST_P(refused_size, IsToldTheTextComesBackAndFixedStays)
 
 INSTANTIATE_TEST_SUITE_P(
     rows, refused_size,
+    // The range told is what row 1 can take beside the others: row 2 keeps
+    // its 500 and row 0 gives at most down to 300, so 700 at most.
     ::testing::Values(refused_case{"beyond_the_limits", "950", "950"},
-                      refused_case{"below_the_limits", "0", "300 - 900"},
+                      refused_case{"below_the_limits", "0", "300 - 700"},
                       // Row 0 would have to go below 300.
                       refused_case{"others_cannot_take_it_up", "800", "800"},
                       refused_case{"decimal", "512.5", "512.5"}, refused_case{"letters", "abc", "abc"},
-                      refused_case{"empty", "", "300 - 900"}),
+                      refused_case{"empty", "", "300 - 700"}),
     [](const ::testing::TestParamInfo<refused_case>& info) { return std::string(info.param.name); });
 
 TEST_F(edit_sizes_frame, ok_writes_the_rows_but_a_bad_text_keeps_its_entry_and_untouched_rows_their_precision)

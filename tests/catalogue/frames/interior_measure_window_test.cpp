@@ -653,7 +653,8 @@ TEST_F(precise_placing_window, APartConfirmedOverAnotherIsNotAddedAndTheStatusLi
     }
     EXPECT_EQ(parts_in_design(), 1u);
     ASSERT_FALSE(host.status_texts.empty());
-    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+    // The refusal names the object in the way (the test's texts are their keys).
+    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_PLACE_BLOCKED"));
 }
 
 class internal_side : public catalogue_doubles::module_internal_side_double
@@ -730,7 +731,8 @@ TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHoverin
     tool.click(nullptr, mb_left, 0, x, y);
     EXPECT_EQ(parts_in_design(), 1u);
     ASSERT_FALSE(host.status_texts.empty());
-    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+    // The refusal names the object in the way (the test's texts are their keys).
+    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_PLACE_BLOCKED"));
 }
 
 // A walled interior that the tool can copy.
@@ -847,7 +849,8 @@ TEST_F(precise_placing_window, AClickOnARefusedPlaceIsToldAndTheToolStays)
     EXPECT_FALSE(opened);
     EXPECT_EQ(host.neutral_calls, 0) << "the tool stays";
     ASSERT_FALSE(host.status_texts.empty());
-    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+    // The refusal names the object in the way (the test's texts are their keys).
+    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_PLACE_BLOCKED"));
 
     const auto [fx, fy] = pixel(vector3<double>(30000, 0, 15000));
     tool.mouse_move(nullptr, 0, fx, fy);

@@ -167,9 +167,15 @@ TEST_F(Module, ACrossMarksAModuleOfNonStandardWidth)
     EXPECT_FALSE(m->has_standard_width());
     std::vector<primitives::basic_object*> shown = m->get_primitives();
     ASSERT_EQ(shown.size(), 2u);
+    // The two lines of the cross, and the back plane that only picking finds.
+    int lines = 0;
+    int picked = 0;
     for (const auto& published : m->get_published_primitives()) {
-        EXPECT_EQ(published.category, zel::CATEGORY_LINES);
+        lines += published.category == zel::CATEGORY_LINES ? 1 : 0;
+        picked += published.category == (zel::CATEGORY_PICK_ONLY | zel::CATEGORY_ALL_VIEWS) ? 1 : 0;
     }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(picked, 1);
     const primitives::line& first = m->get_marker_lines()[0];
     EXPECT_EQ(first.get_position(), vector3<double>(2250, 20500, 3000)) << "500 above the top's centre";
     EXPECT_EQ(first[0], vector3<double>(-150, -150, -150));

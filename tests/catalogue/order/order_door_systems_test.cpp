@@ -26,6 +26,9 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/teskel_door.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/model/find_descendants.h"
@@ -1276,8 +1279,8 @@ TEST_F(door_order_tarvel, a_door_with_as_many_dividers_front_and_back_is_double_
 }
 
 // A Tarvel door whose right profile is no Tarvel profile names no variant
-// for it; an Arlen door lists the listed segments of its mid filling, and
-// none when no segment of it is listed.
+// for it; an Arlen door lists the listed segments of its own mid filling,
+// and none when no segment of it is listed.
 TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen_mid_panels_are_listed)
 {
     tarvel_style.tarvel_profiles = false;
@@ -1295,8 +1298,15 @@ TEST_F(door_order_tarvel, the_variant_text_of_another_profile_is_empty_and_arlen
     ASSERT_FALSE(HasFatalFailure());
     for (bool listed : {true, false}) {
         doors::door& d = *group->get_door(listed ? 0 : 1);
-        ASSERT_NE(dynamic_cast<doors::arlen::door*>(&d), nullptr);
-        mid(d, "qrv_arlen_mid_filling", listed)->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+        auto* arlen_door = dynamic_cast<doors::arlen::door*>(&d);
+        ASSERT_NE(arlen_door, nullptr);
+        // The door's own mid filling, made at its layout.
+        doors::segmented_filling* own_mid = doors::find_arlen_mid_filling(arlen_door);
+        ASSERT_NE(own_mid, nullptr);
+        ASSERT_EQ(own_mid->get_segment_count(), 1u);
+        own_mid->get_segment(0)->set_listed(listed);
+        own_mid->get_segment(0)->set_color(colour("COL_G003_GELAKT_CREME"));
+        ASSERT_EQ(own_mid->get_segment(0)->get_color(), colour("COL_G003_GELAKT_CREME"));
         lines = list_door(&d, system);
         ASSERT_TRUE(lines.door);
         int mid_lines = 0;
@@ -1807,6 +1817,82 @@ TEST_F(door_order_tarvel_style, a_frameless_tarvel_door_lists_its_divider_once_a
     EXPECT_EQ(dividers, 1) << ::testing::PrintToString(lines.children);
     EXPECT_EQ(mid_panels, 1) << ::testing::PrintToString(lines.children);
     EXPECT_EQ(segments, 2) << ::testing::PrintToString(lines.children);
+}
+
+} // namespace qrvtest::catalogue_order_door_systems_test
+
+namespace qrvtest::catalogue_order_door_systems_test {
+
+// A system of one of the plug-in's own styles, its doors as the style
+// builds them (profiles, filling, segments in the line's colours).
+struct door_order_styles : door_order
+{
+    doors::door_factory* chosen = nullptr;
+    doors::door_factory& door_style() override { return *chosen; }
+    void add_style_system(const std::string& collection_id, doors::door_factory& factory)
+    {
+        chosen = &factory;
+        system = new doors::system(&catalogue_translations);
+        system->set_collection_id(collection_id);
+        space.add_object(system);
+        system->set_position(vector3<int>(5000, 0, 1000));
+        system->set_size(vector3<int>(20000, 24000, 6000));
+        auto* inner = new doors::inner_system(&catalogue_translations);
+        system->set_inner_system(inner);
+        frame = new doors::frame(&catalogue_translations);
+        inner->set_frame(frame);
+        ceiling = new doors::ceiling_rail(&catalogue_translations);
+        frame->set_ceiling_rail(ceiling);
+        ceiling->set_size(vector3<int>(20000, 460, doors::get_ceiling_rail_depth(2)));
+        floor = new doors::floor_rail(&catalogue_translations);
+        frame->set_floor_rail(floor);
+        floor->set_size(vector3<int>(20000, 80, 854));
+        floor->set_rail_type("rundvik_b_std");
+        frame->set_track_count(2);
+        const refcount_ptr<zel::object_color> alu = colour("COL_Z003_ALUMINIUM_NATUREL");
+        ceiling->set_color(alu);
+        floor->set_color(alu);
+        group = new doors::door_group(&catalogue_translations);
+        group->set_factory(&factory);
+        group->set_placement_strategy(doors::create_placement_strategy("door_strategy2"));
+        frame->set_door_group(group);
+        group->create_doors(nullptr, 2);
+        ASSERT_GE(group->get_door_count(), 2u) << "as many as the line's widths need";
+    }
+};
+
+// Each style's system is priced on the seed: its segments by the line's own
+// code, nothing on request, no raw key; a Teskel door with a country
+// pattern carries the pattern in its name.
+TEST_F(door_order_styles, a_system_of_each_lumo_lumoplus_and_teskel_style_is_priced_with_the_lines_segment_codes)
+{
+    const struct
+    {
+        const char* collection;
+        doors::door_factory* factory;
+        const char* segment_code;
+    } rows[] = {
+        {"qrv_lumo_rolling", &doors::lumo_b::d_factory::instance(), "|DS-LU-"},
+        {"qrv_lumoplus_rolling", &doors::lumoplus_b::d_factory::instance(), "|DS-LP-"},
+        {"qrv_lumoplus_hanging", &doors::lumoplus_h::d_factory::instance(), "|DS-LP-"},
+        {"qrv_teskel_rolling", &doors::teskel_b::d_factory::instance(), "|DS-TK-"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.collection);
+        add_style_system(r.collection, *r.factory);
+        ASSERT_FALSE(HasFatalFailure());
+        if (auto* teskel = dynamic_cast<doors::teskel_b::door*>(group->get_door(0))) {
+            teskel->set_front_style(3);
+        }
+        const std::string text = systems_block();
+        EXPECT_NE(text.find(r.segment_code), std::string::npos) << text;
+        EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ODN_"), std::string::npos) << text;
+        if (std::string(r.collection) == "qrv_teskel_rolling") {
+            EXPECT_NE(text.find("(Country C)"), std::string::npos) << text;
+        }
+        space.clear();
+    }
 }
 
 } // namespace qrvtest::catalogue_order_door_systems_test

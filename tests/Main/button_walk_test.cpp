@@ -1,0 +1,1118 @@
+// The button walk: the program ZEL2 started on the staged installation with
+// the real catalogue plug-in, and every product button that a catalogue frame
+// shows pressed as a user presses it, in a room the walk prepares through
+// the same frame. For each button a table row says where to click (a point
+// of a part of the prepared room), what the dialog that opens is answered
+// and what must result: the product in the design (one object more of its
+// class), or the status line naming why the place is refused. The buttons a
+// page shows are logged and compared with the table, so a button without a
+// row fails the walk as well as a row whose button is not shown. Each row
+// starts from the prepared room (a product placed is taken back with one
+// undo step), so the rows do not depend on each other.
+//
+// The table is one list of rows per frame; a new product line adds its frame
+// with its rows (walk_frames) and, where its page differs, its page list.
+#include "support/display.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Main_button_walk_test {
+
+namespace fs = std::filesystem;
+
+// What a row expects.
+enum class outcome
+{
+    placed,  // one object more of the class `what`
+    refused, // the status line shows `what`, nothing is added
+    dialog,  // the dialog `what` opens (its own steps in `then` answer it)
+    cursor,  // a tool is armed: the main view's cursor is `what` (logged by `then`)
+    checked, // the button checks the radio `what` of the frame
+};
+
+struct walk_row
+{
+    // The page of the frame that shows the button: "" the frame's top area,
+    // else the text of its entry in the frame's page list, or "tab:<name>"
+    // for a tab of the frame's page control.
+    std::string page;
+    // The button's object name under the frame, and the item of the menu it
+    // opens ("" when it places at once).
+    std::string button;
+    std::string item;
+    // The clicks in the main view, each "<class>#<n> <fx> <fy> <fz>" (a point
+    // of the n-th part of that class, as a share of its size).
+    std::vector<std::string> clicks;
+    // Steps after the clicks: the answers of the dialog that opens.
+    std::string then;
+    outcome expect = outcome::placed;
+    std::string what;
+    // Steps before the button, when the row needs more than the prepared room.
+    std::string before;
+};
+
+struct walk_frame
+{
+    // The frame's object name and the steps that prepare its room.
+    std::string frame;
+    std::string prepare;
+    // The pages whose buttons are compared with the table: the page ("" the
+    // top area) and the widget whose shown buttons are the page's.
+    std::vector<std::pair<std::string, std::string>> pages;
+    std::vector<walk_row> rows;
+    // The class the preparation must have put into the design.
+    std::string prepared;
+    // The walk's name, when the frame is walked in more than one room.
+    std::string label;
+
+    std::string name() const { return label.empty() ? frame : label; }
+};
+
+// ---- Steps ----
+
+const std::string start_steps = "await TfRoomHeight; key Return; await none; ";
+// The program ends; a question whether to save the design (asked only when
+// it changed) is answered no.
+const std::string end_steps = "trigger aExit; wait 2000; key N; await none";
+
+// The steps that show a page of the frame.
+std::string page_steps(const std::string& frame, const std::string& page)
+{
+    if (page.empty()) {
+        return "";
+    }
+    if (page.rfind("tab:", 0) == 0) {
+        return "showtab " + frame + "/" + page.substr(4) + "; ";
+    }
+    return "choose " + frame + "/lbAccessories " + page + "; ";
+}
+
+// A run of the frame's interior button placed against the back wall from
+// its left end, `width` mm wide (0: the width the dialog offers), then the
+// front view on it.
+std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width)
+{
+    std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
+    if (!item.empty()) {
+        s += "popup; item " + item + "; wait 300; ";
+    }
+    s += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+         "clickat render_panel 612 152; await fInteriorMeasure; wait 800; ";
+    if (width > 0) {
+        s += "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; ";
+    }
+    s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+         "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; ";
+    return s;
+}
+
+// A click of a row: "@<x> <y>" a point of the main view in its pixels,
+// else a point of a part (movein, clickin).
+std::string click_steps(const std::string& at)
+{
+    if (at.rfind('@', 0) == 0) {
+        std::istringstream in(at.substr(1));
+        int x = 0;
+        int y = 0;
+        in >> x >> y;
+        const std::string p = std::to_string(x) + " " + std::to_string(y);
+        return "moveto render_panel " + std::to_string(x + 3) + " " + std::to_string(y + 3) +
+               "; wait 150; moveto render_panel " + p + "; wait 200; clickat render_panel " + p + "; wait 400; ";
+    }
+    return "movein " + at + "; wait 150; clickin " + at + "; wait 300; ";
+}
+
+// A row: the prepared room is kept, the row's own preparation made (its
+// counts are the ones compared), the button pressed, its menu item chosen
+// (a colour menu that opens with the product is closed unchosen), the clicks
+// made and the dialog answered; then the counts and the status line are
+// logged, the tool ended and the room taken back to what was kept.
+std::string row_steps(std::size_t n, const std::string& frame, const walk_row& row)
+{
+    std::string s = "note row " + std::to_string(n) + "; trigger aNeutralMode; keep; " + row.before +
+                    (row.before.empty() ? "" : "; trigger aNeutralMode; ") + "clearstatus; count *; " +
+                    page_steps(frame, row.page) + "click " + frame + "/" + row.button + "; ";
+    if (!row.item.empty()) {
+        s += "popup; item " + row.item + "; ";
+    } else {
+        s += "closemenu; ";
+    }
+    for (const std::string& at : row.clicks) {
+        s += click_steps(at);
+    }
+    if (!row.then.empty()) {
+        s += row.then + "; ";
+    }
+    if (row.expect == outcome::checked) {
+        s += "checked " + frame + "/" + row.what + "; ";
+    }
+    s += "count *; status; trigger aNeutralMode; restore; ";
+    return s;
+}
+
+// The name a page is marked with in the log.
+std::string page_label(const std::string& page)
+{
+    return page.empty() ? "top area" : page;
+}
+
+// ---- Reading the log ----
+
+std::map<std::string, int> counts_of(const std::string& line)
+{
+    std::map<std::string, int> counts;
+    std::istringstream in(line.substr(line.find("count *:") + 8));
+    std::string pair;
+    while (in >> pair) {
+        const std::size_t eq = pair.find('=');
+        counts[pair.substr(0, eq)] = std::atoi(pair.c_str() + eq + 1);
+    }
+    return counts;
+}
+
+// The lines of the log from the row's mark to the next row's.
+std::vector<std::string> row_lines(const std::vector<std::string>& log, std::size_t n)
+{
+    const std::string mark = "Test hook: note row " + std::to_string(n);
+    const std::string next = "Test hook: note row " + std::to_string(n + 1);
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const std::string& line : log) {
+        if (line.size() >= mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0) {
+            in = true;
+        } else if (line.size() >= next.size() && line.compare(line.size() - next.size(), next.size(), next) == 0) {
+            break;
+        }
+        if (in) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::set<std::string> words_after(const std::string& line, const std::string& marker)
+{
+    std::set<std::string> words;
+    std::istringstream in(line.substr(line.find(marker) + marker.size()));
+    std::string w;
+    while (in >> w) {
+        words.insert(w);
+    }
+    return words;
+}
+
+// ---- The table ----
+
+// The classes of a line's prepared run: its interior and module classes.
+struct run_classes
+{
+    std::string run;
+    std::string module;
+    // The line's variable drawer.
+    std::string drawer = "qrv_variable_size_drawer";
+};
+
+const std::string measure_ok = "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none";
+const std::string width_ok = "await fMeasureWidthPos; wait 500; click fMeasureWidthPos/sbOK; await none";
+
+// The grip buttons of the grips-and-strips frame, as every interior frame embeds it.
+const std::vector<std::string> grip_buttons = {
+    "sbGripKnob",          "sbGripDHandleLong",  "sbGripInlaying",     "sbGripDHandleShort",
+    "sbGripHollinDHandle", "sbGripHollinTap",    "sbGripHollinKnob",   "sbGripZubor",
+    "sbGrooves",           "sbGripSquareNarrow", "sbGripSquareWide",   "sbGripKrellin",
+    "sbGripDHandle1104",   "sbGripSquareNarrowHorizontal",           "sbGripLeather",
+    "sbGripPull",          "sbGripFendro",       "sbGripAsmira",       "sbGripDumarel",
+    "sbGripCustom",        "sbGripMunsel250",    "sbGripMunsel500",    "sbGripMunsel1150",
+    "sbKrellinHandle240",  "sbKrellinHandle1040", "sbGripDWood",       "sbGripKnobWood",
+};
+
+// A point of the n-th part of a class, as shares of its size.
+std::string at(const std::string& type, int n, double fx, double fy, double fz)
+{
+    std::ostringstream out;
+    out << type << "#" << n << " " << fx << " " << fy << " " << fz;
+    return out.str();
+}
+
+walk_row placing(std::string page, std::string button, std::string item, std::vector<std::string> clicks,
+                 std::string placed, std::string then = "", std::string before = "")
+{
+    return {std::move(page), std::move(button), std::move(item), std::move(clicks), std::move(then), outcome::placed,
+            std::move(placed), std::move(before)};
+}
+
+walk_row refusing(std::string page, std::string button, std::string item, std::vector<std::string> clicks,
+                  std::string reason, std::string then = "", std::string before = "")
+{
+    return {std::move(page), std::move(button), std::move(item), std::move(clicks), std::move(then), outcome::refused,
+            std::move(reason), std::move(before)};
+}
+
+// The steps of a placing that a row needs beforehand (a drawer for the
+// drawer inserts, a rod for the hangers ...): the button, its item, the clicks.
+std::string placed_first(const std::string& frame, const std::string& page, const std::string& button,
+                         const std::string& item, const std::vector<std::string>& clicks,
+                         const std::string& then = "")
+{
+    std::string s = page_steps(frame, page) + "click " + frame + "/" + button + "; wait 300; ";
+    if (!item.empty()) {
+        s += "popup; item " + item + "; wait 300; ";
+    } else {
+        s += "closemenu; ";
+    }
+    for (const std::string& c : clicks) {
+        s += click_steps(c);
+    }
+    return s + then + (then.empty() ? "" : "; ") + "trigger aNeutralMode; wait 200";
+}
+
+// The rows of the frames that share the Vardun 22 mm frame's form, for a
+// run of three modules `width` mm wide against the back wall of the 4 m
+// room, the rest of the wall free beside it. `board` is the board item of
+// the frame's board menu.
+// How a frame of the Vardun 22 mm form differs: the items its interior
+// buttons open (a frame whose interior button opens a menu), whether the
+// measuring dialog takes a typed width (the Halvo Deluxe widths are fixed).
+struct form_options
+{
+    std::string interior_item;
+    std::string backwall_item;
+    bool typed_width = true;
+    std::string with_sides_item = "miWithSides";
+};
+
+std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_classes& c, const std::string& board,
+                                       const form_options& options = {})
+{
+    const std::string m = c.module;
+    // The middle module: between its second and third shelves, a little
+    // below the third shelf, at its bottom, and the floor beside the run.
+    const std::string mid = at(m, 1, 0.5, 0.26, 0.9);
+    const std::string mid2 = at(m, 1, 0.6, 0.22, 0.9);
+    const std::string low = at(m, 1, 0.5, 0.2, 0.9);
+    const std::string under = at(m, 1, 0.5, 0.33, 0.9);
+    const std::string under2 = at(m, 1, 0.6, 0.32, 0.9);
+    const std::string bottom = at(m, 1, 0.5, 0.01, 0.9);
+    const std::string floor = at(c.run, 0, 1.5, 0.02, 0.5);
+    const std::string floor_near = at(c.run, 0, 1.05, 0.02, 0.5);
+    const std::string beside = at(c.run, 0, 1.01, 0.5, 0.5);
+    const std::string top = at(c.run, 0, 0.5, 1.0, 0.5);
+    const std::string drawer_front = at(c.drawer, 0, 0.3, 0.5, 1.0);
+    const std::string drawer = placed_first(frame, "Drawers", "sbVariableSizeSingleDrawer", "", {at(m, 1, 0.5, 0.1, 0.9)});
+    // The middle module cleared from the menu of one of its shelves.
+    const std::string cleared = "rclickin " + at("qrv_shelf", 9, 0.5, 0.5, 0.5) + "; wait 500; item menu_" + m +
+                                "; wait 300; item UICM_CLEAR_MODULE; wait 500";
+    // The precise tool takes the floor point under the mouse: those rows
+    // click in the plan and go back to the front view after the dialog.
+    const std::string in_plan = "trigger aTopView; wait 500";
+    const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
+    const std::string measured_run =
+        std::string("await fInteriorMeasure; wait 500; ") +
+        (options.typed_width ? "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; " : "") +
+        "click fInteriorMeasure/sbOK; await none; trigger aFrontView; wait 300";
+    std::vector<walk_row> rows = {
+        // The top area.
+        placing("", "sbEndSide", board, {floor}, "qrv_end_side", measured, in_plan),
+        placing("", "sbInteriorPrecise", options.interior_item, {floor}, c.run, measured_run, in_plan),
+        placing("", "sbInteriorBackwallPrecise", options.backwall_item, {floor}, c.run, measured_run, in_plan),
+        placing("", "sbCabSide", "", {mid}, "qrv_module_side"),
+        placing("", "sbCabBackWall", "", {mid}, "qrv_backpanel"),
+        placing("", "sbPlinth", "", {bottom}, "qrv_plinth"),
+        placing("", "sbInteriorFittingPanel", board, {beside}, "qrv_fitting_panel", measured, in_plan),
+        placing("", "sbFittingPanelTop", "", {top}, "qrv_fitting_panel", measured, in_plan),
+        placing("", "sbFloorPanel", board, {floor}, "qrv_floor_panel", measured, in_plan),
+        // Without sides the element closes the corner between two runs.
+        refusing("", "sbQuarterElement", "miNoSides", {floor_near}, "between two interior runs", "", in_plan),
+        placing("", "sbQuarterElement", options.with_sides_item, {floor_near}, "qrv_quarter_element", measured, in_plan),
+        placing("", "sbInternalSideUnderShelf", "", {mid, low}, "qrv_module_internal_side"),
+        placing("", "sbInternalSideBetweenShelves", "", {mid, low}, "qrv_module_internal_side"),
+        {"", "sbMatchDoors", "", {at(c.run, 0, 0.2, 0.5, 0.9)}, "cursor", outcome::cursor, "cur_match", ""},
+        // Shelves.
+        placing("Shelves", "sbShelf", "", {mid}, "qrv_shelf"),
+        placing("Shelves", "sbConstructionShelf", "", {mid}, "qrv_shelf"),
+        placing("Shelves", "sbGlassShelf", "", {mid}, "qrv_glass_shelf"),
+        placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top"),
+        refusing("Shelves", "sbQuarterShelf", "", {mid}, "it goes into a rounded corner element"),
+        placing("Shelves", "sbShoeShelf", "", {mid}, "qrv_shoe_shelf"),
+        placing("Shelves", "sbPullShelfTopClosed", "", {mid}, "qrv_variable_size_pullshelf"),
+        placing("Shelves", "sbPullShelfTopOpenFront119", "", {mid}, "qrv_variable_size_pullshelf"),
+        placing("Shelves", "sbPullShelfTopOpenFront78", "", {mid}, "qrv_variable_size_pullshelf"),
+        placing("Shelves", "sbPullShelfTopOpenNoFront", "", {mid}, "qrv_variable_size_pullshelf"),
+        placing("Shelves", "sbPullShelfTopOpenNoFrontDHandle", "", {mid}, "qrv_variable_size_pullshelf"),
+        // Drawers.
+        placing("Drawers", "sbDrawerBox", "", {mid, mid2}, "qrv_drawer_box_variable", width_ok),
+        placing("Drawers", "sbSep", "", {mid}, "qrv_separation", width_ok),
+        placing("Drawers", "sbVariableSizeSingleDrawer", "", {mid}, "qrv_variable_size_drawer"),
+        placing("Drawers", "sbVariableSizeDoubleDrawer", "", {mid}, "qrv_variable_size_drawer"),
+        placing("Drawers", "sbVariableSizeTripleDrawer", "", {mid}, "qrv_variable_size_drawer"),
+        placing("Drawers", "sbPantsDrawerRack", "", {mid}, "qrv_pants_drawer_rack"),
+        placing("Drawers", "sbVariableSizeDrawerBlende", "", {mid, mid2}, "qrv_variable_size_drawer_blende"),
+        placing("Drawers", "sbDrawerInlay", "", {at(c.drawer, 0, 0.5, 0.5, 0.5)},
+                "qrv_vardrawer_inlay", "", drawer),
+        placing("Drawers", "sbDrawerVariableSectionDivider", "", {at(c.drawer, 0, 0.5, 0.5, 0.5)},
+                "qrv_drawer_variable_section_divider", "", drawer),
+        placing("Drawers", "sbDrawerFixedSectionDivider", "", {at(c.drawer, 0, 0.5, 0.5, 0.5)},
+                "qrv_drawer_fixed_section_divider", "", drawer),
+        placing("Drawers", "sbDrawerSubModule", "", {mid, mid2}, "qrv_drawer_sub_module_v2"),
+        // Wardrobe.
+        placing("Wardrobe", "sbPantsRackExtensible", "", {mid}, "qrv_pants_rack_2"),
+        placing("Wardrobe", "sbTieRackServetto", "", {mid}, "qrv_tie_rack"),
+        refusing("Wardrobe", "sbExtensibleTierack", "", {mid}, "needs at least 540 mm of depth"),
+        placing("Wardrobe", "sbWallHooks", "", {mid}, "qrv_wall_hooks"),
+        placing("Wardrobe", "sbShelfPantsRack", "", {under}, "qrv_shelf_pants_rack", width_ok),
+        placing("Wardrobe", "sbTurnablePin", "", {under}, "qrv_turnable_pin", width_ok),
+        // A rod comes with its hangers: a second set is in their way.
+        refusing("Wardrobe", "sbHanger", "", {at("qrv_rod", 0, 0.85, 0.5, 0.5)}, "Clothes hangers is in the way", "",
+                 placed_first(frame, "Wardrobe", "sbRod", "miAluRod", {under, under2})),
+        placing("Wardrobe", "sbExtensibleHanger", "", {under}, "qrv_extendable_clothes_hanger", width_ok),
+        placing("Wardrobe", "sbGlassInset", "", {mid}, "qrv_glass_inset", "",
+                placed_first(frame, "", "sbCabBackWall", "", {mid})),
+        placing("Wardrobe", "sbShoeRackNew", "", {low}, "qrv_shoe_rack_new"),
+        placing("Wardrobe", "sbSectionBox", "", {mid}, "qrv_section_box"),
+        placing("Wardrobe", "sbSectionBoxHorizontal2", "", {mid}, "qrv_section_box_horizontal_2high"),
+        placing("Wardrobe", "sbSectionBoxVertical", "", {mid}, "qrv_section_box_vertical"),
+        placing("Wardrobe", "sbLift", "", {under}, "qrv_lift"),
+        placing("Wardrobe", "sbRod", "miAluRod", {under, under2}, "qrv_rod"),
+        placing("Wardrobe", "sbRod", "miLacqueredRod", {under, under2}, "qrv_rod_lacquered"),
+        placing("Wardrobe", "sbShoerackNormal", "", {at(m, 1, 0.5, 0.06, 0.9), at(m, 1, 0.6, 0.07, 0.9)},
+                "qrv_shoe_rack", "", cleared),
+        // The bed is wider than the prepared run's modules.
+        refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedWhite", {mid}, "mm of width; here there are 804 mm"),
+        refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedVanilla", {mid}, "mm of width; here there are 804 mm"),
+        refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedBlack", {mid}, "mm of width; here there are 804 mm"),
+        placing("Wardrobe", "sbSeperation2", "", {mid}, "qrv_separation", width_ok),
+        // Lighting.
+        placing("Lighting", "sbLightSet", "", {mid}, "qrv_side_light_set"),
+        refusing("Lighting", "sbShelfLight", "miShelfLightFront", {under}, "rounded corner shelves"),
+        refusing("Lighting", "sbShelfLight", "miShelfLightMiddle", {under}, "rounded corner shelves"),
+        placing("Lighting", "sbShelfLight", "miShelfLightFront", {at("qrv_quarter_rounded_shelf", 2, 0.5, 0.5, 0.5)},
+                "qrv_shelf_light", "",
+                "trigger aTopView; wait 500; " +
+                    placed_first(frame, "", "sbQuarterElement", options.with_sides_item, {floor_near},
+                                 "await fInteriorMeasure; wait 500; click fInteriorMeasure/eWidth; key SelectAll; "
+                                 "type 600; key Tab; click fInteriorMeasure/sbOK; await none; trigger aFrontView; "
+                                 "wait 300")),
+        refusing("Lighting", "sbShelfLedstrip", "", {under}, "only the shelves of a line with LED strips"),
+        {"Lighting", "sbLightAccessories", "", {}, "await fAccessories; wait 500; key Escape; await none",
+         outcome::dialog, "fAccessories", ""},
+        // The module fillings.
+        placing("tab:tsModuleFilling", "sbFillingShelves", "", {mid}, "qrv_shelf", "",
+                placed_first(frame, "tab:tsModuleFilling", "sbFillingHighHang", "", {mid})),
+        placing("tab:tsModuleFilling", "sbFillingHighHang", "", {mid}, "qrv_rod"),
+        placing("tab:tsModuleFilling", "sbFillingDoubleHang", "", {mid}, "qrv_rod"),
+        placing("tab:tsModuleFilling", "sbFillingShelvesHang", "", {mid}, "qrv_rod"),
+    };
+    // The grips on a drawer's front (the drawer comes with the inlaying
+    // grip, which a knob replaces first for that row); the grooves go on a
+    // door, the long handles are wider than the drawer.
+    const std::set<std::string> too_long = {"sbGripDHandle1104", "sbGripMunsel500", "sbGripMunsel1150",
+                                            "sbKrellinHandle1040"};
+    for (const std::string& grip : grip_buttons) {
+        if (grip == "sbGrooves") {
+            rows.push_back(refusing("Grips", grip, "", {drawer_front}, "cannot be placed in or on", "", drawer));
+        } else if (too_long.count(grip)) {
+            rows.push_back(refusing("Grips", grip, "", {drawer_front}, "does not fit at this place", "", drawer));
+        } else if (grip == "sbGripInlaying") {
+            rows.push_back(placing("Grips", grip, "", {drawer_front}, "qrv_grip_internal", "",
+                                   drawer + "; " + placed_first(frame, "Grips", "sbGripKnob", "", {drawer_front})));
+        } else {
+            rows.push_back({"Grips", grip, "", {drawer_front}, "", outcome::placed, "qrv_grip", drawer});
+        }
+    }
+    return rows;
+}
+
+// The 19 mm frames: their top fitting panel is a board of the board menu,
+// and their bottom shelf stands where a second plinth would go.
+std::vector<walk_row> nineteen_own(const std::string& frame, const run_classes& c, bool pravik)
+{
+    const std::string mid = at(c.module, 1, 0.5, 0.26, 0.9);
+    std::vector<walk_row> rows = {
+        // The old line's glass inset is drawn in two steps.
+        placing("Wardrobe", "sbGlassInset", "", {mid, at(c.module, 1, 0.6, 0.22, 0.9)}, "qrv_glass_inset", "",
+                placed_first(frame, "", "sbCabBackWall", "", {mid})),
+        placing("", "sbFittingPanelTop", "mi19mm", {at(c.run, 0, 0.5, 1.0, 0.5)}, "qrv_fitting_panel",
+                measure_ok + "; trigger aFrontView; wait 300", "trigger aTopView; wait 500"),
+        refusing("", "sbPlinth", "", {at(c.module, 1, 0.5, 0.01, 0.9)}, "bottom shelf is in the way"),
+    };
+    if (pravik) {
+        // The Pravik separation goes in with one click, without the width dialog.
+        rows.push_back(placing("Drawers", "sbSep", "", {mid}, "qrv_separation"));
+        rows.push_back(placing("Wardrobe", "sbSeperation2", "", {mid}, "qrv_separation"));
+    }
+    return rows;
+}
+
+// The pages of the frames of the Vardun 22 mm form and the widget that shows each page's buttons.
+std::vector<std::pair<std::string, std::string>> vardun_form_pages(const std::string& frame,
+                                                                   const std::vector<std::string>& pages)
+{
+    std::vector<std::pair<std::string, std::string>> shown = {{"", frame + " direct"}};
+    for (const std::string& page : pages) {
+        shown.emplace_back(page, frame + (page.rfind("tab:", 0) == 0 ? "/" + page.substr(4) : "/pcAccessories"));
+    }
+    return shown;
+}
+
+// The rows of the buttons that a frame shows on each page (the top area
+// ""), in the form's order, with the frame's own rows in place of the
+// form's (keyed by button and item).
+std::vector<walk_row> shown_rows(std::vector<walk_row> rows, const std::map<std::string, std::set<std::string>>& shown,
+                                 const std::vector<walk_row>& own = {})
+{
+    std::erase_if(rows, [&](const walk_row& r) {
+        const auto page = shown.find(r.page);
+        return page == shown.end() || !page->second.count(r.button);
+    });
+    for (const walk_row& o : own) {
+        auto same = std::find_if(rows.begin(), rows.end(), [&](const walk_row& r) {
+            return r.button == o.button && r.item == o.item && r.page == o.page;
+        });
+        if (same == rows.end()) {
+            // A frame whose button opens a menu the form's does not.
+            same = std::find_if(rows.begin(), rows.end(),
+                                [&](const walk_row& r) { return r.button == o.button && r.page == o.page; });
+        }
+        const auto page = shown.find(o.page);
+        if (same != rows.end()) {
+            *same = o;
+        } else if (page != shown.end() && page->second.count(o.button)) {
+            rows.push_back(o);
+        }
+    }
+    return rows;
+}
+
+std::set<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::set<std::string> set;
+    std::string w;
+    while (in >> w) {
+        set.insert(w);
+    }
+    return set;
+}
+
+std::set<std::string> with_grips(std::set<std::string> buttons)
+{
+    buttons.insert(grip_buttons.begin(), grip_buttons.end());
+    return buttons;
+}
+
+walk_frame walk_of(const std::string& frame, const std::string& prepare,
+                   std::vector<std::pair<std::string, std::string>> pages, std::vector<walk_row> rows,
+                   const std::string& prepared = "", const std::string& label = "")
+{
+    return {frame, prepare, std::move(pages), std::move(rows), prepared, label};
+}
+
+std::vector<walk_frame> walk_frames()
+{
+    std::vector<walk_frame> frames;
+    {
+        const std::string f = "frCatRundvik1";
+        frames.push_back(walk_of(f, run_steps(f, "sbInteriorPrecise", "", 2500),
+                          vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting",
+                                                "tab:tsModuleFilling"}),
+                          vardun_form_rows(f, {"qrv_rundvik_interior", "qrv_rundvik_module"}, "mi22mm")));
+        frames.back().prepared = "qrv_rundvik_interior";
+    }
+    {
+        // The Vardun 38 mm frame: its interior buttons open the board variants.
+        const std::string f = "frCatRundvik381";
+        const std::string variant = "mi22mmSides38mmShelves";
+        const run_classes c{"qrv_rundvik38_interior", "qrv_rundvik38_module"};
+        const std::map<std::string, std::set<std::string>> shown = {
+            {"", words("sbMatchDoors sbEndSide sbInteriorPrecise sbInteriorBackwallPrecise sbCabSide sbCabBackWall "
+                       "sbPlinth sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbQuarterElement "
+                       "sbInternalSideUnderShelf sbInternalSideBetweenShelves")},
+            {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbQuarterShelf "
+                              "sbPullShelfTopClosed sbPullShelfTopOpenFront119 sbPullShelfTopOpenFront78 "
+                              "sbPullShelfTopOpenNoFront sbPullShelfTopOpenNoFrontDHandle")},
+            {"Drawers", words("sbDrawerBox sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer "
+                              "sbVariableSizeTripleDrawer sbPantsDrawerRack sbVariableSizeDrawerBlende sbDrawerInlay "
+                              "sbDrawerVariableSectionDivider sbDrawerFixedSectionDivider sbDrawerSubModule")},
+            {"Wardrobe", words("sbPantsRackExtensible sbTieRackServetto sbExtensibleTierack sbWallHooks "
+                               "sbShelfPantsRack sbTurnablePin sbHanger sbExtensibleHanger sbGlassInset sbShoeRackNew "
+                               "sbSectionBox sbSectionBoxHorizontal2 sbSectionBoxVertical sbLift sbRod "
+                               "sbShoerackNormal sbFoldoutBed sbSeperation2")},
+            {"Grips", with_grips({})},
+            {"Lighting", words("sbLightSet sbShelfLight sbShelfLedstrip sbLightAccessories")},
+            {"tab:tsModuleFilling", words("sbFillingShelves sbFillingHighHang sbFillingDoubleHang sbFillingShelvesHang")},
+        };
+        // 38 mm shelves leave compartments lower than a separation.
+        const std::string mid38 = at(c.module, 1, 0.5, 0.26, 0.9);
+        const std::vector<walk_row> own38 = {
+            // Its glass inset is drawn in two steps.
+            placing("Wardrobe", "sbGlassInset", "", {mid38, at(c.module, 1, 0.6, 0.22, 0.9)}, "qrv_glass_inset", "",
+                    placed_first(f, "", "sbCabBackWall", "", {mid38})),
+            refusing("Drawers", "sbSep", "", {mid38}, "needs a compartment 362 mm high"),
+            refusing("Wardrobe", "sbSeperation2", "", {mid38}, "needs a compartment 362 mm high"),
+        };
+        frames.push_back(walk_of(f, run_steps(f, "sbInteriorPrecise", variant, 2500),
+                          vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting",
+                                                "tab:tsModuleFilling"}),
+                          shown_rows(vardun_form_rows(f, c, "mi22mm", {variant, variant, true, "miWithSides22mm"}), shown, own38)));
+        frames.back().prepared = c.run;
+    }
+    {
+        // The new Vardun 19 mm frame: Pravik runs.
+        const std::string f = "frCatInteriorNewVardun19mm1";
+        const run_classes c{"qrv_interior_new_19mm", "qrv_interior_new_19mm_module",
+                            "qrv_interior_new_19mm_variable_size_drawer"};
+        const std::map<std::string, std::set<std::string>> shown = {
+            {"", words("sbMatchDoors sbEndSide sbInteriorPrecise sbInteriorBackwallPrecise sbCabSide sbCabBackWall "
+                       "sbPlinth sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
+                       "sbInternalSideBetweenShelves")},
+            {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbShoeShelf")},
+            {"Drawers", words("sbDrawerBox sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer "
+                              "sbVariableSizeDrawerBlende sbDrawerSubModule")},
+            {"Wardrobe", words("sbPantsRackExtensible sbTieRackServetto sbExtensibleTierack sbWallHooks "
+                               "sbShelfPantsRack sbTurnablePin sbHanger sbExtensibleHanger sbShoeRackNew sbSectionBox "
+                               "sbSectionBoxHorizontal2 sbSectionBoxVertical sbLift sbRod sbSeperation2")},
+            {"Grips", with_grips({})},
+            {"Lighting", words("sbShelfLight")},
+            {"tab:tsModuleFilling", words("sbFillingShelves sbFillingHighHang sbFillingDoubleHang sbFillingShelvesHang")},
+        };
+        frames.push_back(walk_of(f, run_steps(f, "sbInteriorPrecise", "", 2500),
+                          vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting",
+                                                "tab:tsModuleFilling"}),
+                          shown_rows(vardun_form_rows(f, c, "mi19mm"), shown, nineteen_own(f, c, true))));
+        frames.back().prepared = c.run;
+    }
+    {
+        // The old Vardun 19 mm frame.
+        const std::string f = "frCatInterior19mm1";
+        const run_classes c{"qrv_interior_19mm", "qrv_interior_19mm_module", "qrv_interior_19mm_variable_size_drawer"};
+        const std::map<std::string, std::set<std::string>> shown = {
+            {"", words("sbMatchDoors sbEndSide sbInteriorPrecise sbInteriorBackwallPrecise sbCabSide sbCabBackWall "
+                       "sbPlinth sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
+                       "sbInternalSideBetweenShelves")},
+            {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbShoeShelf")},
+            {"Drawers", words("sbDrawerBox sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer "
+                              "sbVariableSizeDrawerBlende")},
+            {"Wardrobe", words("sbPantsRackExtensible sbTieRackServetto sbExtensibleTierack sbWallHooks "
+                               "sbShelfPantsRack sbTurnablePin sbHanger sbExtensibleHanger sbGlassInset sbSectionBox "
+                               "sbSectionBoxHorizontal2 sbSectionBoxVertical sbLift sbRod sbSeperation2")},
+            {"Grips", with_grips({})},
+        };
+        frames.push_back(walk_of(f, run_steps(f, "sbInteriorPrecise", "", 2500),
+                          vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips"}),
+                          shown_rows(vardun_form_rows(f, c, "mi19mm"), shown, nineteen_own(f, c, false))));
+        frames.back().prepared = c.run;
+    }
+    {
+        // The Ostrel frame, with the three-door top-hung system it draws
+        // between the walls of the 3500 mm room; the views of the rows stand
+        // in front of the doors (each row sets the front camera again, which
+        // taking a row's product back resets).
+        const std::string f = "frOstrelDoors1";
+        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+                                  "clickat render_panel 610 286; wait 1000";
+        const std::string door = "@400 330";
+        const std::string draw = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+                                 "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
+        const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+                                          "click fSystemMeasure/sbOK; await none; wait 800";
+        const std::vector<walk_row> rows = {
+            placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                    "trigger aTopView; wait 500"),
+            placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_ostrel_h_door", "", front),
+            placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok,
+                    "trigger aTopView; wait 500"),
+            {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+            placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
+            placing("", "sbStdDustBrush", "", {"@300 300"}, "qrv_std_dust_brush", "", front),
+            // The Ostrel line has no dampers (a Rundvik door's dialog opens, placing_program).
+            refusing("", "sbSoftClose", "", {door}, "takes no dampers", "", front),
+            placing("", "sbLock", "", {door}, "lock", "", front),
+        };
+        frames.push_back(walk_of(f, draw + "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
+                                        click_steps("@394 285") + click_steps("@825 285") + system_wizard + "; " +
+                                        front + "; ",
+                                 {{"", f}}, rows, "qrv_system"));
+    }
+    {
+        // The Vardun 22 mm frame once more, its run's modules 1137 mm wide:
+        // the products whose limits such a module breaks say which.
+        const std::string f = "frCatRundvik1";
+        const std::string m = "qrv_rundvik_module";
+        const std::string mid = at(m, 1, 0.5, 0.26, 0.9);
+        frames.push_back(walk_of(f, run_steps(f, "sbInteriorPrecise", "", 3500), {},
+                          {
+                              refusing("Shelves", "sbGlassShelf", "", {mid},
+                                       "Glass shelf is at most 900 mm wide; here it would be 1137 mm."),
+                              refusing("Shelves", "sbGlassShelfTop", "", {mid}, "does not fit here"),
+                              placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)},
+                                      "qrv_glass_shelf_top"),
+                              refusing("Wardrobe", "sbGlassInset", "", {mid}, "goes into a module with a back panel"),
+                              refusing("Wardrobe", "sbExtensibleTierack", "", {mid},
+                                       "needs at least 540 mm of depth; here there are 505 mm"),
+                              placing("Wardrobe", "sbShoeRackNew", "", {at(m, 1, 0.5, 0.2, 0.9)}, "qrv_shoe_rack_new"),
+                              refusing("Lighting", "sbShelfLedstrip", "", {at(m, 1, 0.5, 0.33, 0.9)},
+                                       "only the shelves of a line with LED strips"),
+                          },
+                          "qrv_rundvik_interior", "frCatRundvik1_wide"));
+    }
+    return frames;
+}
+
+// ---- The walk ----
+
+class program_walk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        fs::create_directories(root);
+        fs::create_directories(home);
+        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n";
+    }
+
+    std::vector<std::string> run(const std::string& script, const std::string& log_name) const
+    {
+        return run_design(script, {}, log_name);
+    }
+
+    // The same, the program started on the design file.
+    std::vector<std::string> run_design(const std::string& script, const fs::path& design,
+                                        const std::string& log_name) const
+    {
+        std::ostringstream command;
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << QUORVANE_STAGE_DIR
+                << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
+                << script << "' ZEL2_TEST_ARTIFACTS='" << (fs::path(ZEL_BINARY_DIR) / "artifacts").string()
+                << "' '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 280 '" << ZEL2_PROGRAM << "' "
+                << (design.empty() ? std::string() : "'" + design.string() + "'") << " > '"
+                << (dir.path() / "output.txt").string() << "' 2>&1";
+        const int status = std::system(command.str().c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << zeltest::read_file(dir.path() / "output.txt");
+        std::vector<std::string> log = zeltest::log_file_lines(root / "logs" / "debug.log");
+        for (const std::string& line : log) {
+            EXPECT_EQ(line.find("Test hook: await timed out"), std::string::npos) << log_name << ": " << line;
+        }
+        // Kept beside the pictures, for a look at a failed row.
+        fs::copy_file(root / "logs" / "debug.log", fs::path(ZEL_BINARY_DIR) / "artifacts" / log_name,
+                      fs::copy_options::overwrite_existing);
+        fs::remove(root / "logs" / "debug.log");
+        return log;
+    }
+
+    zeltest::temp_dir dir{"buttonwalk"};
+    fs::path root = dir.path() / "root";
+    fs::path home = dir.path() / "home";
+};
+
+class button_walk : public program_walk, public ::testing::WithParamInterface<std::pair<std::string, int>>
+{
+};
+
+// Rows per program run: a run stays well within its time.
+constexpr std::size_t rows_per_run = 20;
+
+TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWhy)
+{
+    const auto [frame_name, part] = GetParam();
+    const std::vector<walk_frame> frames = walk_frames();
+    const auto frame =
+        std::find_if(frames.begin(), frames.end(), [&](const walk_frame& f) { return f.name() == frame_name; });
+    ASSERT_NE(frame, frames.end());
+    const std::size_t first = static_cast<std::size_t>(part) * rows_per_run;
+    const std::size_t last = std::min(frame->rows.size(), first + rows_per_run);
+    if (first >= last) {
+        GTEST_SKIP() << "the frame has no rows from " << first;
+    }
+    std::string script = start_steps + frame->prepare + "note prepared; count *; ";
+    // The first part also compares the shown buttons of each page with the table.
+    if (part == 0) {
+        for (const auto& [page, container] : frame->pages) {
+            script += page_steps(frame->frame, page) + "note page " + page_label(page) + "; shownbuttons " + container + "; ";
+        }
+        script += "screenshot " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame->frame + ".png")).string() + "; ";
+    }
+    for (std::size_t n = first; n < last; ++n) {
+        script += row_steps(n, frame->frame, frame->rows[n]);
+    }
+    script += "note row " + std::to_string(last) + "; " + end_steps;
+    fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
+    const std::vector<std::string> log = run(script, "walk_" + frame->name() + "_" + std::to_string(part) + ".log");
+    // The prepared room holds what the frame placed for it.
+    const auto prepared = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: note prepared") != std::string::npos;
+    });
+    ASSERT_NE(prepared, log.end());
+    const auto prepared_counts = std::find_if(prepared, log.end(), [](const std::string& l) {
+        return l.find("Test hook: count *:") != std::string::npos;
+    });
+    ASSERT_NE(prepared_counts, log.end());
+    if (!frame->prepared.empty()) {
+        EXPECT_GT(counts_of(*prepared_counts)[frame->prepared], 0) << frame->name() << ": the room was not prepared";
+    }
+
+    if (part == 0) {
+        for (const auto& [page, container] : frame->pages) {
+            const std::string marker = "Test hook: shown buttons " + container.substr(0, container.find(' ')) + ":";
+            // The page's line comes after the page's mark.
+            const std::string label = "Test hook: note page " + page_label(page);
+            auto mark = std::find_if(log.begin(), log.end(), [&](const std::string& l) {
+                return l.size() >= label.size() && l.compare(l.size() - label.size(), label.size(), label) == 0;
+            });
+            EXPECT_NE(mark, log.end()) << page;
+            const auto line = std::find_if(mark, log.end(), [&](const std::string& l) { return l.find(marker) != std::string::npos; });
+            EXPECT_NE(line, log.end()) << page;
+            if (line == log.end()) {
+                continue;
+            }
+            std::set<std::string> shown = words_after(*line, marker);
+            std::erase_if(shown, [](const std::string& b) { return b.rfind("swatch_", 0) == 0; });
+            std::set<std::string> listed;
+            for (const walk_row& row : frame->rows) {
+                if (row.page == page) {
+                    // The button's own name, without the panels it stands in.
+                    listed.insert(row.button.substr(row.button.rfind('/') + 1));
+                }
+            }
+            EXPECT_EQ(shown, listed) << frame->frame << " page \"" << page << "\": the shown buttons and the table";
+        }
+    }
+    for (std::size_t n = first; n < last; ++n) {
+        const walk_row& row = frame->rows[n];
+        const std::string name = frame->frame + " " + row.button + (row.item.empty() ? "" : "/" + row.item);
+        const std::vector<std::string> lines = row_lines(log, n);
+        ASSERT_FALSE(lines.empty()) << name << ": the walk did not reach the row";
+        std::vector<std::map<std::string, int>> counts;
+        std::string status;
+        for (const std::string& l : lines) {
+            if (l.find("Test hook: count *:") != std::string::npos) {
+                counts.push_back(counts_of(l));
+            } else if (const std::size_t s = l.find("Test hook: status: "); s != std::string::npos) {
+                status = l.substr(s + 19, l.find(" | ", s) - s - 19);
+            }
+            for (const char* wrong : {"Test hook: no ", "unknown step", "await timed out", "Command failed", " [1] ", " [2] "}) {
+                EXPECT_EQ(l.find(wrong), std::string::npos) << name << ": " << l;
+            }
+        }
+        ASSERT_GE(counts.size(), 2u) << name;
+        const std::map<std::string, int>& before = counts[counts.size() - 2];
+        const std::map<std::string, int>& after = counts.back();
+        std::string grown;
+        bool wanted_grew = false;
+        for (const auto& [type, k] : after) {
+            const auto was = before.find(type);
+            if (k > (was == before.end() ? 0 : was->second)) {
+                grown += " " + type;
+                // A line's own class of the product counts (its separation, its drawer).
+                const std::string kind = row.what.substr(row.what.rfind("qrv_", 0) == 0 ? 4 : 0);
+                wanted_grew = wanted_grew || type == row.what || type.rfind(row.what + "_", 0) == 0 ||
+                              (type.size() > kind.size() + 1 &&
+                               type.compare(type.size() - kind.size() - 1, kind.size() + 1, "_" + kind) == 0);
+            }
+        }
+        switch (row.expect) {
+        case outcome::placed:
+            if (row.what == "qrv_grip") {
+                EXPECT_NE(grown.find(" qrv_grip_"), std::string::npos) << name << ": no grip is added; the status line says \"" << status << "\"";
+            } else {
+                EXPECT_TRUE(wanted_grew) << name << ": no " << row.what << " is added (added:" << grown
+                                         << "); the status line says \"" << status << "\"";
+            }
+            break;
+        case outcome::refused:
+            EXPECT_NE(status.find(row.what), std::string::npos) << name << ": the status line says \"" << status << "\"";
+            EXPECT_EQ(grown, "") << name << ": refused, yet added";
+            break;
+        case outcome::dialog:
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find("Test hook: await " + row.what) != std::string::npos;
+            })) << name;
+            break;
+        case outcome::cursor:
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find("Test hook: cursor: " + row.what) != std::string::npos;
+            })) << name;
+            break;
+        case outcome::checked:
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find("Test hook: checked " + frame->frame + "/" + row.what + ": yes") != std::string::npos;
+            })) << name;
+            break;
+        }
+    }
+}
+
+// ---- The faults the walk found, each on its own ----
+
+class placing_program : public program_walk
+{
+protected:
+    // A run of three modules 2500 mm wide from the Vardun 22 mm frame, the front view on it.
+    const std::string run_of_three = start_steps + run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500);
+    const std::string drawers_page = page_steps("frCatRundvik1", "Drawers");
+
+    // The lines "Test hook: nested: <type> ..." of the log, after the mark.
+    static std::vector<std::string> nested_after(const std::vector<std::string>& log, const std::string& mark,
+                                                 const std::string& type)
+    {
+        std::vector<std::string> found;
+        bool after = false;
+        for (const std::string& l : log) {
+            after = after || l.find("Test hook: note " + mark) != std::string::npos;
+            if (after && l.find("Test hook: nested: " + type + " ") != std::string::npos) {
+                found.push_back(l.substr(l.find("nested: ")));
+            }
+            if (after && !found.empty() && l.find("Test hook: nested " + type) == std::string::npos &&
+                l.find("Test hook: nested: ") == std::string::npos) {
+                break;
+            }
+        }
+        return found;
+    }
+};
+
+// The variable drawer box is drawn between the shelves at 466 and 850 mm of
+// the middle module and the chrome trouser rack hung under the shelf at
+// 850 mm of the left one; each opens the width-and-position dialog, whose OK keeps it on the
+// shelf under the cursor: the box stands on the lower shelf's top (466 + 22
+// mm), the rack hangs from the upper shelf, and nothing is told. A second
+// box on the first shows its conflict on the ghost before the click, and OK
+// in its dialog refuses it naming the box in the way (not the room).
+TEST_F(placing_program, TheWidthDialogKeepsADrawerBoxAndATrouserRackOnTheShelfUnderTheCursor)
+{
+    const std::string m = "qrv_rundvik_module";
+    const std::string box = "click frCatRundvik1/sbDrawerBox; movein " + at(m, 1, 0.5, 0.26, 0.9) + "; wait 200; clickin " +
+                            at(m, 1, 0.5, 0.26, 0.9) + "; wait 300; movein " + at(m, 1, 0.6, 0.22, 0.9) +
+                            "; wait 200; ghost; clickin " + at(m, 1, 0.6, 0.22, 0.9) + "; " + width_ok;
+    const std::string script =
+        run_of_three + "clearstatus; " + drawers_page + box + "; status; note box; nested qrv_drawer_box_variable; " +
+        page_steps("frCatRundvik1", "Wardrobe") + "click frCatRundvik1/sbShelfPantsRack; movein " +
+        at(m, 0, 0.5, 0.33, 0.9) + "; wait 200; clickin " + at(m, 0, 0.5, 0.33, 0.9) + "; " + width_ok +
+        "; status; note rack; nested qrv_shelf_pants_rack; clearstatus; " + drawers_page + box +
+        "; status; note second; count qrv_drawer_box_variable; " + end_steps;
+    const std::vector<std::string> log = run(script, "width_dialog_placing.log");
+    const std::vector<std::string> boxes = nested_after(log, "box", "qrv_drawer_box_variable");
+    ASSERT_EQ(boxes.size(), 1u);
+    // The shelf at 466 mm in the module is 4660 above the floor, 220 thick.
+    EXPECT_NE(boxes[0].find(",4880,"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find(" error "), std::string::npos) << boxes[0];
+    const std::vector<std::string> racks = nested_after(log, "rack", "qrv_shelf_pants_rack");
+    ASSERT_EQ(racks.size(), 1u);
+    int x = 0, y = 0, z = 0, w = 0, h = 0, d = 0;
+    ASSERT_EQ(std::sscanf(racks[0].c_str() + racks[0].find(" at "), " at %d,%d,%d size %d,%d,%d", &x, &y, &z, &w, &h, &d),
+              6)
+        << racks[0];
+    EXPECT_EQ(y + h, 8500) << "the rack hangs from the shelf at 850 mm: " << racks[0];
+    std::vector<std::string> statuses;
+    std::vector<std::string> ghosts;
+    for (const std::string& l : log) {
+        if (const std::size_t at_status = l.find("Test hook: status: "); at_status != std::string::npos) {
+            statuses.push_back(l.substr(at_status + 19));
+        }
+        if (const std::size_t at_ghost = l.find("Test hook: ghost: "); at_ghost != std::string::npos) {
+            ghosts.push_back(l.substr(at_ghost + 18));
+        }
+    }
+    ASSERT_EQ(statuses.size(), 3u);
+    EXPECT_EQ(statuses[0].rfind(" | ", 0), 0u) << "nothing told for the box: " << statuses[0];
+    EXPECT_EQ(statuses[1].rfind(" | ", 0), 0u) << "nothing told for the rack: " << statuses[1];
+    EXPECT_NE(statuses[2].find("is in the way"), std::string::npos) << statuses[2];
+    EXPECT_EQ(statuses[2].find("not inside the room"), std::string::npos) << statuses[2];
+    ASSERT_EQ(ghosts.size(), 2u);
+    EXPECT_NE(ghosts[0].find(" error 0"), std::string::npos) << ghosts[0];
+    EXPECT_NE(ghosts[1].find(" error 1"), std::string::npos) << "the conflict shows before the click: " << ghosts[1];
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: count qrv_drawer_box_variable: 1") != std::string::npos;
+    }));
+}
+
+// A module of a run as the frame fills it (bottom shelf, construction shelves
+// at every raster step, top shelf), a clothes rod hung under one of its
+// shelves, then "Clear the module" from a shelf's menu: the rod and
+// the shelves between go, the bottom and top shelves and the construction
+// shelf nearest the middle stay, so the module stays stable (no red cross);
+// one undo step takes the clearing back. A right-click on the cleared
+// module's empty back opens its own menu first.
+TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackOpensItsMenu)
+{
+    const std::string m = "qrv_rundvik_module";
+    const std::string script =
+        run_of_three + page_steps("frCatRundvik1", "Wardrobe") + "click frCatRundvik1/sbRod; popup; item miAluRod; " +
+        click_steps(at(m, 1, 0.5, 0.33, 0.9)) + click_steps(at(m, 1, 0.6, 0.32, 0.9)) +
+        "trigger aNeutralMode; count qrv_rod; count qrv_shelf; rclickin " + at("qrv_shelf", 9, 0.5, 0.5, 0.5) +
+        "; wait 500; item menu_" + m + "; wait 300; item UICM_CLEAR_MODULE; wait 500; note cleared; nested " + m +
+        "; count qrv_rod; count qrv_shelf; nested qrv_shelf; rclickin " + at(m, 1, 0.5, 0.3, 0.02) +
+        "; wait 500; popup; closemenu; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "cleared_module.png").string() +
+        "; trigger aUndo; wait 500; note undone; count qrv_shelf; count qrv_rod; " + end_steps;
+    const std::vector<std::string> log = run(script, "clear_module.log");
+    const std::vector<std::string> modules = nested_after(log, "cleared", m);
+    ASSERT_EQ(modules.size(), 3u);
+    for (const std::string& module : modules) {
+        EXPECT_EQ(module.find(" error "), std::string::npos) << "stable: " << module;
+    }
+    const auto counted = [&](const std::string& what) {
+        std::vector<int> n;
+        for (const std::string& l : log) {
+            if (const std::size_t c = l.find("Test hook: count " + what + ": "); c != std::string::npos) {
+                n.push_back(std::atoi(l.c_str() + c + what.size() + 19));
+            }
+        }
+        return n;
+    };
+    const std::vector<int> rods = counted("qrv_rod");
+    const std::vector<int> shelves = counted("qrv_shelf");
+    ASSERT_EQ(rods.size(), 3u);
+    ASSERT_EQ(shelves.size(), 3u);
+    EXPECT_EQ(rods, (std::vector<int>{1, 0, 1})) << "the rail goes with the clearing and comes back with its undo";
+    // The two other modules keep their 7 shelves; the cleared one keeps 3.
+    EXPECT_EQ(shelves[1], 7 + 7 + 3);
+    EXPECT_EQ(shelves[2], shelves[0]);
+    // The kept shelves of the cleared module: bottom, top and one between.
+    std::vector<int> heights;
+    for (const std::string& l : nested_after(log, "cleared", "qrv_shelf")) {
+        int x = 0, y = 0;
+        if (std::sscanf(l.c_str() + l.find(" at "), " at %d,%d", &x, &y) == 2 && x > 8260 && x < 16520) {
+            heights.push_back(y);
+        }
+    }
+    std::sort(heights.begin(), heights.end());
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_EQ(heights.front(), 820);
+    EXPECT_EQ(heights.back(), 24480);
+    const auto cleared = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: note cleared") != std::string::npos;
+    });
+    const auto menu = std::find_if(cleared, log.end(), [](const std::string& l) {
+        return l.find("Test hook: popup: ") != std::string::npos;
+    });
+    ASSERT_NE(menu, log.end()) << "the empty back opens a menu";
+    EXPECT_NE(menu->find("popup: >menu_" + m + "="), std::string::npos) << *menu;
+}
+
+// The three-door top-hung Ostrel system between the walls of the 3500 mm
+// room, drawn from the Ostrel frame, and the front camera in front of it.
+std::string ostrel_room()
+{
+    return start_steps +
+           "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+           "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+           "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
+           click_steps("@394 285") + click_steps("@825 285") +
+           "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; "
+           "await none; wait 800; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+           "clickat render_panel 610 286; wait 1000; ";
+}
+
+// A divider put into the left door of the Ostrel system, then the door's
+// segment sizes opened from its menu and closed with OK three times without
+// a change: the divider stays where it was. A height that the other segment
+// cannot make room for is refused naming the range the segment can take
+// beside the other one.
+TEST_F(placing_program, SegmentSizesConfirmedUnchangedKeepTheDividerAndARefusalNamesWhatTheOtherLeaves)
+{
+    const std::string open_sizes = "rclickat render_panel 400 330; wait 500; popup; item menu_qrv_segmented_filling; "
+                                   "wait 300; item UIGEN_EDIT_SIZES; await FormEditSegments; wait 500; ";
+    std::string script = ostrel_room() + "click frOstrelDoors1/sbSegment; " + click_steps("@400 330") +
+                         "trigger aNeutralMode; note divided; nested qrv_div_profile_std_14mm; ";
+    for (int n = 1; n <= 3; ++n) {
+        script += open_sizes + "value FormEditSegments/edSize0; value FormEditSegments/edSize1; "
+                               "click FormEditSegments/SpeedButton2; await none; wait 500; note ok " +
+                  std::to_string(n) + "; nested qrv_div_profile_std_14mm; ";
+    }
+    script += open_sizes + "click FormEditSegments/edSize0; key SelectAll; type 2395; key Return; await QMessageBox; "
+                           "wait 300; dialog; key Return; await FormEditSegments; click FormEditSegments/SpeedButton1; "
+                           "await none; " + end_steps;
+    const std::vector<std::string> log = run(script, "segment_sizes.log");
+    std::vector<std::string> dividers;
+    for (const char* mark : {"divided", "ok 1", "ok 2", "ok 3"}) {
+        const std::vector<std::string> found = nested_after(log, mark, "qrv_div_profile_std_14mm");
+        ASSERT_EQ(found.size(), 1u) << mark;
+        dividers.push_back(found.front());
+    }
+    for (std::size_t i = 1; i < dividers.size(); ++i) {
+        EXPECT_EQ(dividers[i], dividers[0]) << "after OK " << i;
+    }
+    const auto refused = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(refused, log.end());
+    std::string told = *refused;
+    for (auto l = refused + 1; l != log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        told += " " + *l;
+    }
+    EXPECT_NE(told.find("2395"), std::string::npos) << told;
+    // The two heights the dialog showed: the first segment may take all but the other's 50 mm.
+    std::vector<int> shown;
+    for (const std::string& l : log) {
+        if (const std::size_t v = l.find("Test hook: value FormEditSegments/edSize"); v != std::string::npos &&
+                                                                                    l.find(": ", v + 30) != std::string::npos) {
+            shown.push_back(std::atoi(l.c_str() + l.find(": ", v + 30) + 2));
+        }
+    }
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0], shown[4]) << "the heights after three OKs are those before";
+    EXPECT_EQ(shown[1], shown[5]);
+    // The heights are shown in whole millimetres, so the sum may lie one above the total.
+    const std::string range = "50 - " + std::to_string(shown[0] + shown[1] - 50);
+    const std::string range_below = "50 - " + std::to_string(shown[0] + shown[1] - 51);
+    EXPECT_TRUE(told.find(range) != std::string::npos || told.find(range_below) != std::string::npos)
+        << range << " in " << told;
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("not available in this version"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+    }
+}
+
+// The soft-close button of a door frame on a Rundvik door that takes
+// dampers opens the door's properties dialog, not "not available".
+TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorClicked)
+{
+    const fs::path design = dir.path() / "rv55.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const std::string script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; "
+                               "wait 300; clickat render_panel 610 300; wait 1000; showtab frArlenDoors1; wait 600; "
+                               "click frArlenDoors1/sbSoftClose; " +
+                               click_steps("@480 300") + "await fDoorProperties; wait 500; dialog; "
+                               "picture modal " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / "soft_close_dialog.png").string() +
+                               "; key Escape; await none; " + end_steps;
+    const std::vector<std::string> log = run_design(script, design, "soft_close.log");
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("not available in this version"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("Test hook: await fDoorProperties") != std::string::npos; }));
+}
+
+// Every frame of the table in parts of rows_per_run rows.
+std::vector<std::pair<std::string, int>> walk_parts()
+{
+    std::vector<std::pair<std::string, int>> parts;
+    for (const walk_frame& f : walk_frames()) {
+        for (std::size_t first = 0, part = 0; first < f.rows.size(); first += rows_per_run, ++part) {
+            parts.emplace_back(f.name(), static_cast<int>(part));
+        }
+    }
+    return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(frames, button_walk, ::testing::ValuesIn(walk_parts()),
+                         [](const ::testing::TestParamInfo<std::pair<std::string, int>>& info) {
+                             return info.param.first + "_" + std::to_string(info.param.second);
+                         });
+
+} // namespace Main_button_walk_test
