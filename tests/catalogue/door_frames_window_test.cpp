@@ -677,7 +677,7 @@ TEST_F(door_frames, the_lumo_lumoplus_and_teskel_frames_measure_with_their_filed
     start_hosted();
     const struct
     {
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         std::vector<zel::doors::door_factory*> types;
     } rows[] = {
         {&TfFrameCats::frLumoDoors1, {&zel::doors::lumo_b::d_factory::instance()}},
