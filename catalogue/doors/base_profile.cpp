@@ -93,6 +93,16 @@ void base_profile::on_set_color(const refcount_ptr<object_color>&, const refcoun
     paint_body();
 }
 
+int base_profile::allow_color(const refcount_ptr<object_color>& color) const
+{
+    if (!color) {
+        return 0;
+    }
+    // adapt_color may replace the colour it is given: only the same colour counts.
+    refcount_ptr<object_color> asked = color;
+    return const_cast<base_profile*>(this)->adapt_color(asked) && asked.get() == color.get() ? 1 : 2;
+}
+
 // ---- Children ----
 
 bool base_profile::do_add_object(object* child, bool&)

@@ -90,6 +90,10 @@ public:
     bool adapt_color(refcount_ptr<object_color>& color) override;
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The colouring tool's answer for a colour: 0 without one, 1 when the
+    // profile takes it as it is (its line's adapt_color), 2 otherwise.
+    int allow_color(const refcount_ptr<object_color>& color) const override;
+    using sized_object::allow_color;
     // A side object marks the door for a new layout; always true.
     bool do_add_object(object* child, bool& handled) override;
     // The body with 34 and 10, the plan outline with 18.

@@ -7007,3 +7007,82 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A profile colour of the Lumo Plus tab on a Lumoplus door:
+// tests/fixtures/designs/lumoplus_room.xml, saved by the program from the
+// Lumo Plus test above, holds three Lumoplus doors, the first with a Lumo grip
+// (version 3), the second divided vertically with decor strips. Anolux from
+// the tab's profile colours, brought over the first door in the plan view,
+// shows the brush that may colour; a click gives the door's two side
+// profiles, its bottom profile and its grip the colour, and no other door's
+// profile; Undo gives them their colours back in one step, Redo the new one,
+// and the design saved keeps it. Pictures of the tab and of the coloured door
+// under the build folder.
+TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAndItsLumoGripInOneUndoStep)
+{
+    const fs::path tab = english_with_picture("lumoplus_profile_colours.png");
+    const fs::path coloured = artifacts / "lumoplus_profiles_coloured.png";
+    fs::remove(coloured);
+    const fs::path design = dir.path() / "lumoplus_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumoplus_room.xml", design);
+    const fs::path saved_as = dir.path() / "lumoplus_coloured.xml";
+    // In the plan view the first door stands on the back track, at y 284
+    // from x 392 to 537.
+    const std::string parts = "parts qrv_lumoplus_profile; parts qrv_lumoplus_bottom_profile; parts qrv_lumo_grip_v3; ";
+    script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; wait 500; " + parts +
+             "showtab frLumoplusDoors1/pnlProfileColors; wait 600; picture frLumoplusDoors1 " + tab.string() +
+             "; click frLumoplusDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 460 283; wait 300; "
+             "moveto render_panel 460 284; wait 300; cursor; clickat render_panel 460 284; wait 800; " + parts +
+             "picture render_panel " + coloured.string() + "; trigger aUndo; wait 600; " + parts +
+             "trigger aRedo; wait 600; " + parts + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             saved_as.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: picture saved: " + tab.string(),
+                                                "Test hook: cursor: cur_brush_allowed",
+                                                "Test hook: clickat render_panel 460 284", "Test hook: trigger aUndo",
+                                                "Test hook: trigger aRedo", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The colours of the profiles and the grip, listed four times: as
+    // opened, after the click, after Undo and after Redo.
+    std::vector<std::vector<std::string>> listed;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: parts qrv_lumoplus_profile") != std::string::npos) {
+            listed.emplace_back();
+        } else if (line.find("Test hook: part: qrv_lum") != std::string::npos && !listed.empty()) {
+            const std::size_t at = line.find("Test hook: part: ") + 17;
+            listed.back().push_back(line.substr(at, line.find(' ', at) - at) + " " +
+                                    line.substr(line.find(" colour ") + 8));
+        }
+    }
+    ASSERT_EQ(listed.size(), 4u);
+    const auto count = [](const std::vector<std::string>& colours, const std::string& entry) {
+        return std::count(colours.begin(), colours.end(), entry);
+    };
+    const std::string alu = "COL_Z003_ALUMINIUM_NATUREL";
+    const std::string anolux = "COL_Z007_ANOLUX";
+    ASSERT_EQ(listed[0].size(), 6u + 3u + 1u) << "three doors' side and bottom profiles and the grip";
+    EXPECT_EQ(count(listed[0], "qrv_lumoplus_profile " + alu), 6);
+    EXPECT_EQ(count(listed[0], "qrv_lumo_grip_v3 " + alu), 1);
+    EXPECT_EQ(count(listed[1], "qrv_lumoplus_profile " + anolux), 2) << "the first door's side profiles alone";
+    EXPECT_EQ(count(listed[1], "qrv_lumoplus_bottom_profile " + anolux), 1);
+    EXPECT_EQ(count(listed[1], "qrv_lumo_grip_v3 " + anolux), 1) << "the grip follows its door's profiles";
+    EXPECT_EQ(listed[2], listed[0]) << "one Undo gives every part its colour back";
+    EXPECT_EQ(listed[3], listed[1]) << "Redo colours them again";
+
+    ASSERT_TRUE(fs::exists(saved_as));
+    const std::string saved = zeltest::read_file(saved_as);
+    const std::size_t grip = saved.find("<qrv_lumo_grip_v3>");
+    ASSERT_NE(grip, std::string::npos);
+    const std::string grip_text = saved.substr(grip, saved.find("</qrv_lumo_grip_v3>", grip) - grip);
+    EXPECT_NE(grip_text.find("<mb_color>" + anolux + "</mb_color>"), std::string::npos) << grip_text;
+    for (const fs::path& p : {tab, coloured}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test

@@ -16,6 +16,7 @@
 #include "catalogue/doors/lumo_profiles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/message_nesting.h"
+#include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
@@ -447,6 +448,58 @@ TEST_F(lumoplus_style, a_new_version_3_grip_takes_the_left_profiles_colour_and_f
         EXPECT_EQ(nested->get_color(), alu);
         d->set_profile_color(anolux);
         EXPECT_EQ(onlaying->get_color(), alu);
+        space.clear();
+    }
+}
+
+// A profile colour picked in the frame's list, brought by the colouring tool
+// onto a panel of the door: the hover answers the door's left profile (0
+// without a colour, 1 for one of its colours, 2 for another) and a click with
+// an allowed colour colours both side profiles, the bottom profile and the
+// version 3 grip; a refused colour changes nothing. Black is a Lumoplus profile colour, but not one of a vertically
+// divided door.
+TEST_F(lumoplus_style, the_profile_colour_tool_colours_the_doors_profiles_and_grip_with_a_colour_they_take)
+{
+    const struct
+    {
+        const char* what;
+        bool vertical;
+        refcount_ptr<zel::object_color> colour;
+        int answer;
+    } rows[] = {
+        {"undivided, anolux", false, anolux, 1},
+        {"undivided, black", false, black, 1},
+        {"divided vertically, anolux", true, anolux, 1},
+        {"divided vertically, black", true, black, 2},
+        {"divided vertically, mirror (no profile colour)", true, mirror, 2},
+        {"no colour", false, refcount_ptr<zel::object_color>(), 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        lumoplus::door* d = door_in_space();
+        const std::vector<segment*> segments = divided(*d, r.vertical);
+        auto* grip = new lumo_grip_v3(&catalogue_translations);
+        ASSERT_TRUE(d->add_object(grip));
+        ASSERT_EQ(grip->get_color(), alu);
+        // The parts that take the colour together, with their colours before
+        // (the dividers and strips follow their line, which a door outside a
+        // system has not).
+        std::vector<std::pair<object*, refcount_ptr<zel::object_color>>> parts;
+        for (object* part : {static_cast<object*>(d->get_side_profile(false)),
+                             static_cast<object*>(d->get_side_profile(true)),
+                             static_cast<object*>(d->get_bottom_profile()), static_cast<object*>(grip)}) {
+            parts.emplace_back(part, part->get_color());
+        }
+        profile_color_visitor visitor(r.colour);
+        visitor.set_apply_mode(0);
+        visitor.set_result(0);
+        segments[1]->accept(visitor, true);
+        EXPECT_EQ(visitor.get_result(), r.answer);
+        visitor.set_apply_mode(1);
+        segments[1]->accept(visitor, true);
+        for (const auto& [part, before] : parts) {
+            EXPECT_EQ(part->get_color(), r.answer == 1 ? r.colour : before) << part->class_id();
+        }
         space.clear();
     }
 }

@@ -204,8 +204,11 @@ TEST_F(teskel_style, a_country_pattern_lays_its_borders_into_the_first_front_seg
     own.set_language("English");
     teskel_b::door* d = door_in_space();
     const char* suffixes[] = {"", " (Country A)", " (Country B)", " (Country C)", " (Country D)", " (Country E)"};
+    std::unique_ptr<teskel_b::door> named(new teskel_b::door(&own));
     for (int style = 0; style <= 5; ++style) {
         SCOPED_TRACE(style);
+        named->set_front_style(style);
+        EXPECT_EQ(named->get_display_name(), std::string("Door") + suffixes[style]);
         d->set_front_style(style);
         EXPECT_EQ(d->get_front_style(), style);
         EXPECT_EQ(border_heights(*first_front(*d)), teskel_b::front_style_heights(style, 24000));
@@ -222,7 +225,6 @@ TEST_F(teskel_style, a_country_pattern_lays_its_borders_into_the_first_front_seg
             EXPECT_EQ(p->get_position().z, first_front(*d)->get_depth()) << "on the front face";
         }
     }
-    std::unique_ptr<teskel_b::door> named(new teskel_b::door(&own));
     named->set_front_style(3);
     EXPECT_EQ(named->get_display_name(), "Door (Country C)");
     named->set_front_style(0);
