@@ -14,6 +14,8 @@
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/wall_frame.h"
 
+#include "modelbase/ui/command_guard.h"
+
 #include <QApplication>
 
 TfFrameCats* fFrameCats = nullptr;
@@ -92,6 +94,14 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
     return frames;
 }
 
+void TfFrameCats::make_unshown_frames()
+{
+    for (window_frame<catalogue_frame>* member :
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frCatWall1}) {
+        member->get();
+    }
+}
+
 std::size_t TfFrameCats::made_frames() const
 {
     std::size_t made = 0;
@@ -112,6 +122,14 @@ void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
+        // The frames no category page shows (the wall objects and the Lumo,
+        // Teskel, Caravo and Quellin doors) are there for what reaches them
+        // by name: they are made once the start's first picture is up.
+        zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
+            if (fFrameCats) {
+                fFrameCats->make_unshown_frames();
+            }
+        });
     }
 }
 

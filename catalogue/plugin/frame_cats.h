@@ -2,7 +2,8 @@
 // of every subcollection; it is never shown itself. Each frame is made the
 // first time it is asked for (its category page first shown, or code reaching
 // it through the window's member): the start of the program builds only the
-// frames its first picture shows. The subcollections take their frames'
+// frames its first picture shows (the frames no page shows follow a second
+// later). The subcollections take their frames'
 // members when they are constructed, and the program places each frame on its
 // category tab once the tab is first shown. A frame made after the catalogue's
 // pages were labelled and set up is translated and put into its opening state
@@ -102,6 +103,8 @@ public:
     std::vector<catalogue_frame*> all_frames();
     // How many frames are made.
     std::size_t made_frames() const;
+    // Makes the frames no category page shows (they are reached by name).
+    void make_unshown_frames();
 
     // The catalogue's pages were labelled (translated) / set up (put into
     // their opening state): a frame made from now on is so at once.
@@ -125,6 +128,9 @@ Frame* window_frame<Frame>::get() const
     }
     return static_cast<Frame*>(m_frame.data());
 }
+
+// How long after the window's creation its frames that no page shows are made.
+constexpr int unshown_frames_delay_ms = 1000;
 
 // The catalogue window, or null (before the collection exists, after it was
 // freed, and in a program without a widget application).
