@@ -20,6 +20,7 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/xml/tag.h"
 #include "platform/ui/qt/tab_control.h"
 
 #include <QOpenGLWidget>
@@ -976,6 +977,38 @@ private:
             }
             if (!any) {
                 trace_hook("nested: no " + step.argument);
+            }
+        } else if (step.verb == "keys") {
+            // "<type> <key>,<key>...": every object of that type in the design
+            // with its display name, its world position and the values its
+            // design entry holds under those keys ("-" for a key it lacks).
+            std::istringstream in(step.argument);
+            std::string type;
+            std::string keys;
+            in >> type >> keys;
+            bool any = false;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, o] : space->get_objects()) {
+                    if (o->class_id() != type) {
+                        continue;
+                    }
+                    xml::tag element;
+                    o->write_to_xml(element);
+                    const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+                    std::string text = "keys: " + type + " at " + std::to_string(std::lround(base.x)) + "," +
+                                       std::to_string(std::lround(base.y)) + "," + std::to_string(std::lround(base.z)) +
+                                       " \"" + o->get_display_name() + "\"";
+                    std::istringstream names(keys);
+                    for (std::string key; std::getline(names, key, ',');) {
+                        const xml::tag* value = element.get_subtag(key);
+                        text += " " + key + "=" + (value ? value->get_value() : std::string("-"));
+                    }
+                    trace_hook(text);
+                    any = true;
+                }
+            }
+            if (!any) {
+                trace_hook("keys: no " + type);
             }
         } else if (step.verb == "under") {
             // "<x> <y>": the objects under that point of the main view, front

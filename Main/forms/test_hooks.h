@@ -75,6 +75,9 @@
 //   nested <type>        logs every object of that type that stands in another
 //                        one ("Test hook: nested: <type> in <parent type> colour <id>
 //                        article <code> at <x,y,z> size <x,y,z>", then " error <n> <key>")
+//   keys <type> <k>,<k>  logs every object of that type in the design with its
+//                        display name and the values of those keys of its design
+//                        entry ("Test hook: keys: <type> at <x,y,z> "<name>" <k>=<v> ...")
 //   under <x> <y>        logs the objects under that point of the main view,
 //                        front first, and the one a drag there takes
 //                        ("Test hook: under <x> <y>: <types>; drags <type>")

@@ -263,6 +263,19 @@ bool caravo_door::is_angled_grip_allowed(int edge, int side) const
     return side == 1 && m->is_hidden();
 }
 
+void caravo_door::update_segment_flags()
+{
+    const filling* back = get_back_segmented_filling(this);
+    for (segment* s : find_descendants<segment>(this)) {
+        s->set_listed(!s->is_hidden());
+        if (back && s->get_parent() == back) {
+            s->set_flag(FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER);
+        } else {
+            s->remove_flag(FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER);
+        }
+    }
+}
+
 std::vector<caravo_angled_grip*> caravo_door::collect_angled_grips() const
 {
     return find_descendants<caravo_angled_grip>(const_cast<caravo_door*>(this));

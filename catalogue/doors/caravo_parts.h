@@ -37,9 +37,10 @@ public:
     // read, replace_angled_grips.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
-    // Marks every segment listed unless it is hidden, and the back filling's
-    // segments with "FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER".
-    virtual void update_segment_flags() = 0;
+    // Every segment below the door is listed exactly when it is not hidden;
+    // the back filling's segments carry
+    // "FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER", the others not.
+    virtual void update_segment_flags();
 
     // Whether the segment's panel may be taken away (hidden): in a door
     // without dividers one of the two panels while both are shown; in a door

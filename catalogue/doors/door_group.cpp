@@ -4,6 +4,7 @@
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_hardware.h"
@@ -506,8 +507,17 @@ bool door_group::delete_child(object* child)
     auto* d = dynamic_cast<door*>(get_child_object(*at));
     const std::vector<std::string> saved = m_door_ids;
     m_door_ids.erase(at);
-    const std::vector<bool> laid_out = layout_subgroups(false);
     const auto sub = static_cast<std::size_t>(d ? std::max(0, d->get_subgroup()) : 0);
+    // The others must cover the stretch without it: a layout that had to add
+    // a door again would bring the deleted one back as a copy on track 0
+    // (D-1912). The door stays and the deleting command tells why.
+    if (d && sub < m_subgroups.size() && needs_more_doors(static_cast<unsigned>(sub))) {
+        m_door_ids = saved;
+        note_refusal(catalogue_text_with("ERR_DOOR_DELETE_NEEDED",
+                                         {d->get_display_name(), whole_mm_text(d->get_max_width())}));
+        return false;
+    }
+    const std::vector<bool> laid_out = layout_subgroups(false);
     if (sub < laid_out.size() && !laid_out[sub]) {
         m_door_ids = saved;
         layout_doors(false);

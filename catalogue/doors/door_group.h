@@ -161,6 +161,9 @@ public:
     // and marks them with ERR_DOOR_LAYOUT (D-27).
     bool layout_doors(bool equalize);
     bool layout_subgroup(unsigned index, bool equalize);
+    // Whether the doors of the subgroup fall short of its stretch even at
+    // their widest (a layout would add a door).
+    bool needs_more_doors(unsigned index) const;
     int get_door_gap() const;
     long double get_side_offset(int side, unsigned door_index) const;
     std::pair<int, int> get_side_offsets() const;

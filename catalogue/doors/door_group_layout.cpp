@@ -197,6 +197,16 @@ std::vector<util::bounded_size> door_group::collect_size_bounds(unsigned index, 
     return entries;
 }
 
+bool door_group::needs_more_doors(unsigned index) const
+{
+    const std::vector<door*> run = get_subgroup_doors(index);
+    if (run.empty()) {
+        return false;
+    }
+    std::vector<util::bounded_size> entries = collect_size_bounds(index, -1);
+    return check_size_bounds(entries, get_required_door_width(index), false) < -10;
+}
+
 bool door_group::layout_subgroup(unsigned index, bool equalize)
 {
     if (index >= m_subgroups.size()) {

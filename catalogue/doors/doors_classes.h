@@ -10,6 +10,7 @@
 #include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/covers.h"
@@ -166,6 +167,9 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_grip_main>(
             zel::qrv_caravo_straight_v_div_profile_grip_main)
         .add<zel::doors::caravo::caravo_angled_grip>(zel::qrv_caravo_angled_grip)
+        .add<zel::doors::caravo::caravo_profile>(zel::qrv_caravo_profile)
+        .add<zel::doors::caravo::caravo_bottom_profile>(zel::qrv_caravo_bottom_profile)
+        .add<zel::doors::caravo_b::door>(zel::qrv_caravo_b_door)
         .add<zel::doors::selvi_grip_round>(zel::qrv_selvi_grip_round)
         .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile)
         .add<zel::doors::dalent_std::dalent_std_profile>(zel::qrv_dalent_std_profile)

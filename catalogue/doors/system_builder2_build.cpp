@@ -11,6 +11,7 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/doors_info.h"
@@ -30,9 +31,11 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace zel::doors {
 
@@ -358,11 +361,62 @@ void system_builder2::mitre_corner(system* left, system* right)
     right->set_side_slope(0, side_slope(side, delta));
 }
 
+namespace {
+
+// The doors of a run take the pattern of the group's track rule shifted so
+// that the door at `at` runs on `wanted`; false (nothing changed) when the
+// rule never gives that track or the frame has no such track.
+bool shift_run_tracks(const std::vector<door*>& run, const door_placement_strategy& rule, unsigned tracks,
+                      std::size_t at, unsigned wanted)
+{
+    const unsigned period = std::max(1U, rule.get_track_count());
+    if (wanted >= tracks) {
+        return false;
+    }
+    for (unsigned shift = 0; shift < period; ++shift) {
+        if (rule.get_track_for_door(static_cast<unsigned>(at) + shift) != wanted) {
+            continue;
+        }
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            run[i]->set_track_index(std::min(tracks - 1, rule.get_track_for_door(static_cast<unsigned>(i) + shift)));
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void system_builder2::align_door_group_tracks(door_group* group)
 {
     if (!group || group->get_door_count() == 0) {
         return;
     }
+    // The system being built follows the systems it joins: the doors at its
+    // seams take the tracks of the neighbours' doors there, the others of
+    // their stretch following the track rule, so that the doors already in
+    // the room keep their tracks (D-1913). Only a seam that the new doors
+    // cannot meet as well (a neighbour at both ends wanting other tracks)
+    // moves the neighbour's door, as a drag does.
+    const refcount_ptr<door_placement_strategy>& rule = group->get_placement_strategy();
+    const auto* f = dynamic_cast<const frame*>(group->get_parent());
+    const unsigned tracks = f ? f->get_track_count() : 1U;
+    const unsigned subgroups = group->get_subgroup_count();
+    bool left_met = false;
+    if (door_group* left = get_neighbour_door_group(group, 0); rule && left && left->get_door_count() > 0) {
+        const std::vector<door*> run = group->get_subgroup_doors(0);
+        left_met = !run.empty() && shift_run_tracks(run, *rule, tracks, 0,
+                                                    left->get_door(left->get_door_count() - 1)->get_track_index());
+    }
+    if (door_group* right = get_neighbour_door_group(group, 1); rule && right && right->get_door_count() > 0) {
+        const std::vector<door*> run = group->get_subgroup_doors(subgroups > 0 ? subgroups - 1 : 0);
+        const unsigned wanted = right->get_door(0)->get_track_index();
+        const bool shared = subgroups <= 1 && left_met;
+        if (!run.empty() && run.back()->get_track_index() != wanted && !shared) {
+            shift_run_tracks(run, *rule, tracks, run.size() - 1, wanted);
+        }
+    }
+    group->layout_doors(false);
     group->get_door(0)->align_neighbour_tracks();
     group->get_door(group->get_door_count() - 1)->align_neighbour_tracks();
 }

@@ -234,7 +234,7 @@ void mouse_change_brantel_drawer_variant::apply()
     zel::brantel_hanging_element_drawer* e =
         editing_object_change_tools::live_target(drawer_element, m_element_id, get_place_box());
     if (e) {
-        e->switch_drawer_variant();
+        e->switch_variant();
     }
     editing_object_change_tools::finish_change(e != nullptr);
 }

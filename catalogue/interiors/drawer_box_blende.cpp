@@ -109,13 +109,13 @@ void drawer_box_blende::do_read_from_xml(const xml::tag& element, const version&
                                          const version& collection)
 {
     interior_object::do_read_from_xml(element, application, collection);
-    m_type = static_cast<unsigned>(read_int_value(element, type_key, 0, 0, 1));
+    m_type = static_cast<unsigned>(read_int_value(element, interiors_drawer_box_blende::type_key, 0, 0, 1));
 }
 
 void drawer_box_blende::do_write_to_xml(xml::tag& element) const
 {
     interior_object::do_write_to_xml(element);
-    add_value(element, type_key, static_cast<int>(m_type));
+    add_value(element, interiors_drawer_box_blende::type_key, static_cast<int>(m_type));
 }
 
 void drawer_box_blende::recalc_primitives()

@@ -241,6 +241,39 @@ void check_conflicts(object* part, int mode)
 
 // ---- Directions and divisions ----
 
+vector3<int> clamp_size_to_envelope(const vector3<int>& size, const std::vector<std::pair<int, int>>& envelope,
+                                    bool swapped)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& [w, h] : envelope) {
+        pairs.emplace_back(w, h);
+        if (swapped) {
+            pairs.emplace_back(h, w);
+        }
+    }
+    const int aw = std::abs(size.x);
+    const int ah = std::abs(size.y);
+    const std::pair<int, int>* nearest = nullptr;
+    double best = 0.0;
+    for (const auto& pair : pairs) {
+        if (pair.first >= aw && pair.second >= ah) {
+            return size;
+        }
+        const double d = std::hypot(static_cast<double>(aw - pair.first), static_cast<double>(ah - pair.second));
+        if (!nearest || d < best) {
+            nearest = &pair;
+            best = d;
+        }
+    }
+    if (!nearest) {
+        return size;
+    }
+    vector3<int> s = size;
+    s.x = (size.x < 0 ? -1 : 1) * std::min(nearest->first, aw);
+    s.y = (size.y < 0 ? -1 : 1) * std::min(nearest->second, ah);
+    return s;
+}
+
 int quantize_direction(const vector3<int>& size, vector3<int>& out)
 {
     const int ax = std::abs(size.x);

@@ -11,7 +11,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
 
 #include <cmath>
 #include <typeinfo>

@@ -15,7 +15,7 @@
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior_info.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"

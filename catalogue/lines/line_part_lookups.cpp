@@ -1,6 +1,6 @@
 // The lookups of declared line parts that the order document reads: the
-// Gandor interior's door system, the Brantel top's element and the shelf
-// above a Gandor drawer set; the Gandor shelf's new light.
+// Gandor interior's door system and the shelf above a Gandor drawer set; the
+// Gandor shelf's new light.
 #include "catalogue/doors/system.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/line_parts.h"
@@ -17,20 +17,6 @@ doors::system* gandor_interior::get_door_system() const
         return nullptr;
     }
     return dynamic_cast<doors::system*>(space->find_object(m_door_system_id));
-}
-
-void brantel_top::set_linked_element(const brantel_element_base* element)
-{
-    m_linked_element_id = element ? element->get_id() : std::string();
-}
-
-brantel_element_base* brantel_top::get_linked_element() const
-{
-    object_space* space = get_object_space();
-    if (is_marked_for_delete() || !space || m_linked_element_id.empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<brantel_element_base*>(space->find_object(m_linked_element_id));
 }
 
 void gandor_shelf::add_shelf_light()

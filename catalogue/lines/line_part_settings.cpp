@@ -1,6 +1,6 @@
 // The plain settings of single product lines' parts that their context
 // menus change: the Velmo-In top's extensions, the Fenn bed's legs, the
-// Torva plateau's leg columns and the Brantel flap's hinge side.
+// Torva plateau's leg columns.
 #include "catalogue/lines/line_parts.h"
 
 namespace zel {
@@ -48,15 +48,6 @@ int torva_plateau::get_leg_columns() const
 void torva_plateau::set_custom_leg_columns(int columns)
 {
     m_custom_leg_columns = columns;
-    recalc_primitives();
-}
-
-void brantel_flap::set_hinge_side(int side)
-{
-    if ((side != 2 && side != 3) || side == m_hinge_side) {
-        return;
-    }
-    m_hinge_side = side;
     recalc_primitives();
 }
 

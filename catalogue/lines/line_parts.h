@@ -1,10 +1,10 @@
 // Parts of single product lines that the article rules, the assistants and
 // the line policies read: the Kalder upright and module, the Pellam commode's
 // drawers, the Velmo interiors and top, the Vintra
-// variable interior, the Torva brackets and profiles, the Brantel fronts,
+// variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
-// elements, the Torva panel, the Brantel elements, the stepped bed, the
+// elements, the Torva panel, the stepped bed, the
 // Pellam interior with its drawers and the Gandor interior; the Torva
 // plateau and modules, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
@@ -13,9 +13,14 @@
 // classes and their operation names, and the step that builds a line
 // implements its classes here (and places them in the class tree). The
 // Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
-// commodes' in commode_line.h.
+// commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/.
 #pragma once
 
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/brantel/brantel_fronts.h"
+#include "catalogue/brantel/brantel_module.h"
+#include "catalogue/brantel/brantel_parts.h"
+#include "catalogue/brantel/brantel_turning_door.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
@@ -34,7 +39,7 @@
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/part_base/interior_object.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/turning_doors/dalent_door.h"
 #include "graphics/primitives/path_extrusion.h"
 
 #include <string>
@@ -329,94 +334,6 @@ public:
     explicit torva_panel(translation_repository* repository) : interior_object(repository) {}
 };
 
-class brantel_element_base : public interior_object
-{
-public:
-    explicit brantel_element_base(translation_repository* repository) : interior_object(repository) {}
-
-    virtual int get_element_variant() const = 0;
-
-    // Whether a top plate covers the element; set by mark_brantel_elements_under_tops.
-    bool is_under_top() const { return m_under_top; }
-    void set_under_top(bool under_top) { m_under_top = under_top; }
-
-private:
-    bool m_under_top = false;
-};
-
-// A Brantel hanging element that holds drawers; an element 600 mm high
-// switches between its two drawer variants.
-class brantel_hanging_element_drawer : public brantel_element_base
-{
-public:
-    explicit brantel_hanging_element_drawer(translation_repository* repository) : brantel_element_base(repository) {}
-
-    // Switches the drawer variant of an element 6000 high; others stay.
-    virtual void switch_drawer_variant() = 0;
-};
-
-// The top plate laid over a row of Brantel elements; it stores the id of
-// the element it is reported with.
-class brantel_top : public interior_object
-{
-public:
-    explicit brantel_top(translation_repository* repository) : interior_object(repository) {}
-
-    // Stores the element's id; none clears it.
-    void set_linked_element(const brantel_element_base* element);
-    // The element of the stored id in the object space; null when the top is
-    // marked for deletion, has no object space, stores no id or the id names
-    // no Brantel element.
-    brantel_element_base* get_linked_element() const;
-
-private:
-    std::string m_linked_element_id;
-};
-
-// An object that holds Brantel fronts (a Brantel cabinet): its drawers,
-// turning doors and flaps, each with its colour and (as a grip_holder) its grip.
-class brantel_front_holder
-{
-public:
-    virtual ~brantel_front_holder() = default;
-
-    virtual std::vector<const object*> get_brantel_drawers() const = 0;
-    virtual std::vector<const object*> get_brantel_turning_doors() const = 0;
-    virtual std::vector<const object*> get_brantel_flaps() const = 0;
-};
-
-// The turning door of a Brantel cabinet.
-class brantel_turning_door : public turning_door
-{
-public:
-    explicit brantel_turning_door(translation_repository* repository) : turning_door(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<brantel_turning_door, turning_door>(*this, v, go_up);
-    }
-};
-
-// The flap of a Brantel cabinet; hinge side 2 at the top (it opens
-// upwards), 3 at the bottom (it folds down). One carrying "FLAG_NO_FLIP"
-// keeps its side.
-class brantel_flap : public interior_object
-{
-public:
-    explicit brantel_flap(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<brantel_flap, interior_object>(*this, v, go_up);
-    }
-
-    int get_hinge_side() const { return m_hinge_side; }
-    // Stores 2 or 3 and draws the flap again when it changed; other values
-    // leave the side as it is.
-    void set_hinge_side(int side);
-
-private:
-    int m_hinge_side = 3;
-};
-
 // Without a headboard its headboard height is its own height.
 class stepped_bed : public interior_object
 {
@@ -694,16 +611,6 @@ public:
 
 // ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
 
-// The Dalent turning door; a Dalent corner resize treats it as any turning door.
-class turning_door_dalent : public turning_door
-{
-public:
-    explicit turning_door_dalent(translation_repository* repository) : turning_door(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<turning_door_dalent, turning_door>(*this, v, go_up);
-    }
-};
 
 // The variable-size drawer of the Dalent line.
 class dalent_variable_size_drawer : public variable_size_drawer

@@ -43,11 +43,15 @@ void mark_brantel_elements_under_tops(zel::object_space* space)
     if (!space) {
         return;
     }
-    for (const auto& [id, o] : space->get_objects()) {
-        if (auto* element = dynamic_cast<zel::brantel_element_base*>(o)) {
-            element->set_under_top(false);
+    for (zel::brantel_element_base* element : zel::find_brantel_elements(space)) {
+        element->set_under_top(false);
+    }
+    for (const zel::brantel_top* top : zel::find_brantel_tops(space)) {
+        if (top->is_marked_for_delete()) {
+            continue;
+        }
+        for (zel::brantel_element_base* element : top->find_elements_below()) {
+            element->set_under_top(true);
         }
     }
-    // The Brantel top plate marks the elements below it here once its class
-    // is part of the catalogue; until then a design holds none.
 }

@@ -13,5 +13,6 @@ class object_space;
 // right neighbour on its left end. Nothing without a space.
 void link_quarter_element_neighbours(zel::object_space* space);
 // Clears the under-top mark of every Brantel element of the space, then sets
-// it on every element a top plate covers. Nothing without a space.
+// it on every element that a top plate's search for the elements below it
+// finds. Nothing without a space.
 void mark_brantel_elements_under_tops(zel::object_space* space);

@@ -12,7 +12,7 @@
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"

@@ -578,6 +578,11 @@ halvo_deluxe_turning_door_info::halvo_deluxe_turning_door_info()
     m_deluxe = true;
 }
 
+bool halvo_deluxe_turning_door_info::snaps_width_at_first_step() const
+{
+    return true;
+}
+
 int halvo_deluxe_turning_door_info::get_door_depth(const zel::turning_door*) const
 {
     return m_side_inset + 410;

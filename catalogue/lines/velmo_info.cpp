@@ -383,6 +383,9 @@ brantel_info::brantel_info() : interior_info("brantel", "Brantel", 220)
     m_height_allowance = 0;
     m_top_inset = 27800;
     m_links_front_colors = false;
+    // A shelf fits every compartment of the smallest element with a divider
+    // ((2560 - 220) / 2): the element's own smallest width does not hold it.
+    m_shelf_min_width = 1000;
 }
 
 int brantel_info::get_min_width(const zel::object* part) const

@@ -1,6 +1,8 @@
 // Deleting from context menus.
 #include "catalogue/menus/delete_commands.h"
 
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/filling.h"
@@ -14,6 +16,7 @@
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/object.h"
+#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 
 #include <set>
@@ -28,9 +31,16 @@ namespace {
 void delete_one(object* o, object_space* space)
 {
     if (object* parent = o->get_parent()) {
+        // A parent that refuses may note why (a door the others cannot do
+        // without); the status line tells it beside the beep.
+        feedback.set_message(0, std::string(), std::string());
         if (!parent->delete_child(o)) {
             beep_refused_placing();
+            if (p_interface* host = current_host(); host && feedback.get_kind() == 2) {
+                host->set_status_text(0, feedback.get_text());
+            }
         }
+        feedback.set_message(0, std::string(), std::string());
         return;
     }
     // Leaving the design also clears it from the mouse's hover.

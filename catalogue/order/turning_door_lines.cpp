@@ -10,6 +10,7 @@
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
+#include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/article/subcode.h"

@@ -63,6 +63,13 @@ int rounded_rotation_between(const object& a, const object& b);
 void check_conflicts(object* part, int mode);
 // The rotation (0, 90, 180 or 270) of a size's direction, and the size turned into it.
 int quantize_direction(const vector3<int>& size, vector3<int>& out);
+// The size held to an envelope of (largest width, largest height) pairs: kept
+// when some pair allows both |width| and |height|; otherwise the pair nearest
+// to (|width|, |height|) by the length of the differences (the earlier on a
+// tie) caps each of the two, keeping its sign. With swapped, each pair also
+// counts with its two values exchanged, right after it. The depth stays.
+vector3<int> clamp_size_to_envelope(const vector3<int>& size, const std::vector<std::pair<int, int>>& envelope,
+                                    bool swapped);
 // The equal division of an available width into modules with a gap between
 // them. A fixed count or a largest module width of -1 means none.
 module_division compute_module_division(const interior* run, int available_width, int gap, int fixed_count,

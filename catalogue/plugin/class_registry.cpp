@@ -7,9 +7,11 @@
 #include "catalogue/assistants/assistants_classes.h"
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/boards/boards_classes.h"
+#include "catalogue/brantel/brantel_classes.h"
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"
@@ -51,6 +53,7 @@ void register_all_classes(zel::object_factory& factory)
     register_carcass_classes(registrar);
     register_fittings_classes(registrar);
     register_interiors_classes(registrar);
+    register_brantel_classes(registrar);
     register_drawers_classes(registrar);
     register_doors_classes(registrar);
 }
@@ -87,5 +90,7 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::dalent_std_b::d_factory::instance(),
             // The Lumo, Lumoplus and Teskel styles.
             &zel::doors::lumo_b::d_factory::instance(), &zel::doors::lumoplus_b::d_factory::instance(),
-            &zel::doors::lumoplus_h::d_factory::instance(), &zel::doors::teskel_b::d_factory::instance()};
+            &zel::doors::lumoplus_h::d_factory::instance(), &zel::doors::teskel_b::d_factory::instance(),
+            // The Caravo style.
+            &zel::doors::caravo_b::d_factory::instance()};
 }

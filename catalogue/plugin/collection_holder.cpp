@@ -1,6 +1,7 @@
 // The global collection holder and the plug-in's start-up.
 #include "catalogue/data/collection_holder.h"
 
+#include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/data/catalogue_models.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/color_tables.h"
@@ -19,6 +20,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawings/production_drawings.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
+#include "catalogue/editing/country_style_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/editing/distance_tool.h"
@@ -123,6 +125,9 @@ void free_collection()
     zel::doors::release_match_to_doors_tool();
     zel::menus::release_distance_tool();
     zel::interiors::release_object_change_tools();
+    zel::interiors::release_country_style_tool();
+    // The Brantel elements' shared placing visitor and the module's cached tables.
+    zel::release_brantel_statics();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

@@ -11,6 +11,7 @@
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/wall_frame.h"
 
@@ -62,7 +63,7 @@ TfFrameCats::TfFrameCats()
       frQuellinDoors1(*this, "frQuellinDoors1", new_frame<TfrQuellinDoors>),
       frRundvikPaneling1(*this, "frRundvikPaneling1", new_frame<TfrRundvikPaneling>),
       frCatDoorAccessories1(*this, "frCatDoorAccessories1", new_frame<TfrCatDoorAccessories>),
-      frCatRundvikTurning1(*this, "frCatRundvikTurning1", new_frame<catalogue_frame>),
+      frCatRundvikTurning1(*this, "frCatRundvikTurning1", new_frame<TfrCatRundvikTurning>),
       frCatInteriorHalvoDeluxe1(*this, "frCatInteriorHalvoDeluxe1", new_frame<TfrCatInteriorHalvoDeluxe>),
       frCatBrekko1(*this, "frCatBrekko1", new_frame<TfrCatBrekko>),
       frCatVelmoIn1(*this, "frCatVelmoIn1", new_frame<catalogue_frame>),

@@ -88,7 +88,7 @@ public:
     window_frame<catalogue_frame> frRundvikPaneling1; // a TfrRundvikPaneling
     window_frame<catalogue_frame> frCatDoorAccessories1;
     // Turning doors.
-    window_frame<catalogue_frame> frCatRundvikTurning1;
+    window_frame<catalogue_frame> frCatRundvikTurning1; // a TfrCatRundvikTurning
     window_frame<catalogue_frame> frCatInteriorHalvoDeluxe1;
     // Brekko, Velmo, Brantel, Pellam.
     window_frame<catalogue_frame> frCatBrekko1;

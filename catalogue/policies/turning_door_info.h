@@ -286,6 +286,9 @@ class halvo_deluxe_turning_door_info : public turning_door_info
 public:
     halvo_deluxe_turning_door_info();
     int get_door_depth(const zel::turning_door* door) const override;
+    // True: a Halvo Deluxe door, placed with one click, covers the opening
+    // under the cursor (one door where one fits, else a pair).
+    bool snaps_width_at_first_step() const override;
     int get_depth_allowance() const override;
     bool has_custom_width(const zel::turning_door* door) const override;
     // A new Halvo deluxe grip made with the door's translations (the

@@ -32,6 +32,8 @@
 #include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/rules/leaf_evaluation.h"
+#include "catalogue/turning_doors/grooves_holder.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
@@ -469,7 +471,7 @@ bool eval_brantel_element_variant::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
         const auto* element = dynamic_cast<const brantel_element_base*>(&object);
-        return element ? compare(element->get_element_variant()) : negate();
+        return element ? compare(element->get_variant()) : negate();
     });
 }
 
@@ -633,14 +635,36 @@ bool eval_solid_attachment_board_side::evaluate(const evaluatable&) const
     return false;
 }
 
-bool eval_turning_door_frame::evaluate(const evaluatable&) const
+bool eval_turning_door_frame::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* door = dynamic_cast<const turning_door*>(&object);
+        return door != nullptr && compare_string(door->has_alu_frame() ? "TRUE" : "FALSE", false);
+    });
 }
 
-bool eval_turning_door_variant::evaluate(const evaluatable&) const
+bool eval_turning_door_variant::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* door = dynamic_cast<const turning_door*>(&object);
+        if (!door) {
+            return false;
+        }
+        const int variant = door->get_door_variant();
+        if (variant == 2) {
+            return compare_string("HALVO_DELUXE", false);
+        }
+        if (variant != 0 && variant != 1) {
+            return negate();
+        }
+        if (door->get_door_style() != 0) {
+            return compare_string("HALVO_SECTIONS", false);
+        }
+        if (!find_grooves_holders(door).empty()) {
+            return compare_string("HALVO_GROOVES", false);
+        }
+        return compare_string("HALVO_STANDARD", false);
+    });
 }
 
 bool eval_additional_segment::evaluate(const evaluatable&) const

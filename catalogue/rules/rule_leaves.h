@@ -208,16 +208,17 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TURNING_DOOR_FRAME": Whether a turning door has an aluminium frame: "TRUE" or "FALSE". The turning
-// doors are not part of the plug-in yet: false, as for any other object.
+// "PT_TURNING_DOOR_FRAME": Whether a turning door has an aluminium frame: "TRUE" or "FALSE"; false for
+// any other object.
 class eval_turning_door_frame : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TURNING_DOOR_VARIANT": The kind of a turning door: "HALVO_DELUXE", "HALVO_SECTIONS", "HALVO_GROOVES" or
-// "HALVO_STANDARD". False until the turning doors join the plug-in.
+// "PT_TURNING_DOOR_VARIANT": The kind of a turning door: "HALVO_DELUXE" (variant 2), else for variants 0
+// and 1 "HALVO_SECTIONS" with a panel style, "HALVO_GROOVES" with a grooves holder below it, else
+// "HALVO_STANDARD"; another variant the negate flag; false for any other object.
 class eval_turning_door_variant : public booltree_leaf
 {
 public:

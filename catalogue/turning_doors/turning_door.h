@@ -1,116 +1,237 @@
 // zel::turning_door: the hinged front that closes one opening of a walled
 // module, a commode or a cabinet. It carries its grip, a grooves holder and a
-// back mirror as children, draws a front panel with hinge, link and lock
-// symbols, places itself (single door or pair) on the opening it covers,
-// validates itself with error bits and shows in the order through its
-// display name and order text. The Halvo Deluxe, Dalent, Brantel and Pellam
-// commode doors derive from it. The turning doors own this class and its
-// operation names; docs/NAMES.md lists the other names met.
+// back mirror as children, draws a front panel (plain, or with sunken panels
+// of a country style) with an aluminium frame, a back colour and symbols for
+// hinges, link and lock, places itself (single door or pair) on the opening
+// it covers, validates itself with error bits and shows in the order through
+// its display name and order text. The Halvo Deluxe, Dalent, Brantel and
+// Pellam commode doors derive from it. The turning doors own this class and
+// its operation names; docs/NAMES.md lists the other names met.
 //
-// x width, y height, z depth; tenths of a millimetre. Hinge side: 0 left, 1 right.
+// x width, y height, z depth (0 at the back); tenths of a millimetre.
+// Hinge side: 0 hinges left (opening edge right), 1 hinges right.
+//
+// Where the work walks the module around the door (placing, validation, the
+// slope fit, hinges, grips, lock and link), the sources stand with the
+// interiors (catalogue/interiors/turning_door_*.cpp).
 #pragma once
 
 #include "catalogue/grips/grip_holder.h"
+#include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/slope_record.h"
 #include "graphics/appearance.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/custom.h"
+#include "graphics/primitives/extruded_polygon.h"
+#include "graphics/primitives/line.h"
+#include "graphics/primitives/path_extrusion.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+class turning_door_info;
+
 namespace zel {
 
 class corner_module;
-class grip_position;
 class turning_door_back_mirror;
 class variable_size_drawer;
+class walled_module;
 
-// The grip answers of grip_holder: adapt_grip_position is the door's place_grip.
+// Object flags of the turning door.
+inline constexpr char FLAG_PAT_BORDERED[] = "FLAG_PAT_BORDERED";
+// The flag of older designs that FLAG_PAT_BORDERED replaces when they are read.
+inline constexpr char FLAG_PAT_SUNKEN_BORDERS[] = "FLAG_PAT_SUNKEN_BORDERS";
+inline constexpr char FLAG_FRONT_STRIPES[] = "FLAG_FRONT_STRIPES";
+
+// The error bits of the door's validation.
+inline constexpr int TURNING_DOOR_DOUBLE_SLOPE = 0x2;
+inline constexpr int TURNING_DOOR_TOO_TALL = 0x10;
+inline constexpr int TURNING_DOOR_LENGTH_TOO_SMALL = 0x40;
+inline constexpr int TURNING_DOOR_CEILING_TOO_LOW = 0x80;
+inline constexpr int TURNING_DOOR_LOCK_NOT_ALLOWED = 0x100;
+// A door that its validation finds wider than high (placing refuses such a
+// door; one can still come of a later change beside it).
+inline constexpr int TURNING_DOOR_WIDER_THAN_HIGH = 0x200;
+
+// A candidate place of a grip on a front: the grip's centre (door-local), the
+// handle orientation it takes there (0 or 1) and the angle (degrees).
+struct grip_position
+{
+    vector3<int> position;
+    int orientation = 0;
+    double angle = 0.0;
+};
+
+// The ids 0 to 7 of the candidate grip positions of a door.
+enum interior_grip_position_id : int
+{
+    grip_top_centre = 0,
+    grip_top_at_opening = 1,
+    grip_bottom_centre = 2,
+    grip_bottom_at_opening = 3,
+    grip_edge_at_hand = 4,
+    grip_edge_low = 5,
+    grip_edge_high = 6,
+    grip_edge_middle = 7,
+};
+
 class turning_door : public interior_object, public grip_holder
 {
 public:
-    explicit turning_door(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<turning_door, interior_object>(*this, v, go_up);
-    }
+    // A door 5000 x 250 x 4000 on the fronts layer, with aluminium frame and
+    // the default profile colour, the symbols named and shaped.
+    explicit turning_door(translation_repository* repository);
+    // Member-wise: every field, primitive and list; the back colour shared.
+    turning_door(const turning_door& other);
+    turning_door& operator=(const turning_door&) = delete;
+    // Lets the drawer sub-modules beside it re-lay without it first.
+    ~turning_door() override;
+
+    // ---- Operations of the bases that the door replaces ----
+
+    // Takes the parent's policy; the new parent hears its back mirrors.
+    void on_set_parent(object* old_parent, object* new_parent) override;
+    // Hinge symbols red in error, back to the normal pen after.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    bool do_add_object(object* child, bool& handled) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void on_xml_read(const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    using interior_object::set_color;
+    // A colour dropped on the back board or its marker is the back colour.
+    bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
+                   primitives::basic_object* primitive) override;
+    std::string get_display_name() const override;
+    std::string get_extra_text() const override;
+    bool accept_object(object* o) override;
+    bool delete_child(object* child) override;
+    // None: a door is not dragged.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    void calc_env_dependencies() override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    int get_depth_type() const override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "F034".
+    std::string get_qtx_group_code() const override;
+
+    // The grip holder: the door's place_grip; the first grip child.
+    bool adapt_grip_position(interior_grip* grip, vector3<int>& position, const vector3<int>& size,
+                             sized_object* placing) override;
+    interior_grip* get_grip() const override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 
-    virtual void recalc_style_geometry() = 0;
-    virtual void recalc_style_sections() = 0;
-    virtual void update_slope_fit() = 0;
+    // True for every turning door.
+    virtual bool is_turning_door() const;
+    // Builds the sunken-panel front from the section lines.
+    virtual void recalc_style_geometry();
+    // The section lines of the style; drops a style the size does not take.
+    virtual void recalc_style_sections();
+    // Fits the slope records under the room's slopes; a cut drops the style.
+    virtual void update_slope_fit();
     // Marks the drawer sub-modules of the parent for a clearance check.
-    virtual void update_drawer_sub_modules() = 0;
-    // Whether an object of the door faces the corner of its corner module.
-    virtual bool faces_corner(const object* o, const corner_module* corner) const = 0;
-    virtual std::string get_material_orientation_text() const = 0;
-    virtual std::string get_slope_text() const = 0;
-    virtual std::string get_overlap_text() const = 0;
-    // Where a grip of that size goes on the door, and whether it may.
-    virtual bool place_grip(interior_grip* grip, vector3<int>& position, vector3<int>& size) = 0;
-    virtual bool allows_style(int style) const = 0;
+    virtual void update_drawer_sub_modules();
+    // Whether the placed object faces the corner of its corner module.
+    virtual bool faces_corner(const object* o, const corner_module* corner) const;
+    virtual std::string get_material_orientation_text() const;
+    virtual std::string get_slope_text() const;
+    virtual std::string get_overlap_text() const;
+    // Where a grip of that size goes on the door (position in: proposed
+    // lower-left corner, out: the place; size out), and whether it may.
+    virtual bool place_grip(interior_grip* grip, vector3<int>& position, vector3<int>& size);
+    virtual bool allows_style(int style) const;
     // (width, height, 0) the door needs for a panel style.
-    virtual vector3<int> get_style_min_size(int style) const = 0;
-    virtual refcount_ptr<object_color> get_link_color() const = 0;
+    virtual vector3<int> get_style_min_size(int style) const;
+    virtual refcount_ptr<object_color> get_link_color() const;
     // Gives a door without grip its default grip.
-    virtual void rebuild_grips() = 0;
-    virtual bool accepts_grip(const interior_grip* grip) const = 0;
-    virtual int get_number_of_hinges() const = 0;
-    virtual bool needs_extra_hinge() const = 0;
-    virtual std::vector<int> get_hinge_positions() const = 0;
-    virtual std::vector<std::pair<int, int>> get_hinge_ranges() const = 0;
-    virtual void calc_hinge_positions() = 0;
-    virtual graphics::brush get_back_brush() const = 0;
+    virtual void rebuild_grips();
+    virtual bool accepts_grip(const interior_grip* grip) const;
+    virtual int get_number_of_hinges() const;
+    virtual bool needs_extra_hinge() const;
+    virtual std::vector<int> get_hinge_positions() const;
+    virtual std::vector<std::pair<int, int>> get_hinge_ranges() const;
+    virtual void calc_hinge_positions();
+    virtual graphics::brush get_back_brush() const;
     // Clears the flags of the door edges that the object borders.
     virtual void check_neighbour_door(const object* o, bool& free_left, bool& free_right, bool& free_top,
-                                      bool& free_bottom) = 0;
-    virtual std::vector<variable_size_drawer*> get_drawers_behind() = 0;
-    virtual std::vector<turning_door*> get_doors_beside() = 0;
-    virtual void check_slope_fit() = 0;
+                                      bool& free_bottom);
+    virtual std::vector<variable_size_drawer*> get_drawers_behind();
+    virtual std::vector<turning_door*> get_doors_beside();
+    // The slope and ceiling errors.
+    virtual void check_slope_fit();
 
     // ---- Non-virtual operations ----
 
-    int get_door_variant() const;
-    void set_door_variant(int variant);
-    int get_door_style() const;
+    int get_door_variant() const { return m_door_variant; }
+    void set_door_variant(int variant) { m_door_variant = variant; }
+    int get_door_style() const { return m_door_style; }
+    // Stores the style, then the sections and the geometry.
     void set_door_style(int style);
-    int get_hinge_side() const;
+    const std::vector<int>& get_style_sections() const { return m_style_sections; }
+    int get_hinge_side() const { return m_hinge_side; }
+    // A changed side re-places the grip; then the drawer sub-modules are
+    // marked and the door validated.
     void set_hinge_side(int side);
-    vector3<int> get_reference_position() const;
-    void set_reference_position(const vector3<int>& position);
-    vector3<int> get_reference_size() const;
-    void set_reference_size(const vector3<int>& size);
+    vector3<int> get_reference_position() const { return m_reference_pos; }
+    void set_reference_position(const vector3<int>& position) { m_reference_pos = position; }
+    vector3<int> get_reference_size() const { return m_reference_size; }
+    void set_reference_size(const vector3<int>& size) { m_reference_size = size; }
+    // The colour of the profile colour id (null when none bears it).
     refcount_ptr<object_color> get_profile_color() const;
+    const std::string& get_profile_color_id() const { return m_profile_color; }
+    // Stores the colour's id and paints the profile; without a colour the id becomes "".
     void set_profile_color(const refcount_ptr<object_color>& color);
-    bool has_alu_frame() const;
+    bool has_alu_frame() const { return m_has_alu_frame; }
+    // Re-applies the colour, drops the style, rebuilds.
     void set_has_alu_frame(bool value);
-    refcount_ptr<object_color> get_back_color() const;
+    refcount_ptr<object_color> get_back_color() const { return m_back_color; }
     void set_back_color(const refcount_ptr<object_color>& color);
-    bool has_165_degree_hinges() const;
+    bool has_165_degree_hinges() const { return m_deg_165_hinges; }
+    void set_165_degree_hinges(bool value) { m_deg_165_hinges = value; }
+    // In a corner module, on a sloped door up to 1800 mm, or as chosen.
     bool uses_155_degree_hinges() const;
     void set_155_degree_hinges(bool value);
-    bool has_lock() const;
+    bool has_lock() const { return m_lock; }
+    // Announces "PROPERTY_HAS_LOCK", marks the sub-modules, validates.
     void set_lock(bool value);
     bool allows_lock() const;
-    bool has_link() const;
-    void set_link(bool value);
+    bool has_link() const { return m_link; }
+    void set_link(bool value) { m_link = value; }
     bool allows_link() const;
     // Side codes: 2 top, 3 bottom.
     bool has_extra_extend(int code) const;
     void set_extra_extend(int code, bool value);
     bool can_extend(int code) const;
-    bool is_double_door() const;
-    void set_double_door(bool value);
-    bool has_bugle_grip() const;
-    bool has_internal_grip() const;
-    bool has_d_grip_160() const;
-    bool has_d_grip_320() const;
+    bool is_double_door() const { return m_double_door; }
+    void set_double_door(bool value) { m_double_door = value; }
+    bool has_bugle_grip() const { return m_bugle_grip; }
+    bool has_internal_grip() const { return m_internal_grip; }
+    bool has_d_grip_160() const { return m_d_grip_160; }
+    bool has_d_grip_320() const { return m_d_grip_320; }
+    bool has_tip_on() const { return m_tip_on; }
+    void set_tip_on(bool value) { m_tip_on = value; }
     bool has_push_to_open_grip() const;
     bool has_front_stripes() const;
+    // Sets or clears the flag, colours the front again, checks the grip.
     void set_front_stripes(bool value);
     // How far the door reaches beyond the left (right) edge of its opening,
-    // plus half the line's side thickness.
+    // plus half the line's side thickness; 0 without a policy.
     int get_left_overlap() const;
     int get_right_overlap() const;
     turning_door_back_mirror* get_back_mirror() const;
@@ -118,38 +239,106 @@ public:
     vector3<int> get_default_grip_position() const;
     std::pair<int, grip_position> find_internal_grip_position(const interior_grip* grip) const;
     void check_grip_grooves();
+    // Re-places the grip by its reference position.
     void replace_grip();
     // The other doors of the module whose hinge side differs and whose
     // opening lies within this door's height extent.
     std::vector<turning_door*> get_partner_doors() const;
+    // Spreads a push-to-open grip over the door and its partners.
+    void apply_push_to_open_grip(interior_grip* grip, const std::vector<turning_door*>& partners);
     // Whether that vertical edge of the door's opening rests on a side board.
     bool is_edge_on_side(int side) const;
     bool is_sloped() const;
     // A slope cuts the whole top edge.
     bool is_fully_sloped() const;
+    const slope_fit& get_slope_fit() const { return m_slope_fit; }
+
+    // The line's turning-door policy for the door, or null.
+    const turning_door_info* get_turning_door_info() const;
+
+    // The primitives (read by views, tests and the subclasses).
+    const primitives::fourway_sloped_box& get_front_board() const { return m_front_board; }
+    const primitives::custom& get_pattern_front() const { return m_pattern_front; }
+    const primitives::fourway_sloped_box& get_back_board() const { return m_back_board; }
+    const primitives::box& get_back_color_marker() const { return m_back_color_marker; }
+    const primitives::path_extrusion& get_alu_profile() const { return m_alu_profile; }
+    const primitives::line& get_hinge_symbol(int pair, int line) const;
+    const primitives::line& get_link_symbol() const { return m_link_symbol; }
+    const primitives::extruded_polygon& get_lock_symbol() const { return m_lock_symbol; }
+
+protected:
+    slope_fit& edit_slope_fit() { return m_slope_fit; }
+    primitives::fourway_sloped_box& front_board() { return m_front_board; }
+    primitives::custom& pattern_front() { return m_pattern_front; }
+    primitives::fourway_sloped_box& back_board() { return m_back_board; }
+    primitives::box& back_color_marker() { return m_back_color_marker; }
+    primitives::path_extrusion& alu_profile() { return m_alu_profile; }
+    primitives::extruded_polygon& lock_symbol() { return m_lock_symbol; }
+    std::vector<int>& style_sections() { return m_style_sections; }
+    std::vector<int>& hinge_positions() { return m_hinge_positions; }
+    std::vector<std::pair<int, int>>& hinge_ranges() { return m_hinge_ranges; }
+    // Store a value as a design holds it, without what the setters do after
+    // (the placing of a door, and of a subclass's door, stores its side).
+    void store_door_style(int style) { m_door_style = style; }
+    void store_hinge_side(int side) { m_hinge_side = side; }
+    void store_lock(bool value) { m_lock = value; }
+    // Gives the aluminium profile its cross-section polygon (x, z points).
+    void set_profile_polygon(const std::vector<std::pair<double, double>>& points);
+    // The texture is turned when the line does not link front colours.
+    bool texture_rotated() const;
+    // The grip-side point of the symbols: x, the clamped y, the unclamped y.
+    void grip_side_point(int& x, int& y, int& y_unclamped) const;
+    // The hinge symbols and the link line (both door kinds draw them alike).
+    void recalc_hinge_and_link_symbols();
+    // The door's own primitives (without the inherited object step): the
+    // front, the back board, the frame, the symbols, the error box.
+    void publish_door_primitives(unsigned flags);
+    // Places the grip on the door with candidate 7 or the default place.
+    void place_new_grip(interior_grip* grip, bool at_edge_middle);
+
+private:
+    void apply_back_color();
+    void publish_front(unsigned flags);
+
+    // Fields in the order of the door's data model.
+    bool m_double_door = false;
+    int m_hinge_side = 0;
+    vector3<int> m_reference_pos;
+    vector3<int> m_reference_size;
+    std::string m_profile_color;
+    bool m_deg_165_hinges = false;
+    bool m_deg_155_hinges = false;
+    bool m_lock = false;
+    bool m_link = false;
+    bool m_bugle_grip = false;
+    bool m_internal_grip = false;
+    bool m_d_grip_160 = false;
+    bool m_d_grip_320 = false;
+    bool m_has_alu_frame = true;
+    bool m_tip_on = false;
+    int m_extra_extend_bottom = 0;
+    int m_extra_extend_top = 0;
+    refcount_ptr<object_color> m_back_color;
+    int m_door_variant = 0;
+    slope_fit m_slope_fit;
+    primitives::fourway_sloped_box m_front_board;
+    primitives::custom m_pattern_front;
+    primitives::fourway_sloped_box m_back_board;
+    primitives::box m_back_color_marker;
+    primitives::path_extrusion m_alu_profile;
+    std::array<std::array<primitives::line, 2>, 6> m_hinge_symbols;
+    primitives::line m_link_symbol;
+    primitives::extruded_polygon m_lock_symbol;
+    int m_door_style = 0;
+    std::vector<int> m_style_sections;
+    std::vector<int> m_hinge_positions;
+    std::vector<std::pair<int, int>> m_hinge_ranges;
 };
 
-// The Halvo Deluxe turning door; the module sides beside its module name it
-// in their order texts. Its own rules come with the Halvo Deluxe door.
-class turning_door_halvo_deluxe : public turning_door
-{
-public:
-    explicit turning_door_halvo_deluxe(translation_repository* repository) : turning_door(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<turning_door_halvo_deluxe, turning_door>(*this, v, go_up);
-    }
-};
-
-// The mirror on the back of a turning door, a child of the door; the order
-// lists it under the door's line.
-class turning_door_back_mirror : public interior_object
-{
-public:
-    explicit turning_door_back_mirror(translation_repository* repository) : interior_object(repository) {}
-};
-
-// Panel sections of a style (5 gives 2).
+// Panel sections of a style: 0..4 themselves, 5 gives 2, others themselves.
 int style_section_count(int style);
+
+// The sunken-panel front of a door of the size with the section lines.
+primitives::custom make_sunken_borders_mesh(const turning_door& door, const std::vector<int>& lines);
 
 } // namespace zel

@@ -4,6 +4,7 @@
 
 #include "modelbase/debug.h"
 #include "modelbase/eo/eo_object.h"
+#include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/object_numbers.h"
@@ -112,7 +113,17 @@ std::string object_space::object_entering(object& o)
     } else {
         m_objects[id] = &o;
     }
+    announce(o, MSG_ID_OBJECT_ADD);
     return id;
+}
+
+void object_space::announce(object& o, const char* msg_id)
+{
+    if (m_clearing || !m_messenger || !m_messenger->has_listeners()) {
+        return;
+    }
+    m_messenger->send_message(refcount_ptr<object_message>(new child_object_message(&o, msg_id, &o)),
+                              MSG_CHANNEL_ADD_REMOVE_OBJECT);
 }
 
 void object_space::object_leaving(object& o)
@@ -144,6 +155,7 @@ void object_space::object_leaving(object& o)
         was_wall = m_walls.size() != before;
     }
     unlist(o);
+    announce(o, MSG_ID_OBJECT_REMOVE);
     if (hover_object == &o) {
         hover_object = nullptr;
     }

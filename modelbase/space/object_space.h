@@ -253,6 +253,12 @@ public:
     // Not owned.
     void set_assistant_manager(assistant_manager* manager) { m_assistant_manager = manager; }
     assistant_manager* get_assistant_manager() const { return m_assistant_manager; }
+    // Its listeners on MSG_CHANNEL_ADD_REMOVE_OBJECT hear of every object
+    // (at any depth) that comes into the design or leaves it: a
+    // child_object_message naming the object as sender and child, with
+    // MSG_ID_OBJECT_ADD once the object is listed, MSG_ID_OBJECT_REMOVE as it
+    // leaves (an object being destroyed is no longer of its own class then);
+    // nothing while the design is cleared wholesale.
     messaging_object* get_messenger() { return m_messenger.get(); }
 
     // ---- Snapping ----
@@ -296,6 +302,8 @@ private:
     env_pass_state& env() const;
     std::uint64_t room_fingerprint() const;
     void object_leaving(object& o);
+    // Tells the listeners on the add/remove channel of the object.
+    void announce(object& o, const char* msg_id);
     void object_parented(object& o);
     std::string object_renamed(object& o, const std::string& old_id);
     std::string unique_id(const object& o, const std::string& wanted) const;

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1096,6 +1097,145 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
     }
     EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                             [](const std::string& l) { return l.find("Test hook: await fDoorProperties") != std::string::npos; }));
+}
+
+// The Brekko frame in the program, whose line files its classes when the
+// plug-in starts, after the frame is built: its interior button shows in the
+// top area and its side LED set on the lighting page, and the interior
+// button places a Brekko run of the width typed in the measuring dialog
+// (its width menu's "other hinged doors" item, against the back wall from
+// its left end).
+TEST_F(placing_program, TheBrekkoFrameShowsItsInteriorAndLedSetButtonsAndPlacesARun)
+{
+    const std::string f = "frCatBrekko1";
+    const std::string script =
+        start_steps + "showtab " + f + "; wait 800; note top; shownbuttons " + f + "; " + page_steps(f, "Lighting") +
+        "note lighting; shownbuttons " + f + "; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "brekko_frame.png").string() + "; " +
+        run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2000) +
+        "note placed; count qrv_brekko_interior; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "brekko_run.png").string() + "; " + end_steps;
+    const std::vector<std::string> log = run(script, "brekko_run.log");
+    const auto shown_after = [&](const std::string& mark) {
+        bool after = false;
+        for (const std::string& l : log) {
+            after = after || l.find("Test hook: note " + mark) != std::string::npos;
+            if (after && l.find("Test hook: shown buttons " + f + ": ") != std::string::npos) {
+                return words(l.substr(l.find(": ", l.find("shown buttons")) + 2));
+            }
+        }
+        return std::set<std::string>{};
+    };
+    EXPECT_TRUE(shown_after("top").count("sbInteriorBackwallPrecise")) << "the interior button shows";
+    EXPECT_TRUE(shown_after("lighting").count("sbLedStrip")) << "the side LED set shows";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: count qrv_brekko_interior: 1") != std::string::npos;
+    })) << "one Brekko run placed";
+}
+
+// A door of the design as "nested" logs it: its world x and depth, its width.
+struct logged_door
+{
+    int x = 0;
+    int z = 0;
+    int width = 0;
+    bool operator==(const logged_door&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const logged_door& d)
+{
+    return out << "(x " << d.x << ", z " << d.z << ", width " << d.width << ")";
+}
+
+// The doors of the class logged after the mark, left to right.
+std::vector<logged_door> doors_after(const std::vector<std::string>& log, const std::string& mark,
+                                     const std::string& type)
+{
+    std::vector<logged_door> doors;
+    bool after = false;
+    for (const std::string& l : log) {
+        if (l.find("Test hook: note ") != std::string::npos) {
+            if (after) {
+                break;
+            }
+            after = l.find("Test hook: note " + mark) != std::string::npos &&
+                    l.size() == l.find("Test hook: note " + mark) + 16 + mark.size();
+            continue;
+        }
+        const std::size_t at = l.find("Test hook: nested: " + type + " ");
+        if (!after || at == std::string::npos) {
+            continue;
+        }
+        logged_door d;
+        int y = 0, h = 0, depth = 0;
+        if (std::sscanf(l.c_str() + l.find(" at ", at), " at %d,%d,%d size %d,%d,%d", &d.x, &y, &d.z, &d.width, &h,
+                        &depth) == 6) {
+            doors.push_back(d);
+        }
+    }
+    std::sort(doors.begin(), doors.end(), [](const logged_door& a, const logged_door& b) { return a.x < b.x; });
+    return doors;
+}
+
+// The three doors of the Ostrel system between the walls of the 3500 mm room
+// run on tracks 0, 1, 0 (depths 1708 and 1748 mm): 35000 and two overlaps of
+// 350 over three make 11900 each, the second starting 350 before the
+// first one's end. Deleting the middle door would leave two doors that
+// cannot cover the opening even at their widest: it stays, the status line
+// says why, and no door changes its track. A fourth door added from the
+// frame and deleted again gives the three doors back as they were.
+TEST_F(placing_program, ADoorTheOthersCannotDoWithoutStaysAndAnAddedOneGoesWithTheTracksKept)
+{
+    const std::string door_menu = "; wait 500; popup; item menu_qrv_ostrel_h_door; wait 300; item UIGEN_DELETE; wait 800; ";
+    const std::string script =
+        ostrel_room() + "note built; nested qrv_ostrel_h_door; clearstatus; rclickat render_panel 610 330" + door_menu +
+        "note kept; nested qrv_ostrel_h_door; status; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "door_kept.png").string() +
+        "; click frOstrelDoors1/frDoors1/sbExtraDoor; " + click_steps("@400 330") +
+        "trigger aNeutralMode; note added; nested qrv_ostrel_h_door; rclickat render_panel 400 330" + door_menu +
+        "note deleted; nested qrv_ostrel_h_door; " + end_steps;
+    const std::vector<std::string> log = run(script, "door_delete.log");
+    const std::string door = "qrv_ostrel_h_door";
+    const std::vector<logged_door> built = doors_after(log, "built", door);
+    const std::vector<logged_door> three = {{0, 17080, 11900}, {11550, 17480, 11900}, {23100, 17080, 11900}};
+    EXPECT_EQ(built, three);
+    EXPECT_EQ(doors_after(log, "kept", door), three) << "the middle door stays, the others keep their tracks";
+    const auto told = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: status: ") != std::string::npos;
+    });
+    ASSERT_NE(told, log.end());
+    EXPECT_NE(told->find("cannot cover the opening"), std::string::npos) << *told;
+    EXPECT_EQ(doors_after(log, "added", door).size(), 4u);
+    EXPECT_EQ(doors_after(log, "deleted", door), three) << "the added door goes; the others are laid out as before";
+}
+
+// A first top-hung system from the left wall to 1672 mm (its doors on tracks
+// 0 and 1), then a second one drawn on from its free end to the right wall:
+// the first system's doors keep their tracks, and the second one's first
+// door runs on the track of the first one's last door.
+TEST_F(placing_program, ASecondSystemDrawnOnFromTheFirstKeepsTheFirstSystemsTracks)
+{
+    const std::string wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+                               "click fSystemMeasure/sbOK; await none; wait 800; ";
+    const std::string script =
+        start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+                      "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+                      "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
+        click_steps("@394 285") + click_steps("@600 285") + wizard + "note first; nested qrv_ostrel_h_door; " +
+        "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " + click_steps("@600 285") + click_steps("@825 285") +
+        wizard + "note second; nested qrv_ostrel_h_door; design; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "two_door_systems.png").string() + "; " + end_steps;
+    const std::vector<std::string> log = run(script, "two_door_systems.log");
+    const std::vector<logged_door> first = doors_after(log, "first", "qrv_ostrel_h_door");
+    const std::vector<logged_door> both = doors_after(log, "second", "qrv_ostrel_h_door");
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(both.size(), 4u);
+    EXPECT_NE(first[0].z, first[1].z) << "the first system's doors run on two tracks";
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(both[i].z, first[i].z) << "door " << i << " of the first system keeps its track";
+    }
+    EXPECT_EQ(both[2].z, first[1].z) << "the seam's doors run on one track";
+    EXPECT_NE(both[3].z, both[2].z) << "the second system's doors run on two tracks";
 }
 
 // Every frame of the table in parts of rows_per_run rows.

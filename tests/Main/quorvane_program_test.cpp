@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -6381,6 +6382,270 @@ TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheA
 
 namespace main_quorvane_program_test {
 
+// ---- Hinged doors ----
+
+// The answers ("<prefix>...") that the script step `step` logged its n-th time (1 first).
+std::vector<std::string> hinged_answers(const std::vector<std::string>& log, const std::string& step,
+                                        const std::string& prefix, int n)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : log) {
+        const std::size_t hook = line.find("Test hook: ");
+        if (hook == std::string::npos) {
+            continue;
+        }
+        const std::string text = line.substr(hook + 11);
+        if (text == step) {
+            inside = --n == 0;
+            continue;
+        }
+        if (inside) {
+            if (text.rfind(prefix, 0) != 0) {
+                break;
+            }
+            lines.push_back(text);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The selling price of an article in the seed catalogue (its rules' and its
+// constants' price tables) in the default region, as "139.00": the seed price
+// rounded up to whole euros; empty when it has none.
+std::string hinged_seed_price(const std::string& code)
+{
+    const fs::path db = fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db";
+    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
+        const std::string seed = zeltest::read_file(db / file);
+        std::smatch m;
+        if (std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", std::ceil(std::stod(m[1])));
+            return text;
+        }
+    }
+    return {};
+}
+
+// What the state step of the hinged-door scenarios logs: each door with its
+// keys, then the doors and grips as they stand in the design.
+const std::string hinged_state = "keys qrv_turning_door lock,deg_155_hinges,hinge_side,has_alu_frame,door_variant; "
+                                 "nested qrv_turning_door; nested qrv_grip_d_160; nested qrv_grip_knob; ";
+const char* const hinged_state_steps[][2] = {
+    {"keys qrv_turning_door lock,deg_155_hinges,hinge_side,has_alu_frame,door_variant", "keys: "},
+    {"nested qrv_turning_door", "nested: "},
+    {"nested qrv_grip_d_160", "nested: "},
+    {"nested qrv_grip_knob", "nested: "}};
+
+// The design as the n-th state step logged it.
+std::vector<std::string> hinged_state_at(const std::vector<std::string>& log, int n)
+{
+    std::vector<std::string> all;
+    for (const auto& [step, prefix] : hinged_state_steps) {
+        const std::vector<std::string> part = hinged_answers(log, step, prefix, n);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// On the 3D window's map: the viewpoint near the front wall, aimed at the back wall.
+const std::string hinged_camera =
+    "clickat Form3D/NavigationBox 112 138; wait 500; clickat Form3D/NavigationBox 112 28; wait 1500; ";
+
+std::size_t count_holding(const std::vector<std::string>& lines, const std::string& part)
+{
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+// Hinged doors as a salesperson gives them to a run. On the hinged doors'
+// page the Halvo frame is looked at; the interiors page's Vardun 22 mm frame
+// places a Rundvik run of 1650 mm against the back wall and its widths are
+// edited to a module of 500 mm beside one of 1084 mm. Back on the Halvo frame
+// the PVC door button gives the narrow module a single door (its box pulled
+// over the module's whole width) and the wide module a pair; the grips
+// frame's D-handle of 160 mm goes onto the single door, the context menu
+// gives the pair's right leaf a lock and the single door 155-degree hinges,
+// and a black swatch of the frame's colours paints the pair's left leaf.
+// The plan, front and 3D views show the doors; File > Print to a PDF file
+// lists the doors, the grips, the lock and the hinges with their seed
+// prices. Each of the six door steps is one undo step: Undo walks them back
+// to the bare run and Redo brings them again. Saved, ended and started on
+// the file, the design holds the same doors, grips, lock and hinges.
+TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHingesAndColourAndComeBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_frame.png";
+    const fs::path front = artifacts / "halvo_doors_front.png";
+    const fs::path plan = artifacts / "halvo_doors_plan.png";
+    const fs::path window_3d = artifacts / "halvo_doors_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_doors_reopened_front.png";
+    const fs::path reopened_3d = artifacts / "halvo_doors_reopened_3d.png";
+    for (const fs::path& p : {frame_picture, front, plan, window_3d, reopened_front, reopened_3d,
+                              artifacts / "halvo_frame_texts.txt", artifacts / "halvo_order-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_doors.xml";
+    const fs::path pdf = home / "halvo_doors_order.pdf";
+    const std::string frame = "frCatRundvikTurning1";
+    const std::string door_menu = "wait 800; popup; item menu_qrv_turning_door; wait 500; popup; item ";
+    const std::string undo = "trigger aUndo; wait 700; " + hinged_state;
+    const std::string redo = "trigger aRedo; wait 700; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             // The Halvo frame as the hinged doors' page shows it.
+             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+             "; texts halvo_frame_texts.txt; "
+             // The run, 1650 mm from 900 mm off the left wall, then a module of 500 mm.
+             "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1650; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
+             "wait 800; nested qrv_rundvik_module; " + hinged_state +
+             // A single door over the whole narrow module, a pair on the wide one.
+             "showtab " + frame + "; wait 800; click " + frame + "/sbHalvoPvc; wait 300; "
+             "moveto render_panel 468 478; wait 300; moveto render_panel 470 480; wait 300; "
+             "clickat render_panel 470 480; wait 500; moveto render_panel 543 67; wait 300; "
+             "moveto render_panel 545 65; wait 300; clickat render_panel 545 65; wait 800; " + hinged_state +
+             "moveto render_panel 568 478; wait 300; moveto render_panel 570 480; wait 300; "
+             "clickat render_panel 570 480; wait 500; moveto render_panel 598 67; wait 300; "
+             "moveto render_panel 600 65; wait 300; clickat render_panel 600 65; wait 800; " + hinged_state +
+             "rclickat render_panel 600 65; wait 500; "
+             // The D-handle onto the single door (its colour menu left as it opens).
+             "click " + frame + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
+             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
+             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + hinged_state +
+             // A lock on the pair's right leaf, 155-degree hinges on the single door.
+             "rclickat render_panel 700 300; " + door_menu + "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " +
+             hinged_state + "rclickat render_panel 500 300; " + door_menu + "UICM_155_DEG_HINGES; wait 800; " +
+             hinged_state +
+             // Black onto the pair's left leaf.
+             "showtab " + frame + "/tsColors; wait 600; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 300; wait 300; clickat render_panel 602 302; wait 800; "
+             "rclickat render_panel 602 302; wait 500; " + hinged_state +
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
+             plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; wait 800; "
+             // The order on paper.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
+             "await none; wait 500; " +
+             // Undo walks the six door steps back, Redo brings them again.
+             undo + undo + undo + undo + undo + undo + redo + redo + redo + redo + redo + redo + hinged_state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: item UIGEN_EDIT_WIDTHS",
+                                                   "Test hook: click frCatRundvikTurning1/sbHalvoPvc",
+                                                   "Test hook: item UICM_LOCK_HINGED_PANEL_DOOR",
+                                                   "Test hook: item UICM_155_DEG_HINGES",
+                                                   "Test hook: picture saved: " + window_3d.string(),
+                                                   "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(made, "await timed out");
+    // Every caption and hint of the frame is translated.
+    const std::vector<std::string> texts = artifact_lines("hinged_doors/halvo_frame_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tCOL_", "\tTAB_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    // The modules of 500 and 1084 mm.
+    const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
+    ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 5000,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 10840,"), 1u) << ::testing::PrintToString(modules);
+
+    // The states: 1 the run, 2 the single door, 3 the pair, 4 the grip, 5 the
+    // lock, 6 the hinges, 7 the colour; 8 to 13 after each undo, 14 after the redos.
+    std::vector<std::vector<std::string>> states;
+    for (int n = 1; n <= 14; ++n) {
+        states.push_back(hinged_state_at(made.log, n));
+    }
+    const auto doors_in = [](const std::vector<std::string>& s) { return count_holding(s, "nested: qrv_turning_door "); };
+    EXPECT_EQ(doors_in(states[0]), 0u);
+    EXPECT_EQ(doors_in(states[1]), 1u) << ::testing::PrintToString(states[1]);
+    EXPECT_EQ(doors_in(states[2]), 3u) << ::testing::PrintToString(states[2]);
+    // PVC doors of the standard Halvo article, full height, each its own line.
+    EXPECT_EQ(count_holding(states[2], "article HV-STD-PVC"), 3u) << ::testing::PrintToString(states[2]);
+    EXPECT_EQ(count_holding(states[2], "has_alu_frame=0"), 3u);
+    EXPECT_EQ(count_holding(states[2], "hinge_side=0"), 2u) << "the single door and the pair's left leaf";
+    EXPECT_EQ(count_holding(states[2], "hinge_side=1"), 1u) << "the pair's right leaf";
+    EXPECT_EQ(count_holding(states[2], "nested: qrv_grip_knob in qrv_turning_door"), 3u) << "each door its knob";
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_d_160 in qrv_turning_door"), 1u)
+        << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_knob in qrv_turning_door"), 2u) << "the D-handle took the knob's place";
+    EXPECT_EQ(count_holding(states[3], "article GR-D-160"), 1u);
+    EXPECT_EQ(count_holding(states[3], "lock=1"), 0u);
+    EXPECT_EQ(count_holding(states[4], "lock=1"), 1u) << ::testing::PrintToString(states[4]);
+    EXPECT_EQ(count_holding(states[4], "lock=1 deg_155_hinges=0 hinge_side=1"), 1u) << "the right leaf";
+    EXPECT_EQ(count_holding(states[5], "deg_155_hinges=1"), 1u) << ::testing::PrintToString(states[5]);
+    EXPECT_EQ(count_holding(states[5], "155° hinges"), 1u) << "the single door names its hinges";
+    EXPECT_EQ(count_holding(states[6], "colour COL_A001_ZWART article HV-STD-PVC"), 1u)
+        << ::testing::PrintToString(states[6]);
+    EXPECT_EQ(count_holding(states[6], "colour COL_A003_WIT article HV-STD-PVC"), 2u);
+    // Each undo gives the state before its step, the redos the last one.
+    for (int undone = 1; undone <= 6; ++undone) {
+        EXPECT_EQ(states[6 + undone], states[6 - undone]) << "undo " << undone;
+    }
+    EXPECT_EQ(states[13], states[6]) << "after the redos";
+
+    // The order on paper: each door, grip, the lock and the hinges with their seed price.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* code : {"HV-STD-PVC", "GR-D-160", "QV-60230", "QV-60100"}) {
+        const std::string price = hinged_seed_price(code);
+        ASSERT_FALSE(price.empty()) << code << ": no seed price";
+        EXPECT_TRUE(some_line_holds(lines, {code, price})) << code << " at " << price << ":\n" << text;
+    }
+    // A door without frame above 2111 mm has five hinges, all of 155 degrees on the
+    // single door; each door lists its grip.
+    EXPECT_TRUE(some_line_holds(lines, {"5", "QV-60100", "Hinges", "155", "degrees", "12.00", "60.00"})) << text;
+    EXPECT_TRUE(some_line_holds(lines, {"1", "QV-60230", "Lock", "hinged", "panel", "door"})) << text;
+    EXPECT_TRUE(some_line_holds(lines, {"Grip:", "D-handle", "160", "mm"})) << text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::vector<std::string>& l) { return some_line_holds({l}, {"Grip:", "Knob"}); }),
+              2) << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 70 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "halvo_order").string() + "'");
+
+    // Saved, started on the file: the same doors, grips, lock and hinges.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + hinged_state + "trigger aFrontView; wait 1000; picture render_panel " +
+             reopened_front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + reopened_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(hinged_state_at(opened.log, 1), states[13]);
+    for (const fs::path& p : {frame_picture, front, plan, window_3d, reopened_front, reopened_3d,
+                              artifacts / "halvo_order-1.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // A Tarvel frameless system as a user makes it, in the 3500 mm room: on the
 // Tarvel frameless tab of the sliding doors' page the measuring button's
 // variants menu, double-sided, then two clicks at the left and right wall
@@ -6536,6 +6801,606 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The answers of the nth run of a step that logs "<step>" and then lines
+// "<answer>: ...": those lines, in order; empty when the step ran fewer times.
+std::vector<std::string> step_answers(const std::vector<std::string>& log, const std::string& step,
+                                      const std::string& answer, int n)
+{
+    std::vector<std::string> found;
+    bool inside = false;
+    for (const std::string& line : log) {
+        const std::size_t hook = line.find("Test hook: ");
+        if (hook == std::string::npos) {
+            continue;
+        }
+        const std::string text = line.substr(hook + 11);
+        if (text == step) {
+            inside = --n == 0;
+            continue;
+        }
+        if (inside) {
+            if (text.rfind(answer + ": ", 0) != 0) {
+                break;
+            }
+            found.push_back(text);
+        }
+    }
+    return found;
+}
+
+// The order list's table rows, each its cells' texts joined by " | ".
+std::vector<std::string> order_list_cells(const fs::path& file)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : order_list_rows(zeltest::read_file(file))) {
+        std::string joined;
+        std::stringstream split(row);
+        for (std::string cell; std::getline(split, cell, '|');) {
+            const std::size_t first = cell.find_first_not_of(' ');
+            if (first == std::string::npos) {
+                continue;
+            }
+            joined += (joined.empty() ? "" : " | ") + cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+        }
+        rows.push_back(joined);
+    }
+    return rows;
+}
+
+// The Brantel wall-hung cabinets through the window: an open element hung
+// on the back wall from the Brantel page (its exact size and place typed in
+// the wall dialog), a drawer element and a flap element each snapped beside
+// the one before, a shelf and a divider put into the open one, a 22 mm top
+// panel over the three, the open one coloured, a pair of turning doors hung
+// in it, the drawer element switched to its three drawers; the printed order
+// lists every part with its seed price and each element under the top; the
+// design saved and opened again is the same, and undo walks the steps back
+// one by one.
+TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSavedAndUndone)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path page = artifacts / "brantel_page.png";
+    const fs::path dialog = artifacts / "brantel_wall_dialog.png";
+    const fs::path scene = artifacts / "brantel_cabinets.png";
+    const fs::path reopened = artifacts / "brantel_cabinets_reopened.png";
+    for (const fs::path& p : {page, dialog, scene, reopened, artifacts / "brantel_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "brantel.xml";
+    const fs::path list_made = dir.path() / "brantel_list_made.xml";
+    const fs::path list_opened = dir.path() / "brantel_list_opened.xml";
+    const fs::path pdf = dir.path() / "brantel_order.pdf";
+    fs::remove(artifacts / "brantel_order_page-1.png");
+    // The front view shows the back wall W1 at about 5.57 mm a pixel: x 0 at
+    // the view's pixel 296, height 0 at pixel 500 (the wall dialog's typed
+    // values fix the sizes and places that the mouse only comes near).
+    const auto dialog_value = [](const char* field, const char* value) {
+        return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+    };
+    const auto hang = [&](const char* button, int x, int y, int to_x, int to_y, const std::string& values) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        const std::string near = std::to_string(x + 2) + " " + std::to_string(y + 2);
+        const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
+        return std::string("click frCatBrantelHanging1/") + button + "; wait 300; moveto render_panel " + near +
+               "; wait 300; moveto render_panel " + at + "; wait 300; ghost; clickat render_panel " + at +
+               "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to +
+               "; await fMeasureObjectWall; wait 500; " + values + "wait 300; click fMeasureObjectWall/sbOK; "
+               "await none; wait 800; design; ";
+    };
+    const std::string end_tool = "rclickat render_panel 700 400; wait 300; ";
+    const std::string state = "design; nested qrv_brantel_drawer; nested qrv_brantel_shelf; "
+                              "nested qrv_brantel_divider; nested qrv_brantel_flap; nested qrv_brantel_turning_door; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatBrantelHanging1; wait 800; texts brantel_texts.txt; picture frCatBrantelHanging1 " +
+             page.string() + "; trigger aFrontView; wait 1000; " +
+             // The open element: 600 x 600 mm, 300 mm from the wall's left end, 1000 mm above the floor.
+             "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel 352 322; wait 300; "
+             "moveto render_panel 350 320; wait 300; clickat render_panel 350 320; wait 300; "
+             "moveto render_panel 458 212; wait 300; clickat render_panel 458 212; await fMeasureObjectWall; "
+             "wait 500; " + dialog_value("eWidth", "600") + dialog_value("eHeight", "600") +
+             dialog_value("eDistLeft", "300") + dialog_value("eDistFloor", "1000") + "wait 300; picture modal " +
+             dialog.string() + "; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+             // The drawer element: the mouse 2 pixels right of the open one and a little above its bottom.
+             hang("sbBrantelHangDrawer", 460, 318, 568, 210, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
+             // The flap element beside the drawer element, its top level with theirs.
+             hang("sbBrantelHangFlap", 567, 288, 675, 214,
+                  dialog_value("eWidth", "600") + dialog_value("eHeight", "400") + dialog_value("eDistFloor", "1200")) +
+             end_tool +
+             // A shelf and a divider in the open element.
+             "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel 380 260; wait 300; "
+             "moveto render_panel 382 262; wait 300; clickat render_panel 382 262; wait 800; " + end_tool +
+             "nested qrv_brantel_shelf; "
+             "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel 380 300; wait 300; "
+             "moveto render_panel 382 302; wait 300; clickat render_panel 382 302; wait 800; " + end_tool +
+             "nested qrv_brantel_shelf; "
+             // The top panel: on the open element, dragged over the flap element.
+             "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; "
+             "moveto render_panel 365 240; wait 300; moveto render_panel 367 242; wait 300; "
+             "clickat render_panel 367 242; wait 300; moveto render_panel 640 240; wait 300; ghost; "
+             "clickat render_panel 640 240; wait 800; design; " +
+             // Oak from the carcass colours onto the open element's left side
+             // (inside it the module's picking plane lies before the back).
+             "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
+             "wait 300; moveto render_panel 352 298; wait 300; clickat render_panel 352 300; wait 800; design; " +
+             end_tool +
+             // A pair of turning doors in front of the open element.
+             "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
+             "moveto render_panel 380 280; wait 300; moveto render_panel 382 282; wait 300; "
+             "clickat render_panel 382 282; wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
+             // The drawer element's three drawers.
+             "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
+             "moveto render_panel 508 262; wait 300; moveto render_panel 510 260; wait 300; "
+             "clickat render_panel 510 260; wait 800; " + end_tool + state + "picture render_panel " + scene.string() +
+             "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; "
+             // Undo, step by step.
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + page.string(),
+                                                   "Test hook: picture saved: " + dialog.string(),
+                                                   "Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    const std::string open_line = "design: qrv_brantel_hanging_element_open colour COL_A003_WIT article BRH-O "
+                                  "rotation 0.000000 at 3000,0 size 6000,6000,5000";
+    const std::string drawer_line = "design: qrv_brantel_hanging_element_drawer colour COL_A003_WIT article BRH-D1 "
+                                    "rotation 0.000000 at 9000,0 size 6000,6000,5000";
+    const std::string flap_line = "design: qrv_brantel_hanging_element_flap colour COL_A003_WIT article BRH-F "
+                                  "rotation 0.000000 at 15000,0 size 6000,4000,5000";
+    // Each element where its dialog put it; the second and third beside the
+    // one before (the mouse 2 pixels off): snapped edge to edge.
+    EXPECT_EQ(step_answers(made.log, "design", "design", 1), std::vector<std::string>{open_line});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), (std::vector<std::string>{drawer_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 3),
+              (std::vector<std::string>{drawer_line, flap_line, open_line}));
+    // The shelf, then cut in two by the divider standing in the module's middle.
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 1).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 2).size(), 2u);
+    // The top over the row, as deep as the elements with their fronts (drawers: 25 mm).
+    const std::string top_line = "design: qrv_brantel_top colour COL_A003_WIT article BRT-22 rotation 0.000000 "
+                                 "at 3000,0 size 18000,220,5250";
+    EXPECT_EQ(step_answers(made.log, "design", "design", 4),
+              (std::vector<std::string>{drawer_line, flap_line, open_line, top_line}));
+    std::string oak_line = open_line;
+    oak_line.replace(oak_line.find("COL_A003_WIT"), 12, "COL_B105_BARDOLINO_EIKEN");
+    EXPECT_EQ(step_answers(made.log, "design", "design", 5),
+              (std::vector<std::string>{drawer_line, flap_line, oak_line, top_line}));
+    std::string switched_line = drawer_line;
+    switched_line.replace(switched_line.find("BRH-D1"), 6, "BRH-D2");
+    const std::vector<std::string> finished = step_answers(made.log, "design", "design", 6);
+    EXPECT_EQ(finished, (std::vector<std::string>{switched_line, flap_line, oak_line, top_line}));
+    // The door in an open element of 556 mm inside: a pair of leaves.
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 1);
+    ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" in qrv_brantel_module "), std::string::npos) << d;
+    }
+    const std::vector<std::string> three_drawers = step_answers(made.log, "nested qrv_brantel_drawer", "nested", 1);
+    ASSERT_EQ(three_drawers.size(), 3u) << ::testing::PrintToString(three_drawers);
+    for (const std::string& d : three_drawers) {
+        EXPECT_NE(d.find(" size 5560,1960,4940"), std::string::npos) << d;
+    }
+
+    // The printed order: every part with its seed price, each element under the top.
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const auto price = [](const char* code, int n = 1) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each * n) + ".00";
+    };
+    const std::vector<std::string> lines = {
+        "1.A | 1 | BRH-O | I022 | Brantel wall-hung element - under top | B105 | 600  x  600  x  500 | " + price("BRH-O"),
+        "2.A | 1 | BRT-22 | top plate | A003 | 1800  x   22  x  525 | " + price("BRT-22"),
+        "3.A | 1 | BRTD | Hinged door left",
+        "4.A | 1 | BRTD | Hinged door right",
+        "5.A | 2 | BRS | shelf | A003 | 267  x   22  x  471 | " + price("BRS", 2),
+        "6.A | 1 | BRDV | Separation | A003 | 22  x  556  x  472 | " + price("BRDV"),
+        "7.A | 1 | BRH-D2 | I022 | Brantel wall-hung element - Drawer - under top | A003 | 600  x  600  x  500 | " +
+            price("BRH-D2"),
+        "8.A | 3 | BRD | Variable-size drawer | A003",
+        "9.A | 1 | BRH-F | I022 | Brantel wall-hung element - Flap folding down - under top | A003 | 600  x  400  x  500 | " +
+            price("BRH-F"),
+        "10.A | 1 | BRF | Flap folding down | A003",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(line, 0) == 0; }))
+            << line << "\n in " << ::testing::PrintToString(rows);
+    }
+    // Each leaf with the door's price.
+    for (const char* leaf : {"3.A | ", "4.A | "}) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(leaf, 0) == 0; });
+        ASSERT_NE(row, rows.end()) << leaf;
+        EXPECT_EQ(row->substr(row->size() - price("BRTD").size()), price("BRTD")) << *row;
+    }
+    const long long subtotal = seed_selling_price("BRH-O") + seed_selling_price("BRT-22") + 2 * seed_selling_price("BRTD") +
+                               2 * seed_selling_price("BRS") + seed_selling_price("BRDV") +
+                               seed_selling_price("BRH-D2") + seed_selling_price("BRH-F");
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r == "Subtotal | " + std::to_string(subtotal) + ".00";
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const std::string& line : artifact_lines("brantel_texts.txt")) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tUIGEN_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+
+    // Undo walks the steps back: the variant, the doors, the colour, the
+    // top, the divider, the shelf, the flap element, the drawer element, the open one.
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_drawer", "nested", 2).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 7),
+              (std::vector<std::string>{drawer_line, flap_line, oak_line, top_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 3).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_turning_door", "nested", 4),
+              std::vector<std::string>{"nested: no qrv_brantel_turning_door"});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 9),
+              (std::vector<std::string>{drawer_line, flap_line, open_line, top_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 10),
+              (std::vector<std::string>{drawer_line, flap_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 5).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_divider", "nested", 6),
+              std::vector<std::string>{"nested: no qrv_brantel_divider"});
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 8).size(), 1u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_brantel_shelf", "nested", 9), std::vector<std::string>{"nested: no qrv_brantel_shelf"});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 13), (std::vector<std::string>{drawer_line, open_line}));
+    EXPECT_EQ(step_answers(made.log, "design", "design", 14), std::vector<std::string>{open_line});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 15).empty());
+
+    // Opened again: the same cabinets, parts and order.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + state + "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; picture render_panel " + reopened.string() + "; " +
+             export_list + list_opened.string() + "; key Return; await none; wait 500; "
+             // File > Print: the order document alone, to a PDF file.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; wait 500; "
+             "trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), finished);
+    // The parts as the finished design had them (the shelves were listed twice before).
+    for (const auto& [part, finished_at] : {std::pair{"nested qrv_brantel_drawer", 1}, std::pair{"nested qrv_brantel_shelf", 3},
+                                            std::pair{"nested qrv_brantel_divider", 1}, std::pair{"nested qrv_brantel_flap", 1},
+                                            std::pair{"nested qrv_brantel_turning_door", 2}}) {
+        const std::vector<std::string> before = step_answers(made.log, part, "nested", finished_at);
+        EXPECT_FALSE(before.empty()) << part;
+        EXPECT_EQ(step_answers(opened.log, part, "nested", 1), before) << part;
+    }
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    // The printed order: each row of the list on a line of its own, the
+    // elements under the top marked so, and no text key.
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: click fPrint/sbPrint", "Print: job printed"}), "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> printed_lines;
+    std::istringstream printed_in(printed);
+    for (std::string line; std::getline(printed_in, line);) {
+        printed_lines.push_back(words(line));
+    }
+    const std::vector<std::string> list_rows = order_list_rows(zeltest::read_file(list_opened));
+    EXPECT_GE(list_rows.size(), lines.size());
+    // A row on a line of its own; a long description may go on below its
+    // line (the other cells stay on the first).
+    for (const std::string& row : list_rows) {
+        std::vector<std::string> cells = split_cells(row);
+        std::string description;
+        if (cells.size() > 5) {
+            description = cells[4];
+            cells.erase(cells.begin() + 4);
+        }
+        std::string rest;
+        for (const std::string& c : cells) {
+            rest += c + " ";
+        }
+        bool found = false;
+        for (std::size_t i = 0; i < printed_lines.size() && !found; ++i) {
+            std::vector<std::string> with_next = printed_lines[i];
+            if (i + 1 < printed_lines.size()) {
+                with_next.insert(with_next.end(), printed_lines[i + 1].begin(), printed_lines[i + 1].end());
+            }
+            found = some_line_holds({printed_lines[i]}, words(rest)) && some_line_holds({with_next}, words(description));
+        }
+        EXPECT_TRUE(found) << "the order list row \"" << row << "\" is not a line of the PDF:\n" << printed;
+    }
+    for (const char* shown : {"BRH-O I022 Brantel wall-hung element - under top", "BRT-22 top plate",
+                              "BRH-D2 I022 Brantel wall-hung element - Drawer - under top"}) {
+        EXPECT_TRUE(some_line_holds(printed_lines, words(shown))) << shown << " is not in the PDF:\n" << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "brantel_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "brantel_order_page-1.png"));
+    for (const run_result* r : {&made, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {page, dialog, scene, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+const std::string deluxe_state = "keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame; "
+                                 "nested qrv_turning_door_halvo_deluxe; nested qrv_grip_halvo_deluxe; "
+                                 "nested qrv_grip_d_160; ";
+const char* const deluxe_state_steps[][2] = {
+    {"keys qrv_turning_door_halvo_deluxe hinge_side,door_variant,has_alu_frame", "keys: "},
+    {"nested qrv_turning_door_halvo_deluxe", "nested: "},
+    {"nested qrv_grip_halvo_deluxe", "nested: "},
+    {"nested qrv_grip_d_160", "nested: "}};
+
+std::vector<std::string> deluxe_state_at(const std::vector<std::string>& log, int n)
+{
+    std::vector<std::string> all;
+    for (const auto& [step, prefix] : deluxe_state_steps) {
+        const std::vector<std::string> part = hinged_answers(log, step, prefix, n);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// Halvo Deluxe doors on a made-to-measure run. On the hinged doors' page the
+// Halvo Deluxe frame's interior button, made to measure, places a Rundvik run
+// of 1700 mm for Halvo Deluxe doors: its two modules of 817 mm each take a
+// pair of the doors by themselves. Its widths edited to a module of 500 mm
+// beside one of 1134 mm, the resized modules' doors are gone; the Halvo
+// Deluxe frame's own door button then gives the narrow module a single door
+// and the Halvo frame's Halvo Deluxe button the wide one a pair, with one
+// click each, every door with its own grip. A
+// D-handle of the grips frame is not taken by such a door. Walnut from the
+// Halvo Deluxe frame's door colours goes onto the single door. The plan,
+// front and 3D views show the doors; the PDF of the order lists each door
+// with its made-to-measure charge at their seed prices. Undo walks the
+// colour, the pair, the single door and the widths back to the run's own
+// doors, Redo brings them again, and the design saved and opened again holds
+// the same doors.
+TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPricedUndoneAndComeBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "halvo_deluxe_doors_frame.png";
+    const fs::path run_front = artifacts / "halvo_deluxe_run_front.png";
+    const fs::path front = artifacts / "halvo_deluxe_doors_front.png";
+    const fs::path plan = artifacts / "halvo_deluxe_doors_plan.png";
+    const fs::path window_3d = artifacts / "halvo_deluxe_doors_3d.png";
+    const fs::path reopened_front = artifacts / "halvo_deluxe_doors_reopened_front.png";
+    for (const fs::path& p : {frame_picture, run_front, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_order-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "halvo_deluxe_doors.xml";
+    const fs::path pdf = home / "halvo_deluxe_order.pdf";
+    const std::string deluxe = "frCatInteriorHalvoDeluxe1";
+    const std::string halvo = "frCatRundvikTurning1";
+    const std::string undo = "trigger aUndo; wait 700; " + deluxe_state;
+    const std::string redo = "trigger aRedo; wait 700; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab " + deluxe + "; wait 800; picture " + deluxe + " " + frame_picture.string() + "; "
+             // The run, made to measure: 1700 mm from 900 mm off the left wall.
+             "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
+             "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
+             // A module of 500 mm.
+             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
+             "wait 800; nested qrv_rundvik_module; " + deluxe_state +
+             // One click on each module: the Halvo Deluxe frame's own door
+             // button, then the Halvo frame's.
+             "showtab " + deluxe + "; wait 800; geometry " + deluxe + "/sbHalvoDeluxe; click " + deluxe +
+             "/sbHalvoDeluxe; wait 300; "
+             "moveto render_panel 500 300; wait 300; moveto render_panel 502 302; wait 300; "
+             "clickat render_panel 502 302; wait 800; " + deluxe_state +
+             "showtab " + halvo + "; wait 800; click " + halvo + "/sbHalvoDeluxe; wait 300; "
+             "moveto render_panel 640 300; wait 300; moveto render_panel 642 302; wait 300; "
+             "clickat render_panel 642 302; wait 800; " + deluxe_state + "rclickat render_panel 642 302; wait 500; "
+             // The D-handle is not taken.
+             "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
+             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
+             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + deluxe_state +
+             // Walnut from the Halvo Deluxe frame's door colours onto the single door.
+             "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
+             "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; "
+             "wait 300; moveto render_panel 500 300; wait 300; clickat render_panel 502 302; wait 800; "
+             "rclickat render_panel 502 302; wait 500; " + deluxe_state +
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
+             plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; "
+             "wait 800; trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
+             "await none; wait 500; " + undo + undo + undo + undo + redo + redo + redo + redo + deluxe_state +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: item miHalvoDeluxeCustom",
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: click frCatInteriorHalvoDeluxe1/sbHalvoDeluxe",
+                                                   "Test hook: click frCatRundvikTurning1/sbHalvoDeluxe",
+                                                   "Test hook: picture saved: " + window_3d.string(),
+                                                   "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(made, "await timed out");
+    // The Halvo Deluxe frame shows its door button inside the window.
+    const std::string door_button = "Test hook: geometry " + deluxe + "/sbHalvoDeluxe: ";
+    const auto shown = std::find_if(made.log.begin(), made.log.end(),
+                                    [&](const std::string& l) { return l.find(door_button) != std::string::npos; });
+    ASSERT_NE(shown, made.log.end());
+    EXPECT_NE(shown->find(door_button + "shown left "), std::string::npos) << *shown;
+    const std::size_t right_at = shown->find(" right ");
+    ASSERT_NE(right_at, std::string::npos) << *shown;
+    EXPECT_LT(std::stoi(shown->substr(right_at + 7)), 1366) << *shown;
+    const std::vector<std::string> run_modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
+    EXPECT_EQ(count_holding(run_modules, " size 8170,"), 2u) << ::testing::PrintToString(run_modules);
+    const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 2);
+    EXPECT_EQ(count_holding(modules, " size 5000,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 11340,"), 1u) << ::testing::PrintToString(modules);
+
+    // The states: 1 the run with its doors, 2 the widths, 3 the single door,
+    // 4 the pair, 5 after the refused D-handle, 6 the colour; 7 to 10 after
+    // each undo, 11 after the redos.
+    std::vector<std::vector<std::string>> states;
+    for (int n = 1; n <= 11; ++n) {
+        states.push_back(deluxe_state_at(made.log, n));
+    }
+    const auto doors_in = [](const std::vector<std::string>& s) {
+        return count_holding(s, "nested: qrv_turning_door_halvo_deluxe in qrv_rundvik_module");
+    };
+    EXPECT_EQ(doors_in(states[0]), 4u) << "a pair on each module: " << ::testing::PrintToString(states[0]);
+    EXPECT_EQ(doors_in(states[1]), 0u) << ::testing::PrintToString(states[1]);
+    EXPECT_EQ(doors_in(states[2]), 1u) << ::testing::PrintToString(states[2]);
+    EXPECT_EQ(doors_in(states[3]), 3u) << ::testing::PrintToString(states[3]);
+    // Each door is of the Halvo Deluxe article, in its frame and variant, with its own grip only.
+    EXPECT_EQ(count_holding(states[3], "article HVD-DOOR"), 3u);
+    EXPECT_EQ(count_holding(states[3], "door_variant=2 has_alu_frame=1"), 3u);
+    EXPECT_EQ(count_holding(states[3], "nested: qrv_grip_halvo_deluxe in qrv_turning_door_halvo_deluxe"), 3u);
+    EXPECT_EQ(count_holding(states[3], "hinge_side=1"), 1u) << "the pair's right leaf";
+    EXPECT_EQ(states[4], states[3]) << "the D-handle is not taken";
+    EXPECT_EQ(count_holding(states[4], "nested: qrv_grip_d_160"), 0u);
+    EXPECT_EQ(count_holding(states[5], "colour COL_H011_HOLLIN_NOTEN article HVD-DOOR"), 1u)
+        << ::testing::PrintToString(states[5]);
+    // The single door covers the narrow module, each leaf of the pair half the wide one.
+    EXPECT_EQ(count_holding(states[3], " size 5180,"), 1u) << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(count_holding(states[3], " size 5740,"), 2u) << ::testing::PrintToString(states[3]);
+    EXPECT_EQ(states[6], states[4]) << "undo of the colour";
+    EXPECT_EQ(states[7], states[2]) << "undo of the pair";
+    EXPECT_EQ(states[8], states[1]) << "undo of the single door";
+    EXPECT_EQ(states[9], states[0]) << "undo of the widths: the run's own doors";
+    EXPECT_EQ(states[10], states[5]) << "after the redos";
+
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    const std::string door_price = hinged_seed_price("HVD-DOOR");
+    const std::string charge_price = hinged_seed_price("QV-60170");
+    ASSERT_FALSE(door_price.empty());
+    ASSERT_FALSE(charge_price.empty());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::vector<std::string>& l) {
+                                return some_line_holds({l}, {"1", "HVD-DOOR", "Halvo", "Deluxe", door_price, door_price});
+                            }),
+              3) << text;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::vector<std::string>& l) {
+                                return some_line_holds({l}, {"QV-60170", charge_price});
+                            }),
+              3) << "each door's made-to-measure width is charged:\n" << text;
+    EXPECT_TRUE(some_line_holds(lines, {"H011"})) << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 70 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "halvo_deluxe_order").string() + "'");
+
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + deluxe_state + "trigger aFrontView; wait 1000; picture render_panel " +
+             reopened_front.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(deluxe_state_at(opened.log, 1), states[10]);
+    for (const fs::path& p : {frame_picture, run_front, front, plan, window_3d, reopened_front,
+                              artifacts / "halvo_deluxe_order-1.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// Hinged doors where they do not fit, with the mouse. The right wall has a
+// slope starting 1600 mm up and reaching the ceiling 2000 mm into the room;
+// a Rundvik run of 1100 mm stands against the back wall away from it, and
+// one of 640 mm under it, its module made to follow the slope from the
+// module's menu. A PVC door pulled only a little up over the wide module
+// would be wider than high; one pulled up into the slope over the narrow
+// module would not fit under it: each click is refused, the status line
+// says why, and no door is placed (nor one placed and lost after). A picture
+// of the window with the second refusal is kept.
+TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReasonOnTheStatusLine)
+{
+    // The screen step writes <name>.png into the run's artifacts folder.
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "hinged_doors";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "refused_under_slope";
+    fs::remove(shot.string() + ".png");
+    const std::string run_steps = "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; "
+                                  "wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+                                  "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type ";
+    const auto run_at = [&](int width, int left) {
+        return run_steps + std::to_string(width) + "; key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; "
+                                                   "key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type " +
+               std::to_string(left) + "; key Tab; wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W2; wait 800; "
+             "click eSlopeStartHeight; key SelectAll; type 1600; key Return; wait 300; click eSlopeDepth; "
+             "key SelectAll; type 2000; key Return; wait 300; key Escape; wait 500; showtab frCatRundvik1; wait 800; " +
+             // The second run's distance is counted from the first run's right side.
+             run_at(1100, 400) + run_at(640, 1260) + "trigger aFrontView; wait 1000; "
+             "rclickat render_panel 860 450; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
+             "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
+             "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; "
+             "wait 300; "
+             // A little up over the wide module.
+             "moveto render_panel 378 470; wait 300; moveto render_panel 380 472; wait 300; clickat render_panel 380 472; "
+             "wait 500; moveto render_panel 548 442; wait 300; moveto render_panel 550 440; wait 300; "
+             "clickat render_panel 550 440; wait 800; status; nested qrv_turning_door; "
+             // Up into the slope over the narrow module.
+             "moveto render_panel 813 476; wait 300; moveto render_panel 815 478; wait 300; clickat render_panel 815 478; "
+             "wait 500; moveto render_panel 893 172; wait 300; moveto render_panel 895 170; wait 300; "
+             "clickat render_panel 895 170; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
+             "rclickat render_panel 895 170; wait 800; design; nested qrv_turning_door; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The narrow module follows the slope, the wide one stands straight.
+    const std::vector<std::string> modules = hinged_answers(r.log, "nested qrv_rundvik_module", "nested: ", 1);
+    EXPECT_EQ(count_holding(modules, " size 10560,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(count_holding(modules, " size 5960,"), 1u) << ::testing::PrintToString(modules);
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: status: The hinged door would be wider than high. |",
+                                                "Test hook: nested: no qrv_turning_door",
+                                                "Test hook: status: The hinged door does not fit under the slope. |",
+                                                "Test hook: nested: no qrv_turning_door", "Test hook: design",
+                                                "Test hook: nested: no qrv_turning_door"}),
+              "");
+    ASSERT_TRUE(fs::exists(shot.string() + ".png"));
 }
 
 } // namespace main_quorvane_program_test

@@ -169,7 +169,7 @@ struct marked_interior : model_stubs::interior_stub<zel::interior>
 struct marked_brantel_element : model_stubs::interior_object_stub<zel::brantel_element_base>
 {
     marked_brantel_element() : interior_object_stub(nullptr) {}
-    int get_element_variant() const override { return 1; }
+    int get_variant() const override { return 1; }
 };
 
 struct other_part : model_stubs::object_stub<zel::quorvane_object>

@@ -6,6 +6,7 @@
 #include "catalogue/doors/add_object_mousehandler.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
@@ -653,8 +654,7 @@ TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
 TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabled)
 {
     start_hosted();
-    for (window_frame<catalogue_frame> TfFrameCats::*member :
-         {&TfFrameCats::frCaravoDoors1, &TfFrameCats::frQuellinDoors1}) {
+    for (window_frame<catalogue_frame> TfFrameCats::*member : {&TfFrameCats::frQuellinDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->objectName().toStdString());
@@ -668,11 +668,11 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
     }
 }
 
-// The Lumo, Lumoplus and Teskel frames with the plug-in's own door
+// The Lumo, Lumoplus, Teskel and Caravo frames with the plug-in's own door
 // factories: each offers its filed styles as door types (Lumoplus bottom
 // rolling and top hung), and its measuring button starts the measuring with
 // the chosen style's factory.
-TEST_F(door_frames, the_lumo_lumoplus_and_teskel_frames_measure_with_their_filed_styles)
+TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_their_filed_styles)
 {
     start_hosted();
     const struct
@@ -684,6 +684,7 @@ TEST_F(door_frames, the_lumo_lumoplus_and_teskel_frames_measure_with_their_filed
         {&TfFrameCats::frLumoplusDoors1,
          {&zel::doors::lumoplus_b::d_factory::instance(), &zel::doors::lumoplus_h::d_factory::instance()}},
         {&TfFrameCats::frTeskelDoors1, {&zel::doors::teskel_b::d_factory::instance()}},
+        {&TfFrameCats::frCaravoDoors1, {&zel::doors::caravo_b::d_factory::instance()}},
     };
     for (const auto& r : rows) {
         door_catalogue_frame* f = frame(r.member);

@@ -616,7 +616,7 @@ class test_brantel_element : public interior_object_stub<zel::brantel_element_ba
 {
 public:
     test_brantel_element() : interior_object_stub(nullptr) {}
-    int get_element_variant() const override { return 2; }
+    int get_variant() const override { return 2; }
 };
 
 class test_bed : public interior_object_stub<zel::stepped_bed>

@@ -4,6 +4,7 @@
 
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
+#include "modelbase/space/object_space.h"
 
 #include <memory>
 
@@ -128,6 +129,35 @@ TEST(Messaging, MessageKindsCarryTheirValues)
     zel::child_object_message c(&sender, zel::MSG_ID_OBJECT_ADD, &child);
     EXPECT_EQ(c.get_child(), &child);
     EXPECT_EQ(c.get_msg_id(), "MSG_ID_OBJECT_ADD");
+}
+
+} // namespace modelbase_messaging_test
+
+namespace modelbase_messaging_test {
+
+// The design tells the listeners on its add/remove channel of every object
+// that comes into it or leaves it, children too, but nothing while it is
+// cleared wholesale.
+TEST(Messaging, TheDesignTellsOfObjectsComingAndGoingAtAnyDepth)
+{
+    test_part listener;
+    {
+        zel::object_space space(nullptr);
+        space.get_messenger()->register_object(&listener, zel::MSG_CHANNEL_ADD_REMOVE_OBJECT);
+        auto* parent = new test_part;
+        auto* child = new test_part;
+        ASSERT_TRUE(parent->add_child_object(child));
+        ASSERT_TRUE(space.add_object(parent));
+        EXPECT_EQ(listener.messages, (std::vector<std::string>{"MSG_CHANNEL_ADD_REMOVE_OBJECT MSG_ID_OBJECT_ADD",
+                                                               "MSG_CHANNEL_ADD_REMOVE_OBJECT MSG_ID_OBJECT_ADD"}));
+        listener.messages.clear();
+        delete child;
+        EXPECT_EQ(listener.messages, std::vector<std::string>{"MSG_CHANNEL_ADD_REMOVE_OBJECT MSG_ID_OBJECT_REMOVE"});
+        listener.messages.clear();
+        space.add_object(new test_part);
+    }
+    // The design went with its objects: nothing was told then.
+    EXPECT_EQ(listener.messages, std::vector<std::string>{"MSG_CHANNEL_ADD_REMOVE_OBJECT MSG_ID_OBJECT_ADD"});
 }
 
 } // namespace modelbase_messaging_test

@@ -1302,6 +1302,52 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('PC-CORPUS', 189.0), ('DC-CORPUS', 215.0), ('PC-TOP', 0.0), ('DC-TOP', 0.0), ('PC-GLASS', 56.0),
     ('DC-GLASS', 58.0), ('PC-TOPX-22', 24.0), ('PC-TOPX-38', 39.0);
 
+-- ---- Turning doors, their back mirrors and the grips of their lines ----
+-- The plain turning door: "HV-" and its kind (STD, GRV with a grooves
+-- holder, SEC with a panel style) and its edge (ALU frame or PVC); the Halvo
+-- Deluxe and Dalent doors, the back mirror and the grips the doors carry
+-- that the grip rows above lack. Stand-in codes and prices.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_TD_SECTIONS', 0), ('N_TD_GROOVES', 0), ('N_TD_ALU', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_TD_SECTIONS', 'PT_TURNING_DOOR_VARIANT', 'HALVO_SECTIONS', 0, 0),
+    ('N_TD_GROOVES', 'PT_TURNING_DOOR_VARIANT', 'HALVO_GROOVES', 0, 0),
+    ('N_TD_ALU', 'PT_TURNING_DOOR_FRAME', 'TRUE', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TURNING_DOOR', 2), ('A_TD_PRE', 0), ('SEL_TD_KIND', 1), ('A_TD_STD', 0), ('A_TD_GRV', 0), ('A_TD_SEC', 0),
+    ('A_TD_DASH', 0), ('SEL_TD_FRAME', 1), ('A_TD_ALU', 0), ('A_TD_PVC', 0),
+    ('MC_TURNING_DOOR_HALVO_DELUXE', 0), ('MC_TURNING_DOOR_DALENT', 0), ('MC_TURNING_DOOR_BACK_MIRROR', 0),
+    ('A_GRIP_HALVO_DELUXE', 0), ('A_GRIP_3187_INLAYING', 0), ('A_GRIP_3188_ARCH', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_TD_PRE', 'HV-'), ('A_TD_STD', 'STD'), ('A_TD_GRV', 'GRV'), ('A_TD_SEC', 'SEC'), ('A_TD_DASH', '-'),
+    ('A_TD_ALU', 'ALU'), ('A_TD_PVC', 'PVC'),
+    ('MC_TURNING_DOOR_HALVO_DELUXE', 'HVD-DOOR'), ('MC_TURNING_DOOR_DALENT', 'DT-DOOR'),
+    ('MC_TURNING_DOOR_BACK_MIRROR', 'HV-MIRROR'),
+    ('A_GRIP_HALVO_DELUXE', 'GR-HALVO-DELUXE'), ('A_GRIP_3187_INLAYING', 'GR-3187'), ('A_GRIP_3188_ARCH', 'GR-3188');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_TURNING_DOOR', 'A_TD_PRE', 1), ('MC_TURNING_DOOR', 'SEL_TD_KIND', 2), ('MC_TURNING_DOOR', 'A_TD_DASH', 3),
+    ('MC_TURNING_DOOR', 'SEL_TD_FRAME', 4);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_TD_SEC', 'A_TD_SEC', 'N_TD_SECTIONS'), ('C_TD_GRV', 'A_TD_GRV', 'N_TD_GROOVES'),
+    ('C_TD_ALU', 'A_TD_ALU', 'N_TD_ALU');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_TD_KIND', 'C_TD_SEC', 1), ('SEL_TD_KIND', 'C_TD_GRV', 2), ('SEL_TD_FRAME', 'C_TD_ALU', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_TD_KIND', 'A_TD_STD'), ('SEL_TD_FRAME', 'A_TD_PVC');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TURNING_DOOR', 'qrv_turning_door'),
+    ('MC_TURNING_DOOR_HALVO_DELUXE', 'qrv_turning_door_halvo_deluxe'),
+    ('MC_TURNING_DOOR_DALENT', 'qrv_turning_door_dalent'),
+    ('MC_TURNING_DOOR_BACK_MIRROR', 'qrv_turning_door_back_mirror'),
+    ('A_GRIP_HALVO_DELUXE', 'qrv_grip_halvo_deluxe'),
+    ('A_GRIP_3187_INLAYING', 'qrv_grip_3187_inlaying'),
+    ('A_GRIP_3188_ARCH', 'qrv_grip_3188_arch');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('HV-STD-ALU', 189.0), ('HV-STD-PVC', 139.0), ('HV-GRV-ALU', 219.0), ('HV-GRV-PVC', 169.0),
+    ('HV-SEC-ALU', 249.0), ('HV-SEC-PVC', 199.0), ('HVD-DOOR', 329.0), ('DT-DOOR', 259.0), ('HV-MIRROR', 85.0),
+    ('GR-HALVO-DELUXE', 0.0), ('GR-3187', 0.0), ('GR-3188', 12.0);
+
 -- ---- The Tarvel bottom-rolling styles ----
 -- Stand-ins chosen for the demo: the segments of the frameless Tarvel line
 -- carry the line code "TF" in the door segments' rule (the framed Tarvel
@@ -1325,6 +1371,63 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-TF-24-PN', 48.0), ('DS-TF-24-GL', 76.0), ('DS-TF-28-PN', 56.0), ('DS-TF-28-GL', 88.0),
     ('MP-TV', 29.0);
+
+-- ---- The Brantel wall-hung cabinets ----
+-- Stand-in codes and prices chosen for the demo: one code per element kind
+-- whatever its size, the drawer element with a selector on its drawer variant
+-- ("1" two drawers of 300 mm or fewer, "2" three of 200 mm), the top plate
+-- with a selector on its thickness ("12", "22", "38"; "XX" another one, not
+-- offered and not priced), one code each for the shelf, the divider, the
+-- turning door, and the flap and the drawer (these two are ordered with their
+-- element: listed without a price).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_BRANTEL_VARIANT_2', 0), ('N_BRANTEL_TOP_120', 0), ('N_BRANTEL_TOP_220', 0), ('N_BRANTEL_TOP_380', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_BRANTEL_VARIANT_2', 'PT_BRANTEL_ELEMENT_VARIANT', '2', 0, 0),
+    ('N_BRANTEL_TOP_120', 'PT_HEIGHT_TYPE', '120', 0, 0),
+    ('N_BRANTEL_TOP_220', 'PT_HEIGHT_TYPE', '220', 0, 0),
+    ('N_BRANTEL_TOP_380', 'PT_HEIGHT_TYPE', '380', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_BRANTEL_ELEMENT_OPEN', 0), ('MC_BRANTEL_ELEMENT_FLAP', 0), ('MC_BRANTEL_ELEMENT_DRAWER', 2),
+    ('A_BRANTEL_ELEMENT_DRAWER', 0), ('SEL_BRANTEL_VARIANT', 1), ('A_BRANTEL_VARIANT_1', 0),
+    ('A_BRANTEL_VARIANT_2', 0), ('MC_BRANTEL_TOP', 2), ('A_BRANTEL_TOP', 0), ('SEL_BRANTEL_TOP', 1),
+    ('A_BRANTEL_TOP_12', 0), ('A_BRANTEL_TOP_22', 0), ('A_BRANTEL_TOP_38', 0), ('A_BRANTEL_TOP_XX', 0),
+    ('MC_BRANTEL_SHELF', 0), ('MC_BRANTEL_DIVIDER', 0), ('MC_BRANTEL_FLAP', 0), ('MC_BRANTEL_DRAWER', 0),
+    ('MC_BRANTEL_TURNING_DOOR', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_BRANTEL_ELEMENT_OPEN', 'BRH-O'), ('MC_BRANTEL_ELEMENT_FLAP', 'BRH-F'), ('A_BRANTEL_ELEMENT_DRAWER', 'BRH-D'),
+    ('A_BRANTEL_VARIANT_1', '1'), ('A_BRANTEL_VARIANT_2', '2'), ('A_BRANTEL_TOP', 'BRT-'),
+    ('A_BRANTEL_TOP_12', '12'), ('A_BRANTEL_TOP_22', '22'), ('A_BRANTEL_TOP_38', '38'), ('A_BRANTEL_TOP_XX', 'XX'),
+    ('MC_BRANTEL_SHELF', 'BRS'), ('MC_BRANTEL_DIVIDER', 'BRDV'), ('MC_BRANTEL_FLAP', 'BRF'),
+    ('MC_BRANTEL_DRAWER', 'BRD'), ('MC_BRANTEL_TURNING_DOOR', 'BRTD');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_BRANTEL_ELEMENT_DRAWER', 'A_BRANTEL_ELEMENT_DRAWER', 1), ('MC_BRANTEL_ELEMENT_DRAWER', 'SEL_BRANTEL_VARIANT', 2),
+    ('MC_BRANTEL_TOP', 'A_BRANTEL_TOP', 1), ('MC_BRANTEL_TOP', 'SEL_BRANTEL_TOP', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_BRANTEL_VARIANT_2', 'A_BRANTEL_VARIANT_2', 'N_BRANTEL_VARIANT_2'),
+    ('C_BRANTEL_TOP_12', 'A_BRANTEL_TOP_12', 'N_BRANTEL_TOP_120'),
+    ('C_BRANTEL_TOP_22', 'A_BRANTEL_TOP_22', 'N_BRANTEL_TOP_220'),
+    ('C_BRANTEL_TOP_38', 'A_BRANTEL_TOP_38', 'N_BRANTEL_TOP_380');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_BRANTEL_VARIANT', 'C_BRANTEL_VARIANT_2', 1),
+    ('SEL_BRANTEL_TOP', 'C_BRANTEL_TOP_12', 1), ('SEL_BRANTEL_TOP', 'C_BRANTEL_TOP_22', 2),
+    ('SEL_BRANTEL_TOP', 'C_BRANTEL_TOP_38', 3);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_BRANTEL_VARIANT', 'A_BRANTEL_VARIANT_1'), ('SEL_BRANTEL_TOP', 'A_BRANTEL_TOP_XX');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_BRANTEL_ELEMENT_OPEN', 'qrv_brantel_hanging_element_open'),
+    ('MC_BRANTEL_ELEMENT_FLAP', 'qrv_brantel_hanging_element_flap'),
+    ('MC_BRANTEL_ELEMENT_DRAWER', 'qrv_brantel_hanging_element_drawer'),
+    ('MC_BRANTEL_TOP', 'qrv_brantel_top'),
+    ('MC_BRANTEL_SHELF', 'qrv_brantel_shelf'),
+    ('MC_BRANTEL_DIVIDER', 'qrv_brantel_divider'),
+    ('MC_BRANTEL_FLAP', 'qrv_brantel_flap'),
+    ('MC_BRANTEL_DRAWER', 'qrv_brantel_drawer'),
+    ('MC_BRANTEL_TURNING_DOOR', 'qrv_brantel_turning_door');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('BRH-O', 149.0), ('BRH-F', 219.0), ('BRH-D1', 259.0), ('BRH-D2', 289.0), ('BRT-12', 39.0), ('BRT-22', 49.0),
+    ('BRT-38', 69.0), ('BRS', 19.0), ('BRDV', 24.0), ('BRTD', 99.0);
 
 -- ---- The Tarvel top-hung, Arlen and Dalent standard styles ----
 -- Stand-ins chosen for the demo: the segments of the Arlen and Dalent
@@ -1391,3 +1494,27 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-LU-24-PN', 43.0), ('DS-LU-24-GL', 69.0), ('DS-LU-28-PN', 50.0), ('DS-LU-28-GL', 80.0),
     ('DS-LP-24-PN', 46.0), ('DS-LP-24-GL', 73.0), ('DS-LP-28-PN', 54.0), ('DS-LP-28-GL', 85.0),
     ('DS-TK-24-PN', 58.0), ('DS-TK-24-GL', 84.0), ('DS-TK-28-PN', 66.0), ('DS-TK-28-GL', 96.0);
+
+-- ---- The Caravo door style ----
+-- Stand-ins chosen for the demo: the Caravo segments (both faces) are coded
+-- by the door segments' rule with the line code "CV".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_CVR', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_CVR', 'PT_DOOR_COLLECTION', 'qrv_caravo_rolling', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_CV', 0), ('MC_CARAVO_SEGMENT', 2);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_CV', 'CV');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_CVR', 'A_DS_CV', 'N_DS_CVR');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_CVR', 30);
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_CARAVO_SEGMENT', 'A_DS', 1), ('MC_CARAVO_SEGMENT', 'SEL_DS_LINE', 2), ('MC_CARAVO_SEGMENT', 'A_DS_DASH', 3),
+    ('MC_CARAVO_SEGMENT', 'SEL_DS_H', 4), ('MC_CARAVO_SEGMENT', 'A_DS_DASH', 5), ('MC_CARAVO_SEGMENT', 'SEL_DS_M', 6);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_CARAVO_SEGMENT', 'qrv_caravo_segment');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-CV-24-PN', 47.0), ('DS-CV-24-GL', 75.0), ('DS-CV-28-PN', 55.0), ('DS-CV-28-GL', 87.0);

@@ -1040,6 +1040,30 @@ INSERT INTO "QTX_Color_Codes" ("ZEL2_Color_Code", "QTX_Color_Code") VALUES
     ('G201', 126),
     ('G202', 127);
 
+-- ---- Turning doors ----
+-- The door colours that take the white link and those that take the brown
+-- one (stand-in memberships), the mirrors that a door in an aluminium frame
+-- takes beside its boards and lacquered glass, the glass panels that the
+-- Halvo Deluxe door takes beside its wood and high-gloss ones (stand-ins: the
+-- hinged doors' frame offers these mirrors and glasses for them), and the
+-- back mirror's colour.
+INSERT INTO "ColorGroups" ("ColorGroupID") VALUES
+    ('TURNING_DOOR_LINK_COLOR_WHITE'), ('TURNING_DOOR_LINK_COLOR_BROWN');
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('TURNING_DOOR_LINK_COLOR_WHITE', 'MELAMINE_UNI_STD', 10),
+    ('TURNING_DOOR_LINK_COLOR_BROWN', 'MELAMINE_DECOR_STD', 10),
+    ('ALLOWED_TURNING_DOOR_COLORS_RUNDVIK', 'SPIEGEL_BLANK_BRONS_GRIJS_ALL', 30),
+    ('ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE', 'GLAS_BLANK_GEHARD_R040', 30),
+    ('ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE', 'GLAS_PARSOL', 40);
+-- The Halvo Deluxe frame's colour row of its doors: their wood and high-gloss colours.
+INSERT INTO "UIColorGroups" ("UIColorGroupID") VALUES
+    ('HALVO_DELUXE');
+INSERT INTO "UIColGrpGroups" ("UIColorGroupID", "ColorGroupID", "Sequence") VALUES
+    ('HALVO_DELUXE', 'HOLLIN_ALL', 10),
+    ('HALVO_DELUXE', 'HIGH_GLOSS_ALL', 20);
+INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
+    ('qrv_turning_door_back_mirror', 'COL_M001_SPIEGEL_BLANK');
+
 -- ---- The Teskel door style ----
 -- The Teskel blades are in the door's colour: the profile colours of the line
 -- hold its plain and decor panel colours too, the default door colour among

@@ -4,6 +4,7 @@
 // panels' flags on the sides and their glass edges; the internal side's
 // compartment snapping and the distancing side's push.
 #include "carcass_run_fixture.h"
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
 
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -721,35 +722,11 @@ TEST_F(ModuleSides, AnInternalSidesTopBandFollowsTheShelfAboveIt)
 }
 
 // A Halvo Deluxe door in a module.
-class halvo_door : public model_stubs::grip_holder_stub<model_stubs::interior_object_stub<zel::turning_door_halvo_deluxe>>
+class halvo_door : public zel::turning_door_halvo_deluxe
 {
 public:
-    halvo_door() : grip_holder_stub(nullptr) {}
+    halvo_door() : turning_door_halvo_deluxe(nullptr) {}
     object* do_clone() const override { return new halvo_door(*this); }
-    void recalc_style_geometry() override {}
-    void recalc_style_sections() override {}
-    void update_slope_fit() override {}
-    void update_drawer_sub_modules() override {}
-    bool faces_corner(const object*, const zel::corner_module*) const override { return false; }
-    std::string get_material_orientation_text() const override { return {}; }
-    std::string get_slope_text() const override { return {}; }
-    std::string get_overlap_text() const override { return {}; }
-    bool place_grip(zel::interior_grip*, vector3<int>&, vector3<int>&) override { return false; }
-    bool allows_style(int) const override { return false; }
-    vector3<int> get_style_min_size(int) const override { return {}; }
-    refcount_ptr<zel::object_color> get_link_color() const override { return {}; }
-    void rebuild_grips() override {}
-    bool accepts_grip(const zel::interior_grip*) const override { return false; }
-    int get_number_of_hinges() const override { return 0; }
-    bool needs_extra_hinge() const override { return false; }
-    std::vector<int> get_hinge_positions() const override { return {}; }
-    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return {}; }
-    void calc_hinge_positions() override {}
-    graphics::brush get_back_brush() const override { return {}; }
-    void check_neighbour_door(const object*, bool&, bool&, bool&, bool&) override {}
-    std::vector<zel::variable_size_drawer*> get_drawers_behind() override { return {}; }
-    std::vector<zel::turning_door*> get_doors_beside() override { return {}; }
-    void check_slope_fit() override {}
 };
 
 TEST_F(ModuleSides, TheExtraTextNamesHalvoDoorsTheRasterAndTheQuarterElement)

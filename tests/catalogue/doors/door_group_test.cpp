@@ -4,6 +4,7 @@
 // where the doors cannot fill their stretch, the borders following the
 // group, dropping, inserting and deleting doors, a failed layout, the
 // design file and a damaged one.
+#include "catalogue/data/feedback.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/model/find_descendants.h"
@@ -424,6 +425,46 @@ TEST_F(door_group_test, deleting_a_door_lays_the_others_out_or_is_refused)
     EXPECT_EQ(s.widths()[1], 6250);
     std::unique_ptr<door> stranger(style.build_door());
     EXPECT_FALSE(s.group->delete_child(stranger.get())) << "not a door of the group";
+}
+
+// Three doors (15000 at the widest, 12500 when an opening is divided) on
+// tracks 0, 1, 0 cover 31000; without the middle one the other two, on one
+// track, reach 30000 at their widest: the
+// delete is refused (a layout would bring a copy back on track 0), the doors
+// keep their tracks and widths and the reason is noted for the command.
+TEST_F(door_group_test, a_door_the_others_cannot_cover_the_stretch_without_is_not_deleted)
+{
+    test_system s(31000, 25000);
+    s.group->create_doors(nullptr, -1);
+    ASSERT_EQ(s.group->get_door_count(), 3u);
+    const std::vector<int> widths = s.widths();
+    door* middle = s.group->get_door(1);
+    feedback.set_message(0, std::string(), std::string());
+    EXPECT_FALSE(s.group->delete_child(middle));
+    EXPECT_EQ(s.group->get_door_count(), 3u);
+    EXPECT_EQ(s.group->get_door(1), middle);
+    std::vector<unsigned> tracks;
+    for (const door* d : s.doors()) {
+        tracks.push_back(d->get_track_index());
+    }
+    EXPECT_EQ(tracks, (std::vector<unsigned>{0, 1, 0}));
+    EXPECT_EQ(s.widths(), widths);
+    EXPECT_EQ(feedback.get_kind(), 2);
+    EXPECT_FALSE(feedback.get_text().empty());
+    feedback.set_message(0, std::string(), std::string());
+
+    // Four doors (the wish): without the second the three others need 31300
+    // (one overlap) and reach 45000, so it goes and they keep their tracks.
+    test_system four(31000, 25000);
+    four.group->create_doors(nullptr, 4);
+    ASSERT_EQ(four.group->get_door_count(), 4u);
+    EXPECT_TRUE(four.group->delete_child(four.group->get_door(1)));
+    tracks.clear();
+    for (const door* d : four.doors()) {
+        tracks.push_back(d->get_track_index());
+    }
+    EXPECT_EQ(tracks, (std::vector<unsigned>{0, 0, 1})) << "no copy comes back";
+    EXPECT_EQ(feedback.get_kind(), 0);
 }
 
 // ---- A failed layout ----

@@ -6,9 +6,11 @@
 #include "../room_walls.h"
 
 #include "catalogue/data/db_collection.h"
+#include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_size_models.h"
+#include "catalogue/model/find_descendants.h"
 #include "door_frame_fixture.h"
 #include "door_view_host.h"
 #include "graphics/projection.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,6 +115,76 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
         EXPECT_EQ(has_price(l.code), std::string(l.code).find("XX") == std::string::npos) << l.code;
     }
     delete parts.system;
+}
+
+// The Caravo segments (of either face) carry the line code "CV" in the door
+// segments' rule, by their door's height and their colour, each code priced.
+TEST_F(seed_door_rules, a_caravo_segment_is_coded_by_its_door_height_and_colour_with_the_caravo_line_code)
+{
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({9000});
+    parts.system->set_collection_id("qrv_caravo_rolling");
+    catalogue_doubles::door_double* d = parts.doors.front();
+    auto* filling = new catalogue_doubles::segmented_filling_double;
+    d->set_filling(filling);
+    auto* s = new zel::doors::caravo::caravo_segment(&catalogue_translations);
+    filling->add_segment(s);
+    ASSERT_EQ(s->class_id(), "qrv_caravo_segment");
+    const refcount_ptr<zel::color_group> glass = zel::find_color_group("GLASS_ALL");
+    ASSERT_TRUE(glass);
+    const auto all_glass = glass->get_all_colors();
+    ASSERT_FALSE(all_glass.empty());
+    const refcount_ptr<zel::object_color> pane = all_glass.begin()->second;
+    const refcount_ptr<zel::object_color> panel = zel::find_color("COL_A003_WIT");
+    ASSERT_TRUE(panel);
+    const struct
+    {
+        int height;
+        refcount_ptr<zel::object_color> colour;
+        const char* code;
+    } cases[] = {
+        {24000, panel, "DS-CV-24-PN"},
+        {23500, pane, "DS-CV-24-GL"},
+        {24010, panel, "DS-CV-28-PN"},
+        {27000, pane, "DS-CV-28-GL"},
+    };
+    for (const auto& c : cases) {
+        d->set_size(vector3<int>(9000, c.height, 200));
+        s->set_color(c.colour);
+        ASSERT_EQ(s->get_color(), c.colour) << c.code;
+        EXPECT_EQ(s->get_article_code(), c.code) << c.height;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+    }
+    delete parts.system;
+}
+
+// A Caravo door its factory builds on the seed starts without an error in
+// colours its groups hold, its profiles too.
+TEST_F(seed_door_rules, a_caravo_door_starts_in_colours_its_groups_hold)
+{
+    zel::doors::door_factory& factory = zel::doors::caravo_b::d_factory::instance();
+    std::unique_ptr<zel::doors::door> d(factory.build_door());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->get_error_state(), 0);
+    const refcount_ptr<zel::object_color> front = zel::get_default_color(factory.get_default_door_colors());
+    ASSERT_TRUE(front);
+    const std::vector<zel::doors::segment*> segments = zel::find_descendants<zel::doors::segment>(d.get());
+    ASSERT_EQ(segments.size(), 2u) << "one on each face";
+    for (const zel::doors::segment* s : segments) {
+        EXPECT_EQ(s->get_error_state(), 0);
+        const refcount_ptr<zel::color_group> allowed = d->get_allowed_color_group(s);
+        ASSERT_TRUE(allowed) << "the door's group is in the seed";
+        EXPECT_TRUE(allowed->contains_color(s->get_color()));
+    }
+    for (zel::object* part : {static_cast<zel::object*>(d->get_side_profile(false)),
+                              static_cast<zel::object*>(d->get_side_profile(true)),
+                              static_cast<zel::object*>(d->get_bottom_profile())}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->class_id());
+        EXPECT_EQ(part->get_error_state(), 0);
+        refcount_ptr<zel::object_color> asked = part->get_color();
+        ASSERT_TRUE(asked);
+        EXPECT_TRUE(part->adapt_color(asked)) << "its default colour is one it takes";
+    }
 }
 
 TEST_F(seed_door_rules, a_rail_is_coded_by_the_track_count_of_its_frame)

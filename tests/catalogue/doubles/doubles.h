@@ -26,9 +26,11 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/space/object_space.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -125,6 +127,8 @@ public:
     int get_filling_height_limit() const override { return hat_shelf_level; }
     int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
     int get_drawer_gap(bool wide) const override { return wide ? drawer_wide_side_overlap : drawer_side_overlap; }
+    // The turning-door policy a test gives the line (none unless given).
+    const turning_door_info* get_turning_door_info(const zel::object*) const override { return door_rules; }
 
     // Sets the list (0 widths, 1 heights, 2 depths) and its raster.
     void set_standard_sizes(int which, const std::vector<int>& sizes);
@@ -153,6 +157,7 @@ public:
     int min_height = 0;
     int min_depth = 0;
     int max_depth = 0;
+    const turning_door_info* door_rules = nullptr;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour
@@ -546,49 +551,114 @@ public:
 
 // ---- turning doors and drawers ----
 
-class turning_door_double : public model_stubs::turning_door_stub
+// A value of the turning door that a test reads and assigns as a field of
+// the double: the door's own getter and setter stand behind it.
+template <class T> class door_state
 {
 public:
-    explicit turning_door_double(translation_repository* repository = nullptr) : turning_door_stub_of(repository)
+    door_state(std::function<T()> get, std::function<void(const T&)> set) : m_get(std::move(get)), m_set(std::move(set))
     {
     }
-    int hinge_side = 0;
-    // Whether the opening's left (right) edge rests on a side board, which
-    // the door may hang on.
-    bool left_edge_on_side = true;
-    bool right_edge_on_side = true;
-    int left_overlap = 0;
-    int right_overlap = 0;
-    vector3<int> reference_position;
-    vector3<int> reference_size;
-    bool sloped = false;
-    bool lock = false;
+    door_state(const door_state&) = default;
+    door_state& operator=(const door_state& other)
+    {
+        m_set(other.m_get());
+        return *this;
+    }
+    door_state& operator=(const T& value)
+    {
+        m_set(value);
+        return *this;
+    }
+    operator T() const { return m_get(); }
+    T get() const { return m_get(); }
+    // For a pointer or a vector: its members through the value.
+    T operator->() const { return m_get(); }
+    // A colour tests as set or not.
+    explicit operator bool() const
+        requires requires(T t) { t.get(); }
+    {
+        return m_get().get() != nullptr;
+    }
+
+private:
+    std::function<T()> m_get;
+    std::function<void(const T&)> m_set;
+};
+
+// A turning door of the real class. Its state fields stand for the door's
+// own values: the hinge side and the lock are stored as a design holds them
+// (without the validation their setters start), the others go through the
+// door's setters; "sloped" gives the door a slope cut on its left. The hinge
+// count, link colour and slope text answer what a test gives them, when it
+// gives one; place_grip counts its calls. The door starts without
+// aluminium frame.
+class turning_door_double : public zel::turning_door
+{
+public:
+    explicit turning_door_double(translation_repository* repository = nullptr) : zel::turning_door(repository)
+    {
+        set_has_alu_frame(false);
+    }
+    turning_door_double(const turning_door_double& other)
+        : zel::turning_door(other), hinges(other.hinges), link_color(other.link_color), slope_text(other.slope_text),
+          grips_placed(other.grips_placed)
+    {
+    }
+    object* do_clone() const override { return new turning_door_double(*this); }
+
+    door_state<int> hinge_side{[this] { return get_hinge_side(); }, [this](const int& v) { store_hinge_side(v); }};
+    door_state<vector3<int>> reference_position{[this] { return get_reference_position(); },
+                                                [this](const vector3<int>& v) { set_reference_position(v); }};
+    door_state<vector3<int>> reference_size{[this] { return get_reference_size(); },
+                                            [this](const vector3<int>& v) { set_reference_size(v); }};
+    door_state<bool> sloped{[this] { return is_sloped(); }, [this](const bool& v) { cut_left(v); }};
+    door_state<bool> lock{[this] { return has_lock(); }, [this](const bool& v) { store_lock(v); }};
     // Wide-angle (155 degree) hinges.
-    bool wide_hinges = false;
-    bool hinges_165 = false;
+    door_state<bool> wide_hinges{[this] { return uses_155_degree_hinges(); },
+                                 [this](const bool& v) { set_155_degree_hinges(v); }};
+    door_state<bool> hinges_165{[this] { return has_165_degree_hinges(); },
+                                [this](const bool& v) { set_165_degree_hinges(v); }};
+    door_state<bool> link{[this] { return has_link(); }, [this](const bool& v) { set_link(v); }};
+    // The extensions at the top (code 2) and the bottom (code 3).
+    door_state<bool> extend_top{[this] { return has_extra_extend(2); },
+                                [this](const bool& v) { set_extra_extend(2, v); }};
+    door_state<bool> extend_bottom{[this] { return has_extra_extend(3); },
+                                   [this](const bool& v) { set_extra_extend(3, v); }};
+    door_state<int> door_variant{[this] { return get_door_variant(); },
+                                 [this](const int& v) { set_door_variant(v); }};
+    door_state<bool> alu_frame{[this] { return has_alu_frame(); }, [this](const bool& v) { set_has_alu_frame(v); }};
+    door_state<refcount_ptr<zel::object_color>> back_color{
+        [this] { return get_back_color(); }, [this](const refcount_ptr<zel::object_color>& v) { set_back_color(v); }};
+
+    // Given (above 0): the hinge count the door answers.
     int hinges = 0;
-    bool extra_hinge = false;
-    bool link = false;
-    bool lock_allowed = true;
-    bool link_allowed = true;
-    // The 20 mm extensions at the top (code 2) and the bottom (code 3); one
-    // end at a time may be extended.
-    bool extend_top = false;
-    bool extend_bottom = false;
     refcount_ptr<zel::object_color> link_color;
     std::string slope_text;
-    int door_variant = 0;
-    bool alu_frame = false;
-    refcount_ptr<zel::object_color> back_color;
-    std::vector<turning_door*> partners;
-    // place_grip puts a grip of its current size at the mirrored x, stands it
-    // upright, and counts its calls.
     int grips_placed = 0;
     bool place_grip(zel::interior_grip* grip, vector3<int>& position, vector3<int>& size) override;
-    int get_number_of_hinges() const override { return hinges; }
-    bool needs_extra_hinge() const override { return extra_hinge; }
-    refcount_ptr<zel::object_color> get_link_color() const override { return link_color; }
-    std::string get_slope_text() const override { return slope_text; }
+    int get_number_of_hinges() const override { return hinges > 0 ? hinges : zel::turning_door::get_number_of_hinges(); }
+    refcount_ptr<zel::object_color> get_link_color() const override
+    {
+        return link_color ? link_color : zel::turning_door::get_link_color();
+    }
+    std::string get_slope_text() const override
+    {
+        return slope_text.empty() ? zel::turning_door::get_slope_text() : slope_text;
+    }
+
+private:
+    void cut_left(bool cut)
+    {
+        zel::slope_record record;
+        if (cut) {
+            record.height = 2000;
+            record.depth = 1000;
+            record.ratio = 2.0;
+            record.rest_height = get_height() - 2000;
+        }
+        edit_slope_fit().set_record(0, record);
+    }
 };
 
 // The interiors handed to zel::assign_torva_start_panel_flags, in call order.

@@ -299,14 +299,17 @@ TEST_F(grips_frame, TheBrantelFrameCarriesTheGripsWithTheirHintsAndFitsTheScreen
     TfrCatBrantelHanging brantel("frCatBrantelHanging1");
     brantel.translate();
     ASSERT_NE(brantel.frGripsAndStrips1, nullptr);
-    EXPECT_EQ(brantel.frGripsAndStrips1->parentWidget(), &brantel);
+    // The grips sit in the accessories panel of the options page, beside the variant, divider and door buttons.
+    EXPECT_EQ(brantel.frGripsAndStrips1->parentWidget(), brantel.pnlAccessories);
     EXPECT_EQ(brantel.frGripsAndStrips1->sbGripKnob->toolTip().toStdString(),
               catalogue_translations.get_string("ODN_KNOB_GRIP"));
     EXPECT_TRUE(is_component_owner(brantel.frGripsAndStrips1))
         << "the host frame leaves the grip buttons alone";
     ASSERT_TRUE(show_and_wait(brantel));
     // The category page is as large as the frame when it is built: the grips lie inside it.
-    EXPECT_TRUE(brantel.rect().contains(brantel.frGripsAndStrips1->geometry()));
+    const QRect grips(brantel.frGripsAndStrips1->mapTo(&brantel, QPoint(0, 0)), brantel.frGripsAndStrips1->size());
+    EXPECT_TRUE(brantel.rect().contains(grips));
+    EXPECT_TRUE(brantel.frGripsAndStrips1->isVisible());
     for (QToolButton* b : brantel.frGripsAndStrips1->findChildren<QToolButton*>()) {
         EXPECT_TRUE(brantel.frGripsAndStrips1->rect().contains(b->geometry()))
             << b->objectName().toStdString();

@@ -20,7 +20,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "modelbase/xml/tag.h"
-#include "../model/model_stubs.h"
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "rundvik_frame_fixture.h"
 
 #include <QAction>
@@ -40,33 +40,14 @@ namespace tests_catalogue_frames_interior_line_frames_test {
 
 using namespace frametest;
 
-// The Halvo Deluxe door as the turning-door line will file it.
-class halvo_door_double : public model_stubs::turning_door_stub_of<zel::turning_door_halvo_deluxe>
-{
-public:
-    halvo_door_double() : model_stubs::turning_door_stub_of<zel::turning_door_halvo_deluxe>(&catalogue_translations) {}
-    std::string class_id() const override { return zel::qrv_turning_door_halvo_deluxe; }
-    object* do_clone() const override { return new halvo_door_double(*this); }
-    void do_read_from_xml(const xml::tag& element, const zel::version& application,
-                          const zel::version& collection) override
-    {
-        zel::interior_object::do_read_from_xml(element, application, collection);
-        if (const xml::tag* t = element.get_subtag("has_alu_frame")) {
-            alu_frame = t->get_value_as_stdstring() == "true" || t->get_value_as_stdstring() == "1";
-        }
-        if (const xml::tag* t = element.get_subtag("door_variant")) {
-            door_variant = std::stoi(t->get_value_as_stdstring());
-        }
-    }
-    bool alu_frame = false;
-    int door_variant = 0;
-};
-
 struct halvo_deluxe_frame : rundvik_frame
 {
     halvo_deluxe_frame()
     {
-        zel::get_object_factory()[zel::qrv_turning_door_halvo_deluxe] = [] { return new halvo_door_double; };
+        // Filed as the class registry files it.
+        zel::get_object_factory()[zel::qrv_turning_door_halvo_deluxe] = [] {
+            return new zel::turning_door_halvo_deluxe(&catalogue_translations);
+        };
     }
     ~halvo_deluxe_frame() override { zel::get_object_factory().erase(zel::qrv_turning_door_halvo_deluxe); }
 };
@@ -276,10 +257,10 @@ TEST_F(halvo_deluxe_frame, EveryShownControlIsItsTableRow)
         {"sbInternalSideBetweenShelves", "start", true, false, "qrv_module_internal_side", between_shelves(true)},
         {"sbHalvoDeluxe", "start", true, true, "qrv_turning_door_halvo_deluxe",
          [](zel::object& o, const std::string& row) {
-             auto* door = dynamic_cast<halvo_door_double*>(&o);
+             auto* door = dynamic_cast<zel::turning_door_halvo_deluxe*>(&o);
              ASSERT_NE(door, nullptr) << row;
-             EXPECT_TRUE(door->alu_frame) << row;
-             EXPECT_EQ(door->door_variant, 2) << row;
+             EXPECT_TRUE(door->has_alu_frame()) << row;
+             EXPECT_EQ(door->get_door_variant(), 2) << row;
          }},
         {"sbPullShelfTopClosed", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
         {"sbPullShelfTopOpenFront119", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(4, false, 1190)},

@@ -11,6 +11,7 @@
 #include "catalogue/data/catalogue_models.h"
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/grips/grip_models.h"
+#include "catalogue/policies/turning_door_info.h"
 #include "graphics/custom_mesh.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/primitives/arrow.h"
@@ -477,34 +478,57 @@ TEST_F(grip_shapes, AGripInErrorDrawsEveryPublishedPrimitiveRed)
 
 TEST_F(grip_shapes, AGripPlacedOnAFlaggedDoorIsCopiedOnceOntoEachPartnerDoor)
 {
-    catalogue_doubles::turning_door_double door, left, right;
-    for (auto* d : {&door, &left, &right}) {
+    // A door hung on the left and two doors hung on the right within its
+    // height: the module's doors that are its partners.
+    const turning_door_info door_rules;
+    catalogue_doubles::interior_info_double line;
+    line.door_rules = &door_rules;
+    catalogue_doubles::walled_module_double module;
+    module.set_interior_info(&line);
+    module.set_size(vector3<int>(8000, 20000, 5000));
+    auto* door = new catalogue_doubles::turning_door_double;
+    auto* left = new catalogue_doubles::turning_door_double;
+    auto* right = new catalogue_doubles::turning_door_double;
+    const std::pair<catalogue_doubles::turning_door_double*, int> doors[] = {{door, 0}, {left, 1}, {right, 1}};
+    for (const auto& [d, side] : doors) {
+        ASSERT_TRUE(module.add_child_object(d));
         d->set_size(vector3<int>(4000, 20000, 190));
+        d->reference_size = vector3<int>(4000, side == 0 ? 20000 : 10000, 190);
+        d->reference_position = vector3<int>(0, d == right ? 10000 : 0, 0);
+        d->hinge_side = side;
     }
-    door.partners = {&left, &right};
-    door.set_flag(zel::FLAG_CLONE_GRIP_TO_MATCHING_DOORS);
+    ASSERT_EQ(door->get_partner_doors(), (std::vector<zel::turning_door*>{left, right}));
+    door->set_flag(zel::FLAG_CLONE_GRIP_TO_MATCHING_DOORS);
     auto* grip = new zel::grip_d_160(&catalogue_translations);
-    ASSERT_TRUE(door.add_child_object(grip));
+    ASSERT_TRUE(door->add_child_object(grip));
     grip->place(vector3<int>(300, 9000, 190), grip->get_size());
 
-    for (auto* partner : {&left, &right}) {
+    // Each copy keeps its edge margin (100 mm) inside its door's opening,
+    // widened by the door's 7 mm overlap: the lower partner's opening ends
+    // at 1000 mm, 993 mm below the door's top less that overlap, so the
+    // copy's foot stays at 2000 - 993 - 100 - 172 = 735 mm; the upper one's
+    // opening starts there, the foot at 1000 - 7 + 100 = 1093 mm.
+    const std::pair<catalogue_doubles::turning_door_double*, int> heights[] = {{left, 7350}, {right, 10930}};
+    for (const auto& [partner, height] : heights) {
         ASSERT_EQ(partner->get_child_objects().size(), 1u);
         auto* copy = dynamic_cast<zel::grip_d_160*>(partner->get_child_objects().front());
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(partner->grips_placed, 1);
         EXPECT_EQ(copy->get_handle_orientation(), 1);
         EXPECT_EQ(copy->get_size(), vector3<int>(120, 1720, 380));
-        EXPECT_EQ(copy->get_position(), vector3<int>(4000 - 120 - 300, 9000, 190)) << "where the partner put it";
+        // Where the partner put it: its side distance (35 mm) from its
+        // opening edge on the left, at the nearest height its margins leave.
+        EXPECT_EQ(copy->get_position(), vector3<int>(350, height, 190)) << "where the partner put it";
         EXPECT_FALSE(partner->get_flag(zel::FLAG_PASSIVE_ADD));
         EXPECT_NE(&copy->get_body(), &grip->get_body()) << "the copy draws its own primitives";
     }
-    EXPECT_FALSE(door.get_flag(zel::FLAG_CLONE_GRIP_TO_MATCHING_DOORS));
+    EXPECT_FALSE(door->get_flag(zel::FLAG_CLONE_GRIP_TO_MATCHING_DOORS));
     EXPECT_EQ(grip->get_handle_orientation(), 0);
 
     // Placed again without the flag, the grip stays alone.
     grip->place(vector3<int>(300, 8000, 190), grip->get_size());
-    EXPECT_EQ(left.get_child_objects().size(), 1u);
-    EXPECT_EQ(right.grips_placed, 1);
+    EXPECT_EQ(left->get_child_objects().size(), 1u);
+    EXPECT_EQ(right->grips_placed, 1);
 }
 
 // ---- The shipped meshes through the host's OBJ import ----

@@ -81,6 +81,20 @@ public:
         checked = nullptr;
     }
 
+    // Gives the door the line and an opening that its overlaps reach beyond
+    // by left and right (each less half the side thickness).
+    void give_overlaps(turning_door_double* door, int left, int right)
+    {
+        door->set_interior_info(&line);
+        const int t = line.get_side_thickness();
+        const vector3<int> p = door->get_position();
+        const vector3<int> s = door->get_size();
+        door->reference_position = vector3<int>(p.x + left - t / 2, p.y, p.z);
+        door->reference_size = vector3<int>(s.x + t - left - right, s.y, s.z);
+        ASSERT_EQ(door->get_left_overlap(), left);
+        ASSERT_EQ(door->get_right_overlap(), right);
+    }
+
     test_module* module = nullptr;
     zel::interior_object* checked = nullptr;
     // Place boxes stay their adder's.
@@ -264,8 +278,7 @@ TEST_F(BlockedCheck, TurningDoorsBlockOnTheirHingeSide)
         door->set_rotation(r.rotation);
         door->set_size({6000, 20000, 190});
         door->hinge_side = r.hinge_side;
-        door->left_overlap = r.left_overlap;
-        door->right_overlap = r.right_overlap;
+        give_overlaps(door, r.left_overlap, r.right_overlap);
         zel::object* blocker = checked_part()->check_blocked(3000, vector3<int>(), vector3<int>());
         EXPECT_EQ(blocker, r.blocks ? door : nullptr);
     }
@@ -279,7 +292,7 @@ TEST_F(BlockedCheck, TheDoorsOfItsOwnModuleBlockOnlyAVariableDrawerBox)
         // A door of the module, in front of the part, whose swing takes the space.
         auto* door = put_in_module(new turning_door_double, {0, 0, 5500}, {6000, 20000, 190});
         door->hinge_side = 0;
-        door->left_overlap = 5000;
+        give_overlaps(door, 5000, 0);
         zel::interior_object* p =
             drawer_box ? make_checked(new drawer_box_variable_double) : make_checked(new part);
         EXPECT_EQ(p->check_blocked(3000, vector3<int>(), vector3<int>()), drawer_box ? door : nullptr);

@@ -67,8 +67,8 @@ class drawer_element_double : public model_stubs::interior_object_stub<zel::bran
 {
 public:
     drawer_element_double() : interior_object_stub(nullptr) {}
-    int get_element_variant() const override { return variant; }
-    void switch_drawer_variant() override { variant = 1 - variant; }
+    int get_variant() const override { return variant; }
+    void switch_variant() override { variant = 1 - variant; }
     int variant = 0;
 };
 

@@ -294,8 +294,8 @@ TEST_F(WalledModuleResize, TurningDoors)
         resize(c.new_size);
         EXPECT_EQ(kept(door), c.kept) << c.what;
         if (c.kept) {
-            EXPECT_EQ(door->reference_position, c.reference_position) << c.what;
-            EXPECT_EQ(door->reference_size.x, c.reference_width) << c.what;
+            EXPECT_EQ(door->get_reference_position(), c.reference_position) << c.what;
+            EXPECT_EQ(door->get_reference_size().x, c.reference_width) << c.what;
         }
         TearDown();
     }

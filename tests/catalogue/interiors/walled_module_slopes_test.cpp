@@ -267,7 +267,7 @@ TEST_F(WalledModuleSlopes, DoorsAboveTheModuleSwitchTheSlopedVariantOn)
     door->reference_size = {6000, 23000, 190};
     m->update_slope_flag();
     EXPECT_FALSE(m->get_flag("FLAG_SLOPED_TURNDOOR_VARIANT"));
-    door->reference_size.y = 23010;
+    door->reference_size = {6000, 23010, 190};
     m->update_slope_flag();
     EXPECT_TRUE(m->get_flag("FLAG_SLOPED_TURNDOOR_VARIANT"));
     door->mark_for_delete(true);

@@ -120,10 +120,13 @@ public:
         interior_test::SetUp();
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<pellam_commode_info>,
                                  make_interior_policy<dalent_commode_info>});
-        test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL", "DALENT_INTERIOR_ALL", "MELAMINE_12MM"});
+        // The Pellam doors take white and the lacquered glass.
+        test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL", "DALENT_INTERIOR_ALL", "MELAMINE_12MM",
+                                        "ALLOWED_TURNING_DOOR_COLORS_PELLAM_COMMODE"});
         test_colours::in_groups(oak, {"RUNDVIK_INTERIOR_ALL", "DALENT_INTERIOR_ALL"});
-        lacquered = test_colours::grouped_colour(
-            "LACQUERED", {"GLASS_ALL", "ALLOWED_DALENT_TOP_GLASS_PLATE", "ALLOWED_PELLAM_COMMODE_GLASS_TOP"});
+        lacquered = test_colours::grouped_colour("LACQUERED", {"GLASS_ALL", "ALLOWED_DALENT_TOP_GLASS_PLATE",
+                                                               "ALLOWED_PELLAM_COMMODE_GLASS_TOP",
+                                                               "ALLOWED_TURNING_DOOR_COLORS_PELLAM_COMMODE"});
         mirror = test_colours::grouped_colour("MIRROR", {"GLASS_ALL", "ALLOWED_PELLAM_COMMODE_GLASS_TOP"});
         zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
         zel::add_default_color("DEFAULT_DALENT_INTERIOR", white);

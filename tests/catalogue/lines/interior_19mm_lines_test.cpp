@@ -205,7 +205,15 @@ catalogue_doubles::turning_door_double* door(bool alu, int variant)
     return d;
 }
 
-using dalent_door = model_stubs::turning_door_stub_of<zel::turning_door_dalent>;
+// A Dalent door as the Dalent frame makes it: without aluminium frame.
+class dalent_door : public zel::turning_door_dalent
+{
+public:
+    explicit dalent_door(zel::translation_repository* repository) : turning_door_dalent(repository)
+    {
+        set_has_alu_frame(false);
+    }
+};
 
 zel::variable_size_drawer* vardun_drawer(bool onlaying)
 {
@@ -375,7 +383,7 @@ TEST_F(Lines19mm, ACornerBackPanelIs20NarrowerAndShallowerAfterAResize)
 {
     for (const line_case& line : line_cases()) {
         zel::corner_module* corner = add(line.corner());
-        corner->set_size({11000, 27800, 11000});
+        corner->set_size({10000, 27800, 10000});
         auto* panel = new zel::corner_backpanel(nullptr);
         corner->add_object(panel);
         corner->set_size({12000, 27800, 4520});
@@ -425,10 +433,12 @@ TEST_F(Lines19mm, OneResizePassRemovesARodAndACornerShelfTogether)
 // any turning door when the corner type changed.
 TEST_F(Lines19mm, TheDalentCornerResizeTurnsItsDalentDoorOnATypeChange)
 {
+    // A corner whose opening takes the door either way.
     zel::corner_module* corner = add(new zel::corner_module_dalent_18mm(nullptr));
-    corner->set_size({12000, 27800, 12000});
+    corner->set_size({10000, 27800, 10000});
     auto* d = new dalent_door(nullptr);
     ASSERT_TRUE(corner->add_object(d));
+    d->set_reference_size({5000, 20000, 180});
     d->set_rotation(0.0);
     corner->set_flag("FLAG_CORNER_MODULE_TYPE_CHANGED");
     corner->prepare_resize_visitor(6000, 6000, 6000, 6000);

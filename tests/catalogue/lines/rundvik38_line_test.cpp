@@ -6,6 +6,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_box.h"
@@ -291,10 +292,10 @@ TEST_F(Rundvik38Line, TheCornerFillingUsesTheLinesLevels)
 
 // ---- What the modules take ----
 
-class halvo_deluxe_door : public model_stubs::turning_door_stub_of<zel::turning_door_halvo_deluxe>
+class halvo_deluxe_door : public zel::turning_door_halvo_deluxe
 {
 public:
-    halvo_deluxe_door() : turning_door_stub_of(nullptr) {}
+    halvo_deluxe_door() : turning_door_halvo_deluxe(nullptr) {}
     object* do_clone() const override { return new halvo_deluxe_door(*this); }
 };
 

@@ -172,7 +172,7 @@ TEST_F(interior_commands_b, LockAndLinkOfATurningDoorExcludeEachOther)
         door->link = c.link;
         undo_steps = 0;
         c.command(nullptr, door);
-        EXPECT_EQ(std::make_pair(door->lock, door->link), std::make_pair(c.lock_after, c.link_after));
+        EXPECT_EQ(std::make_pair(bool(door->lock), bool(door->link)), std::make_pair(c.lock_after, c.link_after));
         EXPECT_EQ(undo_steps, 1);
         EXPECT_EQ(undo_object, door);
     }
@@ -198,7 +198,7 @@ TEST_F(interior_commands_b, TheExtraExtensionFollowsTheTagsEndAndRefusesOtherTag
         auto* door = add(new catalogue_doubles::turning_door_double);
         undo_steps = beeps = 0;
         zel::menus::cm_toggle_extra_extend(item(c.tag, door), door);
-        EXPECT_EQ(std::make_pair(door->extend_top, door->extend_bottom), std::make_pair(c.top, c.bottom));
+        EXPECT_EQ(std::make_pair(bool(door->extend_top), bool(door->extend_bottom)), std::make_pair(c.top, c.bottom));
         EXPECT_EQ(std::make_pair(undo_steps, beeps), std::make_pair(c.undo_steps, c.beeps));
     }
     auto* door = add(new catalogue_doubles::turning_door_double);
@@ -539,7 +539,17 @@ TEST_F(interior_commands_b, TheGlassClampsOfAKalderShelfAreSwitchedOverWithOneUn
 
 TEST_F(interior_commands_b, ATurningDoorOffersItsLinkTickedOrGreyedByItsState)
 {
-    auto* door = add(new catalogue_doubles::turning_door_double);
+    // A door on a module's opening whose left edge rests on the module's
+    // left side: its right edge inside the module takes a link, on the
+    // right side it does not.
+    auto* cabinet = add(new catalogue_doubles::walled_module_double);
+    cabinet->set_size(vector3<int>(6000, 20000, 5000));
+    auto* door = new catalogue_doubles::turning_door_double;
+    ASSERT_TRUE(cabinet->add_child_object(door));
+    door->reference_position = vector3<int>(-95, 0, 5000);
+    const auto link_possible = [door](bool possible) {
+        door->reference_size = vector3<int>(possible ? 3000 : 6190, 20000, 190);
+    };
     const struct
     {
         bool link, allowed;
@@ -553,7 +563,8 @@ TEST_F(interior_commands_b, ATurningDoorOffersItsLinkTickedOrGreyedByItsState)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         door->link = c.link;
-        door->link_allowed = c.allowed;
+        link_possible(c.allowed);
+        ASSERT_EQ(door->allows_link(), c.allowed);
         ASSERT_TRUE(build(door));
         QMenu* sub = submenu_of(*door);
         ASSERT_NE(sub, nullptr);
@@ -563,20 +574,37 @@ TEST_F(interior_commands_b, ATurningDoorOffersItsLinkTickedOrGreyedByItsState)
         single.addAction(link);
         EXPECT_EQ(menu_tree::captions(single), std::vector<std::string>{c.caption});
     }
+    // A door with a lock takes no link: the entry is greyed and does nothing.
     door->link = false;
-    door->link_allowed = true;
+    link_possible(true);
     door->lock = true;
     ASSERT_TRUE(build(door));
     undo_steps = 0;
-    menu_tree::entry(submenu_of(*door), "UICM_LINK")->trigger();
-    EXPECT_EQ(std::make_tuple(door->link, door->lock, undo_steps), std::make_tuple(true, false, 1));
+    QAction* greyed = menu_tree::entry(submenu_of(*door), "UICM_LINK");
+    EXPECT_FALSE(greyed->isEnabled());
+    greyed->trigger();
+    EXPECT_EQ(std::make_tuple(bool(door->link), bool(door->lock), undo_steps), std::make_tuple(false, true, 0));
 }
 
 // The lock entry needs the glass colours of the hinged doors: its caption
 // tells a glass door (a colour of the group) from a panel door.
 TEST_F(interior_commands_b, ATurningDoorsLockEntryNamesAGlassOrAPanelDoorByItsColour)
 {
-    auto* door = add(new catalogue_doubles::turning_door_double);
+    // A door on a module's opening above a shelf that carries its lock, or
+    // lifted clear of every shelf, which leaves none to carry one.
+    auto* cabinet = add(new catalogue_doubles::walled_module_double);
+    cabinet->set_size(vector3<int>(6000, 20000, 5000));
+    auto* board = new zel::shelf(nullptr);
+    ASSERT_TRUE(cabinet->add_child_object(board));
+    board->set_position(vector3<int>(0, 1000, 0));
+    board->set_size(vector3<int>(6000, 220, 5000));
+    auto* door = new catalogue_doubles::turning_door_double;
+    ASSERT_TRUE(cabinet->add_child_object(door));
+    door->reference_size = vector3<int>(6190, 15000, 190);
+    const auto lock_possible = [door](bool possible) {
+        door->reference_position = vector3<int>(-95, possible ? 1220 : 4000, 5000);
+    };
+    lock_possible(true);
     door->set_color(white);
     ASSERT_TRUE(build(door));
     EXPECT_EQ(menu_tree::entry(submenu_of(*door), "UICM_LOCK_HINGED_PANEL_DOOR"), nullptr) << "no glass colours";
@@ -599,7 +627,8 @@ TEST_F(interior_commands_b, ATurningDoorsLockEntryNamesAGlassOrAPanelDoorByItsCo
         SCOPED_TRACE(c.caption);
         door->set_color(c.colour);
         door->lock = c.lock;
-        door->lock_allowed = c.allowed;
+        lock_possible(c.allowed);
+        ASSERT_EQ(door->allows_lock(), c.allowed);
         ASSERT_TRUE(build(door));
         QAction* lock = menu_tree::entry(submenu_of(*door), c.key);
         ASSERT_NE(lock, nullptr);
@@ -607,13 +636,16 @@ TEST_F(interior_commands_b, ATurningDoorsLockEntryNamesAGlassOrAPanelDoorByItsCo
         single.addAction(lock);
         EXPECT_EQ(menu_tree::captions(single), std::vector<std::string>{c.caption});
     }
+    // A door with a link takes no lock: the entry is greyed and does nothing.
     door->lock = false;
-    door->lock_allowed = true;
+    lock_possible(true);
     door->link = true;
     ASSERT_TRUE(build(door));
     undo_steps = 0;
-    menu_tree::entry(submenu_of(*door), "UICM_LOCK_HINGED_GLASS_DOOR")->trigger();
-    EXPECT_EQ(std::make_tuple(door->lock, door->link, undo_steps), std::make_tuple(true, false, 1));
+    QAction* greyed = menu_tree::entry(submenu_of(*door), "UICM_LOCK_HINGED_GLASS_DOOR");
+    EXPECT_FALSE(greyed->isEnabled());
+    greyed->trigger();
+    EXPECT_EQ(std::make_tuple(bool(door->lock), bool(door->link), undo_steps), std::make_tuple(false, true, 0));
 }
 
 // The tube pull shelf lists the colours of "TUBE_BLOCK_COLORS" by their

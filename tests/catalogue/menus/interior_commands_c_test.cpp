@@ -539,7 +539,12 @@ TEST_F(hinged_tops, TheConnectionLegAndPlateMenusShowTheObjectsState)
 TEST_F(hinged_tops, TheHingedFrontsOfferTheirFlipAndHingesAsTheirLineAllows)
 {
     door_line line;
-    auto* hinged = in_space(new door);
+    // The door on a module's opening: its left edge beyond the module's left
+    // end, its right edge beyond the right end or inside the module.
+    auto* cabinet = in_space(new catalogue_doubles::walled_module_double);
+    cabinet->set_size(vector3<int>(6000, 20000, 5000));
+    auto* hinged = new door;
+    ASSERT_TRUE(cabinet->add_child_object(hinged));
     hinged->line = &line;
     hinged->wide_hinges = true;
     const struct
@@ -550,22 +555,26 @@ TEST_F(hinged_tops, TheHingedFrontsOfferTheirFlipAndHingesAsTheirLineAllows)
         bool offers_wide_hinges;
         std::vector<std::string> entries;
     } cases[] = {
+        // A link joins the door to its neighbour at a free right edge: a
+        // door on both sides takes none.
         {"both edges, hinges offered",
          true,
          true,
          true,
-         {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK", "UICM_155_DEG_HINGES [x]"}},
+         {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK (off)", "UICM_155_DEG_HINGES [x]"}},
         {"one edge",
          false,
          true,
          true,
          {"UIGEN_DELETE", "UICM_CORNER_FLIP (off)", "UICM_LINK", "UICM_155_DEG_HINGES [x]"}},
-        {"hinges not offered", true, true, false, {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK"}},
-        {"no door policy", true, false, true, {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK"}},
+        {"hinges not offered", true, true, false, {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK (off)"}},
+        {"no door policy", true, false, true, {"UIGEN_DELETE", "UICM_CORNER_FLIP", "UICM_LINK (off)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        hinged->right_edge_on_side = c.right_edge_on_side;
+        hinged->reference_position = vector3<int>(-95, 0, 5000);
+        hinged->reference_size = vector3<int>(c.right_edge_on_side ? 6190 : 3000, 20000, 190);
+        ASSERT_EQ(hinged->is_edge_on_side(1), c.right_edge_on_side);
         line.has_door_policy = c.has_door_policy;
         line.doors.wide_hinges = c.offers_wide_hinges;
         QMenu* sub = object_menu(hinged);

@@ -298,36 +298,12 @@ public:
     bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
 
-// Any turning-door class with every operation answered plainly.
-template <class Base = zel::turning_door>
-class turning_door_stub_of : public grip_holder_stub<interior_object_stub<Base>>
+// A turning-door class as it is: the door classes answer every operation
+// themselves.
+template <class Base = zel::turning_door> class turning_door_stub_of : public Base
 {
 public:
-    using grip_holder_stub<interior_object_stub<Base>>::grip_holder_stub;
-    void recalc_style_geometry() override {}
-    void recalc_style_sections() override {}
-    void update_slope_fit() override {}
-    void update_drawer_sub_modules() override {}
-    bool faces_corner(const object*, const zel::corner_module*) const override { return false; }
-    std::string get_material_orientation_text() const override { return {}; }
-    std::string get_slope_text() const override { return {}; }
-    std::string get_overlap_text() const override { return {}; }
-    bool place_grip(zel::interior_grip*, vector3<int>&, vector3<int>&) override { return false; }
-    bool allows_style(int) const override { return false; }
-    vector3<int> get_style_min_size(int) const override { return {}; }
-    refcount_ptr<object_color> get_link_color() const override { return {}; }
-    void rebuild_grips() override {}
-    bool accepts_grip(const zel::interior_grip*) const override { return false; }
-    int get_number_of_hinges() const override { return 0; }
-    bool needs_extra_hinge() const override { return false; }
-    std::vector<int> get_hinge_positions() const override { return {}; }
-    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return {}; }
-    void calc_hinge_positions() override {}
-    graphics::brush get_back_brush() const override { return {}; }
-    void check_neighbour_door(const object*, bool&, bool&, bool&, bool&) override {}
-    std::vector<zel::variable_size_drawer*> get_drawers_behind() override { return {}; }
-    std::vector<zel::turning_door*> get_doors_beside() override { return {}; }
-    void check_slope_fit() override {}
+    using Base::Base;
 };
 
 using turning_door_stub = turning_door_stub_of<>;

@@ -612,13 +612,10 @@ TEST_F(door_order, a_dornik_door_lists_its_segments_last_first_with_front_and_ba
 }
 
 // A Caravo door's segments carry the shares of the door its dividers give
-// them: each segment line costs its share of the segment's price.
+// them: each segment line costs its share of the segment's price (the seed's
+// DS-CV-24-PN, 47.00).
 struct door_order_caravo : door_order
 {
-    std::vector<std::string> extra_sql() const override
-    {
-        return {"INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('DS-XX-24-PN', 50);"};
-    }
 };
 
 TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
@@ -629,7 +626,7 @@ TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
     {
         double share;
         const char* price;
-    } cases[] = {{0.4, "20"}, {1.0, "50"}, {0.0, "0"}, {0.25, "12.5"}};
+    } cases[] = {{0.4, "18.8"}, {1.0, "47"}, {0.0, "0"}, {0.25, "11.75"}};
     for (const auto& c : cases) {
         doors::segment& s = *segments[0];
         s.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
@@ -641,7 +638,7 @@ TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
                   c.price)
             << c.share;
         ASSERT_EQ(parent.get_child_count(), 1);
-        EXPECT_EQ(parent.get_child(0)->get_article_code(), "DS-XX-24-PN");
+        EXPECT_EQ(parent.get_child(0)->get_article_code(), "DS-CV-24-PN");
     }
 }
 

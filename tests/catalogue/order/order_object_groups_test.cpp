@@ -42,10 +42,10 @@ public:
     brantel_element() : interior_object_stub(&catalogue_translations) {}
     std::string class_id() const override { return "qrv_brantel_element"; }
     std::string get_display_name() const override { return "Brantel element"; }
-    int get_element_variant() const override { return 0; }
+    int get_variant() const override { return 0; }
 };
 
-// The top plate, before its class is built; its code is the stand-in rule's.
+// A top plate with the stand-in rule's code.
 class brantel_top_part : public model_stubs::interior_object_stub<zel::brantel_top>
 {
 public:
@@ -63,7 +63,8 @@ public:
 };
 
 // One fixed code and price for each type the group lists whose class the
-// seed has no rule for (the wall panel and the audio set take the seed's).
+// seed has no rule for (the wall panel, the audio set and the Brantel parts
+// take the seed's).
 std::string stand_in_rules()
 {
     const struct
@@ -71,9 +72,7 @@ std::string stand_in_rules()
         const char* type;
         const char* code;
         int price;
-    } types[] = {{"qrv_tovan_bed", "BT-T", 30},       {"qrv_brantel_element", "BE-T", 40},
-                 {"qrv_brantel_shelf", "BS-T", 50},   {"qrv_brantel_drawer", "BD-T", 60},
-                 {"qrv_brantel_turning_door", "BTD-T", 70}, {"qrv_brantel_top", "BTP-T", 90}};
+    } types[] = {{"qrv_tovan_bed", "BT-T", 30}, {"qrv_brantel_element", "BE-T", 40}};
     std::string sql;
     for (const auto& [type, code, price] : types) {
         const std::string id = std::string("MC_T_") + code;
@@ -149,13 +148,13 @@ table
  |2.A|   1 |WAS-B||Audio set|||   229.00|   229.00|
  |3.A|   1 |BT-T||Tovan bed|A003| 600  x  700  x   50 |    30.00|    30.00|
  |4.A|   1 |BE-T||Brantel element|A003| 600  x  700  x   50 |    40.00|    40.00|
- |5.A|   1 |BS-T||Brantel shelf|A003| 600  x  700  x   50 |    50.00|    50.00|
- |6.A|   1 |BD-T||Brantel drawer|A003||||
+ |5.A|   1 |BRS||Brantel shelf|A003| 600  x  700  x   50 |    19.00|    19.00|
+ |6.A|   1 |BRD||Brantel drawer|A003||||
   text0:  
  |7.A|   1 |BE-T||Brantel element|A003| 400  x  700  x   50 |    40.00|    40.00|
- |8.A|   1 |BTD-T||Brantel door|A003| 600  x  700  x   50 |    70.00|    70.00|
+ |8.A|   1 |BRTD||Brantel door|A003| 600  x  700  x   50 |    99.00|    99.00|
  |||||||||__________________|
- |||||Subtotal||||   588.00|
+ |||||Subtotal||||   586.00|
 line:  
 table noheader
   text2: Colours
@@ -205,6 +204,7 @@ TEST_F(object_groups_order, a_brantel_top_is_listed_under_its_element)
     auto* element = add(new brantel_element);
     add(new typed_part("qrv_brantel_shelf", "Brantel shelf"), element);
     auto* top = add(new brantel_top_part);
+    top->set_height(220);
     top->set_linked_element(element);
     auto* lost = add(new brantel_top_part);
     lost->set_linked_element(element);
@@ -227,8 +227,8 @@ TEST_F(object_groups_order, a_brantel_top_is_listed_under_its_element)
 line:  
 table
  |1.A|   1 |BE-T||Brantel element|A003| 600  x  700  x   50 |    40.00|    40.00|
- |2.A|   1 |BTP-T||Brantel top|A003| 600  x  700  x   50 |    90.00|    90.00|
- |3.A|   1 |BS-T||Brantel shelf|A003| 600  x  700  x   50 |    50.00|    50.00|
+ |2.A|   1 |BRT-22||Brantel top|A003| 600  x   22  x   50 |    49.00|    49.00|
+ |3.A|   1 |BRS||Brantel shelf|A003| 600  x  700  x   50 |    19.00|    19.00|
 )");
 }
 

@@ -1,12 +1,12 @@
 // The extra lines of turning doors in the order document, on the started
-// seed catalogue, over the turning-door double (the door class is not built
-// yet): a Rundvik door with a back colour, 4 x 165 degree hinges, a link, a
+// seed catalogue, on the turning door (the double names its class and line):
+// a Rundvik door with a back colour, 4 x 165 degree hinges, a link, a
 // lock and grooves; the lock by the door's colour; the foil back colour that
 // needs no panel; a catalogue without the colour groups; the Halvo Deluxe
 // door's custom-width charge and nothing else; a back mirror under its door.
 #include "../catalogue_fixture.h"
 #include "../doubles/doubles.h"
-#include "../model/model_stubs.h"
+#include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/order/article_entry.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -96,7 +96,8 @@ struct turning_door_order : catalogue
 
 // Every extra of the door in the order of its steps, each with its article
 // and the seed's price: panel TD-SUPP 46, hinges QV-60110 15 each, link
-// QV-60210, panel lock QV-60230, grooves TD-GROOVE 22.
+// QV-60210 in the link colour of the door's colour, panel lock QV-60230,
+// grooves TD-GROOVE 22.
 TEST_F(turning_door_order, a_rundvik_door_lists_its_extras_in_step_order_with_their_prices)
 {
     listed_door* door = add_door();
@@ -109,12 +110,16 @@ TEST_F(turning_door_order, a_rundvik_door_lists_its_extras_in_step_order_with_th
     door->set_front_stripes(true);
     ASSERT_TRUE(door->back_color);
     const refcount_ptr<article_entry> e = door_line(door);
-    ASSERT_EQ(e->get_info_line_count(), 1);
-    EXPECT_EQ(e->get_info_line(0).first, "Slope 30 degrees");
+    // The door's order text (its grip), then the slope.
+    ASSERT_EQ(e->get_info_line_count(), 2);
+    EXPECT_EQ(e->get_info_line(0).first, door->get_extra_text());
+    EXPECT_EQ(e->get_info_line(1).first, "Slope 30 degrees");
     EXPECT_EQ(child_lines(*e), "TD-SUPP|A003|Supplementary panel " + door->back_color->get_display_name() +
                                    "|1|46\n"
                                    "QV-60110||Hinges 165 degrees|4|15\n"
-                                   "QV-60210||Link|1|8\n"
+                                   "QV-60210||Link - " +
+                                   door->get_link_color()->get_display_name() +
+                                   "|1|8\n"
                                    "QV-60230||Lock hinged panel door|1|20\n"
                                    "TD-GROOVE||Grooved glass|1|22\n");
 }
@@ -138,8 +143,9 @@ TEST_F(turning_door_order, the_lock_and_the_supplementary_panel_follow_the_colou
         std::string codes;
         int width = 4960;
     };
+    // A glass front hangs on one hinge more (QV-60160).
     const row rows[] = {
-        {glass, {}, true, "QV-60220"},
+        {glass, {}, true, "QV-60160,QV-60220"},
         {zel::find_color("COL_A003_WIT"), {}, true, "QV-60230"},
         {zel::find_color("COL_A003_WIT"), vinyl, false, ""},
         {zel::find_color("COL_A003_WIT"), {}, false, ""},
@@ -209,27 +215,9 @@ TEST_F(turning_door_order_without_groups, the_lock_and_the_panel_are_on_request_
     EXPECT_TRUE(log.contains("ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_GLASS")) << log.text();
 }
 
-// The mirror on the back of a door, before its class is built; its code is
-// the stand-in rule's.
-class back_mirror : public model_stubs::interior_object_stub<zel::turning_door_back_mirror>
-{
-public:
-    back_mirror() : interior_object_stub(&catalogue_translations) {}
-    std::string class_id() const override { return "qrv_turning_door_back_mirror"; }
-    std::string get_display_name() const override { return "Back mirror"; }
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
-};
-
+// The seed's back mirror rule: HV-MIRROR, 85.
 struct turning_door_order_with_mirror : turning_door_order
 {
-    std::vector<std::string> extra_sql() const override
-    {
-        return {"INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('MC_T_MIRROR', 0);\n"
-                "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('MC_T_MIRROR', 'TD-MIRROR');\n"
-                "INSERT INTO \"MasterCodes\" (\"MasterCodeID\", \"ObjectTypeID\") VALUES ('MC_T_MIRROR', "
-                "'qrv_turning_door_back_mirror');\n"
-                "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('TD-MIRROR', 55);\n"};
-    }
 };
 
 // Each back mirror is a line of its own under the door, after the grooves,
@@ -237,16 +225,19 @@ struct turning_door_order_with_mirror : turning_door_order
 TEST_F(turning_door_order_with_mirror, a_back_mirror_is_listed_under_its_door_after_the_grooves)
 {
     listed_door* door = add_door();
+    // The white front takes a back panel by its line's rule: none here.
+    door->back_color = refcount_ptr<zel::object_color>();
     door->set_front_stripes(true);
-    auto* mirror = new back_mirror;
+    auto* mirror = new zel::turning_door_back_mirror(&catalogue_translations);
     mirror->set_interior_info(line);
     ASSERT_TRUE(door->add_child_object(mirror));
     mirror->set_size(vector3<int>(4000, 18000, 40));
     mirror->set_error_state(1);
     mirror->set_error_msg_id("ERR_TDOOR_MIRROR_TEST");
     const refcount_ptr<article_entry> e = door_line(door);
+    // The mirror is always in the mirror colour.
     EXPECT_EQ(child_lines(*e), "TD-GROOVE||Grooved glass|1|22\n"
-                               "TD-MIRROR|A003|Back mirror|1|55\n");
+                               "HV-MIRROR|M001|Back mirror|1|85\n");
     ASSERT_EQ(e->get_child_count(), 2);
     const article_entry& line = *e->get_child(1);
     EXPECT_EQ(line.get_size_text(), " 400  x 1800  x    4 ");

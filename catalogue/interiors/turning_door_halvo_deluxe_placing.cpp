@@ -1,0 +1,68 @@
+// The Halvo Deluxe door on its module: from the line's base height up to the
+// module's door top level, and never over drawers in drawer sub-modules.
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
+
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/interior.h"
+#include "catalogue/part_base/module.h"
+#include "catalogue/policies/interior_info.h"
+
+namespace zel {
+
+namespace {
+
+bool inside_drawer_sub_module(const object* o)
+{
+    for (const object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (dynamic_cast<const drawer_sub_module*>(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool turning_door_halvo_deluxe::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                       object* reference)
+{
+    if (auto* m = dynamic_cast<walled_module*>(reference)) {
+        if (const interior_info* line = m->get_interior_info()) {
+            position.y = line->get_base_height();
+        }
+    }
+    return turning_door::adapt_placing_position(placed, position, reference);
+}
+
+bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    auto* m = dynamic_cast<walled_module*>(reference);
+    const interior_info* line = m ? m->get_interior_info() : nullptr;
+    if (line) {
+        size.y = m->get_height() - line->get_base_height();
+    }
+    const bool answer = turning_door::adapt_placing_size(placed, size, reference);
+    if (!m || !line) {
+        return answer;
+    }
+    if (auto* run = dynamic_cast<interior*>(m->get_parent())) {
+        for (variable_size_drawer* drawer : collect_variable_size_drawers_deep(run)) {
+            if (inside_drawer_sub_module(drawer)) {
+                return false;
+            }
+        }
+    }
+    const sized_object* box = placed ? placed : this;
+    int top = box->get_position().y + size.y;
+    if (placed == this) {
+        top = get_reference_position().y + size.y;
+    }
+    if (top != line->get_part_top_offset(m)) {
+        return false;
+    }
+    return answer;
+}
+
+} // namespace zel

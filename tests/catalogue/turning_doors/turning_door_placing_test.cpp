@@ -1,0 +1,186 @@
+// The turning door placed on a walled module's opening with the base
+// policy: the single door or the pair the opening's width gives, the anchor
+// on the nearer side's centre line, the click that normalises a door drawn to
+// the left and makes the pair, the bottom clearance and the top snap, the
+// gaps of stacked doors, and the openings no door fits.
+#include "turning_door_support.h"
+
+namespace tests_catalogue_turning_doors_turning_door_placing_test {
+
+using turning_door_support::placing;
+using turning_door_support::turning_door_world;
+
+class TurningDoorPlacing : public turning_door_world
+{
+};
+
+// With the base policy (widths 2000 to 6000, side overlap 7 mm, gap -2 mm),
+// the door drawn from the left side's centre line to the right.
+TEST_F(TurningDoorPlacing, TheOpeningsWidthGivesASingleDoorOrAPair)
+{
+    const struct
+    {
+        int opening, proposed;
+        int width;
+        bool pair;
+    } cases[] = {
+        {5000, 4000, 5000, false}, // at least half the opening: one door over it
+        {5000, 2000, 5000, true},  // less than half: a pair of 2500
+        {11000, 9000, 11000, true}, // wider than 5860: always a pair of 5500
+        {12000, 9000, 5950, false}, // clamped to 11900: the widest single door, 5950
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opening) + " " + std::to_string(c.proposed));
+        restart();
+        auto* m = module_of(c.opening);
+        zel::turning_door door(nullptr);
+        const placing p = try_place(door, *m, {0, 0, 0}, {c.proposed, 20000, 0});
+        ASSERT_TRUE(p.position_ok);
+        EXPECT_EQ(p.position.x, -110) << "the left side's centre line";
+        EXPECT_EQ(p.position.z, 5800) << "the module's front";
+        EXPECT_TRUE(p.size_ok);
+        EXPECT_EQ(p.size.x, c.width);
+        EXPECT_EQ(p.pair, c.pair);
+        EXPECT_EQ(p.size.z, 220) << "the policy's door thickness";
+    }
+}
+
+TEST_F(TurningDoorPlacing, TheClickMakesThePairWithHingesOutside)
+{
+    auto* m = module_of(5000);
+    auto* door = new zel::turning_door(nullptr);
+    const placing p = try_place(*door, *m, {0, 0, 0}, {2000, 20000, 0});
+    ASSERT_TRUE(p.pair);
+    click(door, *m, p);
+    const std::vector<zel::turning_door*> doors = zel::collect_turning_doors_deep(m);
+    ASSERT_EQ(doors.size(), 2u);
+    EXPECT_EQ(doors[0], door);
+    EXPECT_EQ(door->get_reference_position().x, -110);
+    EXPECT_EQ(door->get_reference_size().x, 2500);
+    EXPECT_EQ(door->get_hinge_side(), 0);
+    EXPECT_EQ(doors[1]->get_reference_position().x, -110 + 2500);
+    EXPECT_EQ(doors[1]->get_reference_size().x, 2500);
+    EXPECT_EQ(doors[1]->get_hinge_side(), 1);
+    EXPECT_FALSE(door->is_double_door());
+    // Each leaf overlaps its side by 7 mm and leaves a 2 mm gap to the other.
+    EXPECT_EQ(door->get_position().x, -110 - 70);
+    EXPECT_EQ(door->get_width(), 2500 + 70 - 20);
+    EXPECT_EQ(doors[1]->get_position().x, -110 + 2500 + 20);
+    EXPECT_EQ(doors[1]->get_width(), 2500 - 20 + 70);
+    EXPECT_NE(door->get_grip(), nullptr);
+    EXPECT_NE(doors[1]->get_grip(), nullptr);
+}
+
+// Dropped right of the middle, the door anchors on the right side's centre
+// line and reaches to the left; the click turns it into a door with hinges
+// on the right.
+TEST_F(TurningDoorPlacing, ADoorDroppedRightAnchorsRightAndHingesRight)
+{
+    auto* m = module_of(5000);
+    auto* door = new zel::turning_door(nullptr);
+    const placing p = try_place(*door, *m, {3500, 0, 0}, {-4000, 20000, 0});
+    ASSERT_TRUE(p.position_ok);
+    EXPECT_EQ(p.position.x, 4780 + 110);
+    ASSERT_TRUE(p.size_ok);
+    EXPECT_EQ(p.size.x, -5000);
+    EXPECT_FALSE(p.pair);
+    click(door, *m, p);
+    EXPECT_EQ(door->get_reference_position().x, -110);
+    EXPECT_EQ(door->get_reference_size().x, 5000);
+    EXPECT_EQ(door->get_hinge_side(), 1);
+}
+
+TEST_F(TurningDoorPlacing, TheBottomStartsAtTheClearanceAndTheTopSnapsToTheModule)
+{
+    auto* m = module_of(5000);
+    zel::turning_door door(nullptr);
+    // At or below the line's base height (70 mm) the door starts 10 mm up.
+    for (const int y : {0, 500, 700}) {
+        placing p = try_place(door, *m, {0, y, 0}, {4000, 20000, 0});
+        EXPECT_EQ(p.position.y, 100) << y;
+    }
+    // Above it the door's foot snaps on the line's part raster.
+    EXPECT_EQ(try_place(door, *m, {0, 1000, 0}, {4000, 10000, 0}).position.y, 960);
+    // A top within 32 mm of the module's top (2400 mm) reaches it.
+    placing top = try_place(door, *m, {0, 0, 0}, {4000, 23700, 0});
+    EXPECT_EQ(top.position.y + top.size.y, 24000);
+    placing below = try_place(door, *m, {0, 0, 0}, {4000, 23500, 0});
+    EXPECT_EQ(below.position.y + below.size.y, 23680) << "on the raster below it";
+}
+
+TEST_F(TurningDoorPlacing, StackedDoorsKeepAGapWhereTheyMeet)
+{
+    auto* m = module_of(5000);
+    auto* lower = new zel::turning_door(nullptr);
+    click(lower, *m, try_place(*lower, *m, {0, 0, 0}, {4000, 12060, 0}));
+    ASSERT_EQ(lower->get_reference_position().y + lower->get_reference_size().y, 12160);
+    auto* upper = new zel::turning_door(nullptr);
+    click(upper, *m, try_place(*upper, *m, {0, 12160, 0}, {4000, 11840, 0}));
+    ASSERT_EQ(upper->get_reference_position().y, 12160);
+    // The lower door's foot rests at the clearance (its overlap below is
+    // limited to it); the meeting edges keep 2 mm each; the top overlaps 7 mm.
+    EXPECT_EQ(lower->get_position().y, 100);
+    EXPECT_EQ(lower->get_position().y + lower->get_height(), 12160 - 20);
+    EXPECT_EQ(upper->get_position().y, 12160 + 20);
+    EXPECT_EQ(upper->get_position().y + upper->get_height(), 24000 + 70);
+}
+
+// An opening narrower than the narrowest door takes no door: the placing
+// says why, rather than a door 595 mm wide over its neighbours.
+TEST_F(TurningDoorPlacing, AnOpeningBelowTheSmallestDoorIsRefusedWithItsReason)
+{
+    auto* m = module_of(1800);
+    zel::turning_door door(nullptr);
+    const placing p = try_place(door, *m, {0, 0, 0}, {1500, 20000, 0});
+    EXPECT_FALSE(p.size_ok);
+    EXPECT_EQ(std::abs(p.size.x), 2000) << "not the widest single door";
+    EXPECT_EQ(door.get_error_msg_id(), "ERR_TURNING_DOOR_TOO_NARROW");
+}
+
+// A door that the validation would find wider than high, overlaps
+// included, is refused while it is placed, so that none is placed and lost.
+TEST_F(TurningDoorPlacing, ADoorThatWouldBeWiderThanHighIsRefused)
+{
+    auto* m = module_of(5500);
+    zel::turning_door door(nullptr);
+    const placing low = try_place(door, *m, {0, 0, 0}, {5500, 5000, 0});
+    EXPECT_EQ(low.size.x, 5500);
+    EXPECT_EQ(low.size.y, 5120 - 100) << "the height on the raster";
+    EXPECT_FALSE(low.size_ok);
+    EXPECT_EQ(door.get_error_msg_id(), "ERR_TURNING_DOOR_WIDER_THAN_HIGH");
+    door.set_error_msg_id("");
+    const placing tall = try_place(door, *m, {0, 0, 0}, {5500, 20000, 0});
+    EXPECT_TRUE(tall.size_ok);
+}
+
+// Should a change beside a placed door still leave it wider than high, the
+// door stays, in error with its reason.
+TEST_F(TurningDoorPlacing, AValidationThatFindsTheDoorWiderThanHighKeepsItInError)
+{
+    auto* m = module_of(5000);
+    auto* door = new zel::turning_door(nullptr);
+    click(door, *m, try_place(*door, *m, {0, 0, 0}, {4000, 20000, 0}));
+    door->set_reference_size(vector3<int>(5000, 4000, 220));
+    door->calc_env_dependencies();
+    EXPECT_FALSE(door->is_marked_for_delete());
+    EXPECT_NE(door->get_error_state() & zel::TURNING_DOOR_WIDER_THAN_HIGH, 0);
+    bool named = false;
+    for (int i = 0; i < door->get_number_of_error_ids_in_list(); ++i) {
+        named = named || door->get_error_msg_id(i) == "ERR_TURNING_DOOR_WIDER_THAN_HIGH";
+    }
+    EXPECT_TRUE(named);
+}
+
+// Without a turning-door policy of the module's line no door is placed.
+TEST_F(TurningDoorPlacing, AModuleWhoseLineHasNoDoorPolicyTakesNoDoor)
+{
+    auto* m = module_of(5000);
+    line.door_rules = nullptr;
+    zel::turning_door door(nullptr);
+    vector3<int> position(0, 0, 0);
+    EXPECT_FALSE(door.adapt_placing_position(&door, position, m));
+    vector3<int> size(4000, 20000, 0);
+    EXPECT_FALSE(door.adapt_placing_size(&door, size, m));
+}
+
+} // namespace tests_catalogue_turning_doors_turning_door_placing_test
