@@ -508,7 +508,7 @@ TEST_F(teskel_style, a_bumper_stands_20_into_the_blade_and_the_bottom_profile_li
 struct counted_divider : div_profile_std
 {
     static inline int alive = 0;
-    explicit counted_divider(translation_repository* repository) : div_profile_std(repository) { ++alive; }
+    explicit counted_divider(zel::translation_repository* repository) : div_profile_std(repository) { ++alive; }
     counted_divider(const counted_divider& other) : div_profile_std(other) { ++alive; }
     ~counted_divider() override { --alive; }
     object* do_clone() const override { return new counted_divider(*this); }
