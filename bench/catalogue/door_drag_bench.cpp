@@ -4,7 +4,7 @@
 // on three tracks, and the sliding reach of a door of a group of six doors
 // over three tracks towards either end, and the door colour visitor's test
 // pass over a door segment as the colour tool hovers. All stay far inside a
-// frame (16 ms).
+// frame (16 ms). Besides, long groups: made and laid out, and a span cleared.
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_frame_fixture.h"
@@ -81,6 +81,46 @@ void BM_door_sliding_reach(benchmark::State& state)
     }
 }
 BENCHMARK(BM_door_sliding_reach);
+
+// A long group (10, 100 and 1 000 doors on two tracks, 600 mm of opening per
+// door): the group made and its doors laid out, as reading or resizing a
+// system does; and whether the doors can clear a span as wide as the group,
+// as an interior part's check asks (every door's reach towards either end).
+// Both should grow linearly with the doors.
+void BM_long_door_group_made(benchmark::State& state)
+{
+    const door_frame_fixture::test_style_files files;
+    const int doors = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        test_system s(doors * 6000, 25000, 2, "door_strategy2");
+        s.group->create_doors(nullptr, doors);
+        if (s.group->get_door_count() != static_cast<unsigned>(doors)) {
+            state.SkipWithError("the group did not take the doors");
+            return;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_long_door_group_made)->Arg(10)->Arg(100)->Arg(1000)->ArgName("doors")->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_long_door_group_span_cleared(benchmark::State& state)
+{
+    const door_frame_fixture::test_style_files files;
+    const int doors = static_cast<int>(state.range(0));
+    test_system s(doors * 6000, 25000, 2, "door_strategy2");
+    s.group->create_doors(nullptr, doors);
+    if (s.group->get_door_count() != static_cast<unsigned>(doors)) {
+        state.SkipWithError("the group did not take the doors");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.group->can_clear_span(0, doors * 6000));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_long_door_group_span_cleared)->Arg(10)->Arg(100)->Arg(1000)->ArgName("doors")
+    ->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_door_colour_hover(benchmark::State& state)
 {

@@ -355,6 +355,7 @@ void door_group::create_doors(const door* templ, int count)
         door* first = make();
         if (!first) {
             log_error("door group " + get_id() + " has no door style; no doors are made");
+            remove_grips_and_locks();
             return;
         }
         const auto [fewest, most] = doors_door_group::door_count_range(*first, w);
@@ -370,18 +371,20 @@ void door_group::create_doors(const door* templ, int count)
         if (count > doors && count <= most) {
             doors = count;
         }
-        append_door(first);
+        // The grips and locks go once, below, not after every door.
+        insert_door(first, m_door_ids.end());
         first->set_subgroup(static_cast<int>(k));
         for (int i = 1; i < doors; ++i) {
             door* d = make();
             if (!d) {
                 break;
             }
-            append_door(d);
+            insert_door(d, m_door_ids.end());
             d->set_track_index(m_dps ? std::min(2U, m_dps->get_track_for_door(static_cast<unsigned>(i))) : 0);
             d->set_subgroup(static_cast<int>(k));
         }
     }
+    remove_grips_and_locks();
     layout_doors(true);
 }
 

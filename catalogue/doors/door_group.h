@@ -46,6 +46,11 @@ template <class Parent, class Child, class Iterator> class child_iterator
 {
 public:
     child_iterator(const Parent* parent, Iterator position) : m_parent(parent), m_position(position) {}
+    // At a position whose child is known already (a lookup table's).
+    child_iterator(const Parent* parent, Iterator position, Child* child)
+        : m_parent(parent), m_position(position), m_child(child)
+    {
+    }
 
     Child* operator*() const
     {

@@ -155,7 +155,8 @@ door_group::door_id_iterator door_group::find_door_on_track(const door* d, int s
     if (track < 3) {
         const door_table& t = *m_lookup.table;
         const int found = (side == 0 ? t.previous : t.next)[track][get_door_index(d)];
-        return found < 0 ? end_doors() : door_id_iterator(this, m_door_ids.begin() + found);
+        return found < 0 ? end_doors()
+                         : door_id_iterator(this, m_door_ids.begin() + found, const_cast<door*>(t.doors[found]));
     }
     const auto at = m_door_ids.begin() + get_door_index(d);
     if (side == 0) {

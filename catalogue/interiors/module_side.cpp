@@ -316,6 +316,16 @@ void module_side::calc_env_dependencies()
     reset_error_state(1 | 4 | 16);
     const walled_module* left = get_left_module();
     const walled_module* right = get_right_module();
+    // The neighbours are read by their links, not found around the side: a
+    // damaged link may name a module anywhere, whose move or deletion must
+    // bring the side into the next pass.
+    if (object_space* space = get_object_space()) {
+        for (const walled_module* m : {left, right}) {
+            if (m) {
+                space->env_depends_on(*m);
+            }
+        }
+    }
     int back_l = 0;
     int front_l = 0;
     int back_r = 0;

@@ -13,6 +13,7 @@
 #include "modelbase/xml/tag.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "support/scoped_home.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,37 @@ TEST_P(EnvironmentPass, APassOverWhatAChangeTouchedGivesTheVerdictsOfAPassOverEv
     }
     EXPECT_LT(checked, steps * (changed.get_objects().size() + changed.get_walls().size()))
         << "the passes after a change check less than every object";
+}
+
+// A damaged design links the left side of the first run to a module of the
+// run a metre behind it: the side does not meet that module (error bit 4,
+// "not connected"). Deleting the far module leaves the side without a right
+// neighbour, so it is connected again, although the module stood nowhere near
+// it: the pass after the deletion checks the side again because its check read
+// the module.
+TEST(EnvironmentPassOfADamagedLink, ASideIsCheckedAgainWhenTheFarModuleItIsLinkedToGoes)
+{
+    catalogue_session session;
+    ASSERT_TRUE(session.global->active_collection);
+    std::string text = read_text(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "four_lines.xml");
+    const std::string link = "<left_module/>\n          <right_module>interior_19mm_Module_2</right_module>";
+    ASSERT_NE(text.find(link), std::string::npos);
+    text.replace(text.find(link), link.size(), "<left_module/>\n          <right_module>18mm_Module_6</right_module>");
+    const zeltest::temp_dir dir("damagedlink");
+    const fs::path file = dir.path() / "far_link.xml";
+    std::ofstream(file, std::ios::binary) << "<ZEL2_Document>" << text << "</ZEL2_Document>";
+    const std::unique_ptr<zel::object_space> read = read_space(file, &session.global->translations);
+    zel::object_space& space = *read;
+    zel::object* side = space.find_object("module_side_3");
+    zel::object* far = space.find_object("18mm_Module_6");
+    ASSERT_TRUE(side && far && far->get_parent());
+    space.calc_env_dependencies();
+    ASSERT_NE(side->get_error_state() & 4, 0) << "the side does not meet the module a metre behind it";
+
+    far->get_parent()->delete_child(far);
+    space.calc_env_dependencies();
+    ASSERT_EQ(space.find_object("module_side_3"), side);
+    EXPECT_EQ(side->get_error_state() & 4, 0) << "no right neighbour now: the side is connected";
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, EnvironmentPass,
