@@ -78,6 +78,8 @@ struct walk_frame
     std::string prepared;
     // The walk's name, when the frame is walked in more than one room.
     std::string label;
+    // Each row also checks the button's hint: shown, translated, no raw key.
+    bool hints = false;
 
     std::string name() const { return label.empty() ? frame : label; }
 };
@@ -142,11 +144,12 @@ std::string click_steps(const std::string& at)
 // (a colour menu that opens with the product is closed unchosen), the clicks
 // made and the dialog answered; then the counts and the status line are
 // logged, the tool ended and the room taken back to what was kept.
-std::string row_steps(std::size_t n, const std::string& frame, const walk_row& row)
+std::string row_steps(std::size_t n, const std::string& frame, const walk_row& row, bool hint = false)
 {
     std::string s = "note row " + std::to_string(n) + "; trigger aNeutralMode; keep; " + row.before +
                     (row.before.empty() ? "" : "; trigger aNeutralMode; ") + "clearstatus; count *; " +
-                    page_steps(frame, row.page) + "click " + frame + "/" + row.button + "; ";
+                    page_steps(frame, row.page) + (hint ? "enabled " + frame + "/" + row.button + "; " : "") +
+                    "click " + frame + "/" + row.button + "; ";
     if (!row.item.empty()) {
         s += "popup; item " + row.item + "; ";
     } else {
@@ -649,6 +652,95 @@ std::vector<walk_frame> walk_frames()
                                  {{"", f}}, rows, "qrv_system"));
     }
     {
+        // The sliding-door frames of the Lumoplus, frameless Tarvel and Arlen
+        // lines, each with the system it draws between the walls of the
+        // 3500 mm room (bottom-rolling, the frame's first door type), the
+        // views of the rows in front of its doors.
+        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+                                  "clickat render_panel 610 286; wait 1000";
+        const std::string door = "@400 330";
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+                                          "click fSystemMeasure/sbOK; await none; wait 800";
+        const auto room = [&](const std::string& f, const std::string& variant) {
+            return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
+                   "/frDoors1/sbDoorMeasure; wait 500; " + (variant.empty() ? "" : "popup; item " + variant + "; ") +
+                   click_steps("@394 285") + click_steps("@825 285") + system_wizard + "; " + front + "; ";
+        };
+        const auto top_hung = [](const std::string& f) {
+            return "trigger aTopView; wait 500; choose " + f + "/frDoors1/cmbDoorType Top-hung; wait 1200";
+        };
+        {
+            const std::string f = "frLumoplusDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_lumoplus_b_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                // The decor strip goes on a vertically divided door only.
+                refusing("", "sbDecor", "", {door}, "cannot be placed in or on", "", front),
+                placing("", "sbDecor", "", {"@350 330"}, "qrv_decor_profile", "",
+                        front + "; " + placed_first(f, "", "sbSegmentVertical", "", {door})),
+                placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
+                placing("", "sbSegmentVertical", "", {door}, "qrv_div_profile", "", front),
+                placing("", "sbStdDustBrush", "", {"@297 300"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbGrip", "", {door}, "qrv_lumo_grip", "", front),
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+                placing("", "sbLock", "", {door}, "lock", "", front),
+                // The top-hung door type: its system, and its loose door,
+                // which the bottom-rolling system does not take.
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        top_hung(f)),
+                refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
+                         front),
+            };
+            frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
+        {
+            const std::string f = "frTarvelFramelessDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@394 160", "@825 160"}, "qrv_system",
+                        system_wizard, in_plan),
+                placing("", "frDoors1/sbDoorMeasure", "miDoubleSided", {"@394 160", "@825 160"}, "qrv_system",
+                        system_wizard, in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_tarvel_b_frameless_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                placing("", "sbCloser", "", {"@406 285"}, "qrv_tarvel_closing_post", "", in_plan),
+                placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
+                placing("", "sbStdDustBrush", "", {"@296 300"}, "qrv_std_dust_brush", "", front),
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+                placing("", "sbGrip", "miGripFlat", {door}, "qrv_tarvel_grip", "", front),
+                placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip", "", front),
+                placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip", "", front),
+                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@394 160", "@825 160"}, "qrv_system",
+                        system_wizard, top_hung(f)),
+                refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
+                         front),
+            };
+            frames.push_back(walk_of(f, room(f, "miSingleSided"), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
+        {
+            const std::string f = "frArlenDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_arlen_b_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+            };
+            frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
+    }
+    {
         // The Vardun 22 mm frame once more, its run's modules 1137 mm wide:
         // the products whose limits such a module breaks say which.
         const std::string f = "frCatRundvik1";
@@ -748,7 +840,7 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
         script += "screenshot " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame->frame + ".png")).string() + "; ";
     }
     for (std::size_t n = first; n < last; ++n) {
-        script += row_steps(n, frame->frame, frame->rows[n]);
+        script += row_steps(n, frame->frame, frame->rows[n], frame->hints);
     }
     script += "note row " + std::to_string(last) + "; " + end_steps;
     fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
@@ -808,6 +900,24 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
             for (const char* wrong : {"Test hook: no ", "unknown step", "await timed out", "Command failed", " [1] ", " [2] "}) {
                 EXPECT_EQ(l.find(wrong), std::string::npos) << name << ": " << l;
             }
+        }
+        if (frame->hints) {
+            // The button's hint says what it does: a text of the catalogue,
+            // not a key nor a form's placeholder.
+            const std::string marker = "Test hook: enabled " + frame->frame + "/" + row.button + ": ";
+            const auto hint = std::find_if(lines.begin(), lines.end(),
+                                           [&](const std::string& l) { return l.find(marker) != std::string::npos; });
+            ASSERT_NE(hint, lines.end()) << name;
+            const std::size_t bar = hint->find(" | ");
+            const std::string text = bar == std::string::npos ? "" : hint->substr(bar + 3);
+            EXPECT_NE(hint->find(marker + "yes"), std::string::npos) << name << ": " << *hint;
+            EXPECT_FALSE(text.empty()) << name << " has no hint";
+            EXPECT_FALSE(text.rfind('_', 0) == 0) << name << " shows a placeholder hint: " << text;
+            const bool key = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+                return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+            });
+            EXPECT_FALSE(key) << name << " shows a raw key: " << text;
+            EXPECT_EQ(status.find("qrv_"), std::string::npos) << name << ": the status line names a class: " << status;
         }
         ASSERT_GE(counts.size(), 2u) << name;
         const std::map<std::string, int>& before = counts[counts.size() - 2];

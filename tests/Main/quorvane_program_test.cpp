@@ -8278,3 +8278,181 @@ TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAn
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A frameless top-hung Tarvel system as a user makes it, in the 3500 mm
+// room: on the Tarvel frameless tab the top-hung door type, the measuring
+// button's variants menu, single-sided, two clicks at the left and the right
+// wall and the wizard's OK draw a system of frameless top-hung Tarvel doors
+// under a ceiling rail. The order list export and the order printed to a PDF
+// file hold the system as top-hung, its ceiling rail, each door's segment
+// and each door's top-hung charge at the seed's prices; the doors share the
+// opening with their overlaps. Saved, opened and saved again, the design is
+// the same. Pictures of the plan, the front view and the printed page are
+// kept under the build folder.
+TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "tarvel_top_hung";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "tarvel_top_hung_plan.png";
+    const fs::path front = artifacts / "tarvel_top_hung_front.png";
+    const fs::path list = artifacts / "tarvel_top_hung_order_list.xml";
+    const fs::path pdf = home / "tarvel_top_hung_order.pdf";
+    for (const fs::path& p : {plan, front, list, artifacts / "tarvel_top_hung_variants.png",
+                              artifacts / "tarvel_top_hung_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "tarvel_top_hung.xml";
+    const fs::path again = dir.path() / "tarvel_top_hung_again.xml";
+    // The plan at 8 mm a pixel: the inner faces of W4 and W2 at x 391 and
+    // 828, the system along y 285.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frTarvelFramelessDoors1; wait 800; "
+             "choose frTarvelFramelessDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frTarvelFramelessDoors1/frDoors1/sbDoorMeasure; wait 500; popup; "
+             "screen tarvel_top_hung_variants; item miSingleSided; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
+             "parts qrv_tarvel_h_frameless_door; parts qrv_ceiling_rail; "
+             "picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; picture render_panel " + front.string() + "; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: popup: miSingleSided=Single-sided | miDoubleSided=Double-sided",
+                          "Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,",
+                          "Test hook: part: qrv_tarvel_h_frameless_door", "Test hook: part: qrv_ceiling_rail",
+                          "Test hook: picture saved: " + plan.string(), "Test hook: picture saved: " + front.string(),
+                          "Test hook: trigger miExportOrderlist", "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    auto header = [&](const std::string& name) {
+        const std::vector<std::vector<std::string>> found = rows_with(name + "|");
+        for (const std::vector<std::string>& cells : found) {
+            for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+                if (cells[i] == name) {
+                    return cells[i + 1];
+                }
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(header("System type"), "Top-hung") << all;
+    EXPECT_EQ(header("Profile type"), "Tarvel frameless profile Single-sided") << all;
+    EXPECT_EQ(rows_with("|Extra charge Tarvel framed profile").size(), 0u) << "no framed Tarvel line: " << all;
+    // The opening is the room's 3500 mm; the doors share it with an overlap
+    // at each joint: n doors of (3500 + (n - 1) x overlap) / n.
+    const std::string opening = header("Opening width");
+    EXPECT_EQ(opening.rfind("3500 mm", 0), 0u) << all;
+    const int doors = std::atoi(header("Number of doors").c_str());
+    const int overlap = std::atoi(header("Overlap").c_str());
+    ASSERT_GE(doors, 2) << all;
+    ASSERT_GT(overlap, 0) << all;
+    const int door_width = static_cast<int>(std::lround((3500.0 + (doors - 1) * overlap) / doors));
+    // Each door on its own line (their covers differ), with its segment
+    // and its top-hung charge at the seed's prices.
+    const std::vector<std::vector<std::string>> door_rows = rows_with("|Sliding door|");
+    ASSERT_EQ(door_rows.size(), static_cast<std::size_t>(doors)) << all;
+    for (const std::vector<std::string>& row : door_rows) {
+        ASSERT_GE(row.size(), 7u) << all;
+        EXPECT_EQ(std::atoi(row[1].c_str()), 1) << all;
+        EXPECT_EQ(std::atoi(row[6].c_str()), door_width) << "each door's width: " << all;
+    }
+    const std::vector<std::vector<std::string>> charges =
+        rows_with("|Extra charge Tarvel frameless profile Single-sided Top-hung|");
+    const std::vector<std::vector<std::string>> segments = rows_with("|DS-TF-");
+    ASSERT_EQ(charges.size(), static_cast<std::size_t>(doors)) << all;
+    ASSERT_EQ(segments.size(), static_cast<std::size_t>(doors)) << all;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        ASSERT_EQ(charges[i].size(), 9u) << all;
+        EXPECT_EQ(std::atoi(charges[i][1].c_str()), 1) << all;
+        EXPECT_EQ(charges[i][7], amount(seed_selling_price(charges[i][2]))) << all;
+        ASSERT_EQ(segments[i].size(), 9u) << all;
+        EXPECT_NE(segments[i][4].find("Segment 1"), std::string::npos) << all;
+        EXPECT_EQ(segments[i][7], amount(seed_selling_price(segments[i][2]))) << all;
+        EXPECT_EQ(segments[i][8], segments[i][7]) << all;
+    }
+    // The ceiling rail of the opening's length: a top-hung system orders
+    // one rail per track, each at the seed's price.
+    const std::vector<std::vector<std::string>> rails = rows_with("|Ceiling rail|");
+    ASSERT_EQ(rails.size(), 1u) << all;
+    ASSERT_EQ(rails[0].size(), 9u) << all;
+    EXPECT_EQ(std::atoi(rails[0][6].c_str()), 3500) << all;
+    EXPECT_EQ(std::atoi(rails[0][1].c_str()), 2) << "two tracks: " << all;
+    EXPECT_EQ(rails[0][7], amount(seed_selling_price(rails[0][2]))) << all;
+    EXPECT_EQ(rails[0][8], amount(2 * seed_selling_price(rails[0][2]))) << all;
+    const long long subtotal = 2 * seed_selling_price(rails[0][2]) +
+                            doors * (seed_selling_price(segments[0][2]) + seed_selling_price(charges[0][2]));
+    EXPECT_EQ(rows_with("|Subtotal|").size(), 1u) << all;
+    EXPECT_NE(xml.find(amount(subtotal) + "</TotalPrice>"), std::string::npos) << "the subtotal " << subtotal << ": " << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The printed order holds the same lines and no raw key.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const std::string& shown : {std::string("Top-hung"), segments[0][2] + " Segment 1, height:",
+                                     // The description wraps after "Top-".
+                                     charges[0][2] + " Extra charge Tarvel frameless profile Single-sided",
+                                     rails[0][2] + " Ceiling rail"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "tarvel_top_hung_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "tarvel_top_hung_order_page-1.png"));
+
+    // The file: the frameless top-hung doors of the line; opened and saved
+    // again, the same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_tarvel_h_frameless_door>", "<qrv_tarvel_frameless_s_profile>",
+                             "<qrv_ceiling_rail>", "<factory_id>tarvel_frameless_h</factory_id>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(saved.find("<qrv_tarvel_b_frameless_door>"), std::string::npos) << "no bottom-rolling door";
+    script = "wait 2500; design; parts qrv_tarvel_h_frameless_door; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: part: qrv_tarvel_h_frameless_door",
+                                                     "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, artifacts / "tarvel_top_hung_variants.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
