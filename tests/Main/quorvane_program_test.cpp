@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -92,7 +93,8 @@ protected:
             command << " ZEL2_TEST_CLOCK=" << test_clock;
         }
         // An X server of its own: a scripted run types keys that no other window may take.
-        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout " << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
+        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout "
+                << (killed_at_timeout ? "-s KILL " : "") << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
                 << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -114,6 +116,8 @@ protected:
     std::string test_clock;
     // Seconds a run may take before it is ended.
     int program_timeout_s = 180;
+    // Whether a run that outlasts them is killed (SIGKILL, as a crash ends it) rather than asked to end.
+    bool killed_at_timeout = false;
     // Where the script's shots and texts go (ZEL2_TEST_ARTIFACTS); the working folder when empty.
     fs::path artifacts;
     zeltest::temp_dir dir{"quorvaneprogram"};
@@ -176,6 +180,70 @@ TEST_F(quorvane_program, ABatchRunWithADrawingsFolderThatCannotBeUsedFails)
     EXPECT_NE(locked.status, 0);
     EXPECT_NE(locked.output.find("Nothing can be saved in the folder for the drawings:"), std::string::npos)
         << locked.output;
+}
+
+// A batch run with a "-col" parameter the catalogue does not know, or with a
+// "-col" parameter whose value is missing, does nothing, says why on its
+// standard error and ends with status 1 (the design named is not opened).
+TEST_F(quorvane_program, ABatchRunWithAnUnknownOrIncompleteColParameterIsRefused)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "d.xml";
+    zeltest::write_file(design, "<ZEL2_Document></ZEL2_Document>");
+    struct row
+    {
+        const char* what;
+        std::string arguments;
+        const char* message;
+    };
+    const std::vector<row> rows = {
+        {"an unknown name", "-col -prodrw sloped_door",
+         "Unknown command-line parameter (-col); the known ones are -proddrw and -drwsaveloc: \"-prodrw\""},
+        {"no value", "'" + design.string() + "' -col -proddrw",
+         "command line refused: the command-line parameter -proddrw (-col) has no value"},
+        {"no value after -open", "-open '" + design.string() + "' -col -proddrw",
+         "command line refused: the command-line parameter -proddrw (-col) has no value"},
+    };
+    for (const row& r : rows) {
+        const run_result result = run(r.arguments, -1);
+        EXPECT_EQ(result.status, 1) << r.what << ": " << result.output;
+        EXPECT_NE(result.output.find(r.message), std::string::npos) << r.what << ": " << result.output;
+        for (const std::string& line : result.log) {
+            EXPECT_EQ(line.find("Design loaded"), std::string::npos) << r.what << ": " << line;
+            EXPECT_EQ(line.find("generating production drawings."), std::string::npos) << r.what << ": " << line;
+        }
+    }
+}
+
+// A run that only opened a room with a sliding-door system, laid its window
+// out and stood a while, then was killed: it changed nothing, so the next
+// start does not bring its design back as unsaved work; it opens its own
+// file and tells nothing.
+TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRecovered)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "rv55_door_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    script = "await layout; wait 2500; design; wait 600000";
+    program_timeout_s = 20;
+    killed_at_timeout = true;
+    const run_result killed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(killed.status, 128 + 9) << killed.output;
+    EXPECT_EQ(zeltest::missing_in_order(killed.log, {"Design loaded: " + design.string(), "Test hook: design:"}), "");
+
+    killed_at_timeout = false;
+    program_timeout_s = 180;
+    const fs::path other = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", other);
+    script = "await layout; wait 1500; dialog; trigger aExit; await none";
+    const run_result next = run("'" + other.string() + "'", -1);
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(zeltest::missing_in_order(next.log, {"belongs to a run that changed nothing", "Design loaded: " + other.string(),
+                                                   "Test hook: no dialog"}),
+              "");
+    for (const std::string& line : next.log) {
+        EXPECT_EQ(line.find("Recovered the design"), std::string::npos) << line;
+    }
 }
 
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
@@ -2470,6 +2538,73 @@ struct order_mail_program : quorvane_program
     }
 };
 
+// An order mailed to a server that takes the connection and never answers:
+// the mail goes out in the background, the progress dialog shows its stage
+// and a Cancel button and keeps being drawn (its picture is taken while the
+// mail waits); a click on Cancel stops the mail at once, no error box comes,
+// the mail history lists the mail as not sent and the window takes input
+// again (the history dialog opens and closes).
+TEST_F(order_mail_program, AMailToAServerThatNeverAnswersIsCancelledFromItsProgressDialog)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::smtp_server_options options;
+    options.misbehave = "silent";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), {}, "NONE");
+    artifacts = shots;
+    fs::remove(shots / "mail_progress_cancel.png");
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; " +
+             priced_lines_steps("") +
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+             "click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; click fEditCustomer/edtVoornaam; type Piet; "
+             "click fEditCustomer/edtAchternaam; type Jansen; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; click frmAddOrder/sbSave; await none; "
+             "wait 500; menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; "
+             "click frmAddOrder/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; "
+             "await FormProgress; wait 2000; window; texts mail_progress_cancel.txt; shot mail_progress_cancel; "
+             "click FormProgress/btnCancel; await none; wait 500; "
+             "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; "
+             "texts mail_history_cancelled.txt; click fMailHistory/sbOK; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const auto started = std::chrono::steady_clock::now();
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fMailPreview/sbOK", "Test hook: await FormProgress",
+                                                "Test hook: picture saved: " + (shots / "mail_progress_cancel.png").string(),
+                                                "Test hook: click FormProgress/btnCancel",
+                                                "Mail: the user cancelled the sending",
+                                                "was cancelled while waiting for the server's greeting; nothing was sent",
+                                                "Test hook: await none", "Test hook: click fMailHistory/sbOK"}),
+              "")
+        << hook_lines(r);
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: dialog QMessageBox"), std::string::npos) << "no error box: " << line;
+        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+    }
+    EXPECT_EQ(history(), std::vector<int>{2}) << "recorded as not sent";
+    EXPECT_EQ(server.received(), 0);
+    const std::string progress = zeltest::read_file(shots / "mail_progress_cancel.txt");
+    EXPECT_NE(progress.find("Label1 text\tConnecting to the mail server"), std::string::npos) << progress;
+    EXPECT_NE(progress.find("btnCancel text\tCancel"), std::string::npos) << progress;
+    const std::vector<std::string> listed = artifact_lines("mail_history_cancelled.txt");
+    EXPECT_NE(std::find_if(listed.begin(), listed.end(),
+                           [](const std::string& line) {
+                               return line.find("lvHistory row\t") == 0 && line.find("4711") != std::string::npos &&
+                                      line.find("Error") != std::string::npos;
+                           }),
+              listed.end())
+        << zeltest::read_file(shots / "mail_history_cancelled.txt");
+    EXPECT_TRUE(fs::exists(shots / "mail_progress_cancel.png"));
+    // The run did not wait for the server's half-minute answer.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 170.0);
+}
+
 TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAreToldAndRecorded)
 {
     ZEL_REQUIRE_SMTP_SERVER();
@@ -4572,6 +4707,42 @@ TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportF
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "4\n");
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'name(/ORDER/*[1])' " + quoted + " 2>&1"), "VERSION_INFO\n");
     fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// The QTX export folder of qrv.ini names a file: Export writes nothing and
+// tells it in a message box in the program's language (German here), which
+// the user closes; the dialog stays and closes with OK.
+TEST_F(quorvane_program, AQtxExportFolderThatIsAFileIsToldInAMessageInTheLanguage)
+{
+    set_language("German");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "qtx_export_refused.png";
+    fs::remove(shot);
+    const fs::path not_a_folder = dir.path() / "qtx_is_a_file";
+    std::ofstream(not_a_folder) << "a file";
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << not_a_folder.string() << "\n";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml");
+    const std::string empty_code = "<confirmation_code/>";
+    ASSERT_NE(text.find(empty_code), std::string::npos);
+    text.replace(text.find(empty_code), empty_code.size(), "<confirmation_code>Q-1234</confirmation_code>");
+    const fs::path design = dir.path() / "qtx_room.xml";
+    std::ofstream(design) << text;
+    script = "wait 2500; design; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; await QMessageBox; wait 500; dialog; shot qtx_export_refused; key Return; wait 500; "
+             "click sbOK; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item mi_qtx_export", "Test hook: click btnExport",
+                          "Test hook: dialog QMessageBox 'Fehler': Nicht gespeichert: Der Exportordner ist eine "
+                          "Datei, kein Ordner: " + not_a_folder.string(),
+                          "Test hook: click sbOK"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_EQ(zeltest::read_file(not_a_folder), "a file");
+    EXPECT_FALSE(fs::exists(dir.path() / "ZELFN_Q-1234.xml"));
     EXPECT_TRUE(fs::exists(shot));
 }
 
