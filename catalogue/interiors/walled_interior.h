@@ -82,6 +82,10 @@ public:
     // As the interior's, the depth counted from the deepest module.
     vector3<double> get_default_campos_local(int view_position) const override;
     vector3<int> get_magnetize_size() const override;
+    // A run of the same line turned by a quarter turn against this one may
+    // reach into it (the two are joined at the corner where they meet), so
+    // this run does not limit its free floor; everything else it limits.
+    bool limits_free_floor_of(const object& placed) const override;
     // The run's box down to its deepest module; a side with lighting adds
     // the depth the light reaches in front of it.
     collision_box get_bounding_collision_box() const override;

@@ -1209,6 +1209,55 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
                             [](const std::string& l) { return l.find("Test hook: await fDoorProperties") != std::string::npos; }));
 }
 
+// The precise interior buttons open the measuring dialog on one click with
+// no width yet: OK then (the Vardun 22 mm run and the Brekko run) used to
+// add nothing and say nothing. OK now names the width the run needs and
+// keeps the dialog open; the width typed then places the run.
+TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
+{
+    const struct
+    {
+        std::string frame;
+        std::string button;
+        std::string item;
+        std::string run;
+    } cases[] = {
+        {"frCatRundvik1", "sbInteriorPrecise", "", "qrv_rundvik_interior"},
+        {"frCatBrekko1", "sbInteriorBackwallPrecise", "miOtherTrurningDoors", "qrv_brekko_interior"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        std::string script = start_steps + "showtab " + c.frame + "; wait 600; click " + c.frame + "/" + c.button +
+                             "; wait 300; ";
+        if (!c.item.empty()) {
+            script += "popup; item " + c.item + "; wait 300; ";
+        }
+        script += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+                  "clickat render_panel 612 152; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
+                  "click fInteriorMeasure/sbOK; await QMessageBox; dialog; key Return; await fInteriorMeasure; "
+                  "note refused; count " + c.run + "; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
+                  "click fInteriorMeasure/sbOK; await none; wait 800; note placed; count " + c.run + "; " + end_steps;
+        const std::vector<std::string> log = run(script, "no_width_" + c.frame + ".log");
+        const auto after = [&](const std::string& mark, const std::string& what) {
+            bool seen = false;
+            for (const std::string& l : log) {
+                seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
+                if (seen && l.find(what) != std::string::npos) {
+                    return l;
+                }
+            }
+            return std::string();
+        };
+        const auto has = [&](const std::string& what) {
+            return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
+        };
+        EXPECT_TRUE(has("Test hook: value fInteriorMeasure/eWidth: 0")) << "the dialog opens without a width";
+        EXPECT_TRUE(has("': Width: a run of modules needs a width greater than 0 mm.")) << "OK names the width";
+        EXPECT_NE(after("refused", "Test hook: count " + c.run + ": 0"), "") << "nothing placed on the refused OK";
+        EXPECT_NE(after("placed", "Test hook: count " + c.run + ": 1"), "") << "the typed width places the run";
+    }
+}
+
 // The Brekko frame in the program, whose line files its classes when the
 // plug-in starts, after the frame is built: its interior button shows in the
 // top area and its side LED set on the lighting page, and the interior

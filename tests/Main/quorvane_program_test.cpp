@@ -5059,6 +5059,111 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     EXPECT_TRUE(fs::exists(plan));
 }
 
+// A second run joined to the first at the room's corner, as a user does it
+// from the Vardun 22 mm frame: a run 1800 mm wide against the back wall from
+// the left wall, then a second one clicked beside the left wall (the tool
+// turns it with its back to that wall), 1800 mm wide, distance back 0 and
+// distance left 0 typed. The first run does not stand in the measuring
+// dialog's way: the second reaches the back wall, the two meet at a right
+// angle and a corner module joins them at the corner. Each run keeps its
+// outer end and gives up the corner's leg (L along both walls); the corner
+// holds its corner side, the plinths of both legs, a back panel and corner
+// shelves on the runs' raster (a bottom plate and six shelves, as each run's
+// bottom shelf and six construction shelves), and the order list gives the
+// corner's section with them. The plan is kept as a picture.
+TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACornerModule)
+{
+    const fs::path plan = english_with_picture("corner_join_plan.png");
+    const fs::path list = dir.path() / "corner_order.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; " +
+             back_wall_run_steps("frCatRundvik1", "", 1800) +
+             "note second; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 378 330; "
+             "wait 300; moveto render_panel 380 332; wait 300; clickat render_panel 380 332; await fInteriorMeasure; "
+             "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; design; nested qrv_corner_side; "
+             "nested qrv_corner_shelf; nested qrv_plinth; nested qrv_backpanel; picture render_panel " +
+             plan.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The design's top-level objects after the second run.
+    std::vector<std::string> design;
+    std::map<std::string, int> nested;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
+            design.push_back(line.substr(at + 19));
+        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
+            const std::string what = line.substr(in + 19);
+            ++nested[what.substr(0, what.find(" colour"))];
+        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
+            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
+        }
+    }
+    std::string corner;
+    std::string back_run;
+    std::string left_run;
+    for (const std::string& d : design) {
+        if (d.rfind("qrv_rundvik_corner_module ", 0) == 0) {
+            corner = d;
+        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 0.0") != std::string::npos) {
+            back_run = d;
+        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 90.0") != std::string::npos) {
+            left_run = d;
+        }
+    }
+    ASSERT_FALSE(corner.empty()) << ::testing::PrintToString(design);
+    EXPECT_EQ(design.size(), 3u) << ::testing::PrintToString(design);
+    // The corner at the room's corner, L square; the runs start and end where its legs end.
+    int x = -1;
+    int z = -1;
+    int leg = 0;
+    int across = 0;
+    ASSERT_EQ(std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across), 4)
+        << corner;
+    EXPECT_EQ(x, 0) << corner;
+    EXPECT_EQ(z, 0) << corner;
+    EXPECT_EQ(across, leg) << corner;
+    EXPECT_GT(leg, 0);
+    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
+              std::string::npos)
+        << back_run;
+    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+
+    EXPECT_EQ(nested["qrv_corner_side in qrv_rundvik_corner_module"], 1);
+    EXPECT_EQ(nested["qrv_plinth in qrv_rundvik_corner_module"], 2);
+    EXPECT_EQ(nested["qrv_backpanel in qrv_rundvik_corner_module"], 1);
+    EXPECT_EQ(nested["qrv_corner_shelf in qrv_rundvik_corner_module"], 7);
+
+    ASSERT_TRUE(fs::exists(list)) << r.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // The corner's long plates reach along the leg from the corner side (22 mm) on.
+    const std::string long_plate = std::to_string((leg - 220) / 10);
+    EXPECT_EQ(zeltest::missing_in_order(rows, {"|   1 |CS-STD|I001|Corner side|A003| 505  x 2460  x   22 |",
+                                               "|   1 |BP-STD|I002|back panel|A003|",
+                                               "|   1 |CSS-STD|I003|22 mm short corner bottom plate|A003|",
+                                               "|   6 |CSS-STD|I003|22 mm short corner shelf|A003|",
+                                               "|   1 |CSL-STD|I003|22 mm long corner bottom plate|A003|" + long_plate +
+                                                   "  x   22  x  505 |",
+                                               "|   6 |CSL-STD|I003|22 mm long corner shelf|A003|" + long_plate +
+                                                   "  x   22  x  505 |",
+                                               "|   1 |PL-STD|I004|corner plinth, long|A003|",
+                                               "|   1 |PL-STD|I004|corner plinth, short|A003|"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(plan));
+}
+
 // The lines of a text.
 std::vector<std::string> all_lines(const std::string& text)
 {
