@@ -688,7 +688,9 @@ std::vector<walk_frame> walk_frames()
                           {
                               refusing("Shelves", "sbGlassShelf", "", {mid},
                                        "Glass shelf is at most 900 mm wide; here it would be 1137 mm."),
-                              refusing("Shelves", "sbGlassShelfTop", "", {mid}, "does not fit here"),
+                              // Between the shelves: nothing there for it to lie on.
+                              refusing("Shelves", "sbGlassShelfTop", "", {mid},
+                                       "cannot be placed in or on 22 mm cabinet module: it lies on a shelf."),
                               placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)},
                                       "qrv_glass_shelf_top"),
                               refusing("Wardrobe", "sbGlassInset", "", {mid}, "goes into a module with a back panel"),
