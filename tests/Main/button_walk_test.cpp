@@ -525,6 +525,36 @@ walk_frame walk_of(const std::string& frame, const std::string& prepare,
     return {frame, prepare, std::move(pages), std::move(rows), prepared, label};
 }
 
+// A value typed into a field of the wall dialog of a hung element.
+std::string wall_value(const char* field, const char* value)
+{
+    return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+}
+
+// The Brantel room: an open, a drawer and a flap element hung in a row on
+// the back wall of the 3500 mm room from the Brantel frame (their sizes and
+// places typed in the wall dialog), the front view on them. The view shows
+// the wall at about 5.57 mm a pixel, x 0 at pixel 296 and height 0 at 500.
+std::string brantel_room_steps()
+{
+    const std::string f = "frCatBrantelHanging1";
+    const auto hang = [&](const char* button, const char* from, const char* to, const std::string& values) {
+        return "click " + f + "/" + button + "; wait 300; " + click_steps(from) + click_steps(to) +
+               "await fMeasureObjectWall; wait 500; " + values +
+               "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; ";
+    };
+    return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; trigger aFrontView; wait 1000; " +
+           hang("sbBrantelHangEmpty", "@350 320", "@458 212",
+                wall_value("eWidth", "600") + wall_value("eHeight", "600") + wall_value("eDistLeft", "300") +
+                    wall_value("eDistFloor", "1000")) +
+           hang("sbBrantelHangDrawer", "@462 318", "@568 212",
+                wall_value("eWidth", "600") + wall_value("eHeight", "600") + wall_value("eDistLeft", "900") +
+                    wall_value("eDistFloor", "1000")) +
+           hang("sbBrantelHangFlap", "@570 288", "@675 214",
+                wall_value("eWidth", "600") + wall_value("eHeight", "400") + wall_value("eDistLeft", "1500") +
+                    wall_value("eDistFloor", "1200"));
+}
+
 std::vector<walk_frame> walk_frames()
 {
     std::vector<walk_frame> frames;
@@ -750,7 +780,9 @@ std::vector<walk_frame> walk_frames()
                           {
                               refusing("Shelves", "sbGlassShelf", "", {mid},
                                        "Glass shelf is at most 900 mm wide; here it would be 1137 mm."),
-                              refusing("Shelves", "sbGlassShelfTop", "", {mid}, "does not fit here"),
+                              // Between the shelves: nothing there for it to lie on.
+                              refusing("Shelves", "sbGlassShelfTop", "", {mid},
+                                       "cannot be placed in or on 22 mm cabinet module: it lies on a shelf."),
                               placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)},
                                       "qrv_glass_shelf_top"),
                               refusing("Wardrobe", "sbGlassInset", "", {mid}, "goes into a module with a back panel"),
@@ -761,6 +793,73 @@ std::vector<walk_frame> walk_frames()
                                        "only the shelves of a line with LED strips"),
                           },
                           "qrv_rundvik_interior", "frCatRundvik1_wide"));
+    }
+    {
+        // The Brantel frame, with an open, a drawer and a flap element hung in
+        // a row on the back wall of the 3500 mm room (their sizes and places
+        // typed in the wall dialog), the front view on them.
+        const std::string f = "frCatBrantelHanging1";
+        const std::string open = "qrv_brantel_hanging_element_open";
+        const std::string drawers = "qrv_brantel_hanging_element_drawer";
+        const std::string flap = "qrv_brantel_hanging_element_flap";
+        const std::string prepare = brantel_room_steps();
+        // A new element on the free wall right of the row; its dialog's OK.
+        const std::vector<std::string> free_wall = {"@720 320", "@830 212"};
+        const std::string wall_ok = "await fMeasureObjectWall; wait 500; click fMeasureObjectWall/sbOK; await none";
+        const std::string in_open = at(open, 0, 0.3, 0.4, 0.9);
+        const std::string in_drawers = at(drawers, 0, 0.5, 0.5, 0.9);
+        const std::string in_flap = at(flap, 0, 0.5, 0.5, 0.9);
+        const std::string drawer_front = at("qrv_brantel_drawer", 0, 0.3, 0.5, 1.0);
+        const std::vector<std::string> over_the_row = {at(open, 0, 0.2, 0.95, 0.9), at(flap, 0, 0.8, 0.95, 0.9)};
+        std::vector<walk_row> rows = {
+            placing("", "sbBrantelHangEmpty", "", free_wall, open, wall_ok),
+            placing("", "sbBrantelHangDrawer", "", free_wall, drawers, wall_ok),
+            placing("", "sbBrantelHangFlap", "", free_wall, flap, wall_ok),
+            placing("", "sbTopPanel", "miTP12mm", over_the_row, "qrv_brantel_top"),
+            placing("", "sbTopPanel", "miTP22mm", over_the_row, "qrv_brantel_top"),
+            placing("", "sbTopPanel", "miTP38mm", over_the_row, "qrv_brantel_top"),
+            placing("", "sbBrantelShelf", "", {in_open}, "qrv_brantel_shelf"),
+            placing("", "sbBrantelShelf", "", {in_flap}, "qrv_brantel_shelf"),
+            // A drawer element takes only its own drawers.
+            refusing("", "sbBrantelShelf", "", {in_drawers},
+                     "cannot be placed in or on Brantel cabinet module: it goes into an open Brantel element or one "
+                     "with a flap."),
+            // Only the 600 mm drawer element switches between its two and three drawers.
+            placing("tab:tsOptions", "sbSwitchVariant", "", {in_drawers}, "qrv_brantel_drawer"),
+            refusing("tab:tsOptions", "sbSwitchVariant", "", {in_open},
+                     "Only a Brantel drawer element switches between two and three drawers."),
+            refusing("tab:tsOptions", "sbSwitchVariant", "", {at(drawers, 1, 0.5, 0.5, 0.9)},
+                     "Drawer is 400 mm high: only a drawer element 600 mm high switches", "",
+                     placed_first(f, "", "sbBrantelHangDrawer", "", free_wall,
+                                  "await fMeasureObjectWall; wait 500; " + wall_value("eHeight", "400") +
+                                      "wait 300; click fMeasureObjectWall/sbOK; await none")),
+            placing("tab:tsOptions", "sbDivider", "", {in_open}, "qrv_brantel_divider"),
+            refusing("tab:tsOptions", "sbDivider", "", {in_drawers},
+                     "Separation cannot be placed in or on Brantel cabinet module: it goes into an open Brantel "
+                     "element or one with a flap."),
+            placing("tab:tsOptions", "sbTurnDoorRegular", "", {in_open}, "qrv_brantel_turning_door"),
+            // The flap is the front of its element.
+            refusing("tab:tsOptions", "sbTurnDoorRegular", "", {in_flap}, ": it goes into an open Brantel element."),
+        };
+        // The grips on the front of a drawer, which comes with the inlaying
+        // grip (a knob replaces it first for that row); the grooves go on a
+        // door, the long handles are wider than the drawer.
+        const std::set<std::string> too_long = {"sbGripDHandle1104", "sbGripMunsel500", "sbGripMunsel1150",
+                                                "sbKrellinHandle1040"};
+        for (const std::string& grip : grip_buttons) {
+            if (grip == "sbGrooves") {
+                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "cannot be placed in or on"));
+            } else if (too_long.count(grip)) {
+                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "does not fit at this place"));
+            } else if (grip == "sbGripInlaying") {
+                rows.push_back(placing("tab:tsOptions", grip, "", {drawer_front}, "qrv_grip_internal", "",
+                                       placed_first(f, "tab:tsOptions", "sbGripKnob", "", {drawer_front})));
+            } else {
+                rows.push_back({"tab:tsOptions", grip, "", {drawer_front}, "", outcome::placed, "qrv_grip", ""});
+            }
+        }
+        frames.push_back(walk_of(f, prepare, {{"", f + " direct"}, {"tab:tsOptions", f + "/tsOptions"}, {"tab:tsColors", f + "/tsColors"}},
+                                 rows, flap));
     }
     return frames;
 }
@@ -1395,6 +1494,58 @@ TEST_F(placing_program, ASecondSystemDrawnOnFromTheFirstKeepsTheFirstSystemsTrac
     }
     EXPECT_EQ(both[2].z, first[1].z) << "the seam's doors run on one track";
     EXPECT_NE(both[3].z, both[2].z) << "the second system's doors run on two tracks";
+}
+
+// The Brantel frame's fronts box: unticked, the fronts layer goes (the
+// drawers, the flap, the doors: the carcass behind them is found under the
+// mouse and drawn), the interiors stay; ticked again, the fronts come back.
+TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
+{
+    const std::string f = "frCatBrantelHanging1";
+    // The lower drawer's front and the flap's.
+    const std::string probe = "under 511 300; under 620 260; ";
+    const fs::path hidden = fs::path(ZEL_BINARY_DIR) / "artifacts" / "brantel_fronts_hidden.png";
+    fs::remove(hidden);
+    const std::string script = start_steps + brantel_room_steps() + "note shown; " + probe + "click " + f +
+                               "/cbShowFronts; wait 800; checked " + f + "/cbShowFronts; note hidden; " + probe +
+                               "picture render_panel " + hidden.string() + "; click " + f +
+                               "/cbShowFronts; wait 800; checked " + f + "/cbShowFronts; note again; " + probe +
+                               end_steps;
+    const std::vector<std::string> log = run(script, "brantel_fronts.log");
+    // The two probes after each mark.
+    const auto probes_after = [&](const std::string& mark) {
+        std::vector<std::string> found;
+        bool after = false;
+        for (const std::string& l : log) {
+            after = after || l.find("Test hook: note " + mark) != std::string::npos;
+            if (after && found.size() < 2 && l.find("Test hook: under ") != std::string::npos &&
+                l.find("; drags ") != std::string::npos) {
+                found.push_back(l.substr(l.find("under ")));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::string> shown = probes_after("shown");
+    const std::vector<std::string> off = probes_after("hidden");
+    const std::vector<std::string> again = probes_after("again");
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(off.size(), 2u);
+    ASSERT_EQ(again.size(), 2u);
+    const std::string drawer = "under 511 300: qrv_brantel_drawer";
+    const std::string flap = "under 620 260: qrv_brantel_flap";
+    EXPECT_EQ(shown[0].rfind(drawer, 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1].rfind(flap, 0), 0u) << shown[1];
+    for (const std::string& l : off) {
+        EXPECT_EQ(l.find("qrv_brantel_drawer"), std::string::npos) << l;
+        EXPECT_EQ(l.find("qrv_brantel_flap"), std::string::npos) << l;
+        EXPECT_NE(l.find("qrv_brantel_hanging_element_"), std::string::npos) << "the carcass behind: " << l;
+    }
+    EXPECT_EQ(again[0].rfind(drawer, 0), 0u) << again[0];
+    EXPECT_EQ(again[1].rfind(flap, 0), 0u) << again[1];
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+        return l.find("Test hook: checked " + f + "/cbShowFronts: no") != std::string::npos;
+    }));
+    EXPECT_TRUE(fs::exists(hidden));
 }
 
 // Every frame of the table in parts of rows_per_run rows.

@@ -7147,7 +7147,8 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const fs::path dialog = artifacts / "brantel_wall_dialog.png";
     const fs::path scene = artifacts / "brantel_cabinets.png";
     const fs::path reopened = artifacts / "brantel_cabinets_reopened.png";
-    for (const fs::path& p : {page, dialog, scene, reopened, artifacts / "brantel_texts.txt"}) {
+    const fs::path oak = artifacts / "brantel_oak_inside.png";
+    for (const fs::path& p : {page, dialog, scene, reopened, oak, artifacts / "brantel_texts.txt"}) {
         fs::remove(p);
     }
     const fs::path design = dir.path() / "brantel.xml";
@@ -7204,10 +7205,11 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              "moveto render_panel 365 240; wait 300; moveto render_panel 367 242; wait 300; "
              "clickat render_panel 367 242; wait 300; moveto render_panel 640 240; wait 300; ghost; "
              "clickat render_panel 640 240; wait 800; design; " +
-             // Oak from the carcass colours onto the open element's left side
-             // (inside it the module's picking plane lies before the back).
+             // Oak from the carcass colours dropped inside the open element,
+             // below the shelf and left of the divider: on its back board.
              "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; moveto render_panel 352 298; wait 300; clickat render_panel 352 300; wait 800; design; " +
+             "wait 300; moveto render_panel 372 288; wait 300; clickat render_panel 372 290; wait 800; design; "
+             "picture render_panel " + oak.string() + "; " +
              end_tool +
              // A pair of turning doors in front of the open element.
              "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
