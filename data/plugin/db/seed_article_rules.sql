@@ -1518,3 +1518,30 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-CV-24-PN', 47.0), ('DS-CV-24-GL', 75.0), ('DS-CV-28-PN', 55.0), ('DS-CV-28-GL', 87.0);
+
+-- ---- The Selvi, Dornik and Quellin door styles ----
+-- Stand-ins chosen for the demo: in the door segments' rule the segments of
+-- the Selvi line carry the line code "SV", those of the Dornik line "DN" and
+-- those of both Quellin lines "QL".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_SVR', 0), ('N_DS_DNR', 0), ('N_DS_QLR', 0), ('N_DS_QLH', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_SVR', 'PT_DOOR_COLLECTION', 'qrv_selvi_rolling', 0, 0),
+    ('N_DS_DNR', 'PT_DOOR_COLLECTION', 'qrv_dornik_rolling', 0, 0),
+    ('N_DS_QLR', 'PT_DOOR_COLLECTION', 'qrv_quellin_rolling', 0, 0),
+    ('N_DS_QLH', 'PT_DOOR_COLLECTION', 'qrv_quellin_hanging', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_SV', 0), ('A_DS_DN', 0), ('A_DS_QL', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_SV', 'SV'), ('A_DS_DN', 'DN'), ('A_DS_QL', 'QL');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_SVR', 'A_DS_SV', 'N_DS_SVR'), ('C_DS_DNR', 'A_DS_DN', 'N_DS_DNR'), ('C_DS_QLR', 'A_DS_QL', 'N_DS_QLR'),
+    ('C_DS_QLH', 'A_DS_QL', 'N_DS_QLH');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_SVR', 40), ('SEL_DS_LINE', 'C_DS_DNR', 41), ('SEL_DS_LINE', 'C_DS_QLR', 42),
+    ('SEL_DS_LINE', 'C_DS_QLH', 43);
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-SV-24-PN', 48.0), ('DS-SV-24-GL', 76.0), ('DS-SV-28-PN', 56.0), ('DS-SV-28-GL', 88.0),
+    ('DS-DN-24-PN', 57.0), ('DS-DN-24-GL', 89.0), ('DS-DN-28-PN', 65.0), ('DS-DN-28-GL', 99.0),
+    ('DS-QL-24-PN', 41.0), ('DS-QL-24-GL', 66.0), ('DS-QL-28-PN', 47.0), ('DS-QL-28-GL', 77.0);
