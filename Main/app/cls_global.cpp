@@ -89,6 +89,7 @@ void cls_global::init()
     command_line_file = parsed.command_line_file;
     print_options = parsed.print_options;
     collection_parameters = parsed.collection_parameters;
+    command_line_refusals = parsed.refused;
     override_recovery = parsed.override_recovery;
     if (parsed.hwa) {
         disable_hwa = true;

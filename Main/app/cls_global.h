@@ -155,6 +155,8 @@ public:
     std::string command_line_action;
     std::vector<std::pair<std::string, std::string>> print_options;
     std::vector<std::pair<std::string, std::string>> collection_parameters;
+    // What the command line holds that the run cannot act on (command_line::refused).
+    std::vector<std::string> command_line_refusals;
     refcount_ptr<collection> active_collection;
     zel::collection_definition collection_definition;
     int charge_percentage = 0;

@@ -37,6 +37,9 @@ command_line parse_command_line(const std::vector<std::string>& arguments)
                 k += 2;
             } else {
                 log.log(DEBUG_ERROR, "collection cmdline param incomplete: -col needs a name and a value");
+                result.refused.push_back(
+                    k + 1 < count ? "the command-line parameter " + arguments[k + 1] + " (-col) has no value"
+                                  : std::string("-col at the end of the command line has no name and value"));
             }
         }
         if (argument == opt::hwa) {

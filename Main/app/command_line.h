@@ -26,6 +26,9 @@ struct command_line
     std::vector<std::pair<std::string, std::string>> collection_parameters;
     bool override_recovery = false;
     bool hwa = false; // "-hwa": hardware acceleration off, shader options off
+    // Arguments a run cannot act on ("-col" without its name and value), each
+    // as a text for the user: the run does nothing else and ends as a failure.
+    std::vector<std::string> refused;
 };
 
 // `arguments` holds the program path first. Logs what it finds on the debug

@@ -24,7 +24,8 @@ TdmOrderData::outcome TdmOrderData::DataModuleCreate()
         m_module.recover_and_restore_views(m_global);
         return outcome::recovered;
     }
-    if (!m_global.command_line_action.empty() || !m_global.collection_parameters.empty()) {
+    if (!m_global.command_line_action.empty() || !m_global.collection_parameters.empty() ||
+        !m_global.command_line_refusals.empty()) {
         get_debug().log(DEBUG_TRACE, "Command-line action: " +
                                          (m_global.command_line_action.empty()
                                               ? std::string("collection parameters only")

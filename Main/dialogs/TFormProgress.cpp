@@ -4,8 +4,10 @@
 #include "Main/dialogs/dialog_look.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TFormProgress::TFormProgress(QWidget* owner, const std::string& message, const std::string& caption)
@@ -48,4 +50,33 @@ void TFormProgress::set_message(const std::string& text)
 {
     Label1->setText(QString::fromStdString(text));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormProgress::enable_cancel(const std::string& caption)
+{
+    if (m_cancel) {
+        return;
+    }
+    m_cancel = new QPushButton(QString::fromStdString(caption), this);
+    m_cancel->setObjectName("btnCancel");
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_cancel);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    setFixedSize(259, 120);
+    QObject::connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancel_requested = true;
+        m_cancel->setEnabled(false);
+    });
+}
+
+void TFormProgress::reject()
+{
+    if (m_cancel) {
+        if (m_cancel->isEnabled()) {
+            m_cancel->click();
+        }
+        return;
+    }
+    QDialog::reject();
 }

@@ -37,12 +37,15 @@ Extension* extension_of(cls_global& global, const char* name)
 class order_windows::progress : public admin::mail_progress
 {
 public:
-    explicit progress(QWidget* owner) : m_owner(owner) {}
+    explicit progress(QWidget* owner, const zel::translation_repository& texts) : m_owner(owner), m_texts(texts) {}
     void start(const std::string& label, int steps) override
     {
         m_form = std::make_unique<TFormProgress>(m_owner, label, "");
         m_form->set_range(0, steps);
         m_form->set_step(1);
+        m_form->enable_cancel(m_texts.get_string("UIGEN_CANCEL"));
+        // While a mail is on its way only the progress takes input: its Cancel.
+        m_form->setWindowModality(Qt::ApplicationModal);
         m_form->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -53,10 +56,22 @@ public:
             m_form->set_message(label);
         }
     }
+    void stage(const std::string& label) override
+    {
+        if (m_form) {
+            m_form->set_message(label);
+        }
+    }
+    bool poll() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return m_form && m_form->cancel_requested();
+    }
     void finish() override { m_form.reset(); }
 
 private:
     QWidget* m_owner;
+    const zel::translation_repository& m_texts;
     std::unique_ptr<TFormProgress> m_form;
 };
 
@@ -109,7 +124,7 @@ admin::order_mailer& order_windows::mailer()
             return design && design->save_xml(path, root);
         };
         m_mailer = std::make_unique<admin::order_mailer>(std::move(env));
-        m_progress = std::make_unique<progress>(m_window);
+        m_progress = std::make_unique<progress>(m_window, m_global.translations);
         m_mailer->progress = m_progress.get();
         m_mailer->print_order_document = print_order_document;
     }

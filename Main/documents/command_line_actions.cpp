@@ -67,6 +67,18 @@ void design_model::write_print_error_log(const std::string& message) const
 
 void design_model::process_command_line_action()
 {
+    if (!m_global.command_line_refusals.empty()) {
+        // Nothing of the command line is done: a batch run's caller reads why on
+        // its standard error, and the run ends as a failure.
+        for (const std::string& refusal : m_global.command_line_refusals) {
+            get_debug().log(DEBUG_ERROR, "Command line refused: " + refusal + ": " +
+                                             whole_command_line(m_global.arguments));
+            std::cerr << "ZEL2: command line refused: " << refusal << "; nothing was done" << std::endl;
+        }
+        m_global.exit_status = 1;
+        m_global.quit_requested = true;
+        return;
+    }
     const bool print = m_global.command_line_action == command_line_options::print;
     const bool has_file = !m_global.command_line_file.empty();
     const bool loaded =

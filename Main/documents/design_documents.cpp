@@ -497,6 +497,12 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
             }
         }
         get_debug().log(DEBUG_TRACE, "Design loaded: " + path);
+        // What a save of this file that was killed while it wrote left beside it.
+        const fs::path loaded(path);
+        for (const fs::path& removed :
+             platform::remove_stale_temporaries(loaded.parent_path(), loaded.filename().string())) {
+            get_debug().log(DEBUG_TRACE, "Removed what a save of an ended run left: " + removed.string());
+        }
         return true;
     } catch (const EXML& e) {
         report_load_error(translate("UIERR_FILEOPEN") + ":\n" + e.message(), e.message(), how);

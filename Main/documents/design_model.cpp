@@ -98,6 +98,7 @@ void design_model::setup_document_model()
     if (!m_global.non_orderly_exit) {
         remove_orphaned_snapshots();
     }
+    remove_stale_save_leftovers();
 
     zel::register_room_object_classes(&m_global.translations);
     if (m_global.manager) {

@@ -300,6 +300,9 @@ public:
     void recover_and_restore_views(const std::function<void()>& restore_views = {});
     // Removes the snapshots of runs that ended and cannot be recovered any more.
     void remove_orphaned_snapshots();
+    // Removes what saves of ended runs left (a save killed while it wrote)
+    // in the folders designs are saved to: the save folder and the last one used.
+    void remove_stale_save_leftovers();
 
     // ---- Messages and data texts for the plug-in ----
 

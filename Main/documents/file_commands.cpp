@@ -44,8 +44,13 @@ void design_model::restart_history()
     if (m_undo) {
         m_undo->clear(true);
     }
+    // The new history's first step holds the design as it stands: unchanged
+    // when the design was, so that the run's changed mark stays off (a run
+    // killed after it only opened a design leaves nothing to recover).
+    m_unchanged_step = unchanged ? 0 : -1;
     push_snapshot_checked();
     m_unchanged_step = unchanged && m_undo ? m_undo->current_index() : -1;
+    update_changed_mark();
     for (const std::string& path : current_files) {
         note_design_file(path);
     }

@@ -12,6 +12,7 @@
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "platform/file/atomic_file.h"
 
 #include <algorithm>
 
@@ -22,6 +23,19 @@ void design_model::remove_orphaned_snapshots()
     const std::vector<fs::path> removed = undo_files::remove_orphans(fs::absolute(m_global.undo_folder));
     if (!removed.empty()) {
         log_trace("Removed " + std::to_string(removed.size()) + " undo files of ended runs");
+    }
+}
+
+void design_model::remove_stale_save_leftovers()
+{
+    std::vector<fs::path> folders{m_global.save_folder};
+    if (!m_global.last_used_path.empty() && fs::path(m_global.last_used_path) != m_global.save_folder) {
+        folders.emplace_back(m_global.last_used_path);
+    }
+    for (const fs::path& folder : folders) {
+        for (const fs::path& removed : platform::remove_stale_temporaries(folder)) {
+            log_trace("Removed what a save of an ended run left: " + removed.string());
+        }
     }
 }
 

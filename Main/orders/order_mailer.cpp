@@ -16,9 +16,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -27,6 +32,13 @@ namespace admin {
 namespace keys = mail_keys;
 
 mail_progress::~mail_progress() = default;
+
+void mail_progress::stage(const std::string&) {}
+
+bool mail_progress::poll()
+{
+    return false;
+}
 
 namespace {
 
@@ -118,7 +130,9 @@ private:
 } // namespace
 
 order_mailer::order_mailer(environment env)
-    : transport(platform::mail::send_mail), m_env(std::move(env))
+    : transport([](const platform::mail::smtp_settings& smtp, const platform::mail::mail_message& message,
+                   platform::mail::send_control& control) { platform::mail::send_mail(smtp, message, &control); }),
+      m_env(std::move(env))
 {
     if (m_env.collection_text && m_env.section && !m_env.section().empty()) {
         m_plain_template = m_env.collection_text("TEXT_PLAIN");
@@ -176,6 +190,27 @@ std::string order_mailer::get_setting(const std::string& key) const
         }
     }
     return m_env.settings ? m_env.settings->read_string(section, key, "") : std::string();
+}
+
+std::string order_mailer::password_for_sending() const
+{
+    const std::string section = m_env.section ? m_env.section() : std::string();
+    ext_collection_mail* mail = section.empty() ? nullptr : extension();
+    if (section.empty() || (mail && !mail->get_setting(keys::server_password).empty())) {
+        return get_setting(keys::server_password);
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(password_file(), ec);
+    if (ec || !fs::exists(status)) {
+        return get_setting(keys::server_password);
+    }
+    try {
+        return platform::read_private_file(password_file());
+    } catch (const zel_msg_exception& e) {
+        // An empty password in its place would log in without one.
+        get_debug().log(DEBUG_ERROR, "Mail password not read: " + e.message());
+        ZEL_THROW_MSG(translate("MAIL_ERROR_PASSWORD_FILE") + "\n" + e.message());
+    }
 }
 
 void order_mailer::set_setting(const std::string& key, const std::string& value)
@@ -278,7 +313,7 @@ platform::mail::smtp_settings order_mailer::configure_smtp() const
     }
     smtp.port = static_cast<int>(number);
     smtp.user = get_setting(keys::server_login);
-    smtp.password = get_setting(keys::server_password);
+    smtp.password = password_for_sending();
     smtp.mail_agent = get_setting(keys::server_mail_agent);
     std::string tls = get_setting(keys::server_tls);
     std::transform(tls.begin(), tls.end(), tls.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -292,7 +327,9 @@ platform::mail::smtp_settings order_mailer::configure_smtp() const
         ZEL_THROW_MSG(translate("MAIL_ERROR_TLS") + ": '" + get_setting(keys::server_tls) + "'");
     }
     smtp.ca_file = get_setting(keys::server_ca_file);
-    smtp.timeout_seconds = 60;
+    // Each phase bounded on its own (the defaults of smtp_settings); the
+    // whole sending may take longer for a large mail on a slow line.
+    smtp.timeout_seconds = 300;
     if (ext_collection_mail* mail = extension()) {
         mail->configure_smtp(smtp);
     }
@@ -323,6 +360,12 @@ void order_mailer::send_message(const std::string& sender_name, const std::strin
             ZEL_THROW_MSG("No folder for the order document's PDF can be made.");
         }
         const fs::path pdf = print_order_document(o, pdf_folder.path());
+        // An empty or missing document (a full disk) never goes out as the order's.
+        std::error_code size_error;
+        const auto size = fs::file_size(pdf, size_error);
+        if (size_error || size == 0) {
+            ZEL_THROW_MSG(translate("MAIL_ERROR_NO_ORDER_DOCUMENT") + " (" + pdf.string() + ")");
+        }
         const std::string name = o.get_file_path().empty() ? pdf.filename().string()
                                                            : fs::path(o.get_file_path()).stem().string() + ".pdf";
         message.attachments.push_back({pdf, name});
@@ -330,7 +373,64 @@ void order_mailer::send_message(const std::string& sender_name, const std::strin
     if (ext_collection_mail* mail = extension()) {
         mail->prepare_message(message);
     }
-    transport(smtp, message);
+    deliver(smtp, message);
+}
+
+void order_mailer::deliver(const platform::mail::smtp_settings& smtp, const platform::mail::mail_message& message)
+{
+    using platform::mail::send_phase;
+    platform::mail::send_control control;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::exception_ptr failure;
+    std::thread sending([&] {
+        try {
+            transport(smtp, message, control);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        ended.notify_all();
+    });
+    // The stage shown follows the connection's phase.
+    const auto stage_key = [](send_phase phase) {
+        switch (phase) {
+        case send_phase::connecting:
+        case send_phase::greeting:
+        case send_phase::securing:
+        case send_phase::logging_in: return "MAIL_PROGRESS_CONNECTING";
+        case send_phase::envelope:
+        case send_phase::sending: return "MAIL_PROGRESS_SENDING";
+        case send_phase::accepted:
+        case send_phase::closing: break;
+        }
+        return "MAIL_PROGRESS_DISCONNECTING";
+    };
+    const char* shown = nullptr;
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!done) {
+        ended.wait_for(lock, std::chrono::milliseconds(30));
+        if (done || !progress) {
+            continue;
+        }
+        lock.unlock();
+        if (const char* key = stage_key(control.phase()); m_stages_shown && key != shown) {
+            shown = key;
+            progress->stage(translate(key));
+        }
+        if (progress->poll() && !control.cancelled()) {
+            get_debug().log(DEBUG_TRACE, "Mail: the user cancelled the sending");
+            control.cancel();
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    sending.join();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void order_mailer::stamp_design_file(const std::string& path, double date)
@@ -429,10 +529,18 @@ int order_mailer::send_order_mail(const order& o, const std::string& subject_tex
             try {
                 shown.step(translate("MAIL_PROGRESS_CONNECTING"));
                 shown.step(translate("MAIL_PROGRESS_SENDING"));
+                // One mail: its label follows the connection's stages.
+                m_stages_shown = true;
                 send_message(sender_name, sender_address, o, subject, verification, recipient);
+                m_stages_shown = false;
                 shown.step(translate("MAIL_PROGRESS_DISCONNECTING"));
                 status = mail_succeeded;
+            } catch (const platform::mail::send_cancelled& e) {
+                m_stages_shown = false;
+                // The user knows: the history records the mail as not sent.
+                get_debug().log(DEBUG_ERROR, "Mail not sent: " + e.message());
             } catch (const std::exception& e) {
+                m_stages_shown = false;
                 failure = e.what();
                 get_debug().log(DEBUG_ERROR, "Failed to send mail. Exception: " + failure);
             }
@@ -440,7 +548,7 @@ int order_mailer::send_order_mail(const order& o, const std::string& subject_tex
         if (status == mail_succeeded) {
             // Only a mail that went out dates the design file.
             stamp_design_file(o.get_file_path(), date);
-        } else {
+        } else if (!failure.empty()) {
             show_error(failure);
         }
     }
@@ -503,6 +611,11 @@ void order_mailer::resend_mails(const std::vector<int>& history_ids)
                 stamp_design_file(o.get_file_path(), date);
             }
             record(new_status);
+        } catch (const platform::mail::send_cancelled& e) {
+            // The mails after the cancelled one stay as they were.
+            get_debug().log(DEBUG_ERROR, "Mail not sent: " + e.message());
+            record(mail_error);
+            break;
         } catch (const std::exception& e) {
             get_debug().log(DEBUG_ERROR, std::string("Failed to resend mail. Exception: ") + e.what());
             record(mail_error);
@@ -558,6 +671,11 @@ void order_mailer::send_pending_mails()
             send_message(sender_name, sender_address, o, row.subject, verification, recipient);
             stamp_design_file(o.get_file_path(), date);
             update_history(row.id, recipient, mail_succeeded, row.subject, date);
+        } catch (const platform::mail::send_cancelled& e) {
+            // The rows after the cancelled one stay pending.
+            get_debug().log(DEBUG_ERROR, "Mail not sent: " + e.message());
+            update_history(row.id, recipient, mail_error, row.subject, date);
+            break;
         } catch (const std::exception& e) {
             // The rows after the failing one stay pending.
             get_debug().log(DEBUG_ERROR, std::string("Failed to send pending mail. Exception: ") + e.what());

@@ -13,6 +13,7 @@
 
 #include "Common/collection/extension_names.h"
 #include "platform/mail/mail_message.h"
+#include "platform/mail/smtp_client.h"
 
 #include <filesystem>
 #include <functional>
@@ -60,6 +61,12 @@ public:
     // The label of the next stage and one step; the window is repainted.
     virtual void step(const std::string& label) = 0;
     virtual void finish() = 0;
+    // The label of the stage a mail on its way has reached, without a step.
+    virtual void stage(const std::string& label);
+    // Called every few tens of milliseconds while a mail is on its way on
+    // another thread: the window repaints and takes the user's input.
+    // Answers true once the user asked to cancel; the base never does.
+    virtual bool poll();
 };
 
 class order_mailer
@@ -101,7 +108,14 @@ public:
     // The file that holds the password of the active collection's account.
     std::filesystem::path password_file() const;
 
-    // ---- Sending (each blocks until done) ----
+    // ---- Sending (each returns when done) ----
+    //
+    // The mail goes out on a thread of its own while the progress is polled
+    // (the window stays alive, its Cancel stops the sending at once); every
+    // phase of the connection is bounded (smtp_settings), and a failure names
+    // the phase. A cancelled mail is recorded as an error (it can be sent
+    // again from the history) and dates no design file; the mails after it
+    // in the same sending stay as they were.
 
     // Sends the order's mail now, or records it as pending while working
     // offline; one history row in every case but an order that is not
@@ -122,15 +136,21 @@ public:
     // The subject: the prefix, a blank (none after a prefix that ends with one), the text.
     std::string subject_of(const std::string& subject_text) const;
     // The connection from the settings, then the extension's changes.
-    // Throws zel_msg_exception for a port or TLS mode it cannot use.
+    // Throws zel_msg_exception for a port or TLS mode it cannot use, and for
+    // a password file that is refused (open to others, not a regular file,
+    // unreadable): nothing is then sent, and the message says why and how
+    // to mend it.
     platform::mail::smtp_settings configure_smtp() const;
     // Not empty, one "@", and no blank, control character or bracket.
     static bool is_valid_address(const std::string& address);
 
     // ---- Seams ----
 
-    // Sends one mail over a connection of its own (platform::mail::send_mail).
-    std::function<void(const platform::mail::smtp_settings&, const platform::mail::mail_message&)> transport;
+    // Sends one mail over a connection of its own (platform::mail::send_mail);
+    // runs on a thread of its own, the control watching and stopping it.
+    std::function<void(const platform::mail::smtp_settings&, const platform::mail::mail_message&,
+                       platform::mail::send_control&)>
+        transport;
     // The order document printed to a PDF file in the folder; answers the
     // file. Null: the mail goes without it.
     std::function<std::filesystem::path(const order&, const std::filesystem::path&)> print_order_document;
@@ -138,17 +158,28 @@ public:
 
 private:
     std::string translate(const std::string& key) const;
+    // The password of the login: the collection's, else the password file's
+    // (throws zel_msg_exception naming the file and why it is refused), else
+    // the one ZEL2.ini still holds in the clear.
+    std::string password_for_sending() const;
     ext_collection_mail* extension() const;
     void show_error(const std::string& text) const;
-    // Composes the order's mail and sends it; throws when it did not go out.
+    // Composes the order's mail and sends it; throws when it did not go out
+    // (platform::mail::send_cancelled when the user cancelled it).
     void send_message(const std::string& sender_name, const std::string& sender_address, const order& o,
                       const std::string& subject, const std::string& verification, const std::string& recipient);
+    // Runs the transport on a thread of its own until it ends, polling the
+    // progress meanwhile (its cancel stops the sending); rethrows its failure.
+    void deliver(const platform::mail::smtp_settings& smtp, const platform::mail::mail_message& message);
     void stamp_design_file(const std::string& path, double date);
     void insert_history(const std::string& recipient, double date, int status, int order_id,
                         const std::string& subject);
     void update_history(int id, const std::string& recipient, int status, const std::string& subject, double date);
 
     environment m_env;
+    // Whether a mail on its way shows the stage it reached (a single mail; a
+    // run of several shows its count).
+    bool m_stages_shown = false;
     std::string m_plain_template;
     std::string m_html_template;
 };

@@ -3,6 +3,8 @@
 
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/header.h"
+#include "platform/file/atomic_file.h"
+#include "util/zel_exception.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -54,6 +57,24 @@ std::string postcode_and_city(const std::string& postcode, const std::string& ci
     return postcode.empty() ? city : postcode + " " + city;
 }
 
+// Whether the file holds a whole PDF: it starts as one and its last kilobyte
+// holds the end-of-file mark, which the writer puts last. A write that failed
+// on the way (a full disk) leaves the file empty or cut short.
+bool holds_whole_pdf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    char head[5] = {};
+    if (!in.read(head, sizeof head) || std::string(head, sizeof head) != "%PDF-") {
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 1024);
+    in.seekg(size - tail);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    return in.read(end.data(), tail) && end.find("%%EOF") != std::string::npos;
+}
+
 } // namespace
 
 void use_pdf_file(QPrinter& printer, const std::string& file)
@@ -85,12 +106,15 @@ std::string paper_document_painter::translate(const std::string& key) const
 void paper_document_painter::discard_output()
 {
     if (!m_temporary.empty()) {
+        // The pending file removes what was written under its temporary name.
+        m_pending.reset();
         std::error_code ec;
         fs::remove(m_temporary, ec);
         if (m_printer) {
             m_printer->setOutputFileName(QString::fromStdString(m_target));
         }
     }
+    m_pending.reset();
     m_temporary.clear();
 }
 
@@ -114,8 +138,15 @@ void paper_document_painter::begin_job(const print_settings& settings)
         if (::access(folder.c_str(), W_OK) != 0) {
             throw std::runtime_error("The folder of the PDF file cannot be written: " + folder.string());
         }
-        m_temporary =
-            (folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".part")).string();
+        if (platform::is_read_only(target)) {
+            throw std::runtime_error("The PDF file is read-only and is left as it is: " + m_target);
+        }
+        try {
+            m_pending = std::make_unique<platform::pending_file>(target);
+        } catch (const zel_msg_exception& e) {
+            throw std::runtime_error("The PDF file cannot be written: " + e.message());
+        }
+        m_temporary = m_pending->path().string();
         m_printer->setOutputFileName(QString::fromStdString(m_temporary));
     }
     m_printer->setDocName(QString::fromStdString(settings.title));
@@ -154,16 +185,26 @@ void paper_document_painter::end_job()
         return;
     }
     m_job_open = false;
-    m_painter.end();
+    const bool ended = m_painter.end();
     if (m_temporary.empty()) {
+        if (!ended) {
+            throw std::runtime_error("The printer could not finish the print job");
+        }
         return;
     }
-    std::error_code ec;
-    fs::rename(m_temporary, m_target, ec);
-    if (ec) {
+    if (!ended || !holds_whole_pdf(m_temporary)) {
         discard_output();
-        throw std::runtime_error("The PDF file cannot be written: " + m_target + ": " + ec.message());
+        throw std::runtime_error("The PDF file could not be written whole (is the disk full?): " + m_target +
+                                 (fs::exists(m_target) ? "; the file of that name is kept as it was" : ""));
     }
+    try {
+        m_pending->commit();
+    } catch (const zel_msg_exception& e) {
+        discard_output();
+        throw std::runtime_error("The PDF file could not be written whole (is the disk full?): " + e.message() +
+                                 (fs::exists(m_target) ? "; the file of that name is kept as it was" : ""));
+    }
+    m_pending.reset();
     m_temporary.clear();
     m_printer->setOutputFileName(QString::fromStdString(m_target));
 }

@@ -9,7 +9,11 @@
 // proportions, with a full header.
 //
 // A PDF file is written under a temporary name in its folder and takes its
-// name only when the job ends, so a failed job leaves no file under the name.
+// name only when the job ends and the file is checked whole (the painter's
+// end succeeded, the file ends as a PDF does and is flushed to the disk), so
+// a failed job (a full disk) leaves no file under the name and an existing
+// one as it was. As a design's save does, a PDF file that is read-only is
+// refused, one that exists keeps its permissions, and a symbolic link stays.
 #pragma once
 
 #include "Main/printing/document_printer.h"
@@ -18,7 +22,12 @@
 #include <QFont>
 #include <QPainter>
 
+#include <memory>
 #include <string>
+
+namespace platform {
+class pending_file;
+}
 
 class QPrinter;
 
@@ -39,11 +48,14 @@ public:
     void set_printer(QPrinter* printer) { m_printer = printer; }
     QPrinter* get_printer() const { return m_printer; }
 
-    // Starts the printer's document; throws when there is no printer or it
-    // cannot start (a PDF file whose folder is missing or cannot be written).
+    // Starts the printer's document; throws std::runtime_error when there is no
+    // printer or it cannot start (a PDF file whose folder is missing or cannot
+    // be written, or a read-only PDF file).
     void begin_job(const print_settings& settings) override;
     void print_document(const document& d, const print_settings& settings) override;
-    // Ends the printer's document; a PDF file then takes its name (throws when it cannot).
+    // Ends the printer's document; a PDF file then takes its name. Throws
+    // std::runtime_error naming the file when the painter's end failed or the
+    // file was not written whole (an existing file of the name stays).
     void end_job() override;
     // Ends the document and removes what was written of a PDF file.
     void abort_job() override;
@@ -79,6 +91,7 @@ private:
     bool m_logo_wanted = false;
     std::string m_target;    // the PDF file's name
     std::string m_temporary; // where it is written until the job ends
+    std::unique_ptr<platform::pending_file> m_pending; // the temporary file, renamed over the target at the end
 };
 
 } // namespace printer

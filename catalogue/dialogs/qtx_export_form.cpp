@@ -1,10 +1,12 @@
 // The QTX export dialog.
 #include "catalogue/dialogs/qtx_export_form.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/qtx/qtx_export.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,8 +98,14 @@ void TfQTXExport::btnExportClick()
 {
     mExport->clear();
     zel::qtx_export_builder builder;
-    builder.export_order(m_export_folder, leOrderNr->text().toStdString(),
-                         [this](const std::string& line) { add_progress_line(line); }, m_host);
+    const zel::qtx_export_result result =
+        builder.export_order(m_export_folder, leOrderNr->text().toStdString(),
+                             [this](const std::string& line) { add_progress_line(line); }, m_host);
+    if (!result.written) {
+        // The progress box's last line is easily missed: the refusal is told.
+        platform::ui::tell(platform::ui::current_user_interaction(), catalogue_translations.get_string("GT_ERROR"),
+                           zel::qtx_refusal_text(result), platform::ui::icon::error);
+    }
 }
 
 void TfQTXExport::sbOKClick()

@@ -20,6 +20,7 @@
 #include "modelbase/xml/tag.h"
 #include "util/zel_assert.h"
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 
@@ -105,6 +106,42 @@ void door::restore_ids()
     m_filling_id = ids.filling_id;
 }
 
+void door::settle_side_profiles()
+{
+    std::vector<base_profile*> profiles;
+    for (object* child : get_child_objects()) {
+        if (auto* p = dynamic_cast<base_profile*>(child)) {
+            profiles.push_back(p);
+        }
+    }
+    const std::string source = xml_read_source::current();
+    std::vector<base_profile*> kept(3, nullptr);
+    std::vector<base_profile*> doomed;
+    // First the profiles the stored ids name, then the others in their order.
+    std::stable_partition(profiles.begin(), profiles.end(), [this](const base_profile* p) {
+        return p->get_id() == m_left_profile_id || p->get_id() == m_right_profile_id;
+    });
+    for (base_profile* p : profiles) {
+        int side = p->get_side();
+        if (side != 1 && side != 2) {
+            side = p->get_position().x < get_width() / 2 ? 1 : 2;
+            log_error(source + ": door " + get_id() + ": side profile " + p->get_id() + " has no side (" +
+                      std::to_string(p->get_side()) + "); it is taken as the " + (side == 1 ? "left" : "right") +
+                      " one, where it stands");
+            p->set_side(side);
+        }
+        if (kept[static_cast<std::size_t>(side)]) {
+            log_error(source + ": door " + get_id() + ": side profile " + p->get_id() + " is a second " +
+                      (side == 1 ? "left" : "right") + " one beside " +
+                      kept[static_cast<std::size_t>(side)]->get_id() + "; it is removed");
+            doomed.push_back(p);
+        } else {
+            kept[static_cast<std::size_t>(side)] = p;
+        }
+    }
+    delete_collected(*this, doomed, [this](object&, object& p) { sloped_object::delete_child(&p); });
+}
+
 // ---- Children ----
 
 bool door::do_add_object(object* child, bool& handled)
@@ -140,28 +177,31 @@ void door::replace_part(const std::string& id, const object* successor)
     }
 }
 
+// The lookups check the class of what an id names: while a damaged design
+// is read, a stored id may name another part of the door (its filling named
+// as a profile) until the door's own pass takes its parts from its children.
 base_profile* door::get_side_profile(bool right) const
 {
     const std::string& id = right ? m_right_profile_id : m_left_profile_id;
-    return id.empty() ? nullptr : static_cast<base_profile*>(get_child_object(id));
+    return id.empty() ? nullptr : dynamic_cast<base_profile*>(get_child_object(id));
 }
 
 base_bottom_profile* door::get_bottom_profile() const
 {
     return m_bottom_profile_id.empty()
                ? nullptr
-               : static_cast<base_bottom_profile*>(get_child_object(m_bottom_profile_id));
+               : dynamic_cast<base_bottom_profile*>(get_child_object(m_bottom_profile_id));
 }
 
 base_top_profile* door::get_top_profile() const
 {
     return m_top_profile_id.empty() ? nullptr
-                                    : static_cast<base_top_profile*>(get_child_object(m_top_profile_id));
+                                    : dynamic_cast<base_top_profile*>(get_child_object(m_top_profile_id));
 }
 
 filling* door::get_filling() const
 {
-    return m_filling_id.empty() ? nullptr : static_cast<filling*>(get_child_object(m_filling_id));
+    return m_filling_id.empty() ? nullptr : dynamic_cast<filling*>(get_child_object(m_filling_id));
 }
 
 void door::set_side_profile(base_profile* profile)
@@ -304,6 +344,7 @@ void door::on_xml_read(const version& application, const version& collection)
     sloped_object::on_xml_read(application, collection);
     const std::string stored[] = {m_left_profile_id, m_right_profile_id, m_bottom_profile_id,
                                   m_top_profile_id, m_filling_id};
+    settle_side_profiles();
     // The ids come from the children before the check reads the parts: a
     // damaged file's ids must not hide a part from it.
     restore_ids();
@@ -312,8 +353,11 @@ void door::on_xml_read(const version& application, const version& collection)
     std::string differing;
     for (std::size_t i = 0; i < std::size(stored); ++i) {
         if (stored[i] != restored[i]) {
+            // What the stored id names instead, when it names a part at all.
+            const object* named = stored[i].empty() ? nullptr : get_child_object(stored[i]);
             differing += std::string(differing.empty() ? "" : ", ") + doors_door::id_keys[i] + " \"" +
-                         stored[i] + "\" (the part is \"" + restored[i] + "\")";
+                         stored[i] + "\"" + (named ? " names a " + named->class_id() : std::string()) +
+                         " (the part is \"" + restored[i] + "\")";
         }
     }
     if (!differing.empty()) {

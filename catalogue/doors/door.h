@@ -205,6 +205,10 @@ public:
     bool is_fixed_width() const { return m_fixed_width; }
     // Takes the five part ids from the children (the last one of a kind wins).
     void restore_ids();
+    // After a read: one side profile per side. A profile without a valid
+    // side takes the half of the door it stands in; a second one of a side
+    // goes (the one its stored id names stays, else the first). Each is told.
+    void settle_side_profiles();
     // Lays the parts out again: profiles, filling, grips, aids, brush seals.
     void update_door();
     void add_div_profile(div_profile* divider);

@@ -201,9 +201,7 @@ void door_drag_handler::end()
             locks.push_back(child);
         }
     }
-    for (object* lock : locks) {
-        m_door->delete_child(lock);
-    }
+    delete_collected(*m_door, locks, [this](object&, object& lock) { m_door->delete_child(&lock); });
 }
 
 drag_handler* door::get_drag_handler(const vector3<double>&)

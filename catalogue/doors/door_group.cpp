@@ -322,7 +322,8 @@ void door_group::insert_door_at(door* d, int x)
     if (at == m_door_ids.end()) {
         return;
     }
-    const int sub = static_cast<door*>(get_child_object(*at))->get_subgroup();
+    const door* under = dynamic_cast<const door*>(get_child_object(*at));
+    const int sub = under ? under->get_subgroup() : 0;
     insert_door(d, at);
     d->set_subgroup(sub);
     remove_grips_and_locks();
@@ -330,16 +331,8 @@ void door_group::insert_door_at(door* d, int x)
 
 void door_group::remove_grips_and_locks()
 {
-    for (grip* g : find_descendants<grip>(this)) {
-        if (object* holder = g->get_parent()) {
-            holder->delete_child(g);
-        }
-    }
-    for (lock* l : find_descendants<lock>(this)) {
-        if (object* holder = l->get_parent()) {
-            holder->delete_child(l);
-        }
-    }
+    delete_collected(*this, find_descendants<grip>(this));
+    delete_collected(*this, find_descendants<lock>(this));
 }
 
 void door_group::clear_doors()
@@ -458,9 +451,9 @@ bool door_group::accept_object(object* o)
     if (at == m_door_ids.end()) {
         return false;
     }
-    const door* under = static_cast<const door*>(get_child_object(*at));
+    const door* under = dynamic_cast<const door*>(get_child_object(*at));
     const door* first = get_door(0);
-    if (!first || typeid(*dropped) != typeid(*first) || under->get_subgroup() < 0) {
+    if (!first || !under || typeid(*dropped) != typeid(*first) || under->get_subgroup() < 0) {
         return false;
     }
     const auto sub = static_cast<unsigned>(under->get_subgroup());
@@ -573,12 +566,28 @@ void door_group::do_read_from_xml(const xml::tag& element, const version& applic
     if (!list) {
         report_bad_value(element, "subgroup_vector", "missing; the group is one subgroup");
     } else {
+        // Borders lie within the sizes a design can hold, so that the layout's
+        // differences of them stay numbers; they run left to right.
+        constexpr int border_limit = 100000000;
         for (const xml::tag* item : list->get_subtags()) {
             if (item && item->get_name() == "subgroup") {
                 subgroup s;
-                s.left = read_int_value(*item, "left", 0, INT_MIN, INT_MAX);
-                s.right = read_int_value(*item, "right", 0, INT_MIN, INT_MAX);
+                s.left = read_int_value(*item, "left", 0, -border_limit, border_limit);
+                s.right = read_int_value(*item, "right", 0, -border_limit, border_limit);
                 m_subgroups.push_back(s);
+            }
+        }
+        for (std::size_t k = 0; k < m_subgroups.size(); ++k) {
+            const bool backwards = m_subgroups[k].right < m_subgroups[k].left;
+            const bool overlapping = k > 0 && m_subgroups[k].left < m_subgroups[k - 1].right;
+            if (backwards || overlapping) {
+                report_bad_value(element, "subgroup_vector",
+                                 "subgroup " + std::to_string(k) + " runs from " + std::to_string(m_subgroups[k].left) +
+                                     " to " + std::to_string(m_subgroups[k].right) +
+                                     (backwards ? ", backwards" : ", into the one before it") +
+                                     "; the group is one subgroup");
+                m_subgroups.clear();
+                break;
             }
         }
     }

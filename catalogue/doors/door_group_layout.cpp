@@ -65,12 +65,8 @@ int snapped_corner(double diff)
 // Takes the grips and locks off one door.
 void strip_hardware(door& d)
 {
-    for (zel::doors::grip* g : zel::find_descendants<zel::doors::grip>(&d)) {
-        g->get_parent()->delete_child(g);
-    }
-    for (zel::doors::lock* l : zel::find_descendants<zel::doors::lock>(&d)) {
-        l->get_parent()->delete_child(l);
-    }
+    zel::delete_collected(d, zel::find_descendants<zel::doors::grip>(&d));
+    zel::delete_collected(d, zel::find_descendants<zel::doors::lock>(&d));
 }
 
 } // namespace doors_door_group_layout

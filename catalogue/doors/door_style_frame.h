@@ -156,6 +156,7 @@ public:
     // the base's reading; the door is laid out again when it took one.
     void on_xml_read(const version& application, const version& collection) override
     {
+        this->settle_side_profiles();
         const bool given = give_missing_side_profiles(*this, this->m_left_profile_id, this->m_right_profile_id,
                                                       &Style::new_side_profile);
         Base::on_xml_read(application, collection);

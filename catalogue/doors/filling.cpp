@@ -194,20 +194,20 @@ void segmented_filling::rebuild_part_lists()
 segment* segmented_filling::get_segment(unsigned index) const
 {
     ZEL_ASSERT(index < m_segment_ids.size());
-    return static_cast<segment*>(get_child_object(m_segment_ids[index]));
+    return dynamic_cast<segment*>(get_child_object(m_segment_ids[index]));
 }
 
 div_profile* segmented_filling::get_div_profile(unsigned index) const
 {
     ZEL_ASSERT(index < m_divprofile_ids.size());
-    return static_cast<div_profile*>(get_child_object(m_divprofile_ids[index]));
+    return dynamic_cast<div_profile*>(get_child_object(m_divprofile_ids[index]));
 }
 
 std::vector<segment*> segmented_filling::collect_segments() const
 {
     std::vector<segment*> segments;
     for (const std::string& id : m_segment_ids) {
-        if (auto* part = static_cast<segment*>(get_child_object(id))) {
+        if (auto* part = dynamic_cast<segment*>(get_child_object(id))) {
             segments.push_back(part);
         }
     }
@@ -267,7 +267,7 @@ segment* segmented_filling::get_segment_at_x(int x) const
 div_profile* segmented_filling::get_div_profile_at_height(int y) const
 {
     for (const std::string& id : m_divprofile_ids) {
-        auto* part = static_cast<div_profile*>(get_child_object(id));
+        auto* part = dynamic_cast<div_profile*>(get_child_object(id));
         if (part && part->get_position().y < y && y < part->get_position().y + part->get_height()) {
             return part;
         }
@@ -298,11 +298,13 @@ void segmented_filling::add_div_profile(div_profile* part)
         add_child_object(part);
     }
     rebuild_part_lists();
+    std::vector<decor_profile*> strips;
     for (decor_profile* strip : collect_decor_profiles(this)) {
-        if (auto* holder = strip ? dynamic_cast<segment*>(strip->get_parent()) : nullptr) {
-            holder->delete_child(strip);
+        if (dynamic_cast<segment*>(strip->get_parent())) {
+            strips.push_back(strip);
         }
     }
+    delete_collected(*this, strips);
 }
 
 bool segmented_filling::delete_child(object* child)
@@ -354,7 +356,7 @@ void segmented_filling::renumber_segments()
 {
     int index = 0;
     for (const std::string& id : m_segment_ids) {
-        if (auto* part = static_cast<segment*>(get_child_object(id))) {
+        if (auto* part = dynamic_cast<segment*>(get_child_object(id))) {
             part->set_index(index);
         }
         ++index;

@@ -255,11 +255,7 @@ void segmented_filling::trim_to_slope()
     for (std::size_t i = first + 1; i < m_segment_ids.size(); ++i) {
         doomed.push_back(get_child_object(m_segment_ids[i]));
     }
-    for (object* o : doomed) {
-        if (o) {
-            filling::delete_child(o);
-        }
-    }
+    delete_collected(*this, doomed, [this](object&, object& o) { filling::delete_child(&o); });
     rebuild_part_lists();
 }
 

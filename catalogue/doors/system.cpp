@@ -741,6 +741,17 @@ void system::do_read_from_xml(const xml::tag& element, const version& applicatio
 void system::on_xml_read(const version& application, const version& collection)
 {
     sloped_object::on_xml_read(application, collection);
+    // A system is never its own neighbour: such a link joins nothing and
+    // would be written back so.
+    for (const bool right : {false, true}) {
+        std::string& id = right ? m_right_neighbour_id : m_left_neighbour_id;
+        if (!id.empty() && id == get_id()) {
+            log_error(xml_read_source::current() + ": door system " + get_id() + ", key " +
+                      (right ? "right_neighbour_id" : "left_neighbour_id") +
+                      ": the system names itself as its neighbour; the link is dropped");
+            id.clear();
+        }
+    }
     doors_system::repair_child_id<inner_system>(*this, m_inner_system_id, "inner_system_id");
     const inner_system* inner = get_inner_system();
     const frame* f = inner ? inner->get_frame() : nullptr;

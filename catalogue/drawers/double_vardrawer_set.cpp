@@ -213,11 +213,13 @@ bool double_vardrawer_set::do_add_object(object* child, bool& handled)
     if (!grip) {
         return drawer::do_add_object(child, handled);
     }
+    std::vector<interior_grip*> others;
     for (interior_grip* other : find_descendants<interior_grip>(this)) {
         if (other != grip && other->get_parent() == this) {
-            delete_child(other);
+            others.push_back(other);
         }
     }
+    delete_collected(*this, others, [this](object&, object& other) { delete_child(&other); });
     const auto put = [this](interior_grip* g) {
         g->set_handle_orientation(0);
         vector3<int> position = g->get_position();

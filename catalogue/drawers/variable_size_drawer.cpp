@@ -433,11 +433,13 @@ bool variable_size_drawer::accept_object(object* o)
 bool variable_size_drawer::do_add_object(object* child, bool& handled)
 {
     if (auto* grip = dynamic_cast<interior_grip*>(child)) {
+        std::vector<interior_grip*> others;
         for (interior_grip* other : find_descendants<interior_grip>(this)) {
             if (other != grip && other->get_parent() == this) {
-                delete_child(other);
+                others.push_back(other);
             }
         }
+        delete_collected(*this, others, [this](object&, object& other) { delete_child(&other); });
         add_child_object(grip);
         on_grip_added(grip);
         recalc_primitives();

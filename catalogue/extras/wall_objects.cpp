@@ -323,7 +323,9 @@ void base_wall_panel_object::do_write_to_xml(xml::tag& element) const
 void base_wall_panel_object::mark_hung_objects_for_delete() const
 {
     object_space* space = get_object_space();
-    if (!space || space->is_clearing()) {
+    // A panel that goes with an ancestor (a damaged design's panel held by
+    // another part) leaves what hangs on it: its ancestors are half gone.
+    if (!space || space->is_clearing() || goes_with_an_ancestor()) {
         return;
     }
     for (sized_object* o : get_hung_objects()) {

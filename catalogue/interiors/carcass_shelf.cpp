@@ -215,19 +215,15 @@ void shelf::on_set_flag(const std::string& name, bool removed)
     if (name != FLAG_SHELF_IN_FRONT_OF_GLASS_INSET || removed) {
         return;
     }
-    for (shelf_light* light : shelf_below<shelf_light>(*this)) {
-        if (object* holder = light->get_parent()) {
-            holder->delete_child(light);
-        }
-    }
+    delete_collected(*this, shelf_below<shelf_light>(*this));
+    std::vector<shelf_led_strip*> doomed;
     for (shelf_led_strip* strip : shelf_below<shelf_led_strip>(*this)) {
         strip->fix_wire_side();
         if (strip->is_marked_for_delete()) {
-            if (object* holder = strip->get_parent()) {
-                holder->delete_child(strip);
-            }
+            doomed.push_back(strip);
         }
     }
+    delete_collected(*this, doomed);
 }
 
 void shelf::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)

@@ -275,11 +275,12 @@ void corner_shelf::on_right_depth_changed()
 
 void corner_shelf::create_sub_shelves()
 {
-    for (object* old : {static_cast<object*>(get_short_sub_shelf()), static_cast<object*>(get_long_sub_shelf())}) {
-        if (old) {
-            corner_interior_object::delete_child(old);
-        }
-    }
+    // The two ids of a damaged design may name one board, or one inside the other.
+    delete_collected(*this,
+                     std::vector<object*>{get_short_sub_shelf(), get_long_sub_shelf()},
+                     [this](object& parent, object& old) {
+                         &parent == this ? corner_interior_object::delete_child(&old) : parent.delete_child(&old);
+                     });
     m_short_id.clear();
     m_long_id.clear();
     auto* short_board = new corner_sub_shelf_short(get_repository());

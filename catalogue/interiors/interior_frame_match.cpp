@@ -263,11 +263,13 @@ bool interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
             run->remove_side(side);
         }
     }
+    std::vector<module*> going;
     for (module* m : old_modules) {
         if (m != left_corner && m != right_corner) {
-            run->delete_child(m);
+            going.push_back(m);
         }
     }
+    delete_collected(*run, going, [run](object&, object& m) { run->delete_child(&m); });
 
     module* previous = left_corner;
     for (const module_slot& slot : slots) {

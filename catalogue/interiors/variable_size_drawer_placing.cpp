@@ -635,11 +635,13 @@ void variable_size_drawer::on_set_color(const refcount_ptr<object_color>& old_co
     }
     const bool keeps_grooves = in_group("HOLLIN_ALL", new_color) || in_group("HIGH_GLOSS_ALL", new_color);
     if (!keeps_grooves) {
+        std::vector<grooves_holder*> holders;
         for (grooves_holder* holder : find_descendants<grooves_holder>(this)) {
             if (holder->get_parent() == this) {
-                delete_child(holder);
+                holders.push_back(holder);
             }
         }
+        delete_collected(*this, holders, [this](object&, object& holder) { delete_child(&holder); });
     }
     interior_grip* grip = get_grip();
     const bool glass_front = glass(new_color);

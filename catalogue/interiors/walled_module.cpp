@@ -393,11 +393,13 @@ void walled_module::remove_duplicate_shelves()
             }
         }
     }
+    std::vector<shelf*> doomed;
     for (shelf* s : shelves) {
         if (s->is_marked_for_delete()) {
-            delete_child(s);
+            doomed.push_back(s);
         }
     }
+    delete_collected(*this, doomed, [this](object&, object& s) { delete_child(&s); });
 }
 
 void walled_module::update_shelf_flags()
@@ -442,9 +444,7 @@ void walled_module::update_shelf_flags()
             s->readapt_in_parent();
         }
     }
-    for (shelf* s : doomed) {
-        delete_child(s);
-    }
+    delete_collected(*this, doomed, [this](object&, object& s) { delete_child(&s); });
 
     // An onlaying drawer needs a shelf above and below it, unless another
     // drawer's front closes that gap within 320.
@@ -586,11 +586,13 @@ void walled_module::move_internal_side(module_internal_side* side, const vector3
             child->accept(follow, true);
         }
     }
+    std::vector<object*> doomed;
     for (object* child : children) {
         if (child != side && child->is_marked_for_delete()) {
-            delete_child(child);
+            doomed.push_back(child);
         }
     }
+    delete_collected(*this, doomed, [this](object&, object& child) { delete_child(&child); });
 }
 
 void walled_module::close_internal_side_gap(const vector3<int>& position, const vector3<int>& size)
@@ -624,9 +626,7 @@ void walled_module::close_internal_side_gap(const vector3<int>& position, const 
             doomed.push_back(child);
         }
     }
-    for (object* child : doomed) {
-        module::delete_child(child);
-    }
+    delete_collected(*this, doomed, [this](object&, object& child) { module::delete_child(&child); });
 }
 
 void walled_module::distribute_shelves()

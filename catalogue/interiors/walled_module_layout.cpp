@@ -85,16 +85,14 @@ void walled_module::on_set_flag(const std::string& name, bool removed)
         set_raster_switch_height(0);
         // Side lights do not go beside onlaying fronts.
         if (contains_drawer_or_door(this, true)) {
-            std::vector<side_light_set*> lights;
+            // Each module's lights are gathered when its turn comes (a
+            // neighbour link may name this module again).
             for (object* m : {static_cast<object*>(this), static_cast<object*>(get_left_module()),
                               static_cast<object*>(get_right_module())}) {
                 if (m) {
+                    std::vector<side_light_set*> lights;
                     walled_module_collect_side_lights(m, lights);
-                }
-            }
-            for (side_light_set* light : lights) {
-                if (object* parent = light->get_parent()) {
-                    parent->delete_child(light);
+                    delete_collected(*m, lights);
                 }
             }
         }

@@ -211,19 +211,15 @@ void walled_module::on_message(const refcount_ptr<object_message>& message, cons
     auto* panel = dynamic_cast<backpanel_base*>(sender);
     if (panel && channel == MSG_CHANNEL_OBJECT_PROPERTIES &&
         dynamic_cast<const color_change_message*>(message.get()) && panel->has_descriptor_group_color()) {
-        for (shelf_light* light : walled_module_descendants<shelf_light>(this)) {
-            if (object* parent = light->get_parent()) {
-                parent->delete_child(light);
-            }
-        }
+        delete_collected(*this, walled_module_descendants<shelf_light>(this));
+        std::vector<shelf_led_strip*> doomed;
         for (shelf_led_strip* strip : walled_module_descendants<shelf_led_strip>(this)) {
             strip->fix_wire_side();
             if (strip->is_marked_for_delete()) {
-                if (object* parent = strip->get_parent()) {
-                    parent->delete_child(strip);
-                }
+                doomed.push_back(strip);
             }
         }
+        delete_collected(*this, doomed);
     }
 }
 
@@ -391,9 +387,7 @@ void walled_module::remove_drawers_in_range(int level1, int level2, int left_x, 
             doomed.push_back(child);
         }
     }
-    for (object* child : doomed) {
-        delete_child(child);
-    }
+    delete_collected(*this, doomed, [this](object&, object& child) { delete_child(&child); });
 }
 
 // ---- Glass insets ----

@@ -1863,15 +1863,14 @@ namespace {
 // run's other LED sets for deletion: the set being placed replaces them.
 void replace_led_lights(brekko_interior& run, const brekko_blende_led_set* kept)
 {
-    for (brekko_blende_led_strip* strip : find_descendants<brekko_blende_led_strip>(&run)) {
-        object* parent = strip->get_parent();
-        if (auto* blende = dynamic_cast<brekko_vertical_double_blende*>(parent)) {
+    delete_collected(run, find_descendants<brekko_blende_led_strip>(&run), [](object& parent, object& strip) {
+        if (auto* blende = dynamic_cast<brekko_vertical_double_blende*>(&parent)) {
             blende->set_has_led_strip(false);
-            blende->object::delete_child(strip);
-        } else if (parent) {
-            parent->delete_child(strip);
+            blende->object::delete_child(&strip);
+        } else {
+            parent.delete_child(&strip);
         }
-    }
+    });
     for (brekko_blende_led_set* set : find_descendants<brekko_blende_led_set>(&run)) {
         if (set != kept) {
             set->mark_for_delete(true);

@@ -131,19 +131,9 @@ void add_to_line_module(walled_module& m, object* child, module_add_rules rules)
             }
         }
     } else if (rules.bed_clears && dynamic_cast<foldout_bed*>(child)) {
-        for (backpanel_base* panel : m.collect_backpanels()) {
-            m.delete_child(panel);
-        }
+        delete_collected(m, m.collect_backpanels());
         // A plinth may stand below another child: it is deleted by its parent.
-        for (plinth* p : collect_plinths(&m)) {
-            if (object* parent = p->get_parent()) {
-                if (parent == &m) {
-                    m.delete_child(p);
-                } else {
-                    parent->delete_child(p);
-                }
-            }
-        }
+        delete_collected(m, collect_plinths(&m));
     }
 }
 

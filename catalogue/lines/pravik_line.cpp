@@ -873,10 +873,10 @@ void update_drawer_construction_panels(object* container)
             }
         }
     }
-    for (interior_new_19mm_drawer_construction_panel* set : sets) {
-        set->set_flag(FLAG_PASSIVE_DELETE);
-        container->delete_child(set);
-    }
+    delete_collected(*container, sets, [container](object&, object& set) {
+        set.set_flag(FLAG_PASSIVE_DELETE);
+        container->delete_child(&set);
+    });
 }
 
 // ---- drawer_sub_module_v2_19mm ----

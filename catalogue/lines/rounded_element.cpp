@@ -13,6 +13,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/messages.h"
@@ -295,12 +296,18 @@ void quarter_element::set_blende_right(bool value)
 
 void quarter_element::update_blendes()
 {
+    // The element's own blendes are its children; a blende found deeper (in
+    // another blende of a damaged design) is a stray one.
     const std::vector<quarter_element_blende*> blendes = find_descendants<quarter_element_blende>(this);
     std::vector<object*> doomed;
     if (m_variant == 2) {
         quarter_element_blende* left = nullptr;
         quarter_element_blende* right = nullptr;
         for (quarter_element_blende* b : blendes) {
+            if (b->get_parent() != this) {
+                doomed.push_back(b);
+                continue;
+            }
             const double r = b->get_rotation();
             if (std::abs(r) < 0.1 && !left) {
                 left = b;
@@ -353,11 +360,15 @@ void quarter_element::update_blendes()
     } else {
         doomed.assign(blendes.begin(), blendes.end());
     }
-    for (object* b : doomed) {
-        if (object* parent = b->get_parent()) {
-            parent == this ? object::delete_child(b) : parent->delete_child(b);
-        }
+    if (!doomed.empty() && is_reading_from_xml()) {
+        log_error(xml_read_source::current() + ": rounded corner element " + get_id() + ": " +
+                  std::to_string(doomed.size()) +
+                  " blende(s) that the element does not carry (nested in another part, or a second one "
+                  "for a side) removed");
     }
+    delete_collected(*this, doomed, [this](object& parent, object& b) {
+        &parent == this ? object::delete_child(&b) : parent.delete_child(&b);
+    });
     adapt_module();
 }
 

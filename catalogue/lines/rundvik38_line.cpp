@@ -62,11 +62,7 @@ bool being_read(const object& o)
 // Every drawer box under the module, each deleted by its parent.
 void delete_drawer_boxes(object& m)
 {
-    for (drawer_box* box : find_descendants<drawer_box>(&m)) {
-        if (object* parent = box->get_parent()) {
-            parent->delete_child(box);
-        }
-    }
+    delete_collected(m, find_descendants<drawer_box>(&m));
 }
 
 // The part re-takes its place in its parent; one in the top board band of

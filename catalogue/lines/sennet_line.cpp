@@ -461,9 +461,13 @@ bool top_plate_sennet::accept_object(object* o)
 
 void top_plate_sennet::remove_glass_top_panels()
 {
+    std::vector<glass_top_panel_sennet*> panels;
     for (glass_top_panel_sennet* panel : find_descendants<glass_top_panel_sennet>(this)) {
-        delete_child(panel);
+        if (panel->get_parent() == this) {
+            panels.push_back(panel);
+        }
     }
+    delete_collected(*this, panels, [this](object&, object& panel) { delete_child(&panel); });
 }
 
 base_sennet::base_sennet(translation_repository* repository) : sennet_plate(repository)
@@ -688,10 +692,9 @@ void add_sennet_shelves(module_sennet& m, const std::vector<int>& existing_level
 
 void module_sennet::build_default_filling(int, bool, bool)
 {
+    // A deletion may take other parts with it.
     const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
-    for (object* child : children) {
-        walled_module::delete_child(child);
-    }
+    delete_collected(*this, children, [this](object&, object& child) { walled_module::delete_child(&child); });
     add_sennet_shelves(*this, {});
 }
 

@@ -133,6 +133,9 @@ bool ext_qrv_cmdline::handle_arguments(std::vector<std::pair<std::string, std::s
             } else {
                 return refuse_command_line("CMDERR_UNKNOWN_DRAWING", "\"" + value + "\"");
             }
+        } else {
+            // A mistyped name would otherwise do nothing and end as a success.
+            return refuse_command_line("CMDERR_UNKNOWN_PARAMETER", "\"" + name + "\"");
         }
     }
     if (folder_given) {

@@ -4,7 +4,7 @@
 // the design the command line opens, "-drwsaveloc" names the folder the
 // drawings are saved into. A folder named with a ".." step, one that is
 // missing, is not a folder, lies outside the places the program may write
-// to, or takes no file, an unknown
+// to, or takes no file, an unknown parameter name, an unknown
 // kind of drawing, a drawing asked for without a folder and a failed
 // generation are each told to the user (logged in a batch run) and answered
 // with false, so that the run ends with a failure status.
@@ -42,7 +42,7 @@ public:
     ~ext_qrv_cmdline() override;
 
     // Reads the pairs in order (exact, case-sensitive names and values; a later
-    // "-drwsaveloc" replaces an earlier one; other names are left alone),
+    // "-drwsaveloc" replaces an earlier one; another name is refused),
     // checks them, logs "generating production drawings." and generates the
     // drawings asked for. True when everything asked for was done.
     bool handle_arguments(std::vector<std::pair<std::string, std::string>> arguments) override;

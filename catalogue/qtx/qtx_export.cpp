@@ -3,6 +3,7 @@
 #include "catalogue/qtx/qtx_export.h"
 
 #include "catalogue/base/has_qtx_article_code.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/drawings/order_drawing_services.h"
 #include "catalogue/order/article_entry.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -203,16 +204,32 @@ void qtx_export_builder::upper_case_names(xml::tag& tag)
     }
 }
 
+namespace {
+
+void refuse_export(qtx_export_result& result, const char* key, const std::string& detail)
+{
+    result.problem_key = key;
+    result.problem_detail = detail;
+    result.problem = catalogue_translations.get_string(key) + (detail.empty() ? "" : " " + detail);
+}
+
+} // namespace
+
+std::string qtx_refusal_text(const qtx_export_result& result)
+{
+    return catalogue_translations.get_string("QTX_NOT_SAVED") + ": " + result.problem;
+}
+
 qtx_export_result qtx_export_builder::get_export_file(const std::string& directory, const std::string& order_number)
 {
     qtx_export_result result;
     if (directory.empty()) {
-        result.problem = "Geen exportmap ingesteld (qrv.ini, [export] qtx_export_path)";
+        refuse_export(result, "QTX_ERR_NO_FOLDER", "");
         return result;
     }
     if (order_number.find_first_of("/\\") != std::string::npos || order_number.find("..") != std::string::npos ||
         has_control_character(order_number)) {
-        result.problem = "Ordernummer \"" + order_number + "\" is geen geldige bestandsnaam";
+        refuse_export(result, "QTX_ERR_ORDER_NUMBER", "\"" + order_number + "\"");
         return result;
     }
     const fs::path folder(directory);
@@ -222,7 +239,7 @@ qtx_export_result qtx_export_builder::get_export_file(const std::string& directo
     const fs::path canonical_folder = (fs::weakly_canonical(folder, folder_error) / "").lexically_normal();
     const fs::path canonical_parent = (fs::weakly_canonical(file, file_error).parent_path() / "").lexically_normal();
     if (folder_error || file_error || canonical_parent != canonical_folder) {
-        result.problem = "Bestand " + file.string() + " ligt buiten de exportmap " + directory;
+        refuse_export(result, "QTX_ERR_OUTSIDE", file.string() + " (" + directory + ")");
         return result;
     }
     result.file = file.string();
@@ -235,13 +252,15 @@ qtx_export_result qtx_export_builder::export_order(const std::string& directory,
     m_progress = progress;
     qtx_export_result result = get_export_file(directory, order_number);
     if (result.file.empty()) {
-        report("Niet opgeslagen: " + result.problem);
+        report(qtx_refusal_text(result));
         return result;
     }
     build(std::move(progress));
     std::error_code ec;
-    if (!std::filesystem::is_directory(directory, ec)) {
-        result.problem = "de exportmap " + directory + " bestaat niet";
+    if (!std::filesystem::exists(directory, ec)) {
+        refuse_export(result, "QTX_ERR_FOLDER_MISSING", directory);
+    } else if (!std::filesystem::is_directory(directory, ec)) {
+        refuse_export(result, "QTX_ERR_NOT_A_FOLDER", directory);
     } else {
         const std::unique_ptr<xml::tag> order(new xml::tag("ORDER"));
         if (xml::tag* version = host ? host->build_version_tag() : nullptr) {
@@ -252,10 +271,12 @@ qtx_export_result qtx_export_builder::export_order(const std::string& directory,
         if (host && host->save_xml(result.file, order.get())) {
             result.written = true;
         } else {
-            result.problem = "het bestand kan niet worden geschreven";
+            refuse_export(result, "QTX_ERR_NOT_WRITTEN", result.file);
         }
     }
-    report(result.written ? "Opgeslagen: " + result.file : "Niet opgeslagen: " + result.file + ": " + result.problem);
+    // The steps and the saved file are the export's own progress texts, like
+    // the steps before; only a refusal is in the catalogue's language.
+    report(result.written ? "Opgeslagen: " + result.file : qtx_refusal_text(result));
     return result;
 }
 

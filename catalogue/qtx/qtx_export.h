@@ -55,9 +55,16 @@ struct qtx_export_result
     bool written = false;
     // The file's full path; empty when the name was refused.
     std::string file;
-    // Why nothing was written; empty when it was.
+    // Why nothing was written, in the catalogue's language; empty when it was.
     std::string problem;
+    // The text key of the reason (QTX_ERR_...) and what it names (a folder,
+    // a file, the order number); empty when the file was written.
+    std::string problem_key;
+    std::string problem_detail;
 };
+
+// "Not saved: " and the reason, in the catalogue's language.
+std::string qtx_refusal_text(const qtx_export_result& result);
 
 class qtx_export_builder
 {
@@ -75,7 +82,9 @@ public:
                     qtx_progress progress);
     // Checks the file name, builds, and has the host save ORDER with the
     // upper-cased version tag and LINE_ITEMS; the outcome is also the last
-    // progress line.
+    // progress line, in the catalogue's language (a missing folder, a file
+    // where the folder should be, a refused order number or a file that
+    // cannot be written is told as such).
     qtx_export_result export_order(const std::string& directory, const std::string& order_number,
                                    qtx_progress progress, p_interface* host);
 

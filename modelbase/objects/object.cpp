@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace zel {
 
@@ -22,7 +23,68 @@ std::string make_id(const std::string& base, std::int64_t number)
     return base + "_" + std::to_string(number);
 }
 
+thread_local std::uint64_t destroyed_objects = 0;
+
+void collect_subtree(const object& o, std::unordered_set<const object*>& into)
+{
+    for (const object* child : o.get_child_objects()) {
+        into.insert(child);
+        collect_subtree(*child, into);
+    }
+}
+
 } // namespace
+
+std::uint64_t objects_destroyed_by_this_thread()
+{
+    return destroyed_objects;
+}
+
+int delete_collected(object& root, const std::vector<object*>& doomed,
+                     const std::function<void(object& parent, object& o)>& erase)
+{
+    // Every listed object is alive now: its number tells it apart from a
+    // later object that takes its address.
+    std::vector<std::pair<object*, std::int64_t>> listed;
+    listed.reserve(doomed.size());
+    std::unordered_set<const object*> live;
+    collect_subtree(root, live);
+    for (object* o : doomed) {
+        if (o && live.count(o)) {
+            listed.emplace_back(o, o->get_object_number());
+        }
+    }
+    int handed = 0;
+    for (const auto& [o, number] : listed) {
+        if (!live.count(o) || o->get_object_number() != number) {
+            continue;
+        }
+        object* parent = o->get_parent();
+        if (!parent) {
+            continue;
+        }
+        std::unordered_set<const object*> going{o};
+        collect_subtree(*o, going);
+        const std::uint64_t before = destroyed_objects;
+        if (erase) {
+            erase(*parent, *o);
+        } else {
+            parent->delete_child(o);
+        }
+        ++handed;
+        if (destroyed_objects - before == going.size()) {
+            for (const object* gone : going) {
+                live.erase(gone);
+            }
+        } else {
+            // Fewer went (a refused deletion) or more (what went took others
+            // with it): what is still below the root is looked up again.
+            live.clear();
+            collect_subtree(root, live);
+        }
+    }
+    return handed;
+}
 
 object::object(translation_repository* repository)
     : m_repository(repository), m_base_id("object"), m_number(next_object_number())
@@ -53,6 +115,13 @@ object::object(const object& other)
 
 object::~object()
 {
+    ++destroyed_objects;
+    m_being_destroyed = true;
+    if (m_space && !m_children.empty()) {
+        // A child's destructor may search the space: a search index that
+        // holds this object (of which only the object part is left) is stale.
+        detail::object_being_destroyed(*m_space, *this);
+    }
     while (!m_messengers.empty()) {
         m_messengers.back()->unregister_object(this);
     }
@@ -66,6 +135,16 @@ object::~object()
     if (m_space) {
         detail::object_leaves_space(*m_space, *this);
     }
+}
+
+bool object::goes_with_an_ancestor() const
+{
+    for (const object* p = m_parent; p; p = p->m_parent) {
+        if (p->m_being_destroyed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 object* object::clone() const

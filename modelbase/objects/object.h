@@ -18,6 +18,7 @@
 #include "util/refcount_ptr.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -244,6 +245,11 @@ public:
     void clear_child_objects();
     void mark_for_delete(bool marked);
     bool is_marked_for_delete() const { return m_marked_for_delete; }
+    // True while the object's own destruction deletes its children: what a
+    // child's destructor finds of it is only its object part.
+    bool is_being_destroyed() const { return m_being_destroyed; }
+    // Whether an ancestor is being destroyed (the object goes with it).
+    bool goes_with_an_ancestor() const;
 
     object_space* get_object_space() const { return m_space; }
     // Tells the object space that the object changed where no operation of
@@ -407,6 +413,7 @@ private:
     child_list m_children;
     object_space* m_space = nullptr;
     bool m_marked_for_delete = false;
+    bool m_being_destroyed = false;
     bool m_reading = false;
 
     vector3<int> m_position;
@@ -437,5 +444,28 @@ private:
     // The messengers this object is registered with (kept by messaging_object).
     std::vector<messaging_object*> m_messengers;
 };
+
+// How many objects this thread has destroyed so far: a loop that deletes
+// objects learns from it whether a deletion took more than the object and
+// what hangs on it.
+std::uint64_t objects_destroyed_by_this_thread();
+
+// Deletes objects collected from below `root` (a search of its descendants),
+// each while it still hangs below root when its turn comes, by `erase`
+// (default: its parent's delete_child). A collection of descendants may hold a
+// part together with parts below it (parts nested in one another in a damaged
+// design), and deleting a part frees what hangs on it; a deletion may take
+// other parts away too. An object gone before its turn is passed over without
+// being touched; one listed twice is deleted once. Answers how many objects
+// were handed to `erase`.
+int delete_collected(object& root, const std::vector<object*>& doomed,
+                     const std::function<void(object& parent, object& o)>& erase = {});
+
+template <class T>
+int delete_collected(object& root, const std::vector<T*>& doomed,
+                     const std::function<void(object& parent, object& o)>& erase = {})
+{
+    return delete_collected(root, std::vector<object*>(doomed.begin(), doomed.end()), erase);
+}
 
 } // namespace zel

@@ -16,6 +16,11 @@ void object_leaves_space(object_space& space, object& o)
     space.object_leaving(o);
 }
 
+void object_being_destroyed(object_space& space, object& o)
+{
+    space.object_destroying(o);
+}
+
 void object_gets_parent(object_space& space, object& o)
 {
     space.object_parented(o);

@@ -18,6 +18,11 @@ namespace detail {
 // the space carries it already).
 std::string object_enters_space(object_space& space, object& o);
 
+// The object's destruction reached its object part and is about to delete
+// its children: what a search of the space found of it before is stale (a
+// child's destructor may search the space while its ancestors go).
+void object_being_destroyed(object_space& space, object& o);
+
 // The object leaves the space: it is destroyed (its derived parts are gone
 // already, only its address may be used) or moved out of the space.
 void object_leaves_space(object_space& space, object& o);

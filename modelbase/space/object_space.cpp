@@ -117,6 +117,13 @@ std::string object_space::object_entering(object& o)
     return id;
 }
 
+void object_space::object_destroying(object&)
+{
+    if (m_env) {
+        ++m_env->geometry_revision;
+    }
+}
+
 void object_space::announce(object& o, const char* msg_id)
 {
     if (m_clearing || !m_messenger || !m_messenger->has_listeners()) {

@@ -293,6 +293,7 @@ public:
 private:
     friend std::string detail::object_enters_space(object_space& space, object& o);
     friend void detail::object_leaves_space(object_space& space, object& o);
+    friend void detail::object_being_destroyed(object_space& space, object& o);
     friend std::string detail::object_id_changed(object_space& space, object& o, const std::string& old_id);
     friend void detail::object_changed(object_space& space, object& o, bool geometry);
     friend void detail::object_gets_parent(object_space& space, object& o);
@@ -302,6 +303,8 @@ private:
     env_pass_state& env() const;
     std::uint64_t room_fingerprint() const;
     void object_leaving(object& o);
+    // A search index that holds the object is stale from now on.
+    void object_destroying(object& o);
     // Tells the listeners on the add/remove channel of the object.
     void announce(object& o, const char* msg_id);
     void object_parented(object& o);

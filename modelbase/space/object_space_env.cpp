@@ -73,13 +73,15 @@ void add_descendants(const object& o, std::unordered_set<const object*>& into)
 std::vector<object*> search_roots(const object_space& space, const object* excluded)
 {
     std::vector<object*> roots;
+    // An object whose destruction is under way (a part's destructor asking)
+    // is only its object part: it is passed over.
     for (const auto& [id, w] : space.get_walls()) {
-        if (w != excluded) {
+        if (w != excluded && !w->is_being_destroyed()) {
             roots.push_back(w);
         }
     }
     for (object* o : space.get_toplevel_objects()) {
-        if (o != excluded) {
+        if (o != excluded && !o->is_being_destroyed()) {
             roots.push_back(o);
         }
     }

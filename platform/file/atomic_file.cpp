@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -86,7 +88,61 @@ void sync_folder(const fs::path& target)
     ::close(fd);
 }
 
+// The process id of a temporary file's name "<name>.tmp-<pid>-<n>", and the
+// name before it; nothing for another name.
+bool parse_temporary_name(const std::string& file_name, std::string& name, pid_t& pid)
+{
+    const std::size_t at = file_name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) {
+        return false;
+    }
+    const char* first = file_name.data() + at + 5;
+    const char* last = file_name.data() + file_name.size();
+    long long number = 0;
+    auto [after_pid, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || after_pid == first || after_pid == last || *after_pid != '-' || number <= 0) {
+        return false;
+    }
+    unsigned counter = 0;
+    auto [end, counter_error] = std::from_chars(after_pid + 1, last, counter);
+    if (counter_error != std::errc() || end != last || end == after_pid + 1) {
+        return false;
+    }
+    name = file_name.substr(0, at);
+    pid = static_cast<pid_t>(number);
+    return static_cast<long long>(pid) == number;
+}
+
+bool process_runs(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+std::vector<fs::path> remove_stale_temporaries(const fs::path& folder, const std::string& name)
+{
+    std::vector<fs::path> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string found;
+        pid_t pid = 0;
+        if (!parse_temporary_name(it->path().filename().string(), found, pid) || (!name.empty() && found != name) ||
+            pid == ::getpid() || process_runs(pid)) {
+            continue;
+        }
+        struct stat info{};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            continue;
+        }
+        std::error_code remove_error;
+        if (fs::remove(it->path(), remove_error)) {
+            removed.push_back(it->path());
+        }
+    }
+    return removed;
+}
 
 bool is_read_only(const fs::path& file)
 {
@@ -103,6 +159,8 @@ pending_file::pending_file(const fs::path& target, durability how)
     if (is_read_only(m_target)) {
         ZEL_THROW_MSG("Cannot replace '" + m_target.string() + "': the file is read-only");
     }
+    // What a save of this file that was killed while it wrote left beside it.
+    remove_stale_temporaries(m_target.parent_path(), m_target.filename().string());
     int fd = open_exclusive_temp(m_target, m_temp);
     struct stat existing{};
     if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {

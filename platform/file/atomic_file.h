@@ -6,7 +6,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -56,5 +58,12 @@ private:
 // Replaces `target` with `bytes` through a pending_file.
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
                            durability how = durability::synced);
+
+// Removes the temporary files that pending files of ended processes left in
+// the folder (a save killed while it wrote): "<name>.tmp-<process id>-<n>"
+// of this user whose process no longer runs; with `name`, only those of that
+// file name. Answers what it removed; a folder it cannot read gives nothing.
+std::vector<std::filesystem::path> remove_stale_temporaries(const std::filesystem::path& folder,
+                                                            const std::string& name = {});
 
 } // namespace platform

@@ -34,7 +34,14 @@ struct smtp_settings
     tls_version min_tls = tls_version::tls1_2; // the oldest TLS version accepted
     bool verify_peer = true;                   // the server's certificate chain and host name
     std::filesystem::path ca_file;             // trusted certificates; empty: the system's
-    long timeout_seconds = 120;                // connecting and sending together
+    // Every phase of a sending is bounded: the connection (until the
+    // server's socket answers), each answer of the server (the greeting, the
+    // login, the envelope, the mail's acceptance, the goodbye), and a
+    // transfer that stops moving; and the whole sending.
+    long connect_timeout_seconds = 20;
+    long response_timeout_seconds = 30;
+    long stall_timeout_seconds = 30;
+    long timeout_seconds = 300; // the whole sending
 };
 
 struct mail_address

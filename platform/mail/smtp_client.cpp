@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace platform::mail {
@@ -225,10 +228,39 @@ void check_settings(const smtp_settings& settings, const mail_message& message)
     }
 }
 
-[[noreturn]] void report_failure(CURLcode code, const char* detail, const smtp_settings& settings)
+// What the mail became when a sending failed in the phase.
+const char* outcome_after(send_phase phase)
+{
+    switch (phase) {
+    case send_phase::connecting:
+    case send_phase::greeting:
+    case send_phase::securing:
+    case send_phase::logging_in:
+    case send_phase::envelope:
+        return "nothing was sent";
+    case send_phase::sending:
+        return "the mail was not sent";
+    case send_phase::accepted:
+    case send_phase::closing:
+        break;
+    }
+    return "the server had taken the mail";
+}
+
+[[noreturn]] void report_failure(CURLcode code, const char* detail, const smtp_settings& settings, send_phase phase)
 {
     const std::string server = server_name(settings);
     const std::string why = detail && *detail ? detail : curl_easy_strerror(code);
+    // A server that took the connection and then failed is not one that could not be reached.
+    if (phase != send_phase::connecting &&
+        (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR ||
+         code == CURLE_SEND_ERROR || code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_UPLOAD_FAILED ||
+         code == CURLE_COULDNT_CONNECT)) {
+        refuse(std::string(code == CURLE_OPERATION_TIMEDOUT ? "The mail server " + server + " stopped answering while "
+                                                            : "The connection to the mail server " + server +
+                                                                  " failed while ") +
+               phase_text(phase) + " (" + why + "); " + outcome_after(phase) + ".");
+    }
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
@@ -245,11 +277,132 @@ void check_settings(const smtp_settings& settings, const mail_message& message)
     case CURLE_SSL_CIPHER:
         refuse("No secure connection to the mail server " + server + ": " + why);
     default:
-        refuse("Sending the mail through " + server + " failed: " + why);
+        refuse("Sending the mail through " + server + " failed while " + phase_text(phase) + ": " + why + "; " +
+               outcome_after(phase) + ".");
     }
 }
 
+// What the callbacks of one transfer share.
+struct transfer_watch
+{
+    send_control* control;
+    tls_mode tls;
+};
+
+bool starts_with_word(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(text[i])) != word[i]) {
+            return false;
+        }
+    }
+    return text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == '\r' ||
+           text[word.size()] == ':';
+}
+
+// The phase follows the commands going out and the server's acceptance of
+// the mail; nothing of what goes out is kept (the login is among it).
+int watch_transfer(CURL*, curl_infotype type, char* data, std::size_t size, void* user)
+{
+    auto* watch = static_cast<transfer_watch*>(user);
+    send_control& control = *watch->control;
+    const std::string_view text(data, size);
+    if (type == CURLINFO_TEXT && control.phase() == send_phase::connecting &&
+        text.find("Connected to") != std::string_view::npos) {
+        control.set_phase(watch->tls == tls_mode::implicit ? send_phase::securing : send_phase::greeting);
+    } else if (type == CURLINFO_HEADER_OUT) {
+        if (starts_with_word(text, "EHLO") || starts_with_word(text, "HELO")) {
+            control.set_phase(send_phase::greeting);
+        } else if (starts_with_word(text, "STARTTLS")) {
+            control.set_phase(send_phase::securing);
+        } else if (starts_with_word(text, "AUTH")) {
+            control.set_phase(send_phase::logging_in);
+        } else if (starts_with_word(text, "MAIL") || starts_with_word(text, "RCPT")) {
+            control.set_phase(send_phase::envelope);
+        } else if (starts_with_word(text, "DATA")) {
+            control.set_phase(send_phase::sending);
+        } else if (starts_with_word(text, "QUIT")) {
+            control.set_phase(send_phase::closing);
+        }
+    } else if (type == CURLINFO_HEADER_IN && control.phase() == send_phase::sending && text.rfind("250", 0) == 0) {
+        control.set_phase(send_phase::accepted);
+    }
+    return 0;
+}
+
+int check_cancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<transfer_watch*>(user)->control->cancelled() ? 1 : 0;
+}
+
+curl_socket_t open_watched_socket(void* user, curlsocktype, curl_sockaddr* address)
+{
+    const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (fd < 0) {
+        return CURL_SOCKET_BAD;
+    }
+    static_cast<transfer_watch*>(user)->control->hold_socket(fd);
+    return fd;
+}
+
+int close_watched_socket(void* user, curl_socket_t fd)
+{
+    static_cast<transfer_watch*>(user)->control->release_socket(fd);
+    return ::close(fd);
+}
+
 } // namespace
+
+const char* phase_text(send_phase phase)
+{
+    switch (phase) {
+    case send_phase::connecting: return "connecting";
+    case send_phase::greeting: return "waiting for the server's greeting";
+    case send_phase::securing: return "making the connection secure";
+    case send_phase::logging_in: return "logging in";
+    case send_phase::envelope: return "giving the sender and the recipients";
+    case send_phase::sending: return "sending the mail";
+    case send_phase::accepted:
+    case send_phase::closing: return "closing the connection";
+    }
+    return "sending";
+}
+
+send_cancelled::~send_cancelled() = default;
+
+void send_control::cancel()
+{
+    m_cancelled.store(true);
+    shut_socket();
+}
+
+void send_control::hold_socket(int fd)
+{
+    const std::lock_guard<std::mutex> lock(m_socket_mutex);
+    m_socket = fd;
+    if (m_cancelled.load()) {
+        ::shutdown(fd, SHUT_RDWR);
+    }
+}
+
+void send_control::release_socket(int fd)
+{
+    const std::lock_guard<std::mutex> lock(m_socket_mutex);
+    if (m_socket == fd) {
+        m_socket = -1;
+    }
+}
+
+void send_control::shut_socket()
+{
+    const std::lock_guard<std::mutex> lock(m_socket_mutex);
+    if (m_socket >= 0) {
+        ::shutdown(m_socket, SHUT_RDWR);
+    }
+}
 
 std::string header_text(const std::string& text)
 {
@@ -279,10 +432,16 @@ std::string header_address(const mail_address& address)
     return shown + " <" + address.address + ">";
 }
 
-void send_mail(const smtp_settings& settings, const mail_message& message)
+void send_mail(const smtp_settings& settings, const mail_message& message, send_control* control)
 {
     check_settings(settings, message);
     init_curl_once();
+    send_control own;
+    transfer_watch watch{control ? control : &own, settings.tls};
+    if (watch.control->cancelled()) {
+        throw send_cancelled(__func__, __FILE__, __LINE__,
+                             "Sending the mail through " + server_name(settings) + " was cancelled; nothing was sent.");
+    }
     std::unique_ptr<CURL, curl_cleanup> curl(curl_easy_init());
     if (!curl) {
         refuse("The mail client cannot be started.");
@@ -293,8 +452,26 @@ void send_mail(const smtp_settings& settings, const mail_message& message)
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_URL, url_of(settings).c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(settings.timeout_seconds, 30L));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, settings.timeout_seconds);
+    // Every phase bounded: connecting, each answer of the server (also the
+    // goodbye at the end), a transfer that stops moving, and the whole.
+    const long total = std::max(1L, settings.timeout_seconds);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::clamp(settings.connect_timeout_seconds, 1L, total));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::clamp(settings.response_timeout_seconds, 1L, total));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::clamp(settings.stall_timeout_seconds, 1L, total));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, total);
+    // The phase and the socket are watched, so that a failure names its
+    // phase and a cancel closes the connection at once.
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, watch_transfer);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &watch);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, check_cancel);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &watch);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, open_watched_socket);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &watch);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, close_watched_socket);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &watch);
     if (settings.tls == tls_mode::starttls) {
         curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     }
@@ -358,9 +535,21 @@ void send_mail(const smtp_settings& settings, const mail_message& message)
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
     const CURLcode result = curl_easy_perform(c);
+    const send_phase phase = watch.control->phase();
     if (result != CURLE_OK) {
-        report_failure(result, detail, settings);
+        // Nothing more is said to a server that failed: the goodbye would wait for it again.
+        watch.control->shut_socket();
+        curl.reset();
+        if (watch.control->cancelled() || result == CURLE_ABORTED_BY_CALLBACK) {
+            throw send_cancelled(__func__, __FILE__, __LINE__,
+                                 "Sending the mail through " + server_name(settings) + " was cancelled while " +
+                                     phase_text(phase) + "; " + outcome_after(phase) + ".");
+        }
+        report_failure(result, detail, settings, phase);
     }
+    // The server has the mail: its goodbye is waited for a short while only.
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::clamp(settings.response_timeout_seconds, 1L, 5L));
+    watch.control->set_phase(send_phase::closing);
 }
 
 } // namespace platform::mail

@@ -21,6 +21,7 @@ struct command_case
     pairs collection_parameters;
     bool override_recovery = false;
     bool hwa = false;
+    std::vector<std::string> refused = {};
 };
 
 TEST(command_line_parsing, table)
@@ -31,7 +32,25 @@ TEST(command_line_parsing, table)
         {{"-c001001"}, "001001", "", "", {}, {}},
         {{"-c"}, "", "", "", {}, {}},
         {{"-col", "a", "b"}, "", "", "", {}, {{"a", "b"}}},
-        {{"-col", "a"}, "", "", "", {}, {}},
+        {{"-col", "a"}, "", "", "", {}, {}, false, false, {"the command-line parameter a (-col) has no value"}},
+        {{"d.zelqv", "-col", "-proddrw"},
+         "",
+         "",
+         "",
+         {},
+         {},
+         false,
+         false,
+         {"the command-line parameter -proddrw (-col) has no value"}},
+        {{"-open", "d.zelqv", "-col"},
+         "",
+         "-open",
+         "d.zelqv",
+         {},
+         {},
+         false,
+         false,
+         {"-col at the end of the command line has no name and value"}},
         {{"-cola"}, "ola", "", "", {}, {}},
         {{"-print", "d.zelqv", "-printtitle", "T", "-printdocid", "A", "-printdocid", "B"},
          "",
@@ -70,6 +89,7 @@ TEST(command_line_parsing, table)
         EXPECT_EQ(r.collection_parameters, c.collection_parameters);
         EXPECT_EQ(r.override_recovery, c.override_recovery);
         EXPECT_EQ(r.hwa, c.hwa);
+        EXPECT_EQ(r.refused, c.refused);
     }
 }
 

@@ -76,7 +76,7 @@ struct order_mail_dialogs : doctest::design_fixture
         };
         windows = std::make_unique<order_windows>(nullptr, *global);
         windows->mailer().transport = [this](const platform::mail::smtp_settings&,
-                                             const platform::mail::mail_message& m) {
+                                             const platform::mail::mail_message& m, platform::mail::send_control&) {
             sent_mail mail{m.subject, {}, {}};
             for (const platform::mail::mail_attachment& a : m.attachments) {
                 mail.names.push_back(a.name);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace Main_program_recovery_test {
 
@@ -151,32 +152,93 @@ TEST_F(program_recovery, ARecoveredDesignIsToldAndAsksBeforeTheWindowCloses)
 }
 
 // A run that opened a design and was killed before it changed anything left
-// nothing to recover: the next start opens its own file and tells nothing.
+// nothing to recover, whether it was killed as soon as the design was loaded
+// or after its window was laid out and had stood a while: the next start
+// opens its own file and tells nothing.
 TEST_F(program_recovery, ARunKilledBeforeItChangedAnythingIsNotRecovered)
 {
     const fs::path design = dir.path() / "design.zelqv";
     const fs::path other = dir.path() / "other.zelqv";
     runs.make_design(design, 4);
     runs.make_design(other, 2);
-    const pid_t run = runs.start({"-open", design.string()});
-    ASSERT_TRUE(runs.wait_for_log(run, "[4] Design loaded: " + design.string())) << runs.output();
-    EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
-    const fs::path killed_snapshot = unfinished();
-    ASSERT_FALSE(killed_snapshot.empty());
-    fs::remove(runs.debug_log());
+    struct kill_point
+    {
+        const char* what;
+        const char* script;
+        std::string waited_for;
+    };
+    const kill_point points[] = {
+        {"as the design is loaded", "", "[4] Design loaded: " + design.string()},
+        {"after the first layout", "await layout; wait 2500", "Test hook: script done"},
+    };
+    for (const kill_point& point : points) {
+        SCOPED_TRACE(point.what);
+        programtest::run_options standing;
+        standing.script = point.script;
+        const pid_t run = runs.start({"-open", design.string()}, standing);
+        ASSERT_TRUE(runs.wait_for_log(run, point.waited_for)) << runs.output();
+        EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
+        const fs::path killed_snapshot = unfinished();
+        ASSERT_FALSE(killed_snapshot.empty());
+        fs::remove(runs.debug_log());
 
-    programtest::run_options watching;
-    watching.script = "wait 1500; dialog";
-    const pid_t next = runs.start({"-open", other.string()}, watching);
-    ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
+        programtest::run_options watching;
+        watching.script = "wait 1500; dialog";
+        const pid_t next = runs.start({"-open", other.string()}, watching);
+        ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
+        const std::string log = zeltest::read_file(runs.debug_log());
+        EXPECT_NE(log.find("Not recovered: " + killed_snapshot.string() + " belongs to a run that changed nothing"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("Design loaded: " + other.string()), std::string::npos) << log;
+        EXPECT_EQ(log.find("Recovered the design"), std::string::npos) << log;
+        EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+        runs.kill(next);
+        fs::remove(runs.debug_log());
+        // The two killed runs' files go before the next point's run.
+        undo_files::remove_orphans(undo_folder());
+    }
+}
+
+// A save killed while it wrote left a temporary file beside the user's
+// design, and another in the save folder: the next start removes the one in
+// the save folder, opening the design removes the one beside it; the
+// leftovers of a running program and the design stay.
+TEST_F(program_recovery, WhatASaveOfAnEndedRunLeftIsRemovedAtTheNextStart)
+{
+    const fs::path folder = dir.path() / "designs";
+    fs::create_directories(folder);
+    const fs::path design = folder / "design.xml";
+    runs.make_design(design, 3);
+    const std::string before = zeltest::read_file(design);
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const fs::path beside = folder / ("design.xml.tmp-" + dead + "-8");
+    const fs::path saved_folder = runs.home() / "Save";
+    fs::create_directories(saved_folder);
+    const fs::path in_save_folder = saved_folder / ("kitchen.xml.tmp-" + dead + "-2");
+    const fs::path of_a_running_program = folder / ("design.xml.tmp-" + std::to_string(::getpid()) + "-1");
+    for (const fs::path& leftover : {beside, in_save_folder, of_a_running_program}) {
+        zeltest::write_file(leftover, "<ZEL2_Document><half");
+    }
+
+    programtest::run_options standing;
+    standing.script = "await layout; wait 500";
+    const pid_t run = runs.start({"-open", design.string()}, standing);
+    ASSERT_TRUE(runs.wait_for_log(run, "Test hook: script done")) << runs.output();
+    runs.kill(run);
     const std::string log = zeltest::read_file(runs.debug_log());
-    EXPECT_NE(log.find("Not recovered: " + killed_snapshot.string() + " belongs to a run that changed nothing"),
-              std::string::npos)
+    EXPECT_FALSE(fs::exists(beside)) << log;
+    EXPECT_FALSE(fs::exists(in_save_folder)) << log;
+    EXPECT_TRUE(fs::exists(of_a_running_program));
+    EXPECT_EQ(zeltest::read_file(design), before);
+    EXPECT_NE(log.find("Removed what a save of an ended run left: " + beside.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("Removed what a save of an ended run left: " + in_save_folder.string()), std::string::npos)
         << log;
-    EXPECT_NE(log.find("Design loaded: " + other.string()), std::string::npos) << log;
-    EXPECT_EQ(log.find("Recovered the design"), std::string::npos) << log;
-    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
-    runs.kill(next);
 }
 
 } // namespace Main_program_recovery_test

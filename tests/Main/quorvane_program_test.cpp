@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -92,7 +93,8 @@ protected:
             command << " ZEL2_TEST_CLOCK=" << test_clock;
         }
         // An X server of its own: a scripted run types keys that no other window may take.
-        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout " << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
+        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout "
+                << (killed_at_timeout ? "-s KILL " : "") << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
                 << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -114,6 +116,8 @@ protected:
     std::string test_clock;
     // Seconds a run may take before it is ended.
     int program_timeout_s = 180;
+    // Whether a run that outlasts them is killed (SIGKILL, as a crash ends it) rather than asked to end.
+    bool killed_at_timeout = false;
     // Where the script's shots and texts go (ZEL2_TEST_ARTIFACTS); the working folder when empty.
     fs::path artifacts;
     zeltest::temp_dir dir{"quorvaneprogram"};
@@ -176,6 +180,70 @@ TEST_F(quorvane_program, ABatchRunWithADrawingsFolderThatCannotBeUsedFails)
     EXPECT_NE(locked.status, 0);
     EXPECT_NE(locked.output.find("Nothing can be saved in the folder for the drawings:"), std::string::npos)
         << locked.output;
+}
+
+// A batch run with a "-col" parameter the catalogue does not know, or with a
+// "-col" parameter whose value is missing, does nothing, says why on its
+// standard error and ends with status 1 (the design named is not opened).
+TEST_F(quorvane_program, ABatchRunWithAnUnknownOrIncompleteColParameterIsRefused)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "d.xml";
+    zeltest::write_file(design, "<ZEL2_Document></ZEL2_Document>");
+    struct row
+    {
+        const char* what;
+        std::string arguments;
+        const char* message;
+    };
+    const std::vector<row> rows = {
+        {"an unknown name", "-col -prodrw sloped_door",
+         "Unknown command-line parameter (-col); the known ones are -proddrw and -drwsaveloc: \"-prodrw\""},
+        {"no value", "'" + design.string() + "' -col -proddrw",
+         "command line refused: the command-line parameter -proddrw (-col) has no value"},
+        {"no value after -open", "-open '" + design.string() + "' -col -proddrw",
+         "command line refused: the command-line parameter -proddrw (-col) has no value"},
+    };
+    for (const row& r : rows) {
+        const run_result result = run(r.arguments, -1);
+        EXPECT_EQ(result.status, 1) << r.what << ": " << result.output;
+        EXPECT_NE(result.output.find(r.message), std::string::npos) << r.what << ": " << result.output;
+        for (const std::string& line : result.log) {
+            EXPECT_EQ(line.find("Design loaded"), std::string::npos) << r.what << ": " << line;
+            EXPECT_EQ(line.find("generating production drawings."), std::string::npos) << r.what << ": " << line;
+        }
+    }
+}
+
+// A run that only opened a room with a sliding-door system, laid its window
+// out and stood a while, then was killed: it changed nothing, so the next
+// start does not bring its design back as unsaved work; it opens its own
+// file and tells nothing.
+TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRecovered)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "rv55_door_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    script = "await layout; wait 2500; design; wait 600000";
+    program_timeout_s = 20;
+    killed_at_timeout = true;
+    const run_result killed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(killed.status, 128 + 9) << killed.output;
+    EXPECT_EQ(zeltest::missing_in_order(killed.log, {"Design loaded: " + design.string(), "Test hook: design:"}), "");
+
+    killed_at_timeout = false;
+    program_timeout_s = 180;
+    const fs::path other = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", other);
+    script = "await layout; wait 1500; dialog; trigger aExit; await none";
+    const run_result next = run("'" + other.string() + "'", -1);
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(zeltest::missing_in_order(next.log, {"belongs to a run that changed nothing", "Design loaded: " + other.string(),
+                                                   "Test hook: no dialog"}),
+              "");
+    for (const std::string& line : next.log) {
+        EXPECT_EQ(line.find("Recovered the design"), std::string::npos) << line;
+    }
 }
 
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
@@ -2470,6 +2538,73 @@ struct order_mail_program : quorvane_program
     }
 };
 
+// An order mailed to a server that takes the connection and never answers:
+// the mail goes out in the background, the progress dialog shows its stage
+// and a Cancel button and keeps being drawn (its picture is taken while the
+// mail waits); a click on Cancel stops the mail at once, no error box comes,
+// the mail history lists the mail as not sent and the window takes input
+// again (the history dialog opens and closes).
+TEST_F(order_mail_program, AMailToAServerThatNeverAnswersIsCancelledFromItsProgressDialog)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::smtp_server_options options;
+    options.misbehave = "silent";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), {}, "NONE");
+    artifacts = shots;
+    fs::remove(shots / "mail_progress_cancel.png");
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; " +
+             priced_lines_steps("") +
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+             "click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; click fEditCustomer/edtVoornaam; type Piet; "
+             "click fEditCustomer/edtAchternaam; type Jansen; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; click frmAddOrder/sbSave; await none; "
+             "wait 500; menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; "
+             "click frmAddOrder/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; "
+             "await FormProgress; wait 2000; window; texts mail_progress_cancel.txt; shot mail_progress_cancel; "
+             "click FormProgress/btnCancel; await none; wait 500; "
+             "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; "
+             "texts mail_history_cancelled.txt; click fMailHistory/sbOK; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const auto started = std::chrono::steady_clock::now();
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fMailPreview/sbOK", "Test hook: await FormProgress",
+                                                "Test hook: picture saved: " + (shots / "mail_progress_cancel.png").string(),
+                                                "Test hook: click FormProgress/btnCancel",
+                                                "Mail: the user cancelled the sending",
+                                                "was cancelled while waiting for the server's greeting; nothing was sent",
+                                                "Test hook: await none", "Test hook: click fMailHistory/sbOK"}),
+              "")
+        << hook_lines(r);
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: dialog QMessageBox"), std::string::npos) << "no error box: " << line;
+        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+    }
+    EXPECT_EQ(history(), std::vector<int>{2}) << "recorded as not sent";
+    EXPECT_EQ(server.received(), 0);
+    const std::string progress = zeltest::read_file(shots / "mail_progress_cancel.txt");
+    EXPECT_NE(progress.find("Label1 text\tConnecting to the mail server"), std::string::npos) << progress;
+    EXPECT_NE(progress.find("btnCancel text\tCancel"), std::string::npos) << progress;
+    const std::vector<std::string> listed = artifact_lines("mail_history_cancelled.txt");
+    EXPECT_NE(std::find_if(listed.begin(), listed.end(),
+                           [](const std::string& line) {
+                               return line.find("lvHistory row\t") == 0 && line.find("4711") != std::string::npos &&
+                                      line.find("Error") != std::string::npos;
+                           }),
+              listed.end())
+        << zeltest::read_file(shots / "mail_history_cancelled.txt");
+    EXPECT_TRUE(fs::exists(shots / "mail_progress_cancel.png"));
+    // The run did not wait for the server's half-minute answer.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 170.0);
+}
+
 TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAreToldAndRecorded)
 {
     ZEL_REQUIRE_SMTP_SERVER();
@@ -4572,6 +4707,42 @@ TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportF
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "4\n");
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'name(/ORDER/*[1])' " + quoted + " 2>&1"), "VERSION_INFO\n");
     fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// The QTX export folder of qrv.ini names a file: Export writes nothing and
+// tells it in a message box in the program's language (German here), which
+// the user closes; the dialog stays and closes with OK.
+TEST_F(quorvane_program, AQtxExportFolderThatIsAFileIsToldInAMessageInTheLanguage)
+{
+    set_language("German");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "qtx_export_refused.png";
+    fs::remove(shot);
+    const fs::path not_a_folder = dir.path() / "qtx_is_a_file";
+    std::ofstream(not_a_folder) << "a file";
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << not_a_folder.string() << "\n";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml");
+    const std::string empty_code = "<confirmation_code/>";
+    ASSERT_NE(text.find(empty_code), std::string::npos);
+    text.replace(text.find(empty_code), empty_code.size(), "<confirmation_code>Q-1234</confirmation_code>");
+    const fs::path design = dir.path() / "qtx_room.xml";
+    std::ofstream(design) << text;
+    script = "wait 2500; design; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; await QMessageBox; wait 500; dialog; shot qtx_export_refused; key Return; wait 500; "
+             "click sbOK; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item mi_qtx_export", "Test hook: click btnExport",
+                          "Test hook: dialog QMessageBox 'Fehler': Nicht gespeichert: Der Exportordner ist eine "
+                          "Datei, kein Ordner: " + not_a_folder.string(),
+                          "Test hook: click sbOK"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_EQ(zeltest::read_file(not_a_folder), "a file");
+    EXPECT_FALSE(fs::exists(dir.path() / "ZELFN_Q-1234.xml"));
     EXPECT_TRUE(fs::exists(shot));
 }
 
@@ -7833,6 +8004,162 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
     EXPECT_EQ(styles, (std::vector<std::string>{"3", "0", "0", "0"}));
     EXPECT_NE(saved.find("<qrv_sunken_border_profile>"), std::string::npos);
     for (const fs::path& p : {hover, styled}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A design holding top-hung Tarvel and Dalent standard doors (the fixture
+// the room test of the door styles saves from code: a framed double-sided
+// top-hung Tarvel system whose second door shows its mid panel, a frameless
+// top-hung Tarvel system and a Dalent standard system of three doors whose
+// first door has a dust-brush cover, with the closed cover it brought to the
+// facing profile) opens in the program without an error, draws in the plan,
+// front and 3D views (pictures under the build folder), and its order list
+// and printed order hold the lines of the three systems: the framed doors
+// with their segments front and back, their top-hung charge and the one mid
+// panel shown, the frameless segments and the Dalent segments at the seed's
+// prices, and the two Dalent covers at theirs. Saved again, it is the same
+// design.
+TEST_F(quorvane_program, ADesignWithTopHungTarvelAndDalentDoorsOpensDrawsAndPrintsItsLines)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "top_hung_dalent";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "top_hung_dalent_plan.png";
+    const fs::path front = artifacts / "top_hung_dalent_front.png";
+    const fs::path tarvel_front = artifacts / "top_hung_tarvel_front.png";
+    const fs::path perspective = artifacts / "top_hung_dalent_3d.png";
+    const fs::path list = artifacts / "top_hung_dalent_order_list.xml";
+    const fs::path pdf = home / "top_hung_dalent_order.pdf";
+    for (const fs::path& p : {plan, front, tarvel_front, perspective, list, artifacts / "top_hung_dalent_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "top_hung_and_dalent_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml", design);
+    const fs::path saved = dir.path() / "top_hung_and_dalent_saved.xml";
+    script = "wait 2500; design; parts qrv_tarvel_h_door; parts qrv_tarvel_h_frameless_door; "
+             "parts qrv_dalent_std_b_door; parts qrv_dalent_std_cover_closed; "
+             "picture render_panel " + plan.string() + "; "
+             // The front view of the Dalent system, chosen by a click on it
+             // in the plan (at 8 mm a pixel it runs along y 395), then the
+             // one of the framed Tarvel system (along y 97).
+             "trigger aSetFrontView; moveto render_panel 660 395; wait 300; clickat render_panel 660 395; "
+             "wait 1200; picture render_panel " + front.string() + "; trigger aTopView; wait 500; "
+             "trigger aSetFrontView; moveto render_panel 470 97; wait 300; clickat render_panel 470 97; "
+             "wait 1200; picture render_panel " + tarvel_front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; trigger aTopView; wait 500; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system", "Test hook: part: qrv_tarvel_h_door",
+                          "Test hook: part: qrv_tarvel_h_door", "Test hook: part: qrv_tarvel_h_frameless_door",
+                          "Test hook: part: qrv_tarvel_h_frameless_door", "Test hook: part: qrv_dalent_std_b_door",
+                          "Test hook: part: qrv_dalent_std_b_door", "Test hook: part: qrv_dalent_std_b_door",
+                          "Test hook: part: qrv_dalent_std_cover_closed", "Test hook: picture saved: " + plan.string(),
+                          "Test hook: picture saved: " + front.string(),
+                          "Test hook: picture saved: " + tarvel_front.string(),
+                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
+                          "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    // Three tables, one per system, each named by its line.
+    for (const char* title : {"Tarvel Sliding door A", "Tarvel Sliding door B", "Dalent Sliding door C"}) {
+        EXPECT_NE(xml.find(title), std::string::npos) << title << ": " << all;
+    }
+    EXPECT_NE(xml.find("Tarvel framed profile Double-sided"), std::string::npos) << all;
+    // The framed doors: two doors, each with its front and back segment (the
+    // framed Tarvel lines list their segments without price) and the
+    // top-hung charge; one mid panel shown.
+    EXPECT_EQ(rows_with("|Extra charge Tarvel framed profile Double-sided Top-hung|").size(), 2u) << all;
+    const std::vector<std::vector<std::string>> mid = rows_with("Mid panel, height:");
+    ASSERT_EQ(mid.size(), 1u) << "the one mid panel shown: " << all;
+    // The frameless doors (alike, so on one line for both: their panels
+    // higher than 2400 mm) and the Dalent doors and covers at the seed's
+    // prices.
+    const struct
+    {
+        const char* code;
+        std::size_t rows;
+        long long each_row;
+    } priced[] = {{"DS-TF-28-PN", 1, 2}, {"DS-DA-28-PN", 3, 1}, {"CV-DA-DB", 1, 1}, {"CV-DA-CL", 1, 1}};
+    for (const auto& p : priced) {
+        const std::vector<std::vector<std::string>> found = rows_with(std::string("|") + p.code + "|");
+        EXPECT_EQ(found.size(), p.rows) << p.code << ": " << all;
+        for (const std::vector<std::string>& row : found) {
+            ASSERT_EQ(row.size(), 9u) << all;
+            EXPECT_EQ(row[7], amount(seed_selling_price(p.code))) << p.code << ": " << all;
+            EXPECT_EQ(row[8], amount(p.each_row * seed_selling_price(p.code))) << p.code << ": " << all;
+        }
+    }
+    EXPECT_NE(xml.find("Cover with dust brush back right"), std::string::npos) << all;
+    EXPECT_NE(xml.find("Closed cover front left"), std::string::npos) << "on the facing profile: " << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << all;
+
+    // The printed order holds the same lines and no raw key.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"Tarvel Sliding door A", "Dalent Sliding door C", "DS-TF-28-PN Segment 1, height:",
+                              "DS-DA-28-PN Segment 1, height:", "CV-DA-DB", "CV-DA-CL", "Mid panel, height:"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 2 '" + pdf.string() + "' '" +
+                   (artifacts / "top_hung_dalent_order_page").string() + "'");
+
+    // Saved again, the design holds what the fixture holds.
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string t = zeltest::read_file(file);
+        const std::size_t from = t.find("<mb_objects>");
+        const std::size_t to = t.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? t : t.substr(from, to - from);
+    };
+    const std::string objects = objects_of(saved);
+    for (const char* part : {"<qrv_tarvel_h_door>", "<qrv_tarvel_std_d_profile>", "<qrv_tarvel_h_frameless_door>",
+                             "<qrv_tarvel_frameless_s_profile>", "<qrv_dalent_std_b_door>",
+                             "<qrv_dalent_std_top_profile>", "<qrv_dalent_std_cover_dust_brush>",
+                             "<qrv_dalent_std_cover_closed>"}) {
+        EXPECT_NE(objects.find(part), std::string::npos) << part;
+    }
+    const auto count = [&objects](const std::string& tag) {
+        std::size_t n = 0;
+        for (std::size_t at = objects.find(tag); at != std::string::npos; at = objects.find(tag, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<qrv_tarvel_mid_segment>"), 4u) << "a mid panel behind each Tarvel door";
+    EXPECT_EQ(count("<mb_listed>0</mb_listed>"), 3u) << "all but the one shown hidden";
+    for (const fs::path& p : {plan, front, tarvel_front, perspective}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }

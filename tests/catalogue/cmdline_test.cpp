@@ -82,8 +82,6 @@ TEST_F(command_line, pairs_choose_the_drawings_and_the_folder)
         {"the later folder wins",
          {{"-drwsaveloc", drawings.string()}, {"-proddrw", "sloped_door"}, {"-drwsaveloc", other.string()}},
          {{true, false, other}}},
-        {"names compare with case", {{"-PRODDRW", "sloped_door"}, {"-drwsaveloc", drawings.string()}}, {}},
-        {"other names are left alone", {{"-printer", "none"}, {"-drwsaveloc", drawings.string()}}, {}},
     };
     for (const row& r : rows) {
         generated.clear();
@@ -111,6 +109,12 @@ TEST_F(command_line, a_refusal_is_told_and_answered_with_false)
          {{"-proddrw", "sloped_doors"}, {"-drwsaveloc", drawings.string()}},
          "Unknown kind of production drawing (-proddrw): \"sloped_doors\""},
         {"no folder", {{"-proddrw", "sloped_door"}}, "No folder for the drawings was given (-drwsaveloc)."},
+        {"an unknown name",
+         {{"-printer", "none"}, {"-drwsaveloc", drawings.string()}},
+         "Unknown command-line parameter (-col); the known ones are -proddrw and -drwsaveloc: \"-printer\""},
+        {"names compare with case",
+         {{"-PRODDRW", "sloped_door"}, {"-drwsaveloc", drawings.string()}},
+         "Unknown command-line parameter (-col); the known ones are -proddrw and -drwsaveloc: \"-PRODDRW\""},
         {"missing folder",
          {{"-proddrw", "sloped_door"}, {"-drwsaveloc", (drawings / "none").string()}},
          "The folder for the drawings does not exist:"},

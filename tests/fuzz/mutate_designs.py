@@ -6,9 +6,16 @@ Unlike the driver's byte mutations, nearly every input stays well-formed XML
 and reaches the design reader: objects moved into other objects' children
 (walls into walls), classes swapped, elements repeated or dropped, ids made
 equal or given characters a file cannot hold, links to themselves, values at
-and beyond their limits.
+and beyond their limits. The classes swapped in and nested are the room's own
+and every class the seeds hold (the catalogue's, for catalogue designs); an
+object is also put into a copy of itself (a part nested in a part of its own
+class), and a value that names an object is made to name another object of
+the design or the object itself.
 
-    mutate_designs.py <seed folder>... --out <folder> [--count N] [--seed S]
+Seeds are .xml files; one that holds a whole design document (ZEL2_Document)
+is mutated in its object space and written whole.
+
+    mutate_designs.py <seed folder or file>... --out <folder> [--count N] [--seed S]
 """
 import argparse
 import copy
@@ -128,8 +135,42 @@ def many_copies(root, r):
             parents[e].append(copy.deepcopy(e))
 
 
+def nest_in_own_copy(root, r):
+    """An object put into a copy of itself: a part nested in a part of its own class."""
+    objs = objects_of(root)
+    if not objs:
+        return
+    e = r.choice(objs)
+    inner = copy.deepcopy(e)
+    children = e.find("mb_children")
+    if children is None:
+        children = ET.SubElement(e, "mb_children")
+    children.append(inner)
+    for id_element in inner.iter("mb_id"):
+        id_element.text = (id_element.text or "") + "_nested%d" % r.randint(0, 999)
+
+
+def relink(root, r):
+    """A value naming an object made to name another object of the design, or the object holding it."""
+    ids = [e.text for e in root.iter("mb_id") if e.text]
+    if len(ids) < 2:
+        return
+    id_set = set(ids)
+    holders = []
+    for obj in objects_of(root):
+        for leaf in obj:
+            if len(leaf) == 0 and leaf.tag != "mb_id" and leaf.text in id_set:
+                holders.append((obj, leaf))
+    if not holders:
+        return
+    obj, leaf = r.choice(holders)
+    own = obj.findtext("mb_id")
+    leaf.text = own if (own and r.random() < 0.3) else r.choice(ids)
+
+
 MUTATIONS = [move_into_children, move_into_children, swap_class, repeat_element, drop_element, equal_ids,
-             odd_id, self_link, odd_value, odd_value, deep_nesting, many_copies]
+             odd_id, self_link, odd_value, odd_value, deep_nesting, many_copies, nest_in_own_copy,
+             nest_in_own_copy, relink, relink, relink]
 
 
 def main():
@@ -141,13 +182,19 @@ def main():
     args = parser.parse_args()
     r = random.Random(args.seed)
     seeds = []
-    for folder in args.seeds:
-        for name in sorted(os.listdir(folder)):
+    for place in args.seeds:
+        names = [place] if os.path.isfile(place) else [os.path.join(place, n) for n in sorted(os.listdir(place))]
+        for name in names:
             if name.endswith(".xml"):
                 try:
-                    seeds.append(ET.parse(os.path.join(folder, name)).getroot())
+                    seeds.append(ET.parse(name).getroot())
                 except ET.ParseError:
                     print("not XML, skipped: " + name, file=sys.stderr)
+    # The classes of the seeds' objects join those of the room.
+    for seed in seeds:
+        for obj in objects_of(seed):
+            if obj.tag not in CLASSES:
+                CLASSES.append(obj.tag)
     os.makedirs(args.out, exist_ok=True)
     for n in range(args.count):
         root = copy.deepcopy(r.choice(seeds))

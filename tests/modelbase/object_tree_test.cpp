@@ -2,7 +2,9 @@
 // object spaces of subtrees, and cloning with fresh ids.
 #include "object_fixtures.h"
 
+#include "modelbase/objects/collision.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,6 +57,148 @@ TEST_F(ObjectTree, DestroyingAParentDestroysTheWholeSubtree)
         delete root;
     }
     EXPECT_EQ(destroyed, 4);
+}
+
+// Parts collected below a root and deleted one after the other: a part
+// nested in another listed one, a part listed twice, and a part that a
+// deletion takes away with it are each freed once and never looked at again
+// (a sanitizer build reports a second look); a deletion that is refused
+// keeps the part; parts outside the root are passed over.
+TEST_F(ObjectTree, DeletingCollectedPartsFreesEachOnceWhateverGoesWithIt)
+{
+    test_part root;
+    auto* outer = new test_part();
+    auto* inner = new test_part();
+    auto* twin = new test_part();
+    auto* taken_along = new test_part();
+    auto* refused = new test_part();
+    ASSERT_TRUE(root.add_child_object(outer));
+    ASSERT_TRUE(outer->add_child_object(inner));
+    ASSERT_TRUE(root.add_child_object(twin));
+    ASSERT_TRUE(root.add_child_object(taken_along));
+    ASSERT_TRUE(root.add_child_object(refused));
+    test_part elsewhere;
+    auto* stranger = new test_part();
+    ASSERT_TRUE(elsewhere.add_child_object(stranger));
+
+    std::vector<zel::object*> erased;
+    const int handed = zel::delete_collected(
+        root, std::vector<zel::object*>{outer, inner, twin, twin, taken_along, stranger, refused},
+        [&](zel::object& parent, zel::object& o) {
+            erased.push_back(&o);
+            if (&o == refused) {
+                return; // kept
+            }
+            parent.delete_child(&o);
+            if (&o == twin) {
+                // The twin's deletion takes another part with it.
+                root.delete_child(taken_along);
+            }
+        });
+    EXPECT_EQ(handed, 3);
+    EXPECT_EQ(erased, (std::vector<zel::object*>{outer, twin, refused}));
+    ASSERT_EQ(root.get_child_objects().size(), 1u);
+    EXPECT_EQ(root.get_child_objects()[0], refused);
+    EXPECT_EQ(elsewhere.get_child_objects().size(), 1u) << "a part outside the root is left alone";
+}
+
+// A part whose destructor asks the design what meets it (as a wall panel asks
+// for what hangs on it), nested in a top-level object that is deleted: the
+// object whose destruction is under way is only its object part by then, and
+// the search passes it over; the ancestor knows it is being destroyed.
+TEST_F(ObjectTree, ASearchFromADestructorPassesOverTheObjectsBeingDestroyed)
+{
+    struct asking_part : test_part
+    {
+        std::vector<zel::object*>* found = nullptr;
+        bool* ancestor_going = nullptr;
+        ~asking_part() override
+        {
+            *ancestor_going = goes_with_an_ancestor();
+            if (zel::object_space* space = get_object_space()) {
+                for (zel::sized_object* o : zel::find_conflicting_objects(zel::collision_box(*this), *space, false)) {
+                    found->push_back(o);
+                }
+            }
+        }
+    };
+    zel::object_space space(nullptr);
+    auto* holder = new test_part();
+    holder->set_size({1000, 1000, 1000});
+    space.add_object(holder);
+    auto* beside = new test_part();
+    beside->set_size({1000, 1000, 1000});
+    space.add_object(beside);
+    std::vector<zel::object*> found;
+    bool ancestor_going = false;
+    auto* asking = new asking_part();
+    asking->found = &found;
+    asking->ancestor_going = &ancestor_going;
+    asking->set_size({500, 500, 500});
+    ASSERT_TRUE(holder->add_child_object(asking));
+    delete holder; // as a deleted top-level object goes: its parts first, then it leaves the space
+    EXPECT_TRUE(ancestor_going);
+    EXPECT_EQ(std::count(found.begin(), found.end(), static_cast<zel::object*>(holder)), 0)
+        << "an object being destroyed was searched";
+    EXPECT_EQ(std::count(found.begin(), found.end(), static_cast<zel::object*>(beside)), 1);
+}
+
+// The same while the design's environment pass runs (its searches use an
+// index of the objects built at the pass's first search): a check that
+// deletes a part of its own after a search, the part holding one whose
+// destructor searches again. The second search does not take the part being
+// destroyed (only its object part is left) for a sized object; it finds the
+// live object beside it.
+TEST_F(ObjectTree, ASearchFromADestructorDuringTheEnvironmentPassPassesOverTheObjectsBeingDestroyed)
+{
+    struct asking_part : test_part
+    {
+        std::vector<zel::object*>* found = nullptr;
+        ~asking_part() override
+        {
+            if (zel::object_space* space = get_object_space()) {
+                for (zel::sized_object* o : space->find_conflicts(zel::collision_box(*this), false)) {
+                    found->push_back(o);
+                }
+            }
+        }
+    };
+    struct pruning_part : test_part
+    {
+        zel::object* doomed = nullptr;
+        void calc_env_dependencies() override
+        {
+            if (!doomed) {
+                return;
+            }
+            zel::object_space* space = get_object_space();
+            space->find_conflicts(zel::collision_box(*this), false);
+            zel::object* going = doomed;
+            doomed = nullptr;
+            delete_child(going);
+        }
+    };
+    zel::object_space space(nullptr);
+    auto* pruner = new pruning_part();
+    pruner->set_size({1000, 1000, 1000});
+    space.add_object(pruner);
+    auto* beside = new test_part();
+    beside->set_size({1000, 1000, 1000});
+    space.add_object(beside);
+    auto* holder = new test_part();
+    holder->set_size({800, 800, 800});
+    ASSERT_TRUE(pruner->add_child_object(holder));
+    std::vector<zel::object*> found;
+    auto* asking = new asking_part();
+    asking->found = &found;
+    asking->set_size({500, 500, 500});
+    ASSERT_TRUE(holder->add_child_object(asking));
+    pruner->doomed = holder;
+    space.calc_env_dependencies();
+    EXPECT_EQ(pruner->doomed, nullptr) << "the check ran";
+    EXPECT_EQ(std::count(found.begin(), found.end(), static_cast<zel::object*>(holder)), 0)
+        << "a part being destroyed was taken for a sized object";
+    EXPECT_EQ(std::count(found.begin(), found.end(), static_cast<zel::object*>(beside)), 1);
 }
 
 TEST_F(ObjectTree, AddingMovesTheChildOutOfItsOldParentWithHooks)

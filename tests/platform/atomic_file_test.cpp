@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace platform_atomic_file_test {
@@ -136,6 +139,55 @@ TEST(AtomicFile, ASyncedWriteFlushesTheFileAndThenItsFolder)
     platform::write_file_atomically(dir / "link.txt", "newer", platform::durability::cached);
     EXPECT_TRUE(zeltest::flushed_files().empty());
     EXPECT_EQ(zeltest::read_file(dir / "real" / "f.txt"), "newer");
+}
+
+// The id of a process that has ended.
+pid_t ended_process()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// What a save killed while it wrote left beside its file goes at the next
+// save of that file: temporary names of ended processes only, of that file
+// only; the names of a running process, other files' leftovers and names
+// that only look alike stay. The sweep of a whole folder takes every file's.
+TEST(AtomicFile, LeftoversOfEndedRunsGoAtTheNextSaveOfTheirFile)
+{
+    zeltest::temp_dir dir;
+    const std::string dead = std::to_string(ended_process());
+    const std::string alive = std::to_string(::getppid());
+    zeltest::write_file(dir / "design.xml", "old");
+    const std::vector<std::string> gone = {"design.xml.tmp-" + dead + "-8", "design.xml.tmp-" + dead + "-0"};
+    const std::vector<std::string> kept = {"design.xml.tmp-" + alive + "-8", "other.xml.tmp-" + dead + "-3",
+                                           "design.xml.tmp-" + dead, "design.xml.tmp-x-8",
+                                           "design.xml.tmp-" + dead + "-8.bak", "design.xml"};
+    for (const std::string& name : gone) {
+        zeltest::write_file(dir / name, "<half a design");
+    }
+    for (const std::string& name : kept) {
+        if (name != "design.xml") {
+            zeltest::write_file(dir / name, "x");
+        }
+    }
+    platform::write_file_atomically(dir / "design.xml", "new");
+    for (const std::string& name : gone) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_EQ(zeltest::read_file(dir / "design.xml"), "new");
+
+    const std::vector<fs::path> swept = platform::remove_stale_temporaries(dir.path());
+    EXPECT_EQ(swept, std::vector<fs::path>{dir / ("other.xml.tmp-" + dead + "-3")});
+    EXPECT_TRUE(fs::exists(dir / ("design.xml.tmp-" + alive + "-8")));
+    EXPECT_TRUE(platform::remove_stale_temporaries(dir / "missing").empty());
 }
 
 } // namespace platform_atomic_file_test

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 
 namespace platform_mail_test {
 
@@ -300,6 +304,127 @@ TEST(mail_headers, addresses_and_texts_are_quoted_or_encoded)
     const std::string encoded = mail::header_text(umlauts);
     EXPECT_EQ(encoded.find("=?UTF-8?B?"), 0u);
     EXPECT_NE(encoded.find("?= =?UTF-8?B?"), std::string::npos);
+}
+
+// ---- Servers that fail their client ----
+
+// Settings of a plain connection whose phases are bounded by a few seconds.
+mail::smtp_settings bounded_settings(int port)
+{
+    mail::smtp_settings s;
+    s.host = "127.0.0.1";
+    s.port = port;
+    s.tls = mail::tls_mode::none;
+    s.connect_timeout_seconds = 3;
+    s.response_timeout_seconds = 2;
+    s.stall_timeout_seconds = 2;
+    s.timeout_seconds = 60;
+    return s;
+}
+
+struct failing_server_case
+{
+    const char* mode;
+    const char* told;      // the phase the message names; empty: the mail goes out
+    const char* not_told;  // what the message must not say
+    bool big_attachment;   // enough data to fill the server's buffers
+};
+
+const failing_server_case failing_servers[] = {
+    {"silent", "stopped answering while waiting for the server's greeting", "Cannot connect", false},
+    {"stall-data", "while sending the mail", "Cannot connect", true},
+    {"no-final-reply", "stopped answering while sending the mail", "Cannot connect", false},
+    {"no-quit-reply", "", "", false},
+};
+
+struct failing_server : mail_test, ::testing::WithParamInterface<failing_server_case>
+{
+};
+
+// Each phase is bounded: a server that takes the connection and never
+// answers, one that stops reading the mail, one that never accepts it, all
+// fail within a few seconds with a message naming the phase (never "cannot
+// connect"), and the goodbye after a failure waits for nothing; a server that
+// has the mail and never answers the goodbye still makes a sent mail, soon.
+TEST_P(failing_server, every_phase_is_bounded_and_a_failure_names_its_phase)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    const failing_server_case& c = GetParam();
+    smtp_server_options options;
+    options.misbehave = c.mode;
+    smtp_test_server server(dir / "mailbox", options);
+    mail::mail_message m = order_mail();
+    if (c.big_attachment) {
+        zeltest::write_file(dir / "big.bin", std::string(32u << 20, 'x'));
+        m.attachments.push_back({dir / "big.bin", ""});
+    }
+    mail::send_control control;
+    const auto started = std::chrono::steady_clock::now();
+    std::string told;
+    try {
+        mail::send_mail(bounded_settings(server.port()), m, &control);
+    } catch (const zel_msg_exception& e) {
+        told = e.message();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 15.0) << told;
+    if (*c.told) {
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_EQ(told.find(c.not_told), std::string::npos) << told;
+        EXPECT_NE(told.find("127.0.0.1:" + std::to_string(server.port())), std::string::npos) << told;
+        EXPECT_EQ(server.received(), 0);
+    } else {
+        EXPECT_EQ(told, "");
+        EXPECT_EQ(server.received(), 1);
+        EXPECT_EQ(control.phase(), mail::send_phase::closing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, failing_server, ::testing::ValuesIn(failing_servers),
+                         [](const auto& info) {
+                             std::string name = info.param.mode;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// A sending cancelled from another thread while the server keeps silent (its
+// phases would wait half a minute) ends at once with send_cancelled, naming
+// the phase it was in; a control cancelled before the sending sends nothing.
+TEST_F(mail_test, a_cancel_from_another_thread_ends_the_sending_at_once)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    smtp_server_options options;
+    options.misbehave = "silent";
+    smtp_test_server server(dir / "mailbox", options);
+    mail::smtp_settings settings = bounded_settings(server.port());
+    settings.connect_timeout_seconds = 30;
+    settings.response_timeout_seconds = 30;
+    mail::send_control control;
+    std::thread canceller([&control] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        control.cancel();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    std::string told;
+    bool cancelled = false;
+    try {
+        mail::send_mail(settings, order_mail(), &control);
+    } catch (const mail::send_cancelled& e) {
+        cancelled = true;
+        told = e.message();
+    } catch (const zel_msg_exception& e) {
+        told = e.message();
+    }
+    canceller.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_TRUE(cancelled) << told;
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_NE(told.find("was cancelled while waiting for the server's greeting; nothing was sent."), std::string::npos)
+        << told;
+
+    mail::send_control early;
+    early.cancel();
+    EXPECT_THROW(mail::send_mail(settings, order_mail(), &early), mail::send_cancelled);
 }
 
 } // namespace platform_mail_test

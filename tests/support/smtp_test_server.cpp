@@ -109,6 +109,9 @@ smtp_test_server::smtp_test_server(const fs::path& folder, const smtp_server_opt
     if (!options.user.empty()) {
         args.insert(args.end(), {"--user", options.user, "--password", options.password});
     }
+    if (!options.misbehave.empty()) {
+        args.insert(args.end(), {"--misbehave", options.misbehave});
+    }
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());

@@ -21,6 +21,9 @@ struct smtp_server_options
     std::string max_tls; // "1.2" to offer nothing newer
     std::string user;    // with password: a login required
     std::string password;
+    // A plain server that fails its client on purpose (smtp_test_server.py):
+    // "silent", "stall-data", "no-final-reply" or "no-quit-reply".
+    std::string misbehave;
 };
 
 struct received_part

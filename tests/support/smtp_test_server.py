@@ -7,10 +7,19 @@ lines), headers.txt (decoded From, To, Reply-To, Subject, Date, X-Mailer)
 and part-<k>.txt ("type:", "filename:") with part-<k>.data (the decoded
 payload) for each leaf part. Prints "ready <port>" when it accepts
 connections and stops when its standard input closes.
+
+With --misbehave it is a plain server (no TLS, no login) that fails a client
+on purpose: "silent" takes the connection and never says anything;
+"stall-data" answers up to DATA and then stops reading; "no-final-reply"
+reads the whole message and never answers it; "no-quit-reply" takes the
+message (written to the mailbox as raw.eml and envelope.txt) and never
+answers QUIT.
 """
 
 import argparse
 import email
+import threading
+import time
 import email.policy
 import os
 import socket
@@ -61,6 +70,83 @@ class Mailbox:
         return "250 Message accepted"
 
 
+def misbehaving_server(mode, mailbox):
+    """A listening socket and the thread that serves each connection as the mode says."""
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    # A small receive buffer: a client's upload fills it soon once nothing reads.
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(8)
+    count = [0]
+    held = []
+
+    def serve(connection):
+        held.append(connection)
+        if mode == "silent":
+            return
+        reader = connection.makefile("rb")
+
+        def say(line):
+            connection.sendall(line.encode() + b"\r\n")
+
+        say("220 localhost misbehaving test server")
+        envelope = []
+        while True:
+            line = reader.readline()
+            if not line:
+                return
+            command = line.decode(errors="replace").strip()
+            verb = command.split(" ")[0].upper()
+            if verb in ("EHLO", "HELO"):
+                connection.sendall(b"250-localhost\r\n250 8BITMIME\r\n")
+            elif verb in ("MAIL", "RCPT"):
+                envelope.append(command)
+                say("250 OK")
+            elif verb == "DATA":
+                say("354 End data with <CR><LF>.<CR><LF>")
+                if mode == "stall-data":
+                    return
+                data = b""
+                while not data.endswith(b"\r\n.\r\n"):
+                    part = reader.readline()
+                    if not part:
+                        return
+                    data += part
+                if mode == "no-final-reply":
+                    return
+                count[0] += 1
+                work = tempfile.mkdtemp(dir=mailbox, prefix=".incoming-")
+                with open(os.path.join(work, "raw.eml"), "wb") as out:
+                    out.write(data[:-5])
+                with open(os.path.join(work, "envelope.txt"), "w") as out:
+                    for entry in envelope:
+                        out.write(entry + "\n")
+                os.rename(work, os.path.join(mailbox, "message-%d" % count[0]))
+                say("250 Message accepted")
+            elif verb == "QUIT":
+                if mode == "no-quit-reply":
+                    return
+                say("221 Bye")
+                connection.close()
+                return
+            elif verb == "RSET" or verb == "NOOP":
+                say("250 OK")
+            else:
+                say("502 Not implemented")
+
+    def accept_loop():
+        while True:
+            try:
+                connection, _ = listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=serve, args=(connection,), daemon=True).start()
+
+    threading.Thread(target=accept_loop, daemon=True).start()
+    return listener
+
+
 def free_port():
     with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
         probe.bind(("127.0.0.1", 0))
@@ -76,7 +162,17 @@ def main():
     parser.add_argument("--max-tls", choices=["1.2", "1.3"])
     parser.add_argument("--user")
     parser.add_argument("--password")
+    parser.add_argument("--misbehave", choices=["silent", "stall-data", "no-final-reply", "no-quit-reply"])
     options = parser.parse_args()
+
+    if options.misbehave:
+        listener = misbehaving_server(options.misbehave, options.mailbox)
+        print("ready %d" % listener.getsockname()[1], flush=True)
+        try:
+            sys.stdin.read()
+        finally:
+            listener.close()
+        return
 
     parameters = {}
     if options.certificate:

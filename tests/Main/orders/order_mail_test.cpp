@@ -25,7 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -234,6 +236,15 @@ TEST_F(over_tls, AFailedSendingIsToldRecordedAsErrorAndLeavesTheDesignFile)
          "No secure connection"},
         {"port no number", [](over_tls& t, int) { t.settings.write_string(section, keys::server_port, "25a"); },
          "MAIL_ERROR_PORT"},
+        {"order document left empty",
+         [](over_tls& t, int) {
+             t.mailer->print_order_document = [](const admin::order&, const fs::path& folder) {
+                 const fs::path pdf = folder / "order.pdf";
+                 zeltest::write_file(pdf, "");
+                 return pdf;
+             };
+         },
+         "MAIL_ERROR_NO_ORDER_DOCUMENT"},
         {"order document not printed",
          [](over_tls& t, int) {
              t.mailer->print_order_document = [](const admin::order&, const fs::path&) -> fs::path {
@@ -264,6 +275,64 @@ TEST_F(over_tls, AFailedSendingIsToldRecordedAsErrorAndLeavesTheDesignFile)
     EXPECT_EQ(server.received(), 0);
 }
 
+// The program's own password file refused (readable by others, a folder in
+// its place, a FIFO): no mail goes out without the password, the user is
+// told which file is refused and how to mend it, the history records an
+// error and the design file keeps its content.
+TEST_F(over_tls, ARefusedPasswordFileIsToldAndNothingIsSent)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_test_server server(dir / "mailbox", secure());
+    struct row
+    {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        const char* why;
+    };
+    const row rows[] = {
+        {"readable by others", [](const fs::path& file) { ::chmod(file.c_str(), 0644); },
+         "may be read or changed by other users: allow its owner only (chmod 600)"},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file);
+         },
+         "is not a regular file"},
+        {"a FIFO",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ::mkfifo(file.c_str(), 0600);
+         },
+         "is not a regular file"},
+    };
+    int rows_recorded = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        use_server(server.port());
+        const fs::path file = mailer->password_file();
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        mailer->set_setting(keys::server_password, "s3cret-Pa55");
+        r.spoil(file);
+        const admin::order o = stored_order();
+        ui.answer_message(answer::ok, "MAIL_ERROR_PASSWORD_FILE\n");
+        zeltest::log_capture log;
+        EXPECT_EQ(mailer->send_order_mail(o, "4711"), admin::mail_error);
+        ASSERT_FALSE(ui.calls().empty());
+        const std::string told = ui.calls().back().text;
+        EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(r.why), std::string::npos) << told;
+        EXPECT_EQ(statuses().size(), static_cast<std::size_t>(++rows_recorded));
+        EXPECT_EQ(statuses().back(), admin::mail_error);
+        EXPECT_EQ(zeltest::read_file(design), design_text);
+        EXPECT_EQ(log.text().find("s3cret-Pa55"), std::string::npos);
+        std::error_code cleanup;
+        fs::remove_all(file, cleanup);
+    }
+    EXPECT_EQ(server.received(), 0);
+}
+
 TEST_F(order_mail, WithoutTlsOrWithAServerThatOffersNoneThePasswordIsNeverSent)
 {
     ZEL_REQUIRE_SMTP_SERVER();
@@ -286,9 +355,8 @@ TEST_F(order_mail, WithoutTlsOrWithAServerThatOffersNoneThePasswordIsNeverSent)
 TEST_F(order_mail, RefusedAddressesAndUnstoredOrders)
 {
     std::vector<platform::mail::mail_message> sent;
-    mailer->transport = [&](const platform::mail::smtp_settings&, const platform::mail::mail_message& m) {
-        sent.push_back(m);
-    };
+    mailer->transport = [&](const platform::mail::smtp_settings&, const platform::mail::mail_message& m,
+                            platform::mail::send_control&) { sent.push_back(m); };
     settings.write_string(section, keys::server_address, "127.0.0.1");
     settings.write_string(section, keys::server_port, "587");
     const admin::order o = stored_order();
@@ -328,13 +396,96 @@ TEST_F(order_mail, RefusedAddressesAndUnstoredOrders)
     extension = nullptr;
 }
 
+// ---- A mail on its way ----
+
+// A progress that counts its polls and the stages shown, and asks for a
+// cancel at the poll given (none at 0).
+struct counting_progress : admin::mail_progress
+{
+    int cancel_at = 0;
+    int polls = 0;
+    std::vector<std::string> stages;
+    void start(const std::string&, int) override {}
+    void step(const std::string&) override {}
+    void finish() override {}
+    void stage(const std::string& label) override { stages.push_back(label); }
+    bool poll() override { return cancel_at > 0 && ++polls >= cancel_at; }
+};
+
+struct mail_on_its_way : order_mail
+{
+    std::optional<zeltest::smtp_test_server> server;
+    counting_progress shown;
+
+    // A server that takes the connection and never answers (its phases would
+    // wait for half a minute), a mail of the order on its way to it.
+    void silent_server()
+    {
+        zeltest::smtp_server_options options;
+        options.misbehave = "silent";
+        server.emplace(dir / "mailbox", options);
+        settings.write_string(section, keys::server_address, "127.0.0.1");
+        settings.write_string(section, keys::server_port, std::to_string(server->port()));
+        settings.write_string(section, keys::server_tls, "NONE");
+        mailer->progress = &shown;
+    }
+};
+
+// The mail goes out on a thread of its own: the progress is polled while the
+// server keeps silent (the window stays alive) and shows the stage reached;
+// its cancel stops the sending at once. The history records the mail as not
+// sent (an error, to send again), the design file keeps its content, and no
+// error box is shown for a cancel the user asked for.
+TEST_F(mail_on_its_way, ACancelStopsTheMailAtOnceAndTheHistoryRecordsItAsNotSent)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    silent_server();
+    shown.cancel_at = 10;
+    const admin::order o = stored_order();
+    zeltest::log_capture log;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(mailer->send_order_mail(o, "4711"), admin::mail_error);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_GE(shown.polls, 10);
+    ASSERT_FALSE(shown.stages.empty());
+    EXPECT_EQ(shown.stages.front(), "MAIL_PROGRESS_CONNECTING");
+    EXPECT_EQ(statuses(), std::vector<int>{admin::mail_error});
+    EXPECT_EQ(zeltest::read_file(design), design_text) << "no mail date without a mail";
+    EXPECT_TRUE(log.contains("the user cancelled the sending")) << log.text();
+    EXPECT_TRUE(log.contains("was cancelled while waiting for the server's greeting")) << log.text();
+    EXPECT_EQ(ui.calls().size(), 0u) << "no box for a cancel";
+    EXPECT_EQ(server->received(), 0);
+}
+
+// Sending the pending mails stops at a cancelled one: it becomes an error,
+// the ones after it stay pending.
+TEST_F(mail_on_its_way, PendingMailsStopAtACancelledOneAndTheRestStayPending)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    silent_server();
+    const admin::order o = stored_order();
+    settings.write_string(section, keys::work_offline, "TRUE");
+    for (int i = 0; i < 3; ++i) {
+        ui.answer_message(answer::ok, "MAIL_BUFFERING");
+        EXPECT_EQ(mailer->send_order_mail(o, "4711"), admin::mail_pending);
+    }
+    settings.write_string(section, keys::work_offline, "FALSE");
+    shown.cancel_at = 5;
+    mailer->send_pending_mails();
+    EXPECT_EQ(statuses(), (std::vector<int>{admin::mail_error, admin::mail_pending, admin::mail_pending}));
+    EXPECT_EQ(ui.calls().size(), 3u) << "only the three buffering notes";
+    EXPECT_EQ(server->received(), 0);
+}
+
 // ---- The history's states ----
 
 TEST_F(order_mail, TheHistoryFollowsTheStateTable)
 {
     bool fail = false;
     int sent = 0;
-    mailer->transport = [&](const platform::mail::smtp_settings&, const platform::mail::mail_message&) {
+    mailer->transport = [&](const platform::mail::smtp_settings&, const platform::mail::mail_message&,
+                            platform::mail::send_control&) {
         if (fail) {
             ZEL_THROW_MSG("the server is gone");
         }

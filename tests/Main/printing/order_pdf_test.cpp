@@ -8,6 +8,7 @@
 
 #include "../documents_support.h"
 #include "modelbase/translation_repository.h"
+#include "support/file_size_limit.h"
 #include "util/zel_exception.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,24 @@ TEST_F(order_pdf, ADesignWithoutAnOrderDocumentOrAFolderThatCannotTakeTheFileIsR
     EXPECT_NE(told.find(folder.string()), std::string::npos) << told;
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_EQ(model->get_printer(), &printer);
+}
+
+// The mail's PDF on a full disk (files of the process held to 4 KB): the
+// printing is refused with the printer's message naming the file, and no
+// file, empty or cut short, is left to be attached.
+TEST_F(order_pdf, OnAFullDiskTheOrdersPdfIsRefusedAndNoFileIsLeft)
+{
+    const admin::order o = store();
+    std::string told;
+    {
+        const zeltest::file_size_limit full(4096);
+        told = refusal(o);
+    }
+    EXPECT_EQ(told.rfind(text("UIMF_PRINTER_FAILED") + "\n", 0), 0u) << told;
+    EXPECT_NE(told.find((folder / "4711.pdf").string()), std::string::npos) << told;
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(model->get_printer(), &printer);
+    EXPECT_EQ(refusal(o), "") << "with room again it prints";
 }
 
 } // namespace Main_order_pdf_test

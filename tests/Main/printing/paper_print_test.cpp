@@ -4,7 +4,8 @@
 // footer with the program line, date and charge percentage; a long text is
 // printed to its end; the logo keeps its proportions; a PDF file whose folder
 // is missing or cannot be written, or whose job fails, leaves no file under its
-// name.
+// name; on a full disk the job fails and an existing file stays; a read-only
+// file is refused and an existing one keeps its permissions.
 #include "Main/printing/document_printer.h"
 #include "Main/printing/offscreen_drawing_painter.h"
 #include "Main/printing/pagecontrol_document_painter.h"
@@ -16,6 +17,7 @@
 #include "support/command_output.h"
 #include "support/display.h"
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/unwritable_folder.h"
 
@@ -25,6 +27,7 @@
 
 #include <fstream>
 #include <regex>
+#include <sys/stat.h>
 #include <sstream>
 #include <vector>
 
@@ -302,6 +305,85 @@ TEST(paper_print, AJobThatFailsLeavesTheFileThatWasThereAndNoPartOfTheNewOne)
     p.device.set_drawing_painter(nullptr);
     ASSERT_TRUE(p.job.print());
     EXPECT_EQ(page_count(pdf), 3);
+}
+
+std::string content_of(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t files_in(const fs::path& folder)
+{
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++files;
+    }
+    return files;
+}
+
+// A disk that fills up while the PDF is written (files of the process held
+// to 4 KB): the job fails naming the file, the PDF that was there keeps its
+// content, no part of the new one is left; with room again the job prints.
+TEST(paper_print, OnAFullDiskTheJobFailsAndTheEarlierFileStays)
+{
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "order.pdf";
+    std::ofstream(pdf) << "the earlier order";
+    pdf_job p(pdf);
+    p.job.add_document(three_page_document());
+    {
+        const zeltest::file_size_limit full(4096);
+        try {
+            p.job.print();
+            ADD_FAILURE() << "reported as printed on a full disk";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(pdf.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("kept as it was"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(content_of(pdf), "the earlier order");
+    EXPECT_EQ(files_in(dir.path()), 1u) << "a partial file is left behind";
+    pdf_job again(pdf);
+    again.job.add_document(three_page_document());
+    ASSERT_TRUE(again.job.print());
+    EXPECT_EQ(page_count(pdf), 3);
+}
+
+// A PDF printed over a file: a read-only one is refused as a design's save
+// refuses it (the file and its permissions stay); another keeps its
+// permissions when it is replaced.
+TEST(paper_print, APdfOverAReadOnlyFileIsRefusedAndAReplacedOneKeepsItsPermissions)
+{
+    zeltest::temp_dir dir("paperprint");
+    const fs::path locked = dir.path() / "locked.pdf";
+    std::ofstream(locked) << "kept";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        pdf_job p(locked);
+        p.job.add_document(three_page_document());
+        try {
+            p.job.print();
+            ADD_FAILURE() << "printed over a read-only file";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(locked.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(content_of(locked), "kept");
+    EXPECT_EQ(fs::status(locked).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(files_in(dir.path()), 1u);
+
+    const fs::path shared = dir.path() / "shared.pdf";
+    std::ofstream(shared) << "old";
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(shared, mode);
+    pdf_job p(shared);
+    p.job.add_document(three_page_document());
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(page_count(shared), 3);
+    EXPECT_EQ(fs::status(shared).permissions(), mode);
 }
 
 // A drawing of 4000 x 3000 units with a red box over its left half, seen from the front.

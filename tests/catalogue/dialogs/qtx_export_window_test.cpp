@@ -3,6 +3,7 @@
 // Export, a refused code, and the Tools entry that opens the real dialog.
 #include "dialog_fixture.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/plugin_dialogs.h"
 #include "catalogue/dialogs/qtx_export_form.h"
@@ -99,25 +100,50 @@ TEST_F(qtx_export_window, export_lists_its_steps_and_writes_the_file_each_time)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(qtx_export_window, a_code_with_a_path_or_an_empty_folder_writes_nothing_and_says_so)
+// A refused export (a code holding a path, no folder set, a folder that is
+// missing, a file given as the folder) writes nothing and is told in a
+// message box in the catalogue's language, the same text as the progress
+// box's last line; in English and in Dutch.
+TEST_F(qtx_export_window, a_refused_export_writes_nothing_and_is_told_in_a_message_in_the_language)
 {
+    const fs::path a_file = folder / "a_file";
+    std::ofstream(a_file) << "not a folder";
+    const std::string missing = (folder / "missing").string();
     const struct
     {
+        const char* language;
         const char* code;
-        bool folder_set;
-        const char* told;
-    } cases[] = {{"../../Q-1234", true, "Niet opgeslagen: Ordernummer \"../../Q-1234\""},
-                 {"Q-1234", false, "Niet opgeslagen: Geen exportmap"}};
+        std::string export_folder;
+        std::string told;
+    } cases[] = {
+        {"English", "../../Q-1234", (folder / "inside").string(),
+         "Not saved: The order number is not a valid file name: \"../../Q-1234\""},
+        {"English", "Q-1234", "", "Not saved: No export folder is set (qrv.ini, [export] qtx_export_path)."},
+        {"English", "Q-1234", missing, "Not saved: The export folder does not exist: " + missing},
+        {"English", "Q-1234", a_file.string(), "Not saved: The export folder is a file, not a folder: " + a_file.string()},
+        {"Dutch", "Q-1234", a_file.string(),
+         "Niet opgeslagen: De exportmap is een bestand, geen map: " + a_file.string()},
+        {"Dutch", "Q-1234", missing, "Niet opgeslagen: De exportmap bestaat niet: " + missing},
+    };
+    const std::string language = catalogue_translations.get_language();
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ASSERT_TRUE(catalogue_translations.set_language(c.language));
         order.confirmation = c.code;
-        TfQTXExport dialog(nullptr, &order, c.folder_set ? (folder / "inside").string() : std::string());
+        TfQTXExport dialog(nullptr, &order, c.export_folder);
         ASSERT_TRUE(show_and_wait(dialog));
+        ui.answer_message(platform::ui::answer::ok, c.told);
         QTest::mouseClick(child<QPushButton>(&dialog, "btnExport"), Qt::LeftButton);
+        EXPECT_EQ(ui.pending_answers(), 0u) << "no message told the refusal";
+        ASSERT_FALSE(ui.calls().empty());
+        EXPECT_EQ(ui.calls().back().text, c.told);
+        EXPECT_EQ(ui.calls().back().kind_of_icon, platform::ui::icon::error);
         const QStringList shown = lines(&dialog);
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_TRUE(shown.back().startsWith(c.told)) << shown.back().toStdString();
+        EXPECT_EQ(shown.back().toStdString(), c.told);
     }
-    EXPECT_TRUE(fs::is_empty(folder));
+    catalogue_translations.set_language(language);
+    EXPECT_EQ(fs::directory_iterator(folder)->path(), a_file) << "nothing else was written";
     EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "ZELFN_Q-1234.xml"));
 }
 

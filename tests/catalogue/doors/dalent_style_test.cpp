@@ -469,6 +469,7 @@ TEST_F(dalent_style, a_dust_brush_brings_a_closed_cover_to_the_facing_profile_an
     ASSERT_EQ(closed.size(), 1u) << "the closed cover on the facing profile";
     EXPECT_EQ(closed[0]->get_position_code(), 1) << "on its front face";
     EXPECT_TRUE(closed[0]->get_flag(zel::FLAG_PLACED_AUTOMATICALLY));
+    EXPECT_EQ(closed[0]->get_color(), alu) << "in the colour of the profile it closes";
     EXPECT_EQ(closed[0]->get_height(), left_of_second->get_height());
     EXPECT_EQ(find_dalent_std_cover_closed_for_code(brush, left_of_second, 4), closed[0]);
     EXPECT_EQ(find_dalent_std_cover_closed_for_code(brush, left_of_second, 3), closed[0]) << "codes 1 and 2";

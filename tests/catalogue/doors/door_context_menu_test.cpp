@@ -8,6 +8,8 @@
 #include "../grouped_colour.h"
 #include "../widget_application.h"
 #include "catalogue/data/color_tables.h"
+#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -1315,6 +1317,87 @@ TEST_F(door_context_menu, aTarvelSegmentSwitchesItsMidPanelAndATarvelDoorItsCove
     EXPECT_EQ(facing->get_profile_variant(), tarvel::profile_variant_female);
     EXPECT_TRUE(right->is_manual_profile_setting());
     EXPECT_EQ(snapshots, 1);
+}
+
+} // namespace catalogue_doors_door_context_menu_test
+
+namespace catalogue_doors_door_context_menu_test {
+
+// The mid-panel entry on the doors of the other two mid-panel styles, an
+// Arlen door and a framed double-sided top-hung Tarvel door: a segment of
+// the door's front offers "UICM_MID_PANEL" once, checked while the mid
+// panel behind it is listed, and each choice switches that panel in one
+// undo step; a door whose mid filling went gets one again that shows only
+// the panel behind the clicked segment; building the menu makes no mid
+// filling; the mid panel itself offers no such entry.
+TEST_F(door_context_menu, anArlenAndATopHungTarvelSegmentSwitchTheMidPanelBehindThem)
+{
+    const struct
+    {
+        door_factory& style;
+        unsigned line;
+        int kind;
+    } rows[] = {{arlen_b::d_factory::instance(), arlen_rolling, 0}, {tarvel_h::d_factory::instance(), tarvel_hanging, 2}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.style.get_name());
+        r.style.set_profile_kind(r.kind);
+        door_system* s = add_system(line_id(r.line), 2, 16000, &r.style);
+        r.style.set_profile_kind(0);
+        door& first = *group_of(s)->get_door(0);
+        const bool arlen = dynamic_cast<arlen::door*>(&first) != nullptr;
+        // The mid filling the door's layout made, and how the menu's command finds it.
+        const auto mid_of = [&first, arlen]() -> segmented_filling* {
+            return arlen ? find_arlen_mid_filling(&first) : find_tarvel_mid_filling(&first);
+        };
+        const auto delete_mids = [&first, arlen] {
+            if (arlen) {
+                delete_arlen_mid_fillings(dynamic_cast<arlen::door*>(&first));
+            } else {
+                delete_tarvel_mid_fillings(&first);
+            }
+        };
+        filling* own = first.get_filling();
+        if (auto* pair = dynamic_cast<double_filling*>(own)) {
+            own = pair->get_filling(false);
+        }
+        auto* faces = dynamic_cast<segmented_filling*>(own);
+        ASSERT_NE(faces, nullptr);
+        segment* front = faces->get_segment(0);
+        ASSERT_NE(mid_of(), nullptr);
+        segment* panel = mid_of()->get_segment(0);
+        ASSERT_FALSE(panel->is_listed()) << "a new mid panel is not shown";
+
+        for (bool listed : {true, false}) {
+            SCOPED_TRACE(listed);
+            const entries names = menu_of(*front, *front);
+            EXPECT_EQ(std::count(names.begin(), names.end(), "UICM_MID_PANEL"), 1) << ::testing::PrintToString(names);
+            quorvane::TMenuItemEx* entry = item("UICM_MID_PANEL");
+            ASSERT_NE(entry, nullptr);
+            EXPECT_TRUE(entry->isEnabled());
+            EXPECT_EQ(entry->isChecked(), !listed);
+            snapshots = 0;
+            entry->trigger();
+            EXPECT_EQ(panel->is_listed(), listed);
+            EXPECT_EQ(snapshots, 1);
+        }
+        const entries of_panel = menu_of(*panel, *panel);
+        EXPECT_EQ(std::count(of_panel.begin(), of_panel.end(), "UICM_MID_PANEL"), 0)
+            << ::testing::PrintToString(of_panel);
+
+        delete_mids();
+        ASSERT_EQ(mid_of(), nullptr);
+        menu_of(*front, *front);
+        EXPECT_EQ(mid_of(), nullptr) << "the menu made no mid filling";
+        ASSERT_NE(item("UICM_MID_PANEL"), nullptr);
+        EXPECT_FALSE(item("UICM_MID_PANEL")->isChecked());
+        snapshots = 0;
+        item("UICM_MID_PANEL")->trigger();
+        ASSERT_NE(mid_of(), nullptr);
+        EXPECT_EQ(mid_of()->get_segment_count(), 1u);
+        EXPECT_TRUE(mid_of()->get_segment(0)->is_listed()) << "the panel behind the segment shown";
+        EXPECT_EQ(snapshots, 1);
+        space.clear();
+    }
 }
 
 } // namespace catalogue_doors_door_context_menu_test

@@ -28,6 +28,37 @@ using zel::doors::door;
 using zel::doors::door_group;
 using zel::doors::subgroup;
 
+// The elements <tag>...</tag> of a text, found by plain search: a regular
+// expression over a whole design's text recurses once per character and
+// overflows the stack of a sanitizer build.
+std::vector<std::string> elements_of(const std::string& text, const std::string& tag)
+{
+    const std::string open = "<" + tag + ">";
+    const std::string close = "</" + tag + ">";
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t end = text.find(close, at);
+        if (end == std::string::npos) {
+            break;
+        }
+        found.push_back(text.substr(at, end + close.size() - at));
+        at = end;
+    }
+    return found;
+}
+
+// The text without its first element <tag>...</tag> (from its start to the last closing tag of that name).
+std::string without_element(std::string text, const std::string& tag)
+{
+    const std::size_t at = text.find("<" + tag + ">");
+    const std::string close = "</" + tag + ">";
+    const std::size_t end = text.rfind(close);
+    if (at == std::string::npos || end == std::string::npos || end < at) {
+        return text;
+    }
+    return text.erase(at, end + close.size() - at);
+}
+
 // Doors of another class than the test style's.
 class other_door : public test_door_style::door
 {
@@ -520,11 +551,7 @@ TEST_F(group_file, the_subgroups_come_back_in_order_and_the_doors_left_to_right)
     s.group->set_subgroups({{0, 12000}, {12000, 30000}});
     std::string text = test_door_style::xml_text_of(*s.group);
     // The doors stored in the reverse order of their places.
-    const std::regex door_element("<test_style_door>[\\s\\S]*?</test_style_door>");
-    std::vector<std::string> doors;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), door_element); it != std::sregex_iterator(); ++it) {
-        doors.push_back(it->str());
-    }
+    const std::vector<std::string> doors = elements_of(text, "test_style_door");
     ASSERT_EQ(doors.size(), s.group->get_door_count());
     std::string reversed;
     for (auto it = doors.rbegin(); it != doors.rend(); ++it) {
@@ -549,7 +576,7 @@ TEST_F(group_file, a_damaged_group_takes_one_subgroup_the_lines_style_and_strate
     test_system s(30000, 25000);
     s.group->create_doors(nullptr, -1);
     const std::string text = test_door_style::xml_text_of(*s.group);
-    std::string damaged = std::regex_replace(text, std::regex("<subgroup_vector>[\\s\\S]*</subgroup_vector>"), "");
+    std::string damaged = without_element(text, "subgroup_vector");
     damaged = std::regex_replace(damaged, std::regex("<factory_id>[^<]*</factory_id>"), "<factory_id>gone_b</factory_id>");
     damaged =
         std::regex_replace(damaged, std::regex("<placement_id>[^<]*</placement_id>"), "<placement_id>nine</placement_id>");
@@ -574,6 +601,55 @@ TEST_F(group_file, a_damaged_group_takes_one_subgroup_the_lines_style_and_strate
     EXPECT_GE(log.count("design.zelqv"), 3) << log.text();
     back->set_size(vector3<int>(28000, 24000, 600));
     EXPECT_EQ(*back->begin_subgroups(), (subgroup{0, 28000})) << "a size change works on the one subgroup";
+}
+
+// Subgroup borders a design cannot hold (beyond the largest size, the
+// smallest int) or that run backwards or into the one before: the border is
+// told with the file and key, and the group is read as one subgroup, which a
+// layout then works on without overflowing.
+TEST_F(group_file, subgroup_borders_out_of_range_or_order_give_one_subgroup)
+{
+    test_system s(30000, 25000);
+    s.group->set_subgroups({{0, 12000}, {12000, 30000}});
+    const std::string text = test_door_style::xml_text_of(*s.group);
+    const std::string borders = "<left>12000</left>";
+    ASSERT_NE(text.find(borders), std::string::npos);
+    const struct
+    {
+        const char* what;
+        std::string left;
+        const char* told;
+    } cases[] = {
+        {"the smallest int", "-2147483648", "key left"},
+        {"beyond the largest size", "200000000", "key left"},
+        {"into the one before", "11000", "into the one before it"},
+        {"backwards", "31000", "backwards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = text;
+        damaged.replace(damaged.find(borders), borders.size(), "<left>" + c.left + "</left>");
+        zeltest::log_capture log;
+        xml::tag element;
+        element.parse(damaged, xml::ignore_whitespace_between_elements);
+        auto* back = new door_group(nullptr);
+        s.frame->set_door_group(nullptr);
+        s.inner->get_frame()->add_child_object(back);
+        {
+            zel::xml_read_source source("design.zelqv");
+            back->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        }
+        EXPECT_GE(log.count(c.told), 1) << log.text();
+        ASSERT_EQ(back->get_subgroup_count(), 1u);
+        EXPECT_EQ(*back->begin_subgroups(), (subgroup{0, 30000}));
+        EXPECT_GE(log.count("design.zelqv"), 1) << log.text();
+        back->set_size(vector3<int>(28000, 24000, 600));
+        for (auto it = back->begin_subgroups(); it != back->end_subgroups(); ++it) {
+            EXPECT_LE(it->left, it->right);
+            EXPECT_GE(it->left, -100000000);
+        }
+        s.inner->get_frame()->delete_child(back);
+    }
 }
 
 } // namespace catalogue_doors_door_group_test

@@ -95,8 +95,9 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
         EXPECT_EQ(s->get_article_code(), c.code) << c.height;
         EXPECT_TRUE(has_price(c.code)) << c.code;
     }
-    // The Ostrel, Gandor, Lumo, Lumoplus and Teskel lines have codes of their
-    // own; a line the catalogue does not know has none.
+    // The Ostrel, Gandor, Lumo, Lumoplus, Teskel, Arlen and Dalent standard
+    // lines and both frameless Tarvel lines have codes of their own; a line
+    // the catalogue does not know has none.
     const struct
     {
         const char* line;
@@ -108,6 +109,10 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
                  {"qrv_lumoplus_rolling", "DS-LP-28-GL"},
                  {"qrv_lumoplus_hanging", "DS-LP-28-GL"},
                  {"qrv_teskel_rolling", "DS-TK-28-GL"},
+                 {"qrv_arlen_rolling", "DS-AR-28-GL"},
+                 {"qrv_dalentstd_rolling", "DS-DA-28-GL"},
+                 {"qrv_tarvel_frameless_rolling", "DS-TF-28-GL"},
+                 {"qrv_tarvel_frameless_hanging", "DS-TF-28-GL"},
                  {"qrv_no_such_line", "DS-XX-28-GL"}};
     for (const auto& l : lines) {
         parts.system->set_collection_id(l.line);

@@ -200,6 +200,33 @@ TEST_F(door_system, a_damaged_file_gives_the_default_or_an_error_naming_the_file
         << "its one inner system stays its";
 }
 
+// A system that names itself as its left and right neighbour: both links
+// are dropped, each told with the file and its key, and the system written
+// again names no neighbour.
+TEST_F(door_system, a_system_named_as_its_own_neighbour_is_read_without_the_link)
+{
+    door_system_object* s = add_system(40000, 25000, 24000, false);
+    const std::string saved = text_of(*s);
+    std::string damaged = saved;
+    for (const char* key : {"left_neighbour_id", "right_neighbour_id"}) {
+        const std::string empty = std::string("<") + key + "/>";
+        ASSERT_NE(damaged.find(empty), std::string::npos) << key;
+        damaged.replace(damaged.find(empty), empty.size(),
+                        std::string("<") + key + ">" + s->get_id() + "</" + key + ">");
+    }
+    zeltest::log_capture log;
+    const std::unique_ptr<zel::object> back = read_design_object(damaged);
+    auto* read = dynamic_cast<door_system_object*>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->has_neighbour_id(false));
+    EXPECT_FALSE(read->has_neighbour_id(true));
+    EXPECT_EQ(log.count("names itself as its neighbour"), 2) << log.text();
+    EXPECT_EQ(log.count("left_neighbour_id"), 1) << log.text();
+    EXPECT_EQ(log.count("right_neighbour_id"), 1) << log.text();
+    EXPECT_EQ(log.count("design.zelqv"), 2) << log.text();
+    EXPECT_EQ(text_of(*read), saved) << "written again without the links";
+}
+
 TEST_F(door_system, a_part_takes_its_systems_line_a_free_part_the_one_being_built)
 {
     door_system_object* s = add_system(40000, 25000, 24000);

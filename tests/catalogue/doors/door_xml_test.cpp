@@ -5,8 +5,12 @@
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/dalent_top_profile.h"
+#include "catalogue/doors/base_bottom_profile.h"
+#include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/door_hardware.h"
 #include "modelbase/colors/color_group.h"
+#include "catalogue/doors/filling.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
@@ -38,10 +42,45 @@ std::string with_value(const std::string& text, const std::string& key, const st
                               std::regex_constants::format_first_only);
 }
 
+// A part that asks its door for the door's parts while the design is read
+// (before the door's own pass), as covers and profiles do: it keeps, for each
+// lookup, whether the answer was nothing or a part of the class asked for.
+class asking_part : public zel::object
+{
+public:
+    asking_part() : zel::object(nullptr) {}
+    zel::object* do_clone() const override { return new asking_part(*this); }
+    std::string class_id() const override { return "test_asking_part"; }
+    void on_xml_read(const zel::version& application, const zel::version& collection) override
+    {
+        zel::object::on_xml_read(application, collection);
+        const auto* d = dynamic_cast<const door*>(get_parent());
+        if (!d) {
+            return;
+        }
+        // The answers are compared as objects: a part of another class
+        // answered under the asked type is what is looked for.
+        const auto fits = [](const zel::object* answered, auto* as_class) {
+            return !answered || dynamic_cast<decltype(as_class)>(const_cast<zel::object*>(answered)) != nullptr;
+        };
+        answers_fit = fits(d->get_side_profile(false), static_cast<zel::doors::base_profile*>(nullptr)) &&
+                      fits(d->get_side_profile(true), static_cast<zel::doors::base_profile*>(nullptr)) &&
+                      fits(d->get_bottom_profile(), static_cast<zel::doors::base_bottom_profile*>(nullptr)) &&
+                      fits(d->get_top_profile(), static_cast<zel::doors::base_top_profile*>(nullptr)) &&
+                      fits(d->get_filling(), static_cast<zel::doors::filling*>(nullptr));
+        asked = true;
+    }
+    static inline bool asked = false;
+    static inline bool answers_fit = false;
+};
+
 struct door_file : ::testing::Test
 {
     void SetUp() override
     {
+        zel::get_object_factory()["test_asking_part"] = [] { return new asking_part; };
+        asking_part::asked = false;
+        asking_part::answers_fit = false;
         test_door_style::register_test_door_style();
         white = refcount_ptr<zel::object_color>(
             new zel::object_color("WHITE", nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, "WHITE"));
@@ -50,6 +89,7 @@ struct door_file : ::testing::Test
     }
     void TearDown() override
     {
+        zel::get_object_factory().erase("test_asking_part");
         test_door_style::unregister_test_door_style();
         zel::clear_color_repositories();
     }
@@ -233,6 +273,41 @@ TEST_F(door_file, ids_that_name_no_part_are_taken_from_the_children)
     EXPECT_EQ(log.count("design.zelqv"), 1);
     EXPECT_EQ(log.count("filling_42"), 1);
     EXPECT_EQ(test_door_style::xml_text_of(*back), text) << "saved again, the file is whole";
+}
+
+// Ids that name another part of the door (the filling named as every
+// profile, a profile named as the filling): a part that asks the door for
+// its parts while the design is read gets nothing or a part of the class it
+// asked for, never another part taken for one; the door's pass then takes its
+// parts from its children and tells what each id named.
+TEST_F(door_file, ids_that_name_a_part_of_another_class_are_never_taken_for_one)
+{
+    const std::unique_ptr<door> d = full_door();
+    const std::string text = test_door_style::xml_text_of(*d);
+    const std::string filling = d->get_filling()->get_id();
+    const std::string profile = d->get_side_profile(false)->get_id();
+    std::string damaged = text;
+    for (const char* key : {"left_profile_id", "right_profile_id", "bottom_profile_id", "top_profile_id"}) {
+        damaged = with_value(damaged, key, filling);
+    }
+    damaged = with_value(damaged, "filling_id", profile);
+    const std::string children = "<mb_children>";
+    const std::size_t at = damaged.find(children);
+    ASSERT_NE(at, std::string::npos);
+    damaged.insert(at + children.size(), "<test_asking_part><mb_id>asking_1</mb_id></test_asking_part>");
+
+    zeltest::log_capture log;
+    const std::unique_ptr<door> back = read(damaged);
+    ASSERT_TRUE(asking_part::asked);
+    EXPECT_TRUE(asking_part::answers_fit) << "a lookup answered a part of another class";
+    ASSERT_NE(back->get_side_profile(false), nullptr);
+    EXPECT_EQ(back->get_side_profile(false)->get_id(), profile);
+    ASSERT_NE(back->get_filling(), nullptr);
+    EXPECT_EQ(back->get_filling()->get_id(), filling);
+    EXPECT_NE(back->get_bottom_profile(), nullptr);
+    EXPECT_NE(back->get_top_profile(), nullptr);
+    EXPECT_EQ(log.count("names its parts wrongly"), 1) << log.text();
+    EXPECT_GE(log.count("names a " + d->get_filling()->class_id()), 1) << log.text();
 }
 
 } // namespace catalogue_doors_door_xml_test

@@ -257,4 +257,52 @@ TEST_F(vantor_styles, a_door_with_a_bumper_end_and_a_flipped_profile_comes_back_
     EXPECT_EQ(test_door_style::xml_text_of(*read), text);
 }
 
+// A damaged left profile whose side lies outside 0 to 2: read back, the
+// door holds one profile per side (the damaged one on the left, where it
+// stands, not beside a new one), and the file written again holds two.
+TEST_F(vantor_styles, a_profile_read_with_a_side_out_of_range_stays_the_one_profile_of_its_side)
+{
+    std::unique_ptr<door> d(vantor_b::d_factory::instance().build_door());
+    d->set_size(vector3<int>(9000, 24000, 410));
+    const std::string left_id = d->get_side_profile(false)->get_id();
+    const std::string right_id = d->get_side_profile(true)->get_id();
+    const std::string text = test_door_style::xml_text_of(*d);
+    for (const char* side : {"7", "-1"}) {
+        std::string damaged = text;
+        const std::string left_side = "<side>1</side>";
+        const std::size_t at = damaged.find(left_side);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, left_side.size(), std::string("<side>") + side + "</side>");
+
+        xml::tag element;
+        element.parse(damaged, xml::ignore_whitespace_between_elements);
+        std::unique_ptr<zel::object> read(zel::create_object(zel::qrv_vantor_b_door));
+        ASSERT_NE(read, nullptr);
+        zeltest::log_capture log;
+        read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        auto* back = dynamic_cast<door*>(read.get());
+        ASSERT_NE(back, nullptr);
+        std::vector<const base_profile*> profiles;
+        for (const zel::object* child : back->get_child_objects()) {
+            if (auto* p = dynamic_cast<const base_profile*>(child)) {
+                profiles.push_back(p);
+            }
+        }
+        ASSERT_EQ(profiles.size(), 2u) << side << "\n" << log.text();
+        ASSERT_NE(back->get_side_profile(false), nullptr) << side;
+        ASSERT_NE(back->get_side_profile(true), nullptr) << side;
+        EXPECT_EQ(back->get_side_profile(false)->get_id(), left_id) << side;
+        EXPECT_EQ(back->get_side_profile(false)->get_side(), 1) << side;
+        EXPECT_EQ(back->get_side_profile(true)->get_id(), right_id) << side;
+        EXPECT_TRUE(log.contains("side")) << side << ": " << log.text();
+        const std::string again = test_door_style::xml_text_of(*read);
+        std::size_t sides = 0;
+        for (std::size_t k = again.find("<side>"); k != std::string::npos; k = again.find("<side>", k + 1)) {
+            ++sides;
+        }
+        EXPECT_EQ(sides, 2u) << side;
+        EXPECT_EQ(again, text) << side << ": written again, the file is the undamaged one";
+    }
+}
+
 } // namespace catalogue_doors_vantor_style_test

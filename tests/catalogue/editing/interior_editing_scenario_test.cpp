@@ -43,6 +43,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace qrvtest {
 namespace catalogue_editing_scenario_test {
 
@@ -119,10 +121,12 @@ struct editing_scenario : interior_test_support::interior_test
         registry.register_layer("LAYER_0", nullptr, true, false);
         interior_std_drag::set_host(&host);
 
-        // A folder of the test's own: ctest runs the tests of this suite side by side.
+        // A folder of the test's own: ctest runs suites side by side, and
+        // suites derived from one another hold tests of the same name.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::path(::testing::TempDir()) /
-                 (std::string("interior_editing_scenario_") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 (std::string("interior_editing_scenario_") + test->test_suite_name() + "_" + test->name() + "_" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         history = std::make_unique<undo_object>(
             folder,

@@ -625,6 +625,62 @@ TEST_F(RoundedElementDesign, MissingKeysTakeTheDefaultsAndABadOneIsLogged)
     EXPECT_TRUE(log.contains("variant"));
 }
 
+// Blendes nested in one another in a damaged design: stray ones (at 45
+// degrees) below the element or below its left blende, and one at 90 degrees
+// below the left blende where the element has no right one. Read back, the
+// element holds one blende per side as its own parts and nothing else; each
+// stray blende is freed once (a sanitizer build reports a second look at a
+// freed one), and the removal is logged naming the design.
+TEST_F(RoundedElementDesign, BlendesNestedInOneAnotherAreReadAsOneBlendePerSide)
+{
+    struct row
+    {
+        const char* what;
+        bool below_left; // else below the element
+        double outer;
+        double inner;
+    };
+    const row rows[] = {
+        {"two strays, one in the other, in the element", false, 45.0, 45.0},
+        {"two strays, one in the other, in the left blende", true, 45.0, 45.0},
+        {"a right blende inside a stray in the left blende", true, 45.0, 90.0},
+    };
+    for (const row& r : rows) {
+        space->clear_room();
+        quarter_element* e = element_of_size(6000, 6000, 2);
+        const std::string id = e->get_id();
+        std::vector<quarter_element_blende*> own = zel::find_descendants<quarter_element_blende>(e);
+        ASSERT_EQ(own.size(), 2u) << r.what;
+        object* holder = e;
+        if (r.below_left) {
+            holder = std::abs(own[0]->get_rotation()) < 0.1 ? own[0] : own[1];
+        }
+        auto* outer = new quarter_element_blende(nullptr);
+        outer->set_rotation(r.outer);
+        ASSERT_TRUE(holder->add_child_object(outer)) << r.what;
+        auto* inner = new quarter_element_blende(nullptr);
+        inner->set_rotation(r.inner);
+        ASSERT_TRUE(outer->add_child_object(inner)) << r.what;
+        std::string text = text_of(*space);
+
+        zeltest::log_capture log;
+        std::unique_ptr<zel::object_space> loaded = read_text(text);
+        auto* copy = dynamic_cast<quarter_element*>(loaded->find_object(id));
+        ASSERT_NE(copy, nullptr) << r.what;
+        const std::vector<quarter_element_blende*> blendes = zel::find_descendants<quarter_element_blende>(copy);
+        ASSERT_EQ(blendes.size(), 2u) << r.what;
+        std::vector<double> rotations;
+        for (const quarter_element_blende* b : blendes) {
+            EXPECT_EQ(b->get_parent(), copy) << r.what;
+            EXPECT_TRUE(b->get_child_objects().empty()) << r.what;
+            rotations.push_back(b->get_rotation());
+        }
+        std::sort(rotations.begin(), rotations.end());
+        EXPECT_EQ(rotations, (std::vector<double>{0.0, 90.0})) << r.what;
+        EXPECT_TRUE(log.contains("blende")) << r.what << ": " << log.text();
+    }
+}
+
 // A design naming a line this catalogue does not know: the element keeps the
 // Rundvik line, so its texts, sizes and filling have a policy.
 TEST_F(RoundedElementDesign, AnElementOfAnUnknownLineKeepsTheRundvikLine)

@@ -301,7 +301,7 @@ TEST_F(qtx_export_order, writes_the_file_and_tells_its_full_path)
     EXPECT_EQ(result.file, (folder / "inside" / "ZELFN_Q-1234.xml").string());
     EXPECT_EQ(files(), (std::vector<std::string>{"inside", "inside/ZELFN_Q-1234.xml"}));
     ASSERT_FALSE(progress.empty());
-    EXPECT_EQ(progress.back(), "Opgeslagen: " + result.file);
+    EXPECT_EQ(progress.back(), "Opgeslagen: " + result.file) << "the export's own progress text, as its steps";
     std::ifstream in(result.file);
     std::stringstream text;
     text << in.rdbuf();
@@ -314,28 +314,36 @@ TEST_F(qtx_export_order, bad_names_and_folders_are_told_and_nothing_is_written)
 {
     // A folder the file cannot be written into, also for root: a folder stands in its place.
     fs::create_directories(folder / "blocked" / "ZELFN_Q-1234.xml");
+    // A file where the folder should be.
+    std::ofstream(folder / "a_file") << "not a folder";
+    // Without the catalogue's texts the keys stand for them.
     const struct
     {
         std::string directory;
         std::string order_number;
-        std::string told;
+        std::string key;
+        std::string detail;
     } cases[] = {
-        {(folder / "inside").string(), "../Q-1234", "Niet opgeslagen: Ordernummer \"../Q-1234\""},
-        {(folder / "inside").string(), "x/../../Q", "Niet opgeslagen: Ordernummer"},
-        {"", "Q-1234", "Niet opgeslagen: Geen exportmap"},
-        {(folder / "missing").string(), "Q-1234", "Niet opgeslagen: " + (folder / "missing" / "ZELFN_Q-1234.xml").string()},
-        {(folder / "blocked").string(), "Q-1234", "Niet opgeslagen: " + (folder / "blocked" / "ZELFN_Q-1234.xml").string()},
+        {(folder / "inside").string(), "../Q-1234", "QTX_ERR_ORDER_NUMBER", "\"../Q-1234\""},
+        {(folder / "inside").string(), "x/../../Q", "QTX_ERR_ORDER_NUMBER", "\"x/../../Q\""},
+        {"", "Q-1234", "QTX_ERR_NO_FOLDER", ""},
+        {(folder / "missing").string(), "Q-1234", "QTX_ERR_FOLDER_MISSING", (folder / "missing").string()},
+        {(folder / "a_file").string(), "Q-1234", "QTX_ERR_NOT_A_FOLDER", (folder / "a_file").string()},
+        {(folder / "blocked").string(), "Q-1234", "QTX_ERR_NOT_WRITTEN",
+         (folder / "blocked" / "ZELFN_Q-1234.xml").string()},
     };
     for (const auto& c : cases) {
         progress.clear();
         zel::qtx_export_builder builder;
         const zel::qtx_export_result result = builder.export_order(c.directory, c.order_number, sink(), &host);
         EXPECT_FALSE(result.written) << c.order_number;
-        EXPECT_FALSE(result.problem.empty()) << c.order_number;
+        EXPECT_EQ(result.problem_key, c.key) << c.directory;
+        EXPECT_EQ(result.problem_detail, c.detail) << c.directory;
         ASSERT_FALSE(progress.empty()) << c.order_number;
-        EXPECT_EQ(progress.back().rfind(c.told, 0), 0u) << progress.back();
+        EXPECT_EQ(progress.back(), "QTX_NOT_SAVED: " + c.key + (c.detail.empty() ? "" : " " + c.detail))
+            << progress.back();
     }
-    EXPECT_EQ(files(), (std::vector<std::string>{"blocked", "blocked/ZELFN_Q-1234.xml", "inside"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"a_file", "blocked", "blocked/ZELFN_Q-1234.xml", "inside"}));
     EXPECT_TRUE(host.saved.empty());
 }
 
