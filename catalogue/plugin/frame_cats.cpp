@@ -10,6 +10,7 @@
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
+#include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
@@ -49,8 +50,8 @@ TfFrameCats::TfFrameCats()
       frCatRundvikTurning1(make_frame<TfrCatRundvikTurning>("frCatRundvikTurning1")),
       frCatInteriorHalvoDeluxe1(make_frame<TfrCatInteriorHalvoDeluxe>("frCatInteriorHalvoDeluxe1")),
       frCatBrekko1(make_frame<TfrCatBrekko>("frCatBrekko1")),
-      frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),
-      frCatVelmoUp1(make_frame<catalogue_frame>("frCatVelmoUp1")),
+      frCatVelmoIn1(make_frame<TfrCatVelmoIn>("frCatVelmoIn1")),
+      frCatVelmoUp1(make_frame<TfrCatVelmoUp>("frCatVelmoUp1")),
       frCatBrantelHanging1(make_frame<TfrCatBrantelHanging>("frCatBrantelHanging1")),
       frCatPellamCommode1(make_frame<TfrCatPellamCommode>("frCatPellamCommode1")),
       frCatWall1(make_frame<TfrCatWall>("frCatWall1"))

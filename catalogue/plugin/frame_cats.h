@@ -50,8 +50,8 @@ public:
     catalogue_frame* frCatInteriorHalvoDeluxe1;
     // Brekko, Velmo, Brantel, Pellam.
     catalogue_frame* frCatBrekko1;
-    catalogue_frame* frCatVelmoIn1;
-    catalogue_frame* frCatVelmoUp1;
+    catalogue_frame* frCatVelmoIn1; // a TfrCatVelmoIn
+    catalogue_frame* frCatVelmoUp1; // a TfrCatVelmoUp
     TfrCatBrantelHanging* frCatBrantelHanging1;
     catalogue_frame* frCatPellamCommode1; // a TfrCatPellamCommode
     // Wall objects: built, offered by no subcollection.
