@@ -421,17 +421,18 @@ void TfrCatVelmoIn::sbIslandClick(QObject* sender, int modules)
     m_info.set_has_steel_shelves(false);
     m_info.set_has_fixed_depth_394(false);
     m_info.set_module_count(modules);
-    m_info.set_width(island->get_module_info().get_width());
-    island->set_module_info(m_info);
-    // The ghost shows the island at the chosen height and depth and the width
-    // of its modules.
+    // The island starts with modules of the line's first standard width
+    // (the placing's first width), at the chosen height and depth.
     const velmo_info* line = island_policy();
+    const int module_width = !line ? 0
+                             : line->get_standard_widths().empty() ? line->get_min_width(nullptr)
+                                                                   : line->get_standard_widths().front();
+    m_info.set_width(module_width);
+    island->set_module_info(m_info);
     vector3<int> size = island->get_size();
     size.y = m_info.get_height();
     size.z = m_info.get_depth();
     if (line) {
-        const int module_width = line->get_standard_widths().empty() ? line->get_min_width(nullptr)
-                                                                     : line->get_standard_widths().front();
         size.x = zel::velmo_interior::fit_width(*line, modules * module_width + (modules + 1) * 220, modules);
     }
     island->set_size(size);

@@ -111,12 +111,16 @@ TEST_F(velmo_frame, A38mmChoiceSurvivesARelabellingAndReachesTheNextIsland)
     EXPECT_EQ(info.get_height(), 9050);
     EXPECT_EQ(info.get_interior_info_override(), island->get_interior_info());
     EXPECT_EQ(island->get_height(), 9050);
+    // Two modules of the first standard width 5500 between three sides of 22 mm.
+    EXPECT_EQ(info.get_width(), 5500);
+    EXPECT_EQ(island->get_width(), 2 * 5500 + 3 * 220);
     EXPECT_TRUE(logged("precise: set_object_to_add " + island->get_id() + " repeat 0 single_click 0"));
     forget();
     button(frame, "sbVelmoSingle")->click();
     auto* single = dynamic_cast<zel::velmo_in_interior*>(handed_over().second);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->get_module_info().get_module_count(), 1);
+    EXPECT_EQ(single->get_width(), 5500 + 2 * 220);
 }
 
 TEST_F(velmo_frame, TheProductButtonsHandTheirPartsOver)
