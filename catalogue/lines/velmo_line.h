@@ -290,6 +290,8 @@ public:
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::pair<bool, int> get_top_level() const override;
+    // The read colour reaches the boards (reading sets no colour through on_set_color).
+    void on_xml_read(const version& application, const version& collection) override;
 
     const primitives::box& get_top_board() const { return m_top_board; }
     const primitives::box& get_middle_panel() const { return m_middle_panel; }
@@ -316,6 +318,8 @@ public:
     void update_listed_parts() override;
     // Shelves on the raster below H - 2 rasters and a fixed one at H - 2260.
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
+    // The read colour reaches the middle panel.
+    void on_xml_read(const version& application, const version& collection) override;
 
     const primitives::box& get_middle_panel() const { return m_middle_panel; }
 

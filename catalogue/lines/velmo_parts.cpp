@@ -514,6 +514,13 @@ void velmo_in_module::on_set_color(const refcount_ptr<object_color>&, const refc
     }
 }
 
+void velmo_in_module::on_xml_read(const version& application, const version& collection)
+{
+    velmo_module::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_top_board, get_color(), true);
+    apply_color_to_primitive(&m_middle_panel, get_color(), true);
+}
+
 // ---- velmo_up_module ----
 
 velmo_up_module::velmo_up_module(translation_repository* repository) : velmo_module(repository)
@@ -551,6 +558,12 @@ void velmo_up_module::recalc_primitives()
     m_middle_panel.set_size(vector3<double>(get_width(), get_height() - 600, 220));
     m_middle_panel.set_position(vector3<double>(0, 220, -110));
     set_need_prim_update();
+}
+
+void velmo_up_module::on_xml_read(const version& application, const version& collection)
+{
+    velmo_module::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_middle_panel, get_color(), true);
 }
 
 void velmo_up_module::do_publish(unsigned flags)
