@@ -197,6 +197,9 @@ protected:
     void set_size_as_laid(const vector3<int>& size);
     // The module width, or the width of the line's first step of modules and sides.
     int get_placing_width() const;
+    // The side list itself, for a line that keeps sides of its own apart
+    // from the run's (the Velmo islands' back row).
+    std::vector<module_side*>& side_list() { return m_sides; }
 
 private:
     void reduce_to(module_side* kept);

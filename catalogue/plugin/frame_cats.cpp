@@ -10,6 +10,7 @@
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
+#include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
@@ -66,8 +67,8 @@ TfFrameCats::TfFrameCats()
       frCatRundvikTurning1(*this, "frCatRundvikTurning1", new_frame<TfrCatRundvikTurning>),
       frCatInteriorHalvoDeluxe1(*this, "frCatInteriorHalvoDeluxe1", new_frame<TfrCatInteriorHalvoDeluxe>),
       frCatBrekko1(*this, "frCatBrekko1", new_frame<TfrCatBrekko>),
-      frCatVelmoIn1(*this, "frCatVelmoIn1", new_frame<catalogue_frame>),
-      frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<catalogue_frame>),
+      frCatVelmoIn1(*this, "frCatVelmoIn1", new_frame<TfrCatVelmoIn>),
+      frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
       frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>)

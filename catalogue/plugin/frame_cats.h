@@ -92,8 +92,8 @@ public:
     window_frame<catalogue_frame> frCatInteriorHalvoDeluxe1;
     // Brekko, Velmo, Brantel, Pellam.
     window_frame<catalogue_frame> frCatBrekko1;
-    window_frame<catalogue_frame> frCatVelmoIn1;
-    window_frame<catalogue_frame> frCatVelmoUp1;
+    window_frame<catalogue_frame> frCatVelmoIn1; // a TfrCatVelmoIn
+    window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
     // Wall objects: built, offered by no subcollection.

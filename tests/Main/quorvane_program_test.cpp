@@ -7629,6 +7629,167 @@ namespace main_quorvane_program_test {
 // module would not fit under it: each click is refused, the status line
 // says why, and no door is placed (nor one placed and lost after). A picture
 // of the window with the second refusal is kept.
+TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpenedAgainAndUndone)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path in_page = artifacts / "velmo_in_page.png";
+    const fs::path up_page = artifacts / "velmo_up_page.png";
+    const fs::path measure = artifacts / "velmo_measure.png";
+    const fs::path scene = artifacts / "velmo_islands.png";
+    const fs::path reopened = artifacts / "velmo_islands_reopened.png";
+    for (const fs::path& p : {in_page, up_page, measure, scene, reopened, artifacts / "velmo_in_texts.txt",
+                              artifacts / "velmo_up_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "velmo.xml";
+    const fs::path list_made = dir.path() / "velmo_list_made.xml";
+    const fs::path list_opened = dir.path() / "velmo_list_opened.xml";
+    // An island of one module from the frame, typed 1000 mm wide (its
+    // modules of 550 mm widened to 956 mm), 500 mm from the back wall.
+    const auto island = [&](const char* frame, const char* left, const std::string& picture) {
+        return std::string("showtab ") + frame + "; wait 800; click " + frame + "/sbVelmoSingle; wait 500; "
+               "moveto render_panel 610 250; wait 300; moveto render_panel 612 252; wait 300; ghost; "
+               "clickat render_panel 612 252; await fInteriorMeasure; wait 800; "
+               "click fInteriorMeasure/eDistLeft; key SelectAll; type " + left + "; key Tab; "
+               "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "
+               "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; wait 300; " +
+               (picture.empty() ? std::string() : "picture modal " + picture + "; ") +
+               "click fInteriorMeasure/sbOK; await none; wait 800; ";
+    };
+    const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
+    const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatVelmoIn1; wait 800; texts velmo_in_texts.txt; picture frCatVelmoIn1 " + in_page.string() +
+             "; showtab frCatVelmoUp1; wait 800; texts velmo_up_texts.txt; picture frCatVelmoUp1 " + up_page.string() +
+             "; " + island("frCatVelmoIn1", "300", measure.string()) + state +
+             island("frCatVelmoUp1", "2000", "") + state + "trigger aFrontView; wait 1000; " +
+             // A 1H drawer low in the Velmo-In island.
+             "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
+             "moveto render_panel 400 470; wait 300; moveto render_panel 402 472; wait 300; "
+             "clickat render_panel 402 472; wait 800; " + end_tool + state +
+             // A hinged door above it, drawn from its lower to its upper corner.
+             "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
+             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
+             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; " + end_tool + state +
+             // Oak from the carcass colours onto the island's left side.
+             "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; "
+             "moveto render_panel 351 420; wait 300; clickat render_panel 351 421; wait 800; " + end_tool + state +
+             // A 1H drawer in the Velmo-Up island.
+             "showtab frCatVelmoUp1; wait 500; click frCatVelmoUp1/sbVariableSizeSingleDrawer; wait 300; "
+             "moveto render_panel 700 470; wait 300; moveto render_panel 702 472; wait 300; "
+             "clickat render_panel 702 472; wait 800; " + end_tool + state + "picture render_panel " +
+             scene.string() + "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; "
+             // Undo, step by step: the Up drawer, the colour, the door, the drawer, the Up island, the In island.
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + in_page.string(),
+                                                   "Test hook: picture saved: " + up_page.string(),
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    const std::string in_white = "design: qrv_velmo_in_interior colour COL_A003_WIT article VI-ISLAND-22 "
+                                 "rotation 0.000000 at 3000,5000 size 10000,9050,8000";
+    const std::string up_line = "design: qrv_velmo_up_interior colour COL_A003_WIT article VU-ISLAND-2 "
+                                "rotation 0.000000 at 20000,5000 size 10000,9050,8000";
+    std::string in_oak = in_white;
+    in_oak.replace(in_oak.find("COL_A003_WIT"), 12, "COL_B105_BARDOLINO_EIKEN");
+    const std::string in_drawer = "nested: qrv_velmo_drawer in qrv_velmo_in_module colour COL_A003_WIT article "
+                                  "VL-DRAWER at 3220,1250,9600 size 9560,1880,3620";
+    const std::string up_drawer = "nested: qrv_velmo_drawer in qrv_velmo_up_module colour COL_A003_WIT article "
+                                  "VL-DRAWER at 20220,1250,9600 size 9560,1880,3620";
+    const std::vector<std::string> no_drawer{"nested: no qrv_velmo_drawer"};
+    const std::vector<std::string> no_door{"nested: no qrv_turning_door"};
+    // 1 and 2: the islands, 1000 mm wide; 3 the drawer; 4 the door (a pair
+    // of leaves on the front of the module, at the island's front face); 5
+    // the colour; 6 the Up island's drawer.
+    EXPECT_EQ(step_answers(made.log, "design", "design", 1), std::vector<std::string>{in_white});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), (std::vector<std::string>{in_white, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 3), std::vector<std::string>{in_drawer});
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_turning_door", "nested", 4);
+    ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" in qrv_velmo_in_module "), std::string::npos) << d;
+        EXPECT_NE(d.find(" article HV-STD-PVC "), std::string::npos) << d;
+        EXPECT_NE(d.find(",13000 size "), std::string::npos) << d;
+    }
+    EXPECT_EQ(step_answers(made.log, "design", "design", 5), (std::vector<std::string>{in_oak, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 6),
+              (std::vector<std::string>{in_drawer, up_drawer}));
+
+    // The order list: each island whole with its seed price, its drawer,
+    // doors, shelves and glass on lines of their own, no raw key.
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const auto price = [](const char* code, int n = 1) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each * n) + ".00";
+    };
+    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "HV-STD-PVC", "VU-GLASS"}) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+            return r.find(" | " + std::string(code) + " | ") != std::string::npos;
+        })) << code << "\n in " << ::testing::PrintToString(rows);
+    }
+    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2"}) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+            return r.find(" | " + std::string(code) + " | ") != std::string::npos &&
+                   r.size() >= price(code).size() && r.substr(r.size() - price(code).size()) == price(code);
+        })) << code << " at its seed price\n in " << ::testing::PrintToString(rows);
+    }
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r.find(" | 2 | VL-DRAWER | ") != std::string::npos || r.find(" | 1 | VL-DRAWER | ") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const char* texts : {"velmo_in_texts.txt", "velmo_up_texts.txt"}) {
+        const std::vector<std::string> lines = artifact_lines(texts);
+        EXPECT_FALSE(lines.empty()) << texts;
+        for (const std::string& line : lines) {
+            for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tUIGEN_"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << line;
+            }
+        }
+    }
+
+    // Undo walks the steps back.
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 7), std::vector<std::string>{in_drawer});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 8), (std::vector<std::string>{in_white, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 8).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 9), no_door);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 10), no_drawer);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 11), std::vector<std::string>{in_white});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 12).empty());
+
+    // Opened again: the same islands, parts and order.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + state + "trigger aFrontView; wait 1000; picture render_panel " + reopened.string() +
+             "; " + export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), step_answers(made.log, "design", "design", 6));
+    EXPECT_EQ(step_answers(opened.log, "nested qrv_velmo_drawer", "nested", 1),
+              (std::vector<std::string>{in_drawer, up_drawer}));
+    EXPECT_EQ(step_answers(opened.log, "nested qrv_turning_door", "nested", 1),
+              step_answers(made.log, "nested qrv_turning_door", "nested", 6));
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
+}
+
 TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReasonOnTheStatusLine)
 {
     // The screen step writes <name>.png into the run's artifacts folder.
