@@ -215,10 +215,11 @@ TEST_F(selvi_style, the_door_takes_its_own_parts_and_three_inlaying_grips_and_re
 TEST_F(selvi_style, a_divider_handed_to_the_door_goes_into_its_filling_and_a_grip_becomes_a_child)
 {
     std::unique_ptr<selvi_b::door> d = built();
-    const std::unique_ptr<div_profile_std_14mm> divider(new div_profile_std_14mm(&catalogue_translations));
+    // Handed over: the door keeps a copy of its own and deletes the offered one.
+    auto* divider = new div_profile_std_14mm(&catalogue_translations);
     divider->set_position(vector3<int>(0, 12000, 0));
     bool handled = false;
-    EXPECT_TRUE(d->do_add_object(divider.get(), handled));
+    EXPECT_TRUE(d->do_add_object(divider, handled));
     EXPECT_TRUE(handled);
     auto* f = dynamic_cast<segmented_filling*>(d->get_filling());
     ASSERT_NE(f, nullptr);
