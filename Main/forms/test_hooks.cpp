@@ -153,6 +153,21 @@ QObject* find_named(const std::string& path)
     return found;
 }
 
+// The category page of a catalogue frame not made yet (its "frame" property
+// names it), or null.
+QWidget* sheet_of_frame(const std::string& frame)
+{
+    const QString wanted = QString::fromStdString(frame);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (w->property("frame").toString() == wanted) {
+                return w;
+            }
+        }
+    }
+    return nullptr;
+}
+
 QMenu* open_menu()
 {
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -786,6 +801,17 @@ private:
         } else if (step.verb == "showtab") {
             // Clicks the tab of every tab control around the widget, the outermost first.
             QWidget* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            // A catalogue frame not made yet: the tabs around the category
+            // page that will hold it are clicked (which makes it), then the
+            // step runs again for the tabs inside it.
+            QWidget* sheet = widget ? nullptr : sheet_of_frame(step.argument.substr(0, step.argument.find('/')));
+            if (sheet && m_sheet_tries < 50) {
+                ++m_sheet_tries;
+                widget = sheet;
+                --m_next;
+            } else {
+                m_sheet_tries = 0;
+            }
             std::vector<std::pair<QTabBar*, int>> tabs;
             for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget()) {
                 if (auto* control = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) {
@@ -821,6 +847,18 @@ private:
                 trace_hook("pixel " + step.argument + ": " + std::to_string(c.red()) + "," +
                            std::to_string(c.green()) + "," + std::to_string(c.blue()));
             }
+        } else if (step.verb == "filled") {
+            // The category pages that hold their frame or panel (a frame
+            // made when its page is first shown is not there before).
+            std::string filled;
+            for (const subcollection_tabsheet& record : m_window.shell().tab_pages) {
+                for (const auto& [category, sheet] : record.categories) {
+                    if (sheet && sheet->findChild<QWidget*>("psCategory")) {
+                        filled += (filled.empty() ? "" : " ") + sheet->objectName().toStdString();
+                    }
+                }
+            }
+            trace_hook("filled pages: " + filled);
         } else if (step.verb == "design") {
             log_design(m_window);
         } else if (step.verb == "extras") {
@@ -1220,6 +1258,7 @@ private:
     int m_waited = 0; // milliseconds the current await step has polled
     int m_menu_retries = 0; // times the current menu letter was pressed again
     int m_dialog_tries = 0; // times the open dialog was made active for the current key step
+    int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
 };
 
 // One log line per catalogue page: its caption, then its category tabs' captions.

@@ -12,6 +12,7 @@
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -26,21 +27,17 @@ void fill_with(QWidget& widget, const QColor& color)
     widget.setAutoFillBackground(true);
 }
 
-// The category's page: a scroller (22-pixel steps) over a panel of the
-// category's width holding its frame or panel, widened to the panel when narrower.
-QWidget* make_category_sheet(parts_category& category)
+// Puts the category's content on its page: a scroller (22-pixel steps) over
+// a panel of the category's width holding its frame or panel, widened to the
+// panel when narrower.
+void fill_category_sheet(QWidget& sheet, parts_category& category)
 {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(QString::fromStdString(category.get_id()));
-    sheet->setProperty("Tag", category.get_layer_index());
-    auto* scroller = new QScrollArea(sheet);
+    auto* scroller = new QScrollArea(&sheet);
     scroller->setObjectName("psCategory");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->horizontalScrollBar()->setSingleStep(22);
     scroller->verticalScrollBar()->setSingleStep(22);
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
+    sheet.layout()->addWidget(scroller);
 
     auto* panel = new QWidget;
     panel->setObjectName("pnlCategory");
@@ -65,6 +62,57 @@ QWidget* make_category_sheet(parts_category& category)
     scroller->setWidget(panel);
     scroller->setWidgetResizable(false);
     panel->resize(panel->width(), std::max(height, 1));
+    if (sheet.isVisible()) {
+        scroller->show();
+    }
+}
+
+// Fills a category's page the first time it is shown: its frame is made
+// then. The category belongs to the plug-in: the program's release of the
+// collection's widgets deletes the filler first.
+constexpr const char* sheet_filler_name = "category_sheet_filler";
+
+class sheet_filler : public QObject
+{
+public:
+    sheet_filler(QWidget& sheet, parts_category& category) : QObject(&sheet), m_sheet(sheet), m_category(category)
+    {
+        setObjectName(sheet_filler_name);
+        sheet.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_sheet && event->type() == QEvent::Show && !m_done) {
+            m_done = true;
+            m_sheet.removeEventFilter(this);
+            zel::ui::run_guarded("showing a catalogue page", [this] { fill_category_sheet(m_sheet, m_category); });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_sheet;
+    parts_category& m_category;
+    bool m_done = false;
+};
+
+// The category's page. Its content is put on it at once when it is at hand;
+// a frame made only when first needed is made and put on it when the page
+// is first shown (the page's "frame" property names it meanwhile).
+QWidget* make_category_sheet(parts_category* category)
+{
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString::fromStdString(category->get_id()));
+    sheet->setProperty("Tag", category->get_layer_index());
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (category->made_frame() || category->get_frame_name().empty()) {
+        fill_category_sheet(*sheet, *category);
+    } else {
+        sheet->setProperty("frame", QString::fromStdString(category->get_frame_name()));
+        new sheet_filler(*sheet, *category);
+    }
     return sheet;
 }
 
@@ -141,7 +189,7 @@ void shell_gui::build_subcollection_tabs()
             if (!category) {
                 continue;
             }
-            QWidget* sheet = make_category_sheet(*category);
+            QWidget* sheet = make_category_sheet(category.get());
             tabs->addTab(sheet, QString::fromStdString(category->get_display_name()));
             record.categories.emplace_back(category, sheet);
         }
@@ -183,7 +231,10 @@ void shell_gui::release_collection_widgets()
     remove_collection_menu_items();
     for (subcollection_tabsheet& record : tab_pages) {
         for (auto& [category, sheet] : record.categories) {
-            for (QWidget* content : {category->get_frame(), category->get_panel()}) {
+            if (sheet) {
+                delete sheet->findChild<QObject*>(sheet_filler_name, Qt::FindDirectChildrenOnly);
+            }
+            for (QWidget* content : {category->made_frame(), category->get_panel()}) {
                 if (content) {
                     content->hide();
                     content->setParent(nullptr);

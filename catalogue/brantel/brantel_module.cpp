@@ -62,6 +62,10 @@ brantel_module::brantel_module(translation_repository* repository) : walled_modu
 {
     set_id("Brantel Shelf Module");
     set_layer_index(get_layer(layer_interiors));
+    // Behind the module stands its element's back board: a click inside an
+    // open element finds the board, so a colour dropped there colours the
+    // element and a right-click opens the element's menu.
+    set_publishes_pick_back(false);
 }
 
 void brantel_module::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) {}

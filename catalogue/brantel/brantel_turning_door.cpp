@@ -35,6 +35,9 @@ brantel_turning_door::brantel_turning_door(translation_repository* repository) :
     set_layer_index(get_layer(layer_fronts));
     set_id("brantel_turning_door");
     set_has_alu_frame(false);
+    // Made on the Brantel line like the other Brantel parts, so the door is
+    // named as a Brantel door while it is still being placed.
+    set_interior_info(find_interior_info("brantel"));
 }
 
 object* brantel_turning_door::do_clone() const

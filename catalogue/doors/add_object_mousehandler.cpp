@@ -4,6 +4,9 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/data/feedback.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"
@@ -14,6 +17,7 @@
 #include "modelbase/ui_constants.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace doors_add_object_mousehandler {
@@ -181,6 +185,9 @@ void add_object_mousehandler::mouse_up(QObject*, mouse_button button, shift_stat
         zel::object* reference = find_reference(x, y, m_part.get());
         if (!reference || !m_place_box || m_place_box->get_error_state() != 0) {
             zel::beep_refused_placing();
+            if (h) {
+                h->set_status_text(0, refusal(x, y, reference));
+            }
         } else {
             m_part->set_size(m_place_box->get_size());
             m_part->set_position(m_place_box->get_position());
@@ -188,6 +195,9 @@ void add_object_mousehandler::mouse_up(QObject*, mouse_button button, shift_stat
             if (!reference->add_object(copy.get())) {
                 // The object took the part on the move but not now: nothing placed.
                 zel::beep_refused_placing();
+                if (h) {
+                    h->set_status_text(0, refusal(x, y, reference));
+                }
             } else {
                 copy.release();
                 if (h) {
@@ -205,6 +215,49 @@ void add_object_mousehandler::mouse_up(QObject*, mouse_button button, shift_stat
         h->neutral_mode();
     }
     reset();
+}
+
+std::string add_object_mousehandler::refusal(int x, int y, const zel::object* reference) const
+{
+    zel::p_interface* h = doors_add_object_mousehandler::host();
+    zel::object_space* space = h ? h->get_object_space() : nullptr;
+    camera* view_camera = h ? h->get_view_camera() : nullptr;
+    projector* view_projector = h ? h->get_view_projector() : nullptr;
+    const std::string part = m_part ? m_part->get_display_name() : std::string();
+    if (reference) {
+        return catalogue_text_with("ERR_PLACE_REFUSED", {part, reference->get_display_name()});
+    }
+    std::vector<zel::sized_object*> candidates;
+    if (space && view_camera && view_projector) {
+        candidates = zel::get_objects_under_cursor_bb(x, y, *space, *view_projector, *view_camera);
+        remove_hidden_objects(candidates, h->get_layers());
+    }
+    std::erase_if(candidates, [this](const zel::sized_object* c) {
+        return dynamic_cast<const zel::placebox*>(c) || c == m_part.get();
+    });
+    if (candidates.empty()) {
+        return catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {part});
+    }
+    // A door goes only into a system whose doors are of its own class.
+    if (const auto* dropped = dynamic_cast<const zel::doors::door*>(m_part.get())) {
+        for (const zel::object* o = candidates.front(); o; o = o->get_parent()) {
+            const auto* group = dynamic_cast<const zel::doors::door_group*>(o);
+            const zel::doors::door* first = group ? group->get_door(0) : nullptr;
+            if (first && typeid(*first) != typeid(*dropped)) {
+                return catalogue_translations.get_string("ERR_DOOR_OTHER_STYLE");
+            }
+        }
+    }
+    // The part under the mouse by its name (a part without one of its own,
+    // such as the door group, shows its class and is passed over).
+    const zel::sized_object* named = candidates.front();
+    for (const zel::sized_object* c : candidates) {
+        if (c->get_display_name() != c->class_id()) {
+            named = c;
+            break;
+        }
+    }
+    return catalogue_text_with("ERR_PLACE_NO_CARRIER", {part, named->get_display_name()});
 }
 
 void add_object_mousehandler::deactivate()

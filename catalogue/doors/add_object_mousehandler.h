@@ -6,7 +6,9 @@
 // part, fitted through the part's placing rules; with no such object the box
 // shows its error state. A left release where the box is free of error adds a
 // copy of the part to that object, takes an undo snapshot and refreshes the
-// views; otherwise it beeps (the refusal beep). After the release the tool
+// views; otherwise it beeps (the refusal beep) and the status line says why
+// (nothing under the mouse, nothing there takes the part, the place, or a
+// door of another style or door type than the system's). After the release the tool
 // ends (neutral mode, part and box freed) unless keep active is set and the
 // button was not the right one. One instance lives while the plug-in is
 // loaded; the sliding-door system assembly owns this class and its
@@ -17,6 +19,7 @@
 #include "graphics/vector3.h"
 
 #include <memory>
+#include <string>
 
 namespace zel {
 class object;
@@ -70,6 +73,9 @@ private:
     bool cursor_point(int x, int y, vector3<double>& point) const;
     // The box goes on in the design now shown when the one it stood in was closed.
     void follow_design();
+    // Why the part is not placed at the view point (x, y): the reference
+    // that took it on the move, or none.
+    std::string refusal(int x, int y, const zel::object* reference) const;
 
     bool m_keep_active = false;
     std::unique_ptr<zel::sized_object> m_part;

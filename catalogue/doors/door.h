@@ -211,7 +211,13 @@ public:
     void settle_side_profiles();
     // Lays the parts out again: profiles, filling, grips, aids, brush seals.
     void update_door();
+    // Inserts a copy of the divider into the filling (or both faces of a
+    // divided double filling); the divider itself stays the caller's.
     void add_div_profile(div_profile* divider);
+    // add_div_profile for a divider handed over to the door (an object offered
+    // to add_object): the offered one, a template, is deleted unless
+    // something took it as a child.
+    void take_div_profile(div_profile* offered);
     // After a drag has put the door on another track: the neighbouring
     // systems' doors next to it follow onto that track.
     void align_neighbour_tracks();

@@ -95,6 +95,14 @@ void mirror_segmentation(double_filling& pair, bool source_back)
     dst->update_layout();
 }
 
+void door::take_div_profile(div_profile* offered)
+{
+    add_div_profile(offered);
+    if (offered && !offered->get_parent()) {
+        delete offered;
+    }
+}
+
 void door::add_div_profile(div_profile* v)
 {
     if (!v) {

@@ -14,6 +14,8 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
+#include <memory>
+
 namespace zel::doors {
 
 class base_bottom_profile;
@@ -108,9 +110,18 @@ template <class T> struct binds_filling : base_visitor<T>, virtual bound_door
     void visit(T& f) override { bind_filling(*target, f); }
 };
 
+// An offered divider is inserted as the door's own copy; the offered one, a
+// template, is deleted when the visitor ends (it is still being visited).
 template <class T> struct binds_div_profile : base_visitor<T>, virtual bound_door
 {
-    void visit(T& divider) override { target->add_div_profile(&divider); }
+    std::unique_ptr<T> offered;
+    void visit(T& divider) override
+    {
+        target->add_div_profile(&divider);
+        if (!divider.get_parent()) {
+            offered.reset(&divider);
+        }
+    }
 };
 
 // An offered mid filling becomes a plain child of the door (never routed

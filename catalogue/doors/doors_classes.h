@@ -33,6 +33,7 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
+#include "catalogue/doors/selvi_style.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
@@ -191,5 +192,8 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::lumoplus_h::door>(zel::qrv_lumoplus_h_door)
         .add<zel::doors::teskel::teskel_profile>(zel::qrv_teskel_profile)
         .add<zel::doors::teskel::teskel_bottom_profile>(zel::qrv_teskel_bottom_profile)
-        .add<zel::doors::teskel_b::door>(zel::qrv_teskel_b_door);
+        .add<zel::doors::teskel_b::door>(zel::qrv_teskel_b_door)
+        .add<zel::doors::selvi::selvi_profile>(zel::qrv_selvi_profile)
+        .add<zel::doors::selvi::selvi_bottom_profile>(zel::qrv_selvi_bottom_profile)
+        .add<zel::doors::selvi_b::door>(zel::qrv_selvi_b_door);
 }

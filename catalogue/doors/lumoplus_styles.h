@@ -74,8 +74,11 @@ public:
     // profile's colour. Always true.
     bool do_add_object(object* child, bool& handled) override
     {
+        // Only a grip is looked at after the adding: an offered divider is
+        // gone by then (the door keeps a copy of it).
+        object* grip = dynamic_cast<lumo_grip_v3*>(child);
         base::do_add_object(child, handled);
-        color_new_grip(*this, child);
+        color_new_grip(*this, grip);
         return true;
     }
     object* do_clone() const override { return new style_door(*this); }

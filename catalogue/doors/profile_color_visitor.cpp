@@ -13,6 +13,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/segment.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/segment_profile.h"

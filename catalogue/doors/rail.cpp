@@ -268,6 +268,16 @@ void floor_rail::do_read_from_xml(const xml::tag& element, const version& applic
     set_rail_type(type);
 }
 
+void floor_rail::on_xml_read(const version& application, const version& collection)
+{
+    rail::on_xml_read(application, collection);
+    const doors_info* own = find_parent_system(this) ? get_doors_info(this) : nullptr;
+    const floorrail_info* record = own && !m_rail_type.empty() ? own->find_own_floorrail_info(m_rail_type) : nullptr;
+    if (record && record != m_rail_info) {
+        set_rail_type(m_rail_type);
+    }
+}
+
 void floor_rail::do_write_to_xml(xml::tag& element) const
 {
     rail::do_write_to_xml(element);

@@ -75,6 +75,11 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
+    // The rail is read before it stands in its system, so its record was
+    // found by name in the first line that has one; once the design is read,
+    // the record of its own line's name is taken when that is another one
+    // (two lines may name their rails alike).
+    void on_xml_read(const version& application, const version& collection) override;
     void recalc_primitives() override;
     // Visited as its own class by the conflict visitor.
     bool accept(visitor& v, bool go_up) override

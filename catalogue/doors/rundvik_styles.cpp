@@ -75,7 +75,7 @@ void door_base::on_set_position(const vector3<int>& old_position, const vector3<
 bool door_base::do_add_object(object* child, bool& handled)
 {
     if (kind_of_divider(child) != divider_kind::none) {
-        add_div_profile(static_cast<div_profile*>(child));
+        take_div_profile(static_cast<div_profile*>(child));
         handled = true;
         return true;
     }

@@ -100,8 +100,10 @@ bool segment::remove_profile(int face, const std::string& id)
                   "; nothing removed");
         return false;
     }
+    // The id may be the profile's own: copied before the profile goes.
+    const std::string removed = id;
     sloped_object::delete_child(obj);
-    ids.erase(std::find(ids.begin(), ids.end(), id));
+    ids.erase(std::find(ids.begin(), ids.end(), removed));
     fit_profiles();
     return true;
 }

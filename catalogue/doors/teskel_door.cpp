@@ -156,7 +156,7 @@ bool door::do_add_object(object* child, bool& handled)
     handled = offer_part(child, binder);
     // A divider the door takes goes into its filling, not beside it (D-2810).
     if (auto* divider = dynamic_cast<div_profile*>(child); divider && !handled) {
-        add_div_profile(divider);
+        take_div_profile(divider);
         handled = true;
     }
     return true;

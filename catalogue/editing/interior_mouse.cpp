@@ -88,6 +88,9 @@ std::string carrier_hint(const std::string& class_id)
         {zel::qrv_drawer_variable_section_divider, "HINT_PLACE_IN_DRAWER"},
         {zel::qrv_shelf_light, "HINT_PLACE_SHELF_LIGHT"},
         {zel::qrv_shelf_led_strip, "HINT_PLACE_SHELF_LED_STRIP"},
+        {zel::qrv_brantel_shelf, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
+        {zel::qrv_brantel_divider, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
+        {zel::qrv_brantel_turning_door, "HINT_PLACE_IN_OPEN_BRANTEL_ELEMENT"},
     };
     for (const auto& [id, key] : hints) {
         if (class_id == id) {
@@ -461,21 +464,23 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
         m_refusal = feedback.get_text();
     } else if (!id.empty()) {
         m_refusal = catalogue_translations.get_string(id);
-    } else if (test_conflicts ? box_blocked() : m_blocked) {
-        m_refusal = catalogue_text_with("ERR_PLACE_BLOCKED", {product, m_blocker});
-    } else if (!m_place_box->get_reference()) {
-        if (m_ghost->is_toplevel_objecttype()) {
-            // Outside the room only when the box leaves it; else the product's rules refuse the place.
-            const bool outside = m_object_space && !m_object_space->contains_object(*m_place_box, false);
-            m_refusal = outside ? catalogue_translations.get_string("ERR_NOT_IN_ROOM")
-                                : catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product});
-        } else if (m_under_mouse.empty()) {
+    } else if (!m_place_box->get_reference() && !m_ghost->is_toplevel_objecttype()) {
+        // A part that goes into or onto another and found none that takes it
+        // hangs at the mouse: what its ghost meets there is not the reason.
+        if (m_under_mouse.empty()) {
             m_refusal = catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {product});
         } else if (const std::string hint = carrier_hint(m_ghost->class_id()); !hint.empty()) {
             m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {product, m_under_mouse, hint});
         } else {
             m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER", {product, m_under_mouse});
         }
+    } else if (test_conflicts ? box_blocked() : m_blocked) {
+        m_refusal = catalogue_text_with("ERR_PLACE_BLOCKED", {product, m_blocker});
+    } else if (!m_place_box->get_reference()) {
+        // Outside the room only when the box leaves it; else the product's rules refuse the place.
+        const bool outside = m_object_space && !m_object_space->contains_object(*m_place_box, false);
+        m_refusal = outside ? catalogue_translations.get_string("ERR_NOT_IN_ROOM")
+                            : catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product});
     } else {
         m_refusal =
             catalogue_text_with("ERR_PLACE_REFUSED", {product, m_place_box->get_reference()->get_display_name()});

@@ -286,8 +286,9 @@ void mouse_add_precise_interior::add_object()
     }
     if (m_place_box->get_reference() || !m_object_space) {
         mouse_add_interior::add_object();
-    } else {
-        add_free_object();
+    } else if (!add_free_object()) {
+        // The status line says why.
+        return;
     }
     m_measure_mode = 2;
     if (h) {
@@ -296,7 +297,7 @@ void mouse_add_precise_interior::add_object()
     }
 }
 
-void mouse_add_precise_interior::add_free_object()
+bool mouse_add_precise_interior::add_free_object()
 {
     zel::sized_object* placed = m_ghost;
     const std::string class_id = placed->class_id();
@@ -310,10 +311,22 @@ void mouse_add_precise_interior::add_free_object()
     if (m_object_space->find_object(id) == placed) {
         placed->calc_env_dependencies();
     }
+    // A product that did not stay (a run that no module fits at these
+    // measures goes again) is told, not reported as added.
+    const zel::object* kept = m_object_space->find_object(id);
+    if (!kept || kept->is_marked_for_delete()) {
+        get_debug().log(DEBUG_TRACE, "Placing: " + class_id + " not placed at the measures confirmed");
+        if (zel::p_interface* h = host()) {
+            h->set_status_text(0, catalogue_translations.get_string("ERR_NOT_PLACED"));
+        }
+        m_repeat = false;
+        return false;
+    }
     get_debug().log(DEBUG_TRACE, "Placing: " + class_id + " added, its conflicts resolved");
     if (zel::p_interface* h = host()) {
         h->push_undo();
     }
+    return true;
 }
 
 // ---- The width-and-position tool ----

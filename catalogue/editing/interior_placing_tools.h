@@ -68,8 +68,9 @@ protected:
 
 private:
     // Adds the ghost to the design (no reference) and lets what it stands
-    // by know of it; one undo step.
-    void add_free_object();
+    // by know of it; one undo step. False, and the status line says so,
+    // when the product did not stay at the measures confirmed.
+    bool add_free_object();
 
     int m_measure_mode = 2;
     int m_turn_mode = 0;

@@ -1,6 +1,8 @@
 // The module filling, Gandor shelf-light and Brantel drawer-variant tools.
 #include "catalogue/editing/object_change_tools.h"
 
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/interior.h"
@@ -9,9 +11,11 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "util/zel_exception.h"
 
 #include <memory>
+#include <string>
 
 namespace editing_object_change_tools {
 
@@ -220,12 +224,15 @@ void mouse_change_brantel_drawer_variant::hover(int, int, vector3<int> point,
     if (!drawer_element) {
         m_element_id.clear();
         editing_object_change_tools::refuse_at(*box, point, placeholder_size());
+        refusal = catalogue_translations.get_string("ERR_BRANTEL_SWITCH_NO_ELEMENT");
         return;
     }
     m_element_id = drawer_element->get_id();
     editing_object_change_tools::cover(*box, *drawer_element);
     if (drawer_element->get_height() != switching_height) {
         box->set_error_state(1);
+        refusal = catalogue_text_with("ERR_BRANTEL_SWITCH_HEIGHT", {drawer_element->get_display_name(),
+                                                                    std::to_string(drawer_element->get_height() / 10)});
     }
 }
 

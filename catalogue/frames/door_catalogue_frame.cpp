@@ -426,6 +426,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                                 true});
         d.keys = with(common_keys("UITAB_TARVEL_DOOR", "UITAB_TARVEL_EXTRADOOR"),
                       {{"tsGripColors", "UITAB_COLORS", "UITAB_GRIPS"},
+                       {"sbCloser", "ODN_CLOSING_POST", nullptr},
                        {"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
                        {"sbGrip", "UITAB_GRIPS", nullptr},
                        {"sbSegment", "ODN_DIVPROFILE_STD", nullptr},
@@ -462,7 +463,8 @@ const door_line_frame_data& arlen_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
-        d.keys = common_keys("UITAB_ARLEN_DOOR", "UITAB_ARLEN_EXTRADOOR");
+        d.keys = with(common_keys("UITAB_ARLEN_DOOR", "UITAB_ARLEN_EXTRADOOR"),
+                      {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr}});
         d.translated = true;
         return d;
     }();
@@ -485,7 +487,9 @@ const door_line_frame_data& ostrel_frame_data()
                       {"sbLock", system_locks, true, "LK"}};
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_OSTREL_DOOR", "UITAB_OSTREL_EXTRADOOR"),
-                      {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr}});
+                      {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
+                       {"sbSegment", "ODN_DIVPROFILE_STD", nullptr},
+                       {"sbLock", "ODN_SLIDING_DOOR_LOCK", nullptr}});
         d.translated = true;
         return d;
     }();
@@ -580,8 +584,10 @@ const door_line_frame_data& lumoplus_frame_data()
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_LUMO_DOOR", "UITAB_LUMO_EXTRADOOR"),
                       {{"sbSegmentVertical", "ODN_DIVPROFILE_VERTICAL", nullptr},
+                       {"sbSegment", "ODN_DIVPROFILE_STD", nullptr},
                        {"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
-                       {"sbGrip", "UITAB_GRIPS", nullptr}});
+                       {"sbGrip", "UITAB_GRIPS", nullptr},
+                       {"sbLock", "ODN_SLIDING_DOOR_LOCK", nullptr}});
         d.translated = true;
         return d;
     }();

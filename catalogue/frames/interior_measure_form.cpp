@@ -372,6 +372,12 @@ bool TfInteriorMeasure::commit()
 
 bool TfInteriorMeasure::may_close()
 {
+    // A run of modules is never 0 wide: OK would add nothing.
+    if (m_box && m_values.width <= 0 && dynamic_cast<const zel::walled_interior*>(m_box->get_master())) {
+        tell(lblWidth->text().toStdString() + ": " + text("ERR_MEASURE_NO_WIDTH") + ".");
+        eWidth->setFocus();
+        return false;
+    }
     const int least = min_depth();
     if (m_box && zel::measure::too_shallow(m_values, rounded_rotation(), least)) {
         tell(lblDepth->text().toStdString() + ": " + text("ERR_MEASURE_NO_ROOM") + " (" +

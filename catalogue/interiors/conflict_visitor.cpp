@@ -212,6 +212,16 @@ void conflict_visitor::remove_part(object& part)
     m_removed.emplace_back(&part);
 }
 
+bool conflict_visitor::in_run_met_at_corner(const object* o) const
+{
+    for (const object* run : m_met_at_corner) {
+        if (run != o && is_part_of(run, o)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool conflict_visitor::removed(const object* o) const
 {
     for (const auto& part : m_removed) {
@@ -253,7 +263,7 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
         // The placed object neither meets its own parts nor what holds it
         // (D-740).
         if (!o || o == box || (placed && (is_part_of(placed, o) || is_part_of(o, placed))) || v.removed(o) ||
-            dynamic_cast<const placebox*>(o)) {
+            v.in_run_met_at_corner(o) || dynamic_cast<const placebox*>(o)) {
             continue;
         }
         if (reference && (o == reference || is_part_of(o, reference))) {
@@ -348,6 +358,7 @@ bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int 
         c.z = 0;
         m_box->set_size(m_box->world_to_local(v.local_to_world(c)));
     }
+    m_met_at_corner.push_back(&v);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/velmo_line.h"
 #include "modelbase/objects/object.h"
 
 inline void register_interiors_classes(factory_registrar<zel::object>& registrar)
@@ -94,5 +95,15 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pellam_commode_module>(zel::qrv_pellam_commode_module)
         .add<zel::pellam_commode_side>(zel::qrv_pellam_commode_side)
         .add<zel::pellam_commode_top_plate>(zel::qrv_pellam_commode_top_plate)
-        .add<zel::pellam_commode_glass_plate>(zel::qrv_pellam_commode_glass_plate);
+        .add<zel::pellam_commode_glass_plate>(zel::qrv_pellam_commode_glass_plate)
+        // The Velmo islands (the plain island and module are bases only).
+        .add<zel::velmo_in_interior>(zel::qrv_velmo_in_interior)
+        .add<zel::velmo_up_interior>(zel::qrv_velmo_up_interior)
+        .add<zel::velmo_in_module>(zel::qrv_velmo_in_module)
+        .add<zel::velmo_up_module>(zel::qrv_velmo_up_module)
+        .add<zel::velmo_side>(zel::qrv_velmo_side)
+        .add<zel::velmo_top>(zel::qrv_velmo_top)
+        .add<zel::velmo_drawer>(zel::qrv_velmo_drawer)
+        .add<zel::velmo_in_glass_plate>(zel::qrv_velmo_in_glass_plate)
+        .add<zel::velmo_up_glass_plate>(zel::qrv_velmo_up_glass_plate);
 }

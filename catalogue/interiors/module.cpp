@@ -54,7 +54,8 @@ module::module(translation_repository* repository) : interior_object(repository)
 module::module(const module& other)
     : interior_object(other), m_raster_variant(other.m_raster_variant),
       m_raster_switch_height(other.m_raster_switch_height), m_being_deleted(other.m_being_deleted),
-      m_marker_lines(other.m_marker_lines), m_pick_back(other.m_pick_back), m_is_standard_width(other.m_is_standard_width)
+      m_marker_lines(other.m_marker_lines), m_pick_back(other.m_pick_back), m_is_standard_width(other.m_is_standard_width),
+      m_publishes_pick_back(other.m_publishes_pick_back)
 {
     // The copied children are in place: the link names the copy's own back panel.
     for (object* child : get_child_objects()) {
@@ -201,9 +202,12 @@ void module::do_publish(unsigned flags)
 {
     // The module draws nothing but the marker; its parts draw the cabinet.
     // Its back plane is there for picking: the module is found where it is
-    // seen empty (D-1904).
+    // seen empty (D-1904), unless the module's carcass has a back board that
+    // is found there (D-2400).
     quorvane_object::do_publish(flags);
-    add_primitive(&m_pick_back, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
+    if (m_publishes_pick_back) {
+        add_primitive(&m_pick_back, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
+    }
     if (!m_is_standard_width) {
         add_primitive(&m_marker_lines[0], CATEGORY_LINES, flags);
         add_primitive(&m_marker_lines[1], CATEGORY_LINES, flags);

@@ -19,6 +19,8 @@
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>
+#include <cmath>
+#include <typeinfo>
 #include <unordered_set>
 #include <cstdlib>
 #include <memory>
@@ -1127,6 +1129,16 @@ void walled_interior::calc_env_dependencies()
 
 // ---- Corner pairing ----
 
+bool walled_interior::limits_free_floor_of(const object& placed) const
+{
+    const auto* run = dynamic_cast<const walled_interior*>(&placed);
+    if (!run || run == this || typeid(*run) != typeid(*this) || run->get_interior_info() != get_interior_info()) {
+        return true;
+    }
+    const long turn = ((std::lround(run->get_rotation() - get_rotation()) % 360) + 360) % 360;
+    return turn != 90 && turn != 270;
+}
+
 bool walled_interior::find_corner_pair(walled_interior* a, walled_interior* b, walled_interior*& first,
                                        walled_interior*& second)
 {
@@ -1341,6 +1353,13 @@ void join_with_legs(walled_interior* left, walled_interior* right, corner_module
     if (right_end_side) {
         right_end_side->set_left_module(corner);
         corner->set_right_side(right_end_side);
+    }
+    // The new corner's own parts for the room's height, and its back panel
+    // as the modules beside it have theirs.
+    if (corner->get_child_objects().empty()) {
+        corner->build_corner_filling(space->get_height());
+        corner->set_extended_corner_side(left_neighbour && left_neighbour->has_back_panel(),
+                                         right_neighbour && right_neighbour->has_back_panel());
     }
     left->update_heights();
     right->update_heights();

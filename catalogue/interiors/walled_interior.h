@@ -82,6 +82,10 @@ public:
     // As the interior's, the depth counted from the deepest module.
     vector3<double> get_default_campos_local(int view_position) const override;
     vector3<int> get_magnetize_size() const override;
+    // A run of the same line turned by a quarter turn against this one may
+    // reach into it (the two are joined at the corner where they meet), so
+    // this run does not limit its free floor; everything else it limits.
+    bool limits_free_floor_of(const object& placed) const override;
     // The run's box down to its deepest module; a side with lighting adds
     // the depth the light reaches in front of it.
     collision_box get_bounding_collision_box() const override;
@@ -193,6 +197,9 @@ protected:
     void set_size_as_laid(const vector3<int>& size);
     // The module width, or the width of the line's first step of modules and sides.
     int get_placing_width() const;
+    // The side list itself, for a line that keeps sides of its own apart
+    // from the run's (the Velmo islands' back row).
+    std::vector<module_side*>& side_list() { return m_sides; }
 
 private:
     void reduce_to(module_side* kept);

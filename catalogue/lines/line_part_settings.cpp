@@ -1,31 +1,8 @@
 // The plain settings of single product lines' parts that their context
-// menus change: the Velmo-In top's extensions, the Fenn bed's legs, the
-// Torva plateau's leg columns.
+// menus change: the Fenn bed's legs, the Torva plateau's leg columns.
 #include "catalogue/lines/line_parts.h"
 
 namespace zel {
-
-void velmo_in_interior::set_top_extended_front(bool extended)
-{
-    m_top_extended_front = extended;
-    update_top();
-}
-
-void velmo_in_interior::set_top_extended_back(bool extended)
-{
-    m_top_extended_back = extended;
-    update_top();
-}
-
-velmo_in_interior* find_velmo_in_interior(object* o)
-{
-    for (; o; o = o->get_parent()) {
-        if (auto* island = dynamic_cast<velmo_in_interior*>(o)) {
-            return island;
-        }
-    }
-    return nullptr;
-}
 
 void fenn_bed::set_leg_type(int type)
 {

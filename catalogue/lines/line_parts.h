@@ -1,6 +1,6 @@
 // Parts of single product lines that the article rules, the assistants and
 // the line policies read: the Kalder upright and module, the Pellam commode's
-// drawers, the Velmo interiors and top, the Vintra
+// drawers, the Vintra
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
@@ -38,6 +38,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -157,63 +158,6 @@ class pellam_commode_drawer : public variable_size_drawer
 {
 public:
     explicit pellam_commode_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
-};
-
-// The Velmo island whose top plate (a velmo_top child) lies on it; the top
-// reaches the island's front (back) face when extended there, else it ends
-// at the sides' face.
-class velmo_in_interior : public interior_object
-{
-public:
-    explicit velmo_in_interior(translation_repository* repository) : interior_object(repository) {}
-
-    virtual int get_top_thickness() const = 0;
-    // Stores the thickness and lays the top plate again.
-    virtual void set_top_thickness(int thickness) = 0;
-    // Creates or re-sizes the top plate after the island or its choices changed.
-    virtual void update_top() = 0;
-
-    bool is_top_extended_front() const { return m_top_extended_front; }
-    // Store the choice and lay the top plate again (update_top).
-    void set_top_extended_front(bool extended);
-    bool is_top_extended_back() const { return m_top_extended_back; }
-    void set_top_extended_back(bool extended);
-
-private:
-    bool m_top_extended_front = true;
-    bool m_top_extended_back = true;
-};
-
-// The object itself when it is a Velmo-In island, else its nearest ancestor
-// that is one; null for none or a null object.
-velmo_in_interior* find_velmo_in_interior(object* o);
-
-// Its glass plates are its children of class velmo_up_glass_plate.
-class velmo_up_interior : public interior_object
-{
-public:
-    explicit velmo_up_interior(translation_repository* repository) : interior_object(repository) {}
-};
-
-// The top plate of a Velmo island; its height is the plate's thickness.
-class velmo_top : public interior_object
-{
-public:
-    explicit velmo_top(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<velmo_top, interior_object>(*this, v, go_up);
-    }
-};
-
-class velmo_up_glass_plate : public interior_object
-{
-public:
-    explicit velmo_up_glass_plate(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<velmo_up_glass_plate, interior_object>(*this, v, go_up);
-    }
 };
 
 // The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten

@@ -474,6 +474,11 @@ public:
     bool removed(const object* o) const;
     // Takes a part out of the design for good (see removed).
     void remove_part(object& part);
+    // Whether the object is a part of a run that the placed run meets at a
+    // corner (the corner rule let the two overlap): the corner module that
+    // joins them takes the place, so the run's modules, sides and what they
+    // hold are not in the placed run's way.
+    bool in_run_met_at_corner(const object* o) const;
 
 private:
     bool resolving() const { return m_mode == 1; }
@@ -509,6 +514,7 @@ private:
     bool m_conflict = false;
     const sized_object* m_blocker = nullptr;
     std::vector<std::unique_ptr<object>> m_removed;
+    std::vector<const object*> m_met_at_corner;
 };
 
 // The one conflict loop of every caller. Each listed object in turn accepts
@@ -516,7 +522,7 @@ private:
 // placed object with its own parts (D-440) and with what holds it (D-740),
 // the placing box, the placing box's reference with the reference's
 // ancestors (D-62), parts that a visit of this run removed (and what they
-// hold), and what `skip` names. Test mode
+// hold), the parts of a run met at a corner, and what `skip` names. Test mode
 // (0) answers whether the placed object conflicts: an object that accepts no
 // visit counts as a conflict, and the loop stops at the first conflict (the
 // visitor's blocker).

@@ -198,7 +198,14 @@ public:
     bool is_being_deleted() const { return m_being_deleted; }
     // The result of the last check_standard_width.
     bool has_standard_width() const { return m_is_standard_width; }
+    // Whether the module publishes its back plane for picking (D-1904); a
+    // module whose carcass has a back board of its own publishes none, so
+    // that a click where it is seen empty finds that board.
+    bool publishes_pick_back() const { return m_publishes_pick_back; }
     const std::array<primitives::line, 4>& get_marker_lines() const { return m_marker_lines; }
+
+protected:
+    void set_publishes_pick_back(bool on) { m_publishes_pick_back = on; }
 
 private:
     // The object with the id in the module's object space, as a module.
@@ -221,6 +228,7 @@ private:
     // seen empty (its back, between its parts) finds the module.
     primitives::box m_pick_back;
     bool m_is_standard_width = true;
+    bool m_publishes_pick_back = true;
 };
 
 // Base of the visitors that refit a module's children after a resize.

@@ -19,6 +19,7 @@
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/selvi_style.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"
@@ -92,5 +93,7 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             &zel::doors::lumo_b::d_factory::instance(), &zel::doors::lumoplus_b::d_factory::instance(),
             &zel::doors::lumoplus_h::d_factory::instance(), &zel::doors::teskel_b::d_factory::instance(),
             // The Caravo style.
-            &zel::doors::caravo_b::d_factory::instance()};
+            &zel::doors::caravo_b::d_factory::instance(),
+            // The Selvi style.
+            &zel::doors::selvi_b::d_factory::instance()};
 }

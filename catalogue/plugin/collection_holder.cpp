@@ -26,6 +26,7 @@
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/lines/velmo_line.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/door_tools_wiring.h"
 #include "catalogue/plugin/frame_cats.h"
@@ -128,6 +129,8 @@ void free_collection()
     zel::interiors::release_country_style_tool();
     // The Brantel elements' shared placing visitor and the module's cached tables.
     zel::release_brantel_statics();
+    // The Velmo modules' shared resize visitor.
+    zel::release_velmo_statics();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

@@ -10,52 +10,107 @@
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
+#include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/wall_frame.h"
 
+#include "modelbase/ui/command_guard.h"
+
 #include <QApplication>
 
 TfFrameCats* fFrameCats = nullptr;
 
+namespace {
+
 template <class Frame>
-Frame* TfFrameCats::make_frame(const char* name)
+catalogue_frame* new_frame(const char* name, QWidget* parent)
 {
-    auto* frame = new Frame(name, this);
+    return new Frame(name, parent);
+}
+
+} // namespace
+
+catalogue_frame* TfFrameCats::make_frame(const char* name, window_frame<catalogue_frame>::maker make)
+{
+    catalogue_frame* frame = make(name, this);
     frame->hide();
     m_frames.emplace_back(frame);
+    if (m_labelled) {
+        frame->translate();
+    }
+    if (m_set_up) {
+        frame->init_gui();
+    }
     return frame;
 }
 
 TfFrameCats::TfFrameCats()
-    : QWidget(nullptr), frCatInterior19mm1(make_frame<TfrCatInterior19mm>("frCatInterior19mm1")),
-      frCatInteriorNewVardun19mm1(make_frame<TfrCatInteriorNewVardun19mm>("frCatInteriorNewVardun19mm1")),
-      frCatRundvik1(make_frame<TfrCatRundvik>("frCatRundvik1")),
-      frCatRundvik381(make_frame<TfrCatRundvik38>("frCatRundvik381")),
-      frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
-      frOstrelDoors1(make_frame<TfrOstrelDoors>("frOstrelDoors1")),
-      frLumoplusDoors1(make_frame<TfrLumoplusDoors>("frLumoplusDoors1")),
-      frDornikDoors1(make_frame<TfrDornikDoors>("frDornikDoors1")),
-      frTarvelFramelessDoors1(make_frame<TfrTarvelFramelessDoors>("frTarvelFramelessDoors1")),
-      frArlenDoors1(make_frame<TfrArlenDoors>("frArlenDoors1")),
-      frSelviDoors1(make_frame<TfrSelviDoors>("frSelviDoors1")),
-      frLumoDoors1(make_frame<TfrLumoDoors>("frLumoDoors1")),
-      frTeskelDoors1(make_frame<TfrTeskelDoors>("frTeskelDoors1")),
-      frCaravoDoors1(make_frame<TfrCaravoDoors>("frCaravoDoors1")),
-      frQuellinDoors1(make_frame<TfrQuellinDoors>("frQuellinDoors1")),
-      frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
-      frCatDoorAccessories1(make_frame<TfrCatDoorAccessories>("frCatDoorAccessories1")),
-      frCatRundvikTurning1(make_frame<TfrCatRundvikTurning>("frCatRundvikTurning1")),
-      frCatInteriorHalvoDeluxe1(make_frame<TfrCatInteriorHalvoDeluxe>("frCatInteriorHalvoDeluxe1")),
-      frCatBrekko1(make_frame<TfrCatBrekko>("frCatBrekko1")),
-      frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),
-      frCatVelmoUp1(make_frame<catalogue_frame>("frCatVelmoUp1")),
-      frCatBrantelHanging1(make_frame<TfrCatBrantelHanging>("frCatBrantelHanging1")),
-      frCatPellamCommode1(make_frame<TfrCatPellamCommode>("frCatPellamCommode1")),
-      frCatWall1(make_frame<TfrCatWall>("frCatWall1"))
+    : QWidget(nullptr), frCatInterior19mm1(*this, "frCatInterior19mm1", new_frame<TfrCatInterior19mm>),
+      frCatInteriorNewVardun19mm1(*this, "frCatInteriorNewVardun19mm1", new_frame<TfrCatInteriorNewVardun19mm>),
+      frCatRundvik1(*this, "frCatRundvik1", new_frame<TfrCatRundvik>),
+      frCatRundvik381(*this, "frCatRundvik381", new_frame<TfrCatRundvik38>),
+      frCatInteriorAccessories1(*this, "frCatInteriorAccessories1", new_frame<TfrCatInteriorAccessories>),
+      frOstrelDoors1(*this, "frOstrelDoors1", new_frame<TfrOstrelDoors>),
+      frLumoplusDoors1(*this, "frLumoplusDoors1", new_frame<TfrLumoplusDoors>),
+      frDornikDoors1(*this, "frDornikDoors1", new_frame<TfrDornikDoors>),
+      frTarvelFramelessDoors1(*this, "frTarvelFramelessDoors1", new_frame<TfrTarvelFramelessDoors>),
+      frArlenDoors1(*this, "frArlenDoors1", new_frame<TfrArlenDoors>),
+      frSelviDoors1(*this, "frSelviDoors1", new_frame<TfrSelviDoors>),
+      frLumoDoors1(*this, "frLumoDoors1", new_frame<TfrLumoDoors>),
+      frTeskelDoors1(*this, "frTeskelDoors1", new_frame<TfrTeskelDoors>),
+      frCaravoDoors1(*this, "frCaravoDoors1", new_frame<TfrCaravoDoors>),
+      frQuellinDoors1(*this, "frQuellinDoors1", new_frame<TfrQuellinDoors>),
+      frRundvikPaneling1(*this, "frRundvikPaneling1", new_frame<TfrRundvikPaneling>),
+      frCatDoorAccessories1(*this, "frCatDoorAccessories1", new_frame<TfrCatDoorAccessories>),
+      frCatRundvikTurning1(*this, "frCatRundvikTurning1", new_frame<TfrCatRundvikTurning>),
+      frCatInteriorHalvoDeluxe1(*this, "frCatInteriorHalvoDeluxe1", new_frame<TfrCatInteriorHalvoDeluxe>),
+      frCatBrekko1(*this, "frCatBrekko1", new_frame<TfrCatBrekko>),
+      frCatVelmoIn1(*this, "frCatVelmoIn1", new_frame<TfrCatVelmoIn>),
+      frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
+      frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
+      frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
+      frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>)
 {
     setObjectName("fFrameCats");
+}
+
+std::vector<catalogue_frame*> TfFrameCats::all_frames()
+{
+    for (window_frame<catalogue_frame>* member :
+         {&frCatInterior19mm1, &frCatInteriorNewVardun19mm1, &frCatRundvik1, &frCatRundvik381,
+          &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
+          &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
+          &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1}) {
+        member->get();
+    }
+    frCatBrantelHanging1.get();
+    std::vector<catalogue_frame*> frames;
+    for (const QPointer<catalogue_frame>& frame : m_frames) {
+        if (frame) {
+            frames.push_back(frame.data());
+        }
+    }
+    return frames;
+}
+
+void TfFrameCats::make_unshown_frames()
+{
+    for (window_frame<catalogue_frame>* member :
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frCatWall1}) {
+        member->get();
+    }
+}
+
+std::size_t TfFrameCats::made_frames() const
+{
+    std::size_t made = 0;
+    for (const QPointer<catalogue_frame>& frame : m_frames) {
+        made += frame ? 1 : 0;
+    }
+    return made;
 }
 
 TfFrameCats::~TfFrameCats()
@@ -69,6 +124,14 @@ void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
+        // The frames no category page shows (the wall objects and the Lumo,
+        // Teskel, Caravo and Quellin doors) are there for what reaches them
+        // by name: they are made once the start's first picture is up.
+        zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
+            if (fFrameCats) {
+                fFrameCats->make_unshown_frames();
+            }
+        });
     }
 }
 

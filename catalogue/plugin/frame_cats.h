@@ -1,18 +1,60 @@
 // TfFrameCats: the catalogue window that creates and owns the catalogue frames
-// of every subcollection; it is never shown itself. The subcollections take
-// their frames from its members when they are constructed, and the program
-// places each on a category tab. The plug-in creates the window with the
-// collection and destroys it before it is unloaded, since the frames' code
-// lives in the plug-in.
+// of every subcollection; it is never shown itself. Each frame is made the
+// first time it is asked for (its category page first shown, or code reaching
+// it through the window's member): the start of the program builds only the
+// frames its first picture shows (the frames no page shows follow a second
+// later). The subcollections take their frames'
+// members when they are constructed, and the program places each frame on its
+// category tab once the tab is first shown. A frame made after the catalogue's
+// pages were labelled and set up is translated and put into its opening state
+// at once. The plug-in creates the window with the collection and destroys it
+// before it is unloaded, since the frames' code lives in the plug-in.
 #pragma once
+
+#include "catalogue/frames/catalogue_frame.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
-class catalogue_frame;
 class TfrCatBrantelHanging;
+class TfFrameCats;
+
+// One frame of the catalogue window, made the first time it is asked for.
+template <class Frame>
+class window_frame
+{
+public:
+    using maker = catalogue_frame* (*)(const char* name, QWidget* parent);
+    window_frame(TfFrameCats& window, const char* name, maker make) : m_window(&window), m_name(name), m_make(make) {}
+    window_frame(const window_frame&) = delete;
+    window_frame& operator=(const window_frame&) = delete;
+
+    // The frame, made now if it was not yet; null once a made frame is gone.
+    Frame* get() const;
+    // The frame when it is made, else null (nothing is made).
+    Frame* made() const { return static_cast<Frame*>(m_frame.data()); }
+    bool is_made() const { return m_made; }
+    const char* name() const { return m_name; }
+
+    operator Frame*() const { return get(); }
+    Frame* operator->() const { return get(); }
+    // Puts another frame in this one's place (tests), as if it were made.
+    window_frame& operator=(Frame* frame)
+    {
+        m_frame = frame;
+        m_made = true;
+        return *this;
+    }
+
+private:
+    TfFrameCats* m_window;
+    const char* m_name;
+    maker m_make;
+    mutable QPointer<catalogue_frame> m_frame;
+    mutable bool m_made = false;
+};
 
 class TfFrameCats : public QWidget
 {
@@ -25,42 +67,70 @@ public:
     ~TfFrameCats() override;
 
     // Interiors.
-    catalogue_frame* frCatInterior19mm1; // a TfrCatInterior19mm
-    catalogue_frame* frCatInteriorNewVardun19mm1; // a TfrCatInteriorNewVardun19mm
-    catalogue_frame* frCatRundvik1; // a TfrCatRundvik
-    catalogue_frame* frCatRundvik381; // a TfrCatRundvik38
-    catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories
+    window_frame<catalogue_frame> frCatInterior19mm1; // a TfrCatInterior19mm
+    window_frame<catalogue_frame> frCatInteriorNewVardun19mm1; // a TfrCatInteriorNewVardun19mm
+    window_frame<catalogue_frame> frCatRundvik1; // a TfrCatRundvik
+    window_frame<catalogue_frame> frCatRundvik381; // a TfrCatRundvik38
+    window_frame<catalogue_frame> frCatInteriorAccessories1; // a TfrCatInteriorAccessories
     // Sliding doors.
     // The door lines' frames are door_catalogue_frames; no subcollection
     // shows the Lumo, Teskel, Caravo and Quellin frames.
-    catalogue_frame* frOstrelDoors1; // a TfrOstrelDoors
-    catalogue_frame* frLumoplusDoors1;
-    catalogue_frame* frDornikDoors1;
-    catalogue_frame* frTarvelFramelessDoors1;
-    catalogue_frame* frArlenDoors1;
-    catalogue_frame* frSelviDoors1;
-    catalogue_frame* frLumoDoors1;
-    catalogue_frame* frTeskelDoors1;
-    catalogue_frame* frCaravoDoors1;
-    catalogue_frame* frQuellinDoors1;
-    catalogue_frame* frRundvikPaneling1; // a TfrRundvikPaneling
-    catalogue_frame* frCatDoorAccessories1;
+    window_frame<catalogue_frame> frOstrelDoors1; // a TfrOstrelDoors
+    window_frame<catalogue_frame> frLumoplusDoors1;
+    window_frame<catalogue_frame> frDornikDoors1;
+    window_frame<catalogue_frame> frTarvelFramelessDoors1;
+    window_frame<catalogue_frame> frArlenDoors1;
+    window_frame<catalogue_frame> frSelviDoors1;
+    window_frame<catalogue_frame> frLumoDoors1;
+    window_frame<catalogue_frame> frTeskelDoors1;
+    window_frame<catalogue_frame> frCaravoDoors1;
+    window_frame<catalogue_frame> frQuellinDoors1;
+    window_frame<catalogue_frame> frRundvikPaneling1; // a TfrRundvikPaneling
+    window_frame<catalogue_frame> frCatDoorAccessories1;
     // Turning doors.
-    catalogue_frame* frCatRundvikTurning1; // a TfrCatRundvikTurning
-    catalogue_frame* frCatInteriorHalvoDeluxe1;
+    window_frame<catalogue_frame> frCatRundvikTurning1; // a TfrCatRundvikTurning
+    window_frame<catalogue_frame> frCatInteriorHalvoDeluxe1;
     // Brekko, Velmo, Brantel, Pellam.
-    catalogue_frame* frCatBrekko1;
-    catalogue_frame* frCatVelmoIn1;
-    catalogue_frame* frCatVelmoUp1;
-    TfrCatBrantelHanging* frCatBrantelHanging1;
-    catalogue_frame* frCatPellamCommode1; // a TfrCatPellamCommode
+    window_frame<catalogue_frame> frCatBrekko1;
+    window_frame<catalogue_frame> frCatVelmoIn1; // a TfrCatVelmoIn
+    window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
+    window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
+    window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
     // Wall objects: built, offered by no subcollection.
-    catalogue_frame* frCatWall1; // a TfrCatWall
+    window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
+
+    // Makes every frame not made yet; answers every frame of the window.
+    std::vector<catalogue_frame*> all_frames();
+    // How many frames are made.
+    std::size_t made_frames() const;
+    // Makes the frames no category page shows (they are reached by name).
+    void make_unshown_frames();
+
+    // The catalogue's pages were labelled (translated) / set up (put into
+    // their opening state): a frame made from now on is so at once.
+    void pages_labelled() { m_labelled = true; }
+    void pages_set_up() { m_set_up = true; }
+
+    // Makes a frame of the window (window_frame::get).
+    catalogue_frame* make_frame(const char* name, window_frame<catalogue_frame>::maker make);
 
 private:
-    template <class Frame>
-    Frame* make_frame(const char* name);
+    bool m_labelled = false;
+    bool m_set_up = false;
 };
+
+template <class Frame>
+Frame* window_frame<Frame>::get() const
+{
+    if (!m_made) {
+        m_made = true;
+        m_frame = m_window->make_frame(m_name, m_make);
+    }
+    return static_cast<Frame*>(m_frame.data());
+}
+
+// How long after the window's creation its frames that no page shows are made.
+constexpr int unshown_frames_delay_ms = 1000;
 
 // The catalogue window, or null (before the collection exists, after it was
 // freed, and in a program without a widget application).

@@ -18,11 +18,33 @@
 
 namespace {
 
-// The frame member of the catalogue window, or null without a window.
+// A frame member of the catalogue window.
 template <class Frame>
-Frame* catalogue_window_frame(Frame* TfFrameCats::*member)
+using frame_member = window_frame<Frame> TfFrameCats::*;
+
+// The frame of the catalogue window's member, made now (or null without a window).
+template <class Frame>
+Frame* catalogue_window_frame(frame_member<Frame> member)
 {
-    return fFrameCats ? fFrameCats->*member : nullptr;
+    return fFrameCats ? (fFrameCats->*member).get() : nullptr;
+}
+
+// The category's source of the member's frame: made when first needed.
+template <class Frame>
+parts_category::frame_source source_of(frame_member<Frame> member)
+{
+    return [member](bool make) -> QWidget* {
+        if (!fFrameCats) {
+            return nullptr;
+        }
+        return make ? (fFrameCats->*member).get() : (fFrameCats->*member).made();
+    };
+}
+
+template <class Frame>
+std::string name_of(frame_member<Frame> member)
+{
+    return fFrameCats ? (fFrameCats->*member).name() : "";
 }
 
 // Every category of a subcollection is of kind 1.
@@ -40,6 +62,15 @@ std::pair<zel::p_interface*, zel::layers*> host_layer_registry()
 catalogue_category::catalogue_category(zel::translation_repository* translations, std::string id,
                                        std::string caption_key, int kind, QWidget* frame, int layer_index)
     : parts_category(std::move(id), std::move(caption_key), kind, frame, layer_index), m_translations(translations)
+{
+}
+
+catalogue_category::catalogue_category(zel::translation_repository* translations, std::string id,
+                                       std::string caption_key, int kind, std::string frame_name,
+                                       frame_source source, int layer_index)
+    : parts_category(std::move(id), std::move(caption_key), kind, std::move(frame_name), std::move(source),
+                     layer_index),
+      m_translations(translations)
 {
 }
 
@@ -64,11 +95,15 @@ void catalogue_subcollection::relabel()
     // A frame already translated into the language keeps its texts (the
     // first show asks again for the language the start set).
     const std::string language = catalogue_translations.get_language();
-    for (const QPointer<catalogue_frame>& frame : m_frames) {
+    if (fFrameCats) {
+        fFrameCats->pages_labelled();
+    }
+    for (const std::function<catalogue_frame*()>& made : m_frames) {
+        catalogue_frame* frame = made();
         if (!frame) {
             continue;
         }
-        std::string& done = m_frame_languages[frame.data()];
+        std::string& done = m_frame_languages[frame];
         if (done == language && !language.empty()) {
             continue;
         }
@@ -79,27 +114,40 @@ void catalogue_subcollection::relabel()
 
 void catalogue_subcollection::init_gui()
 {
-    for (const QPointer<catalogue_frame>& frame : m_frames) {
-        if (frame) {
+    if (fFrameCats) {
+        fFrameCats->pages_set_up();
+    }
+    for (const std::function<catalogue_frame*()>& made : m_frames) {
+        if (catalogue_frame* frame = made()) {
             frame->init_gui();
         }
     }
 }
 
-template <class Category>
+template <class Category, class Frame>
 refcount_ptr<parts_category> catalogue_subcollection::add_category(const char* caption_key, const char* id,
-                                                                   catalogue_frame* frame, int layer_index)
+                                                                   window_frame<Frame> TfFrameCats::*frame,
+                                                                   int layer_index)
 {
-    refcount_ptr<parts_category> category(
-        new Category(m_translations, id, caption_key, subcollection_category_kind, frame, layer_index));
+    refcount_ptr<parts_category> category(new Category(m_translations, id, caption_key, subcollection_category_kind,
+                                                       name_of(frame), source_of(frame), layer_index));
     register_category(category);
     return category;
 }
 
-void catalogue_subcollection::set_frames(std::vector<catalogue_frame*> frames)
+template <class Frame>
+void catalogue_subcollection::add_frame(window_frame<Frame> TfFrameCats::*frame)
 {
-    m_frames.assign(frames.begin(), frames.end());
+    m_frames.emplace_back([frame]() -> catalogue_frame* { return fFrameCats ? (fFrameCats->*frame).made() : nullptr; });
+}
+
+void catalogue_subcollection::set_frames(std::initializer_list<window_frame<catalogue_frame> TfFrameCats::*> frames)
+{
+    m_frames.clear();
     m_frame_languages.clear();
+    for (window_frame<catalogue_frame> TfFrameCats::*frame : frames) {
+        add_frame(frame);
+    }
 }
 
 // ---- Interiors ----
@@ -107,12 +155,12 @@ void catalogue_subcollection::set_frames(std::vector<catalogue_frame*> frames)
 subcollection_interiors::subcollection_interiors(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* interior_19 = catalogue_window_frame(&TfFrameCats::frCatInterior19mm1);
-    catalogue_frame* new_vardun = catalogue_window_frame(&TfFrameCats::frCatInteriorNewVardun19mm1);
-    catalogue_frame* rundvik = catalogue_window_frame(&TfFrameCats::frCatRundvik1);
-    catalogue_frame* rundvik_38 = catalogue_window_frame(&TfFrameCats::frCatRundvik381);
-    catalogue_frame* brekko = catalogue_window_frame(&TfFrameCats::frCatBrekko1);
-    catalogue_frame* accessory_frame = catalogue_window_frame(&TfFrameCats::frCatInteriorAccessories1);
+    const frame_member<catalogue_frame> interior_19 = &TfFrameCats::frCatInterior19mm1;
+    const frame_member<catalogue_frame> new_vardun = &TfFrameCats::frCatInteriorNewVardun19mm1;
+    const frame_member<catalogue_frame> rundvik = &TfFrameCats::frCatRundvik1;
+    const frame_member<catalogue_frame> rundvik_38 = &TfFrameCats::frCatRundvik381;
+    const frame_member<catalogue_frame> brekko = &TfFrameCats::frCatBrekko1;
+    const frame_member<catalogue_frame> accessory_frame = &TfFrameCats::frCatInteriorAccessories1;
     const int interiors = get_layer(layer_interiors);
     new_vardun_19 =
         add_category<category_interiors>("TAB_INTERIOR_NEW_VARDUN_19", "new_vardun_19_cat", new_vardun, interiors);
@@ -136,14 +184,14 @@ int subcollection_interiors::get_default_category_index()
 subcollection_doors::subcollection_doors(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_fronts)
 {
-    catalogue_frame* ostrel_frame = catalogue_window_frame(&TfFrameCats::frOstrelDoors1);
-    catalogue_frame* lumoplus_frame = catalogue_window_frame(&TfFrameCats::frLumoplusDoors1);
-    catalogue_frame* dornik_frame = catalogue_window_frame(&TfFrameCats::frDornikDoors1);
-    catalogue_frame* tarvel_frame = catalogue_window_frame(&TfFrameCats::frTarvelFramelessDoors1);
-    catalogue_frame* arlen_frame = catalogue_window_frame(&TfFrameCats::frArlenDoors1);
-    catalogue_frame* selvi_frame = catalogue_window_frame(&TfFrameCats::frSelviDoors1);
-    catalogue_frame* paneling_frame = catalogue_window_frame(&TfFrameCats::frRundvikPaneling1);
-    catalogue_frame* accessory_frame = catalogue_window_frame(&TfFrameCats::frCatDoorAccessories1);
+    const frame_member<catalogue_frame> ostrel_frame = &TfFrameCats::frOstrelDoors1;
+    const frame_member<catalogue_frame> lumoplus_frame = &TfFrameCats::frLumoplusDoors1;
+    const frame_member<catalogue_frame> dornik_frame = &TfFrameCats::frDornikDoors1;
+    const frame_member<catalogue_frame> tarvel_frame = &TfFrameCats::frTarvelFramelessDoors1;
+    const frame_member<catalogue_frame> arlen_frame = &TfFrameCats::frArlenDoors1;
+    const frame_member<catalogue_frame> selvi_frame = &TfFrameCats::frSelviDoors1;
+    const frame_member<catalogue_frame> paneling_frame = &TfFrameCats::frRundvikPaneling1;
+    const frame_member<catalogue_frame> accessory_frame = &TfFrameCats::frCatDoorAccessories1;
     const int fronts = get_layer(layer_fronts);
     lumoplus = add_category<category_doors>("SUBCOL_8_LUMOPLUS", "lumoplus_cat", lumoplus_frame, fronts);
     ostrel = add_category<category_doors>("SUBCOL_2_OSTREL", "ostrel_cat", ostrel_frame, fronts);
@@ -169,8 +217,8 @@ int subcollection_doors::get_default_category_index()
 subcollection_turningdoors::subcollection_turningdoors(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_fronts)
 {
-    catalogue_frame* turning_frame = catalogue_window_frame(&TfFrameCats::frCatRundvikTurning1);
-    catalogue_frame* deluxe_frame = catalogue_window_frame(&TfFrameCats::frCatInteriorHalvoDeluxe1);
+    const frame_member<catalogue_frame> turning_frame = &TfFrameCats::frCatRundvikTurning1;
+    const frame_member<catalogue_frame> deluxe_frame = &TfFrameCats::frCatInteriorHalvoDeluxe1;
     const int fronts = get_layer(layer_fronts);
     halvo = add_category<category_turningdoors>("TAB_TURNING_DOORS", "halvo_cat", turning_frame, fronts);
     halvo_deluxe = add_category<category_turningdoors>("TAB_INTERIOR_HALVO_DELUXE", "interior_halvo_deluxe_cat",
@@ -206,7 +254,7 @@ void subcollection_turningdoors::on_show()
 subcollection_brekko::subcollection_brekko(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* brekko_frame = catalogue_window_frame(&TfFrameCats::frCatBrekko1);
+    const frame_member<catalogue_frame> brekko_frame = &TfFrameCats::frCatBrekko1;
     brekko = add_category<category_brekko>("TAB_INTERIOR_BREKKO", "brekko_std_cat", brekko_frame,
                                            get_layer(layer_interiors));
     set_frames({brekko_frame});
@@ -219,8 +267,8 @@ subcollection_brekko::~subcollection_brekko() = default;
 subcollection_velmo::subcollection_velmo(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* in_frame = catalogue_window_frame(&TfFrameCats::frCatVelmoIn1);
-    catalogue_frame* up_frame = catalogue_window_frame(&TfFrameCats::frCatVelmoUp1);
+    const frame_member<catalogue_frame> in_frame = &TfFrameCats::frCatVelmoIn1;
+    const frame_member<catalogue_frame> up_frame = &TfFrameCats::frCatVelmoUp1;
     const int interiors = get_layer(layer_interiors);
     velmo_in = add_category<category_velmo>("TAB_VELMO_IN", "velmo_in_cat", in_frame, interiors);
     velmo_up = add_category<category_velmo>("TAB_VELMO_UP", "velmo_up_cat", up_frame, interiors);
@@ -233,11 +281,11 @@ subcollection_velmo::~subcollection_velmo() = default;
 // ---- Brantel ----
 
 subcollection_brantel::subcollection_brantel(std::string key, zel::translation_repository* translations)
-    : catalogue_subcollection(std::move(key), translations, layer_interiors),
-      brantel_frame(catalogue_window_frame(&TfFrameCats::frCatBrantelHanging1))
+    : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    hanging = add_category<category_brantel>("TAB_BRANTEL_HANG", "brantel_hanging_cat", brantel_frame.data(), -1);
-    set_frames({brantel_frame.data()});
+    hanging = add_category<category_brantel>("TAB_BRANTEL_HANG", "brantel_hanging_cat",
+                                             &TfFrameCats::frCatBrantelHanging1, -1);
+    add_frame(&TfFrameCats::frCatBrantelHanging1);
 }
 
 subcollection_brantel::~subcollection_brantel() = default;
@@ -254,6 +302,9 @@ void subcollection_brantel::manage_layer_activation(refcount_ptr<parts_category>
         return;
     }
     layers->enable(get_layer(layer_interiors));
+    // The hanging cabinets' page is being shown: its frame is made now if it was not yet.
+    TfrCatBrantelHanging* brantel_frame =
+        category.get() == hanging.get() ? catalogue_window_frame(&TfFrameCats::frCatBrantelHanging1) : nullptr;
     const bool show_fronts =
         category.get() != hanging.get() || !brantel_frame || brantel_frame->cbShowFronts->isChecked();
     if (show_fronts) {
@@ -269,7 +320,7 @@ void subcollection_brantel::manage_layer_activation(refcount_ptr<parts_category>
 subcollection_various::subcollection_various(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* commode_frame = catalogue_window_frame(&TfFrameCats::frCatPellamCommode1);
+    const frame_member<catalogue_frame> commode_frame = &TfFrameCats::frCatPellamCommode1;
     pellam_commode = add_category<category_various>("TAB_PELLAM_COMMODE", "pellam_commode_cat", commode_frame,
                                                     get_layer(layer_interiors));
     set_int_property(0);

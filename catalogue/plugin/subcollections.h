@@ -9,14 +9,13 @@
 
 #include "Common/collection/subcollection.h"
 #include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/plugin/frame_cats.h"
 
-#include <QPointer>
-
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
-
-class TfrCatBrantelHanging;
 
 // A category tab of a subcollection: its caption is the translation of its
 // caption key.
@@ -25,6 +24,9 @@ class catalogue_category : public parts_category
 public:
     catalogue_category(zel::translation_repository* translations, std::string id, std::string caption_key, int kind,
                        QWidget* frame, int layer_index);
+    // The frame made when its page is first shown.
+    catalogue_category(zel::translation_repository* translations, std::string id, std::string caption_key, int kind,
+                       std::string frame_name, frame_source source, int layer_index);
     ~catalogue_category() override;
 
     std::string get_display_name() const override;
@@ -64,8 +66,9 @@ class category_various : public catalogue_category
 };
 
 // What the seven have in common: the frames they relabel and initialise, in
-// their order (a frame without a category among them); a frame that is gone
-// is passed over.
+// their order (a frame without a category among them); a frame that is gone,
+// or not made yet, is passed over (the window translates and initialises a
+// frame it makes after the pages were).
 class catalogue_subcollection : public subcollection
 {
 public:
@@ -78,16 +81,19 @@ public:
     void init_gui() override;
 
 protected:
-    // Creates the category, registers it and answers it.
-    template <class Category>
-    refcount_ptr<parts_category> add_category(const char* caption_key, const char* id, catalogue_frame* frame,
-                                              int layer_index);
-    void set_frames(std::vector<catalogue_frame*> frames);
+    // Creates the category of the window's frame, registers it and answers it.
+    template <class Category, class Frame>
+    refcount_ptr<parts_category> add_category(const char* caption_key, const char* id,
+                                              window_frame<Frame> TfFrameCats::*frame, int layer_index);
+    void set_frames(std::initializer_list<window_frame<catalogue_frame> TfFrameCats::*> frames);
+    template <class Frame>
+    void add_frame(window_frame<Frame> TfFrameCats::*frame);
 
     zel::translation_repository* m_translations;
 
 private:
-    std::vector<QPointer<catalogue_frame>> m_frames;
+    // Each answers its frame when it is made, else null.
+    std::vector<std::function<catalogue_frame*()>> m_frames;
     // The language each frame was last translated into by relabel.
     std::map<const catalogue_frame*, std::string> m_frame_languages;
 };
@@ -166,7 +172,6 @@ public:
     void manage_layer_activation(refcount_ptr<parts_category> category) override;
 
 private:
-    QPointer<TfrCatBrantelHanging> brantel_frame;
     refcount_ptr<parts_category> hanging;
 };
 

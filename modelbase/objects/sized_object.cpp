@@ -139,6 +139,11 @@ std::vector<vector3<int>> sized_object::get_local_magnetize_points() const
     return points;
 }
 
+bool sized_object::limits_free_floor_of(const object&) const
+{
+    return true;
+}
+
 bool sized_object::ignore_for_magnetism() const
 {
     return false;

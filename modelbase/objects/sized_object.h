@@ -45,6 +45,11 @@ public:
     virtual vector3<int> get_magnetize_size() const;
     virtual std::vector<vector3<int>> get_local_magnetize_points() const;
     virtual bool ignore_for_magnetism() const;
+    // Whether the object bounds the free floor around `placed` (the room's
+    // free rectangle of the measuring dialogs and the placing rules); the
+    // base answers true. An object that `placed` may overlap on purpose
+    // (a run it joins at a corner) answers false.
+    virtual bool limits_free_floor_of(const object& placed) const;
     // The measures under which article rules classify the object; the base answers the real ones.
     virtual int get_width_type() const;
     virtual int get_height_type() const;

@@ -99,7 +99,9 @@ public:
     bool contains_object(const sized_object& o, bool strict) const;
     // The free floor around a box of the object (from origin, of size, in
     // the object's frame): along the object's x and z axes up to the walls
-    // and the other top-level sized objects. rule: 0, the only rule.
+    // and the other top-level sized objects that limit it
+    // (sized_object::limits_free_floor_of; for a place box, of its master).
+    // rule: 0, the only rule.
     xz_bounds get_xz_bounds(const object* o, const vector3<double>& origin, const vector3<double>& size,
                             int rule) const;
     // The ceiling height at the plan point: the room height, lowered under

@@ -149,11 +149,13 @@ xz_bounds room_object::get_xz_bounds(const object* o, const vector3<double>& ori
         bounds.z_max = std::min(bounds.z_max, zc + high);
     }
 
+    // A place box stands for its master: the master's neighbours decide.
     const auto* box = dynamic_cast<const placebox*>(o);
+    const object* placed = box && box->get_master() ? box->get_master() : o;
     for (object* other : get_bounding_objects()) {
         const auto* s = dynamic_cast<const sized_object*>(other);
-        if (!s || other == o || (box && other == box->get_master()) || is_part_of(other, o) ||
-            is_part_of(o, other)) {
+        if (!s || other == o || other == placed || is_part_of(other, o) || is_part_of(o, other) ||
+            !s->limits_free_floor_of(*placed)) {
             continue;
         }
         // The other object's box, in the object's frame.

@@ -7,6 +7,7 @@
 #include "platform/ui/user_interaction.h"
 
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 
 namespace zel::ui {
@@ -108,7 +109,22 @@ std::string detail::command_name(const std::string& given, const QObject* sender
 void single_shot_guarded(int milliseconds, const QObject* context, std::string command,
                          std::function<void()> handler)
 {
-    QTimer::singleShot(milliseconds, context, guarded(std::move(command), std::move(handler)));
+    if (!context || context->thread() != QThread::currentThread()) {
+        QTimer::singleShot(milliseconds, context, guarded(std::move(command), std::move(handler)));
+        return;
+    }
+    // The timer is the context's child: when the context goes before the timer
+    // fires, the handler goes with it at once. (Qt's own single shot keeps the
+    // handler until the event dispatcher ends, after the code of a plug-in that
+    // asked for it may be unloaded.)
+    auto* timer = new QTimer(const_cast<QObject*>(context));
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, run = guarded(std::move(command), std::move(handler))]() mutable {
+                         timer->deleteLater();
+                         run();
+                     });
+    timer->start(milliseconds);
 }
 
 guarded_application::guarded_application(int& argc, char** argv) : QApplication(argc, argv) {}

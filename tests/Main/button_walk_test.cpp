@@ -78,6 +78,8 @@ struct walk_frame
     std::string prepared;
     // The walk's name, when the frame is walked in more than one room.
     std::string label;
+    // Each row also checks the button's hint: shown, translated, no raw key.
+    bool hints = false;
 
     std::string name() const { return label.empty() ? frame : label; }
 };
@@ -142,11 +144,12 @@ std::string click_steps(const std::string& at)
 // (a colour menu that opens with the product is closed unchosen), the clicks
 // made and the dialog answered; then the counts and the status line are
 // logged, the tool ended and the room taken back to what was kept.
-std::string row_steps(std::size_t n, const std::string& frame, const walk_row& row)
+std::string row_steps(std::size_t n, const std::string& frame, const walk_row& row, bool hint = false)
 {
     std::string s = "note row " + std::to_string(n) + "; trigger aNeutralMode; keep; " + row.before +
                     (row.before.empty() ? "" : "; trigger aNeutralMode; ") + "clearstatus; count *; " +
-                    page_steps(frame, row.page) + "click " + frame + "/" + row.button + "; ";
+                    page_steps(frame, row.page) + (hint ? "enabled " + frame + "/" + row.button + "; " : "") +
+                    "click " + frame + "/" + row.button + "; ";
     if (!row.item.empty()) {
         s += "popup; item " + row.item + "; ";
     } else {
@@ -522,6 +525,36 @@ walk_frame walk_of(const std::string& frame, const std::string& prepare,
     return {frame, prepare, std::move(pages), std::move(rows), prepared, label};
 }
 
+// A value typed into a field of the wall dialog of a hung element.
+std::string wall_value(const char* field, const char* value)
+{
+    return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+}
+
+// The Brantel room: an open, a drawer and a flap element hung in a row on
+// the back wall of the 3500 mm room from the Brantel frame (their sizes and
+// places typed in the wall dialog), the front view on them. The view shows
+// the wall at about 5.57 mm a pixel, x 0 at pixel 296 and height 0 at 500.
+std::string brantel_room_steps()
+{
+    const std::string f = "frCatBrantelHanging1";
+    const auto hang = [&](const char* button, const char* from, const char* to, const std::string& values) {
+        return "click " + f + "/" + button + "; wait 300; " + click_steps(from) + click_steps(to) +
+               "await fMeasureObjectWall; wait 500; " + values +
+               "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; ";
+    };
+    return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; trigger aFrontView; wait 1000; " +
+           hang("sbBrantelHangEmpty", "@350 320", "@458 212",
+                wall_value("eWidth", "600") + wall_value("eHeight", "600") + wall_value("eDistLeft", "300") +
+                    wall_value("eDistFloor", "1000")) +
+           hang("sbBrantelHangDrawer", "@462 318", "@568 212",
+                wall_value("eWidth", "600") + wall_value("eHeight", "600") + wall_value("eDistLeft", "900") +
+                    wall_value("eDistFloor", "1000")) +
+           hang("sbBrantelHangFlap", "@570 288", "@675 214",
+                wall_value("eWidth", "600") + wall_value("eHeight", "400") + wall_value("eDistLeft", "1500") +
+                    wall_value("eDistFloor", "1200"));
+}
+
 std::vector<walk_frame> walk_frames()
 {
     std::vector<walk_frame> frames;
@@ -649,6 +682,95 @@ std::vector<walk_frame> walk_frames()
                                  {{"", f}}, rows, "qrv_system"));
     }
     {
+        // The sliding-door frames of the Lumoplus, frameless Tarvel and Arlen
+        // lines, each with the system it draws between the walls of the
+        // 3500 mm room (bottom-rolling, the frame's first door type), the
+        // views of the rows in front of its doors.
+        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+                                  "clickat render_panel 610 286; wait 1000";
+        const std::string door = "@400 330";
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+                                          "click fSystemMeasure/sbOK; await none; wait 800";
+        const auto room = [&](const std::string& f, const std::string& variant) {
+            return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
+                   "/frDoors1/sbDoorMeasure; wait 500; " + (variant.empty() ? "" : "popup; item " + variant + "; ") +
+                   click_steps("@394 285") + click_steps("@825 285") + system_wizard + "; " + front + "; ";
+        };
+        const auto top_hung = [](const std::string& f) {
+            return "trigger aTopView; wait 500; choose " + f + "/frDoors1/cmbDoorType Top-hung; wait 1200";
+        };
+        {
+            const std::string f = "frLumoplusDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_lumoplus_b_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                // The decor strip goes on a vertically divided door only.
+                refusing("", "sbDecor", "", {door}, "cannot be placed in or on", "", front),
+                placing("", "sbDecor", "", {"@350 330"}, "qrv_decor_profile", "",
+                        front + "; " + placed_first(f, "", "sbSegmentVertical", "", {door})),
+                placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
+                placing("", "sbSegmentVertical", "", {door}, "qrv_div_profile", "", front),
+                placing("", "sbStdDustBrush", "", {"@297 300"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbGrip", "", {door}, "qrv_lumo_grip", "", front),
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+                placing("", "sbLock", "", {door}, "lock", "", front),
+                // The top-hung door type: its system, and its loose door,
+                // which the bottom-rolling system does not take.
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        top_hung(f)),
+                refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
+                         front),
+            };
+            frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
+        {
+            const std::string f = "frTarvelFramelessDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@394 160", "@825 160"}, "qrv_system",
+                        system_wizard, in_plan),
+                placing("", "frDoors1/sbDoorMeasure", "miDoubleSided", {"@394 160", "@825 160"}, "qrv_system",
+                        system_wizard, in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_tarvel_b_frameless_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                placing("", "sbCloser", "", {"@406 285"}, "qrv_tarvel_closing_post", "", in_plan),
+                placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
+                placing("", "sbStdDustBrush", "", {"@296 300"}, "qrv_std_dust_brush", "", front),
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+                placing("", "sbGrip", "miGripFlat", {door}, "qrv_tarvel_grip", "", front),
+                placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip", "", front),
+                placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip", "", front),
+                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@394 160", "@825 160"}, "qrv_system",
+                        system_wizard, top_hung(f)),
+                refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
+                         front),
+            };
+            frames.push_back(walk_of(f, room(f, "miSingleSided"), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
+        {
+            const std::string f = "frArlenDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_arlen_b_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+            };
+            frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
+    }
+    {
         // The Vardun 22 mm frame once more, its run's modules 1137 mm wide:
         // the products whose limits such a module breaks say which.
         const std::string f = "frCatRundvik1";
@@ -658,7 +780,9 @@ std::vector<walk_frame> walk_frames()
                           {
                               refusing("Shelves", "sbGlassShelf", "", {mid},
                                        "Glass shelf is at most 900 mm wide; here it would be 1137 mm."),
-                              refusing("Shelves", "sbGlassShelfTop", "", {mid}, "does not fit here"),
+                              // Between the shelves: nothing there for it to lie on.
+                              refusing("Shelves", "sbGlassShelfTop", "", {mid},
+                                       "cannot be placed in or on 22 mm cabinet module: it lies on a shelf."),
                               placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)},
                                       "qrv_glass_shelf_top"),
                               refusing("Wardrobe", "sbGlassInset", "", {mid}, "goes into a module with a back panel"),
@@ -669,6 +793,73 @@ std::vector<walk_frame> walk_frames()
                                        "only the shelves of a line with LED strips"),
                           },
                           "qrv_rundvik_interior", "frCatRundvik1_wide"));
+    }
+    {
+        // The Brantel frame, with an open, a drawer and a flap element hung in
+        // a row on the back wall of the 3500 mm room (their sizes and places
+        // typed in the wall dialog), the front view on them.
+        const std::string f = "frCatBrantelHanging1";
+        const std::string open = "qrv_brantel_hanging_element_open";
+        const std::string drawers = "qrv_brantel_hanging_element_drawer";
+        const std::string flap = "qrv_brantel_hanging_element_flap";
+        const std::string prepare = brantel_room_steps();
+        // A new element on the free wall right of the row; its dialog's OK.
+        const std::vector<std::string> free_wall = {"@720 320", "@830 212"};
+        const std::string wall_ok = "await fMeasureObjectWall; wait 500; click fMeasureObjectWall/sbOK; await none";
+        const std::string in_open = at(open, 0, 0.3, 0.4, 0.9);
+        const std::string in_drawers = at(drawers, 0, 0.5, 0.5, 0.9);
+        const std::string in_flap = at(flap, 0, 0.5, 0.5, 0.9);
+        const std::string drawer_front = at("qrv_brantel_drawer", 0, 0.3, 0.5, 1.0);
+        const std::vector<std::string> over_the_row = {at(open, 0, 0.2, 0.95, 0.9), at(flap, 0, 0.8, 0.95, 0.9)};
+        std::vector<walk_row> rows = {
+            placing("", "sbBrantelHangEmpty", "", free_wall, open, wall_ok),
+            placing("", "sbBrantelHangDrawer", "", free_wall, drawers, wall_ok),
+            placing("", "sbBrantelHangFlap", "", free_wall, flap, wall_ok),
+            placing("", "sbTopPanel", "miTP12mm", over_the_row, "qrv_brantel_top"),
+            placing("", "sbTopPanel", "miTP22mm", over_the_row, "qrv_brantel_top"),
+            placing("", "sbTopPanel", "miTP38mm", over_the_row, "qrv_brantel_top"),
+            placing("", "sbBrantelShelf", "", {in_open}, "qrv_brantel_shelf"),
+            placing("", "sbBrantelShelf", "", {in_flap}, "qrv_brantel_shelf"),
+            // A drawer element takes only its own drawers.
+            refusing("", "sbBrantelShelf", "", {in_drawers},
+                     "cannot be placed in or on Brantel cabinet module: it goes into an open Brantel element or one "
+                     "with a flap."),
+            // Only the 600 mm drawer element switches between its two and three drawers.
+            placing("tab:tsOptions", "sbSwitchVariant", "", {in_drawers}, "qrv_brantel_drawer"),
+            refusing("tab:tsOptions", "sbSwitchVariant", "", {in_open},
+                     "Only a Brantel drawer element switches between two and three drawers."),
+            refusing("tab:tsOptions", "sbSwitchVariant", "", {at(drawers, 1, 0.5, 0.5, 0.9)},
+                     "Drawer is 400 mm high: only a drawer element 600 mm high switches", "",
+                     placed_first(f, "", "sbBrantelHangDrawer", "", free_wall,
+                                  "await fMeasureObjectWall; wait 500; " + wall_value("eHeight", "400") +
+                                      "wait 300; click fMeasureObjectWall/sbOK; await none")),
+            placing("tab:tsOptions", "sbDivider", "", {in_open}, "qrv_brantel_divider"),
+            refusing("tab:tsOptions", "sbDivider", "", {in_drawers},
+                     "Separation cannot be placed in or on Brantel cabinet module: it goes into an open Brantel "
+                     "element or one with a flap."),
+            placing("tab:tsOptions", "sbTurnDoorRegular", "", {in_open}, "qrv_brantel_turning_door"),
+            // The flap is the front of its element.
+            refusing("tab:tsOptions", "sbTurnDoorRegular", "", {in_flap}, ": it goes into an open Brantel element."),
+        };
+        // The grips on the front of a drawer, which comes with the inlaying
+        // grip (a knob replaces it first for that row); the grooves go on a
+        // door, the long handles are wider than the drawer.
+        const std::set<std::string> too_long = {"sbGripDHandle1104", "sbGripMunsel500", "sbGripMunsel1150",
+                                                "sbKrellinHandle1040"};
+        for (const std::string& grip : grip_buttons) {
+            if (grip == "sbGrooves") {
+                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "cannot be placed in or on"));
+            } else if (too_long.count(grip)) {
+                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "does not fit at this place"));
+            } else if (grip == "sbGripInlaying") {
+                rows.push_back(placing("tab:tsOptions", grip, "", {drawer_front}, "qrv_grip_internal", "",
+                                       placed_first(f, "tab:tsOptions", "sbGripKnob", "", {drawer_front})));
+            } else {
+                rows.push_back({"tab:tsOptions", grip, "", {drawer_front}, "", outcome::placed, "qrv_grip", ""});
+            }
+        }
+        frames.push_back(walk_of(f, prepare, {{"", f + " direct"}, {"tab:tsOptions", f + "/tsOptions"}, {"tab:tsColors", f + "/tsColors"}},
+                                 rows, flap));
     }
     return frames;
 }
@@ -748,7 +939,7 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
         script += "screenshot " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame->frame + ".png")).string() + "; ";
     }
     for (std::size_t n = first; n < last; ++n) {
-        script += row_steps(n, frame->frame, frame->rows[n]);
+        script += row_steps(n, frame->frame, frame->rows[n], frame->hints);
     }
     script += "note row " + std::to_string(last) + "; " + end_steps;
     fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
@@ -808,6 +999,24 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
             for (const char* wrong : {"Test hook: no ", "unknown step", "await timed out", "Command failed", " [1] ", " [2] "}) {
                 EXPECT_EQ(l.find(wrong), std::string::npos) << name << ": " << l;
             }
+        }
+        if (frame->hints) {
+            // The button's hint says what it does: a text of the catalogue,
+            // not a key nor a form's placeholder.
+            const std::string marker = "Test hook: enabled " + frame->frame + "/" + row.button + ": ";
+            const auto hint = std::find_if(lines.begin(), lines.end(),
+                                           [&](const std::string& l) { return l.find(marker) != std::string::npos; });
+            ASSERT_NE(hint, lines.end()) << name;
+            const std::size_t bar = hint->find(" | ");
+            const std::string text = bar == std::string::npos ? "" : hint->substr(bar + 3);
+            EXPECT_NE(hint->find(marker + "yes"), std::string::npos) << name << ": " << *hint;
+            EXPECT_FALSE(text.empty()) << name << " has no hint";
+            EXPECT_FALSE(text.rfind('_', 0) == 0) << name << " shows a placeholder hint: " << text;
+            const bool key = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+                return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+            });
+            EXPECT_FALSE(key) << name << " shows a raw key: " << text;
+            EXPECT_EQ(status.find("qrv_"), std::string::npos) << name << ": the status line names a class: " << status;
         }
         ASSERT_GE(counts.size(), 2u) << name;
         const std::map<std::string, int>& before = counts[counts.size() - 2];
@@ -1099,6 +1308,55 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
                             [](const std::string& l) { return l.find("Test hook: await fDoorProperties") != std::string::npos; }));
 }
 
+// The precise interior buttons open the measuring dialog on one click with
+// no width yet: OK then (the Vardun 22 mm run and the Brekko run) used to
+// add nothing and say nothing. OK now names the width the run needs and
+// keeps the dialog open; the width typed then places the run.
+TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
+{
+    const struct
+    {
+        std::string frame;
+        std::string button;
+        std::string item;
+        std::string run;
+    } cases[] = {
+        {"frCatRundvik1", "sbInteriorPrecise", "", "qrv_rundvik_interior"},
+        {"frCatBrekko1", "sbInteriorBackwallPrecise", "miOtherTrurningDoors", "qrv_brekko_interior"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        std::string script = start_steps + "showtab " + c.frame + "; wait 600; click " + c.frame + "/" + c.button +
+                             "; wait 300; ";
+        if (!c.item.empty()) {
+            script += "popup; item " + c.item + "; wait 300; ";
+        }
+        script += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+                  "clickat render_panel 612 152; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
+                  "click fInteriorMeasure/sbOK; await QMessageBox; dialog; key Return; await fInteriorMeasure; "
+                  "note refused; count " + c.run + "; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
+                  "click fInteriorMeasure/sbOK; await none; wait 800; note placed; count " + c.run + "; " + end_steps;
+        const std::vector<std::string> log = run(script, "no_width_" + c.frame + ".log");
+        const auto after = [&](const std::string& mark, const std::string& what) {
+            bool seen = false;
+            for (const std::string& l : log) {
+                seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
+                if (seen && l.find(what) != std::string::npos) {
+                    return l;
+                }
+            }
+            return std::string();
+        };
+        const auto has = [&](const std::string& what) {
+            return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
+        };
+        EXPECT_TRUE(has("Test hook: value fInteriorMeasure/eWidth: 0")) << "the dialog opens without a width";
+        EXPECT_TRUE(has("': Width: a run of modules needs a width greater than 0 mm.")) << "OK names the width";
+        EXPECT_NE(after("refused", "Test hook: count " + c.run + ": 0"), "") << "nothing placed on the refused OK";
+        EXPECT_NE(after("placed", "Test hook: count " + c.run + ": 1"), "") << "the typed width places the run";
+    }
+}
+
 // The Brekko frame in the program, whose line files its classes when the
 // plug-in starts, after the frame is built: its interior button shows in the
 // top area and its side LED set on the lighting page, and the interior
@@ -1236,6 +1494,58 @@ TEST_F(placing_program, ASecondSystemDrawnOnFromTheFirstKeepsTheFirstSystemsTrac
     }
     EXPECT_EQ(both[2].z, first[1].z) << "the seam's doors run on one track";
     EXPECT_NE(both[3].z, both[2].z) << "the second system's doors run on two tracks";
+}
+
+// The Brantel frame's fronts box: unticked, the fronts layer goes (the
+// drawers, the flap, the doors: the carcass behind them is found under the
+// mouse and drawn), the interiors stay; ticked again, the fronts come back.
+TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
+{
+    const std::string f = "frCatBrantelHanging1";
+    // The lower drawer's front and the flap's.
+    const std::string probe = "under 511 300; under 620 260; ";
+    const fs::path hidden = fs::path(ZEL_BINARY_DIR) / "artifacts" / "brantel_fronts_hidden.png";
+    fs::remove(hidden);
+    const std::string script = start_steps + brantel_room_steps() + "note shown; " + probe + "click " + f +
+                               "/cbShowFronts; wait 800; checked " + f + "/cbShowFronts; note hidden; " + probe +
+                               "picture render_panel " + hidden.string() + "; click " + f +
+                               "/cbShowFronts; wait 800; checked " + f + "/cbShowFronts; note again; " + probe +
+                               end_steps;
+    const std::vector<std::string> log = run(script, "brantel_fronts.log");
+    // The two probes after each mark.
+    const auto probes_after = [&](const std::string& mark) {
+        std::vector<std::string> found;
+        bool after = false;
+        for (const std::string& l : log) {
+            after = after || l.find("Test hook: note " + mark) != std::string::npos;
+            if (after && found.size() < 2 && l.find("Test hook: under ") != std::string::npos &&
+                l.find("; drags ") != std::string::npos) {
+                found.push_back(l.substr(l.find("under ")));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::string> shown = probes_after("shown");
+    const std::vector<std::string> off = probes_after("hidden");
+    const std::vector<std::string> again = probes_after("again");
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(off.size(), 2u);
+    ASSERT_EQ(again.size(), 2u);
+    const std::string drawer = "under 511 300: qrv_brantel_drawer";
+    const std::string flap = "under 620 260: qrv_brantel_flap";
+    EXPECT_EQ(shown[0].rfind(drawer, 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1].rfind(flap, 0), 0u) << shown[1];
+    for (const std::string& l : off) {
+        EXPECT_EQ(l.find("qrv_brantel_drawer"), std::string::npos) << l;
+        EXPECT_EQ(l.find("qrv_brantel_flap"), std::string::npos) << l;
+        EXPECT_NE(l.find("qrv_brantel_hanging_element_"), std::string::npos) << "the carcass behind: " << l;
+    }
+    EXPECT_EQ(again[0].rfind(drawer, 0), 0u) << again[0];
+    EXPECT_EQ(again[1].rfind(flap, 0), 0u) << again[1];
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+        return l.find("Test hook: checked " + f + "/cbShowFronts: no") != std::string::npos;
+    }));
+    EXPECT_TRUE(fs::exists(hidden));
 }
 
 // Every frame of the table in parts of rows_per_run rows.

@@ -915,6 +915,39 @@ void expect_no_errors_but_the_views(const run_result& r, const std::string& neve
     }
 }
 
+// The start builds only the catalogue frames its first picture shows: at the
+// room-height question (the room's own page is in front) no category page
+// holds its frame yet; a click on the Pellam page's tab makes the commode
+// frame and shows it on its page, with the frames of the pages not opened
+// still not made.
+TEST_F(quorvane_program, ACataloguePagesFrameIsMadeWhenThePageIsFirstShown)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path picture = artifacts / "pellam_page_first_shown.png";
+    fs::remove(picture);
+    script = "await TfRoomHeight; filled; key Return; await none; filled; showtab frCatPellamCommode1; wait 800; "
+             "filled; geometry frCatPellamCommode1; picture pcMainTabs " +
+             picture.string() + "; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> filled;
+    for (const std::string& line : r.log) {
+        const std::string mark = "Test hook: filled pages:";
+        if (const std::size_t at = line.find(mark); at != std::string::npos) {
+            filled.push_back(line.substr(std::min(line.size(), at + mark.size() + 1)));
+        }
+    }
+    const std::vector<std::string> expected = {"", "", "pellam_commode_cat"};
+    EXPECT_EQ(filled, expected) << "at the question, after it, after the Pellam page's tab";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: showtab frCatPellamCommode1",
+                                                "Test hook: geometry frCatPellamCommode1: shown",
+                                                "Test hook: picture saved: " + picture.string()}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+}
+
 // Placing with the mouse runs the conflict loop: a floor panel brought over
 // an end side standing against W1 shows its box in error, a click there adds
 // nothing and the status line says why. An end side whose distance to the
@@ -5026,6 +5059,111 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     EXPECT_TRUE(fs::exists(plan));
 }
 
+// A second run joined to the first at the room's corner, as a user does it
+// from the Vardun 22 mm frame: a run 1800 mm wide against the back wall from
+// the left wall, then a second one clicked beside the left wall (the tool
+// turns it with its back to that wall), 1800 mm wide, distance back 0 and
+// distance left 0 typed. The first run does not stand in the measuring
+// dialog's way: the second reaches the back wall, the two meet at a right
+// angle and a corner module joins them at the corner. Each run keeps its
+// outer end and gives up the corner's leg (L along both walls); the corner
+// holds its corner side, the plinths of both legs, a back panel and corner
+// shelves on the runs' raster (a bottom plate and six shelves, as each run's
+// bottom shelf and six construction shelves), and the order list gives the
+// corner's section with them. The plan is kept as a picture.
+TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACornerModule)
+{
+    const fs::path plan = english_with_picture("corner_join_plan.png");
+    const fs::path list = dir.path() / "corner_order.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; " +
+             back_wall_run_steps("frCatRundvik1", "", 1800) +
+             "note second; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 378 330; "
+             "wait 300; moveto render_panel 380 332; wait 300; clickat render_panel 380 332; await fInteriorMeasure; "
+             "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; design; nested qrv_corner_side; "
+             "nested qrv_corner_shelf; nested qrv_plinth; nested qrv_backpanel; picture render_panel " +
+             plan.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    // The design's top-level objects after the second run.
+    std::vector<std::string> design;
+    std::map<std::string, int> nested;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
+            design.push_back(line.substr(at + 19));
+        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
+            const std::string what = line.substr(in + 19);
+            ++nested[what.substr(0, what.find(" colour"))];
+        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
+            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
+        }
+    }
+    std::string corner;
+    std::string back_run;
+    std::string left_run;
+    for (const std::string& d : design) {
+        if (d.rfind("qrv_rundvik_corner_module ", 0) == 0) {
+            corner = d;
+        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 0.0") != std::string::npos) {
+            back_run = d;
+        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 90.0") != std::string::npos) {
+            left_run = d;
+        }
+    }
+    ASSERT_FALSE(corner.empty()) << ::testing::PrintToString(design);
+    EXPECT_EQ(design.size(), 3u) << ::testing::PrintToString(design);
+    // The corner at the room's corner, L square; the runs start and end where its legs end.
+    int x = -1;
+    int z = -1;
+    int leg = 0;
+    int across = 0;
+    ASSERT_EQ(std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across), 4)
+        << corner;
+    EXPECT_EQ(x, 0) << corner;
+    EXPECT_EQ(z, 0) << corner;
+    EXPECT_EQ(across, leg) << corner;
+    EXPECT_GT(leg, 0);
+    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
+              std::string::npos)
+        << back_run;
+    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+
+    EXPECT_EQ(nested["qrv_corner_side in qrv_rundvik_corner_module"], 1);
+    EXPECT_EQ(nested["qrv_plinth in qrv_rundvik_corner_module"], 2);
+    EXPECT_EQ(nested["qrv_backpanel in qrv_rundvik_corner_module"], 1);
+    EXPECT_EQ(nested["qrv_corner_shelf in qrv_rundvik_corner_module"], 7);
+
+    ASSERT_TRUE(fs::exists(list)) << r.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // The corner's long plates reach along the leg from the corner side (22 mm) on.
+    const std::string long_plate = std::to_string((leg - 220) / 10);
+    EXPECT_EQ(zeltest::missing_in_order(rows, {"|   1 |CS-STD|I001|Corner side|A003| 505  x 2460  x   22 |",
+                                               "|   1 |BP-STD|I002|back panel|A003|",
+                                               "|   1 |CSS-STD|I003|22 mm short corner bottom plate|A003|",
+                                               "|   6 |CSS-STD|I003|22 mm short corner shelf|A003|",
+                                               "|   1 |CSL-STD|I003|22 mm long corner bottom plate|A003|" + long_plate +
+                                                   "  x   22  x  505 |",
+                                               "|   6 |CSL-STD|I003|22 mm long corner shelf|A003|" + long_plate +
+                                                   "  x   22  x  505 |",
+                                               "|   1 |PL-STD|I004|corner plinth, long|A003|",
+                                               "|   1 |PL-STD|I004|corner plinth, short|A003|"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(plan));
+}
+
 // The lines of a text.
 std::vector<std::string> all_lines(const std::string& text)
 {
@@ -7009,7 +7147,8 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const fs::path dialog = artifacts / "brantel_wall_dialog.png";
     const fs::path scene = artifacts / "brantel_cabinets.png";
     const fs::path reopened = artifacts / "brantel_cabinets_reopened.png";
-    for (const fs::path& p : {page, dialog, scene, reopened, artifacts / "brantel_texts.txt"}) {
+    const fs::path oak = artifacts / "brantel_oak_inside.png";
+    for (const fs::path& p : {page, dialog, scene, reopened, oak, artifacts / "brantel_texts.txt"}) {
         fs::remove(p);
     }
     const fs::path design = dir.path() / "brantel.xml";
@@ -7066,10 +7205,11 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              "moveto render_panel 365 240; wait 300; moveto render_panel 367 242; wait 300; "
              "clickat render_panel 367 242; wait 300; moveto render_panel 640 240; wait 300; ghost; "
              "clickat render_panel 640 240; wait 800; design; " +
-             // Oak from the carcass colours onto the open element's left side
-             // (inside it the module's picking plane lies before the back).
+             // Oak from the carcass colours dropped inside the open element,
+             // below the shelf and left of the divider: on its back board.
              "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; moveto render_panel 352 298; wait 300; clickat render_panel 352 300; wait 800; design; " +
+             "wait 300; moveto render_panel 372 288; wait 300; clickat render_panel 372 290; wait 800; design; "
+             "picture render_panel " + oak.string() + "; " +
              end_tool +
              // A pair of turning doors in front of the open element.
              "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
@@ -7489,6 +7629,167 @@ namespace main_quorvane_program_test {
 // module would not fit under it: each click is refused, the status line
 // says why, and no door is placed (nor one placed and lost after). A picture
 // of the window with the second refusal is kept.
+TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpenedAgainAndUndone)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path in_page = artifacts / "velmo_in_page.png";
+    const fs::path up_page = artifacts / "velmo_up_page.png";
+    const fs::path measure = artifacts / "velmo_measure.png";
+    const fs::path scene = artifacts / "velmo_islands.png";
+    const fs::path reopened = artifacts / "velmo_islands_reopened.png";
+    for (const fs::path& p : {in_page, up_page, measure, scene, reopened, artifacts / "velmo_in_texts.txt",
+                              artifacts / "velmo_up_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "velmo.xml";
+    const fs::path list_made = dir.path() / "velmo_list_made.xml";
+    const fs::path list_opened = dir.path() / "velmo_list_opened.xml";
+    // An island of one module from the frame, typed 1000 mm wide (its
+    // modules of 550 mm widened to 956 mm), 500 mm from the back wall.
+    const auto island = [&](const char* frame, const char* left, const std::string& picture) {
+        return std::string("showtab ") + frame + "; wait 800; click " + frame + "/sbVelmoSingle; wait 500; "
+               "moveto render_panel 610 250; wait 300; moveto render_panel 612 252; wait 300; ghost; "
+               "clickat render_panel 612 252; await fInteriorMeasure; wait 800; "
+               "click fInteriorMeasure/eDistLeft; key SelectAll; type " + left + "; key Tab; "
+               "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "
+               "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; wait 300; " +
+               (picture.empty() ? std::string() : "picture modal " + picture + "; ") +
+               "click fInteriorMeasure/sbOK; await none; wait 800; ";
+    };
+    const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
+    const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatVelmoIn1; wait 800; texts velmo_in_texts.txt; picture frCatVelmoIn1 " + in_page.string() +
+             "; showtab frCatVelmoUp1; wait 800; texts velmo_up_texts.txt; picture frCatVelmoUp1 " + up_page.string() +
+             "; " + island("frCatVelmoIn1", "300", measure.string()) + state +
+             island("frCatVelmoUp1", "2000", "") + state + "trigger aFrontView; wait 1000; " +
+             // A 1H drawer low in the Velmo-In island.
+             "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
+             "moveto render_panel 400 470; wait 300; moveto render_panel 402 472; wait 300; "
+             "clickat render_panel 402 472; wait 800; " + end_tool + state +
+             // A hinged door above it, drawn from its lower to its upper corner.
+             "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
+             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
+             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; " + end_tool + state +
+             // Oak from the carcass colours onto the island's left side.
+             "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; "
+             "moveto render_panel 351 420; wait 300; clickat render_panel 351 421; wait 800; " + end_tool + state +
+             // A 1H drawer in the Velmo-Up island.
+             "showtab frCatVelmoUp1; wait 500; click frCatVelmoUp1/sbVariableSizeSingleDrawer; wait 300; "
+             "moveto render_panel 700 470; wait 300; moveto render_panel 702 472; wait 300; "
+             "clickat render_panel 702 472; wait 800; " + end_tool + state + "picture render_panel " +
+             scene.string() + "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; "
+             // Undo, step by step: the Up drawer, the colour, the door, the drawer, the Up island, the In island.
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + in_page.string(),
+                                                   "Test hook: picture saved: " + up_page.string(),
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    const std::string in_white = "design: qrv_velmo_in_interior colour COL_A003_WIT article VI-ISLAND-22 "
+                                 "rotation 0.000000 at 3000,5000 size 10000,9050,8000";
+    const std::string up_line = "design: qrv_velmo_up_interior colour COL_A003_WIT article VU-ISLAND-2 "
+                                "rotation 0.000000 at 20000,5000 size 10000,9050,8000";
+    std::string in_oak = in_white;
+    in_oak.replace(in_oak.find("COL_A003_WIT"), 12, "COL_B105_BARDOLINO_EIKEN");
+    const std::string in_drawer = "nested: qrv_velmo_drawer in qrv_velmo_in_module colour COL_A003_WIT article "
+                                  "VL-DRAWER at 3220,1250,9600 size 9560,1880,3620";
+    const std::string up_drawer = "nested: qrv_velmo_drawer in qrv_velmo_up_module colour COL_A003_WIT article "
+                                  "VL-DRAWER at 20220,1250,9600 size 9560,1880,3620";
+    const std::vector<std::string> no_drawer{"nested: no qrv_velmo_drawer"};
+    const std::vector<std::string> no_door{"nested: no qrv_turning_door"};
+    // 1 and 2: the islands, 1000 mm wide; 3 the drawer; 4 the door (a pair
+    // of leaves on the front of the module, at the island's front face); 5
+    // the colour; 6 the Up island's drawer.
+    EXPECT_EQ(step_answers(made.log, "design", "design", 1), std::vector<std::string>{in_white});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), (std::vector<std::string>{in_white, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 3), std::vector<std::string>{in_drawer});
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_turning_door", "nested", 4);
+    ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" in qrv_velmo_in_module "), std::string::npos) << d;
+        EXPECT_NE(d.find(" article HV-STD-PVC "), std::string::npos) << d;
+        EXPECT_NE(d.find(",13000 size "), std::string::npos) << d;
+    }
+    EXPECT_EQ(step_answers(made.log, "design", "design", 5), (std::vector<std::string>{in_oak, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 6),
+              (std::vector<std::string>{in_drawer, up_drawer}));
+
+    // The order list: each island whole with its seed price, its drawer,
+    // doors, shelves and glass on lines of their own, no raw key.
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const auto price = [](const char* code, int n = 1) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each * n) + ".00";
+    };
+    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "HV-STD-PVC", "VU-GLASS"}) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+            return r.find(" | " + std::string(code) + " | ") != std::string::npos;
+        })) << code << "\n in " << ::testing::PrintToString(rows);
+    }
+    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2"}) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+            return r.find(" | " + std::string(code) + " | ") != std::string::npos &&
+                   r.size() >= price(code).size() && r.substr(r.size() - price(code).size()) == price(code);
+        })) << code << " at its seed price\n in " << ::testing::PrintToString(rows);
+    }
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r.find(" | 2 | VL-DRAWER | ") != std::string::npos || r.find(" | 1 | VL-DRAWER | ") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const char* texts : {"velmo_in_texts.txt", "velmo_up_texts.txt"}) {
+        const std::vector<std::string> lines = artifact_lines(texts);
+        EXPECT_FALSE(lines.empty()) << texts;
+        for (const std::string& line : lines) {
+            for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tUIGEN_"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << line;
+            }
+        }
+    }
+
+    // Undo walks the steps back.
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 7), std::vector<std::string>{in_drawer});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 8), (std::vector<std::string>{in_white, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 8).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 9), no_door);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 10), no_drawer);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 11), std::vector<std::string>{in_white});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 12).empty());
+
+    // Opened again: the same islands, parts and order.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + state + "trigger aFrontView; wait 1000; picture render_panel " + reopened.string() +
+             "; " + export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), step_answers(made.log, "design", "design", 6));
+    EXPECT_EQ(step_answers(opened.log, "nested qrv_velmo_drawer", "nested", 1),
+              (std::vector<std::string>{in_drawer, up_drawer}));
+    EXPECT_EQ(step_answers(opened.log, "nested qrv_turning_door", "nested", 1),
+              step_answers(made.log, "nested qrv_turning_door", "nested", 6));
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
+}
+
 TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReasonOnTheStatusLine)
 {
     // The screen step writes <name>.png into the run's artifacts folder.
@@ -8457,6 +8758,352 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
     expect_no_errors_but_the_views(opened, "await timed out");
     ASSERT_TRUE(fs::exists(again));
     EXPECT_EQ(design_without_its_name(again), design_without_its_name(saved_as));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A frameless top-hung Tarvel system as a user makes it, in the 3500 mm
+// room: on the Tarvel frameless tab the top-hung door type, the measuring
+// button's variants menu, single-sided, two clicks at the left and the right
+// wall and the wizard's OK draw a system of frameless top-hung Tarvel doors
+// under a ceiling rail. The order list export and the order printed to a PDF
+// file hold the system as top-hung, its ceiling rail, each door's segment
+// and each door's top-hung charge at the seed's prices; the doors share the
+// opening with their overlaps. Saved, opened and saved again, the design is
+// the same. Pictures of the plan, the front view and the printed page are
+// kept under the build folder.
+TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "tarvel_top_hung";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "tarvel_top_hung_plan.png";
+    const fs::path front = artifacts / "tarvel_top_hung_front.png";
+    const fs::path list = artifacts / "tarvel_top_hung_order_list.xml";
+    const fs::path pdf = home / "tarvel_top_hung_order.pdf";
+    for (const fs::path& p : {plan, front, list, artifacts / "tarvel_top_hung_variants.png",
+                              artifacts / "tarvel_top_hung_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "tarvel_top_hung.xml";
+    const fs::path again = dir.path() / "tarvel_top_hung_again.xml";
+    // The plan at 8 mm a pixel: the inner faces of W4 and W2 at x 391 and
+    // 828, the system along y 285.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frTarvelFramelessDoors1; wait 800; "
+             "choose frTarvelFramelessDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frTarvelFramelessDoors1/frDoors1/sbDoorMeasure; wait 500; popup; "
+             "screen tarvel_top_hung_variants; item miSingleSided; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
+             "parts qrv_tarvel_h_frameless_door; parts qrv_ceiling_rail; "
+             "picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; picture render_panel " + front.string() + "; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: popup: miSingleSided=Single-sided | miDoubleSided=Double-sided",
+                          "Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,",
+                          "Test hook: part: qrv_tarvel_h_frameless_door", "Test hook: part: qrv_ceiling_rail",
+                          "Test hook: picture saved: " + plan.string(), "Test hook: picture saved: " + front.string(),
+                          "Test hook: trigger miExportOrderlist", "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    auto header = [&](const std::string& name) {
+        const std::vector<std::vector<std::string>> found = rows_with(name + "|");
+        for (const std::vector<std::string>& cells : found) {
+            for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+                if (cells[i] == name) {
+                    return cells[i + 1];
+                }
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(header("System type"), "Top-hung") << all;
+    EXPECT_EQ(header("Profile type"), "Tarvel frameless profile Single-sided") << all;
+    EXPECT_EQ(rows_with("|Extra charge Tarvel framed profile").size(), 0u) << "no framed Tarvel line: " << all;
+    // The opening is the room's 3500 mm; the doors share it with an overlap
+    // at each joint: n doors of (3500 + (n - 1) x overlap) / n.
+    const std::string opening = header("Opening width");
+    EXPECT_EQ(opening.rfind("3500 mm", 0), 0u) << all;
+    const int doors = std::atoi(header("Number of doors").c_str());
+    const int overlap = std::atoi(header("Overlap").c_str());
+    ASSERT_GE(doors, 2) << all;
+    ASSERT_GT(overlap, 0) << all;
+    const int door_width = static_cast<int>(std::lround((3500.0 + (doors - 1) * overlap) / doors));
+    // Each door on its own line (their covers differ), with its segment
+    // and its top-hung charge at the seed's prices.
+    const std::vector<std::vector<std::string>> door_rows = rows_with("|Sliding door|");
+    ASSERT_EQ(door_rows.size(), static_cast<std::size_t>(doors)) << all;
+    for (const std::vector<std::string>& row : door_rows) {
+        ASSERT_GE(row.size(), 7u) << all;
+        EXPECT_EQ(std::atoi(row[1].c_str()), 1) << all;
+        EXPECT_EQ(std::atoi(row[6].c_str()), door_width) << "each door's width: " << all;
+    }
+    const std::vector<std::vector<std::string>> charges =
+        rows_with("|Extra charge Tarvel frameless profile Single-sided Top-hung|");
+    const std::vector<std::vector<std::string>> segments = rows_with("|DS-TF-");
+    ASSERT_EQ(charges.size(), static_cast<std::size_t>(doors)) << all;
+    ASSERT_EQ(segments.size(), static_cast<std::size_t>(doors)) << all;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        ASSERT_EQ(charges[i].size(), 9u) << all;
+        EXPECT_EQ(std::atoi(charges[i][1].c_str()), 1) << all;
+        EXPECT_EQ(charges[i][7], amount(seed_selling_price(charges[i][2]))) << all;
+        ASSERT_EQ(segments[i].size(), 9u) << all;
+        EXPECT_NE(segments[i][4].find("Segment 1"), std::string::npos) << all;
+        EXPECT_EQ(segments[i][7], amount(seed_selling_price(segments[i][2]))) << all;
+        EXPECT_EQ(segments[i][8], segments[i][7]) << all;
+    }
+    // The ceiling rail of the opening's length: a top-hung system orders
+    // one rail per track, each at the seed's price.
+    const std::vector<std::vector<std::string>> rails = rows_with("|Ceiling rail|");
+    ASSERT_EQ(rails.size(), 1u) << all;
+    ASSERT_EQ(rails[0].size(), 9u) << all;
+    EXPECT_EQ(std::atoi(rails[0][6].c_str()), 3500) << all;
+    EXPECT_EQ(std::atoi(rails[0][1].c_str()), 2) << "two tracks: " << all;
+    EXPECT_EQ(rails[0][7], amount(seed_selling_price(rails[0][2]))) << all;
+    EXPECT_EQ(rails[0][8], amount(2 * seed_selling_price(rails[0][2]))) << all;
+    const long long subtotal = 2 * seed_selling_price(rails[0][2]) +
+                            doors * (seed_selling_price(segments[0][2]) + seed_selling_price(charges[0][2]));
+    EXPECT_EQ(rows_with("|Subtotal|").size(), 1u) << all;
+    EXPECT_NE(xml.find(amount(subtotal) + "</TotalPrice>"), std::string::npos) << "the subtotal " << subtotal << ": " << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The printed order holds the same lines and no raw key.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const std::string& shown : {std::string("Top-hung"), segments[0][2] + " Segment 1, height:",
+                                     // The description wraps after "Top-".
+                                     charges[0][2] + " Extra charge Tarvel frameless profile Single-sided",
+                                     rails[0][2] + " Ceiling rail"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "tarvel_top_hung_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "tarvel_top_hung_order_page-1.png"));
+
+    // The file: the frameless top-hung doors of the line; opened and saved
+    // again, the same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_tarvel_h_frameless_door>", "<qrv_tarvel_frameless_s_profile>",
+                             "<qrv_ceiling_rail>", "<factory_id>tarvel_frameless_h</factory_id>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(saved.find("<qrv_tarvel_b_frameless_door>"), std::string::npos) << "no bottom-rolling door";
+    script = "wait 2500; design; parts qrv_tarvel_h_frameless_door; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: part: qrv_tarvel_h_frameless_door",
+                                                     "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, artifacts / "tarvel_top_hung_variants.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Selvi tab as a user meets it: in a new 3500 mm square room a Selvi
+// system measured from wall to wall (three doors of the Selvi style, each
+// 1180 mm wide: 3500 and the two overlaps of 20 mm among three doors); in the
+// front view the tab's grip menu arms the round grip, which a click puts on
+// the first door. The order list and the printed order hold the three Selvi
+// segments and the round grip at the seed's prices, nothing on request; the
+// design saved, opened and saved again is the same. Pictures of the plan, the
+// grip menu, the front view, the 3D view and the first order page are kept
+// under the build folder.
+TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "selvi";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "selvi_plan.png";
+    const fs::path front = artifacts / "selvi_front.png";
+    const fs::path perspective = artifacts / "selvi_3d.png";
+    const fs::path list = artifacts / "selvi_order_list.xml";
+    const fs::path pdf = home / "selvi_order.pdf";
+    for (const fs::path& p : {plan, front, perspective, list, artifacts / "selvi_grip_menu.png",
+                              artifacts / "selvi_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "selvi.xml";
+    const fs::path again = dir.path() / "selvi_again.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the system along y 285; the front view of the system
+    // 3500 mm from x 296 to 923, 2500 mm from y 50 to 498, the first door
+    // from x 296 to 508.
+    const std::string grips = "owners qrv_selvi_grip_round; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frSelviDoors1; wait 800; click frSelviDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
+             "parts qrv_selvi_b_door; parts qrv_selvi_bottom_profile; picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; " + grips +
+             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripROund; wait 500; "
+             "moveto render_panel 420 300; wait 300; moveto render_panel 400 300; wait 500; ghost; "
+             "clickat render_panel 400 300; wait 800; " + grips + "rclickat render_panel 400 300; wait 500; "
+             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // 1180 wide, 2440 high (the frame's height less its rails).
+    const std::string door = "Test hook: part: qrv_selvi_b_door at height ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,", door, door,
+                          door, "Test hook: picture saved: " + plan.string(),
+                          "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
+                          "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
+                          "Test hook: ghost: size 400,400,30", "Test hook: clickat render_panel 400 300",
+                          "Test hook: picture saved: " + front.string(),
+                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
+                          "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    const std::vector<std::string> doors = part_lines_between(r.log, "Test hook: design", "Test hook: picture saved",
+                                                              "qrv_selvi_b_door");
+    ASSERT_EQ(doors.size(), 3u) << ::testing::PrintToString(r.log);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" size 11800,24400,"), std::string::npos) << d;
+    }
+    // The bottom profiles stand between the side profiles: 1180 less 2 x 8.2 mm.
+    const std::vector<std::string> bottoms = part_lines_between(r.log, "Test hook: design", "Test hook: picture saved",
+                                                                "qrv_selvi_bottom_profile");
+    ASSERT_EQ(bottoms.size(), 3u);
+    for (const std::string& b : bottoms) {
+        EXPECT_NE(b.find(" size 11636,500,313"), std::string::npos) << b;
+    }
+    const std::vector<std::vector<std::string>> shown = owners_shown(r.log, "qrv_selvi_grip_round");
+    ASSERT_EQ(shown.size(), 2u) << "before and after the click";
+    EXPECT_TRUE(shown[0].empty());
+    ASSERT_EQ(shown[1].size(), 1u) << "one click puts one grip on the door";
+    EXPECT_NE(shown[1][0].find(" in qrv_selvi_b_door "), std::string::npos) << shown[1][0];
+
+    // The order list: three doors, each one panel at the Selvi segments'
+    // price (the two doors without a grip alike, on one line of two), and the
+    // round grip at its own.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::string>> panels = rows_with("|DS-SV-28-PN|");
+    ASSERT_EQ(panels.size(), 2u) << "a door higher than 2400 mm, one panel each: " << all;
+    const long long panel_price = seed_selling_price("DS-SV-28-PN");
+    for (const std::vector<std::string>& panel : panels) {
+        ASSERT_EQ(panel.size(), 9u) << all;
+        EXPECT_EQ(panel[7], amount(panel_price)) << all;
+    }
+    EXPECT_EQ(panels[0][8], amount(panel_price)) << "the door with the grip: " << all;
+    EXPECT_EQ(panels[1][8], amount(2 * panel_price)) << "the two doors alike: " << all;
+    EXPECT_EQ(rows_with("|Sliding door|").size(), 2u) << all;
+    EXPECT_NE(xml.find("Selvi profile"), std::string::npos) << "the profile type named: " << all;
+    const std::vector<std::vector<std::string>> grip = rows_with("|DG-SV-RND|");
+    ASSERT_EQ(grip.size(), 1u) << all;
+    EXPECT_EQ(grip[0][7], amount(seed_selling_price("DG-SV-RND"))) << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The printed order holds the same lines.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown_line : {"DS-SV-28-PN Segment 1, height:", "DG-SV-RND Round grip, Front side-left"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown_line))) << shown_line << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "selvi_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "selvi_order_page-1.png"));
+
+    // The file: the doors with their Selvi profiles and the grip; opened and
+    // saved again, the same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    const auto count = [&saved](const std::string& tag) {
+        std::size_t n = 0;
+        for (std::size_t at = saved.find(tag); at != std::string::npos; at = saved.find(tag, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<qrv_selvi_b_door>"), 3u);
+    EXPECT_EQ(count("<qrv_selvi_profile>"), 6u);
+    EXPECT_EQ(count("<qrv_selvi_bottom_profile>"), 3u);
+    EXPECT_EQ(count("<qrv_selvi_grip_round>"), 1u);
+    EXPECT_NE(saved.find("<factory_id>selvi_b</factory_id>"), std::string::npos);
+    script = "wait 2500; design; parts qrv_selvi_b_door; " + grips + "trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {door, door, door, "Test hook: trigger aSaveAs"}), "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    const std::vector<std::vector<std::string>> back = owners_shown(opened.log, "qrv_selvi_grip_round");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0], shown[1]) << "opened again, the grip is back on the same door";
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, perspective, artifacts / "selvi_grip_menu.png"}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
 }
 
 } // namespace main_quorvane_program_test

@@ -57,7 +57,7 @@ TEST_F(accessories_window, the_interior_button_opens_the_first_interior_accessor
     host.space = &space;
     space.on_snapshot = [this](zel::object*) { ++snapshots; };
     ASSERT_NE(fFrameCats, nullptr);
-    auto* frame = dynamic_cast<TfrCatInteriorAccessories*>(fFrameCats->frCatInteriorAccessories1);
+    auto* frame = dynamic_cast<TfrCatInteriorAccessories*>(fFrameCats->frCatInteriorAccessories1.get());
     ASSERT_NE(frame, nullptr);
 
     answer_dialog(true, 2);
@@ -98,7 +98,7 @@ TEST_F(accessories_window, the_door_accessory_button_opens_the_first_door_access
     start();
     host.space = &space;
     ASSERT_NE(fFrameCats, nullptr);
-    auto* frame = dynamic_cast<TfrCatDoorAccessories*>(fFrameCats->frCatDoorAccessories1);
+    auto* frame = dynamic_cast<TfrCatDoorAccessories*>(fFrameCats->frCatDoorAccessories1.get());
     ASSERT_NE(frame, nullptr);
     refcount_ptr<zel::accessory_category> doors;
     for (const auto& category : get_collection()->get_accessory_categories()) {

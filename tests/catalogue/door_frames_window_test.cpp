@@ -64,9 +64,9 @@ struct door_frames : hosted_catalogue
         hosted_catalogue::TearDown();
     }
 
-    static door_catalogue_frame* frame(catalogue_frame* TfFrameCats::*member)
+    static door_catalogue_frame* frame(window_frame<catalogue_frame> TfFrameCats::*member)
     {
-        return fFrameCats ? dynamic_cast<door_catalogue_frame*>(fFrameCats->*member) : nullptr;
+        return fFrameCats ? dynamic_cast<door_catalogue_frame*>((fFrameCats->*member).get()) : nullptr;
     }
     static std::vector<std::string> texts(const QListWidget& list)
     {
@@ -106,7 +106,7 @@ TEST_F(door_frames, each_line_frame_holds_its_colour_lists_and_shows_the_first_g
     const struct
     {
         const char* name;
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         int panel, country, profile, grip;
         const char* first_key;
         // Null for the frames that no subcollection translates.
@@ -166,7 +166,7 @@ TEST_F(door_frames, translate_puts_every_list_back_on_its_first_entry_and_untran
     EXPECT_EQ(ostrel->control("sbStdDustBrush")->toolTip().toStdString(), "Dust brush");
     EXPECT_EQ(ostrel->frDoors1->sbEndSide->toolTip().toStdString(), "End side");
 
-    for (catalogue_frame* TfFrameCats::*member :
+    for (window_frame<catalogue_frame> TfFrameCats::*member :
          {&TfFrameCats::frCaravoDoors1, &TfFrameCats::frTeskelDoors1, &TfFrameCats::frQuellinDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
@@ -201,7 +201,7 @@ TEST_F(door_frames, panel_and_country_colours_arm_the_door_visitor_grip_colours_
     mouse_std_color& colouring = catalogue_colouring_tool();
     const struct
     {
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         kind list;
         bool door_visitor;
     } cases[] = {
@@ -294,7 +294,7 @@ TEST_F(door_frames, several_end_side_boards_open_the_menu_one_places_at_once)
 TEST_F(door_frames, the_dust_brush_follows_the_cursor_picked_exactly_and_releases_the_other_buttons)
 {
     start_hosted();
-    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frOstrelDoors1, &TfFrameCats::frTarvelFramelessDoors1,
+    for (window_frame<catalogue_frame> TfFrameCats::*member : {&TfFrameCats::frOstrelDoors1, &TfFrameCats::frTarvelFramelessDoors1,
                                                   &TfFrameCats::frCaravoDoors1, &TfFrameCats::frDornikDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
@@ -323,7 +323,7 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
     start_hosted();
     const struct
     {
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         std::vector<std::string> shown, hidden;
     } cases[] = {
         {&TfFrameCats::frOstrelDoors1, {"sbSegment", "sbStdDustBrush", "sbSoftClose", "sbLock"},
@@ -363,7 +363,7 @@ TEST_F(door_frames, the_lumo_grip_button_places_a_version_3_grip_in_the_default_
     start_hosted();
     const refcount_ptr<zel::object_color> profile_colour = zel::get_default_color("DEFAULT_PROFILE_COLOR");
     ASSERT_TRUE(profile_colour);
-    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frLumoDoors1, &TfFrameCats::frLumoplusDoors1}) {
+    for (window_frame<catalogue_frame> TfFrameCats::*member : {&TfFrameCats::frLumoDoors1, &TfFrameCats::frLumoplusDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->objectName().toStdString());
@@ -422,7 +422,7 @@ TEST_F(door_frames, the_closing_post_button_places_its_lines_post_once)
     start_hosted();
     const struct
     {
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         const char* post;
     } rows[] = {
         {&TfFrameCats::frTarvelFramelessDoors1, "qrv_tarvel_closing_post"},
@@ -458,7 +458,7 @@ TEST_F(door_frames, each_grip_menu_item_places_its_lines_grip_repeatedly_and_rel
     start_hosted();
     const struct
     {
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         const char* item;
         bool shown;
         // The class of the grip placed (a hidden item too, reached from code);
@@ -654,7 +654,7 @@ TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
 TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabled)
 {
     start_hosted();
-    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frQuellinDoors1}) {
+    for (window_frame<catalogue_frame> TfFrameCats::*member : {&TfFrameCats::frQuellinDoors1}) {
         door_catalogue_frame* f = frame(member);
         ASSERT_NE(f, nullptr);
         SCOPED_TRACE(f->objectName().toStdString());
@@ -677,7 +677,7 @@ TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_thei
     start_hosted();
     const struct
     {
-        catalogue_frame* TfFrameCats::*member;
+        window_frame<catalogue_frame> TfFrameCats::*member;
         std::vector<zel::doors::door_factory*> types;
     } rows[] = {
         {&TfFrameCats::frLumoDoors1, {&zel::doors::lumo_b::d_factory::instance()}},

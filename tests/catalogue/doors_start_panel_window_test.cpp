@@ -130,7 +130,7 @@ TEST_F(doors_start_panel, the_ostrel_frame_offers_its_rolling_and_hanging_doors)
     line_type ostrel_h{"ostrel_h", "qrv_ostrel_hanging"};
     start_hosted();
     ASSERT_NE(fFrameCats, nullptr);
-    auto* frame = dynamic_cast<TfrOstrelDoors*>(fFrameCats->frOstrelDoors1);
+    auto* frame = dynamic_cast<TfrOstrelDoors*>(fFrameCats->frOstrelDoors1.get());
     ASSERT_NE(frame, nullptr);
     zel::doors::door_factory_registry::instance().add(&ostrel_b);
     zel::doors::door_factory_registry::instance().add(&ostrel_h);

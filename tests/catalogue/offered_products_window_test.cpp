@@ -138,13 +138,8 @@ TEST_F(offered_products, every_product_a_frame_offers_has_a_code_and_a_price_at_
 
     std::vector<std::pair<std::string, std::unique_ptr<zel::object>>> offers;
     std::set<QToolButton*> walked;
-    // The frames of the window (catalogue_frame has no meta-object of its own).
-    std::vector<catalogue_frame*> frames;
-    for (QWidget* child : fFrameCats->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* frame = dynamic_cast<catalogue_frame*>(child)) {
-            frames.push_back(frame);
-        }
-    }
+    // Every frame of the window, made now.
+    const std::vector<catalogue_frame*> frames = fFrameCats->all_frames();
     EXPECT_GE(frames.size(), 20u);
     for (catalogue_frame* frame : frames) {
         frame->init_gui();

@@ -589,10 +589,7 @@ public:
 class test_velmo_in : public interior_object_stub<zel::velmo_in_interior>
 {
 public:
-    test_velmo_in() : interior_object_stub(nullptr) {}
-    int get_top_thickness() const override { return 380; }
-    void set_top_thickness(int) override {}
-    void update_top() override {}
+    test_velmo_in() : interior_object_stub(nullptr) { set_top_thickness(380); }
 };
 
 // The real commode with a top of 19 mm.

@@ -53,6 +53,39 @@ TEST_F(subcollection_window, every_category_shows_its_frame_of_the_catalogue_win
     }
 }
 
+// The start makes no frame: a category's frame is made the first time it
+// is asked for, once, with the catalogue's texts and in its opening state
+// when the pages were labelled and set up before; asking whether it is made
+// makes nothing.
+TEST_F(subcollection_window, a_frame_is_made_when_first_asked_for_translated_and_set_up)
+{
+    start_hosted();
+    ASSERT_NE(fFrameCats, nullptr);
+    EXPECT_EQ(fFrameCats->made_frames(), 0u) << "the collection's start makes no frame";
+    get_collection()->init_language("Dutch");
+    sub("SUBCOL_8_BRANTEL").init_gui();
+    EXPECT_EQ(fFrameCats->made_frames(), 0u) << "labelling and setting up the pages makes none";
+
+    refcount_ptr<parts_category> hanging = sub("SUBCOL_8_BRANTEL").get_categories().front();
+    EXPECT_EQ(hanging->get_frame_name(), "frCatBrantelHanging1");
+    EXPECT_EQ(hanging->made_frame(), nullptr);
+    QWidget* frame = hanging->get_frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(hanging->made_frame(), frame);
+    EXPECT_EQ(hanging->get_frame(), frame) << "made once";
+    EXPECT_EQ(fFrameCats->frCatBrantelHanging1.made(), frame);
+    EXPECT_EQ(fFrameCats->made_frames(), 1u);
+    EXPECT_TRUE(frame->isHidden()) << "hidden in the window until a page shows it";
+    auto* brantel = dynamic_cast<TfrCatBrantelHanging*>(frame);
+    ASSERT_NE(brantel, nullptr);
+    EXPECT_EQ(brantel->cbShowFronts->text().toStdString(), "Fronten tonen") << "translated when made";
+    EXPECT_TRUE(brantel->cbShowFronts->isChecked()) << "ticked at first";
+
+    // Every frame at once (a walk over all of them).
+    EXPECT_EQ(fFrameCats->all_frames().size(), 25u);
+    EXPECT_EQ(fFrameCats->made_frames(), 25u);
+}
+
 // A frame that records its calls.
 class recording_frame : public catalogue_frame
 {
@@ -71,7 +104,7 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<recording_frame>> recorders;
     // Every plain frame of the window becomes a recording one.
-    catalogue_frame* TfFrameCats::*members[] = {&TfFrameCats::frCatInterior19mm1,
+    window_frame<catalogue_frame> TfFrameCats::*members[] = {&TfFrameCats::frCatInterior19mm1,
                                                 &TfFrameCats::frCatInteriorNewVardun19mm1,
                                                 &TfFrameCats::frCatRundvik1,
                                                 &TfFrameCats::frCatRundvik381,
@@ -180,7 +213,7 @@ TEST_F(subcollection_window, clicking_show_fronts_switches_the_fronts_layer)
 TEST_F(subcollection_window, the_halvo_deluxe_fronts_box_follows_the_turning_doors_activation)
 {
     start_hosted();
-    auto* frame = dynamic_cast<TfrCatInteriorHalvoDeluxe*>(fFrameCats->frCatInteriorHalvoDeluxe1);
+    auto* frame = dynamic_cast<TfrCatInteriorHalvoDeluxe*>(fFrameCats->frCatInteriorHalvoDeluxe1.get());
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->cbShowFronts->isChecked()) << "unticked as the form has it";
     program.layer_registry.disable(get_layer(layer_fronts));

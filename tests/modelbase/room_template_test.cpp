@@ -4,6 +4,7 @@
 #include "space_fixtures.h"
 
 #include "graphics/primitives/transformation.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/room_extent.h"
 
@@ -169,6 +170,45 @@ TEST_F(RoomTemplate, FreeFloorOfABoxNearACorner)
     b = space->get_xz_bounds(box, {0, 0, 0}, {1000, 10000, 1000}, 0);
     EXPECT_NEAR(b.x_min, -28000, 1e-6);
     EXPECT_NEAR(b.x_max, 2000, 1e-6);
+}
+
+// An obstacle that the placed object may reach into (as a run joined at a
+// corner reaches into the other run) does not bound that object's free
+// floor, nor that of a place box standing for it; another object it bounds.
+class yielding_pillar : public zel::box_obstacle
+{
+public:
+    yielding_pillar() : box_obstacle(nullptr) {}
+    bool limits_free_floor_of(const zel::object& placed) const override { return &placed != yields_to; }
+    const zel::object* yields_to = nullptr;
+};
+
+TEST_F(RoomTemplate, FreeFloorLeavesOutWhatTheObjectMayReachInto)
+{
+    auto* box = new zel::box_obstacle(nullptr);
+    box->set_position({1000, 0, 2000});
+    box->set_size({3000, 10000, 4000});
+    space->add_object(box);
+    auto* other = new zel::box_obstacle(nullptr);
+    other->set_position({1000, 0, 2000});
+    other->set_size({3000, 10000, 4000});
+    space->add_object(other);
+    auto* pillar = new yielding_pillar;
+    pillar->set_position({10000, 0, 3000});
+    pillar->set_size({2000, 25000, 2000});
+    pillar->yields_to = box;
+    space->add_object(pillar);
+    zel::placebox ghost(nullptr);
+    ghost.set_master(box);
+    ghost.set_position({1000, 0, 2000});
+    ghost.set_size({3000, 10000, 4000});
+
+    const vector3<double> size(3000, 10000, 4000);
+    // The room's right wall at x 40000, 39000 beyond the box's origin.
+    EXPECT_NEAR(space->get_xz_bounds(box, {0, 0, 0}, size, 0).x_max, 39000, 1e-6);
+    EXPECT_NEAR(space->get_xz_bounds(&ghost, {0, 0, 0}, size, 0).x_max, 39000, 1e-6);
+    // The pillar's left face at x 10000.
+    EXPECT_NEAR(space->get_xz_bounds(other, {0, 0, 0}, size, 0).x_max, 9000, 1e-6);
 }
 
 TEST_F(RoomTemplate, ExtentThroughAPointReachesTheWallsOnly)

@@ -1302,6 +1302,46 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('PC-CORPUS', 189.0), ('DC-CORPUS', 215.0), ('PC-TOP', 0.0), ('DC-TOP', 0.0), ('PC-GLASS', 56.0),
     ('DC-GLASS', 58.0), ('PC-TOPX-22', 24.0), ('PC-TOPX-38', 39.0);
 
+-- ---- The Velmo islands ----
+-- Stand-ins chosen for the demo: the island is ordered whole, the Velmo-In
+-- island by the thickness of its top plate ("VI-ISLAND-12/22/38"), the
+-- Velmo-Up island by the number of its glass plates ("VU-ISLAND-0/1/2"); its
+-- top plate is listed without a price of its own; the Velmo drawer and the
+-- two glass plates have a code each. Stand-in codes and prices.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VI_TOP_UPTO_12', 0), ('N_VI_TOP_UPTO_22', 0), ('N_VU_GLASS_1', 0), ('N_VU_GLASS_2', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VI_TOP_UPTO_12', 'PT_TOP_THICKNESS', '120', 5, 0),
+    ('N_VI_TOP_UPTO_22', 'PT_TOP_THICKNESS', '220', 5, 0),
+    ('N_VU_GLASS_1', 'PT_VELMOUP_NUM_GLASSPLATES', '1', 0, 0),
+    ('N_VU_GLASS_2', 'PT_VELMOUP_NUM_GLASSPLATES', '2', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VELMO_IN_INTERIOR', 1), ('MC_VELMO_UP_INTERIOR', 1), ('A_VI_ISLAND_12', 0), ('A_VI_ISLAND_22', 0),
+    ('A_VI_ISLAND_38', 0), ('A_VU_ISLAND_0', 0), ('A_VU_ISLAND_1', 0), ('A_VU_ISLAND_2', 0), ('MC_VELMO_TOP', 0),
+    ('MC_VELMO_DRAWER', 0), ('MC_VELMO_IN_GLASS_PLATE', 0), ('MC_VELMO_UP_GLASS_PLATE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VI_ISLAND_12', 'VI-ISLAND-12'), ('A_VI_ISLAND_22', 'VI-ISLAND-22'), ('A_VI_ISLAND_38', 'VI-ISLAND-38'),
+    ('A_VU_ISLAND_0', 'VU-ISLAND-0'), ('A_VU_ISLAND_1', 'VU-ISLAND-1'), ('A_VU_ISLAND_2', 'VU-ISLAND-2'),
+    ('MC_VELMO_TOP', 'VI-TOP'), ('MC_VELMO_DRAWER', 'VL-DRAWER'), ('MC_VELMO_IN_GLASS_PLATE', 'VI-GLASS'),
+    ('MC_VELMO_UP_GLASS_PLATE', 'VU-GLASS');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VI_ISLAND_12', 'A_VI_ISLAND_12', 'N_VI_TOP_UPTO_12'), ('C_VI_ISLAND_22', 'A_VI_ISLAND_22', 'N_VI_TOP_UPTO_22'),
+    ('C_VU_ISLAND_1', 'A_VU_ISLAND_1', 'N_VU_GLASS_1'), ('C_VU_ISLAND_2', 'A_VU_ISLAND_2', 'N_VU_GLASS_2');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('MC_VELMO_IN_INTERIOR', 'C_VI_ISLAND_12', 1), ('MC_VELMO_IN_INTERIOR', 'C_VI_ISLAND_22', 2),
+    ('MC_VELMO_UP_INTERIOR', 'C_VU_ISLAND_1', 1), ('MC_VELMO_UP_INTERIOR', 'C_VU_ISLAND_2', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('MC_VELMO_IN_INTERIOR', 'A_VI_ISLAND_38'), ('MC_VELMO_UP_INTERIOR', 'A_VU_ISLAND_0');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VELMO_IN_INTERIOR', 'qrv_velmo_in_interior'), ('MC_VELMO_UP_INTERIOR', 'qrv_velmo_up_interior'),
+    ('MC_VELMO_TOP', 'qrv_velmo_top'), ('MC_VELMO_DRAWER', 'qrv_velmo_drawer'),
+    ('MC_VELMO_IN_GLASS_PLATE', 'qrv_velmo_in_glass_plate'), ('MC_VELMO_UP_GLASS_PLATE', 'qrv_velmo_up_glass_plate');
+-- Stand-in prices (the top plate is part of its island's price).
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VI-ISLAND-12', 1180.0), ('VI-ISLAND-22', 1240.0), ('VI-ISLAND-38', 1320.0), ('VU-ISLAND-0', 1290.0),
+    ('VU-ISLAND-1', 1350.0), ('VU-ISLAND-2', 1410.0), ('VI-TOP', 0.0), ('VL-DRAWER', 96.0), ('VI-GLASS', 142.0),
+    ('VU-GLASS', 88.0);
+
 -- ---- Turning doors, their back mirrors and the grips of their lines ----
 -- The plain turning door: "HV-" and its kind (STD, GRV with a grooves
 -- holder, SEC with a panel style) and its edge (ALU frame or PVC); the Halvo
@@ -1518,3 +1558,30 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-CV-24-PN', 47.0), ('DS-CV-24-GL', 75.0), ('DS-CV-28-PN', 55.0), ('DS-CV-28-GL', 87.0);
+
+-- ---- The Selvi, Dornik and Quellin door styles ----
+-- Stand-ins chosen for the demo: in the door segments' rule the segments of
+-- the Selvi line carry the line code "SV", those of the Dornik line "DN" and
+-- those of both Quellin lines "QL".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_SVR', 0), ('N_DS_DNR', 0), ('N_DS_QLR', 0), ('N_DS_QLH', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_SVR', 'PT_DOOR_COLLECTION', 'qrv_selvi_rolling', 0, 0),
+    ('N_DS_DNR', 'PT_DOOR_COLLECTION', 'qrv_dornik_rolling', 0, 0),
+    ('N_DS_QLR', 'PT_DOOR_COLLECTION', 'qrv_quellin_rolling', 0, 0),
+    ('N_DS_QLH', 'PT_DOOR_COLLECTION', 'qrv_quellin_hanging', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_SV', 0), ('A_DS_DN', 0), ('A_DS_QL', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_SV', 'SV'), ('A_DS_DN', 'DN'), ('A_DS_QL', 'QL');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_SVR', 'A_DS_SV', 'N_DS_SVR'), ('C_DS_DNR', 'A_DS_DN', 'N_DS_DNR'), ('C_DS_QLR', 'A_DS_QL', 'N_DS_QLR'),
+    ('C_DS_QLH', 'A_DS_QL', 'N_DS_QLH');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_SVR', 40), ('SEL_DS_LINE', 'C_DS_DNR', 41), ('SEL_DS_LINE', 'C_DS_QLR', 42),
+    ('SEL_DS_LINE', 'C_DS_QLH', 43);
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-SV-24-PN', 48.0), ('DS-SV-24-GL', 76.0), ('DS-SV-28-PN', 56.0), ('DS-SV-28-GL', 88.0),
+    ('DS-DN-24-PN', 57.0), ('DS-DN-24-GL', 89.0), ('DS-DN-28-PN', 65.0), ('DS-DN-28-GL', 99.0),
+    ('DS-QL-24-PN', 41.0), ('DS-QL-24-GL', 66.0), ('DS-QL-28-PN', 47.0), ('DS-QL-28-GL', 77.0);

@@ -296,6 +296,9 @@ TEST_F(add_part_tool, keep_active_places_copies_until_the_right_button)
     EXPECT_EQ(beeps, 0);
 }
 
+// A refusal also tells the status line why (the texts' keys stand for their
+// texts here): nothing under the mouse, nothing there that takes the part,
+// or the place on the object that takes it.
 TEST_F(add_part_tool, a_refused_release_beeps_and_places_nothing)
 {
     const struct
@@ -305,16 +308,18 @@ TEST_F(add_part_tool, a_refused_release_beeps_and_places_nothing)
         bool close_shelf_before_release;
         bool full;
         const char* what;
+        const char* told;
     } cases[] = {
-        {false, 9000, false, false, "over nothing, one shot: ends"},
-        {true, 9000, false, false, "over nothing, keep active: stays"},
-        {true, 500, false, false, "the box in error: stays"},
-        {true, 3000, true, false, "the shelf no longer takes it at the release"},
-        {true, 3000, false, true, "the shelf refuses to hold the copy"},
+        {false, 9000, false, false, "over nothing, one shot: ends", "ERR_PLACE_NOTHING_UNDER_MOUSE"},
+        {true, 9000, false, false, "over nothing, keep active: stays", "ERR_PLACE_NOTHING_UNDER_MOUSE"},
+        {true, 500, false, false, "the box in error: stays", "ERR_PLACE_REFUSED"},
+        {true, 3000, true, false, "the shelf no longer takes it at the release", "ERR_PLACE_NO_CARRIER"},
+        {true, 3000, false, true, "the shelf refuses to hold the copy", "ERR_PLACE_REFUSED"},
     };
     for (const auto& c : cases) {
         beeps = 0;
         host.neutral = 0;
+        host.status_texts.clear();
         add_object_mousehandler& tool = arm(c.keep_active);
         const auto [px, py] = pixel(c.x, 1000);
         tool.mouse_move(nullptr, 0, px, py);
@@ -328,6 +333,9 @@ TEST_F(add_part_tool, a_refused_release_beeps_and_places_nothing)
         EXPECT_EQ(host.undos, 0) << c.what;
         EXPECT_EQ(host.handler == &tool, c.keep_active) << c.what;
         EXPECT_EQ(host.neutral, c.keep_active ? 0 : 1) << c.what;
+        ASSERT_EQ(host.status_texts.size(), 1u) << c.what;
+        EXPECT_EQ(host.status_texts[0].first, 0) << c.what;
+        EXPECT_EQ(host.status_texts[0].second, c.told) << c.what;
         host.set_mouse_handler(nullptr);
     }
 }

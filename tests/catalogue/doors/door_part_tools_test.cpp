@@ -352,9 +352,9 @@ TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowAndAClosingPostAreGoneBe
     rolling.set_profile_kind(3);
     door_system* s = add_system("qrv_rundvik_rolling", rolling, 1000);
     door* d = doors_of(s).front();
-    div_profile_std_14mm divider(nullptr);
-    divider.set_position(vector3<int>(0, 12000, 0));
-    ASSERT_TRUE(d->add_object(&divider)) << "an rv35 door takes a 14 mm divider";
+    auto* divider = new div_profile_std_14mm(nullptr);
+    divider->set_position(vector3<int>(0, 12000, 0));
+    ASSERT_TRUE(d->add_object(divider)) << "an rv35 door takes a 14 mm divider";
     ASSERT_EQ(find_descendants<div_profile>(d).size(), 1u);
     frame* f = s->get_inner_system()->get_frame();
     auto* post = new catalogue_doubles::closing_post_double;
@@ -396,9 +396,9 @@ TEST_F(door_part_tools, aDividerTheNewProfilesStillTakeStaysOnDoorsOfEitherMount
         r.style.set_profile_kind(3);
         door_system* s = add_system(r.line, r.style, 1000);
         door* d = doors_of(s).front();
-        div_profile_std_14mm divider(nullptr);
-        divider.set_position(vector3<int>(0, 12000, 0));
-        ASSERT_TRUE(d->add_object(&divider)) << "an rv35 door takes a 14 mm divider";
+        auto* divider = new div_profile_std_14mm(nullptr);
+        divider->set_position(vector3<int>(0, 12000, 0));
+        ASSERT_TRUE(d->add_object(divider)) << "an rv35 door takes a 14 mm divider";
         ASSERT_EQ(find_descendants<div_profile>(d).size(), 1u);
         r.command();
         mouse_change_door_profiles& tool = change_door_profiles_tool();

@@ -284,10 +284,7 @@ TEST_F(ostrel_gandor_styles, the_add_visitor_binds_the_style_parts_and_leaves_lo
     auto* divider = new div_profile_std_14mm(nullptr);
     handled = false;
     EXPECT_TRUE(d->do_add_object(divider, handled));
-    EXPECT_TRUE(handled) << "the door's add_div_profile took it";
-    if (divider->get_parent() == nullptr) {
-        delete divider;
-    }
+    EXPECT_TRUE(handled) << "the door took it (a copy of its own; the offered one is gone)";
 
     // A profile without side goes to the half it stands in.
     auto* near_right = new ostrel::ostrel_profile(nullptr);

@@ -210,6 +210,53 @@ TEST_F(rails, a_floor_rail_comes_back_from_a_file_and_a_damaged_one_gives_defaul
     }
 }
 
+// Two top-hung Tarvel lines name their floor rail alike ("tarvel_h_std"),
+// with their own place and tracks (framed: z 0, first track 110, spacing
+// 420; frameless: z 120, first track 20, spacing 400). A system of either
+// line read back from its text keeps its own line's rail, though the rail is
+// read before it stands in its system.
+TEST_F(rails, a_rail_named_alike_in_two_lines_comes_back_with_its_own_lines_record)
+{
+    const struct
+    {
+        const char* line;
+        int z;
+        int first;
+        int spacing;
+    } cases[] = {
+        {"qrv_tarvel_hanging", 0, 110, 420},
+        {"qrv_tarvel_frameless_hanging", 120, 20, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        door_system_object built(nullptr);
+        built.set_collection_id(c.line);
+        built.set_size(vector3<int>(20000, 25000, 800));
+        auto* inner = new inner_system(nullptr);
+        built.set_inner_system(inner);
+        auto* f = new frame(nullptr);
+        inner->set_frame(f);
+        auto* r = new floor_rail(nullptr);
+        f->set_floor_rail(r);
+        r->set_rail_type("tarvel_h_std");
+        ASSERT_EQ(r->get_position().z, c.z) << "built";
+        const std::string saved = text_of(built);
+        zeltest::log_capture log;
+        const std::unique_ptr<zel::object> back = read_design_object(saved);
+        auto* read = dynamic_cast<door_system_object*>(back.get());
+        ASSERT_NE(read, nullptr);
+        ASSERT_NE(read->get_inner_system(), nullptr);
+        floor_rail* again = read->get_inner_system()->get_frame()->get_floor_rail();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->get_position().z, c.z);
+        EXPECT_EQ(again->get_first_track_offset(), c.first);
+        EXPECT_EQ(again->get_rail_depth(), c.spacing);
+        EXPECT_EQ(again->get_rail_info(), find_doors_info(c.line)->find_own_floorrail_info("tarvel_h_std"));
+        EXPECT_EQ(text_of(*read), saved);
+        EXPECT_EQ(log.count("design.zelqv"), 0) << log.text();
+    }
+}
+
 // What the floor rail hands out: one ridge per track (flags 2, or 18 let into
 // the floor), then the base plate for the front view (34) and in 3D (10),
 // each with the publish flags passed through.

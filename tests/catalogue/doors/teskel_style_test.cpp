@@ -504,6 +504,30 @@ TEST_F(teskel_style, a_bumper_stands_20_into_the_blade_and_the_bottom_profile_li
 
 // ---- What the door takes ----
 
+// A divider that counts its living copies.
+struct counted_divider : div_profile_std
+{
+    static inline int alive = 0;
+    explicit counted_divider(zel::translation_repository* repository) : div_profile_std(repository) { ++alive; }
+    counted_divider(const counted_divider& other) : div_profile_std(other) { ++alive; }
+    ~counted_divider() override { --alive; }
+    object* do_clone() const override { return new counted_divider(*this); }
+};
+
+// A divider handed to the door with add_object is the door's: what it does
+// not keep of it (it inserts a copy of its own) is deleted, so nothing of the
+// offered divider is left over outside the door.
+TEST_F(teskel_style, an_offered_divider_leaves_nothing_behind_outside_the_door)
+{
+    teskel_b::door* d = door_in_space();
+    auto* divider = new counted_divider(&catalogue_translations);
+    divider->set_position(vector3<int>(0, 10000, 0));
+    ASSERT_TRUE(d->add_object(divider));
+    EXPECT_EQ(static_cast<std::size_t>(counted_divider::alive), find_descendants<counted_divider>(d).size());
+    space.clear();
+    EXPECT_EQ(counted_divider::alive, 0);
+}
+
 TEST_F(teskel_style, the_door_takes_its_parts_its_grips_and_every_divider_which_goes_into_its_front)
 {
     teskel_b::door* d = door_in_space();
@@ -538,9 +562,6 @@ TEST_F(teskel_style, the_door_takes_its_parts_its_grips_and_every_divider_which_
     EXPECT_EQ(face(*d, false)->get_segment_count(), 2u);
     for (object* child : d->get_child_objects()) {
         EXPECT_EQ(dynamic_cast<div_profile*>(child), nullptr) << "no loose divider on the door";
-    }
-    if (!divider->get_parent()) {
-        delete divider;
     }
     // A grip becomes a plain child.
     auto* grip = new teskel_grip_inlaying_open(&catalogue_translations);

@@ -7,6 +7,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawings/interior_drawings.h"
 #include "catalogue/drawings/interior_queries.h"
@@ -609,6 +610,10 @@ TEST_F(rundvik_room, a_corner_module_at_either_end_gives_its_corner_width_from_t
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(get_end_corner_module(*second, 0), corner);
     EXPECT_EQ(get_end_corner_module(*run, 0), nullptr);
+    // The corner's own shelves go: the one board below tells the two sub-shelves apart.
+    for (zel::corner_shelf* filled : zel::find_descendants<zel::corner_shelf>(corner)) {
+        ASSERT_TRUE(corner->delete_child(filled));
+    }
     auto* board = new zel::corner_shelf(nullptr);
     board->set_interior_info(find_interior_info("rundvik"));
     board->set_position({0, 10000, 0});

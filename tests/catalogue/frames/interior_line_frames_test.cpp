@@ -555,8 +555,8 @@ TEST_F(halvo_deluxe_frame, TheCatalogueWindowBuildsBothFrames)
 {
     create_catalogue_window();
     ASSERT_NE(fFrameCats, nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatInteriorHalvoDeluxe*>(fFrameCats->frCatInteriorHalvoDeluxe1), nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatBrekko*>(fFrameCats->frCatBrekko1), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatInteriorHalvoDeluxe*>(fFrameCats->frCatInteriorHalvoDeluxe1.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatBrekko*>(fFrameCats->frCatBrekko1.get()), nullptr);
     release_catalogue_window();
 }
 

@@ -53,12 +53,29 @@ namespace tests_catalogue_frames_placing_tools_window_test {
 
 using namespace frametest;
 
-// The host counts its undo steps.
+// The host counts its undo steps and keeps the status line's text.
 class undo_host : public frame_host
 {
 public:
     void push_undo() override { ++undo_steps; }
+    void set_status_text(int, const std::string& text) override { status = text; }
     int undo_steps = 0;
+    std::string status;
+};
+
+// A product that no place takes: placing it marks it for deletion, as a
+// run that no module fits goes again.
+class unplaceable_part : public box_part
+{
+public:
+    using box_part::box_part;
+    object* do_clone() const override { return new unplaceable_part(*this); }
+    zel::object* place(const vector3<int>& position, const vector3<int>& size) override
+    {
+        box_part::place(position, size);
+        mark_for_delete(true);
+        return this;
+    }
 };
 
 struct placing_tools_window : ::testing::Test
@@ -209,6 +226,26 @@ TEST_F(placing_tools_window, ThePreciseToolAddsOnOkAndEndsOnCancel)
     tool.set_turn_mode(1);
     tool.set_object_to_add(part("board"), false, true);
     EXPECT_EQ(tool.get_turn_mode(), 0) << "a new product clears the turn mode";
+}
+
+// OK on measures at which the product does not stay adds nothing, takes no
+// undo step and says so on the status line (it used to be logged as added).
+TEST_F(placing_tools_window, OkOnMeasuresThatPlaceNothingSaysSoAndTakesNoUndoStep)
+{
+    mouse_add_precise_interior tool;
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    auto* product = new unplaceable_part("run");
+    product->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(product, false, true);
+    host.set_mouse_handler(&tool);
+    tool.mouse_move(nullptr, 0, x, y);
+    when_modal([&](QWidget* modal) { QTest::mouseClick(modal->findChild<QPushButton*>("sbOK"), Qt::LeftButton); });
+    tool.click(nullptr, mb_left, 0, x, y);
+    EXPECT_EQ(parts_in_design(), 0u);
+    EXPECT_EQ(host.undo_steps, 0);
+    EXPECT_FALSE(host.status.empty());
+    EXPECT_EQ(host.status, catalogue_translations.get_string("ERR_NOT_PLACED"));
+    EXPECT_EQ(host.neutral_calls, 1) << "the tool ends";
 }
 
 // Two-step placing of three objects: the index advances only on an add (a

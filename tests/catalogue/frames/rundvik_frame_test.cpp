@@ -643,7 +643,7 @@ TEST_F(rundvik_frame, TheCatalogueWindowBuildsTheVardun22Frame)
 {
     create_catalogue_window();
     ASSERT_NE(fFrameCats, nullptr);
-    auto* frame = dynamic_cast<TfrCatRundvik*>(fFrameCats->frCatRundvik1);
+    auto* frame = dynamic_cast<TfrCatRundvik*>(fFrameCats->frCatRundvik1.get());
     EXPECT_NE(frame, nullptr);
     EXPECT_EQ(fFrameCats->frCatRundvik1->objectName().toStdString(), "frCatRundvik1");
     release_catalogue_window();
@@ -1060,7 +1060,7 @@ TEST_F(rundvik_frame, TheCatalogueWindowBuildsTheVardun38Frame)
 {
     create_catalogue_window();
     ASSERT_NE(fFrameCats, nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatRundvik38*>(fFrameCats->frCatRundvik381), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatRundvik38*>(fFrameCats->frCatRundvik381.get()), nullptr);
     EXPECT_EQ(fFrameCats->frCatRundvik381->objectName().toStdString(), "frCatRundvik381");
     release_catalogue_window();
 }

@@ -279,7 +279,7 @@ TEST_F(rundvik_turning_frame, TheCatalogueWindowBuildsTheTurningDoorsFrame)
 {
     create_catalogue_window();
     ASSERT_NE(fFrameCats, nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatRundvikTurning*>(fFrameCats->frCatRundvikTurning1), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatRundvikTurning*>(fFrameCats->frCatRundvikTurning1.get()), nullptr);
     EXPECT_EQ(fFrameCats->frCatRundvikTurning1->objectName().toStdString(), "frCatRundvikTurning1");
     release_catalogue_window();
 }

@@ -490,8 +490,8 @@ TEST_F(vardun19_frame, TheCatalogueWindowBuildsBothFrames)
 {
     create_catalogue_window();
     ASSERT_NE(fFrameCats, nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatInteriorNewVardun19mm*>(fFrameCats->frCatInteriorNewVardun19mm1), nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatInterior19mm*>(fFrameCats->frCatInterior19mm1), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatInteriorNewVardun19mm*>(fFrameCats->frCatInteriorNewVardun19mm1.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatInterior19mm*>(fFrameCats->frCatInterior19mm1.get()), nullptr);
     EXPECT_EQ(fFrameCats->frCatInterior19mm1->objectName().toStdString(), "frCatInterior19mm1");
     release_catalogue_window();
 }

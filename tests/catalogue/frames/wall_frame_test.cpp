@@ -172,7 +172,7 @@ TEST_F(wall_frame, TheCatalogueWindowBuildsTheWallFrame)
 {
     create_catalogue_window();
     ASSERT_NE(fFrameCats, nullptr);
-    EXPECT_NE(dynamic_cast<TfrCatWall*>(fFrameCats->frCatWall1), nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatWall*>(fFrameCats->frCatWall1.get()), nullptr);
     EXPECT_EQ(fFrameCats->frCatWall1->objectName().toStdString(), "frCatWall1");
     release_catalogue_window();
 }

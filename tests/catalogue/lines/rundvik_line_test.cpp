@@ -17,6 +17,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior_policies.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -381,6 +383,46 @@ TEST_F(RundvikLine, TwoRunsAtARightAngleGetOneCornerModule)
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner, b->get_left_corner());
     EXPECT_EQ(corner->get_interior_info(), rundvik);
+    // The new corner is filled: its corner side and corner shelves from the
+    // base height up (the plinths come from the object factory, which this
+    // test does not fill; the program test finds them).
+    EXPECT_EQ(zel::find_descendants<zel::corner_side>(corner).size(), 1u);
+    const std::vector<zel::corner_shelf*> shelves = zel::find_descendants<zel::corner_shelf>(corner);
+    ASSERT_GE(shelves.size(), 2u);
+    int lowest = shelves.front()->get_position().y;
+    for (const zel::corner_shelf* shelf : shelves) {
+        lowest = std::min(lowest, shelf->get_position().y);
+    }
+    EXPECT_EQ(lowest, rundvik->get_base_height());
+}
+
+// A run of the same line at a quarter turn may reach into a run (the two
+// are joined at the corner where they meet): the run does not limit its
+// free floor. Any other run it limits.
+TEST_F(RundvikLine, OnlyARunOfTheLineAtAQuarterTurnMayReachIntoARun)
+{
+    Rundvik_interior* standing = run_of(2);
+    const struct
+    {
+        double rotation;
+        bool of_the_line;
+        bool limited;
+    } cases[] = {
+        {90.0, true, false}, {-90.0, true, false}, {270.0, true, false}, {0.0, true, true},
+        {180.0, true, true}, {45.0, true, true},   {90.0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rotation << (c.of_the_line ? " Rundvik" : " Quellin"));
+        std::unique_ptr<zel::walled_interior> placed;
+        if (c.of_the_line) {
+            placed = std::make_unique<Rundvik_interior>(nullptr);
+        } else {
+            placed = std::make_unique<zel::Quellin_interior>(nullptr);
+        }
+        placed->set_rotation(c.rotation);
+        EXPECT_EQ(standing->limits_free_floor_of(*placed), c.limited);
+    }
+    EXPECT_TRUE(standing->limits_free_floor_of(*standing));
 }
 
 TEST_F(RundvikLine, RunsInAnyOtherArrangementAreLeftAsTheyAre)

@@ -40,15 +40,8 @@ class island : public model_stubs::interior_object_stub<zel::velmo_in_interior>
 {
 public:
     island() : interior_object_stub(nullptr) {}
-    int get_top_thickness() const override { return thickness; }
-    void set_top_thickness(int t) override
-    {
-        thickness = t;
-        update_top();
-    }
     void update_top() override { ++top_updates; }
     const interior_info* get_interior_info() const override { return policy; }
-    int thickness = 220;
     int top_updates = 0;
     const interior_info* policy = nullptr;
 };
@@ -232,9 +225,9 @@ TEST_F(hinged_tops, ATaggedCommandSetsItsValueWithOneUndoStepOnItsObject)
          [&] { return int(velmo->is_top_extended_back()); }, velmo},
         {"top front to the drawer fronts", zel::menus::cm_velmo_top_front, top, 1,
          [&] { return int(velmo->is_top_extended_front()); }, velmo},
-        {"top thickness", zel::menus::cm_velmo_top_thickness, top, 380, [&] { return velmo->thickness; },
+        {"top thickness", zel::menus::cm_velmo_top_thickness, top, 380, [&] { return velmo->get_top_thickness(); },
          velmo},
-        {"island's own", zel::menus::cm_velmo_top_thickness, velmo, 120, [&] { return velmo->thickness; },
+        {"island's own", zel::menus::cm_velmo_top_thickness, velmo, 120, [&] { return velmo->get_top_thickness(); },
          velmo},
         {"interior floor to wall", zel::menus::cm_kalder_connect_type, run, 2,
          [&] { return run->get_preferred_connect(); }, run},
@@ -315,7 +308,7 @@ TEST_F(hinged_tops, AWrongObjectTagOrSenderBeepsAndChangesNothing)
     }
     EXPECT_TRUE(velmo->is_top_extended_front());
     EXPECT_TRUE(velmo->is_top_extended_back());
-    EXPECT_EQ(velmo->thickness, 220);
+    EXPECT_EQ(velmo->get_top_thickness(), 220);
     EXPECT_EQ(velmo->top_updates, 0);
     EXPECT_EQ(run->get_preferred_connect(), 0);
     EXPECT_EQ(side->get_preferred_connect(), 0);
@@ -429,7 +422,7 @@ TEST_F(hinged_tops, TheVelmoTopOffersItsEdgesAndThePolicysThicknesses)
 
     reset_counts();
     entry(submenu(*sub, "GT_THICKNESS"), "38 mm")->trigger();
-    EXPECT_EQ(velmo->thickness, 380);
+    EXPECT_EQ(velmo->get_top_thickness(), 380);
     entry(submenu(*sub, "GT_BACK"), "UICM_MATCH_WITH_DRAWER_FRONTS")->trigger();
     EXPECT_TRUE(velmo->is_top_extended_back());
     EXPECT_EQ(undo_steps, 2);

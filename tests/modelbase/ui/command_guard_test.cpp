@@ -9,10 +9,13 @@
 #include "support/log_capture.h"
 #include "util/zel_exception.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,27 @@ TEST_F(command_guard, TimersAndCallbacksAndTheTextsLanguage)
     EXPECT_NO_THROW(on_slot(3));
     EXPECT_TRUE(log.contains(1, "Command failed: " + name + " slot: the slot is empty: 3"));
     zel::ui::set_command_guard_translations(nullptr);
+}
+
+// A timer's handler goes with its context: nothing of it is kept until the
+// program ends (a plug-in's handler would outlive the plug-in's code).
+TEST_F(command_guard, ATimersHandlerIsFreedWithItsContextAndNeverRuns)
+{
+    auto held = std::make_shared<int>(0);
+    auto context = std::make_unique<QObject>();
+    zel::ui::single_shot_guarded(10000, context.get(), "late timer", [held] { ++*held; });
+    EXPECT_EQ(held.use_count(), 2);
+    context.reset();
+    EXPECT_EQ(held.use_count(), 1);
+    settle();
+    EXPECT_EQ(*held, 0);
+
+    QObject kept;
+    zel::ui::single_shot_guarded(0, &kept, "timer", [held] { ++*held; });
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 // Whatever a handler throws is caught; the reason told and logged is the
