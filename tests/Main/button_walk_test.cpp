@@ -861,6 +861,41 @@ std::vector<walk_frame> walk_frames()
         frames.push_back(walk_of(f, prepare, {{"", f + " direct"}, {"tab:tsOptions", f + "/tsOptions"}, {"tab:tsColors", f + "/tsColors"}},
                                  rows, flap));
     }
+    {
+        // The panelling frame on the sliding doors' page, beside a Vardun
+        // 22 mm run of three modules 2500 mm wide against the back wall.
+        const std::string f = "frRundvikPaneling1";
+        const std::string run = "qrv_rundvik_interior";
+        const std::string floor = at(run, 0, 1.5, 0.02, 0.5);
+        const std::string beside = at(run, 0, 1.01, 0.5, 0.5);
+        const std::string top = at(run, 0, 0.5, 1.0, 0.5);
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
+        std::vector<walk_row> rows;
+        for (const char* board : {"mi18mm", "mi19mm", "mi22mm", "mi38mm"}) {
+            rows.push_back(placing("", "sbEndSide", board, {floor}, "qrv_end_side", measured, in_plan));
+            rows.push_back(placing("", "sbFloorPanel", board, {floor}, "qrv_floor_panel", measured, in_plan));
+        }
+        for (const char* board : {"miFP18mm", "miFP19mm", "miFP22mm"}) {
+            rows.push_back(placing("", "sbFittingPanelSide", board, {beside}, "qrv_fitting_panel", measured, in_plan));
+            rows.push_back(placing("", "sbFittingPanelTop", board, {top}, "qrv_fitting_panel", measured, in_plan));
+        }
+        rows.push_back(placing("", "sbInteriorRoof", "mi22mm", {at(run, 0, 0.5, 0.9, 0.5)}, "qrv_interior_roof"));
+        frames.push_back(walk_of(f,
+                                 run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + f +
+                                     "; wait 600; ",
+                                 {{"", f + " direct"}}, rows, run));
+    }
+    {
+        // The accessories frames of the interiors' and the sliding doors'
+        // pages: their one button opens the accessories of their category.
+        for (const char* f : {"frCatInteriorAccessories1", "frCatDoorAccessories1"}) {
+            frames.push_back(walk_of(f, std::string("showtab ") + f + "; wait 600; ", {{"", std::string(f) + " direct"}},
+                                     {{"", "sbAccessories", "", {}, "await fAccessories; wait 500; key Escape; await none",
+                                       outcome::dialog, "fAccessories", ""}}));
+            frames.back().hints = true;
+        }
+    }
     return frames;
 }
 
