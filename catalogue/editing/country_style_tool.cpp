@@ -1,6 +1,7 @@
 // The country-style tool: a panel style for the turning door under the cursor.
 #include "catalogue/editing/country_style_tool.h"
 
+#include "catalogue/data/feedback.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/placebox.h"
@@ -8,6 +9,7 @@
 #include "modelbase/space/object_space.h"
 #include "util/zel_exception.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace editing_country_style_tool {
@@ -66,13 +68,21 @@ void mouse_change_country_turndoor_style::hover(int, int, vector3<int> point,
         return;
     }
     box->reset_error_state();
-    m_door = candidates.empty() ? nullptr : editing_country_style_tool::door_of(candidates.front());
+    // The first candidate that is a door or lies in one: a shelf behind the
+    // door may be listed before it (D-3464).
+    m_door = nullptr;
+    for (zel::sized_object* candidate : candidates) {
+        if ((m_door = editing_country_style_tool::door_of(candidate))) {
+            break;
+        }
+    }
     if (!m_door) {
         m_door_id.clear();
         box->set_reference(nullptr);
         box->set_position(point);
         box->set_size(placeholder_size());
         box->set_error_state(1);
+        refusal = catalogue_text_with("ERR_STYLE_NO_DOOR", {});
         return;
     }
     m_door_id = m_door->get_id();
@@ -82,7 +92,23 @@ void mouse_change_country_turndoor_style::hover(int, int, vector3<int> point,
     box->set_size(m_door->get_size());
     if (!fits(*m_door, m_style)) {
         box->set_error_state(1);
+        refusal = refusal_of(*m_door, m_style);
     }
+}
+
+std::string mouse_change_country_turndoor_style::refusal_of(const zel::turning_door& door, int style)
+{
+    // Why the door takes not the style, as fits tests it (D-3464).
+    const vector3<int> size = door.get_size();
+    const vector3<int> min_size = door.get_style_min_size(style);
+    const int min_width = style != 0 ? std::max(min_styled_width, min_size.x) : min_size.x;
+    if (size.x < min_width || size.y < min_size.y) {
+        return catalogue_text_with("ERR_STYLE_DOOR_TOO_SMALL",
+                                   {door.get_display_name(), whole_mm_text(min_width), whole_mm_text(min_size.y),
+                                    whole_mm_text(size.x), whole_mm_text(size.y)});
+    }
+    // Of the lines only the high-gloss doors take sections.
+    return catalogue_text_with("ERR_STYLE_NOT_FOR_DOOR", {door.get_display_name()});
 }
 
 void mouse_change_country_turndoor_style::apply()

@@ -35,6 +35,9 @@ public:
     // style other than 0, not narrower or (when wide enough) lower than the
     // style's minimum size, and allowed by the door's line.
     static bool fits(const zel::turning_door& door, int style);
+    // Why a door that fits not takes the style: too small (the sizes it
+    // needs and has), else its line allows it none.
+    static std::string refusal_of(const zel::turning_door& door, int style);
 
     // The door under the cursor at the last move, or null.
     zel::turning_door* get_door() const { return m_door; }

@@ -20,6 +20,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/velmo_info.h"
+#include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/placebox.h"
@@ -262,6 +263,11 @@ void shelf_sp_conflict_visitor::visit(wire_drawer& s)
 }
 
 void shelf_sp_conflict_visitor::visit(glass_inset&)
+{
+    set_conflict(false);
+}
+
+void shelf_sp_conflict_visitor::visit(turning_door_back_mirror&)
 {
     set_conflict(false);
 }

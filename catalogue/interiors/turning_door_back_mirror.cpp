@@ -3,6 +3,7 @@
 #include "catalogue/turning_doors/back_mirror.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_module.h"
@@ -53,7 +54,12 @@ bool turning_door_back_mirror::adapt_placing_position(sized_object*, vector3<int
     }
     position = vector3<int>(600, 1500, -get_depth());
     if (const turning_door_info* policy = door->get_turning_door_info()) {
-        return policy->allows_back_mirror(door, this);
+        const bool allowed = policy->allows_back_mirror(door, this);
+        if (!allowed) {
+            // Said unless the line told why (a door in a corner module) (D-3463).
+            note_refusal(catalogue_text_with("ERR_BACK_MIRROR_NOT_ON_DOOR", {door->get_display_name()}));
+        }
+        return allowed;
     }
     return true;
 }

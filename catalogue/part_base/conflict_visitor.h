@@ -107,6 +107,7 @@ class wire_drawer;
 class Vintra_variable;
 class drawer_sub_module;
 class glass_inset;
+class turning_door_back_mirror;
 class wall_mounted_object;
 class walled_interior;
 
@@ -166,7 +167,8 @@ class shelf_sp_conflict_visitor : public specialized_conflict_visitor,
                                   public base_visitor<Vintra_variable>,
                                   public base_visitor<drawer_sub_module>,
                                   public base_visitor<drawer_sub_module_v2>,
-                                  public base_visitor<glass_inset>
+                                  public base_visitor<glass_inset>,
+                                  public base_visitor<turning_door_back_mirror>
 {
 public:
     using specialized_conflict_visitor::visit;
@@ -206,6 +208,9 @@ public:
     void visit(drawer_sub_module& s) override;
     void visit(drawer_sub_module_v2& s) override;
     void visit(glass_inset& s) override;
+    // The mirror on the back of a door: the door's module shortens the
+    // shelves behind it (D-3463).
+    void visit(turning_door_back_mirror& s) override;
 
 private:
     // No conflict; in the resolve pass the shelf goes.

@@ -42,6 +42,7 @@ enum class outcome
     dialog,  // the dialog `what` opens (its own steps in `then` answer it)
     cursor,  // a tool is armed: the main view's cursor is `what` (logged by `then`)
     checked, // the button checks the radio `what` of the frame
+    logged,  // a line of the row's log holds `what` (a value its `then` steps log)
 };
 
 struct walk_row
@@ -775,6 +776,25 @@ std::vector<walk_frame> walk_frames()
             frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
             frames.back().hints = true;
         }
+        {
+            const std::string f = "frSelviDoors1";
+            const std::vector<walk_row> rows = {
+                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                        in_plan),
+                placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_selvi_b_door", "", front),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
+                placing("", "sbStdDustBrush", "", {"@297 300"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbGrip", "miGripROund", {door}, "qrv_selvi_grip_round", "", front),
+                placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip_inlaying_closed", "", front),
+                placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip_inlaying_open", "", front),
+                placing("", "sbGrip", "miGripInlayingOpenRal", {door}, "qrv_grip_inlaying_open_ral", "", front),
+                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog, "fDoorProperties", front},
+            };
+            frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
+            frames.back().hints = true;
+        }
     }
     {
         // The Vardun 22 mm frame once more, its run's modules 1137 mm wide:
@@ -988,6 +1008,54 @@ std::vector<walk_frame> walk_frames()
                                  shown_rows(vardun_form_rows(f, c, "mi22mm", {"miHalvoDeluxe2_500", "miHalvoDeluxe2_500", false, "miWithSides", false}),
                                             shown, own),
                                  c.run));
+    }
+    {
+        // The Halvo frame on the hinged doors' page, over a Vardun 22 mm run
+        // of three modules 2500 mm wide: a Halvo door drawn over the middle
+        // module's opening (from its bottom left to its top right), a Halvo
+        // Deluxe door and the back mirror placed with one click; the grips,
+        // the panel styles and the mirror go onto a door placed first.
+        const std::string f = "frCatRundvikTurning1";
+        const std::string m = "qrv_rundvik_module";
+        const std::vector<std::string> opening = {at(m, 1, 0.05, 0.03, 1.0), at(m, 1, 0.95, 0.97, 1.0)};
+        const std::string door = "qrv_turning_door";
+        const std::string on_door = at(door, 0, 0.3, 0.5, 1.0);
+        // A pair of PVC doors over the middle module, a knob on each.
+        const std::string door_first = placed_first(f, "", "sbHalvoPvc", "", opening);
+        const std::string style_of = "keys " + door + " door_style";
+        std::vector<walk_row> rows = {
+            placing("", "sbSingleDoor", "", opening, door),
+            placing("", "sbHalvoPvc", "", opening, door),
+            // A Halvo Deluxe door takes an opening of at least two of its doors' width.
+            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.5, 0.5, 1.0)}, "The opening is too narrow for a hinged door."),
+            // The mirror goes on the back of the PVC door (the shelves behind it are
+            // shortened for it); a door with an aluminium frame takes none.
+            placing("", "sbTurndoorBackMirror", "", {on_door}, "qrv_turning_door_back_mirror", "", door_first),
+            refusing("", "sbTurndoorBackMirror", "", {on_door}, "takes no back mirror: a door with an aluminium frame",
+                     "", placed_first(f, "", "sbSingleDoor", "", opening)),
+            // The panel styles: a PVC door keeps the plain one and takes no sections
+            // (of the frame's doors only the high-gloss ones would, which it does not offer).
+            {"", "sbTeskelStyleNone", "", {on_door}, style_of, outcome::logged, "door_style=0", door_first},
+        };
+        for (const char* button : {"sbStyle1Section", "sbStyle2Sections", "sbStyle3Sections", "sbStyle4Sections"}) {
+            rows.push_back(refusing("", button, "", {on_door}, "takes only the plain panel style", "", door_first));
+        }
+        for (const std::string& grip : grip_buttons) {
+            // The doors come with knobs: a knob goes onto a door that a D-handle was given first.
+            const std::string before =
+                grip == "sbGripKnob" ? door_first + "; " + placed_first(f, "", "sbGripDHandleShort", "", {on_door})
+                                     : door_first;
+            if (grip == "sbGrooves") {
+                // The PVC door takes no grooves.
+                rows.push_back(refusing("", grip, "", {on_door}, "cannot be placed in or on", "", before));
+            } else {
+                rows.push_back({"", grip, "", {on_door}, "", outcome::placed, "qrv_grip", before});
+            }
+        }
+        frames.push_back(walk_of(f,
+                                 run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + f +
+                                     "; wait 600; ",
+                                 {{"", f}}, rows, "qrv_rundvik_interior"));
     }
     {
         // The panelling frame on the sliding doors' page, beside a Vardun
@@ -1219,6 +1287,12 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
                 return l.find("Test hook: cursor: " + row.what) != std::string::npos;
             })) << name;
+            break;
+        case outcome::logged:
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(row.what) != std::string::npos;
+            })) << name << ": no line holds \"" << row.what << "\"; the status line says \"" << status << "\"";
+            EXPECT_EQ(grown, "") << name << ": added";
             break;
         case outcome::checked:
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
@@ -1552,6 +1626,58 @@ TEST_F(placing_program, TheBrekkoFrameShowsItsInteriorAndLedSetButtonsAndPlacesA
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
         return l.find("Test hook: count qrv_brekko_interior: 1") != std::string::npos;
     })) << "one Brekko run placed";
+}
+
+// A Brekko run of 2500 mm with double blendes at both ends, and the side LED
+// set clicked into its first standard module: the set stays, named in the
+// user's language with its light ("Brekko side LED set (Warm light 3200K)",
+// warm light its default), and one strip stands on the vertical double
+// blende of each end, left of the run's middle and right of it. Placed into
+// a run with single blendes the set is refused, naming the double blendes it
+// needs.
+TEST_F(placing_program, TheBrekkoSideLedSetLightsTheRunFromBothEndsAndSaysWhereItGoes)
+{
+    const std::string f = "frCatBrekko1";
+    const std::string mid = at("qrv_brekko_module", 1, 0.5, 0.26, 0.9);
+    const std::string script =
+        start_steps + run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500) +
+        page_steps(f, "Lighting") + "click " + f + "/sbLedStrip; " + click_steps(mid) +
+        "trigger aNeutralMode; note placed; keys qrv_brekko_blende_led_set light_temp; nested qrv_brekko_blende_led_strip; "
+        "trigger aUndo; wait 500; click " + f + "/sbBrekkoSideSinglePanel; trigger aUndo; wait 500; " +
+        "trigger aNeutralMode; note single; " + run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500) +
+        "clearstatus; " + page_steps(f, "Lighting") + "click " + f + "/sbLedStrip; " + click_steps(mid) +
+        "status; count qrv_brekko_blende_led_set; " + end_steps;
+    const std::vector<std::string> log = run(script, "brekko_led_set.log");
+    const auto after = [&](const std::string& mark, const std::string& what) {
+        std::vector<std::string> found;
+        bool seen = false;
+        for (const std::string& l : log) {
+            seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
+            if (seen && l.find(what) != std::string::npos) {
+                found.push_back(l.substr(l.find(what)));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::string> sets = after("placed", "keys: qrv_brekko_blende_led_set ");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_NE(sets[0].find("\"Brekko side LED set (Warm light 3200K)\" light_temp=2"), std::string::npos) << sets[0];
+    std::vector<int> strips;
+    for (const std::string& l : after("placed", "nested: qrv_brekko_blende_led_strip ")) {
+        if (l.rfind("nested: qrv_brekko_blende_led_strip in qrv_brekko_vertical_double_blende ", 0) != 0) {
+            break;
+        }
+        strips.push_back(std::atoi(l.c_str() + l.find(" at ") + 4));
+    }
+    ASSERT_EQ(strips.size(), 2u) << "one strip on each end's double blende";
+    std::sort(strips.begin(), strips.end());
+    EXPECT_LT(strips[0], 12500) << "the left end's strip";
+    EXPECT_GT(strips[1], 12500) << "the right end's strip";
+    const std::vector<std::string> told = after("single", "Test hook: status: ");
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.front().find("Brekko side LED set (Warm light 3200K) goes into a Brekko run with a double blende at both ends."),
+              std::string::npos) << told.front();
+    EXPECT_FALSE(after("single", "Test hook: count qrv_brekko_blende_led_set: 0").empty()) << "nothing placed";
 }
 
 // A door of the design as "nested" logs it: its world x and depth, its width.
