@@ -1057,6 +1057,70 @@ std::vector<walk_frame> walk_frames()
                                      "; wait 600; ",
                                  {{"", f}}, rows, "qrv_rundvik_interior"));
     }
+    // The Velmo-In and Velmo-Up frames, each with an island of one module
+    // 1000 mm wide (its back row mirrored) 300 mm from the left and 500 mm
+    // from the back wall of the 3500 mm room, the front view on it; the
+    // first module is the island's front one.
+    for (const std::string line : {"In", "Up"}) {
+        const std::string f = "frCatVelmo" + line + "1";
+        const std::string kind = line == "In" ? "in" : "up";
+        const std::string m = "qrv_velmo_" + kind + "_module";
+        const std::string island = "qrv_velmo_" + kind + "_interior";
+        const std::string mid = at(m, 0, 0.5, 0.3, 0.9);
+        const std::string low = at(m, 0, 0.5, 0.12, 0.9);
+        const std::string drawer = "qrv_velmo_drawer";
+        const std::string drawer_front = at(drawer, 0, 0.3, 0.5, 1.0);
+        const std::string drawer_first = placed_first(f, "", "sbVariableSizeSingleDrawer", "", {low});
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
+        std::vector<walk_row> rows = {
+            placing("", "sbVelmoSingle", "", {"@780 252"}, island, measured, in_plan),
+            placing("", "sbVelmoDouble", "", {"@780 252"}, island, measured, in_plan),
+            // A Velmo-In island takes a glass plate on its top plate; a Velmo-Up
+            // island comes with its two glass plates.
+            line == "In" ? placing("", "sbGlassPlateTop", "", {at("qrv_velmo_top", 0, 0.5, 1.0, 0.5)},
+                                   "qrv_velmo_in_glass_plate")
+                         : refusing("", "sbGlassPlateTop", "", {at("qrv_velmo_up_glass_plate", 0, 0.5, 1.0, 0.5)},
+                                    "is in the way"),
+            placing("", "sbShelf", "", {mid}, "qrv_shelf"),
+            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top"),
+            placing("", "sbVariableSizeSingleDrawer", "", {low}, drawer),
+            placing("", "sbVariableSizeDoubleDrawer", "", {low}, drawer),
+            placing("", "sbVariableSizeTripleDrawer", "", {low}, drawer),
+            placing("", "sbDrawerVariableSectionDivider", "", {at(drawer, 0, 0.5, 0.5, 0.5)},
+                    "qrv_drawer_variable_section_divider", "", drawer_first),
+            placing("", "sbDrawerInlay", "", {at(drawer, 0, 0.5, 0.5, 0.5)}, "qrv_vardrawer_inlay", "", drawer_first),
+            // A pair of doors over the whole front module.
+            placing("", "sbTurnDoorRegular", "", {at(m, 0, 0.05, 0.03, 1.0), at(m, 0, 0.95, 0.97, 1.0)},
+                    "qrv_turning_door"),
+        };
+        // The grips on the drawer's front, as in the interior frames: the
+        // drawer comes with the inlaying grip, the long handles are wider than
+        // the drawer, the grooves go on a door.
+        const std::set<std::string> too_long = {"sbGripDHandle1104", "sbGripMunsel500", "sbGripMunsel1150",
+                                                "sbKrellinHandle1040"};
+        for (const std::string& grip : grip_buttons) {
+            if (grip == "sbGrooves") {
+                rows.push_back(refusing("", grip, "", {drawer_front}, "cannot be placed in or on", "", drawer_first));
+            } else if (too_long.count(grip)) {
+                rows.push_back(refusing("", grip, "", {drawer_front}, "does not fit at this place", "", drawer_first));
+            } else if (grip == "sbGripInlaying") {
+                rows.push_back(placing("", grip, "", {drawer_front}, "qrv_grip_internal", "",
+                                       drawer_first + "; " + placed_first(f, "", "sbGripKnob", "", {drawer_front})));
+            } else {
+                rows.push_back({"", grip, "", {drawer_front}, "", outcome::placed, "qrv_grip", drawer_first});
+            }
+        }
+        frames.push_back(walk_of(f,
+                                 "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
+                                     "/sbVelmoSingle; wait 500; " + click_steps("@612 252") +
+                                     "await fInteriorMeasure; wait 800; "
+                                     "click fInteriorMeasure/eDistLeft; key SelectAll; type 300; key Tab; "
+                                     "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "
+                                     "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; wait 300; "
+                                     "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; ",
+                                 {{"", f}}, rows, island));
+    }
     {
         // The panelling frame on the sliding doors' page, beside a Vardun
         // 22 mm run of three modules 2500 mm wide against the back wall.
