@@ -68,14 +68,7 @@ void mouse_change_country_turndoor_style::hover(int, int, vector3<int> point,
         return;
     }
     box->reset_error_state();
-    // The first candidate that is a door or lies in one: a shelf behind the
-    // door may be listed before it (D-3464).
-    m_door = nullptr;
-    for (zel::sized_object* candidate : candidates) {
-        if ((m_door = editing_country_style_tool::door_of(candidate))) {
-            break;
-        }
-    }
+    m_door = candidates.empty() ? nullptr : editing_country_style_tool::door_of(candidates.front());
     if (!m_door) {
         m_door_id.clear();
         box->set_reference(nullptr);

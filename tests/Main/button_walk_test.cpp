@@ -1020,6 +1020,7 @@ std::vector<walk_frame> walk_frames()
         const std::vector<std::string> opening = {at(m, 1, 0.05, 0.03, 1.0), at(m, 1, 0.95, 0.97, 1.0)};
         const std::string door = "qrv_turning_door";
         const std::string on_door = at(door, 0, 0.3, 0.5, 1.0);
+        const std::string on_plain_door = at(door, 0, 0.5, 0.35, 1.0);
         // A pair of PVC doors over the middle module, a knob on each.
         const std::string door_first = placed_first(f, "", "sbHalvoPvc", "", opening);
         const std::string style_of = "keys " + door + " door_style";
@@ -1035,10 +1036,11 @@ std::vector<walk_frame> walk_frames()
                      "", placed_first(f, "", "sbSingleDoor", "", opening)),
             // The panel styles: a PVC door keeps the plain one and takes no sections
             // (of the frame's doors only the high-gloss ones would, which it does not offer).
-            {"", "sbTeskelStyleNone", "", {on_door}, style_of, outcome::logged, "door_style=0", door_first},
+            // (A point of the door off the shelves behind it: the pick lists a shelf's line first.)
+            {"", "sbTeskelStyleNone", "", {on_plain_door}, style_of, outcome::logged, "door_style=0", door_first},
         };
         for (const char* button : {"sbStyle1Section", "sbStyle2Sections", "sbStyle3Sections", "sbStyle4Sections"}) {
-            rows.push_back(refusing("", button, "", {on_door}, "takes only the plain panel style", "", door_first));
+            rows.push_back(refusing("", button, "", {on_plain_door}, "takes only the plain panel style", "", door_first));
         }
         for (const std::string& grip : grip_buttons) {
             // The doors come with knobs: a knob goes onto a door that a D-handle was given first.
