@@ -288,6 +288,62 @@ TEST_F(velmo_test, an_island_admits_a_base_part_and_brings_a_door_frame_matcher)
     EXPECT_EQ(run.get_frame_match(), nullptr) << "a walled run brings none";
 }
 
+// A turning door whose hinges sit where the test says, in door coordinates.
+class hinged_door : public turning_door
+{
+public:
+    explicit hinged_door(std::vector<std::pair<int, int>> ranges) : turning_door(nullptr), m_ranges(std::move(ranges)) {}
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return m_ranges; }
+    // It stands where the test puts it.
+    bool adapt_position(vector3<int>&, int) override { return true; }
+
+private:
+    std::vector<std::pair<int, int>> m_ranges;
+};
+
+// A shelf of an island's module that a door's hinge meets shows it at the
+// next check of the design, whether the door was put in, moved onto it or
+// away from it.
+TEST_F(velmo_test, a_shelf_is_checked_again_when_a_door_of_its_module_comes_moves_or_goes)
+{
+    auto* island = placed<velmo_in_interior>({5940, 9050, 9000});
+    ASSERT_NE(island, nullptr);
+    space->calc_env_dependencies();
+    auto* m = dynamic_cast<walled_module*>(island->get_module(0));
+    ASSERT_NE(m, nullptr);
+    std::vector<shelf*> shelves = find_descendants<shelf>(m);
+    ASSERT_FALSE(shelves.empty());
+    shelf* s = shelves.front();
+    ASSERT_EQ(s->get_error_state(), 0);
+    // The door's lower hinge 100 below to 100 above the shelf's bottom.
+    auto* door = new hinged_door({{400, 600}});
+    door->set_size(vector3<int>(m->get_width(), 3000, 190));
+    door->set_position(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
+    // Whether the hinge, where the door stands now, meets the shelf.
+    const auto hinge_meets_shelf = [&] {
+        const int low = door->get_position().y + 400;
+        const int high = door->get_position().y + 600;
+        return high >= s->get_position().y && low <= s->get_position().y + s->get_height();
+    };
+    m->add_child_object(door);
+    ASSERT_TRUE(hinge_meets_shelf());
+    space->calc_env_dependencies();
+    EXPECT_EQ(s->get_error_state() & 2, 2) << "the door put in";
+    EXPECT_EQ(s->get_error_msg_id(), "ERR_SHELF_HINGE_CONFLICT");
+    // Lifted so that its hinge stands 380 above the shelf's top.
+    door->set_position(vector3<int>(0, s->get_position().y + s->get_height() + 80, m->get_depth()));
+    space->calc_env_dependencies();
+    EXPECT_FALSE(hinge_meets_shelf());
+    EXPECT_EQ(s->get_error_state(), 0) << "the door moved away";
+    // Back onto it (the module may fit the door to its opening again).
+    door->set_position(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
+    space->calc_env_dependencies();
+    EXPECT_EQ((s->get_error_state() & 2) != 0, hinge_meets_shelf()) << "the door at " << door->get_position().y;
+    m->delete_child(door);
+    space->calc_env_dependencies();
+    EXPECT_EQ(s->get_error_state(), 0) << "the door gone";
+}
+
 // ---- Copies, repeated placing, clearing ----
 
 TEST_F(velmo_test, a_copy_keeps_rows_of_its_own_children)
