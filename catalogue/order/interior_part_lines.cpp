@@ -5,6 +5,7 @@
 // charges, the Velmo-Up glass surcharge, errors, thickeners).
 #include "catalogue/order/interior_lines.h"
 
+#include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -556,7 +557,7 @@ void add_interior_part_entries(dr_document_builder& builder, std::vector<zel::ob
     }
     objects = std::move(rest);
     for (zel::object* o : taken) {
-        if (o->is_listed()) {
+        if (o->is_listed() && !o->get_flag(zel::FLAG_NOT_ORDERED)) {
             list_object(builder, *o, type_id, tree, options);
         }
     }

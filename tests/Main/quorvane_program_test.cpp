@@ -7639,7 +7639,10 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     const fs::path measure = artifacts / "velmo_measure.png";
     const fs::path scene = artifacts / "velmo_islands.png";
     const fs::path reopened = artifacts / "velmo_islands_reopened.png";
-    for (const fs::path& p : {in_page, up_page, measure, scene, reopened, artifacts / "velmo_in_texts.txt",
+    // After the order list was made: the Velmo-Up island's top shelf, left out
+    // of the order, is still drawn.
+    const fs::path ordered = artifacts / "velmo_islands_ordered.png";
+    for (const fs::path& p : {in_page, up_page, measure, scene, reopened, ordered, artifacts / "velmo_in_texts.txt",
                               artifacts / "velmo_up_texts.txt"}) {
         fs::remove(p);
     }
@@ -7659,7 +7662,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                "click fInteriorMeasure/sbOK; await none; wait 800; ";
     };
     const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
-    const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; ";
+    const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
@@ -7684,6 +7687,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "moveto render_panel 700 470; wait 300; moveto render_panel 702 472; wait 300; "
              "clickat render_panel 702 472; wait 800; " + end_tool + state + "picture render_panel " +
              scene.string() + "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "picture render_panel " + ordered.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; "
              // Undo, step by step: the Up drawer, the colour, the door, the drawer, the Up island, the In island.
@@ -7696,6 +7700,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                                                    "Test hook: picture saved: " + up_page.string(),
                                                    "Test hook: picture saved: " + measure.string(),
                                                    "Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: picture saved: " + ordered.string(),
                                                    "Test hook: trigger aSaveAs"}),
               "");
     for (const std::string& line : made.log) {
@@ -7725,6 +7730,20 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
         EXPECT_NE(d.find(" in qrv_velmo_in_module "), std::string::npos) << d;
         EXPECT_NE(d.find(" article HV-STD-PVC "), std::string::npos) << d;
         EXPECT_NE(d.find(",13000 size "), std::string::npos) << d;
+    }
+    // The door's lower hinge, 45 mm above its bottom edge at 372 mm (30 mm
+    // either side), meets the raster shelf at 400 to 422 mm behind it: that
+    // shelf shows its error (its outline) as soon as the door is in; no
+    // shelf was in error before.
+    for (const std::string& shelf : step_answers(made.log, "nested qrv_shelf", "nested", 3)) {
+        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
+    }
+    const std::vector<std::string> shelves_with_door = step_answers(made.log, "nested qrv_shelf", "nested", 4);
+    EXPECT_FALSE(shelves_with_door.empty());
+    for (const std::string& shelf : shelves_with_door) {
+        const bool behind_the_hinge = shelf.find(" in qrv_velmo_in_module ") != std::string::npos &&
+                                      shelf.find(" at 3220,4000,") != std::string::npos;
+        EXPECT_EQ(shelf.find(" error 2 ERR_SHELF_HINGE_CONFLICT") != std::string::npos, behind_the_hinge) << shelf;
     }
     EXPECT_EQ(step_answers(made.log, "design", "design", 5), (std::vector<std::string>{in_oak, up_line}));
     EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 6),
