@@ -33,8 +33,8 @@ struct step_info
 class stepped_object : public interior_object
 {
 public:
-    // Objects point to their line's shared table; they do not own it. A
-    // null table counts as one without steps.
+    // Objects point to their line's shared table; they do not own it. An
+    // object without a table (null) places as a plain interior object.
     stepped_object(translation_repository* repository, const step_info* table);
     // Copies the indices, the flags, the table and the bound wall.
     stepped_object(const stepped_object& other) = default;

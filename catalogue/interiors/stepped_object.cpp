@@ -111,11 +111,17 @@ object* stepped_object::place(const vector3<int>& position, const vector3<int>& 
 
 bool stepped_object::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
+    if (!m_step_table) {
+        return interior_object::adapt_placing_position(placed, position, reference);
+    }
     return snap_placing_position(placed, position, reference);
 }
 
 bool stepped_object::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
+    if (!m_step_table) {
+        return interior_object::adapt_placing_size(placed, size, reference);
+    }
     sized_object& o = placed ? *placed : *this;
     const std::vector<int> widths = sorted_widths();
     const int min_w = widths.empty() ? 0 : widths.front();
