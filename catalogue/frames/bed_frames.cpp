@@ -77,7 +77,7 @@ bed_catalogue_frame::bed_catalogue_frame(const char* name, QWidget* parent, cons
     fill_color_group_list(board_colors);
     pcCabParts->setCurrentWidget(tsColors);
 
-    m_product = product_control{button_name, product_tool::plain, false, false,
+    m_product = product_control{button_name, product_tool::start, false, false,
                                 [make_bed] { return static_cast<zel::object*>(make_bed()); }};
 }
 

@@ -1,6 +1,6 @@
 // The bed frames: TfrCatTovan, TfrCatKestrin, TfrCatUlmora, TfrCatFenn and
 // TfrCatMirel, one family on bed_catalogue_frame. Each has one bed button
-// that hands a new bed of its line to the collection's standard placing tool
+// that hands a new bed of its line to the collection's interior placing tool
 // (two clicks: the first fixes the position, the second the size; no repeat),
 // a hidden options sheet and one colour row (the interior decors) whose
 // swatches arm the colouring tool. The Fenn button opens the leg-type menu
@@ -53,7 +53,7 @@ protected:
     // line's name for the button's hint and the bed its line makes.
     bed_catalogue_frame(const char* name, QWidget* parent, const char* button_name, int button_width,
                         const char* glyph, const char* line_name, std::function<zel::stepped_bed*()> make_bed);
-    // Hands the product (made by make) to the standard placing tool.
+    // Hands the product (made by make) to the interior placing tool.
     void place_bed(const std::function<zel::object*()>& make, QObject* sender);
 
 private:

@@ -1,5 +1,5 @@
 // The bed frames off screen: each bed button hands a new bed of its line to
-// the collection's standard placing tool, without repeat and in two clicks;
+// the collection's interior placing tool, without repeat and in two clicks;
 // the Fenn button only opens the leg-type menu, whose items make the bed of
 // their leg type; a collection without a standard placing tool is told, not
 // crashed on; one colour group; the catalogue window builds the five frames.
@@ -32,8 +32,6 @@ using namespace frametest;
 class bed_collection : public fake_frame_collection
 {
 public:
-    object_placing_tool* get_std_add_tool() override { return std_add; }
-    object_placing_tool* std_add = nullptr;
 };
 
 struct bed_frames : ::testing::Test
@@ -43,7 +41,7 @@ struct bed_frames : ::testing::Test
         zel::clear_color_repositories();
         build_interior_policies();
         collection.host = &host;
-        collection.std_add = &std_add;
+        collection.interior = &interior;
     }
     ~bed_frames() override
     {
@@ -62,12 +60,12 @@ struct bed_frames : ::testing::Test
 
     std::vector<std::string> log;
     frame_host host{&log};
-    recording_tool std_add{&log, "std_add"};
+    recording_tool interior{&log, "interior"};
     bed_collection collection;
     scoped_frame_collection installed{collection};
 };
 
-TEST_F(bed_frames, EachBedButtonHandsABedOfItsLineToTheStandardToolInTwoClicks)
+TEST_F(bed_frames, EachBedButtonHandsABedOfItsLineToTheInteriorToolInTwoClicks)
 {
     TfrCatTovan tovan("frCatTovan1");
     TfrCatKestrin kestrin("frCatKestrin1");
@@ -87,14 +85,15 @@ TEST_F(bed_frames, EachBedButtonHandsABedOfItsLineToTheStandardToolInTwoClicks)
         SCOPED_TRACE(c.class_id);
         EXPECT_EQ(c.button->size(), QSize(c.width, 53));
         const std::vector<std::string> calls = calls_of([&] { c.button->click(); });
-        ASSERT_NE(std_add.object, nullptr);
-        EXPECT_EQ(std_add.object->class_id(), c.class_id);
-        EXPECT_EQ(std_add.object->get_repository(), &catalogue_translations);
+        ASSERT_NE(interior.object, nullptr);
+        EXPECT_EQ(interior.object->class_id(), c.class_id);
+        EXPECT_EQ(interior.object->get_repository(), &catalogue_translations);
         const std::vector<std::string> expected = {
-            "std_add: set_object_to_add " + std_add.object->get_id() + " repeat 0 single_click 0",
+            "interior: set_object_to_add " + interior.object->get_id() + " repeat 0 single_click 0",
+            "interior: set_layer_filter 1", "interior: set_conflict_search_flag 1", "interior: set_attach_as_child 1",
             "host: set_mouse_handler"};
         EXPECT_EQ(calls, expected);
-        std_add.object.reset();
+        interior.object.reset();
     }
 }
 
@@ -103,7 +102,7 @@ TEST_F(bed_frames, TheFennButtonOnlyOpensTheLegMenuWhoseItemsMakeTheirLegType)
     TfrCatFenn fenn("frCatFenn1");
     fenn.show();
     EXPECT_TRUE(calls_of([&] { fenn.sbBedFenn->click(); }).empty()) << "no bed, no tool";
-    EXPECT_EQ(std_add.object, nullptr);
+    EXPECT_EQ(interior.object, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), fenn.pmLegType);
     fenn.pmLegType->hide();
     struct leg_case
@@ -114,23 +113,25 @@ TEST_F(bed_frames, TheFennButtonOnlyOpensTheLegMenuWhoseItemsMakeTheirLegType)
     for (const leg_case& c : {leg_case{fenn.miRoundLegs, 1}, leg_case{fenn.miSquareLegs, 0}}) {
         SCOPED_TRACE(c.item->objectName().toStdString());
         const std::vector<std::string> calls = calls_of([&] { c.item->trigger(); });
-        auto* bed = dynamic_cast<zel::fenn_bed*>(std_add.object.get());
+        auto* bed = dynamic_cast<zel::fenn_bed*>(interior.object.get());
         ASSERT_NE(bed, nullptr);
         EXPECT_EQ(bed->get_leg_type(), c.leg_type);
         const std::vector<std::string> expected = {
-            "std_add: set_object_to_add " + bed->get_id() + " repeat 0 single_click 0", "host: set_mouse_handler"};
+            "interior: set_object_to_add " + bed->get_id() + " repeat 0 single_click 0",
+            "interior: set_layer_filter 1", "interior: set_conflict_search_flag 1", "interior: set_attach_as_child 1",
+            "host: set_mouse_handler"};
         EXPECT_EQ(calls, expected);
-        std_add.object.reset();
+        interior.object.reset();
     }
 }
 
-TEST_F(bed_frames, WithoutAStandardToolABedButtonIsToldAndMakesNothing)
+TEST_F(bed_frames, WithoutAnInteriorToolABedButtonIsToldAndMakesNothing)
 {
-    collection.std_add = nullptr;
+    collection.interior = nullptr;
     TfrCatTovan tovan("frCatTovan1");
     platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
     platform::ui::scoped_user_interaction use(ui);
-    ui.answer_message(platform::ui::answer::ok, "sbBedTovan");
+    ui.answer_message(platform::ui::answer::ok, "interior placing tool");
     EXPECT_TRUE(calls_of([&] { tovan.sbBedTovan->click(); }).empty());
     EXPECT_EQ(ui.pending_answers(), 0u);
 }
