@@ -166,9 +166,8 @@ void bed_line::start_line(const char* line_id)
     const auto* line = dynamic_cast<const bed_info*>(get_interior_info());
     set_headboard_height(line ? line->get_min_headboard_height() : 0);
     if (const interior_info* policy = get_interior_info()) {
-        if (refcount_ptr<object_color> color = policy->get_default_color()) {
-            set_color(color);
-        }
+        // A missing default colour gives the fallback colour and its error state.
+        set_color(policy->get_default_color());
     }
     set_step_flags(vector3<bool>(false, true, false));
     for (primitives::mesh& mattress : m_mattresses) {

@@ -80,6 +80,14 @@ TEST_F(BedLines, ANewBedStartsAtItsLinesSmallestHeadboardHeightAndItsDefaultColo
     }
 }
 
+TEST_F(BedLines, ABedWhoseDefaultColourIsMissingTakesTheFallbackColourAndSaysSo)
+{
+    ASSERT_TRUE(zel::remove_default_color("DEFAULT_BED"));
+    kestrin_bed bed(nullptr);
+    EXPECT_TRUE(bed.get_color());
+    EXPECT_NE(bed.get_error_state() & zel::ERROR_STATE_DEFAULT_COLOR, 0);
+}
+
 TEST_F(BedLines, TheHeadboardHeightIsHeldWithinItsLinesLimits)
 {
     tovan_bed tovan(nullptr);
