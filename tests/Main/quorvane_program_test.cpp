@@ -9206,4 +9206,72 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
     }
 }
 
+
+// A Fenn bed through the program: the Fenn frame's button opens the leg-type
+// menu, round legs chosen, two clicks in the plan place and size it; its
+// context menu switches it to square legs; its exact-position entry opens the
+// bed measuring dialog without a headboard row; the order list names its legs.
+TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "fenn_bed_plan.png";
+    const fs::path front = artifacts / "fenn_bed_front.png";
+    for (const fs::path& p : {plan, front, artifacts / "fenn_bed_dialog.png"}) {
+        fs::remove(p);
+    }
+    const fs::path list = dir.path() / "fenn_list.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatFenn1/sbBedFenn; wait 500; popup; item miRoundLegs; wait 500; "
+             "moveto render_panel 514 128; wait 300; moveto render_panel 516 130; wait 300; "
+             "clickat render_panel 516 130; wait 500; moveto render_panel 700 380; wait 300; "
+             "moveto render_panel 716 390; wait 300; clickat render_panel 716 390; wait 1000; "
+             "design; keys qrv_fenn_bed leg_type; trigger aFrontView; wait 1000; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 800; picture render_panel " + plan.string() + "; "
+             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "item menu_qrv_fenn_bed; wait 500; item ODN_LEG_TYPE; wait 500; item ODN_SQUARE_LEGS; wait 800; "
+             "keys qrv_fenn_bed leg_type; moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; "
+             "wait 800; item menu_qrv_fenn_bed; wait 500; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
+             "geometry fBedsMeasure/cbxHeadboardHeight; shot fenn_bed_dialog; click fBedsMeasure/sbOK; await none; "
+             "wait 800; design; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_fenn_bed colour COL_A003_WIT article FN-BED-L rotation 0.000000 ", 0), 0u)
+        << placed[0];
+    EXPECT_NE(placed[0].find(" size 16760,4500,20760"), std::string::npos) << placed[0];
+    const std::vector<std::string> round = step_answers(made.log, "keys qrv_fenn_bed leg_type", "keys", 1);
+    const std::vector<std::string> square = step_answers(made.log, "keys qrv_fenn_bed leg_type", "keys", 2);
+    ASSERT_EQ(round.size(), 1u);
+    ASSERT_EQ(square.size(), 1u);
+    EXPECT_NE(round[0].find("\"Fenn bed 160 x 200\" leg_type=1"), std::string::npos) << round[0];
+    EXPECT_NE(square[0].find("\"Fenn bed 160 x 200\" leg_type=0"), std::string::npos) << square[0];
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: geometry fBedsMeasure/cbxHeadboardHeight: hidden"}),
+              "")
+        << "a Fenn bed has no headboard row";
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), placed);
+    ASSERT_TRUE(fs::exists(list));
+    const std::vector<std::string> rows = order_list_cells(list);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find(" | 1 | FN-BED-L | ") != std::string::npos && r.find("Fenn bed 160 x 200") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find("Legs: Square legs") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const fs::path& p : {plan, front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+    }
+}
+
 } // namespace main_quorvane_program_test
