@@ -8,7 +8,7 @@
 #include "catalogue/frames/bed_frames.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/policies/interior_policies.h"
-#include "frame_fakes.h"
+#include "rundvik_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "platform/ui/user_interaction.h"
@@ -32,6 +32,8 @@ using namespace frametest;
 class bed_collection : public fake_frame_collection
 {
 public:
+    object_coloring_tool* get_color_tool() override { return colour; }
+    object_coloring_tool* colour = nullptr;
 };
 
 struct bed_frames : ::testing::Test
@@ -42,6 +44,7 @@ struct bed_frames : ::testing::Test
         build_interior_policies();
         collection.host = &host;
         collection.interior = &interior;
+        collection.colour = &colour;
     }
     ~bed_frames() override
     {
@@ -61,6 +64,7 @@ struct bed_frames : ::testing::Test
     std::vector<std::string> log;
     frame_host host{&log};
     recording_tool interior{&log, "interior"};
+    color_tool colour;
     bed_collection collection;
     scoped_frame_collection installed{collection};
 };
@@ -151,6 +155,18 @@ TEST_F(bed_frames, EachFrameListsTheInteriorDecorsAndHidesItsOptions)
     }
     EXPECT_EQ(fenn.miSquareLegs->text().toStdString(), catalogue_translations.get_string("ODN_SQUARE_LEGS"));
     EXPECT_EQ(fenn.miRoundLegs->text().toStdString(), catalogue_translations.get_string("ODN_ROUND_LEGS"));
+}
+
+TEST_F(bed_frames, TheFrameShowsItsGroupsColoursAndASwatchArmsTheColouringTool)
+{
+    const refcount_ptr<zel::object_color> decor = colour_in_ui_group("COL_DECOR", "RUNDVIK38_INTERIOR_DECOR");
+    TfrCatUlmora ulmora("frCatUlmora1");
+    ASSERT_NE(ulmora.board_colors.panel, nullptr) << "the colours show after construction";
+    auto* swatch = ulmora.board_colors.panel->findChild<QToolButton*>();
+    ASSERT_NE(swatch, nullptr);
+    const std::vector<std::string> calls = calls_of([&] { swatch->click(); });
+    EXPECT_EQ(colour.color.get(), decor.get());
+    EXPECT_EQ(calls, std::vector<std::string>{"host: set_mouse_handler"});
 }
 
 TEST_F(bed_frames, TheCatalogueWindowBuildsTheFiveBedFrames)
