@@ -183,6 +183,14 @@ void bed_line::on_set_color(const refcount_ptr<object_color>& old_color, const r
     }
 }
 
+void bed_line::on_xml_read(const version& application, const version& collection)
+{
+    stepped_bed::on_xml_read(application, collection);
+    for (primitives::box* box : frame_boxes()) {
+        apply_color_to_primitive(box, get_color(), true);
+    }
+}
+
 void bed_line::do_publish(unsigned flags)
 {
     stepped_bed::do_publish(flags);

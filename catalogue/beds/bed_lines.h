@@ -60,6 +60,8 @@ public:
 
     // The new colour on the frame boxes; the mattresses (and Fenn's legs) keep theirs.
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    // A design sets the colour without telling: the frame takes the colour read.
+    void on_xml_read(const version& application, const version& collection) override;
     void do_publish(unsigned flags) override;
     // The line's frame, then the mattresses.
     void recalc_primitives() override;

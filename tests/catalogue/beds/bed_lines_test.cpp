@@ -396,6 +396,24 @@ TEST(BevelledBoxMesh, IsAClosedBoxOf32VerticesAnd60TrianglesFacingOutwards)
 TEST_F(BedLines, EachLineIsReadBackAsItWasWritten)
 {
     register_all_classes(zel::get_object_factory());
+    // Drawn 200, 200, 200: not as the default colour (100, 80, 60).
+    const refcount_ptr<zel::object_color> grey = test_colours::grouped_colour("GREY", {"RUNDVIK38_INTERIOR_ALL"});
+    // The brush of the bed's first frame box.
+    const auto frame_colour = [](zel::stepped_bed& b) {
+        if (auto* fenn = dynamic_cast<fenn_bed*>(&b)) {
+            return fenn->get_rails()[0].get_brush().get_color();
+        }
+        if (auto* kestrin = dynamic_cast<kestrin_bed*>(&b)) {
+            return kestrin->get_boxes()[0].get_brush().get_color();
+        }
+        if (auto* ulmora = dynamic_cast<ulmora_bed*>(&b)) {
+            return ulmora->get_boxes()[0].get_brush().get_color();
+        }
+        if (auto* mirel = dynamic_cast<mirel_bed*>(&b)) {
+            return mirel->get_boxes()[0].get_brush().get_color();
+        }
+        return dynamic_cast<tovan_bed&>(b).get_boxes()[0].get_brush().get_color();
+    };
     struct line_case
     {
         std::function<zel::stepped_bed*()> make;
@@ -420,7 +438,7 @@ TEST_F(BedLines, EachLineIsReadBackAsItWasWritten)
         bed->place({5000, 0, 3000}, c.size);
         bed->set_rotation(90);
         bed->set_headboard_height(c.headboard);
-        ASSERT_TRUE(bed->set_color(oak));
+        ASSERT_TRUE(bed->set_color(grey));
         const std::string text = text_of(*space);
         std::unique_ptr<zel::object_space> read = read_text(text);
         zel::stepped_bed* back = nullptr;
@@ -438,7 +456,10 @@ TEST_F(BedLines, EachLineIsReadBackAsItWasWritten)
         EXPECT_EQ(back->get_display_name(), bed->get_display_name());
         EXPECT_EQ(back->get_extra_text(), bed->get_extra_text());
         ASSERT_TRUE(back->get_color());
-        EXPECT_EQ(back->get_color()->get_id(), "OAK") << bed->class_id();
+        EXPECT_EQ(back->get_color()->get_id(), "GREY") << bed->class_id();
+        // The frame is drawn in the colour read.
+        EXPECT_EQ(frame_colour(*bed), grey->get_draw_color()) << bed->class_id();
+        EXPECT_EQ(frame_colour(*back), grey->get_draw_color()) << bed->class_id() << " read";
         // Written again, the bed is the same text.
         const auto objects_of = [](const std::string& design) {
             const std::size_t from = design.find("<mb_objects>");
