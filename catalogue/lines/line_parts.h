@@ -4,7 +4,7 @@
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
-// elements, the Torva panel, the stepped bed, the
+// elements, the Torva panel, the
 // Pellam interior with its drawers and the Gandor interior; the Torva
 // plateau and modules, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
@@ -13,9 +13,11 @@
 // classes and their operation names, and the step that builds a line
 // implements its classes here (and places them in the class tree). The
 // Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
-// commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/.
+// commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/,
+// the beds' in catalogue/beds/.
 #pragma once
 
+#include "catalogue/beds/bed_lines.h"
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/brantel/brantel_fronts.h"
 #include "catalogue/brantel/brantel_module.h"
@@ -276,51 +278,6 @@ class torva_panel : public interior_object
 {
 public:
     explicit torva_panel(translation_repository* repository) : interior_object(repository) {}
-};
-
-// Without a headboard its headboard height is its own height.
-class stepped_bed : public interior_object
-{
-public:
-    explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<stepped_bed, interior_object>(*this, v, go_up);
-    }
-
-    virtual int get_headboard_height() const = 0;
-    // 0: the measuring dialog shows the headboard height; a line without an
-    // adjustable headboard answers 1.
-    virtual int get_measure_variant() const { return 0; }
-
-    // Keeps the height, held between the smallest and the largest headboard
-    // height of the bed's line when its line is a bed line.
-    void set_headboard_height(int height);
-    // The kept headboard height; 0 while none was set.
-    int get_stored_headboard_height() const { return m_headboard_height; }
-
-private:
-    int m_headboard_height = 0;
-};
-
-// The Fenn bed: a stepped bed on square (leg type 0) or round (1) legs.
-class fenn_bed : public stepped_bed
-{
-public:
-    explicit fenn_bed(translation_repository* repository) : stepped_bed(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<fenn_bed, stepped_bed>(*this, v, go_up);
-    }
-
-    int get_leg_type() const { return m_leg_type; }
-    // Stores 0 or 1; any other value leaves the leg type as it is.
-    void set_leg_type(int type);
-    // The Fenn line's headboard is not measured.
-    int get_measure_variant() const override { return 1; }
-
-private:
-    int m_leg_type = 0;
 };
 
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.

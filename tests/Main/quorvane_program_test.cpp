@@ -9125,4 +9125,172 @@ TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPric
     }
 }
 
+
+// A Tovan bed through the program: its frame (built by the catalogue window,
+// offered by no page) hands it to the placing tool, two clicks in the plan of
+// the room of 3500 mm (8 mm a pixel, W4 along x 391, W1 along y 67) place it
+// on its steps; right-clicked, its exact-position entry opens the bed
+// measuring dialog, where a headboard of 900 mm is typed and confirmed; the
+// order list names it with its size, height code and headboard and prices
+// it; saved and opened again it is the same bed with the same order list.
+TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdered)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path placed = artifacts / "tovan_bed_plan.png";
+    const fs::path reopened = artifacts / "tovan_bed_reopened.png";
+    const fs::path front = artifacts / "tovan_bed_front.png";
+    for (const fs::path& p : {placed, reopened, front, artifacts / "tovan_bed_dialog.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "tovan_bed.xml";
+    const fs::path list_made = dir.path() / "tovan_list_made.xml";
+    const fs::path list_opened = dir.path() / "tovan_list_opened.xml";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    // The bed's corner 1000 mm from W4 and 504 mm from W1; dragged to 2600 mm
+    // and 2584 mm: 1600 by 2080 mm asked, the steps give 16760 by 20760.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 514 128; wait 300; "
+             "moveto render_panel 516 130; wait 300; clickat render_panel 516 130; wait 500; "
+             "moveto render_panel 700 380; wait 300; moveto render_panel 716 390; wait 300; "
+             "clickat render_panel 716 390; wait 1000; design; keys qrv_tovan_bed headboard_height; "
+             "picture render_panel " + placed.string() + "; "
+             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "item menu_qrv_tovan_bed; wait 800; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
+             "click fBedsMeasure/cbxHeadboardHeight; key SelectAll; type 900; key Return; wait 500; "
+             "shot tovan_bed_dialog; click fBedsMeasure/sbOK; await none; wait 800; design; "
+             "keys qrv_tovan_bed headboard_height; trigger aFrontView; wait 1000; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 800; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + placed.string(),
+                                                   "Test hook: item UICM_EXACTPOSITION",
+                                                   "Test hook: click fBedsMeasure/sbOK", "Test hook: trigger aSaveAs"}),
+              "");
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> first = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(first.size(), 1u) << ::testing::PrintToString(made.log);
+    const std::string bed = "design: qrv_tovan_bed colour COL_A003_WIT article TV-BED-L rotation 0.000000 ";
+    EXPECT_EQ(first[0].rfind(bed, 0), 0u) << first[0];
+    EXPECT_NE(first[0].find(" size 16760,4190,20760"), std::string::npos) << first[0];
+    EXPECT_EQ(step_answers(made.log, "keys qrv_tovan_bed headboard_height", "keys", 1).size(), 1u);
+    const std::vector<std::string> before = step_answers(made.log, "keys qrv_tovan_bed headboard_height", "keys", 1);
+    const std::vector<std::string> after = step_answers(made.log, "keys qrv_tovan_bed headboard_height", "keys", 2);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(before[0].find("\"Tovan bed 160 x 200 (H2)\" headboard_height=4190"), std::string::npos) << before[0];
+    EXPECT_NE(after[0].find("\"Tovan bed 160 x 200 (H2)\" headboard_height=9000"), std::string::npos) << after[0];
+    // Measured again, the bed kept its place and size.
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), first);
+
+    // The order list: the bed on its line with its name, its headboard and its seed price.
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const long long each = seed_selling_price("TV-BED-L");
+    const std::string priced = std::to_string(each) + ".00 | " + std::to_string(each) + ".00";
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r.find(" | 1 | TV-BED-L | ") != std::string::npos && r.find("Tovan bed 160 x 200 (H2)") != std::string::npos &&
+               r.size() >= priced.size() && r.substr(r.size() - priced.size()) == priced;
+    })) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find("Headboard height: 900") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+
+    // Opened again: the same bed, headboard and order list.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; design; keys qrv_tovan_bed headboard_height; picture render_panel " + reopened.string() +
+             "; " + export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), first);
+    EXPECT_EQ(step_answers(opened.log, "keys qrv_tovan_bed headboard_height", "keys", 1), after);
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    for (const fs::path& p : {placed, reopened, front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+
+// A Fenn bed through the program: the Fenn frame's button opens the leg-type
+// menu, round legs chosen, two clicks in the plan place and size it; its
+// context menu switches it to square legs; its exact-position entry opens the
+// bed measuring dialog without a headboard row; the order list names its legs.
+TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "fenn_bed_plan.png";
+    const fs::path front = artifacts / "fenn_bed_front.png";
+    for (const fs::path& p : {plan, front, artifacts / "fenn_bed_dialog.png"}) {
+        fs::remove(p);
+    }
+    const fs::path list = dir.path() / "fenn_list.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatFenn1/sbBedFenn; wait 500; popup; item miRoundLegs; wait 500; "
+             "moveto render_panel 514 128; wait 300; moveto render_panel 516 130; wait 300; "
+             "clickat render_panel 516 130; wait 500; moveto render_panel 700 380; wait 300; "
+             "moveto render_panel 716 390; wait 300; clickat render_panel 716 390; wait 1000; "
+             "design; keys qrv_fenn_bed leg_type; trigger aFrontView; wait 1000; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 800; picture render_panel " + plan.string() + "; "
+             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "item menu_qrv_fenn_bed; wait 500; item ODN_LEG_TYPE; wait 500; item ODN_SQUARE_LEGS; wait 800; "
+             "keys qrv_fenn_bed leg_type; moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; "
+             "wait 800; item menu_qrv_fenn_bed; wait 500; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
+             "geometry fBedsMeasure/cbxHeadboardHeight; shot fenn_bed_dialog; click fBedsMeasure/sbOK; await none; "
+             "wait 800; design; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_fenn_bed colour COL_A003_WIT article FN-BED-L rotation 0.000000 ", 0), 0u)
+        << placed[0];
+    EXPECT_NE(placed[0].find(" size 16760,4500,20760"), std::string::npos) << placed[0];
+    const std::vector<std::string> round = step_answers(made.log, "keys qrv_fenn_bed leg_type", "keys", 1);
+    const std::vector<std::string> square = step_answers(made.log, "keys qrv_fenn_bed leg_type", "keys", 2);
+    ASSERT_EQ(round.size(), 1u);
+    ASSERT_EQ(square.size(), 1u);
+    EXPECT_NE(round[0].find("\"Fenn bed 160 x 200\" leg_type=1"), std::string::npos) << round[0];
+    EXPECT_NE(square[0].find("\"Fenn bed 160 x 200\" leg_type=0"), std::string::npos) << square[0];
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: geometry fBedsMeasure/cbxHeadboardHeight: hidden"}),
+              "")
+        << "a Fenn bed has no headboard row";
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), placed);
+    ASSERT_TRUE(fs::exists(list));
+    const std::vector<std::string> rows = order_list_cells(list);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find(" | 1 | FN-BED-L | ") != std::string::npos && r.find("Fenn bed 160 x 200") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find("Legs: Square legs") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const fs::path& p : {plan, front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+    }
+}
+
 } // namespace main_quorvane_program_test

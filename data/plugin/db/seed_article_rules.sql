@@ -1342,6 +1342,50 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VU-ISLAND-1', 1350.0), ('VU-ISLAND-2', 1410.0), ('VI-TOP', 0.0), ('VL-DRAWER', 96.0), ('VI-GLASS', 142.0),
     ('VU-GLASS', 88.0);
 
+-- ---- The beds ----
+-- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its
+-- mattress width (the width type): up to 100 cm ("-S"), up to 140 cm ("-M"),
+-- wider ("-L"); the Mirel line (90 and 100 cm only) has one code. The
+-- headboard height is named in the order text. Stand-in codes and prices.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_BED_UPTO_100', 0), ('N_BED_UPTO_140', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_BED_UPTO_100', 'PT_WIDTH_TYPE', '10000', 5, 0),
+    ('N_BED_UPTO_140', 'PT_WIDTH_TYPE', '14000', 5, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TOVAN_BED', 1), ('A_TV_BED_S', 0), ('A_TV_BED_M', 0), ('A_TV_BED_L', 0),
+    ('MC_KESTRIN_BED', 1), ('A_KS_BED_S', 0), ('A_KS_BED_M', 0), ('A_KS_BED_L', 0),
+    ('MC_ULMORA_BED', 1), ('A_UL_BED_S', 0), ('A_UL_BED_M', 0), ('A_UL_BED_L', 0),
+    ('MC_FENN_BED', 1), ('A_FN_BED_S', 0), ('A_FN_BED_M', 0), ('A_FN_BED_L', 0),
+    ('MC_MIREL_BED', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_TV_BED_S', 'TV-BED-S'), ('A_TV_BED_M', 'TV-BED-M'), ('A_TV_BED_L', 'TV-BED-L'),
+    ('A_KS_BED_S', 'KS-BED-S'), ('A_KS_BED_M', 'KS-BED-M'), ('A_KS_BED_L', 'KS-BED-L'),
+    ('A_UL_BED_S', 'UL-BED-S'), ('A_UL_BED_M', 'UL-BED-M'), ('A_UL_BED_L', 'UL-BED-L'),
+    ('A_FN_BED_S', 'FN-BED-S'), ('A_FN_BED_M', 'FN-BED-M'), ('A_FN_BED_L', 'FN-BED-L'),
+    ('MC_MIREL_BED', 'MR-BED');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_TV_BED_S', 'A_TV_BED_S', 'N_BED_UPTO_100'), ('C_TV_BED_M', 'A_TV_BED_M', 'N_BED_UPTO_140'),
+    ('C_KS_BED_S', 'A_KS_BED_S', 'N_BED_UPTO_100'), ('C_KS_BED_M', 'A_KS_BED_M', 'N_BED_UPTO_140'),
+    ('C_UL_BED_S', 'A_UL_BED_S', 'N_BED_UPTO_100'), ('C_UL_BED_M', 'A_UL_BED_M', 'N_BED_UPTO_140'),
+    ('C_FN_BED_S', 'A_FN_BED_S', 'N_BED_UPTO_100'), ('C_FN_BED_M', 'A_FN_BED_M', 'N_BED_UPTO_140');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('MC_TOVAN_BED', 'C_TV_BED_S', 1), ('MC_TOVAN_BED', 'C_TV_BED_M', 2),
+    ('MC_KESTRIN_BED', 'C_KS_BED_S', 1), ('MC_KESTRIN_BED', 'C_KS_BED_M', 2),
+    ('MC_ULMORA_BED', 'C_UL_BED_S', 1), ('MC_ULMORA_BED', 'C_UL_BED_M', 2),
+    ('MC_FENN_BED', 'C_FN_BED_S', 1), ('MC_FENN_BED', 'C_FN_BED_M', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('MC_TOVAN_BED', 'A_TV_BED_L'), ('MC_KESTRIN_BED', 'A_KS_BED_L'),
+    ('MC_ULMORA_BED', 'A_UL_BED_L'), ('MC_FENN_BED', 'A_FN_BED_L');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TOVAN_BED', 'qrv_tovan_bed'), ('MC_KESTRIN_BED', 'qrv_kestrin_bed'), ('MC_ULMORA_BED', 'qrv_ulmora_bed'),
+    ('MC_FENN_BED', 'qrv_fenn_bed'), ('MC_MIREL_BED', 'qrv_mirel_bed');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-BED-S', 649.0), ('TV-BED-M', 749.0), ('TV-BED-L', 899.0), ('KS-BED-S', 589.0), ('KS-BED-M', 689.0),
+    ('KS-BED-L', 829.0), ('UL-BED-S', 699.0), ('UL-BED-M', 799.0), ('UL-BED-L', 949.0), ('FN-BED-S', 549.0),
+    ('FN-BED-M', 649.0), ('FN-BED-L', 779.0), ('MR-BED', 529.0);
+
 -- ---- Turning doors, their back mirrors and the grips of their lines ----
 -- The plain turning door: "HV-" and its kind (STD, GRV with a grooves
 -- holder, SEC with a panel style) and its edge (ALU frame or PVC); the Halvo
