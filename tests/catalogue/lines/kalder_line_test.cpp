@@ -49,6 +49,11 @@ public:
     void SetUp() override
     {
         interior_test::SetUp();
+        // The seed's white board and aluminium, so that a design saved here opens in the program.
+        white = interior_test_support::make_color("COL_A003_WIT");
+        alu = interior_test_support::make_color("COL_Z003_ALUMINIUM_NATUREL");
+        zel::get_color_repos().insert(white);
+        zel::get_color_repos().insert(alu);
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<kalder_info>,
                                  make_interior_policy<kalder19_info>, make_interior_policy<kalder22_info>,
                                  make_interior_policy<kalder38_info>});
@@ -889,10 +894,8 @@ TEST_F(Kalder, ARunOfBothConnectionsReadsBackAsSaved)
     read->calc_env_dependencies();
     const std::string again = text_of(*read);
     EXPECT_EQ(again, saved);
-    if (again != saved) {
-        std::ofstream(std::string(ZEL_BINARY_DIR) + "/kalder_saved.xml") << saved;
-        std::ofstream(std::string(ZEL_BINARY_DIR) + "/kalder_read.xml") << again;
-    }
+    // Kept for the program's design fixture (tests/fixtures/designs/kalder_run_room.xml).
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/kalder_run_room_space.xml") << saved;
     int feet = 0;
     int clamps = 0;
     for (const auto& [id, o] : read->get_objects()) {
@@ -930,6 +933,86 @@ TEST_F(Kalder, AnUprightWithBadValuesReadsTheDefaultsAndTellsTheKey)
     ASSERT_NE(back, nullptr) << "nothing lost";
     EXPECT_EQ(back->get_connect_type(), 1);
     EXPECT_TRUE(log.contains("connect_type")) << log.text();
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// Recolouring one upright of a run recolours the run's other uprights and
+// every connector on them, once; the boards keep their own colour and the
+// uprights of another run keep theirs.
+TEST_F(Kalder, RecolouringAnUprightRecoloursTheRunsUprightsAndTheirConnectorsOnly)
+{
+    room(32000);
+    auto* run = run_of(2, k22, 5050, 2);
+    auto* other = run_of(1, k22, 5050, 2);
+    other->set_position({20000, 0, 0});
+    space->calc_env_dependencies();
+    auto* shelf = new Kalder_shelf(nullptr);
+    run->get_module(0)->add_object(shelf);
+    test_colours::in_groups(oak, {"KALDER_22_ALL"});
+    test_colours::in_groups(white, {"KALDER_22_ALL"});
+    refcount_ptr<zel::object_color> board = oak;
+    shelf->set_color(board);
+    ASSERT_EQ(shelf->get_color()->get_id(), oak->get_id());
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 3u);
+    ASSERT_FALSE(all_of<Kalder_backwall_connector>(run).empty());
+    // The profile colours the uprights and connectors of the line take.
+    test_colours::in_groups(alu, {"KALDER_PROFILE_COLORS"});
+    refcount_ptr<zel::object_color> profile = alu;
+    uprights[1]->set_color(profile);
+    for (auto* u : uprights) {
+        EXPECT_EQ(u->get_color()->get_id(), alu->get_id()) << u->get_id();
+    }
+    for (auto* c : all_of<Kalder_backwall_connector>(run)) {
+        EXPECT_EQ(c->get_color()->get_id(), alu->get_id()) << c->get_id();
+    }
+    EXPECT_EQ(shelf->get_color()->get_id(), oak->get_id());
+    EXPECT_FALSE(run->get_flag(zel::FLAG_COLORING_ALL)) << "the spread's mark is taken off";
+    for (auto* u : all_of<Kalder_module_side>(other)) {
+        EXPECT_EQ(u->get_color()->get_id(), white->get_id()) << "another run";
+    }
+}
+
+// The stored design of a Kalder run (both connections, a sloped ceiling, a
+// support foot and clamps, a free upright) reads without a telling line and
+// writes the same objects again.
+TEST_F(Kalder, TheStoredKalderDesignReadsWithoutATellingLine)
+{
+    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/designs/kalder_run_room.xml");
+    ASSERT_TRUE(in) << "the fixture";
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t begin = document.find("<object_space>");
+    const std::size_t end = document.find("</object_space>");
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string stored = document.substr(begin, end + std::string("</object_space>").size() - begin);
+    zeltest::log_capture log;
+    auto read = read_text(stored);
+    read->calc_env_dependencies();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{}) << log.text();
+    int uprights = 0;
+    int floor_to_wall = 0;
+    for (const auto& [id, o] : read->get_objects()) {
+        if (auto* u = dynamic_cast<Kalder_module_side*>(o)) {
+            ++uprights;
+            floor_to_wall += u->get_connect_type() == 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(uprights, 4);
+    EXPECT_EQ(floor_to_wall, 2);
+    const std::string again = text_of(*read);
+    const auto objects = [](const std::string& text) {
+        return text.substr(text.find("<mb_objects>"), text.find("</mb_objects>") - text.find("<mb_objects>"));
+    };
+    const auto squeeze = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+                   text.end());
+        return text;
+    };
+    EXPECT_EQ(squeeze(objects(again)), squeeze(objects(stored)));
 }
 
 } // namespace kalder_line_test
