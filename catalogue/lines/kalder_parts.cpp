@@ -208,6 +208,7 @@ void Kalder_bottom_plate::recalc_primitives()
     const vector3<int> size = get_size();
     const interior_info* policy = get_interior_info();
     const int board = policy ? board_of(*this, policy) : std::max(0, size.y - feet_height);
+    apply_color_to_primitive(&m_plate, get_color(), true);
     m_plate.set_position(vector3<double>(0.0, feet_height, 0.0));
     m_plate.set_size(vector3<double>(size.x, board, size.z));
     m_feet.set_size(vector3<double>(size.x, feet_height, size.z));
@@ -452,6 +453,9 @@ void Kalder_top_shelf::recalc_primitives()
 {
     interior_object::recalc_primitives();
     m_box.set_size(vector3<double>(get_size()));
+    if (refcount_ptr<object_color> color = get_color()) {
+        m_box.set_brush(graphics::brush(color->get_draw_color()));
+    }
 }
 
 void Kalder_top_shelf::on_set_color(const refcount_ptr<object_color>& old_color,
@@ -674,6 +678,12 @@ void Kalder_backwall_connector::recalc_primitives()
     }
     m_cap.set_position(vector3<double>(0.0, 0.0, size.z + reach + 50));
     m_wall_plate.set_position(vector3<double>(0.0, size.y - 600, 0.0));
+    if (refcount_ptr<object_color> color = get_color()) {
+        const graphics::brush brush(color->get_draw_color());
+        m_rail.set_brush(brush);
+        m_wall_plate.set_brush(brush);
+        m_cap.set_brush(brush);
+    }
 }
 
 void Kalder_backwall_connector::on_set_color(const refcount_ptr<object_color>& old_color,
@@ -813,6 +823,7 @@ void Kalder_support_foot::on_set_color(const refcount_ptr<object_color>& old_col
 void Kalder_support_foot::recalc_primitives()
 {
     interior_object::recalc_primitives();
+    apply_color_to_primitive(&m_strut, get_color(), false);
     const double w = get_width();
     m_strut.clear_path();
     for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(w, 0, 0), vector3<double>(w + 1, 0, 0)}) {

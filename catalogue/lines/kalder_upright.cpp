@@ -515,6 +515,14 @@ std::vector<vector3<double>> Kalder_module_side::build_base_profile() const
 void Kalder_module_side::recalc_primitives()
 {
     interior_object::recalc_primitives();
+    // The shapes take the upright's colour, also when it came from a file.
+    if (refcount_ptr<object_color> color = get_color()) {
+        const graphics::brush brush(color->get_draw_color());
+        for (primitives::basic_object* p : std::initializer_list<primitives::basic_object*>{
+                 &m_post, &m_wall_plate, &m_top_block, &m_foot_block, &m_foot, &m_foot_screw, &m_top, &m_top_screw}) {
+            p->set_brush(brush);
+        }
+    }
     const int w = get_width();
     const int d = get_depth();
     const int h = get_height();

@@ -876,6 +876,9 @@ TEST_F(Kalder, EveryKalderIdentifierCreatesItsClass)
 TEST_F(Kalder, ARunOfBothConnectionsReadsBackAsSaved)
 {
     room(26000);
+    for (const char* id : {"W1", "W2", "W3", "W4"}) {
+        space->get_wall(id)->set_height(26000);
+    }
     space->get_wall("W3")->set_slope(22000, 8000);
     auto* run = run_of(2, k22, 5050, 2);
     run->set_position({5000, 0, 0});
