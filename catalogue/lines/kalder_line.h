@@ -29,6 +29,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
 #include "graphics/color.h"
@@ -59,25 +60,6 @@ struct wall_probe_result
     double distance = 2147483647.0;
 };
 wall_probe_result probe_wall_distance(const sized_object& object, const object_space& space, int height);
-
-// The objects of class T below the root (the root itself not tested), each
-// once: a child's own matches come before the child's siblings that follow
-// it, in child order. Empty for a null root.
-template <class T> std::vector<T*> find_descendants(const object* root)
-{
-    std::vector<T*> found;
-    if (!root) {
-        return found;
-    }
-    for (object* child : root->get_child_objects()) {
-        if (T* match = dynamic_cast<T*>(child)) {
-            found.push_back(match);
-        }
-        std::vector<T*> below = find_descendants<T>(child);
-        found.insert(found.end(), below.begin(), below.end());
-    }
-    return found;
-}
 
 // The error of an upright that cannot be held (under a slope or in a room
 // higher than the line allows, with no wall within reach) and of a

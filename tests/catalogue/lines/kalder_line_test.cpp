@@ -38,7 +38,7 @@ using zel::Kalder_shelf;
 using zel::Kalder_top_shelf;
 using zel::object;
 
-template <class T> std::vector<T*> all_of(const object* root)
+template <class T> std::vector<T*> all_of(object* root)
 {
     return zel::find_descendants<T>(root);
 }
