@@ -7,10 +7,12 @@
 #include "../room_walls.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/room_classes.h"
@@ -1016,6 +1018,79 @@ TEST_F(Kalder, TheStoredKalderDesignReadsWithoutATellingLine)
         return text;
     };
     EXPECT_EQ(squeeze(objects(again)), squeeze(objects(stored)));
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// Two Kalder runs at a right angle are joined by one Kalder corner module,
+// also when one of them is placed again; a Kalder run meeting a run of
+// another line at a right angle gets none.
+TEST_F(Kalder, TwoKalderRunsAtARightAngleShareOneKalderCornerModule)
+{
+    room();
+    free_interior_policies();
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<kalder_info>,
+                             make_interior_policy<kalder19_info>, make_interior_policy<kalder22_info>,
+                             make_interior_policy<kalder38_info>, make_interior_policy<interior19mm_info>});
+    k22 = find_interior_info("kalder_22");
+    zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
+    auto corners = [this] {
+        int n = 0;
+        for (const auto& [id, o] : space->get_objects()) {
+            n += dynamic_cast<zel::Kalder_corner_module*>(o) ? 1 : 0;
+        }
+        return n;
+    };
+    auto* a = run_of(3, k22);
+    a->set_position({0, 0, 20000});
+    auto* b = run_of(3, k22);
+    b->set_position({a->get_width(), 0, 20000});
+    b->set_rotation(-90.0);
+    a->on_modules_changed();
+    ASSERT_NE(dynamic_cast<zel::Kalder_corner_module*>(a->get_right_corner()), nullptr);
+    EXPECT_EQ(b->get_left_corner(), a->get_right_corner());
+    EXPECT_EQ(corners(), 1);
+    b->on_modules_changed();
+    a->on_modules_changed();
+    EXPECT_EQ(corners(), 1) << "joined once";
+
+    auto* c = run_of(3, k22);
+    c->set_position({0, 0, 5000});
+    auto* vardun = add(new zel::interior_19mm(nullptr));
+    vardun->set_size({0, 23490, 5050});
+    vardun->add_module();
+    vardun->relayout_modules();
+    vardun->set_position({c->get_width(), 0, 5000});
+    vardun->set_rotation(-90.0);
+    c->on_modules_changed();
+    EXPECT_EQ(c->get_right_corner(), nullptr);
+    EXPECT_EQ(corners(), 1);
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// In a corner module a Kalder shelf takes the module's floor less the
+// back-panel space, turned to 0, without the half-depth rule: 2500 deep is
+// taken, 2499 refused.
+TEST_F(Kalder, AShelfInACornerModuleNeedsOnly2500OfDepth)
+{
+    auto* corner = add(new zel::Kalder_corner_module(nullptr));
+    const int back = corner->get_backpanel_space();
+    for (const auto& [depth, ok] : {std::pair{2500, true}, std::pair{2499, false}}) {
+        corner->set_size({12000, 27800, depth + back});
+        ASSERT_EQ(corner->get_depth(), depth + back);
+        Kalder_shelf s(nullptr);
+        s.set_rotation(90.0);
+        vector3<int> size;
+        EXPECT_EQ(s.adapt_placing_size(&s, size, corner), ok) << depth;
+        EXPECT_EQ(size.z, depth);
+        EXPECT_EQ(size.x, corner->get_width() - back);
+        EXPECT_EQ(s.get_rotation(), 0.0);
+    }
 }
 
 } // namespace kalder_line_test
