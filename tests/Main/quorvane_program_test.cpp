@@ -9172,8 +9172,8 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
         all += row + "\n";
     }
     // The run's uprights by their connection, the connectors each upright
-    // lists beyond its first (the floor-to-ceiling one has two), the shelf;
-    // 118 + 2 x 132 + 24 + 46 = 452.
+    // lists beyond its first (the floor-to-ceiling one has two), the shelf
+    // and its glass clamps; 118 + 2 x 132 + 24 + 46 + 85 = 537.
     EXPECT_EQ(zeltest::missing_in_order(
                   rows, {"1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
                          "  30  x 2600  x   30 |   118.00|   118.00",
@@ -9181,7 +9181,7 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
                          "  30  x 2361  x   30 |   132.00|   264.00",
                          "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
                          "4.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
-                         "||||Subtotal||||   452.00"}),
+                         "5.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   537.00"}),
               "")
         << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
