@@ -1094,3 +1094,36 @@ TEST_F(Kalder, AShelfInACornerModuleNeedsOnly2500OfDepth)
 }
 
 } // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// Placed as the catalogue's tool places it, a Kalder run lays out its
+// modules between uprights and gives each module its default filling: a
+// bottom plate on the floor and no shelf at the 22 mm line's base height.
+TEST_F(Kalder, APlacedRunFillsEveryModule)
+{
+    room();
+    auto* run = add(new Kalder_interior(nullptr, k22));
+    run->set_preferred_connect(1);
+    zel::module_info info;
+    info.set_width(4620);
+    run->set_module_info(info);
+    ASSERT_NE(run->place({0, 0, 0}, {2 * 4620 + 3 * 300, 23610, 5050}), nullptr);
+    ASSERT_EQ(run->get_module_count(), 2);
+    EXPECT_EQ(all_of<Kalder_module_side>(run).size(), 3u);
+    for (zel::module* m : run->get_modules()) {
+        ASSERT_NE(dynamic_cast<Kalder_module*>(m), nullptr);
+        const auto plates = all_of<Kalder_bottom_plate>(m);
+        ASSERT_EQ(plates.size(), 1u) << m->get_id();
+        EXPECT_EQ(plates[0]->get_position().y, 0);
+        EXPECT_EQ(plates[0]->get_height(), 220 + 300);
+        int shelves = 0;
+        for (auto* s : all_of<Kalder_shelf>(m)) {
+            EXPECT_NE(s->get_position().y, 950) << m->get_id();
+            shelves += dynamic_cast<Kalder_bottom_plate*>(s) ? 0 : 1;
+        }
+        EXPECT_GT(shelves, 0) << m->get_id();
+    }
+}
+
+} // namespace kalder_line_test
