@@ -97,6 +97,15 @@ void Kalder_interior::do_write_to_xml(xml::tag& element) const
     add_value(element, "preferred_connect", m_preferred_connect);
 }
 
+void Kalder_interior::set_preferred_connect(int connect)
+{
+    m_preferred_connect = connect;
+    // The uprights without a choice of their own follow the run's at their next check.
+    for (Kalder_module_side* upright : find_descendants<Kalder_module_side>(this)) {
+        upright->env_changed();
+    }
+}
+
 vector3<double> Kalder_interior::get_default_camorientpos_local(int) const
 {
     return vector3<double>(get_width() / 2, get_height() / 2, 0.0);

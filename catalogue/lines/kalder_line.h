@@ -113,9 +113,10 @@ public:
 
     virtual module* add_module();
 
-    // 0 none chosen, 1 floor to ceiling, 2 floor to wall. Plain access.
+    // 0 none chosen, 1 floor to ceiling, 2 floor to wall. Setting it changes
+    // nothing else; the uprights that follow it are checked again.
     int get_preferred_connect() const { return m_preferred_connect; }
-    void set_preferred_connect(int connect) { m_preferred_connect = connect; }
+    void set_preferred_connect(int connect);
 
     // The floor-to-wall height limit of a run that is not placed precisely.
     static constexpr int max_floor_to_wall_height = 23610;
@@ -238,7 +239,8 @@ public:
     // Stores the type and rebuilds the shapes.
     void set_connect_type(int type);
     int get_preferred_connect() const { return m_preferred_connect; }
-    void set_preferred_connect(int connect) { m_preferred_connect = connect; }
+    // Changes nothing else; the next environment pass decides again.
+    void set_preferred_connect(int connect);
     bool has_sloped_wall_connector() const { return m_sloped_wall_connector; }
     bool has_sideways_slope() const { return m_sideways_slope; }
     bool needs_second_connector() const { return m_check_second_connector; }

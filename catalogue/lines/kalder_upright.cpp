@@ -131,6 +131,12 @@ void Kalder_module_side::set_connect_type(int type)
     set_need_prim_update();
 }
 
+void Kalder_module_side::set_preferred_connect(int connect)
+{
+    m_preferred_connect = connect;
+    env_changed();
+}
+
 int Kalder_module_side::get_usable_height() const
 {
     return get_height() - (m_connect_type == 2 ? 300 : 250);

@@ -9222,3 +9222,70 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Kalder run's menus through the mouse in the front view: the shelf's
+// "Glass clamps" entry takes the clamps off the shelf, the left upright's
+// connection entry makes it floor to wall; saved and opened again, the
+// design keeps both, and the order list no longer lists the clamps.
+TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKeepsIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
+    // left post stands at x 351.
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 395 355; wait 300; "
+             "rclickat render_panel 395 359; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; popup; "
+             "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 351 240; wait 300; "
+             "rclickat render_panel 351 250; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
+             "item KALDER_CONNECT_TYPE; wait 500; popup; item KALDER_CONNECT_FLOORWALL; wait 800; "
+             "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result changed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(changed.status, 0) << changed.output;
+    EXPECT_EQ(zeltest::missing_in_order(changed.log, {"Test hook: item KALDER_GLASS_CLAMPS",
+                                                      "Test hook: item KALDER_CONNECT_FLOORWALL",
+                                                      "Test hook: trigger aSave"}),
+              "");
+    for (const std::string& line : changed.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_EQ(saved.find("<glass_clamps>1</glass_clamps>"), std::string::npos) << "the clamps are off";
+    EXPECT_NE(saved.find("<glass_clamps>0</glass_clamps>"), std::string::npos);
+    // Every upright of the run is floor to wall now; only the free one stays floor to ceiling.
+    std::size_t at = 0;
+    int floor_to_ceiling = 0;
+    while ((at = saved.find("<connect_type>1</connect_type>", at)) != std::string::npos) {
+        ++floor_to_ceiling;
+        ++at;
+    }
+    EXPECT_EQ(floor_to_ceiling, 1) << saved;
+
+    const fs::path list = dir.path() / "kalder_order_again.xml";
+    script = "wait 2500; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    EXPECT_EQ(all.find("QV-60190"), std::string::npos) << all;
+    // The left upright keeps its 2600 mm; the other two stand 2361 mm high.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"1.A|   1 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2600  x   30 |   132.00|   132.00",
+                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2361  x   30 |   132.00|   264.00"}),
+              "")
+        << all;
+}
+
+} // namespace main_quorvane_program_test
