@@ -1127,3 +1127,39 @@ TEST_F(Kalder, APlacedRunFillsEveryModule)
 }
 
 } // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// A bottom plate dropped into a Kalder corner module is replaced by an
+// L-shaped corner plate on its two sub-plates; the plate only marks itself
+// (the tool that placed it still holds it) and goes with the next pass.
+TEST_F(Kalder, ABottomPlateInACornerModuleBecomesTheCornerPlate)
+{
+    auto* corner = add(new zel::Kalder_corner_module(nullptr));
+    corner->set_size({12000, 27800, 12000});
+    auto* plate = new Kalder_bottom_plate(nullptr);
+    ASSERT_TRUE(corner->add_object(plate));
+    object* placed = plate->place({0, 0, 0}, {12000, 520, 12000});
+    auto* replacement = dynamic_cast<zel::Kalder_corner_bottom_plate*>(placed);
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_TRUE(plate->is_marked_for_delete());
+    EXPECT_EQ(replacement->get_parent(), corner);
+    EXPECT_EQ(all_of<zel::Kalder_corner_sub_bottom_plate_short>(replacement).size(), 1u);
+    EXPECT_EQ(all_of<zel::Kalder_corner_sub_bottom_plate_long>(replacement).size(), 1u);
+    EXPECT_EQ(replacement->get_display_name(), "Kalder ODN_BOTTOM_SHELF");
+    space->calc_env_dependencies();
+    EXPECT_EQ(all_of<Kalder_bottom_plate>(corner).size(), 0u) << "the marked plate went";
+    EXPECT_EQ(all_of<zel::Kalder_corner_bottom_plate>(corner).size(), 1u);
+}
+
+// A top panel the user removes from the run goes at once.
+TEST_F(Kalder, ATopPanelIsDeletedFromItsRunAtOnce)
+{
+    auto* run = run_of(1, k22);
+    auto* panel = new Kalder_top_shelf(nullptr);
+    ASSERT_TRUE(run->add_object(panel));
+    EXPECT_TRUE(run->delete_child(panel));
+    EXPECT_TRUE(all_of<Kalder_top_shelf>(run).empty());
+}
+
+} // namespace kalder_line_test
