@@ -243,6 +243,12 @@ std::string Kalder_module::class_id() const
     return qrv_kalder_module;
 }
 
+void Kalder_module::do_publish(unsigned flags)
+{
+    // The module's own publishing: a Kalder module shows no error outline.
+    module::do_publish(flags);
+}
+
 bool Kalder_module::accept_object(object* o)
 {
     return is<Kalder_shelf>(o) || is<Kalder_bottom_plate>(o) || is<Kalder_glass_shelf>(o) || is<Kalder_rod>(o) ||

@@ -137,6 +137,7 @@ public:
     Kalder_module(translation_repository* repository, const interior_info* policy);
 
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_module, walled_module>(*this, v, go_up);

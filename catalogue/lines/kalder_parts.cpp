@@ -339,6 +339,8 @@ Kalder_corner_sub_plate<Base>::Kalder_corner_sub_plate(translation_repository* r
 {
     this->set_id(name);
     this->set_size({5000, 250, 4000});
+    this->set_move_axes(vector3b(false, true, false));
+    this->set_resize_axes(vector3b(true, false, true));
     m_body.set_name(name);
     m_body.set_brush(graphics::brush(graphics::color(244, 220, 186)));
     m_feet.set_brush(graphics::brush(kalder_foot_color()));
@@ -598,6 +600,9 @@ Kalder_backwall_connector::Kalder_backwall_connector(translation_repository* rep
 {
     set_id("Kalder_backwall_connector");
     set_size({300, 300, 2500});
+    set_move_axes(vector3b(false, true, false));
+    set_move_flag(false);
+    set_resize_axes(vector3b(true, false, true));
     set_flag(FLAG_LINK_COLOR_TO_PARENT);
     for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(0, 600, 0), vector3<double>(300, 600, 0),
                                      vector3<double>(300, 0, 0)}) {
@@ -777,6 +782,9 @@ Kalder_support_foot::Kalder_support_foot(translation_repository* repository) : i
 {
     set_id("Kalder_support_foot");
     set_size({250, 800, 2200});
+    set_move_axes(vector3b(false, true, false));
+    set_move_flag(false);
+    set_resize_axes(vector3b(true, false, true));
     const double h = 800.0;
     const double d = 2200.0;
     std::vector<vector3<double>> section = {{0, h, 0},      {0, 10, d - 20},      {0, 10, d},
@@ -871,6 +879,8 @@ Kalder_vertical_sidepanel::Kalder_vertical_sidepanel(translation_repository* rep
 {
     set_id("Kalder_vertical_sidepanel");
     set_size({220, 3620, 3940});
+    set_move_axes(vector3b(true, true, false));
+    set_resize_axes(vector3b(false, false, false));
     m_box.set_name("Kalder_vertical_sidepanel");
     m_box.set_brush(graphics::brush(graphics::color(244, 220, 186)));
     recalc_primitives();

@@ -9211,10 +9211,10 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     for (int x : posts) {
         EXPECT_LT(x, room_left + (room_right - room_left) / 2) << "a post drawn where no upright stands";
     }
-    // Plan: the modules' boxes are drawn light over the floor by the back wall.
+    // Plan: the white shelf is drawn over the floor by the back wall.
     const QImage plan_view(QString::fromStdString(plan.string()));
     ASSERT_FALSE(plan_view.isNull());
-    EXPECT_GT(colour_share(plan_view, 245, 245, 240), 0.005) << "the run's boxes";
+    EXPECT_GT(colour_share(plan_view, 245, 245, 240), 0.005) << "the shelf seen from above";
     // 3D: the posts' outlines between the side wall and the middle of the far wall.
     const QImage view_3d(QString::fromStdString(window_3d.string()));
     ASSERT_FALSE(view_3d.isNull());
