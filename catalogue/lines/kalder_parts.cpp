@@ -472,7 +472,26 @@ void Kalder_top_shelf::on_set_color(const refcount_ptr<object_color>& old_color,
 void Kalder_top_shelf::do_publish(unsigned flags)
 {
     interior_object::do_publish(flags);
-    apply_color_to_primitive(&m_box, get_color(), true);
+    const refcount_ptr<object_color> color = get_color();
+    apply_color_to_primitive(&m_box, color, true);
+    unsigned alpha = color ? color->get_draw_color().get_alpha_component() : 255;
+    m_box.set_edges_only(false);
+    // While the tool places it: an outline for picking, else see-through.
+    if ((flags & 0x10) != 0) {
+        if ((flags & 0x10000) != 0) {
+            m_box.set_edges_only(true);
+            m_box.set_owner_id("");
+            m_box.enable_texturing(false);
+            m_box.set_texture_id(0);
+        } else {
+            alpha = static_cast<unsigned>(0.75 * alpha);
+        }
+    }
+    graphics::brush brush = m_box.get_brush();
+    const graphics::color c = brush.get_color();
+    brush.set_color(graphics::color(c.get_red_component(), c.get_green_component(), c.get_blue_component(), alpha,
+                                    c.get_reflection(), c.get_shininess()));
+    m_box.set_brush(brush);
     add_primitive(&m_box, CATEGORY_ALL_VIEWS, flags);
 }
 

@@ -1163,3 +1163,31 @@ TEST_F(Kalder, ATopPanelIsDeletedFromItsRunAtOnce)
 }
 
 } // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// The top panel while the tool places it (publish flag 0x10): see-through at
+// 0.75 of its colour's alpha (255 → 191), or only its edges for picking
+// (with 0x10000); otherwise solid.
+TEST_F(Kalder, ATopPanelBeingPlacedIsSeeThroughOrAnOutline)
+{
+    auto* panel = add(new Kalder_top_shelf(nullptr));
+    panel->set_size({9000, 220, 5050});
+    refcount_ptr<zel::object_color> board = white;
+    panel->set_color(board);
+    const struct
+    {
+        unsigned flags;
+        unsigned alpha;
+        bool edges;
+    } cases[] = {{0, 255, false}, {0x10, 191, false}, {0x10 | 0x10000, 255, true}};
+    for (const auto& c : cases) {
+        panel->set_publish_flags(c.flags);
+        panel->set_need_prim_update();
+        panel->get_primitives(0xFFFFFFFF);
+        EXPECT_EQ(panel->get_box().get_brush().get_color().get_alpha_component(), c.alpha) << c.flags;
+        EXPECT_EQ(panel->get_box().edges_only(), c.edges) << c.flags;
+    }
+}
+
+} // namespace kalder_line_test
