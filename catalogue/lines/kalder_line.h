@@ -210,6 +210,8 @@ public:
     std::string class_id() const override;
     // The policy's name, the connection and the adjuster (and the slope).
     std::string get_display_name() const override;
+    // The sized object's message: a profile post has no notches to tell.
+    std::string get_status_msg() const override;
     // Connectors, support feet and the profile parts.
     bool accept_object(object* o) override;
     // The only connector of a floor-to-wall upright stays.

@@ -597,6 +597,11 @@ void Kalder_module_side::do_publish(unsigned flags)
 
 // ---- Order text ----
 
+std::string Kalder_module_side::get_status_msg() const
+{
+    return interior_object::get_status_msg();
+}
+
 std::string Kalder_module_side::get_display_name() const
 {
     translation_repository* repository = get_repository();

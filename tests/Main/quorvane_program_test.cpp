@@ -9239,10 +9239,12 @@ TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKe
     // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
     // left post stands at x 351.
     script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 395 355; wait 300; "
-             "rclickat render_panel 395 359; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; popup; "
+             "rclickat render_panel 395 359; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
+             "shot kalder_shelf_menu; popup; "
              "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 351 240; wait 300; "
              "rclickat render_panel 351 250; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
-             "item KALDER_CONNECT_TYPE; wait 500; popup; item KALDER_CONNECT_FLOORWALL; wait 800; "
+             "item KALDER_CONNECT_TYPE; wait 500; shot kalder_upright_menu; popup; item KALDER_CONNECT_FLOORWALL; "
+             "wait 800; "
              "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
     const run_result changed = run("'" + design.string() + "'", -1);
     EXPECT_EQ(changed.status, 0) << changed.output;

@@ -641,6 +641,7 @@ TEST_F(Kalder, TheUprightsOrderTextNamesItsConnectionAndAdjuster)
     u->set_connect_type(2);
     EXPECT_EQ(u->get_display_name(), "Kalder ODN_STANDER_FLOOR_WALL (ACC_KALDER_HEIGHTADJUSTER_STD)");
     EXPECT_EQ(u->get_qtx_article_code(), "I012");
+    EXPECT_EQ(u->get_status_msg().find("UICM_NOTCHED"), std::string::npos) << "a post has no notches";
 }
 
 // ---- Boards ----
