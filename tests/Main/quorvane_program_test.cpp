@@ -9294,3 +9294,187 @@ TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The share of an image's pixels near the colour (each channel within 24).
+double colour_share(const QImage& image, int r, int g, int b)
+{
+    if (image.isNull()) {
+        return 0.0;
+    }
+    long near = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            near += std::abs(c.red() - r) <= 24 && std::abs(c.green() - g) <= 24 && std::abs(c.blue() - b) <= 24;
+        }
+    }
+    return static_cast<double>(near) / (static_cast<double>(image.width()) * image.height());
+}
+
+// A Kalder run saved from code (two modules between three uprights, one
+// floor to ceiling, two floor to wall with their back-wall connectors, a
+// support foot, a shelf with glass clamps, a free upright, the back wall
+// sloped) opens without a telling line, is drawn in the plan, the front view
+// and the 3D window, and is listed in the order list with the seed's prices
+// (the order document lists a run's parts; the support foot is none of its
+// kinds).
+TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPrices)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "kalder_plan.png";
+    const fs::path front = artifacts / "kalder_front.png";
+    const fs::path window_3d = artifacts / "kalder_3d.png";
+    for (const fs::path& p : {plan, front, window_3d}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path list = dir.path() / "kalder_order.xml";
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+             // On the 3D window's map: the viewpoint near the front wall, aimed at the run by the back wall.
+             "; trigger aPerspectiveView; await QDialog; wait 2000; clickat Form3D/NavigationBox 62 140; wait 500; "
+             "clickat Form3D/NavigationBox 62 25; wait 1500; picture Form3D " + window_3d.string() +
+             "; key Escape; await none; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
+                                                     "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // The run's uprights by their connection, the connectors each upright
+    // lists beyond its first (the floor-to-ceiling one has two), the shelf
+    // and its glass clamps; 118 + 2 x 132 + 24 + 46 + 85 = 537.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
+                         "  30  x 2600  x   30 |   118.00|   118.00",
+                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2361  x   30 |   132.00|   264.00",
+                         "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
+                         "4.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
+                         "5.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   537.00"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    for (const fs::path& p : {plan, front, window_3d}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+    }
+    // The views frame the room 4000 mm wide over about 700 pixels: the run
+    // stands in the left third, from 500 to 1514 mm, against the back wall.
+    const auto dark_columns = [](const QImage& image, int row, int from, int to) {
+        std::vector<int> xs;
+        for (int x = from; x < to && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, row);
+            if (c.red() + c.green() + c.blue() < 250) {
+                xs.push_back(x);
+            }
+        }
+        return xs;
+    };
+    // Front: the outlines of the posts at mid height, and nothing on the empty right of the wall.
+    const QImage front_view(QString::fromStdString(front.string()));
+    ASSERT_FALSE(front_view.isNull());
+    const int mid = front_view.height() / 2;
+    const int room_left = 270;
+    const int room_right = front_view.width() * 3 / 4;
+    const std::vector<int> posts = dark_columns(front_view, mid, room_left, room_right);
+    EXPECT_GE(posts.size(), 6u) << "two edges of each of the three posts";
+    for (int x : posts) {
+        EXPECT_LT(x, room_left + (room_right - room_left) / 2) << "a post drawn where no upright stands";
+    }
+    // Plan: the white shelf is drawn over the floor by the back wall.
+    const QImage plan_view(QString::fromStdString(plan.string()));
+    ASSERT_FALSE(plan_view.isNull());
+    EXPECT_GT(colour_share(plan_view, 245, 245, 240), 0.005) << "the shelf seen from above";
+    // 3D: the posts' outlines between the side wall and the middle of the far wall.
+    const QImage view_3d(QString::fromStdString(window_3d.string()));
+    ASSERT_FALSE(view_3d.isNull());
+    EXPECT_GE(dark_columns(view_3d, 350, 230, 500).size(), 6u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Kalder run's menus through the mouse in the front view: the shelf's
+// "Glass clamps" entry takes the clamps off the shelf, the left upright's
+// connection entry makes it floor to wall; saved and opened again, the
+// design keeps both, and the order list no longer lists the clamps.
+TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKeepsIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
+    // left post stands at x 351.
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 395 355; wait 300; "
+             "rclickat render_panel 395 359; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
+             "shot kalder_shelf_menu; popup; "
+             "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 351 240; wait 300; "
+             "rclickat render_panel 351 250; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
+             "item KALDER_CONNECT_TYPE; wait 500; shot kalder_upright_menu; popup; item KALDER_CONNECT_FLOORWALL; "
+             "wait 800; "
+             "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result changed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(changed.status, 0) << changed.output;
+    EXPECT_EQ(zeltest::missing_in_order(changed.log, {"Test hook: item KALDER_GLASS_CLAMPS",
+                                                      "Test hook: item KALDER_CONNECT_FLOORWALL",
+                                                      "Test hook: trigger aSave"}),
+              "");
+    for (const std::string& line : changed.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_EQ(saved.find("<glass_clamps>1</glass_clamps>"), std::string::npos) << "the clamps are off";
+    EXPECT_NE(saved.find("<glass_clamps>0</glass_clamps>"), std::string::npos);
+    // Every upright of the run is floor to wall now; only the free one stays floor to ceiling.
+    std::size_t at = 0;
+    int floor_to_ceiling = 0;
+    while ((at = saved.find("<connect_type>1</connect_type>", at)) != std::string::npos) {
+        ++floor_to_ceiling;
+        ++at;
+    }
+    EXPECT_EQ(floor_to_ceiling, 1) << saved;
+
+    const fs::path list = dir.path() / "kalder_order_again.xml";
+    script = "wait 2500; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    EXPECT_EQ(all.find("QV-60190"), std::string::npos) << all;
+    // The left upright keeps its 2600 mm; the other two stand 2361 mm high.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"1.A|   1 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2600  x   30 |   132.00|   132.00",
+                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2361  x   30 |   132.00|   264.00"}),
+              "")
+        << all;
+}
+
+} // namespace main_quorvane_program_test

@@ -10,6 +10,7 @@
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/wall_objects.h"
+#include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
@@ -302,6 +303,46 @@ TEST_F(catalogue, the_products_of_the_vardun_19mm_frames_are_coded_and_priced)
         EXPECT_EQ(part->get_article_code(), code) << type;
         EXPECT_TRUE(has_price(code)) << code;
     }
+}
+
+// Every Kalder part is coded and priced; the upright by its connection.
+TEST_F(catalogue, the_kalder_products_of_the_seed_are_coded_and_priced)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_kalder_backwall_connector", "KA-BWC"},
+             {"qrv_kalder_shelf", "KA-SH"},
+             {"qrv_kalder_top_shelf", "KA-TOP"},
+             {"qrv_kalder_bottom_plate", "KA-BP"},
+             {"qrv_kalder_corner_sub_bottom_plate_short", "KA-CBP-S"},
+             {"qrv_kalder_corner_sub_bottom_plate_long", "KA-CBP-L"},
+             {"qrv_kalder_glass_shelf", "KA-GS"},
+             {"qrv_kalder_glass_shelf_colored", "KA-GSC"},
+             {"qrv_kalder_glass_shelf_colored_dblside", "KA-GSD"},
+             {"qrv_kalder_rod", "KA-ROD"},
+             {"qrv_kalder_shelf_rod", "KA-SROD"},
+             {"qrv_kalder_variable_size_drawerblock", "KA-DB"},
+             {"qrv_kalder_drawer_box", "KA-DBX"},
+             {"qrv_kalder_vertical_sidepanel", "KA-VSP"},
+             {"qrv_kalder_wire_basket", "KA-WB"},
+             {"qrv_kalder_pants_rack", "KA-PR"},
+             {"qrv_kalder_trolley", "KA-TR"},
+             {"qrv_kalder_lift", "KA-LIFT"},
+             {"qrv_kalder_shoerack_variable", "KA-SR"},
+             {"qrv_kalder_support_foot", "KA-FOOT"},
+             {"qrv_kalder_module_side", "KS-FC"}}) {
+        std::unique_ptr<zel::object> part(zel::create_object(type));
+        ASSERT_NE(part, nullptr) << type;
+        EXPECT_EQ(part->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    std::unique_ptr<zel::object> made(zel::create_object("qrv_kalder_module_side"));
+    auto* upright = dynamic_cast<zel::Kalder_module_side*>(made.get());
+    ASSERT_NE(upright, nullptr);
+    upright->set_connect_type(2);
+    EXPECT_EQ(upright->get_article_code(), "KS-FW");
+    EXPECT_TRUE(has_price("KS-FW"));
 }
 
 TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)

@@ -1629,3 +1629,75 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-SV-24-PN', 48.0), ('DS-SV-24-GL', 76.0), ('DS-SV-28-PN', 56.0), ('DS-SV-28-GL', 88.0),
     ('DS-DN-24-PN', 57.0), ('DS-DN-24-GL', 89.0), ('DS-DN-28-PN', 65.0), ('DS-DN-28-GL', 99.0),
     ('DS-QL-24-PN', 41.0), ('DS-QL-24-GL', 66.0), ('DS-QL-28-PN', 47.0), ('DS-QL-28-GL', 77.0);
+
+-- ---- The Kalder upright system ----
+-- Stand-ins chosen for the demo: one code for each orderable Kalder part,
+-- whatever its size; the upright by its connection ("KS-FC" floor to
+-- ceiling, "KS-FW" floor to wall, through PT_KALDER_STANDER_TYPE).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_KALDER_FC', 0), ('N_KALDER_FW', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_KALDER_FC', 'PT_KALDER_STANDER_TYPE', 'CT_FLOOR_CEILING', 0, 0),
+    ('N_KALDER_FW', 'PT_KALDER_STANDER_TYPE', 'CT_FLOOR_WALL', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_KALDER_STANDER', 2), ('A_KALDER_STANDER', 0), ('SEL_KALDER_STANDER', 1), ('A_KALDER_FC', 0),
+    ('A_KALDER_FW', 0),
+    ('MC_KALDER_RUN', 0), ('MC_KALDER_MODULE', 0), ('MC_KALDER_CORNER_MODULE', 0), ('MC_KALDER_CONNECTOR', 0),
+    ('MC_KALDER_SHELF', 0), ('MC_KALDER_TOP_SHELF', 0), ('MC_KALDER_BOTTOM_PLATE', 0),
+    ('MC_KALDER_CORNER_BOTTOM_PLATE', 0), ('MC_KALDER_SUB_PLATE_SHORT', 0), ('MC_KALDER_SUB_PLATE_LONG', 0),
+    ('MC_KALDER_GLASS_SHELF', 0), ('MC_KALDER_GLASS_SHELF_COLORED', 0), ('MC_KALDER_GLASS_SHELF_DBLSIDE', 0),
+    ('MC_KALDER_ROD', 0), ('MC_KALDER_SHELF_ROD', 0), ('MC_KALDER_DRAWERBLOCK', 0), ('MC_KALDER_DRAWER_BOX', 0),
+    ('MC_KALDER_SIDEPANEL', 0), ('MC_KALDER_WIRE_BASKET', 0), ('MC_KALDER_PANTS_RACK', 0), ('MC_KALDER_TROLLEY', 0),
+    ('MC_KALDER_LIFT', 0), ('MC_KALDER_SHOERACK', 0), ('MC_KALDER_SUPPORT_FOOT', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_KALDER_STANDER', 'KS-'), ('A_KALDER_FC', 'FC'), ('A_KALDER_FW', 'FW'),
+    ('MC_KALDER_RUN', 'KA-RUN'), ('MC_KALDER_MODULE', 'KA-MOD'), ('MC_KALDER_CORNER_MODULE', 'KA-CM'),
+    ('MC_KALDER_CONNECTOR', 'KA-BWC'), ('MC_KALDER_SHELF', 'KA-SH'), ('MC_KALDER_TOP_SHELF', 'KA-TOP'),
+    ('MC_KALDER_BOTTOM_PLATE', 'KA-BP'), ('MC_KALDER_CORNER_BOTTOM_PLATE', 'KA-CBP'),
+    ('MC_KALDER_SUB_PLATE_SHORT', 'KA-CBP-S'), ('MC_KALDER_SUB_PLATE_LONG', 'KA-CBP-L'),
+    ('MC_KALDER_GLASS_SHELF', 'KA-GS'), ('MC_KALDER_GLASS_SHELF_COLORED', 'KA-GSC'),
+    ('MC_KALDER_GLASS_SHELF_DBLSIDE', 'KA-GSD'), ('MC_KALDER_ROD', 'KA-ROD'), ('MC_KALDER_SHELF_ROD', 'KA-SROD'),
+    ('MC_KALDER_DRAWERBLOCK', 'KA-DB'), ('MC_KALDER_DRAWER_BOX', 'KA-DBX'), ('MC_KALDER_SIDEPANEL', 'KA-VSP'),
+    ('MC_KALDER_WIRE_BASKET', 'KA-WB'), ('MC_KALDER_PANTS_RACK', 'KA-PR'), ('MC_KALDER_TROLLEY', 'KA-TR'),
+    ('MC_KALDER_LIFT', 'KA-LIFT'), ('MC_KALDER_SHOERACK', 'KA-SR'), ('MC_KALDER_SUPPORT_FOOT', 'KA-FOOT');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_KALDER_FC', 'A_KALDER_FC', 'N_KALDER_FC'), ('C_KALDER_FW', 'A_KALDER_FW', 'N_KALDER_FW');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_KALDER_STANDER', 'C_KALDER_FC', 1), ('SEL_KALDER_STANDER', 'C_KALDER_FW', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_KALDER_STANDER', 'A_KALDER_FC');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_KALDER_STANDER', 'A_KALDER_STANDER', 1), ('MC_KALDER_STANDER', 'SEL_KALDER_STANDER', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_KALDER_STANDER', 'qrv_kalder_module_side'),
+    ('MC_KALDER_RUN', 'qrv_kalder_interior'),
+    ('MC_KALDER_MODULE', 'qrv_kalder_module'),
+    ('MC_KALDER_CORNER_MODULE', 'qrv_kalder_corner_module'),
+    ('MC_KALDER_CONNECTOR', 'qrv_kalder_backwall_connector'),
+    ('MC_KALDER_SHELF', 'qrv_kalder_shelf'),
+    ('MC_KALDER_TOP_SHELF', 'qrv_kalder_top_shelf'),
+    ('MC_KALDER_BOTTOM_PLATE', 'qrv_kalder_bottom_plate'),
+    ('MC_KALDER_CORNER_BOTTOM_PLATE', 'qrv_kalder_corner_bottom_plate'),
+    ('MC_KALDER_SUB_PLATE_SHORT', 'qrv_kalder_corner_sub_bottom_plate_short'),
+    ('MC_KALDER_SUB_PLATE_LONG', 'qrv_kalder_corner_sub_bottom_plate_long'),
+    ('MC_KALDER_GLASS_SHELF', 'qrv_kalder_glass_shelf'),
+    ('MC_KALDER_GLASS_SHELF_COLORED', 'qrv_kalder_glass_shelf_colored'),
+    ('MC_KALDER_GLASS_SHELF_DBLSIDE', 'qrv_kalder_glass_shelf_colored_dblside'),
+    ('MC_KALDER_ROD', 'qrv_kalder_rod'),
+    ('MC_KALDER_SHELF_ROD', 'qrv_kalder_shelf_rod'),
+    ('MC_KALDER_DRAWERBLOCK', 'qrv_kalder_variable_size_drawerblock'),
+    ('MC_KALDER_DRAWER_BOX', 'qrv_kalder_drawer_box'),
+    ('MC_KALDER_SIDEPANEL', 'qrv_kalder_vertical_sidepanel'),
+    ('MC_KALDER_WIRE_BASKET', 'qrv_kalder_wire_basket'),
+    ('MC_KALDER_PANTS_RACK', 'qrv_kalder_pants_rack'),
+    ('MC_KALDER_TROLLEY', 'qrv_kalder_trolley'),
+    ('MC_KALDER_LIFT', 'qrv_kalder_lift'),
+    ('MC_KALDER_SHOERACK', 'qrv_kalder_shoerack_variable'),
+    ('MC_KALDER_SUPPORT_FOOT', 'qrv_kalder_support_foot');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('KS-FC', 118.0), ('KS-FW', 132.0), ('KA-RUN', 0.0), ('KA-MOD', 0.0), ('KA-CM', 0.0), ('KA-BWC', 24.0),
+    ('KA-SH', 46.0), ('KA-TOP', 52.0), ('KA-BP', 64.0), ('KA-CBP', 0.0), ('KA-CBP-S', 58.0), ('KA-CBP-L', 71.0),
+    ('KA-GS', 61.0), ('KA-GSC', 79.0), ('KA-GSD', 94.0), ('KA-ROD', 33.0), ('KA-SROD', 27.0), ('KA-DB', 186.0),
+    ('KA-DBX', 142.0), ('KA-VSP', 29.0), ('KA-WB', 39.0), ('KA-PR', 44.0), ('KA-TR', 215.0), ('KA-LIFT', 168.0),
+    ('KA-SR', 57.0), ('KA-FOOT', 21.0);
