@@ -328,6 +328,47 @@ TEST_F(program_room, AWallDraggedOnTheFloorPlanShowsItsNewLengthsInTheEdits)
     }
 }
 
+// Qt's own texts in the German of the first start: the question to save a
+// changed design before another is opened shows Qt's German buttons (as
+// Debian's Qt translations give them: "&Ja", "&Nein", "Abbrechen"), and so
+// does the file dialog ("&Öffnen", "Abbrechen"); neither shows
+// Qt's English words, and every text is German.
+TEST_F(program_room, TheSaveQuestionAndTheFileDialogShowQtsButtonsInTheProgramsLanguage)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 500; "
+             "menukey miFile; itemkey aOpen; await QMessageBox; texts de_save_question.txt; shot de_save_question; "
+             "key N; await QFileDialog; wait 500; texts de_open_dialog.txt; shot de_open_dialog; key Escape; "
+             "await none; menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const struct
+    {
+        const char* file;
+        std::vector<std::string> shown;
+        std::vector<std::string> not_shown;
+    } windows[] = {
+        {"de_save_question.txt", {"\t&Ja\n", "\t&Nein\n", "\tAbbrechen\n"}, {"\t&Yes\n", "\t&No\n", "\tCancel\n"}},
+        {"de_open_dialog.txt", {"\t&\xC3\x96" "ffnen\n", "\tAbbrechen\n"}, {"\t&Open\n", "\tCancel\n"}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.file);
+        const std::string texts = zeltest::read_file(artifacts / w.file);
+        for (const std::string& t : w.shown) {
+            EXPECT_NE(texts.find(t), std::string::npos) << t << " in:\n" << texts;
+        }
+        for (const std::string& t : w.not_shown) {
+            EXPECT_EQ(texts.find(t), std::string::npos) << t;
+        }
+        std::string all;
+        for (const std::string& f : text_faults(w.file, "German")) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "");
+    }
+}
+
 // A wall made longer in its length edit: the plan fits the room anew, so no
 // wall runs off the view; a switch to the sliding doors' page keeps the undo
 // history, Undo there gives the wall its old length back, and Redo gives the
