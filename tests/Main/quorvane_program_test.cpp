@@ -2446,16 +2446,20 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
-    // The room fills most of the page: the wall (light) and the floor (brown) beside the white margins.
-    int wall = 0, floor = 0;
+    // The view fills most of the page beside the white margins: the 3D window
+    // opens looking at the design, so its furniture stands before the walls
+    // (light), which show around it, on the floor (brown).
+    int wall = 0, floor = 0, drawn = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
             wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
             floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+            drawn += c.red() < 245 || c.green() < 245 || c.blue() < 245;
         }
     }
-    EXPECT_GT(wall, page.width() * page.height() / 4);
+    EXPECT_GT(drawn, page.width() * page.height() / 3);
+    EXPECT_GT(wall, page.width() * page.height() / 8);
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
 }
