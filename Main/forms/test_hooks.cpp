@@ -3,6 +3,7 @@
 #include "Main/forms/test_hooks.h"
 
 #include "Main/forms/TfMain.h"
+#include "Main/views/TForm3D.h"
 #include "Main/forms/menu_walk.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/orders/order.h"
@@ -449,6 +450,39 @@ std::string native_children(QWidget& window)
 }
 
 // Where the middle of the wall's body shows in the main view now; false without that wall.
+// The shown widgets under the root that the window does not show whole: a
+// widget that reaches out of one of its ancestors, a label or button whose
+// text needs more room than it has. Plain containers (of the class QWidget)
+// draw nothing themselves: what they hold is checked. "name(class)" each,
+// "none" without one.
+std::string clipped_widgets(QWidget& root)
+{
+    std::string found;
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->metaObject() == &QWidget::staticMetaObject) {
+            continue;
+        }
+        bool clipped = false;
+        for (QWidget* up = w->parentWidget(); up && !clipped; up = up->isWindow() ? nullptr : up->parentWidget()) {
+            const QRect in_up(w->mapTo(up, QPoint(0, 0)), w->size());
+            clipped = !up->rect().contains(in_up);
+        }
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if (label && !label->text().isEmpty()) {
+            clipped = clipped || (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                                    : label->width() < label->sizeHint().width());
+        } else if (button && !button->text().isEmpty()) {
+            clipped = clipped || button->width() < button->sizeHint().width() ||
+                      button->height() < button->sizeHint().height() - 6;
+        }
+        if (clipped) {
+            found += " " + w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";
+        }
+    }
+    return found.empty() ? " none" : found;
+}
+
 bool wall_point(TfMain& window, const std::string& id, QPoint& at)
 {
     zel::object_space* space = window.object_space();
@@ -883,6 +917,45 @@ private:
                                                                   Qt::NoButton, Qt::NoButton, Qt::NoModifier));
                 post_click_at(view, at);
             }
+        } else if (step.verb == "camera3d") {
+            // The open 3D window's viewpoint (tenths of a millimetre) and horizontal angle (degrees).
+            TForm3D* form = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                form = form ? form : dynamic_cast<TForm3D*>(top);
+            }
+            char text[160];
+            if (form) {
+                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f", form->viewpoint.x,
+                              form->viewpoint.y, form->viewpoint.z, form->horizontal_angle);
+            }
+            trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
+        } else if (step.verb == "clipped") {
+            QWidget* root = step.argument == "modal" ? QApplication::activeModalWidget()
+                                                     : qobject_cast<QWidget*>(find_named(step.argument));
+            trace_hook(root ? "clipped " + step.argument + ":" + clipped_widgets(*root) : "no widget " + step.argument);
+        } else if (step.verb == "wallsinview") {
+            // Every wall's four corners of its outline in the main view, as it
+            // shows them now: the walls with a corner outside the view are named.
+            std::string outside;
+            int walls = 0;
+            const QWidget* view = m_window.render_panel;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, w] : space->get_walls()) {
+                    ++walls;
+                    for (const double x : {0.0, static_cast<double>(w->get_width())}) {
+                        for (const double z : {0.0, -static_cast<double>(w->get_thickness())}) {
+                            const vector3<double> s = project(w->local_to_world(vector3<double>(x, 0.0, z)),
+                                                              *m_window.current_camera(), *m_window.current_view_state);
+                            if (s.x < 0 || s.y < 0 || s.x >= view->width() || s.y >= view->height()) {
+                                outside += " " + id + "@" + std::to_string(static_cast<int>(s.x)) + "," +
+                                           std::to_string(static_cast<int>(s.y));
+                            }
+                        }
+                    }
+                }
+            }
+            trace_hook("walls in view: " + std::to_string(walls) + " walls, view " + std::to_string(view->width()) +
+                       "x" + std::to_string(view->height()) + ", outside:" + (outside.empty() ? " none" : outside));
         } else if (step.verb == "dragwall") {
             // "<wall id> <dx> <dy>": presses on the wall's middle and moves
             // the mouse by dx, dy pixels in ten steps before it lets go.
@@ -1277,7 +1350,7 @@ void log_catalogue_pages(TfMain& window)
     }
 }
 
-void close_when_no_dialog(TfMain& window, int ms);
+void close_when_no_dialog(TfMain& window, int ms, int layout_waits = 0);
 
 void install_quit_timer(TfMain& window)
 {
@@ -1295,14 +1368,25 @@ void install_quit_timer(TfMain& window)
 }
 
 // The quit timer's end: a question still open (the room height at the start)
-// is cancelled first, and the window closes once it has gone.
-void close_when_no_dialog(TfMain& window, int ms)
+// is cancelled first, a shown window closes only after its first layout (a
+// quit already due when the message loop starts waits for it, up to 20 s),
+// and the window closes once the question has gone.
+void close_when_no_dialog(TfMain& window, int ms, int layout_waits)
 {
-    zel::ui::single_shot_guarded(ms, &window, "quit timer", [&window] {
+    zel::ui::single_shot_guarded(ms, &window, "quit timer", [&window, layout_waits] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             trace_hook("cancelling the dialog " + dialog->objectName().toStdString());
             dialog->reject();
-            close_when_no_dialog(window, 200);
+            close_when_no_dialog(window, 200, layout_waits);
+            return;
+        }
+        constexpr int layout_wait_ms = 50;
+        if (window.isVisible() && !window.laid_out() && !window.is_terminating() &&
+            layout_waits * layout_wait_ms < 20000) {
+            if (layout_waits == 0) {
+                trace_hook("quit waits for the first layout");
+            }
+            close_when_no_dialog(window, layout_wait_ms, layout_waits + 1);
             return;
         }
         if (const char* page = std::getenv("ZEL2_SCREENSHOT_PAGE"); page && *page) {

@@ -2446,16 +2446,20 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
-    // The room fills most of the page: the wall (light) and the floor (brown) beside the white margins.
-    int wall = 0, floor = 0;
+    // The view fills most of the page beside the white margins: the 3D window
+    // opens looking at the design, so its furniture stands before the walls
+    // (light), which show around it, on the floor (brown).
+    int wall = 0, floor = 0, drawn = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
             wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
             floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+            drawn += c.red() < 245 || c.green() < 245 || c.blue() < 245;
         }
     }
-    EXPECT_GT(wall, page.width() * page.height() / 4);
+    EXPECT_GT(drawn, page.width() * page.height() / 3);
+    EXPECT_GT(wall, page.width() * page.height() / 8);
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
 }
@@ -5518,8 +5522,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         stage_pictures("doors") +
         // The run: the niche's width against its back wall.
         "trigger aTopView; wait 500; showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; "
-        "wait 300; moveto render_panel 608 488; wait 300; moveto render_panel 610 490; wait 300; "
-        "clickat render_panel 610 490; await fInteriorMeasure; wait 800; "
+        // Clicked behind the guider profile that the doors carry under the slope (it stands behind them).
+        "wait 300; moveto render_panel 608 498; wait 300; moveto render_panel 610 500; wait 300; "
+        "clickat render_panel 610 500; await fInteriorMeasure; wait 800; "
         "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
         "click fInteriorMeasure/eDistFront; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; shot interior_measure; "
@@ -5584,7 +5589,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     const auto logged = [](const std::vector<std::string>& lines, const std::string& start) {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     };
-    EXPECT_EQ(logged(top, "design: qrv_system colour none article  rotation 0.000000 at 15000,32000 size 15000,25000,"),
+    // Drawn left to right, it faces the room: turned by 180 degrees, its origin is its corner at the niche's
+    // right wall on its back line (x 3000, z 3200 + 85.1 mm).
+    EXPECT_EQ(logged(top, "design: qrv_system colour none article  rotation 180.000000 at 30000,32850 size 15000,25000,"),
               1)
         << ::testing::PrintToString(top);
     EXPECT_EQ(logged(top, "design: qrv_dummy_wall_attachment colour none article  rotation 0.000000 at 15000,32425 "
@@ -6446,7 +6453,7 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
              "clickat render_panel 526 470; wait 300; moveto render_panel 600 470; wait 200; "
              "moveto render_panel 693 470; wait 300; clickat render_panel 693 470; await fSystemMeasure; wait 800; "
              "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
              "picture render_panel " + plan.string() + "; "
              "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
              list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
@@ -6459,6 +6466,11 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
                                                 "Test hook: item miExportOrderlist", "Test hook: await QFileDialog"}),
               "")
         << "the system stands from wall to wall of the niche";
+    // Drawn left to right, it faces the room all the same: turned by 180
+    // degrees, its origin at its end on the niche's right wall (x 3000 mm).
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 180.000000 at 30000,"}),
+              "");
     expect_no_errors_but_the_views(r, "await timed out");
     ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
     const std::string xml = zeltest::read_file(list);
@@ -6496,6 +6508,182 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
+}
+
+// The steps that draw an Ostrel system in the plan of the 3500 mm square
+// room along its bottom wall with the door-system tool, from x to x of the
+// plan view (20 px above the wall's inner face), its wizard confirmed.
+std::string ostrel_system_along_the_bottom_wall(int from_x, int to_x)
+{
+    const std::string from = std::to_string(from_x) + " 490";
+    const std::string to = std::to_string(to_x) + " 490";
+    const std::string between = std::to_string((from_x + to_x) / 2) + " 490";
+    return "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+           "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+           "moveto render_panel " + from + "; wait 300; clickat render_panel " + from + "; wait 300; "
+           "moveto render_panel " + between + "; wait 200; moveto render_panel " + to + "; wait 300; "
+           "clickat render_panel " + to + "; await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+           "click fSystemMeasure/sbOK; await none; wait 1500; ";
+}
+
+// The 3D window opens looking at the design: a system along the bottom wall
+// of the 3500 mm square room (its middle about x 1750, z 3470 mm) is seen
+// from the far side of the room's middle, 300 mm off the top wall (x 1750,
+// z about 300 mm), heading 90 degrees (towards +z). A drag of 40 px to the
+// right turns the view by 40 x 0.5 = 20 degrees to 70, the system's middle
+// still inside the 75 degree field of view.
+TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheDragAlone)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "window_3d_aim";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    script = ostrel_system_along_the_bottom_wall(394, 825) +
+             "trigger aPerspectiveView; await QDialog; wait 2500; camera3d; shot opened; "
+             "dragat Form3D/panel 300 250 40 0; wait 1500; camera3d; shot dragged; key Escape; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::array<double, 4>> cameras;
+    for (const std::string& line : r.log) {
+        std::array<double, 4> c{};
+        const std::size_t at = line.find("Test hook: camera3d: at ");
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + 24, "%lf,%lf,%lf heading %lf", &c[0], &c[1], &c[2], &c[3]) == 4) {
+            cameras.push_back(c);
+        }
+    }
+    ASSERT_EQ(cameras.size(), 2u) << ::testing::PrintToString(r.log);
+    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room from the system's middle";
+    EXPECT_NEAR(cameras[0][2], 3000, 600) << "300 mm off the top wall";
+    EXPECT_EQ(cameras[0][1], 12000) << "the start height";
+    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "looking at the system";
+    EXPECT_EQ(cameras[1][0], cameras[0][0]) << "a drag turns, it does not move";
+    EXPECT_EQ(cameras[1][2], cameras[0][2]);
+    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
+    for (const char* shot : {"opened.png", "dragged.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
+    }
+}
+
+// The door-system tool as a user meets it in the plan of the 3500 mm square
+// room: the status line says to click the start, then the end; after the
+// wizard's OK it is empty and the view shows the new system at once (what the
+// screen holds right after OK equals what it holds after the mouse has moved
+// on, around the system's line). Drawn along the bottom wall, left to right
+// or right to left, the system faces the room: its front (to the left of its
+// direction from its end 0) looks to the room's middle, so its rotation is
+// 180 degrees both ways (the plan's y grows towards the bottom wall).
+TEST_F(quorvane_program, TheDoorSystemToolSaysWhatToClickDrawsTheSystemAtOnceAndFacesTheRoomEitherWay)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "door_system_tool";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const struct
+    {
+        const char* name;
+        int from_x;
+        int to_x;
+    } drawings[] = {{"left_to_right", 394, 825}, {"right_to_left", 825, 394}};
+    const int line_y = 490; // 20 px above the bottom wall's inner face
+    for (const auto& d : drawings) {
+        SCOPED_TRACE(d.name);
+        const std::string name = d.name;
+        const std::string from = std::to_string(d.from_x) + " " + std::to_string(line_y);
+        const std::string to = std::to_string(d.to_x) + " " + std::to_string(line_y);
+        const std::string between = std::to_string((d.from_x + d.to_x) / 2) + " " + std::to_string(line_y);
+        script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+                 "showtab frOstrelDoors1; wait 800; window; clearstatus; click frOstrelDoors1/frDoors1/sbDoorMeasure; "
+                 "wait 500; status; moveto render_panel " + from + "; wait 300; clickat render_panel " + from +
+                 "; wait 300; status; moveto render_panel " + between + "; wait 200; moveto render_panel " + to +
+                 "; wait 300; clickat render_panel " + to + "; await fSystemMeasure; wait 800; window; clipped modal; "
+                 "click fSystemMeasure/sbNext; wait 500; clipped modal; window; shot " + name + "_wizard_step2; "
+                 "click fSystemMeasure/sbOK; await none; wait 1500; status; "
+                 "geometry render_panel; screen " + name + "_after_ok; moveto render_panel 610 150; wait 300; "
+                 "moveto render_panel 614 154; wait 1500; screen " + name + "_after_move; design; "
+                 "trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::vector<std::string> status;
+        std::string system;
+        std::string geometry;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: status: ") != std::string::npos) {
+                status.push_back(line.substr(line.find("Test hook: status: ") + 19));
+            }
+            if (line.find("Test hook: design: qrv_system ") != std::string::npos) {
+                system = line;
+            }
+            if (line.find("Test hook: geometry render_panel: ") != std::string::npos) {
+                geometry = line;
+            }
+        }
+        ASSERT_EQ(status.size(), 3u) << ::testing::PrintToString(r.log);
+        EXPECT_EQ(status[0].substr(0, status[0].find(" | ")),
+                  "Click where the sliding-door system starts (right click: stop).");
+        EXPECT_EQ(status[1].substr(0, status[1].find(" | ")),
+                  "Click where the sliding-door system ends (right click: stop).");
+        EXPECT_EQ(status[2].substr(0, status[2].find(" | ")), "") << "the tool has ended";
+        EXPECT_NE(system.find(" rotation 180.000000 "), std::string::npos) << system;
+
+        // The measuring wizard: both its pages (the measurements and the line's
+        // step frame) shown whole, as large as they need and centred over the
+        // main window (within the frame room kept for a window manager), and
+        // it fits a 1366 x 768 screen.
+        std::vector<std::string> clipped;
+        std::vector<std::array<int, 4>> windows; // left, top, width, height
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: clipped modal: ") != std::string::npos) {
+                clipped.push_back(line.substr(line.find("Test hook: clipped modal: ") + 26));
+            }
+            const std::size_t at = line.find("Test hook: window ");
+            std::array<int, 4> w{};
+            if (at != std::string::npos &&
+                std::sscanf(line.c_str() + line.find(": ", at + 18) + 2, "%d,%d %dx%d", &w[0], &w[1], &w[2], &w[3]) == 4) {
+                windows.push_back(w);
+                EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+            }
+        }
+        ASSERT_EQ(clipped.size(), 2u);
+        EXPECT_EQ(clipped[0], "none") << "the measurements' page";
+        EXPECT_EQ(clipped[1], "none") << "the step frame's page";
+        ASSERT_EQ(windows.size(), 3u) << "the main window, the wizard on its two pages";
+        const auto& main_window = windows[0];
+        for (std::size_t i = 1; i < windows.size(); ++i) {
+            const auto& wizard = windows[i];
+            EXPECT_LE(wizard[2], 1366);
+            EXPECT_LE(wizard[3], 768);
+            EXPECT_GT(wizard[2], 640) << "the step frame is 640 px wide";
+            const int dx = (wizard[0] + wizard[2] / 2) - (main_window[0] + main_window[2] / 2);
+            const int dy = (wizard[1] + wizard[3] / 2) - (main_window[1] + main_window[3] / 2);
+            EXPECT_LE(std::abs(dx), 5) << "centred across the main window";
+            EXPECT_LE(std::abs(dy), 25) << "centred along the main window";
+        }
+
+        // The view right after OK against the view after a move, in the band of the system's line.
+        int left = 0;
+        int top = 0;
+        ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find(" left "), " left %d right %*d top %d", &left, &top), 2)
+            << geometry;
+        const QImage after_ok(QString::fromStdString((artifacts / (name + "_after_ok.png")).string()));
+        const QImage after_move(QString::fromStdString((artifacts / (name + "_after_move.png")).string()));
+        ASSERT_FALSE(after_ok.isNull());
+        ASSERT_EQ(after_ok.size(), after_move.size());
+        int differing = 0;
+        int compared = 0;
+        for (int y = top + line_y - 40; y <= top + line_y + 25; ++y) {
+            for (int x = left + 340; x <= left + 880; ++x) {
+                ++compared;
+                const QColor a = after_ok.pixelColor(x, y);
+                const QColor b = after_move.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 30) {
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_LT(differing, compared / 100) << "of " << compared << " pixels around the system's line";
+    }
 }
 
 } // namespace main_quorvane_program_test
@@ -6608,9 +6796,12 @@ TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheA
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result drawn = run("", -1);
     EXPECT_EQ(drawn.status, 0) << drawn.output;
-    const std::string left = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 15000,36230 "
+    // Both face the room (towards smaller z, rotation 180): each one's origin is
+    // its corner at x 2250 or 3000 on the back line z 3623 + 85.1 = 3708 mm, so
+    // the two cover x 1500..2250 and 2250..3000 between z 3623 and 3708.
+    const std::string left = "Test hook: design: qrv_system colour none article  rotation 180.000000 at 22500,37080 "
                              "size 7500,25000,851";
-    const std::string right = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 22500,36230 "
+    const std::string right = "Test hook: design: qrv_system colour none article  rotation 180.000000 at 30000,37080 "
                               "size 7500,25000,851";
     EXPECT_EQ(zeltest::missing_in_order(drawn.log, {left, "Test hook: picture saved: " + first_plan.string(),
                                                     "Test hook: value fSystemMeasure/frPosition1/eLeft: 750",
