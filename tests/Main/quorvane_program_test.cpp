@@ -9,6 +9,7 @@
 #include "support/command_output.h"
 #include "support/display.h"
 #include "support/dxf_reader.h"
+#include "support/scoped_env.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -2677,7 +2678,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "shot order_dialog; texts order_dialog_filled.txt; click frmAddOrder/sbSave; await none; wait 500; "
              "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
              "await fMailPreview; wait 300; window; texts mail_preview.txt; shot mail_preview; "
-             "click fMailPreview/sbOK; await none; wait 500; "
+             "click fMailPreview/sbOK; await QMessageBox; wait 300; dialog; window; shot mail_sent; key Return; "
+             "await none; wait 500; "
              "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; window; "
              "texts mail_history.txt; shot mail_history; click fMailHistory/sbOK; await none; "
              "trigger aExit; await QMessageBox; key N; await none";
@@ -2688,6 +2690,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
                                                      "Test hook: click fMailSettings/sbOK",
                                                      "Test hook: click frmAddOrder/sbSave", "Test hook: await none",
                                                      "Test hook: click fMailPreview/sbOK",
+                                                     "The order mail was sent to orders@maker.example.",
                                                      "Test hook: click fMailHistory/sbOK"}),
               "")
         << hook_lines(mailed);
@@ -2715,6 +2718,16 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(got->parts[0].type, "text/plain");
     EXPECT_NE(got->parts[0].data.find("Order 4711 of "), std::string::npos) << got->parts[0].data;
     EXPECT_NE(got->parts[0].data.find("Dealer order code: 4711\r\n"), std::string::npos) << got->parts[0].data;
+    // The order's remarks are named once, by the order's data.
+    const auto count_of = [](const std::string& text, const std::string& word) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count_of(got->parts[0].data, "Remarks:"), 1u) << got->parts[0].data;
+    EXPECT_EQ(count_of(got->parts[1].data, "Remarks:"), 1u) << got->parts[1].data;
     EXPECT_NE(got->parts[0].data.find("Keukens De Eik"), std::string::npos);
     EXPECT_EQ(got->parts[1].type, "text/html");
     EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
@@ -2852,7 +2865,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "menu miAdministration; wait 400; item aOrderList; await QMessageBox; wait 300; dialog; key N; "
              "await fOrderList; wait 500; "
              "click fOrderList/lvOrders; key Down; wait 1000; click fOrderList/sbEmail; await fMailPreview; wait 300; "
-             "click fMailPreview/sbOK; await fOrderList; wait 500; window; shot order_list_mailed; "
+             "click fMailPreview/sbOK; await QMessageBox; wait 300; dialog; key Return; await fOrderList; wait 500; "
+             "window; shot order_list_mailed; "
              "click fOrderList/sbCancel; await none; wait 500; design; extras; shot other_design_after_mail; "
              "trigger aExit; await QMessageBox; wait 300; dialog; key N; await none";
     const run_result other = run("", -1);
@@ -2860,6 +2874,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(zeltest::missing_in_order(other.log, {"Test hook: design: qrv_end_side",
                                                     "Test hook: extra: none", "Test hook: dialog QMessageBox",
                                                     "Test hook: click fMailPreview/sbOK",
+                                                    "The order mail was sent to",
                                                     "Test hook: click fOrderList/sbCancel",
                                                     "Test hook: design: qrv_end_side",
                                                     "Test hook: extra: none", "Test hook: dialog QMessageBox"}),
@@ -5413,6 +5428,39 @@ long long printed_whole(const std::string& amount)
     return std::stoll(amount.substr(0, amount.find('.')));
 }
 
+// The error texts of the program and of the catalogue (the English texts of
+// their "ERR_" keys) that a printed order's text holds, each once; blanks and
+// line breaks count as one blank, so a text that wraps is found too.
+std::vector<std::string> error_lines_in(const std::string& printed)
+{
+    const auto one_blank = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("\\s+"), " ");
+    };
+    const std::string flat = one_blank(printed);
+    std::vector<std::string> found;
+    for (const char* table : {ZEL_SOURCE_DATA_DIR "/translations/keys.tsv",
+                              ZEL_SOURCE_DATA_DIR "/translations/quorvane.tsv"}) {
+        std::istringstream rows(zeltest::read_file(table));
+        for (std::string row; std::getline(rows, row);) {
+            if (row.rfind("ERR_", 0) != 0) {
+                continue;
+            }
+            std::vector<std::string> cells;
+            std::istringstream columns(row);
+            for (std::string cell; std::getline(columns, cell, '\t');) {
+                cells.push_back(cell);
+            }
+            // Key, Dutch, English: a text's first words are enough to know it.
+            const std::string english = cells.size() > 2 ? one_blank(cells[2]).substr(0, 40) : std::string();
+            if (english.size() >= 12 && flat.find(english) != std::string::npos &&
+                std::find(found.begin(), found.end(), english) == found.end()) {
+                found.push_back(english);
+            }
+        }
+    }
+    return found;
+}
+
 // The priced article lines of an order document's text: each line whose last
 // two words are amounts, with its article code (the word with a seed price)
 // and its quantity (the number before the code; 1 without one).
@@ -5559,7 +5607,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
         "await none; wait 500; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
-        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await none; wait 500; "
+        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; key Return; await none; wait 500; "
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
@@ -5734,6 +5783,89 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         EXPECT_FALSE(QImage(QString::fromStdString(jpeg.string())).isNull()) << jpeg;
         EXPECT_EQ(std::system(("djpeg -outfile /dev/null '" + jpeg.string() + "'").c_str()), 0) << jpeg;
     }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The print dialog over the first wardrobe, with the mouse and keys: the
+// preview button opens the preview as a window of its own beside the dialog,
+// which the X server shows drawn (its frame and a page with the drawings);
+// Escape in it closes the preview alone and the dialog stays open. Choosing
+// "Production drawings" as the print type shows the production options frame
+// with its three boxes; Cancel closes the dialog, and a second opening shows
+// the frame again (the dialog gave it back).
+TEST_F(quorvane_program, ThePrintPreviewIsAWindowOfItsOwnThatEscapeClosesAloneAndTheProductionOptionsAreShown)
+{
+    // On a desktop: a window manager gives the windows their frames and the shown preview the keys.
+    const zeltest::scoped_env window_manager("OWN_DISPLAY_WM", "1");
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "print_dialog";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const std::string options = "geometry fPrint/frPrnProdOptions; geometry fPrint/frPrnProdOptions/cbSlopedDoors; "
+                                "geometry fPrint/frPrnProdOptions/cbProductionVariant; "
+                                "geometry fPrint/frPrnProdOptions/cbGlassOrderVariant; ";
+    script = "await layout; wait 1500; menu miFile; wait 400; item aPrint; await fPrint; wait 800; "
+             "click fPrint/sbDrawingPreview; wait 3000; geometry fPrint/fPrintPreview; screenof fPrint/fPrintPreview "
+             "print_preview; clickat fPrint/fPrintPreview/pcPreview 240 300; wait 500; key Escape; wait 1000; "
+             "geometry fPrint/fPrintPreview; geometry fPrint; window; "
+             "shot print_dialog_after_preview; "
+             "choose fPrint/cmbPrintType Production drawings; wait 800; " + options +
+             "window; shot production_options; click fPrint/sbCancel; await none; wait 500; "
+             "menu miFile; wait 400; item aPrint; await fPrint; wait 800; geometry fPrint/frPrnProdOptions; "
+             "shot production_options_again; click fPrint/sbCancel; await none; wait 300; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto hooks = [&r] {
+        std::string lines;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    };
+    const std::string shown_preview = "Test hook: geometry fPrint/fPrintPreview: shown ";
+    const std::string hidden_preview = "Test hook: geometry fPrint/fPrintPreview: hidden ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: click fPrint/sbDrawingPreview", shown_preview,
+                          "Test hook: picture saved: " + (artifacts / "print_preview.png").string(),
+                          "Test hook: clickat fPrint/fPrintPreview/pcPreview 240 300", "Test hook: key Escape",
+                          "Test hook: key to window fPrintPreview", hidden_preview,
+                          "Test hook: geometry fPrint: shown ",
+                          "Test hook: choose fPrint/cmbPrintType Production drawings",
+                          "Test hook: geometry fPrint/frPrnProdOptions: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbSlopedDoors: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbProductionVariant: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbGlassOrderVariant: shown ",
+                          "Test hook: click fPrint/sbCancel", "Test hook: item aPrint",
+                          "Test hook: geometry fPrint/frPrnProdOptions: shown ", "Test hook: trigger aExit"}),
+              "")
+        << hooks();
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: window ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+        }
+    }
+    // The preview as the X server shows it: mostly the white of its page, with dark drawing lines.
+    const QImage preview(QString::fromStdString((artifacts / "print_preview.png").string()));
+    ASSERT_FALSE(preview.isNull());
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < preview.height(); ++y) {
+        for (int x = 0; x < preview.width(); ++x) {
+            const int grey = qGray(preview.pixel(x, y));
+            white += grey > 245;
+            dark += grey < 80;
+        }
+    }
+    EXPECT_GT(white, preview.width() * preview.height() / 3) << "a page drawn in the preview";
+    EXPECT_GT(dark, 200) << "lines of the drawings on the page";
 }
 
 } // namespace main_quorvane_program_test
