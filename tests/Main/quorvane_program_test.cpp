@@ -5707,9 +5707,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
               qtx.string() + " validates\n");
     fs::copy_file(qtx, artifacts / qtx.filename(), fs::copy_options::overwrite_existing);
 
-    // ---- The DXF drawing: a block reference for the room and for each top-level object ----
+    // ---- The DXF drawing, read by ezdxf: a block reference for the room and for each top-level object ----
     ASSERT_TRUE(fs::exists(dxf));
-    const zeltest::dxf_drawing drawing = zeltest::read_dxf(dxf);
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf_with_ezdxf(dxf);
     ASSERT_EQ(drawing.error, "");
     const std::vector<std::string> objects = step_lines(made.log, "design", 4);
     EXPECT_EQ(drawing.inserts.size(), objects.size() + 1) << ::testing::PrintToString(drawing.inserts) << "\n"
@@ -5773,12 +5773,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
             }
         }
     }
-    if (jpegs.empty() && zeltest::missing_in_order(made.log, {"Test hook: dialog QMessageBox 'Measurements': This "
-                                                              "function is not available in this version yet."})
-                             .empty()) {
-        GTEST_SKIP() << "the production drawings are not available yet";
-    }
-    ASSERT_FALSE(jpegs.empty());
+    // The sloped door's production drawings are there: missing ones fail, they are not passed over.
+    ASSERT_FALSE(jpegs.empty()) << "no production drawing saved:\n" << hook_lines(made);
     for (const fs::path& jpeg : jpegs) {
         EXPECT_FALSE(QImage(QString::fromStdString(jpeg.string())).isNull()) << jpeg;
         EXPECT_EQ(std::system(("djpeg -outfile /dev/null '" + jpeg.string() + "'").c_str()), 0) << jpeg;
