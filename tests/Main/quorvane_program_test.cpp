@@ -5922,7 +5922,7 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
     const std::string print_steps = "menu miFile; wait 400; item aPrint; await fPrint; wait 500; "
                                     "choose fPrint/cbPrinters PDF file; wait 700; click fPrint/sbPrint; ";
     script =
-        "await TfRoomHeight; dialog; window; shot road_room_height; key Return; await none; wait 800; "
+        "await TfRoomHeight; dialog; window; shot road_room_height; key Return; await none; wait 3000; "
         "screen road_first_window; "
         "menu miTools; wait 400; item miLanguage; wait 400; screen road_language_menu; item miEnglish; wait 1500; "
         "window; screen road_english; "
