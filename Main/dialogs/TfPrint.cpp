@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QComboBox>
 #include <QGroupBox>
@@ -39,6 +40,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <stdexcept>
@@ -533,7 +536,20 @@ void TfPrint::sbDrawingPreviewClick()
 {
     move(0, y());
     apply_sections();
-    m_preview->move(frameGeometry().width() + 1, y());
+    // Beside the dialog and within the screen's free area, its frame included.
+    const int frame_height = frameGeometry().height() - height();
+    const int frame_width = frameGeometry().width() - width();
+    if (const QScreen* shown_on = screen()) {
+        const QRect free = shown_on->availableGeometry();
+        const int h = std::max(m_preview->minimumHeight(), std::min(700, free.height() - frame_height));
+        const int w = std::max(m_preview->minimumWidth(),
+                               std::min(495, free.width() - frameGeometry().width() - 1 - frame_width));
+        m_preview->resize(w, h);
+        const int top = std::max(free.top(), std::min(y(), free.bottom() + 1 - h - frame_height));
+        m_preview->move(free.left() + frameGeometry().width() + 1, top);
+    } else {
+        m_preview->move(frameGeometry().width() + 1, y());
+    }
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();

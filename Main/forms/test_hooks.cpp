@@ -1088,6 +1088,21 @@ private:
             const bool saved = screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                                              .save(QString::fromStdString(file.string()), "PNG");
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
+        } else if (step.verb == "fits") {
+            // "<path>": the named widget's window, its frame included, against the screen's free area.
+            auto* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            QWidget* shown = widget ? widget->window() : nullptr;
+            const QScreen* screen = shown ? shown->screen() : nullptr;
+            if (!screen) {
+                trace_hook("no window " + step.argument);
+            } else {
+                const QRect frame = shown->frameGeometry();
+                const QRect free = screen->availableGeometry();
+                trace_hook("fits " + step.argument + ": " + std::to_string(frame.left()) + "," +
+                           std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
         } else if (step.verb == "active") {
             // The active window and the window system's focus window.
             QWidget* active = QApplication::activeWindow();

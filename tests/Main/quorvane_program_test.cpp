@@ -5965,7 +5965,7 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "await frmAddOrder; wait 300; click frmAddOrder/edtCommission; key SelectAll; type Schlafzimmer Weber; "
         "window; shot road_order_data; click frmAddOrder/sbSave; await none; wait 500; "
         "menu miFile; wait 400; item aPrint; await fPrint; wait 800; click fPrint/sbDrawingPreview; wait 3000; "
-        "geometry fPrint/fPrintPreview; screenof fPrint/fPrintPreview road_print_preview; "
+        "geometry fPrint/fPrintPreview; fits fPrint/fPrintPreview; screenof fPrint/fPrintPreview road_print_preview; "
         "clickat fPrint/fPrintPreview/pcPreview 240 300; wait 500; key Escape; wait 1000; "
         "geometry fPrint/fPrintPreview; window; shot road_print_dialog; choose fPrint/cbPrinters PDF file; wait 700; "
         "click fPrint/sbPrint; " + file_dialog_steps(first_pdf) + "await none; wait 500; "
@@ -5985,13 +5985,19 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
                    "Test hook: value fSystemMeasure/frPosition1/eRight: 3000", "Test hook: click fSystemMeasure/sbOK",
                    "Test hook: await Form3D", "Test hook: click fInteriorMeasure/sbOK",
                    "Test hook: value fEditCustomer/cmbProvincie: ", "Test hook: click frmAddOrder/sbSave",
-                   "Test hook: geometry fPrint/fPrintPreview: shown ", "Test hook: key to window fPrintPreview",
+                   "Test hook: geometry fPrint/fPrintPreview: shown ",
+                   "Test hook: fits fPrint/fPrintPreview: ", "Test hook: key to window fPrintPreview",
                    "Test hook: geometry fPrint/fPrintPreview: hidden ", "Print: job printed", "Test hook: item aSave",
                    "Test hook: item miExportDXF", "Test hook: click fMailPreview/sbOK",
                    "The order mail was sent to orders@maker.example.", "Test hook: item aExit"}),
               "")
         << hook_lines(made);
     expect_windows_fit_and_translated(made, {});
+    for (const std::string& line : made.log) {
+        if (line.find("Test hook: fits fPrint/fPrintPreview: ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits 1366x"), std::string::npos) << "the preview within the screen: " << line;
+        }
+    }
     for (const std::string& line : made.log) {
         EXPECT_EQ(line.find("Test hook: unknown step"), std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
