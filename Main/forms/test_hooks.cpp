@@ -60,6 +60,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -178,6 +179,21 @@ QMenu* open_menu()
 // Where typed keys go: the open menu, else the open dialog's focus, else the
 // application's, else the main window's focus widget (a window without a
 // window manager may not be active).
+// Whether the window is one of the dialog's own (a preview beside it): the
+// dialog is among its parents (isAncestorOf looks within one window only).
+bool own_window_of(const QWidget* dialog, const QWidget* window)
+{
+    if (!dialog || !window || window == dialog) {
+        return false;
+    }
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget()) {
+        if (w == dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QWidget* key_target(QWidget& main_window)
 {
     // An open menu takes the keys, as it does a user's (a combo box's list
@@ -186,6 +202,12 @@ QWidget* key_target(QWidget& main_window)
         return menu;
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A window of the dialog's own (a preview beside it) that is active takes
+        // the keys, as the window system gives them to the active window.
+        if (QWidget* active = QApplication::activeWindow(); own_window_of(modal, active)) {
+            QWidget* focus = active->focusWidget();
+            return focus ? focus : active;
+        }
         QWidget* focus = modal->focusWidget();
         return focus ? focus : modal;
     }
@@ -582,12 +604,30 @@ private:
         // window closed before may have left no window active).
         QWidget* modal = QApplication::activeModalWidget();
         // A busy machine can take seconds to activate a dialog and focus its first edit.
+        // A window of the dialog's own that is active (a preview beside it) keeps the keys.
+        QWidget* active = QApplication::activeWindow();
+        const bool own_window_active = own_window_of(modal, active);
         const bool needs_dialog_active =
-            (step.verb == "type" || step.verb == "key") && modal &&
-            (QApplication::activeWindow() != modal->window() || !modal->focusWidget()) && m_dialog_tries < 100;
+            (step.verb == "type" || step.verb == "key") && modal && !own_window_active &&
+            (active != modal->window() || !modal->focusWidget()) && m_dialog_tries < 100;
         if (needs_dialog_active) {
             ++m_dialog_tries;
             modal->activateWindow();
+            schedule(100);
+            --m_next;
+            return;
+        }
+        // A click into a window of the open dialog's own (a preview beside it)
+        // makes that window the active one first, as the window system does.
+        QWidget* clicked = (step.verb == "click" || step.verb == "clickat")
+                               ? qobject_cast<QWidget*>(find_named(step.argument.substr(0, step.argument.find(' '))))
+                               : nullptr;
+        QWidget* clicked_window = clicked ? clicked->window() : nullptr;
+        if (own_window_of(modal, clicked_window) &&
+            QApplication::activeWindow() != clicked_window && m_dialog_tries < 100) {
+            ++m_dialog_tries;
+            clicked_window->raise();
+            clicked_window->activateWindow();
             schedule(100);
             --m_next;
             return;
@@ -660,7 +700,9 @@ private:
                             : k == "Down"   ? Qt::Key_Down
                             : k == "SelectAll" ? Qt::Key_A
                                             : 0;
-            post_key(key_target(m_window), key, key == Qt::Key_Return ? QString("\r") : QString(),
+            QWidget* target = key_target(m_window);
+            trace_hook("key to window " + target->window()->objectName().toStdString());
+            post_key(target, key, key == Qt::Key_Return ? QString("\r") : QString(),
                      k == "SelectAll" ? Qt::ControlModifier : Qt::NoModifier);
         } else if (step.verb == "menu" || step.verb == "menukey") {
             auto* menu = qobject_cast<QMenu*>(find_named(step.argument));
@@ -1118,6 +1160,43 @@ private:
             const std::filesystem::path file = artifact_file(step.argument + ".png");
             const bool saved = screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                                              .save(QString::fromStdString(file.string()), "PNG");
+            trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
+        } else if (step.verb == "fits") {
+            // "<path>": the named widget's window, its frame included, against the screen's free area.
+            auto* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            QWidget* shown = widget ? widget->window() : nullptr;
+            const QScreen* screen = shown ? shown->screen() : nullptr;
+            if (!screen) {
+                trace_hook("no window " + step.argument);
+            } else {
+                const QRect frame = shown->frameGeometry();
+                const QRect free = screen->availableGeometry();
+                trace_hook("fits " + step.argument + ": " + std::to_string(frame.left()) + "," +
+                           std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
+        } else if (step.verb == "active") {
+            // The active window and the window system's focus window.
+            QWidget* active = QApplication::activeWindow();
+            QWindow* focus = QGuiApplication::focusWindow();
+            trace_hook("active: " + (active ? active->objectName().toStdString() : std::string("none")) +
+                       ", focus " + (focus ? focus->objectName().toStdString() : std::string("none")));
+        } else if (step.verb == "screenof") {
+            // "<path> <name>": what the X server shows of the named widget's
+            // window, its frame included (a window that draws nothing shows so).
+            std::istringstream in(step.argument);
+            std::string path;
+            std::string name;
+            in >> path >> name;
+            auto* widget = qobject_cast<QWidget*>(find_named(path));
+            QWidget* shown = widget ? widget->window() : nullptr;
+            QScreen* screen = shown ? shown->screen() : nullptr;
+            const QRect area = shown ? shown->frameGeometry() : QRect();
+            const std::filesystem::path file = artifact_file(name + ".png");
+            const bool saved = screen && shown->isVisible() &&
+                               screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                   .save(QString::fromStdString(file.string()), "PNG");
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "native") {
             trace_hook("native windows in the main window: " + native_children(m_window));

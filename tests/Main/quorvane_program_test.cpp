@@ -9,6 +9,7 @@
 #include "support/command_output.h"
 #include "support/display.h"
 #include "support/dxf_reader.h"
+#include "support/scoped_env.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -2681,7 +2682,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "shot order_dialog; texts order_dialog_filled.txt; click frmAddOrder/sbSave; await none; wait 500; "
              "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
              "await fMailPreview; wait 300; window; texts mail_preview.txt; shot mail_preview; "
-             "click fMailPreview/sbOK; await none; wait 500; "
+             "click fMailPreview/sbOK; await QMessageBox; wait 300; dialog; window; shot mail_sent; key Return; "
+             "await none; wait 500; "
              "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; window; "
              "texts mail_history.txt; shot mail_history; click fMailHistory/sbOK; await none; "
              "trigger aExit; await QMessageBox; key N; await none";
@@ -2692,6 +2694,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
                                                      "Test hook: click fMailSettings/sbOK",
                                                      "Test hook: click frmAddOrder/sbSave", "Test hook: await none",
                                                      "Test hook: click fMailPreview/sbOK",
+                                                     "The order mail was sent to orders@maker.example.",
                                                      "Test hook: click fMailHistory/sbOK"}),
               "")
         << hook_lines(mailed);
@@ -2719,6 +2722,16 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(got->parts[0].type, "text/plain");
     EXPECT_NE(got->parts[0].data.find("Order 4711 of "), std::string::npos) << got->parts[0].data;
     EXPECT_NE(got->parts[0].data.find("Dealer order code: 4711\r\n"), std::string::npos) << got->parts[0].data;
+    // The order's remarks are named once, by the order's data.
+    const auto count_of = [](const std::string& text, const std::string& word) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count_of(got->parts[0].data, "Remarks:"), 1u) << got->parts[0].data;
+    EXPECT_EQ(count_of(got->parts[1].data, "Remarks:"), 1u) << got->parts[1].data;
     EXPECT_NE(got->parts[0].data.find("Keukens De Eik"), std::string::npos);
     EXPECT_EQ(got->parts[1].type, "text/html");
     EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
@@ -2856,7 +2869,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "menu miAdministration; wait 400; item aOrderList; await QMessageBox; wait 300; dialog; key N; "
              "await fOrderList; wait 500; "
              "click fOrderList/lvOrders; key Down; wait 1000; click fOrderList/sbEmail; await fMailPreview; wait 300; "
-             "click fMailPreview/sbOK; await fOrderList; wait 500; window; shot order_list_mailed; "
+             "click fMailPreview/sbOK; await QMessageBox; wait 300; dialog; key Return; await fOrderList; wait 500; "
+             "window; shot order_list_mailed; "
              "click fOrderList/sbCancel; await none; wait 500; design; extras; shot other_design_after_mail; "
              "trigger aExit; await QMessageBox; wait 300; dialog; key N; await none";
     const run_result other = run("", -1);
@@ -2864,6 +2878,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(zeltest::missing_in_order(other.log, {"Test hook: design: qrv_end_side",
                                                     "Test hook: extra: none", "Test hook: dialog QMessageBox",
                                                     "Test hook: click fMailPreview/sbOK",
+                                                    "The order mail was sent to",
                                                     "Test hook: click fOrderList/sbCancel",
                                                     "Test hook: design: qrv_end_side",
                                                     "Test hook: extra: none", "Test hook: dialog QMessageBox"}),
@@ -5417,6 +5432,39 @@ long long printed_whole(const std::string& amount)
     return std::stoll(amount.substr(0, amount.find('.')));
 }
 
+// The error texts of the program and of the catalogue (the English texts of
+// their "ERR_" keys) that a printed order's text holds, each once; blanks and
+// line breaks count as one blank, so a text that wraps is found too.
+std::vector<std::string> error_lines_in(const std::string& printed)
+{
+    const auto one_blank = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("\\s+"), " ");
+    };
+    const std::string flat = one_blank(printed);
+    std::vector<std::string> found;
+    for (const char* table : {ZEL_SOURCE_DATA_DIR "/translations/keys.tsv",
+                              ZEL_SOURCE_DATA_DIR "/translations/quorvane.tsv"}) {
+        std::istringstream rows(zeltest::read_file(table));
+        for (std::string row; std::getline(rows, row);) {
+            if (row.rfind("ERR_", 0) != 0) {
+                continue;
+            }
+            std::vector<std::string> cells;
+            std::istringstream columns(row);
+            for (std::string cell; std::getline(columns, cell, '\t');) {
+                cells.push_back(cell);
+            }
+            // Key, Dutch, English: a text's first words are enough to know it.
+            const std::string english = cells.size() > 2 ? one_blank(cells[2]).substr(0, 40) : std::string();
+            if (english.size() >= 12 && flat.find(english) != std::string::npos &&
+                std::find(found.begin(), found.end(), english) == found.end()) {
+                found.push_back(english);
+            }
+        }
+    }
+    return found;
+}
+
 // The priced article lines of an order document's text: each line whose last
 // two words are amounts, with its article code (the word with a seed price)
 // and its quantity (the number before the code; 1 without one).
@@ -5564,7 +5612,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
         "await none; wait 500; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
-        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await none; wait 500; "
+        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; key Return; await none; wait 500; "
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
@@ -5665,9 +5714,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
               qtx.string() + " validates\n");
     fs::copy_file(qtx, artifacts / qtx.filename(), fs::copy_options::overwrite_existing);
 
-    // ---- The DXF drawing: a block reference for the room and for each top-level object ----
+    // ---- The DXF drawing, read by ezdxf: a block reference for the room and for each top-level object ----
     ASSERT_TRUE(fs::exists(dxf));
-    const zeltest::dxf_drawing drawing = zeltest::read_dxf(dxf);
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf_with_ezdxf(dxf);
     ASSERT_EQ(drawing.error, "");
     const std::vector<std::string> objects = step_lines(made.log, "design", 4);
     EXPECT_EQ(drawing.inserts.size(), objects.size() + 1) << ::testing::PrintToString(drawing.inserts) << "\n"
@@ -5731,15 +5780,316 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
             }
         }
     }
-    if (jpegs.empty() && zeltest::missing_in_order(made.log, {"Test hook: dialog QMessageBox 'Measurements': This "
-                                                              "function is not available in this version yet."})
-                             .empty()) {
-        GTEST_SKIP() << "the production drawings are not available yet";
-    }
-    ASSERT_FALSE(jpegs.empty());
+    // The sloped door's production drawings are there: missing ones fail, they are not passed over.
+    ASSERT_FALSE(jpegs.empty()) << "no production drawing saved:\n" << hook_lines(made);
     for (const fs::path& jpeg : jpegs) {
         EXPECT_FALSE(QImage(QString::fromStdString(jpeg.string())).isNull()) << jpeg;
         EXPECT_EQ(std::system(("djpeg -outfile /dev/null '" + jpeg.string() + "'").c_str()), 0) << jpeg;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The print dialog over the first wardrobe, with the mouse and keys: the
+// preview button opens the preview as a window of its own beside the dialog,
+// which the X server shows drawn (its frame and a page with the drawings);
+// Escape in it closes the preview alone and the dialog stays open. Choosing
+// "Production drawings" as the print type shows the production options frame
+// with its three boxes; Cancel closes the dialog, and a second opening shows
+// the frame again (the dialog gave it back).
+TEST_F(quorvane_program, ThePrintPreviewIsAWindowOfItsOwnThatEscapeClosesAloneAndTheProductionOptionsAreShown)
+{
+    // On a desktop: a window manager gives the windows their frames and the shown preview the keys.
+    const zeltest::scoped_env window_manager("OWN_DISPLAY_WM", "1");
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "print_dialog";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const std::string options = "geometry fPrint/frPrnProdOptions; geometry fPrint/frPrnProdOptions/cbSlopedDoors; "
+                                "geometry fPrint/frPrnProdOptions/cbProductionVariant; "
+                                "geometry fPrint/frPrnProdOptions/cbGlassOrderVariant; ";
+    script = "await layout; wait 1500; menu miFile; wait 400; item aPrint; await fPrint; wait 800; "
+             "click fPrint/sbDrawingPreview; wait 3000; geometry fPrint/fPrintPreview; screenof fPrint/fPrintPreview "
+             "print_preview; clickat fPrint/fPrintPreview/pcPreview 240 300; wait 500; key Escape; wait 1000; "
+             "geometry fPrint/fPrintPreview; geometry fPrint; window; "
+             "shot print_dialog_after_preview; "
+             "choose fPrint/cmbPrintType Production drawings; wait 800; " + options +
+             "window; shot production_options; click fPrint/sbCancel; await none; wait 500; "
+             "menu miFile; wait 400; item aPrint; await fPrint; wait 800; geometry fPrint/frPrnProdOptions; "
+             "shot production_options_again; click fPrint/sbCancel; await none; wait 300; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto hooks = [&r] {
+        std::string lines;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    };
+    const std::string shown_preview = "Test hook: geometry fPrint/fPrintPreview: shown ";
+    const std::string hidden_preview = "Test hook: geometry fPrint/fPrintPreview: hidden ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: click fPrint/sbDrawingPreview", shown_preview,
+                          "Test hook: picture saved: " + (artifacts / "print_preview.png").string(),
+                          "Test hook: clickat fPrint/fPrintPreview/pcPreview 240 300", "Test hook: key Escape",
+                          "Test hook: key to window fPrintPreview", hidden_preview,
+                          "Test hook: geometry fPrint: shown ",
+                          "Test hook: choose fPrint/cmbPrintType Production drawings",
+                          "Test hook: geometry fPrint/frPrnProdOptions: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbSlopedDoors: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbProductionVariant: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbGlassOrderVariant: shown ",
+                          "Test hook: click fPrint/sbCancel", "Test hook: item aPrint",
+                          "Test hook: geometry fPrint/frPrnProdOptions: shown ", "Test hook: trigger aExit"}),
+              "")
+        << hooks();
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: window ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+        }
+    }
+    // The preview as the X server shows it: mostly the white of its page, with dark drawing lines.
+    const QImage preview(QString::fromStdString((artifacts / "print_preview.png").string()));
+    ASSERT_FALSE(preview.isNull());
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < preview.height(); ++y) {
+        for (int x = 0; x < preview.width(); ++x) {
+            const int grey = qGray(preview.pixel(x, y));
+            white += grey > 245;
+            dark += grey < 80;
+        }
+    }
+    EXPECT_GT(white, preview.width() * preview.height() / 3) << "a page drawn in the preview";
+    EXPECT_GT(dark, 200) << "lines of the drawings on the page";
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The main road as a salesperson who has never seen the program walks it,
+// with the mouse and keys only, on a desktop of 1366 x 768 with a window
+// manager and a C locale: the first start is in German and Extras > Sprache >
+// Englisch switches to English; the square room template made 3000 wide by
+// typing its back wall's length; an Ostrel system drawn with its tool from the
+// left wall to the right one and its wizard confirmed; the 3D window; a
+// Vardun 22 mm run of the room's width behind the doors from the measuring
+// tool; a shelf and a rod from the frame's buttons in the front view and a
+// shelf coloured black; the order data (codes, a commission) and a
+// new customer in Deutschland; File > Print: the preview beside the dialog,
+// closed with Escape, and the order to a PDF file; File > Save; the DXF
+// drawing; the order mailed through its preview to the local SMTP server and
+// confirmed; Exit. Started again, the design opened from File > Open prints
+// the same order. The PDF is at most 1 MB, carries no error line and no raw
+// key; the orders database holds the commission, the customer no province;
+// the mail names the remarks once; ezdxf reads the drawing; every window
+// fits the screen. Pictures of every stage are kept under the build folder.
+TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalkedWithTheMouseInEnglishOnACLocale)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    const zeltest::scoped_env window_manager("OWN_DISPLAY_WM", "1");
+    const zeltest::scoped_env screen("ZEL_TEST_SCREEN", "1366x768x24");
+    const zeltest::scoped_env locale("LC_ALL", "C");
+    const zeltest::scoped_env language("LANG", "C");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "main_road";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_server_options options;
+    options.certificate = certificate;
+    options.key = key;
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = "s3cret-Pa55";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), certificate, "STARTTLS");
+    write_password("s3cret-Pa55");
+    {
+        // A first start: no language chosen yet, the settings' default (German) holds.
+        std::string ini = zeltest::read_file(root / "ZEL2.ini");
+        ini.replace(ini.find("Language=English\n"), std::string("Language=English\n").size(), "");
+        zeltest::write_file(root / "ZEL2.ini", ini);
+    }
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    const fs::path first_pdf = out / "road.pdf";
+    const fs::path second_pdf = out / "road_again.pdf";
+    const fs::path saved = out / "road.xml";
+    const fs::path dxf = out / "road.dxf";
+    test_clock = "2026-03-14T10:30:00";
+    program_timeout_s = 400;
+    const std::string print_steps = "menu miFile; wait 400; item aPrint; await fPrint; wait 500; "
+                                    "choose fPrint/cbPrinters PDF file; wait 700; click fPrint/sbPrint; ";
+    script =
+        "await TfRoomHeight; dialog; window; shot road_room_height; key Return; await none; wait 3000; "
+        "screen road_first_window; "
+        "menu miTools; wait 400; item miLanguage; wait 400; screen road_language_menu; item miEnglish; wait 1500; "
+        "window; screen road_english; "
+        "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; "
+        "key SelectAll; type 3000; key Return; wait 1000; edits; room; screen road_room; showtab frOstrelDoors1; wait 800; "
+        "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; trigger aTopView; wait 500; "
+        "moveto render_panel 484 140; wait 300; clickat render_panel 484 140; wait 300; "
+        "moveto render_panel 600 140; wait 200; moveto render_panel 773 140; wait 300; "
+        "clickat render_panel 773 140; await fSystemMeasure; wait 800; window; shot road_wizard; "
+        "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; click fSystemMeasure/sbNext; "
+        "wait 500; window; shot road_wizard_2; click fSystemMeasure/sbOK; await none; wait 1000; design; "
+        "window; screen road_doors; "
+        "trigger aPerspectiveView; await Form3D; wait 2000; window; shot road_3d; key Escape; await none; wait 500; "
+        "trigger aTopView; wait 500; "
+        "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; wait 300; "
+        "moveto render_panel 626 80; wait 300; moveto render_panel 628 82; wait 300; "
+        "clickat render_panel 628 82; await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; "
+        "key SelectAll; type 3000; key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type 0; "
+        "key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
+        "window; shot road_interior_measure; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+        "window; screen road_interior; "
+        "trigger aSetFrontView; moveto render_panel 628 300; wait 300; clickat render_panel 628 300; "
+        "wait 1000; parts qrv_shelf; click frCatRundvik1/sbShelf; wait 300; moveto render_panel 510 190; "
+        "wait 300; moveto render_panel 513 192; wait 300; clickat render_panel 513 192; wait 800; status; "
+        "parts qrv_shelf; clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
+        "click frCatRundvik1/sbRod; wait 300; item miAluRod; wait 300; moveto render_panel 650 80; wait 300; "
+        "moveto render_panel 653 84; wait 300; clickat render_panel 653 84; wait 300; "
+        "moveto render_panel 656 88; wait 300; clickat render_panel 656 88; wait 800; status; parts qrv_rod; "
+        "showtab frCatRundvik1/tsColors; "
+        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; moveto render_panel 510 274; "
+        "wait 300; clickat render_panel 513 274; wait 800; status; parts qrv_shelf; "
+        "window; screen road_filled; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
+        "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+        "wait 300; click fEditCustomer/edtVoornaam; type Anna; click fEditCustomer/edtAchternaam; type Weber; "
+        "click fEditCustomer/edtStraat; type Hauptstrasse 5; click fEditCustomer/edtWoonplaats; type Koeln; "
+        "choose fEditCustomer/cbCountries Deutschland; wait 800; value fEditCustomer/cmbProvincie; window; "
+        "shot road_customer; click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; "
+        "await frmAddOrder; wait 300; click frmAddOrder/edtCommission; key SelectAll; type Schlafzimmer Weber; "
+        "window; shot road_order_data; click frmAddOrder/sbSave; await none; wait 500; "
+        "menu miFile; wait 400; item aPrint; await fPrint; wait 800; click fPrint/sbDrawingPreview; wait 3000; "
+        "geometry fPrint/fPrintPreview; fits fPrint/fPrintPreview; screenof fPrint/fPrintPreview road_print_preview; "
+        "clickat fPrint/fPrintPreview/pcPreview 240 300; wait 500; key Escape; wait 1000; "
+        "geometry fPrint/fPrintPreview; window; shot road_print_dialog; choose fPrint/cbPrinters PDF file; wait 700; "
+        "click fPrint/sbPrint; " + file_dialog_steps(first_pdf) + "await none; wait 500; "
+        "menu miFile; wait 400; item aSave; " + file_dialog_steps(saved) + "await none; wait 500; "
+        "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
+        "await none; wait 500; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+        "await fMailPreview; wait 300; window; shot road_mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; window; shot road_mail_sent; key Return; await none; wait 500; "
+        "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log,
+                  {"Test hook: item miEnglish", "Test hook: edits: W1=3000 W2=3500 W3=3000 W4=3500",
+                   "Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
+                   "Test hook: value fSystemMeasure/frPosition1/eRight: 3000", "Test hook: click fSystemMeasure/sbOK",
+                   "Test hook: await Form3D", "Test hook: click fInteriorMeasure/sbOK",
+                   "Test hook: value fEditCustomer/cmbProvincie: ", "Test hook: click frmAddOrder/sbSave",
+                   "Test hook: geometry fPrint/fPrintPreview: shown ",
+                   "Test hook: fits fPrint/fPrintPreview: ", "Test hook: key to window fPrintPreview",
+                   "Test hook: geometry fPrint/fPrintPreview: hidden ", "Print: job printed", "Test hook: item aSave",
+                   "Test hook: item miExportDXF", "Test hook: click fMailPreview/sbOK",
+                   "The order mail was sent to orders@maker.example.", "Test hook: item aExit"}),
+              "")
+        << hook_lines(made);
+    expect_windows_fit_and_translated(made, {});
+    for (const std::string& line : made.log) {
+        if (line.find("Test hook: fits fPrint/fPrintPreview: ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits 1366x"), std::string::npos) << "the preview within the screen: " << line;
+        }
+    }
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("Test hook: unknown step"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The first window speaks German until English is chosen.
+    const std::string hooks = hook_lines(made);
+    EXPECT_NE(hooks.find("Test hook: dialog QDialog 'Deckenh"), std::string::npos) << hooks;
+    // The design: the system across the room, the run behind it, what the buttons added.
+    const std::vector<std::string> design = step_lines(made.log, "design", 2);
+    const auto logged = [](const std::vector<std::string>& lines, const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    // One system in front of the run, whichever way round it faces the room.
+    EXPECT_EQ(logged(design, "design: qrv_system colour none article  rotation "), 1)
+        << ::testing::PrintToString(design);
+    EXPECT_EQ(logged(design, "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 "
+                             "at 0,0 size 30000,"),
+              1)
+        << ::testing::PrintToString(design);
+    EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
+    EXPECT_EQ(parts_logged(made.log, "qrv_rod", 1), 1u);
+    const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 3);
+    EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
+                            [](const std::string& l) { return l.find(" colour COL_A001_ZWART") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(shelves);
+
+    // ---- The printed order: small, without error lines or raw keys, with the order's data ----
+    ASSERT_TRUE(fs::exists(first_pdf)) << hooks;
+    EXPECT_LE(fs::file_size(first_pdf), 1024u * 1024u);
+    const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
+    EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
+    for (const char* wanted : {"4711", "Q-2026", "Anna Weber", "Hauptstrasse 5", "DS-OS-28-PN", "Segment 1, height: "}) {
+        EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
+    }
+    // ---- The orders database: the commission stored, no province chosen for the customer ----
+    {
+        platform::db::database db(root / "db" / "ZELKG.sqlite", platform::db::open_mode::read_only);
+        platform::db::statement s = db.prepare(
+            "SELECT o.Commissienaam, o.Commissie, k.Land, k.Provincie FROM Orders o JOIN Klant k ON o.Klant_ID = k.Klant_ID");
+        ASSERT_TRUE(s.next());
+        EXPECT_EQ(s.current().get_text("Commissienaam"), "Schlafzimmer Weber");
+        EXPECT_EQ(s.current().get_text("Commissie"), "Q-2026");
+        EXPECT_EQ(s.current().get_text("Land"), "Deutschland");
+        EXPECT_EQ(s.current().get_text("Provincie"), "");
+    }
+    // ---- The DXF drawing, read by ezdxf: the room and each top-level object ----
+    ASSERT_TRUE(fs::exists(dxf));
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf_with_ezdxf(dxf);
+    ASSERT_EQ(drawing.error, "");
+    const std::vector<std::string> objects = step_lines(made.log, "design", 2);
+    EXPECT_EQ(drawing.inserts.size(), objects.size() + 1) << ::testing::PrintToString(drawing.inserts);
+    EXPECT_NE(std::find(drawing.inserts.begin(), drawing.inserts.end(), "room"), drawing.inserts.end());
+    // ---- The mail: the design and the order, the remarks named once ----
+    const std::optional<zeltest::received_mail> mail = server.mail(1);
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->tls);
+    EXPECT_EQ(mail->headers.at("Subject"), "ZEL2: 4711");
+    ASSERT_GE(mail->parts.size(), 2u);
+    const std::string body = mail->parts[0].data;
+    EXPECT_EQ(body.find("Remarks:"), body.rfind("Remarks:")) << body;
+    EXPECT_NE(body.find("Remarks:"), std::string::npos) << body;
+    EXPECT_EQ(history(), std::vector<int>{1});
+
+    // ---- Started again: the design opened from the File menu prints the same order ----
+    ASSERT_TRUE(fs::exists(saved));
+    script = "await TfRoomHeight; key Return; await none; wait 500; menu miFile; wait 400; item aOpen; " +
+             file_dialog_steps(saved) + "await none; wait 1500; design; window; screen road_reopened; " + print_steps +
+             file_dialog_steps(second_pdf) + "await none; wait 500; menu miFile; wait 400; item aExit; await none";
+    const run_result opened = run("", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: item aOpen", "Print: job printed"}), "")
+        << hook_lines(opened);
+    ASSERT_TRUE(fs::exists(second_pdf)) << hook_lines(opened);
+    EXPECT_EQ(command_output("pdftotext -layout '" + second_pdf.string() + "' - 2>/dev/null"), first);
+
+    // Every printed page as a picture, to be looked at, and the pictures of the stages.
+    command_output("pdftoppm -r 60 -png '" + first_pdf.string() + "' '" + (artifacts / "road_order").string() + "'");
+    for (const char* picture : {"road_room_height", "road_first_window", "road_language_menu", "road_english",
+                                "road_room", "road_wizard", "road_wizard_2", "road_doors", "road_3d",
+                                "road_interior_measure", "road_interior", "road_filled", "road_customer", "road_order_data",
+                                "road_print_preview", "road_print_dialog", "road_mail_preview", "road_mail_sent",
+                                "road_reopened", "road_order-1"}) {
+        EXPECT_TRUE(fs::exists(artifacts / (std::string(picture) + ".png"))) << picture;
     }
 }
 
