@@ -2,6 +2,7 @@
 #include "catalogue/editing/interior_placing_tools.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "catalogue/frames/measure_object_wall_form.h"
 #include "catalogue/frames/measure_width_pos_form.h"
@@ -193,6 +194,8 @@ void mouse_add_precise_interior::mouse_move(QObject* sender, shift_state shift, 
         vector3<int> point = cursor_point_at_depth(m_place_box->local_to_world(vector3<double>()), x, y,
                                                    *view_camera, *view_projector);
         point.y = 0;
+        m_on_floor = !m_object_space || !m_object_space->is_closed() ||
+                     m_object_space->contains_point(point.x, point.z);
         // An interior stands with its back to the nearest wall: turned as
         // that wall runs, its depth reaches into the room.
         if (m_object_space && dynamic_cast<const zel::walled_interior*>(prototype)) {
@@ -225,6 +228,14 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
         mouse_move(sender, shift, x, y);
     }
     follow_design();
+    if (!m_on_floor) {
+        // On a wall or beyond it no product of this tool stands: said, and
+        // the tool stays for another place.
+        zel::beep_refused_placing();
+        h->set_status_text(0, catalogue_text_with("ERR_PLACE_NOT_ON_FLOOR", {m_ghost->get_display_name()}));
+        h->refresh();
+        return;
+    }
     if (m_place_box->get_error_state() != 0) {
         // Refused: the tool stays for another place.
         h->set_status_text(0, refusal_text());
@@ -245,11 +256,30 @@ std::string mouse_add_precise_interior::refusal_text()
     return update_refusal(true);
 }
 
+void mouse_add_precise_interior::take_free_width()
+{
+    if (!m_place_box || !m_object_space || m_place_box->get_reference() || m_place_box->get_size().x != 0) {
+        return;
+    }
+    const vector3<int> size = m_place_box->get_size();
+    const zel::xz_bounds free = m_object_space->get_xz_bounds(m_place_box, vector3<double>(0, 0, 0),
+                                                              vector3<double>(0, size.y, size.z), 0);
+    const double far = zel::xz_bounds::unbounded / 2;
+    if (free.x_min < -far || free.x_max > far || free.x_max - free.x_min < 1.0) {
+        return;
+    }
+    const int left = static_cast<int>(std::ceil(free.x_min - 1e-6));
+    const int right = static_cast<int>(std::floor(free.x_max + 1e-6));
+    set_position(m_place_box->local_to_world(vector3<int>(left, 0, 0)));
+    set_size(vector3<int>(right - left, size.y, size.z));
+}
+
 void mouse_add_precise_interior::add_object()
 {
     if (!m_place_box || !m_ghost) {
         return;
     }
+    take_free_width();
     TfInteriorMeasure dialog;
     dialog.translate();
     dialog.set_measure_mode(m_measure_mode);

@@ -1406,6 +1406,11 @@ void TfrCatRundvik::translate()
     sbMatchDoors->setToolTip(text("UITAB_MATCHDOORS"));
 
     const std::pair<const char*, const char*> plain_hints[] = {
+        {"sbFillingShelves", "UITAB_FILLING_SHELVES"},
+        {"sbFillingHighHang", "UITAB_FILLING_HIGH_HANG"},
+        {"sbFillingDoubleHang", "UITAB_FILLING_DOUBLE_HANG"},
+        {"sbFillingShelvesHang", "UITAB_FILLING_SHELVES_HANG"},
+        {"sbFillingDrawersShelves", "UITAB_FILLING_DRAWERS_SHELVES"},
         {"sbEndSide", "ODN_END_SIDE"},
         {"sbInteriorRoof", "ODN_INTERIOR_ROOF"},
         {"sbExtendedRoof", "ODN_INTERIOR_ROOF"},
