@@ -196,6 +196,17 @@ void mouse_add_precise_interior::mouse_move(QObject* sender, shift_state shift, 
         point.y = 0;
         m_on_floor = !m_object_space || !m_object_space->is_closed() ||
                      m_object_space->contains_point(point.x, point.z);
+        if (!m_on_floor && m_object_space->point_is_on_wall(point.x, point.z)) {
+            // A point in a wall's body means the wall: the box stands against
+            // its face in the room.
+            if (const zel::wall* w = wall_in_front_of(*m_object_space, point)) {
+                vector3<double> local = w->world_to_local(vector3<double>(point));
+                local.z = std::max(local.z, 0.0);
+                const vector3<double> face = w->local_to_world(local);
+                point = vector3<int>(static_cast<int>(std::lround(face.x)), 0, static_cast<int>(std::lround(face.z)));
+                m_on_floor = m_object_space->contains_point(point.x, point.z);
+            }
+        }
         // An interior stands with its back to the nearest wall: turned as
         // that wall runs, its depth reaches into the room.
         if (m_object_space && dynamic_cast<const zel::walled_interior*>(prototype)) {
@@ -279,7 +290,6 @@ void mouse_add_precise_interior::add_object()
     if (!m_place_box || !m_ghost) {
         return;
     }
-    take_free_width();
     TfInteriorMeasure dialog;
     dialog.translate();
     dialog.set_measure_mode(m_measure_mode);
@@ -292,6 +302,8 @@ void mouse_add_precise_interior::add_object()
         placed->set_precise_placing(true);
         placed->set_placement_step(step);
     }
+    // Placed precisely, the product takes the free width as it is asked.
+    take_free_width();
     dialog.set_placebox(m_place_box, m_conflict_search);
     const int result = run_dialog(dialog);
     for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_place_box), m_ghost}) {

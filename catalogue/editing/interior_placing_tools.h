@@ -43,8 +43,9 @@ protected:
 // rules refuse it or the conflict test finds it in the way. The first left
 // click opens the dialog, also for a product handed over with one-click off
 // (it is then in its sizing step while the dialog is open); a click on a
-// box in error only says why on the status line, and so does a click on a
-// wall or outside the room's floor (no dialog, no undo step). A product
+// box in error only says why on the status line, and so does a click beyond
+// the room's walls (no dialog, no undo step); a point in a wall's body stands
+// for the wall: the box stands against its face in the room. A product
 // without a width of its own opens the dialog with the free width in front
 // of the click: from the nearest wall or object on its left to the nearest
 // on its right.

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -4436,6 +4437,115 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
+
+// The status line's two panels as the n-th "status" step after the note logged them.
+std::string status_after(const std::vector<std::string>& log, const std::string& mark)
+{
+    bool seen = false;
+    for (const std::string& line : log) {
+        seen = seen || line.find("Test hook: note " + mark) != std::string::npos;
+        if (const std::size_t at = line.find("Test hook: status: "); seen && at != std::string::npos) {
+            return line.substr(at + 19);
+        }
+    }
+    return "(no status after " + mark + ")";
+}
+
+// The road behind the sliding doors as a salesperson walks it, with the mouse:
+// an Ostrel top-hung system between the walls of the 3500 mm room, then the
+// Vardun 22 mm run. A click beyond the back wall opens no measuring dialog and
+// the status line says why; a click on the back wall opens it with the free
+// width in front of that wall (its 3500 mm, from the left wall).
+// In the front view the single drawer over the right module is refused while
+// the mouse is over it, before any click, because the sliding doors in front
+// cannot slide clear of it: nothing is placed and no shelf of any module goes.
+// Black from the first colour group clicked a few pixels beside a shelf seen
+// edge-on colours that shelf. No status line shows a part's id. Pictures of
+// each stage are kept under the build folder.
+TEST_F(quorvane_program, TheRoadBehindTheDoorsIsMeasuredFromTheFloorAndTellsWhatTheDoorsCannotClearBeforeTheClick)
+{
+    const fs::path beyond = english_with_picture("road_doors_click_beyond.png");
+    const fs::path measure = english_with_picture("road_doors_measure.png");
+    const fs::path drawer = english_with_picture("road_doors_drawer_refused.png");
+    const fs::path coloured = english_with_picture("road_doors_coloured.png");
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
+             "moveto render_panel 612 42; wait 300; clickat render_panel 612 42; wait 1000; note beyond; status; "
+             "dialog; picture render_panel " + beyond.string() + "; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; note measure; "
+             "value fInteriorMeasure/eWidth; value fInteriorMeasure/eDistLeft; picture modal " + measure.string() +
+             "; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " + front_view +
+             "note placed; parts qrv_shelf; "
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
+             "moveto render_panel 820 460; wait 800; note hover; status; picture render_panel " + drawer.string() +
+             "; clickat render_panel 820 460; wait 800; note clicked; parts qrv_variable_size_drawer; "
+             "parts qrv_shelf; key Escape; wait 300; "
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 272; wait 300; clickat render_panel 610 272; wait 800; "
+             "pixel render_panel 600 275; picture render_panel " + coloured.string() +
+             "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto has_after = [&](const std::string& mark, const std::string& what) {
+        bool seen = false;
+        for (const std::string& line : r.log) {
+            seen = seen || line.find("Test hook: note " + mark) != std::string::npos;
+            if (seen && line.find(what) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Beyond the back wall: told, no dialog.
+    EXPECT_NE(status_after(r.log, "beyond").find("cannot stand outside the room: click on the floor of the room or on a wall."),
+              std::string::npos)
+        << status_after(r.log, "beyond");
+    EXPECT_TRUE(has_after("beyond", "Test hook: no dialog"));
+    // On the floor: the wall's free 3500 mm, from the left wall.
+    EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eWidth: 3500"));
+    EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eDistLeft: 0"));
+    // The drawer the doors cannot clear: told before the click, not placed,
+    // and every shelf stays.
+    EXPECT_NE(status_after(r.log, "hover").find("The sliding doors in front cannot slide far enough aside"),
+              std::string::npos)
+        << status_after(r.log, "hover");
+    EXPECT_EQ(parts_logged(r.log, "qrv_variable_size_drawer", 1), 0u);
+    const std::size_t shelves = parts_logged(r.log, "qrv_shelf", 1);
+    ASSERT_GT(shelves, 0u) << "the run's modules come with their shelves";
+    EXPECT_EQ(parts_logged(r.log, "qrv_shelf", 2), shelves);
+    // The shelf beside the click is black.
+    const std::vector<std::string> pixel = step_lines(r.log, "pixel render_panel 600 275", 1);
+    ASSERT_FALSE(pixel.empty());
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &red, &green, &blue), 3)
+        << pixel.front();
+    EXPECT_LT(red + green + blue, 200) << pixel.front();
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: status: ") != std::string::npos) {
+            EXPECT_EQ(line.find("->"), std::string::npos) << "no ids on the status line: " << line;
+        }
+        EXPECT_TRUE(line.find("Test hook: no ") == std::string::npos || line.find("Test hook: no dialog") != std::string::npos)
+            << line;
+        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+    }
+    for (const fs::path& p : {beyond, measure, drawer, coloured}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+    if (HasFailure()) {
+        for (const std::string& line : r.log) {
+            std::cerr << line << "\n";
+        }
+    }
+}
 
 // The colour of every segment a step "parts qrv_segment" logged, one list per step.
 std::vector<std::vector<std::string>> segment_colours(const std::vector<std::string>& log)

@@ -265,21 +265,20 @@ TEST_F(placing_tools_window, OkOnMeasuresThatPlaceNothingSaysSoAndTakesNoUndoSte
     EXPECT_EQ(host.neutral_calls, 1) << "the tool ends";
 }
 
-// A click on a wall's body or beyond the room's walls opens no dialog: the
-// status line names the product that cannot stand there, nothing is added,
-// no undo step is taken and the tool stays for another click.
-TEST_F(placing_tools_window, AClickOnAWallOrOutsideTheRoomIsRefusedOnTheStatusLineWithoutADialog)
+// A click beyond the room's walls opens no dialog: the status line names the
+// product that cannot stand there, nothing is added, no undo step is taken
+// and the tool stays for another click.
+TEST_F(placing_tools_window, AClickOutsideTheRoomIsRefusedOnTheStatusLineWithoutADialog)
 {
     const struct
     {
         const char* what;
         vector3<double> at;
     } cases[] = {
-        {"in the back wall's body", {20000, 0, -100}},
         {"behind the back wall", {20000, 0, -6000}},
         {"beyond the right wall", {46000, 0, 15000}},
     };
-    const std::string told = "%1 cannot stand on or behind a wall: click on the floor of the room.";
+    const std::string told = "%1 cannot stand outside the room: click on the floor of the room or on a wall.";
     catalogue_translations.add_dict_entry(
         new zel::dict_entry("ERR_PLACE_NOT_ON_FLOOR", told, told, told, told, told, told));
     catalogue_translations.set_language("English");
@@ -298,26 +297,31 @@ TEST_F(placing_tools_window, AClickOnAWallOrOutsideTheRoomIsRefusedOnTheStatusLi
         EXPECT_EQ(parts_in_design(), 0u);
         EXPECT_EQ(host.undo_steps, 0);
         EXPECT_EQ(host.neutral_calls, 0) << "the tool stays";
-        EXPECT_EQ(host.status, "box_part cannot stand on or behind a wall: click on the floor of the room.");
+        EXPECT_EQ(host.status, "Box_part cannot stand outside the room: click on the floor of the room or on a wall.");
     }
     catalogue_translations.clear();
 }
 
 // A product without a width of its own opens the dialog with the free floor
 // along its width through the click: the room's 4000 mm from the left wall
-// (left distance 0); next to an object standing 1000 mm from the left wall,
-// from that object's right side (1000 + 600) to the right wall: 2400 mm.
+// (left distance 0) 1200 mm before the back wall; next to an object standing
+// 1000 mm from the left wall, from that object's right side (1000 + 600) to
+// the right wall: 2400 mm. A click in the back wall's body stands for the
+// wall: the box stands against its face (back distance 0).
 TEST_F(placing_tools_window, AProductWithoutAWidthOpensTheDialogWithTheFreeWidthInFrontOfTheClick)
 {
     const struct
     {
         const char* what;
         bool neighbour;
+        vector3<double> at;
         const char* width;
         const char* left;
+        const char* back;
     } cases[] = {
-        {"an empty room", false, "4000", "0"},
-        {"beside a cabinet", true, "2400", "0"},
+        {"an empty room", false, {28000, 0, 12000}, "4000", "0", "1200"},
+        {"beside a cabinet", true, {28000, 0, 12000}, "2400", "0", "1200"},
+        {"in the back wall's body", false, {28000, 0, -100}, "4000", "0", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,20 +336,23 @@ TEST_F(placing_tools_window, AProductWithoutAWidthOpensTheDialogWithTheFreeWidth
         product->set_size(vector3<int>(0, 20000, 5000));
         tool.set_object_to_add(product, false, true);
         host.set_mouse_handler(&tool);
-        const auto [x, y] = pixel(vector3<double>(28000, 0, 12000));
+        const auto [x, y] = pixel(c.at);
         tool.mouse_move(nullptr, 0, x, y);
         std::string width;
         std::string left;
+        std::string back;
         when_modal([&](QWidget* modal) {
             auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
             ASSERT_NE(dialog, nullptr);
             width = dialog->eWidth->text().toStdString();
             left = dialog->eDistLeft->text().toStdString();
+            back = dialog->eDistBack->text().toStdString();
             QTest::mouseClick(modal->findChild<QPushButton*>("sbCancel"), Qt::LeftButton);
         });
         tool.click(nullptr, mb_left, 0, x, y);
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(left, c.left);
+        EXPECT_EQ(back, c.back);
         EXPECT_EQ(host.undo_steps, 0) << "cancelled";
         if (cabinet) {
             space->remove_object(cabinet);
