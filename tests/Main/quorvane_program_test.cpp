@@ -4456,17 +4456,18 @@ std::string status_after(const std::vector<std::string>& log, const std::string&
 // Vardun 22 mm run. A click beyond the back wall opens no measuring dialog and
 // the status line says why; a click on the back wall opens it with the free
 // width in front of that wall (its 3500 mm, from the left wall).
-// In the front view the single drawer over the right module is refused while
-// the mouse is over it, before any click, because the sliding doors in front
-// cannot slide clear of it: nothing is placed and no shelf of any module goes.
-// Black from the first colour group clicked a few pixels beside a shelf seen
-// edge-on colours that shelf. No status line shows a part's id. Pictures of
-// each stage are kept under the build folder.
-TEST_F(quorvane_program, TheRoadBehindTheDoorsIsMeasuredFromTheFloorAndTellsWhatTheDoorsCannotClearBeforeTheClick)
+// In the front view the status line names the module under the single drawer
+// by its name; the three doors can slide clear of the drawer in the right
+// module, so it is placed, and no shelf of any module goes (its level, 348 +
+// 5 + 22 mm, lies below the second shelf at 466 mm). Black from the first
+// colour group clicked 3 pixels above a shelf seen edge-on colours that
+// shelf. No status line shows a part's id. Pictures of each stage are kept
+// under the build folder.
+TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsAndColoursTheShelfBesideTheClick)
 {
     const fs::path beyond = english_with_picture("road_doors_click_beyond.png");
     const fs::path measure = english_with_picture("road_doors_measure.png");
-    const fs::path drawer = english_with_picture("road_doors_drawer_refused.png");
+    const fs::path drawer = english_with_picture("road_doors_drawer.png");
     const fs::path coloured = english_with_picture("road_doors_coloured.png");
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
@@ -4511,12 +4512,9 @@ TEST_F(quorvane_program, TheRoadBehindTheDoorsIsMeasuredFromTheFloorAndTellsWhat
     // On the floor: the wall's free 3500 mm, from the left wall.
     EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eWidth: 3500"));
     EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eDistLeft: 0"));
-    // The drawer the doors cannot clear: told before the click, not placed,
-    // and every shelf stays.
-    EXPECT_NE(status_after(r.log, "hover").find("The sliding doors in front cannot slide far enough aside"),
-              std::string::npos)
-        << status_after(r.log, "hover");
-    EXPECT_EQ(parts_logged(r.log, "qrv_variable_size_drawer", 1), 0u);
+    // The module under the drawer by its name; the drawer placed, every shelf kept.
+    EXPECT_EQ(status_after(r.log, "hover"), " | 22 mm cabinet module");
+    EXPECT_EQ(parts_logged(r.log, "qrv_variable_size_drawer", 1), 1u);
     const std::size_t shelves = parts_logged(r.log, "qrv_shelf", 1);
     ASSERT_GT(shelves, 0u) << "the run's modules come with their shelves";
     EXPECT_EQ(parts_logged(r.log, "qrv_shelf", 2), shelves);
