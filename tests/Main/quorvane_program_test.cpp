@@ -4454,8 +4454,9 @@ std::string status_after(const std::vector<std::string>& log, const std::string&
 // The road behind the sliding doors as a salesperson walks it, with the mouse:
 // an Ostrel top-hung system between the walls of the 3500 mm room, then the
 // Vardun 22 mm run. A click beyond the back wall opens no measuring dialog and
-// the status line says why; a click on the back wall opens it with the free
-// width in front of that wall (its 3500 mm, from the left wall).
+// the status line says why; a click on the floor before the back wall opens
+// it with the free width in front of that wall (its 3500 mm, from the left
+// wall).
 // In the front view the status line names the module under the single drawer
 // by its name; the three doors can slide clear of the drawer in the right
 // module, so it is placed, and no shelf of any module goes (its level, 348 +
