@@ -5,6 +5,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/menus/color_menu.h"
+#include "catalogue/part_base/module.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
@@ -41,6 +42,10 @@ bool seen_part(zel::object* o, const primitives::basic_object* hit)
 {
     if (!o || dynamic_cast<zel::placebox*>(o) || dynamic_cast<zel::wall*>(o)) {
         return false;
+    }
+    // Other parts' picking primitives (a thin profile's wider box) are the part.
+    if (!dynamic_cast<zel::module*>(o)) {
+        return true;
     }
     for (const zel::object::published_primitive& p : o->get_published_primitives()) {
         if (p.primitive == hit && (p.category & zel::CATEGORY_PICK_ONLY) != 0) {

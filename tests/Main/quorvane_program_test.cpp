@@ -3620,7 +3620,8 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
              "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result placed = run("'" + drawn_design.string() + "'", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
-    // The profile under the mouse, its id as the ghost's reference names it.
+    // The profile under the mouse, its id as the ghost's reference names it;
+    // the status line names it by its name.
     std::string profile;
     for (const std::string& line : placed.log) {
         const std::string over = "Test hook: ghost: size 80,24350,80 in ";
@@ -3632,7 +3633,7 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log, {"Test hook: under 300 300: qrv_ostrel_profile", "Test hook: moveto render_panel 300 300",
                                "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
-                               " | " + profile, "Test hook: clickat render_panel 300 300",
+                               " | Ostrel profile", "Test hook: clickat render_panel 300 300",
                                "Test hook: rclickat render_panel 300 300", "Test hook: ghost: none",
                                "Test hook: state: front view, tool aNeutralMode"}),
               "");
@@ -5708,10 +5709,12 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
                               "180.000000 at 30000,40000 size 15000,"),
               1)
         << ::testing::PrintToString(run_top);
-    // Each button added its part: one shelf more, a rod, two drawers.
+    // Each button added its part: one shelf more, a rod; the two drawers are
+    // refused before the click, since the two 767.5 mm doors in the niche's
+    // 1500 mm leave at most 732.5 mm free and a 717 mm drawer needs 767 mm.
     EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
     EXPECT_EQ(parts_logged(made.log, "qrv_rod", 2), 1u);
-    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 2u);
+    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 0u);
     // The swatch painted one shelf black.
     const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 4);
     EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
@@ -5723,7 +5726,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     ASSERT_TRUE(fs::exists(first_pdf)) << hook_lines(made);
     const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
     for (const char* code : {"CR-2", "DS-OS-28-PN", "QV-60290", "GD-STD", "GP-STD", "MS-STD", "SH-XXX", "PL-STD",
-                             "FT-ROD-ALU", "VD-H1"}) {
+                             "FT-ROD-ALU"}) {
         EXPECT_TRUE(std::regex_search(first, std::regex(std::string("\\s") + code + "\\s"))) << code << ":\n" << first;
     }
     long long lines_sum = 0;

@@ -11,6 +11,7 @@
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/part_base/module.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"
 #include "door_view_host.h"
@@ -391,9 +392,10 @@ public:
 };
 
 // An empty module as the views pick it: only its back plane, there for picking.
-class picked_back_plane : public plain_part
+class picked_back_plane : public model_stubs::module_stub<zel::module>
 {
 public:
+    picked_back_plane() : module_stub(nullptr) {}
     void do_publish(unsigned flags) override { add_primitive(&plane, zel::CATEGORY_PICK_ONLY | zel::CATEGORY_ALL_VIEWS, flags); }
     primitives::box plane;
 };
