@@ -273,9 +273,14 @@ void mouse_add_precise_interior::take_free_width()
         return;
     }
     const vector3<int> size = m_place_box->get_size();
-    const zel::xz_bounds free = m_object_space->get_xz_bounds(m_place_box, vector3<double>(0, 0, 0),
-                                                              vector3<double>(0, size.y, size.z), 0);
     const double far = zel::xz_bounds::unbounded / 2;
+    // The free width where the product would stand against what is behind
+    // it (the wall it faces, as a run is placed), not only at the click.
+    const zel::xz_bounds behind = m_object_space->get_xz_bounds(m_place_box, vector3<double>(0, 0, 0),
+                                                                vector3<double>(0, size.y, size.z), 0);
+    const double back = behind.z_min > -far && behind.z_min < 0 ? behind.z_min : 0.0;
+    const zel::xz_bounds free = m_object_space->get_xz_bounds(m_place_box, vector3<double>(0, 0, back),
+                                                              vector3<double>(0, size.y, size.z), 0);
     if (free.x_min < -far || free.x_max > far || free.x_max - free.x_min < 1.0) {
         return;
     }

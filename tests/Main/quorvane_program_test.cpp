@@ -5888,9 +5888,9 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
              widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; wait 300; "
              "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + state +
              // The tab shows the fronts only: the box's first click shows the interiors instead.
              "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
@@ -7594,9 +7594,9 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
              "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
              "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
              // A module of 500 mm.

@@ -304,10 +304,12 @@ TEST_F(placing_tools_window, AClickOutsideTheRoomIsRefusedOnTheStatusLineWithout
 
 // A product without a width of its own opens the dialog with the free floor
 // along its width through the click: the room's 4000 mm from the left wall
-// (left distance 0) 1200 mm before the back wall; next to an object standing
-// 1000 mm from the left wall, from that object's right side (1000 + 600) to
-// the right wall: 2400 mm. A click in the back wall's body stands for the
-// wall: the box stands against its face (back distance 0).
+// (left distance 0) 1200 mm before the back wall; next to a cabinet standing
+// against the back wall 1000 mm from the left wall, from its right side
+// (1000 + 600) to the right wall: 2400 mm, the width the product has where it
+// would stand against the wall (at the click's depth its left distance is
+// counted from the left wall: 1600). A click in the back wall's body stands for
+// the wall: the box stands against its face (back distance 0).
 TEST_F(placing_tools_window, AProductWithoutAWidthOpensTheDialogWithTheFreeWidthInFrontOfTheClick)
 {
     const struct
@@ -320,7 +322,7 @@ TEST_F(placing_tools_window, AProductWithoutAWidthOpensTheDialogWithTheFreeWidth
         const char* back;
     } cases[] = {
         {"an empty room", false, {28000, 0, 12000}, "4000", "0", "1200"},
-        {"beside a cabinet", true, {28000, 0, 12000}, "2400", "0", "1200"},
+        {"beside a cabinet", true, {28000, 0, 12000}, "2400", "1600", "1200"},
         {"in the back wall's body", false, {28000, 0, -100}, "4000", "0", "0"},
     };
     for (const auto& c : cases) {
@@ -328,7 +330,7 @@ TEST_F(placing_tools_window, AProductWithoutAWidthOpensTheDialogWithTheFreeWidth
         box_part* cabinet = nullptr;
         if (c.neighbour) {
             cabinet = part("cabinet");
-            cabinet->set_position(vector3<int>(10000, 0, 10000));
+            cabinet->set_position(vector3<int>(10000, 0, 0));
             space->add_object(cabinet);
         }
         mouse_add_precise_interior tool;
