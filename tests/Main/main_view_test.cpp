@@ -540,6 +540,23 @@ TEST_F(main_view_window, TheObjectHintShowsAfterTheTimersInterval)
     EXPECT_FALSE(QToolTip::isVisible()) << "an empty hint shows nothing";
 }
 
+// A hint whose timer runs out while a context menu is open is not drawn
+// over the menu.
+TEST_F(main_view_window, TheObjectHintIsNotDrawnOverAnOpenMenu)
+{
+    QMenu menu;
+    menu.addAction("Delete");
+    menu.popup(window->render_panel->mapToGlobal(QPoint(40, 40)));
+    for (int waited = 0; waited < 2000 && QApplication::activePopupWidget() != &menu; waited += 50) {
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    window->show_object_hint("22mm construction shelf");
+    QTest::qWait(1500);
+    EXPECT_FALSE(QToolTip::isVisible()) << "the menu stays readable";
+    menu.close();
+}
+
 // Records the calls the main view makes of its tool.
 class recording_tool : public mouse_default
 {

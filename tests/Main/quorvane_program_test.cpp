@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -3638,7 +3639,8 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
              "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result placed = run("'" + drawn_design.string() + "'", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
-    // The profile under the mouse, its id as the ghost's reference names it.
+    // The profile under the mouse, its id as the ghost's reference names it;
+    // the status line names it by its name.
     std::string profile;
     for (const std::string& line : placed.log) {
         const std::string over = "Test hook: ghost: size 80,24350,80 in ";
@@ -3650,7 +3652,7 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log, {"Test hook: under 300 300: qrv_ostrel_profile", "Test hook: moveto render_panel 300 300",
                                "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
-                               " | " + profile, "Test hook: clickat render_panel 300 300",
+                               " | Ostrel profile", "Test hook: clickat render_panel 300 300",
                                "Test hook: rclickat render_panel 300 300", "Test hook: ghost: none",
                                "Test hook: state: front view, tool aNeutralMode"}),
               "");
@@ -4455,6 +4457,114 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
+
+// The status line's two panels as the n-th "status" step after the note logged them.
+std::string status_after(const std::vector<std::string>& log, const std::string& mark)
+{
+    bool seen = false;
+    for (const std::string& line : log) {
+        seen = seen || line.find("Test hook: note " + mark) != std::string::npos;
+        if (const std::size_t at = line.find("Test hook: status: "); seen && at != std::string::npos) {
+            return line.substr(at + 19);
+        }
+    }
+    return "(no status after " + mark + ")";
+}
+
+// The road behind the sliding doors as a salesperson walks it, with the mouse:
+// an Ostrel top-hung system between the walls of the 3500 mm room, then the
+// Vardun 22 mm run. A click beyond the back wall opens no measuring dialog and
+// the status line says why; a click on the floor before the back wall opens
+// it with the free width in front of that wall (its 3500 mm, from the left
+// wall).
+// In the front view the status line names the module under the single drawer
+// by its name; the three doors can slide clear of the drawer in the right
+// module, so it is placed, and no shelf of any module goes (its level, 348 +
+// 5 + 22 mm, lies below the second shelf at 466 mm). Black from the first
+// colour group clicked 3 pixels above a shelf seen edge-on colours that
+// shelf. No status line shows a part's id. Pictures of each stage are kept
+// under the build folder.
+TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsAndColoursTheShelfBesideTheClick)
+{
+    const fs::path beyond = english_with_picture("road_doors_click_beyond.png");
+    const fs::path measure = english_with_picture("road_doors_measure.png");
+    const fs::path drawer = english_with_picture("road_doors_drawer.png");
+    const fs::path coloured = english_with_picture("road_doors_coloured.png");
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
+             "moveto render_panel 612 42; wait 300; clickat render_panel 612 42; wait 1000; note beyond; status; "
+             "dialog; picture render_panel " + beyond.string() + "; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; note measure; "
+             "value fInteriorMeasure/eWidth; value fInteriorMeasure/eDistLeft; picture modal " + measure.string() +
+             "; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " + front_view +
+             "note placed; parts qrv_shelf; "
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
+             "moveto render_panel 820 460; wait 800; note hover; status; picture render_panel " + drawer.string() +
+             "; clickat render_panel 820 460; wait 800; note clicked; parts qrv_variable_size_drawer; "
+             "parts qrv_shelf; key Escape; wait 300; "
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 272; wait 300; clickat render_panel 610 272; wait 800; "
+             "pixel render_panel 600 275; picture render_panel " + coloured.string() +
+             "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto has_after = [&](const std::string& mark, const std::string& what) {
+        bool seen = false;
+        for (const std::string& line : r.log) {
+            seen = seen || line.find("Test hook: note " + mark) != std::string::npos;
+            if (seen && line.find(what) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Beyond the back wall: told, no dialog.
+    EXPECT_NE(status_after(r.log, "beyond").find("cannot stand outside the room: click on the floor of the room or on a wall."),
+              std::string::npos)
+        << status_after(r.log, "beyond");
+    EXPECT_TRUE(has_after("beyond", "Test hook: no dialog"));
+    // On the floor: the wall's free 3500 mm, from the left wall.
+    EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eWidth: 3500"));
+    EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eDistLeft: 0"));
+    // The module under the drawer by its name; the drawer placed, every shelf kept.
+    EXPECT_EQ(status_after(r.log, "hover"), " | 22 mm cabinet module");
+    EXPECT_EQ(parts_logged(r.log, "qrv_variable_size_drawer", 1), 1u);
+    const std::size_t shelves = parts_logged(r.log, "qrv_shelf", 1);
+    ASSERT_GT(shelves, 0u) << "the run's modules come with their shelves";
+    EXPECT_EQ(parts_logged(r.log, "qrv_shelf", 2), shelves);
+    // The shelf beside the click is black.
+    const std::vector<std::string> pixel = step_lines(r.log, "pixel render_panel 600 275", 1);
+    ASSERT_FALSE(pixel.empty());
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &red, &green, &blue), 3)
+        << pixel.front();
+    EXPECT_LT(red + green + blue, 200) << pixel.front();
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: status: ") != std::string::npos) {
+            EXPECT_EQ(line.find("->"), std::string::npos) << "no ids on the status line: " << line;
+        }
+        EXPECT_TRUE(line.find("Test hook: no ") == std::string::npos || line.find("Test hook: no dialog") != std::string::npos)
+            << line;
+        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+    }
+    for (const fs::path& p : {beyond, measure, drawer, coloured}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+    if (HasFailure()) {
+        for (const std::string& line : r.log) {
+            std::cerr << line << "\n";
+        }
+    }
+}
 
 // The colour of every segment a step "parts qrv_segment" logged, one list per step.
 std::vector<std::vector<std::string>> segment_colours(const std::vector<std::string>& log)
@@ -5655,10 +5765,12 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
                               "180.000000 at 30000,40000 size 15000,"),
               1)
         << ::testing::PrintToString(run_top);
-    // Each button added its part: one shelf more, a rod, two drawers.
+    // Each button added its part: one shelf more, a rod; the two drawers are
+    // refused before the click, since the two 767.5 mm doors in the niche's
+    // 1500 mm leave at most 732.5 mm free and a 717 mm drawer needs 767 mm.
     EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
     EXPECT_EQ(parts_logged(made.log, "qrv_rod", 2), 1u);
-    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 2u);
+    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 0u);
     // The swatch painted one shelf black.
     const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 4);
     EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
@@ -5670,7 +5782,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     ASSERT_TRUE(fs::exists(first_pdf)) << hook_lines(made);
     const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
     for (const char* code : {"CR-2", "DS-OS-28-PN", "QV-60290", "GD-STD", "GP-STD", "MS-STD", "SH-XXX", "PL-STD",
-                             "FT-ROD-ALU", "VD-H1"}) {
+                             "FT-ROD-ALU"}) {
         EXPECT_TRUE(std::regex_search(first, std::regex(std::string("\\s") + code + "\\s"))) << code << ":\n" << first;
     }
     long long lines_sum = 0;
@@ -6133,9 +6245,9 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
              widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; wait 300; "
              "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + state +
              // The tab shows the fronts only: the box's first click shows the interiors instead.
              "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
@@ -8023,9 +8135,9 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
              "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
              "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
              // A module of 500 mm.
