@@ -232,6 +232,26 @@ bool conflict_visitor::removed(const object* o) const
     return false;
 }
 
+namespace {
+
+// The drawer (or add-on rack) that holds a drawer insert: the reference it is
+// placed into, else its parent; none for another object.
+const object* insert_holder(const sized_object* placed, const object* reference)
+{
+    if (!dynamic_cast<const anti_slip_mat*>(placed) && !dynamic_cast<const vardrawer_inlay*>(placed) &&
+        !dynamic_cast<const drawer_addon_rack*>(placed) && !dynamic_cast<const drawer_sides*>(placed) &&
+        !dynamic_cast<const drawer_section_divider*>(placed) &&
+        !dynamic_cast<const drawer_fixed_section_divider*>(placed) &&
+        !dynamic_cast<const drawer_variable_section_divider*>(placed) &&
+        !dynamic_cast<const drawer_internal_light*>(placed)) {
+        return nullptr;
+    }
+    const object* holder = reference ? reference : placed->get_parent();
+    return dynamic_cast<const drawer*>(holder) || dynamic_cast<const drawer_addon_rack*>(holder) ? holder : nullptr;
+}
+
+} // namespace
+
 bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& listed,
                        const std::function<bool(const sized_object*)>& skip)
 {
@@ -239,6 +259,16 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const auto* ghost = dynamic_cast<const placebox*>(box);
     const object* reference = ghost ? ghost->get_reference() : nullptr;
     const bool testing = v.get_mode() != 1;
+    // A product without a body (the Brekko side LED set, whose strips go
+    // onto the run's blendes) meets nothing where it is placed (D-3460).
+    if (const sized_object* placed = v.get_placed_object(); placed && !placed->is_physical_object()) {
+        return false;
+    }
+    // A drawer insert lies where its drawer's insert rule puts it, inside the
+    // drawer: it meets the drawer's own parts (another insert of its kind),
+    // not what the drawer stands by or reaches over (the shelf under an
+    // onlaying front, the hinged door before the module) (D-3461).
+    const object* holder = insert_holder(v.get_placed_object(), reference);
     // A cover on a door's profile meets nothing of its own door system but
     // the older covers it replaces: it seals against the neighbour door and
     // stands under the rail's blende (D-1190).
@@ -267,6 +297,9 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
             continue;
         }
         if (reference && (o == reference || is_part_of(o, reference))) {
+            continue;
+        }
+        if (holder && !is_part_of(holder, o)) {
             continue;
         }
         if (skip && skip(o)) {

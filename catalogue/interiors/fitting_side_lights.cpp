@@ -3,6 +3,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/carcass_support.h"
@@ -494,12 +495,17 @@ bool side_light_set::adapt_placing_position(sized_object*, vector3<int>& positio
     position = vector3<int>(0, 0, m->get_depth());
     plinth* p = find_plinth(m);
     if (!p) {
+        note_refusal(catalogue_text_with("ERR_SIDE_LIGHT_NEEDS_PLINTH", {get_display_name()}));
         return false;
     }
     position = transform_coords(vector3<int>(0, 0, p->get_depth()), p, m);
-    return !side_has_onlaying_front(m) &&
-           !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_left_module())) &&
-           !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_right_module()));
+    const bool free = !side_has_onlaying_front(m) &&
+                      !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_left_module())) &&
+                      !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_right_module()));
+    if (!free) {
+        note_refusal(catalogue_text_with("ERR_SIDE_LIGHT_FRONT_IN_FRONT", {get_display_name()}));
+    }
+    return free;
 }
 
 bool side_light_set::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)

@@ -4,6 +4,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
@@ -789,6 +790,8 @@ bool brekko_module::accept_object(object* o)
             return false;
         }
         if (auto* drawer = dynamic_cast<variable_size_drawer*>(o); drawer && !drawer->is_onlaying()) {
+            // Said while the part is placed: an inset front has no place here.
+            note_refusal(catalogue_text_with("ERR_BREKKO_ONLAYING_FRONTS_ONLY", {drawer->get_display_name()}));
             return false;
         }
         return Rundvik_module::accept_object(o);
@@ -1947,6 +1950,10 @@ bool brekko_blende_led_set::has_end_blende_modules(const object* interior)
 bool brekko_blende_led_set::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
     if (!has_end_blende_modules(reference)) {
+        // A run without a double blende at each end has nothing for the strips (D-1343).
+        if (dynamic_cast<const brekko_interior*>(reference)) {
+            note_refusal(catalogue_text_with("ERR_BREKKO_LED_SET_NEEDS_DOUBLE_BLENDES", {get_display_name()}));
+        }
         return false;
     }
     position = vector3<int>(0, 0, 0);

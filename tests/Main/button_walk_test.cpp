@@ -297,6 +297,9 @@ struct form_options
     std::string backwall_item;
     bool typed_width = true;
     std::string with_sides_item = "miWithSides";
+    // Whether the frame places the rounded corner element (whose rounded
+    // shelf takes the shelf light).
+    bool quarter_element = true;
 };
 
 std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_classes& c, const std::string& board,
@@ -403,13 +406,6 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("Lighting", "sbLightSet", "", {mid}, "qrv_side_light_set"),
         refusing("Lighting", "sbShelfLight", "miShelfLightFront", {under}, "rounded corner shelves"),
         refusing("Lighting", "sbShelfLight", "miShelfLightMiddle", {under}, "rounded corner shelves"),
-        placing("Lighting", "sbShelfLight", "miShelfLightFront", {at("qrv_quarter_rounded_shelf", 2, 0.5, 0.5, 0.5)},
-                "qrv_shelf_light", "",
-                "trigger aTopView; wait 500; " +
-                    placed_first(frame, "", "sbQuarterElement", options.with_sides_item, {floor_near},
-                                 "await fInteriorMeasure; wait 500; click fInteriorMeasure/eWidth; key SelectAll; "
-                                 "type 600; key Tab; click fInteriorMeasure/sbOK; await none; trigger aFrontView; "
-                                 "wait 300")),
         refusing("Lighting", "sbShelfLedstrip", "", {under}, "only the shelves of a line with LED strips"),
         {"Lighting", "sbLightAccessories", "", {}, "await fAccessories; wait 500; key Escape; await none",
          outcome::dialog, "fAccessories", ""},
@@ -420,6 +416,16 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("tab:tsModuleFilling", "sbFillingDoubleHang", "", {mid}, "qrv_rod"),
         placing("tab:tsModuleFilling", "sbFillingShelvesHang", "", {mid}, "qrv_rod"),
     };
+    if (options.quarter_element) {
+        rows.push_back(
+            placing("Lighting", "sbShelfLight", "miShelfLightFront", {at("qrv_quarter_rounded_shelf", 2, 0.5, 0.5, 0.5)},
+                "qrv_shelf_light", "",
+                "trigger aTopView; wait 500; " +
+                    placed_first(frame, "", "sbQuarterElement", options.with_sides_item, {floor_near},
+                                 "await fInteriorMeasure; wait 500; click fInteriorMeasure/eWidth; key SelectAll; "
+                                 "type 600; key Tab; click fInteriorMeasure/sbOK; await none; trigger aFrontView; "
+                                 "wait 300")));
+    }
     // The grips on a drawer's front (the drawer comes with the inlaying
     // grip, which a knob replaces first for that row); the grooves go on a
     // door, the long handles are wider than the drawer.
@@ -860,6 +866,163 @@ std::vector<walk_frame> walk_frames()
         }
         frames.push_back(walk_of(f, prepare, {{"", f + " direct"}, {"tab:tsOptions", f + "/tsOptions"}, {"tab:tsColors", f + "/tsColors"}},
                                  rows, flap));
+    }
+    {
+        // The Brekko frame, with a run of its "other hinged doors" width 2500
+        // mm wide (double blendes at both ends): a blende module at each end
+        // and one between its two standard modules, the first standard
+        // module the second module of the run.
+        const std::string f = "frCatBrekko1";
+        const run_classes c{"qrv_brekko_interior", "qrv_brekko_module"};
+        const std::map<std::string, std::set<std::string>> shown = {
+            {"", words("sbEndSide sbInteriorBackwallPrecise sbBrekkoSideDoublePanel sbBrekkoSideSinglePanel "
+                       "sbBrekkoSideNoPanel")},
+            {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbQuarterShelf "
+                              "sbPullShelfTopClosed sbPullShelfTopOpenFront119 sbPullShelfTopOpenFront78 "
+                              "sbPullShelfTopOpenNoFront sbPullShelfTopOpenNoFrontDHandle")},
+            {"Drawers", words("sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer sbVariableSizeTripleDrawer "
+                              "sbPantsDrawerRack sbVariableSizeDrawerBlende sbDrawerInlay "
+                              "sbDrawerVariableSectionDivider sbDrawerFixedSectionDivider sbDrawerSubModule")},
+            {"Wardrobe", words("sbPantsRackExtensible sbTieRackServetto sbExtensibleTierack sbWallHooks "
+                               "sbShelfPantsRack sbTurnablePin sbHanger sbExtensibleHanger sbGlassInset sbShoeRackNew "
+                               "sbSectionBox sbSectionBoxHorizontal2 sbSectionBoxVertical sbLift sbRod "
+                               "sbShoerackNormal sbFoldoutBed sbSeperation2")},
+            {"Grips", with_grips({})},
+            {"Lighting", words("sbShelfLight sbShelfLedstrip sbLedStrip")},
+        };
+        const std::string mid = at(c.module, 1, 0.5, 0.26, 0.9);
+        // Each side button checks its radio, whichever was checked before.
+        const auto side = [&](const char* button, const char* radio, const char* other) {
+            return walk_row{"", button, "", {}, "", outcome::checked, radio,
+                            std::string("click ") + f + "/" + other + "; wait 200"};
+        };
+        const std::vector<walk_row> own = {
+            side("sbBrekkoSideDoublePanel", "rbBrekkoSideDoublePanel", "rbBrekkoSideNoPanel"),
+            side("sbBrekkoSideSinglePanel", "rbBrekkoSideSinglePanel", "rbBrekkoSideDoublePanel"),
+            side("sbBrekkoSideNoPanel", "rbBrekkoSideNoPanel", "rbBrekkoSideDoublePanel"),
+            // The side LED set lights the run from its two double blendes.
+            placing("Lighting", "sbLedStrip", "", {mid}, "qrv_brekko_blende_led_set"),
+            // The line's glass inset is drawn in two steps; the standard modules have their back panels.
+            placing("Wardrobe", "sbGlassInset", "", {mid, at(c.module, 1, 0.6, 0.22, 0.9)}, "qrv_glass_inset"),
+            // The standard modules are 949 mm wide.
+            refusing("Shelves", "sbGlassShelf", "", {mid}, "Glass shelf is at most 900 mm wide; here it would be 949 mm."),
+            refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedWhite", {mid}, "mm of width; here there are 949 mm"),
+            refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedVanilla", {mid}, "mm of width; here there are 949 mm"),
+            refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedBlack", {mid}, "mm of width; here there are 949 mm"),
+            // The open pull shelves are always inset; the line's fronts are onlaying.
+            refusing("Shelves", "sbPullShelfTopOpenNoFront", "", {mid}, "with an onlaying front"),
+            refusing("Shelves", "sbPullShelfTopOpenFront78", "", {mid}, "with an onlaying front"),
+            refusing("Shelves", "sbPullShelfTopOpenNoFrontDHandle", "", {mid}, "with an onlaying front"),
+            // The newer shoe rack meets a construction shelf of the module wherever its raster puts it.
+            refusing("Wardrobe", "sbShoeRackNew", "", {at(c.module, 1, 0.5, 0.2, 0.9)},
+                     "22mm construction shelf is in the way"),
+            // The run for Halvo Deluxe doors: two doors of 500 mm a standard module.
+            placing("", "sbInteriorBackwallPrecise", "miHalvoDeluxe; wait 400; item miHalvoDeluxe500",
+                    {at(c.run, 0, 1.5, 0.02, 0.5)}, c.run, measure_ok + "; trigger aFrontView; wait 300",
+                    "trigger aTopView; wait 500"),
+        };
+        frames.push_back(walk_of(f, run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500),
+                                 vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}),
+                                 shown_rows(vardun_form_rows(f, c, "mi22mm", {"", "miOtherTrurningDoors", true, "miWithSides", false}),
+                                            shown, own),
+                                 c.run));
+    }
+    {
+        // The Halvo Deluxe frame on the hinged doors' page, with a run of
+        // two modules for two doors of 500 mm each (2038 mm: the widths are
+        // whole modules), each module with its pair of doors; the fronts box
+        // unticked, so that the clicks reach the modules behind the doors.
+        const std::string f = "frCatInteriorHalvoDeluxe1";
+        const run_classes c{"qrv_rundvik_interior", "qrv_rundvik_module"};
+        const std::map<std::string, std::set<std::string>> shown = {
+            {"", words("sbMatchDoors sbEndSide sbInteriorBackwallPrecise sbCabSide sbCabBackWall sbPlinth "
+                       "sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
+                       "sbInternalSideBetweenShelves sbHalvoDeluxe")},
+            {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbPullShelfTopClosed "
+                              "sbPullShelfTopOpenFront119 sbPullShelfTopOpenFront78 sbPullShelfTopOpenNoFront "
+                              "sbPullShelfTopOpenNoFrontDHandle")},
+            {"Drawers", words("sbDrawerBox sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer "
+                              "sbVariableSizeTripleDrawer sbVariableSizeDrawerBlende sbDrawerInlay "
+                              "sbDrawerVariableSectionDivider sbDrawerFixedSectionDivider sbDrawerSubModule")},
+            {"Wardrobe", words("sbPantsRackExtensible sbTieRackServetto sbExtensibleTierack sbWallHooks "
+                               "sbShelfPantsRack sbTurnablePin sbHanger sbExtensibleHanger sbShoeRackNew "
+                               "sbSectionBox sbSectionBoxHorizontal2 sbSectionBoxVertical sbLift sbRod "
+                               "sbShoerackNormal sbFoldoutBed sbSeperation2")},
+            {"Grips", with_grips({})},
+            {"Lighting", words("sbLightSet sbShelfLight sbLightAccessories")},
+        };
+        const std::string mid = at(c.module, 1, 0.5, 0.26, 0.9);
+        const std::string door = "qrv_turning_door_halvo_deluxe";
+        // The left module's two doors deleted from their menu (the fronts shown for it).
+        const std::string delete_door = "rclickin " + at(door, 0, 0.5, 0.5, 0.5) + "; wait 500; popup; item menu_" +
+                                        door + "; wait 300; item UIGEN_DELETE; wait 500; ";
+        const std::string doors_deleted =
+            "click " + f + "/cbShowFronts; wait 500; " + delete_door + delete_door + "click " + f + "/cbShowFronts; wait 500";
+        const std::vector<walk_row> own = {
+            // A module with its doors takes none more; one without takes the pair.
+            refusing("", "sbHalvoDeluxe", "", {mid}, "Halvo Deluxe hinged door"),
+            placing("", "sbHalvoDeluxe", "", {at(c.module, 0, 0.5, 0.5, 0.9)}, door, "", doors_deleted),
+            // Every module of the run has its back panel.
+            refusing("", "sbCabSide", "", {mid}, "back panel is in the way"),
+            refusing("", "sbCabBackWall", "", {mid}, "back panel is in the way"),
+            // The modules are 986 mm wide.
+            refusing("Shelves", "sbGlassShelf", "", {mid}, "Glass shelf is at most 900 mm wide; here it would be 986 mm."),
+            refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedWhite", {mid}, "mm of width; here there are 986 mm"),
+            refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedVanilla", {mid}, "mm of width; here there are 986 mm"),
+            refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedBlack", {mid}, "mm of width; here there are 986 mm"),
+            placing("Wardrobe", "sbShoeRackNew", "", {at(c.module, 1, 0.5, 0.21, 0.9)}, "qrv_shoe_rack_new"),
+            // The plinth's light is covered by the doors of the module.
+            refusing("Lighting", "sbLightSet", "", {mid}, "does not go into a module with a hinged door"),
+        };
+        std::string prepare = "showtab " + f + "; wait 600; click " + f +
+                              "/sbInteriorBackwallPrecise; wait 300; popup; item miHalvoDeluxe2_500; wait 300; "
+                              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+                              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+                              "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
+                              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+                              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+                              "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; "
+                              "click " + f + "/cbShowFronts; wait 500; ";
+        frames.push_back(walk_of(f, prepare,
+                                 vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}),
+                                 shown_rows(vardun_form_rows(f, c, "mi22mm", {"miHalvoDeluxe2_500", "miHalvoDeluxe2_500", false, "miWithSides", false}),
+                                            shown, own),
+                                 c.run));
+    }
+    {
+        // The panelling frame on the sliding doors' page, beside a Vardun
+        // 22 mm run of three modules 2500 mm wide against the back wall.
+        const std::string f = "frRundvikPaneling1";
+        const std::string run = "qrv_rundvik_interior";
+        const std::string floor = at(run, 0, 1.5, 0.02, 0.5);
+        const std::string beside = at(run, 0, 1.01, 0.5, 0.5);
+        const std::string top = at(run, 0, 0.5, 1.0, 0.5);
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
+        std::vector<walk_row> rows;
+        for (const char* board : {"mi18mm", "mi19mm", "mi22mm", "mi38mm"}) {
+            rows.push_back(placing("", "sbEndSide", board, {floor}, "qrv_end_side", measured, in_plan));
+            rows.push_back(placing("", "sbFloorPanel", board, {floor}, "qrv_floor_panel", measured, in_plan));
+        }
+        for (const char* board : {"miFP18mm", "miFP19mm", "miFP22mm"}) {
+            rows.push_back(placing("", "sbFittingPanelSide", board, {beside}, "qrv_fitting_panel", measured, in_plan));
+            rows.push_back(placing("", "sbFittingPanelTop", board, {top}, "qrv_fitting_panel", measured, in_plan));
+        }
+        rows.push_back(placing("", "sbInteriorRoof", "mi22mm", {at(run, 0, 0.5, 0.9, 0.5)}, "qrv_interior_roof"));
+        frames.push_back(walk_of(f,
+                                 run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + f +
+                                     "; wait 600; ",
+                                 {{"", f + " direct"}}, rows, run));
+    }
+    {
+        // The accessories frames of the interiors' and the sliding doors'
+        // pages: their one button opens the accessories of their category.
+        for (const char* f : {"frCatInteriorAccessories1", "frCatDoorAccessories1"}) {
+            frames.push_back(walk_of(f, std::string("showtab ") + f + "; wait 600; ", {{"", std::string(f) + " direct"}},
+                                     {{"", "sbAccessories", "", {}, "await fAccessories; wait 500; key Escape; await none",
+                                       outcome::dialog, "fAccessories", ""}}));
+            frames.back().hints = true;
+        }
     }
     return frames;
 }

@@ -303,4 +303,78 @@ TEST_F(ConflictLoop, AGhostAcceptsTheVisitorOfPlaceBoxesAndNeverConflictsWithASh
     EXPECT_EQ(interior_test_support::conflict_verdict(plain, shelf), std::make_pair(true, true));
 }
 
+// A part without a body (the Brekko side LED set, whose strips go onto the
+// run's blendes) meets nothing where it is placed: neither what the box
+// reaches nor an object no rule knows (D-3460).
+TEST_F(ConflictLoop, APartWithoutABodyMeetsNothing)
+{
+    class bodiless_part : public part
+    {
+    public:
+        object* do_clone() const override { return new bodiless_part(*this); }
+        bool is_physical_object() const override { return false; }
+    };
+    bodiless_part placed;
+    counted_part beside;
+    unknown_object unknown;
+    zel::conflict_visitor v;
+    v.set_placed_object(&placed);
+    v.set_placing_box(&placed);
+    EXPECT_FALSE(zel::run_conflict_loop(v, {&beside, &unknown}));
+    EXPECT_EQ(beside.accepted, 0);
+    part solid;
+    v.set_placed_object(&solid);
+    v.set_placing_box(&solid);
+    EXPECT_TRUE(zel::run_conflict_loop(v, {&beside})) << "a part with a body meets what is beside it";
+}
+
+// An inlay placed into a drawer of a module, through its ghost while
+// placing and as itself in the resolve pass: it meets another inlay of the
+// drawer, not the parts of the module beside the drawer (a shelf under an
+// onlaying front, a door before the module), nor the module (D-3461).
+TEST_F(ConflictLoop, ADrawerInsertMeetsOnlyWhatItsDrawerHolds)
+{
+    auto* module = add(new walled_module_double);
+    auto* drawer = catalogue_doubles::new_variable_drawer();
+    ASSERT_TRUE(module->add_child_object(drawer));
+    auto* beside = new counted_part;
+    ASSERT_TRUE(module->add_child_object(beside));
+    auto* older = new zel::vardrawer_inlay(nullptr);
+    ASSERT_TRUE(drawer->add_child_object(older));
+    auto* own_part = new counted_part;
+    ASSERT_TRUE(drawer->add_child_object(own_part));
+    zel::vardrawer_inlay inlay(nullptr);
+    zel::placebox ghost(nullptr);
+    ghost.set_master(&inlay);
+    ghost.set_reference(drawer);
+    const struct
+    {
+        const char* what;
+        sized_object* listed;
+        bool conflict;
+    } cases[] = {
+        {"a part of the module beside the drawer", beside, false},
+        {"the module", module, false},
+        {"another inlay of the drawer", older, true},
+        {"another part of the drawer", own_part, true},
+    };
+    for (const auto& c : cases) {
+        zel::conflict_visitor v;
+        v.set_placed_object(&inlay);
+        v.set_placing_box(&ghost);
+        EXPECT_EQ(zel::run_conflict_loop(v, {c.listed}), c.conflict) << c.what;
+    }
+    // Placed, it is judged in its drawer: the resolve pass leaves the module's part alone.
+    auto* placed = new zel::vardrawer_inlay(nullptr);
+    ASSERT_TRUE(drawer->add_child_object(placed));
+    zel::conflict_visitor resolve;
+    resolve.set_mode(1);
+    resolve.set_placed_object(placed);
+    resolve.set_placing_box(placed);
+    const int before = beside->accepted;
+    zel::run_conflict_loop(resolve, {beside, own_part});
+    EXPECT_EQ(beside->accepted, before) << "the module's part is not visited";
+    EXPECT_EQ(own_part->accepted, 2) << "the drawer's part is";
+}
+
 } // namespace tests_catalogue_interiors_conflict_loop_test
