@@ -365,6 +365,26 @@ TEST_F(dornik_quellin_style, a_dornik_door_wider_than_2500_mm_refuses_the_colour
         << "no line group: no restriction (D-3320)";
 }
 
+// The other half of the width rule: a Dornik door carrying a colour of the
+// narrow doors may be at most 2500 mm wide, else 2900 mm, with either profile.
+TEST_F(dornik_quellin_style, a_dornik_door_with_a_narrow_doors_colour_is_at_most_2500_mm_wide)
+{
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        dornik_b::d_factory::instance().set_profile_kind(kind);
+        std::unique_ptr<door> d = built(dornik_b::d_factory::instance(), 20000);
+        EXPECT_EQ(d->get_max_width(), 29000);
+        auto* f = dynamic_cast<segmented_filling*>(d->get_filling());
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->get_segment(0)->set_color(high_gloss));
+        EXPECT_EQ(d->get_max_width(), 25000);
+        ASSERT_TRUE(f->get_segment(0)->set_color(white));
+        f->get_segment(0)->set_has_back_color(true);
+        f->get_segment(0)->set_back_color(high_gloss);
+        EXPECT_EQ(d->get_max_width(), 25000) << "the back face's colour counts as well";
+    }
+}
+
 TEST_F(dornik_quellin_style, the_quellin_doors_answer_their_styles_group_whatever_their_size)
 {
     const struct
