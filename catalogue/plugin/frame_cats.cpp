@@ -99,9 +99,11 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frDornikDoors1, &frCatWall1}) {
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frCatWall1}) {
         member->get();
     }
+    // Nor does one show the Dornik doors, whose buttons are reached by name too.
+    frDornikDoors1.get();
 }
 
 std::size_t TfFrameCats::made_frames() const
@@ -125,7 +127,7 @@ void create_catalogue_window()
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
         // The frames no category page shows (the wall objects and the Lumo,
-        // Teskel, Caravo, Quellin and Dornik doors) are there for what reaches them
+        // Teskel, Caravo and Quellin doors) are there for what reaches them
         // by name: they are made once the start's first picture is up.
         zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
             if (fFrameCats) {

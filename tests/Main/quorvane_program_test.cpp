@@ -8942,174 +8942,6 @@ TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPri
 
 namespace main_quorvane_program_test {
 
-// The Selvi tab as a user meets it: in a new 3500 mm square room a Selvi
-// system measured from wall to wall (three doors of the Selvi style, each
-// 1180 mm wide: 3500 and the two overlaps of 20 mm among three doors); in the
-// front view the tab's grip menu arms the round grip, which a click puts on
-// the first door. The order list and the printed order hold the three Selvi
-// segments and the round grip at the seed's prices, nothing on request; the
-// design saved, opened and saved again is the same. Pictures of the plan, the
-// grip menu, the front view, the 3D view and the first order page are kept
-// under the build folder.
-TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPricedPrintedAndKeptInTheFile)
-{
-    set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "selvi";
-    fs::create_directories(artifacts);
-    const fs::path plan = artifacts / "selvi_plan.png";
-    const fs::path front = artifacts / "selvi_front.png";
-    const fs::path perspective = artifacts / "selvi_3d.png";
-    const fs::path list = artifacts / "selvi_order_list.xml";
-    const fs::path pdf = home / "selvi_order.pdf";
-    for (const fs::path& p : {plan, front, perspective, list, artifacts / "selvi_grip_menu.png",
-                              artifacts / "selvi_order_page-1.png"}) {
-        fs::remove(p);
-    }
-    const fs::path design = dir.path() / "selvi.xml";
-    const fs::path again = dir.path() / "selvi_again.xml";
-    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
-    // at x 391 and 828, the system along y 285; the front view of the system
-    // 3500 mm from x 296 to 923, 2500 mm from y 50 to 498, the first door
-    // from x 296 to 508.
-    const std::string grips = "owners qrv_selvi_grip_round; ";
-    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frSelviDoors1; wait 800; click frSelviDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
-             "parts qrv_selvi_b_door; parts qrv_selvi_bottom_profile; picture render_panel " + plan.string() + "; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; " + grips +
-             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripROund; wait 500; "
-             "moveto render_panel 420 300; wait 300; moveto render_panel 400 300; wait 500; ghost; "
-             "clickat render_panel 400 300; wait 800; " + grips + "rclickat render_panel 400 300; wait 500; "
-             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
-             "picture Form3D " + perspective.string() + "; key Escape; await none; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; trigger aExit";
-    const run_result r = run("", -1);
-    EXPECT_EQ(r.status, 0) << r.output;
-    // 1180 wide, 2440 high (the frame's height less its rails).
-    const std::string door = "Test hook: part: qrv_selvi_b_door at height ";
-    EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,", door, door,
-                          door, "Test hook: picture saved: " + plan.string(),
-                          "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
-                          "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
-                          "Test hook: ghost: size 400,400,30", "Test hook: clickat render_panel 400 300",
-                          "Test hook: picture saved: " + front.string(),
-                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
-                          "Print: job printed", "Test hook: trigger aSaveAs"}),
-              "");
-    expect_no_errors_but_the_views(r, "await timed out");
-    const std::vector<std::string> doors = part_lines_between(r.log, "Test hook: design", "Test hook: picture saved",
-                                                              "qrv_selvi_b_door");
-    ASSERT_EQ(doors.size(), 3u) << ::testing::PrintToString(r.log);
-    for (const std::string& d : doors) {
-        EXPECT_NE(d.find(" size 11800,24400,"), std::string::npos) << d;
-    }
-    // The bottom profiles stand between the side profiles: 1180 less 2 x 8.2 mm.
-    const std::vector<std::string> bottoms = part_lines_between(r.log, "Test hook: design", "Test hook: picture saved",
-                                                                "qrv_selvi_bottom_profile");
-    ASSERT_EQ(bottoms.size(), 3u);
-    for (const std::string& b : bottoms) {
-        EXPECT_NE(b.find(" size 11636,500,313"), std::string::npos) << b;
-    }
-    const std::vector<std::vector<std::string>> shown = owners_shown(r.log, "qrv_selvi_grip_round");
-    ASSERT_EQ(shown.size(), 2u) << "before and after the click";
-    EXPECT_TRUE(shown[0].empty());
-    ASSERT_EQ(shown[1].size(), 1u) << "one click puts one grip on the door";
-    EXPECT_NE(shown[1][0].find(" in qrv_selvi_b_door "), std::string::npos) << shown[1][0];
-
-    // The order list: three doors, each one panel at the Selvi segments'
-    // price (the two doors without a grip alike, on one line of two), and the
-    // round grip at its own.
-    ASSERT_TRUE(fs::exists(list));
-    const std::string xml = zeltest::read_file(list);
-    const std::vector<std::string> rows = order_list_rows(xml);
-    const std::string all = ::testing::PrintToString(rows);
-    auto rows_with = [&](const std::string& part) {
-        std::vector<std::vector<std::string>> found;
-        for (const std::string& row : rows) {
-            if (row.find(part) != std::string::npos) {
-                found.push_back(split_cells(row));
-            }
-        }
-        return found;
-    };
-    const std::vector<std::vector<std::string>> panels = rows_with("|DS-SV-28-PN|");
-    ASSERT_EQ(panels.size(), 2u) << "a door higher than 2400 mm, one panel each: " << all;
-    const long long panel_price = seed_selling_price("DS-SV-28-PN");
-    for (const std::vector<std::string>& panel : panels) {
-        ASSERT_EQ(panel.size(), 9u) << all;
-        EXPECT_EQ(panel[7], amount(panel_price)) << all;
-    }
-    EXPECT_EQ(panels[0][8], amount(panel_price)) << "the door with the grip: " << all;
-    EXPECT_EQ(panels[1][8], amount(2 * panel_price)) << "the two doors alike: " << all;
-    EXPECT_EQ(rows_with("|Sliding door|").size(), 2u) << all;
-    EXPECT_NE(xml.find("Selvi profile"), std::string::npos) << "the profile type named: " << all;
-    const std::vector<std::vector<std::string>> grip = rows_with("|DG-SV-RND|");
-    ASSERT_EQ(grip.size(), 1u) << all;
-    EXPECT_EQ(grip[0][7], amount(seed_selling_price("DG-SV-RND"))) << all;
-    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
-
-    // The printed order holds the same lines.
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
-    for (const char* shown_line : {"DS-SV-28-PN Segment 1, height:", "DG-SV-RND Round grip, Front side-left"}) {
-        EXPECT_TRUE(some_line_holds(lines, words(shown_line))) << shown_line << " is not in the PDF:\n" << text;
-    }
-    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
-    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "selvi_order_page").string() +
-                   "'");
-    EXPECT_TRUE(fs::exists(artifacts / "selvi_order_page-1.png"));
-
-    // The file: the doors with their Selvi profiles and the grip; opened and
-    // saved again, the same design.
-    ASSERT_TRUE(fs::exists(design));
-    const std::string saved = zeltest::read_file(design);
-    const auto count = [&saved](const std::string& tag) {
-        std::size_t n = 0;
-        for (std::size_t at = saved.find(tag); at != std::string::npos; at = saved.find(tag, at + 1)) {
-            ++n;
-        }
-        return n;
-    };
-    EXPECT_EQ(count("<qrv_selvi_b_door>"), 3u);
-    EXPECT_EQ(count("<qrv_selvi_profile>"), 6u);
-    EXPECT_EQ(count("<qrv_selvi_bottom_profile>"), 3u);
-    EXPECT_EQ(count("<qrv_selvi_grip_round>"), 1u);
-    EXPECT_NE(saved.find("<factory_id>selvi_b</factory_id>"), std::string::npos);
-    script = "wait 2500; design; parts qrv_selvi_b_door; " + grips + "trigger aSaveAs; await QFileDialog; wait 2000; "
-             "type " + again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
-    const run_result opened = run("'" + design.string() + "'", -1);
-    EXPECT_EQ(opened.status, 0) << opened.output;
-    EXPECT_EQ(zeltest::missing_in_order(opened.log, {door, door, door, "Test hook: trigger aSaveAs"}), "");
-    expect_no_errors_but_the_views(opened, "await timed out");
-    const std::vector<std::vector<std::string>> back = owners_shown(opened.log, "qrv_selvi_grip_round");
-    ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0], shown[1]) << "opened again, the grip is back on the same door";
-    ASSERT_TRUE(fs::exists(again));
-    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
-    for (const fs::path& p : {plan, front, perspective, artifacts / "selvi_grip_menu.png"}) {
-        ASSERT_TRUE(fs::exists(p)) << p;
-        EXPECT_GT(fs::file_size(p), 3000u) << p;
-    }
-}
-
-} // namespace main_quorvane_program_test
-
-namespace main_quorvane_program_test {
-
 // The Dornik and Quellin lines as a user meets them: in a new 3500 mm square
 // room, with the Sliding doors page shown, a Dornik system measured from the
 // Dornik frame from the left wall to the middle (1750 mm), where it ends in
@@ -9308,6 +9140,174 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     };
     EXPECT_EQ(without_front_camera(design_without_its_name(again)), without_front_camera(design_without_its_name(design)));
     for (const fs::path& p : {drawn_plan, plan, front, perspective}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Selvi tab as a user meets it: in a new 3500 mm square room a Selvi
+// system measured from wall to wall (three doors of the Selvi style, each
+// 1180 mm wide: 3500 and the two overlaps of 20 mm among three doors); in the
+// front view the tab's grip menu arms the round grip, which a click puts on
+// the first door. The order list and the printed order hold the three Selvi
+// segments and the round grip at the seed's prices, nothing on request; the
+// design saved, opened and saved again is the same. Pictures of the plan, the
+// grip menu, the front view, the 3D view and the first order page are kept
+// under the build folder.
+TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPricedPrintedAndKeptInTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "selvi";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "selvi_plan.png";
+    const fs::path front = artifacts / "selvi_front.png";
+    const fs::path perspective = artifacts / "selvi_3d.png";
+    const fs::path list = artifacts / "selvi_order_list.xml";
+    const fs::path pdf = home / "selvi_order.pdf";
+    for (const fs::path& p : {plan, front, perspective, list, artifacts / "selvi_grip_menu.png",
+                              artifacts / "selvi_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "selvi.xml";
+    const fs::path again = dir.path() / "selvi_again.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the system along y 285; the front view of the system
+    // 3500 mm from x 296 to 923, 2500 mm from y 50 to 498, the first door
+    // from x 296 to 508.
+    const std::string grips = "owners qrv_selvi_grip_round; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frSelviDoors1; wait 800; click frSelviDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
+             "parts qrv_selvi_b_door; parts qrv_selvi_bottom_profile; picture render_panel " + plan.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; " + grips +
+             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripROund; wait 500; "
+             "moveto render_panel 420 300; wait 300; moveto render_panel 400 300; wait 500; ghost; "
+             "clickat render_panel 400 300; wait 800; " + grips + "rclickat render_panel 400 300; wait 500; "
+             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // 1180 wide, 2440 high (the frame's height less its rails).
+    const std::string door = "Test hook: part: qrv_selvi_b_door at height ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,", door, door,
+                          door, "Test hook: picture saved: " + plan.string(),
+                          "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
+                          "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
+                          "Test hook: ghost: size 400,400,30", "Test hook: clickat render_panel 400 300",
+                          "Test hook: picture saved: " + front.string(),
+                          "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
+                          "Print: job printed", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    const std::vector<std::string> doors = part_lines_between(r.log, "Test hook: design", "Test hook: picture saved",
+                                                              "qrv_selvi_b_door");
+    ASSERT_EQ(doors.size(), 3u) << ::testing::PrintToString(r.log);
+    for (const std::string& d : doors) {
+        EXPECT_NE(d.find(" size 11800,24400,"), std::string::npos) << d;
+    }
+    // The bottom profiles stand between the side profiles: 1180 less 2 x 8.2 mm.
+    const std::vector<std::string> bottoms = part_lines_between(r.log, "Test hook: design", "Test hook: picture saved",
+                                                                "qrv_selvi_bottom_profile");
+    ASSERT_EQ(bottoms.size(), 3u);
+    for (const std::string& b : bottoms) {
+        EXPECT_NE(b.find(" size 11636,500,313"), std::string::npos) << b;
+    }
+    const std::vector<std::vector<std::string>> shown = owners_shown(r.log, "qrv_selvi_grip_round");
+    ASSERT_EQ(shown.size(), 2u) << "before and after the click";
+    EXPECT_TRUE(shown[0].empty());
+    ASSERT_EQ(shown[1].size(), 1u) << "one click puts one grip on the door";
+    EXPECT_NE(shown[1][0].find(" in qrv_selvi_b_door "), std::string::npos) << shown[1][0];
+
+    // The order list: three doors, each one panel at the Selvi segments'
+    // price (the two doors without a grip alike, on one line of two), and the
+    // round grip at its own.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    auto rows_with = [&](const std::string& part) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::string& row : rows) {
+            if (row.find(part) != std::string::npos) {
+                found.push_back(split_cells(row));
+            }
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::string>> panels = rows_with("|DS-SV-28-PN|");
+    ASSERT_EQ(panels.size(), 2u) << "a door higher than 2400 mm, one panel each: " << all;
+    const long long panel_price = seed_selling_price("DS-SV-28-PN");
+    for (const std::vector<std::string>& panel : panels) {
+        ASSERT_EQ(panel.size(), 9u) << all;
+        EXPECT_EQ(panel[7], amount(panel_price)) << all;
+    }
+    EXPECT_EQ(panels[0][8], amount(panel_price)) << "the door with the grip: " << all;
+    EXPECT_EQ(panels[1][8], amount(2 * panel_price)) << "the two doors alike: " << all;
+    EXPECT_EQ(rows_with("|Sliding door|").size(), 2u) << all;
+    EXPECT_NE(xml.find("Selvi profile"), std::string::npos) << "the profile type named: " << all;
+    const std::vector<std::vector<std::string>> grip = rows_with("|DG-SV-RND|");
+    ASSERT_EQ(grip.size(), 1u) << all;
+    EXPECT_EQ(grip[0][7], amount(seed_selling_price("DG-SV-RND"))) << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+
+    // The printed order holds the same lines.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown_line : {"DS-SV-28-PN Segment 1, height:", "DG-SV-RND Round grip, Front side-left"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown_line))) << shown_line << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "selvi_order_page").string() +
+                   "'");
+    EXPECT_TRUE(fs::exists(artifacts / "selvi_order_page-1.png"));
+
+    // The file: the doors with their Selvi profiles and the grip; opened and
+    // saved again, the same design.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    const auto count = [&saved](const std::string& tag) {
+        std::size_t n = 0;
+        for (std::size_t at = saved.find(tag); at != std::string::npos; at = saved.find(tag, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<qrv_selvi_b_door>"), 3u);
+    EXPECT_EQ(count("<qrv_selvi_profile>"), 6u);
+    EXPECT_EQ(count("<qrv_selvi_bottom_profile>"), 3u);
+    EXPECT_EQ(count("<qrv_selvi_grip_round>"), 1u);
+    EXPECT_NE(saved.find("<factory_id>selvi_b</factory_id>"), std::string::npos);
+    script = "wait 2500; design; parts qrv_selvi_b_door; " + grips + "trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {door, door, door, "Test hook: trigger aSaveAs"}), "");
+    expect_no_errors_but_the_views(opened, "await timed out");
+    const std::vector<std::vector<std::string>> back = owners_shown(opened.log, "qrv_selvi_grip_round");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0], shown[1]) << "opened again, the grip is back on the same door";
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_EQ(design_without_its_name(again), design_without_its_name(design));
+    for (const fs::path& p : {plan, front, perspective, artifacts / "selvi_grip_menu.png"}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
