@@ -260,9 +260,10 @@ void TfEditCustomer::fill_provinces(int country_id)
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("fill_provinces: ") + e.what());
     }
-    if (cmbProvincie->count() > 0) {
-        cmbProvincie->setCurrentIndex(0);
-    }
+    // The country's provinces are offered, none is chosen for the user: a
+    // first province taken silently would be stored as the customer's.
+    cmbProvincie->setCurrentIndex(-1);
+    cmbProvincie->setEditText(QString());
 }
 
 void TfEditCustomer::set_customer(const admin::customer& c)

@@ -126,6 +126,12 @@ void TfMailPreview::sbOKClick()
 {
     if (admin::order_mailer* mailer = mailer_of(m_services)) {
         m_last_status = mailer->send_order_mail(m_order, ss(eSubject->text()));
+        // A mail that went out is confirmed; a failure or a kept mail was told by the mailer.
+        if (m_last_status == admin::mail_succeeded) {
+            platform::ui::tell(platform::ui::current_user_interaction(), m_services.translate("MAIL_PREVIEW_TITLE"),
+                               m_services.translate("MAIL_SENT_TO") + " " + mailer->get_setting(keys::recipient) +
+                                   ".");
+        }
     }
     accept();
 }

@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -37,6 +40,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <stdexcept>
@@ -161,7 +166,9 @@ TfPrint::TfPrint(QWidget* owner, cls_global& global) : QDialog(owner), m_global(
     layout->addLayout(buttons);
 
     // The preview window: a page control filling it; a new size lays the pages out again.
-    m_preview = new QWidget(owner, Qt::Window);
+    // A window of the dialog's own: the modal dialog does not block it, and
+    // Escape in it closes the preview alone.
+    m_preview = new QWidget(this, Qt::Window);
     m_preview->setObjectName("fPrintPreview");
     m_preview->resize(495, 700);
     m_preview->setMinimumSize(212, 300);
@@ -171,6 +178,8 @@ TfPrint::TfPrint(QWidget* owner, cls_global& global) : QDialog(owner), m_global(
     m_preview_pages->setObjectName("pcPreview");
     preview_layout->addWidget(m_preview_pages);
     m_preview->installEventFilter(this);
+    auto* close_preview = new QShortcut(QKeySequence(Qt::Key_Escape), m_preview);
+    zel::ui::connect_guarded(close_preview, &QShortcut::activated, this, [this] { m_preview->close(); });
 
     m_extension = find_extension<ext_collection_print>(
         m_global.active_collection ? m_global.active_collection->get_collection_interface() : nullptr,
@@ -188,8 +197,12 @@ TfPrint::TfPrint(QWidget* owner, cls_global& global) : QDialog(owner), m_global(
             page->setObjectName(QString::fromStdString(key));
             auto* page_layout = new QVBoxLayout(page);
             if (QWidget* frame = m_extension->get_options_frame(key)) {
+                // The extension keeps the frame hidden until a dialog takes it, and
+                // a new parent hides a widget: shown here, its page shows it.
                 frame->setParent(page);
                 page_layout->addWidget(frame);
+                frame->show();
+                m_option_frames.emplace_back(frame);
             }
             pcPrintTypeOptions->addWidget(page);
         }
@@ -211,6 +224,13 @@ TfPrint::TfPrint(QWidget* owner, cls_global& global) : QDialog(owner), m_global(
 TfPrint::~TfPrint()
 {
     delete m_preview;
+    // The options frames belong to their extension: handed back, not deleted with their pages.
+    for (const QPointer<QWidget>& frame : m_option_frames) {
+        if (frame) {
+            frame->hide();
+            frame->setParent(nullptr);
+        }
+    }
 }
 
 std::string TfPrint::text(const char* key) const
@@ -516,9 +536,23 @@ void TfPrint::sbDrawingPreviewClick()
 {
     move(0, y());
     apply_sections();
-    m_preview->move(frameGeometry().width() + 1, y());
+    // Beside the dialog and within the screen's free area, its frame included.
+    const int frame_height = frameGeometry().height() - height();
+    const int frame_width = frameGeometry().width() - width();
+    if (const QScreen* shown_on = screen()) {
+        const QRect free = shown_on->availableGeometry();
+        const int h = std::max(m_preview->minimumHeight(), std::min(700, free.height() - frame_height));
+        const int w = std::max(m_preview->minimumWidth(),
+                               std::min(495, free.width() - frameGeometry().width() - 1 - frame_width));
+        m_preview->resize(w, h);
+        const int top = std::max(free.top(), std::min(y(), free.bottom() + 1 - h - frame_height));
+        m_preview->move(free.left() + frameGeometry().width() + 1, top);
+    } else {
+        m_preview->move(frameGeometry().width() + 1, y());
+    }
     m_preview->show();
     m_preview->raise();
+    m_preview->activateWindow();
     build_preview(0);
 }
 

@@ -10,6 +10,7 @@
 #include "util/refcount_ptr.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -111,4 +112,5 @@ private:
     QWidget* m_preview = nullptr;
     QStackedWidget* m_preview_pages = nullptr;
     bool m_rebuilding = false;
+    std::vector<QPointer<QWidget>> m_option_frames;
 };

@@ -167,6 +167,9 @@ bool design_model::export_dxf()
 {
     dxf_save_dialog.filter = "DXF files (*.dxf)|*.dxf";
     dxf_save_dialog.default_extension = "dxf";
+    // The design's own name is proposed, in the design's folder, as the other exports do.
+    dxf_save_dialog.file_name = fs::path(m_global.document_file).stem().string();
+    dxf_save_dialog.initial_folder = m_global.design_folder();
     const std::optional<std::string> chosen =
         platform::ui::current_user_interaction().choose_file_to_save(dxf_save_dialog);
     if (!chosen) {

@@ -478,8 +478,10 @@ public:
     void aUndoExecute();
     void aRedoExecute();
     void aPrintExecute();
-    // After Undo or Redo: the wall-length edits of the restored room on the floor plan.
-    void after_history_step();
+    // After Undo or Redo: the plan fitted anew when the room's floor changed
+    // (floor_before: its corners before the step), the wall-length edits of
+    // the restored room on the floor plan.
+    void after_history_step(const std::vector<std::array<double, 2>>& floor_before);
     // The quick-save frames' file operations; null without a design model.
     quick_save_shell* quick_saves();
 

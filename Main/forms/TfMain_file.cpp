@@ -130,14 +130,31 @@ void TfMain::aSaveAsExecute()
 
 // A step that cannot be read is reported by the command's guard; the actions
 // and the view follow the history whatever happened.
+namespace {
+
+// The corners of the room's floor, in order (empty without a design).
+std::vector<std::array<double, 2>> floor_points(const zel::object_space* space)
+{
+    std::vector<std::array<double, 2>> corners;
+    if (space) {
+        for (const auto& p : space->get_floor_polygon()) {
+            corners.push_back({p[0], p[1]});
+        }
+    }
+    return corners;
+}
+
+} // namespace
+
 void TfMain::aUndoExecute()
 {
     if (m_global.design) {
         select_neutral_mode();
+        const auto before = floor_points(object_space());
         zel::ui::run_guarded("aUndo", [&] { m_global.design->undo(); });
         refresh_view();
         update_undo_actions();
-        after_history_step();
+        after_history_step(before);
     }
 }
 
@@ -145,15 +162,20 @@ void TfMain::aRedoExecute()
 {
     if (m_global.design) {
         select_neutral_mode();
+        const auto before = floor_points(object_space());
         zel::ui::run_guarded("aRedo", [&] { m_global.design->redo(); });
         update_undo_actions();
         refresh_view();
-        after_history_step();
+        after_history_step(before);
     }
 }
 
-void TfMain::after_history_step()
+void TfMain::after_history_step(const std::vector<std::array<double, 2>>& floor_before)
 {
+    // A step that changed the room's floor fits the plan to it anew.
+    if (floor_points(object_space()) != floor_before) {
+        aResetZoomExecute();
+    }
     if (m_view_mode != 0) {
         select_neutral_mode();
         show_room_height();

@@ -318,7 +318,10 @@ void TfMain::eWallWidthExit(QLineEdit* edit)
         m_global.design->push_snapshot();
         update_undo_actions();
     }
-    if (result != zel::wall_width_change::refused) {
+    if (result == zel::wall_width_change::changed) {
+        // The plan fits the room anew: a longer wall never runs off the view.
+        aResetZoomExecute();
+    } else if (result != zel::wall_width_change::refused) {
         refresh_view();
     }
     update_wall_width_edits();
@@ -399,10 +402,10 @@ void TfMain::pcSpaceDefinitionChange(int index)
 {
     const int came_from = m_space_page;
     zel::object_space* space = object_space();
-    const auto restart_history = [this] {
-        if (design_model* design = model()) {
-            design->restart_history();
-        } else if (m_global.design) {
+    // A stage switch keeps the undo history: what it removed (the furniture
+    // when going back from the obstacles) is one undo step.
+    const auto record_step = [this] {
+        if (m_global.design) {
             m_global.design->push_snapshot();
         }
         update_undo_actions();
@@ -466,13 +469,12 @@ void TfMain::pcSpaceDefinitionChange(int index)
                         m_global.charge_percentage = collection->get_charge_percentage();
                     }
                 }
+                record_step();
             }
         }
-        restart_history();
         set_view_mode(index == 0 ? 0 : 1);
     } else if (index == 2) {
         select_neutral_mode();
-        restart_history();
         set_view_mode(2);
     } else {
         set_view_mode(2);
@@ -538,12 +540,8 @@ void TfMain::pcMainTabsChange(int index)
     pnlRoomHeight->setVisible(false);
     aWallMeasurements->setChecked(true);
     select_neutral_mode();
-    if (m_view_mode != 2 && !m_global.non_orderly_exit) {
-        if (design_model* design = model()) {
-            design->restart_history();
-        }
-        update_undo_actions();
-    }
+    // The undo history goes on: the steps of the room stages stay one undo away.
+    update_undo_actions();
     set_view_mode(2);
     refresh_view();
 }

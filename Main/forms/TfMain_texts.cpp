@@ -3,6 +3,7 @@
 #include "Main/dialogs/TfBillPreview.h"
 #include "Main/dialogs/order_windows.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/qt_translations.h"
 
 #include "Common/collection/col_interface.h"
 #include "Common/collection/parts_category.h"
@@ -174,6 +175,8 @@ void set_page_caption(QWidget* page, const QString& text)
 
 void TfMain::set_captions()
 {
+    // Qt's own buttons and dialogs speak the program's language too.
+    zel::ui::follow_language_in_qt(m_global.language);
     const zel::translation_repository& t = m_global.translations;
     for (const caption& c : caption_table()) {
         const QString text = QString::fromStdString(t.get_string(c.key));

@@ -25,6 +25,7 @@
 #include "modelbase/ui_constants.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QScrollArea>
 #include <QToolButton>
 #include <algorithm>
@@ -202,6 +203,10 @@ void TfMain::show_object_hint(const std::string& text)
 void TfMain::tmrObjectHintTimer()
 {
     tmrObjectHint->stop();
+    // An open menu (a context menu of the part) is never covered by the hint.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
+        return;
+    }
     if (!m_object_hint.isEmpty() && render_panel && render_panel->isVisible()) {
         QToolTip::showText(QCursor::pos(), m_object_hint, render_panel);
     }

@@ -3,6 +3,7 @@
 #include "Main/forms/test_hooks.h"
 
 #include "Main/forms/TfMain.h"
+#include "Main/views/TForm3D.h"
 #include "Main/forms/menu_walk.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/orders/order.h"
@@ -59,6 +60,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -177,6 +179,21 @@ QMenu* open_menu()
 // Where typed keys go: the open menu, else the open dialog's focus, else the
 // application's, else the main window's focus widget (a window without a
 // window manager may not be active).
+// Whether the window is one of the dialog's own (a preview beside it): the
+// dialog is among its parents (isAncestorOf looks within one window only).
+bool own_window_of(const QWidget* dialog, const QWidget* window)
+{
+    if (!dialog || !window || window == dialog) {
+        return false;
+    }
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget()) {
+        if (w == dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QWidget* key_target(QWidget& main_window)
 {
     // An open menu takes the keys, as it does a user's (a combo box's list
@@ -185,6 +202,12 @@ QWidget* key_target(QWidget& main_window)
         return menu;
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A window of the dialog's own (a preview beside it) that is active takes
+        // the keys, as the window system gives them to the active window.
+        if (QWidget* active = QApplication::activeWindow(); own_window_of(modal, active)) {
+            QWidget* focus = active->focusWidget();
+            return focus ? focus : active;
+        }
         QWidget* focus = modal->focusWidget();
         return focus ? focus : modal;
     }
@@ -449,6 +472,39 @@ std::string native_children(QWidget& window)
 }
 
 // Where the middle of the wall's body shows in the main view now; false without that wall.
+// The shown widgets under the root that the window does not show whole: a
+// widget that reaches out of one of its ancestors, a label or button whose
+// text needs more room than it has. Plain containers (of the class QWidget)
+// draw nothing themselves: what they hold is checked. "name(class)" each,
+// "none" without one.
+std::string clipped_widgets(QWidget& root)
+{
+    std::string found;
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->metaObject() == &QWidget::staticMetaObject) {
+            continue;
+        }
+        bool clipped = false;
+        for (QWidget* up = w->parentWidget(); up && !clipped; up = up->isWindow() ? nullptr : up->parentWidget()) {
+            const QRect in_up(w->mapTo(up, QPoint(0, 0)), w->size());
+            clipped = !up->rect().contains(in_up);
+        }
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if (label && !label->text().isEmpty()) {
+            clipped = clipped || (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                                    : label->width() < label->sizeHint().width());
+        } else if (button && !button->text().isEmpty()) {
+            clipped = clipped || button->width() < button->sizeHint().width() ||
+                      button->height() < button->sizeHint().height() - 6;
+        }
+        if (clipped) {
+            found += " " + w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";
+        }
+    }
+    return found.empty() ? " none" : found;
+}
+
 bool wall_point(TfMain& window, const std::string& id, QPoint& at)
 {
     zel::object_space* space = window.object_space();
@@ -548,12 +604,30 @@ private:
         // window closed before may have left no window active).
         QWidget* modal = QApplication::activeModalWidget();
         // A busy machine can take seconds to activate a dialog and focus its first edit.
+        // A window of the dialog's own that is active (a preview beside it) keeps the keys.
+        QWidget* active = QApplication::activeWindow();
+        const bool own_window_active = own_window_of(modal, active);
         const bool needs_dialog_active =
-            (step.verb == "type" || step.verb == "key") && modal &&
-            (QApplication::activeWindow() != modal->window() || !modal->focusWidget()) && m_dialog_tries < 100;
+            (step.verb == "type" || step.verb == "key") && modal && !own_window_active &&
+            (active != modal->window() || !modal->focusWidget()) && m_dialog_tries < 100;
         if (needs_dialog_active) {
             ++m_dialog_tries;
             modal->activateWindow();
+            schedule(100);
+            --m_next;
+            return;
+        }
+        // A click into a window of the open dialog's own (a preview beside it)
+        // makes that window the active one first, as the window system does.
+        QWidget* clicked = (step.verb == "click" || step.verb == "clickat")
+                               ? qobject_cast<QWidget*>(find_named(step.argument.substr(0, step.argument.find(' '))))
+                               : nullptr;
+        QWidget* clicked_window = clicked ? clicked->window() : nullptr;
+        if (own_window_of(modal, clicked_window) &&
+            QApplication::activeWindow() != clicked_window && m_dialog_tries < 100) {
+            ++m_dialog_tries;
+            clicked_window->raise();
+            clicked_window->activateWindow();
             schedule(100);
             --m_next;
             return;
@@ -626,7 +700,9 @@ private:
                             : k == "Down"   ? Qt::Key_Down
                             : k == "SelectAll" ? Qt::Key_A
                                             : 0;
-            post_key(key_target(m_window), key, key == Qt::Key_Return ? QString("\r") : QString(),
+            QWidget* target = key_target(m_window);
+            trace_hook("key to window " + target->window()->objectName().toStdString());
+            post_key(target, key, key == Qt::Key_Return ? QString("\r") : QString(),
                      k == "SelectAll" ? Qt::ControlModifier : Qt::NoModifier);
         } else if (step.verb == "menu" || step.verb == "menukey") {
             auto* menu = qobject_cast<QMenu*>(find_named(step.argument));
@@ -883,6 +959,45 @@ private:
                                                                   Qt::NoButton, Qt::NoButton, Qt::NoModifier));
                 post_click_at(view, at);
             }
+        } else if (step.verb == "camera3d") {
+            // The open 3D window's viewpoint (tenths of a millimetre) and horizontal angle (degrees).
+            TForm3D* form = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                form = form ? form : dynamic_cast<TForm3D*>(top);
+            }
+            char text[160];
+            if (form) {
+                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f", form->viewpoint.x,
+                              form->viewpoint.y, form->viewpoint.z, form->horizontal_angle);
+            }
+            trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
+        } else if (step.verb == "clipped") {
+            QWidget* root = step.argument == "modal" ? QApplication::activeModalWidget()
+                                                     : qobject_cast<QWidget*>(find_named(step.argument));
+            trace_hook(root ? "clipped " + step.argument + ":" + clipped_widgets(*root) : "no widget " + step.argument);
+        } else if (step.verb == "wallsinview") {
+            // Every wall's four corners of its outline in the main view, as it
+            // shows them now: the walls with a corner outside the view are named.
+            std::string outside;
+            int walls = 0;
+            const QWidget* view = m_window.render_panel;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, w] : space->get_walls()) {
+                    ++walls;
+                    for (const double x : {0.0, static_cast<double>(w->get_width())}) {
+                        for (const double z : {0.0, -static_cast<double>(w->get_thickness())}) {
+                            const vector3<double> s = project(w->local_to_world(vector3<double>(x, 0.0, z)),
+                                                              *m_window.current_camera(), *m_window.current_view_state);
+                            if (s.x < 0 || s.y < 0 || s.x >= view->width() || s.y >= view->height()) {
+                                outside += " " + id + "@" + std::to_string(static_cast<int>(s.x)) + "," +
+                                           std::to_string(static_cast<int>(s.y));
+                            }
+                        }
+                    }
+                }
+            }
+            trace_hook("walls in view: " + std::to_string(walls) + " walls, view " + std::to_string(view->width()) +
+                       "x" + std::to_string(view->height()) + ", outside:" + (outside.empty() ? " none" : outside));
         } else if (step.verb == "dragwall") {
             // "<wall id> <dx> <dy>": presses on the wall's middle and moves
             // the mouse by dx, dy pixels in ten steps before it lets go.
@@ -1045,6 +1160,43 @@ private:
             const std::filesystem::path file = artifact_file(step.argument + ".png");
             const bool saved = screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                                              .save(QString::fromStdString(file.string()), "PNG");
+            trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
+        } else if (step.verb == "fits") {
+            // "<path>": the named widget's window, its frame included, against the screen's free area.
+            auto* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            QWidget* shown = widget ? widget->window() : nullptr;
+            const QScreen* screen = shown ? shown->screen() : nullptr;
+            if (!screen) {
+                trace_hook("no window " + step.argument);
+            } else {
+                const QRect frame = shown->frameGeometry();
+                const QRect free = screen->availableGeometry();
+                trace_hook("fits " + step.argument + ": " + std::to_string(frame.left()) + "," +
+                           std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
+        } else if (step.verb == "active") {
+            // The active window and the window system's focus window.
+            QWidget* active = QApplication::activeWindow();
+            QWindow* focus = QGuiApplication::focusWindow();
+            trace_hook("active: " + (active ? active->objectName().toStdString() : std::string("none")) +
+                       ", focus " + (focus ? focus->objectName().toStdString() : std::string("none")));
+        } else if (step.verb == "screenof") {
+            // "<path> <name>": what the X server shows of the named widget's
+            // window, its frame included (a window that draws nothing shows so).
+            std::istringstream in(step.argument);
+            std::string path;
+            std::string name;
+            in >> path >> name;
+            auto* widget = qobject_cast<QWidget*>(find_named(path));
+            QWidget* shown = widget ? widget->window() : nullptr;
+            QScreen* screen = shown ? shown->screen() : nullptr;
+            const QRect area = shown ? shown->frameGeometry() : QRect();
+            const std::filesystem::path file = artifact_file(name + ".png");
+            const bool saved = screen && shown->isVisible() &&
+                               screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                   .save(QString::fromStdString(file.string()), "PNG");
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "native") {
             trace_hook("native windows in the main window: " + native_children(m_window));
@@ -1277,7 +1429,7 @@ void log_catalogue_pages(TfMain& window)
     }
 }
 
-void close_when_no_dialog(TfMain& window, int ms);
+void close_when_no_dialog(TfMain& window, int ms, int layout_waits = 0);
 
 void install_quit_timer(TfMain& window)
 {
@@ -1295,14 +1447,25 @@ void install_quit_timer(TfMain& window)
 }
 
 // The quit timer's end: a question still open (the room height at the start)
-// is cancelled first, and the window closes once it has gone.
-void close_when_no_dialog(TfMain& window, int ms)
+// is cancelled first, a shown window closes only after its first layout (a
+// quit already due when the message loop starts waits for it, up to 20 s),
+// and the window closes once the question has gone.
+void close_when_no_dialog(TfMain& window, int ms, int layout_waits)
 {
-    zel::ui::single_shot_guarded(ms, &window, "quit timer", [&window] {
+    zel::ui::single_shot_guarded(ms, &window, "quit timer", [&window, layout_waits] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             trace_hook("cancelling the dialog " + dialog->objectName().toStdString());
             dialog->reject();
-            close_when_no_dialog(window, 200);
+            close_when_no_dialog(window, 200, layout_waits);
+            return;
+        }
+        constexpr int layout_wait_ms = 50;
+        if (window.isVisible() && !window.laid_out() && !window.is_terminating() &&
+            layout_waits * layout_wait_ms < 20000) {
+            if (layout_waits == 0) {
+                trace_hook("quit waits for the first layout");
+            }
+            close_when_no_dialog(window, layout_wait_ms, layout_waits + 1);
             return;
         }
         if (const char* page = std::getenv("ZEL2_SCREENSHOT_PAGE"); page && *page) {

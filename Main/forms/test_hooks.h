@@ -63,6 +63,15 @@
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main
 //                        view, as the view shows it now, and clicks there
+//   camera3d             logs the open 3D window's viewpoint and horizontal angle
+//                        ("Test hook: camera3d: at x,y,z heading <degrees>")
+//   clipped <name>       logs the shown widgets under that widget ("modal": the
+//                        modal window) that reach out of an ancestor, or whose
+//                        label or button text needs more room than it has
+//                        ("Test hook: clipped <name>: none | <name>(<class>) ...")
+//   wallsinview          logs how many walls the design has, the main view's size
+//                        and the corners of walls outside it ("Test hook: walls in
+//                        view: <n> walls, view WxH, outside: none | <wall>@x,y ...")
 //   dragwall <wall id> <dx> <dy>  presses on the middle of that wall in the main
 //                        view and drags it by dx, dy pixels, then lets go
 //   dragat <name> <x> <y> <dx> <dy>  presses at that point of the widget and

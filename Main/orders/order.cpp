@@ -420,8 +420,10 @@ void order::load(int id)
         read.m_archived = r.get_bool("Deleted");
         read.m_file_path = r.get_text("Xmlfile");
         const int customer_id = r.get_int("Klant_ID");
+        // The commission stored with the order; a row of before holds none and leaves the field as it was.
+        const std::string commission = r.get_text("Commissienaam");
         q.reset();
-        read.m_commission = m_commission;
+        read.m_commission = commission.empty() ? m_commission : commission;
         read.m_mail_date = stamped_mail_date(read.m_file_path);
         read.m_customer.load(customer_id);
         if (!last_database_error().empty()) {
@@ -457,7 +459,8 @@ bool order::save()
             .bind_bool("InmetenOpLocatie", m_measure_on_location)
             .bind_bool("Vooraflevering", m_pre_delivery)
             .bind_text("Bijzonderheden", m_remarks)
-            .bind_text("Xmlfile", m_file_path);
+            .bind_text("Xmlfile", m_file_path)
+            .bind_text("Commissienaam", m_commission);
         if (!inserting) {
             s.bind_bool("Deleted", m_archived).bind_int("Order_ID", m_id);
         }

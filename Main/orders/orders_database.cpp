@@ -24,10 +24,11 @@ namespace {
 
 orders_database* g_current = nullptr;
 
-// The SQL of each command. Three differ from the statements of old: the
+// The SQL of each command. Four differ from the statements of old: the
 // order list joins from the orders (the same rows as the right outer join),
-// the customer search passes over deleted customers, and the mail history
-// lists entries whose order row is gone (with an empty order code).
+// the customer search passes over deleted customers, the mail history
+// lists entries whose order row is gone (with an empty order code), and an
+// order's insert and update store its commission too.
 const char* const statements[orders_database::command_count] = {
     // qOrder
     "SELECT * FROM Orders WHERE Order_ID = :Order_ID",
@@ -52,10 +53,10 @@ const char* const statements[orders_database::command_count] = {
     // iOrder
     "INSERT INTO Orders(Order_Status, Klant_ID, Dealer_ID, Referentie_ID, Verkoper, Commissie, Dealer_OrderCode, "
     "OrderDatum, AfleverStraat, AfleverPlaats, SamengesteldeLevering, KleinMateriaal, ToeleveringDerden, "
-    "InmetenOpLocatie, Vooraflevering, Bijzonderheden, Deleted, Xmlfile) VALUES(:Order_GUID, :Klant_ID, :Dealer_ID, "
-    ":Referentie_ID, :Verkoper, :Commissie, :Dealer_OrderCode, :OrderDatum, :AfleverStraat, :AfleverPlaats, "
-    ":SamengesteldeLevering, :KleinMateriaal, :ToeleveringDerden, :InmetenOpLocatie, :Vooraflevering, "
-    ":Bijzonderheden, FALSE, :Xmlfile)",
+    "InmetenOpLocatie, Vooraflevering, Bijzonderheden, Deleted, Xmlfile, Commissienaam) VALUES(:Order_GUID, "
+    ":Klant_ID, :Dealer_ID, :Referentie_ID, :Verkoper, :Commissie, :Dealer_OrderCode, :OrderDatum, :AfleverStraat, "
+    ":AfleverPlaats, :SamengesteldeLevering, :KleinMateriaal, :ToeleveringDerden, :InmetenOpLocatie, "
+    ":Vooraflevering, :Bijzonderheden, FALSE, :Xmlfile, :Commissienaam)",
     // qSearchKlant
     "SELECT Klant_ID FROM Klant WHERE Achternaam = :Achternaam AND Tussenvoegsel = :Tussenvoegsel AND "
     "Voornaam = :Voornaam AND Bedrijfsnaam = :Bedrijfsnaam AND Straat = :Straat AND Postcode = :Postcode AND "
@@ -69,8 +70,8 @@ const char* const statements[orders_database::command_count] = {
     "Dealer_OrderCode = :Dealer_OrderCode, OrderDatum = :OrderDatum, AfleverStraat = :AfleverStraat, "
     "AfleverPlaats = :AfleverPlaats, SamengesteldeLevering = :SamengesteldeLevering, "
     "KleinMateriaal = :KleinMateriaal, ToeleveringDerden = :ToeleveringDerden, InmetenOpLocatie = :InmetenOpLocatie, "
-    "Vooraflevering = :Vooraflevering, Bijzonderheden = :Bijzonderheden, Deleted = :Deleted, Xmlfile = :Xmlfile "
-    "WHERE Order_ID = :Order_ID",
+    "Vooraflevering = :Vooraflevering, Bijzonderheden = :Bijzonderheden, Deleted = :Deleted, Xmlfile = :Xmlfile, "
+    "Commissienaam = :Commissienaam WHERE Order_ID = :Order_ID",
     // qLaatsteKlant
     "SELECT MAX(Klant_ID) FROM Klant",
     // qLaatsteOrder

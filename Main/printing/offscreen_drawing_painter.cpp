@@ -6,6 +6,13 @@
 #include "modelbase/printer/drawing.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
 namespace printer {
 
 offscreen_drawing_painter::offscreen_drawing_painter()
@@ -16,6 +23,13 @@ offscreen_drawing_painter::offscreen_drawing_painter()
 }
 
 offscreen_drawing_painter::~offscreen_drawing_painter() = default;
+
+QRect drawing_image_rect(const QRect& target, int canvas_dpi)
+{
+    const double factor = static_cast<double>(drawing_image_dpi) / canvas_dpi;
+    return QRect(0, 0, std::max(1, static_cast<int>(std::lround(target.width() * factor))),
+                 std::max(1, static_cast<int>(std::lround(target.height() * factor))));
+}
 
 void offscreen_drawing_painter::begin_job()
 {
@@ -29,7 +43,33 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
     if (d.get_primitives().empty()) {
         return;
     }
-    if (::paint_drawing(m_painter, d, canvas, target, rotated, colour, line_width_increment, nullptr, m_tiles)) {
+    bool painted = false;
+    const QPaintDevice* device = canvas.device();
+    const int canvas_dpi = device ? std::max(device->logicalDpiX(), device->logicalDpiY()) : 0;
+    if (canvas_dpi > drawing_image_dpi && target.width() > 0 && target.height() > 0) {
+        // A printer's resolution would make the drawing's pixels too many and its
+        // one-pixel edges too thin to read: it is painted at the drawing
+        // resolution and laid on the page as one image, kept lossless so that
+        // its black edges stay sharp.
+        const QRect area = drawing_image_rect(target, canvas_dpi);
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter on_image(&image);
+            painted = ::paint_drawing(m_painter, d, on_image, area, rotated, colour, line_width_increment, nullptr,
+                                      m_tiles);
+        }
+        if (painted) {
+            canvas.save();
+            canvas.setRenderHint(QPainter::LosslessImageRendering, true);
+            canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            canvas.drawImage(target, image);
+            canvas.restore();
+        }
+    } else {
+        painted = ::paint_drawing(m_painter, d, canvas, target, rotated, colour, line_width_increment, nullptr, m_tiles);
+    }
+    if (painted) {
         return;
     }
     get_debug().log(DEBUG_ERROR, "The drawing \"" + d.get_title() + "\" was not painted: " + m_painter.last_error());

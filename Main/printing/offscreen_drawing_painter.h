@@ -4,6 +4,8 @@
 // canvas. One serves one job: when the off-screen target cannot be set up,
 // the drawing gets no primitives (its overlays and title still print), the
 // failure is logged every time and told to the user once, and it is counted.
+// On a printer or a PDF file the drawing is painted at 300 dpi and laid on
+// the page as one lossless image.
 #pragma once
 
 #include "Common/render/canvas_painter.h"
@@ -11,7 +13,17 @@
 
 #include <string>
 
+class QRect;
+
 namespace printer {
+
+// On a canvas finer than this many dots per inch (a printer, a PDF file) a
+// drawing is painted at this resolution and laid on the canvas as one
+// lossless image: its one-pixel edges stay readable, and its pixels few.
+inline constexpr int drawing_image_dpi = 300;
+// The image rectangle (at the origin) of a canvas target at canvas_dpi: its
+// size at the drawing resolution, rounded, at least one pixel each way.
+QRect drawing_image_rect(const QRect& target, int canvas_dpi);
 
 class offscreen_drawing_painter : public drawing_primitive_painter
 {

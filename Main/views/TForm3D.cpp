@@ -18,7 +18,10 @@
 #include "graphics/primitives/basic_object.h"
 #include "graphics/primitives/transformation.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/collision.h"
+#include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/floor_middle.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -43,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -202,6 +206,70 @@ void TForm3D::start_values()
     tbVerticalAngle->setValue(static_cast<int>(vertical_angle));
     tbFieldOfView->setValue((tbFieldOfView->minimum() + tbFieldOfView->maximum()) / 2);
     synchronising = false;
+}
+
+void TForm3D::aim_at_furniture()
+{
+    const zel::object_space* space = m_design.space;
+    zel::room_object::plan_point middle;
+    if (!space || !space->is_closed() || !zel::floor_middle(*space, middle)) {
+        return;
+    }
+    double low_x = 0.0;
+    double low_z = 0.0;
+    double high_x = 0.0;
+    double high_z = 0.0;
+    bool any = false;
+    for (const auto& [id, o] : space->get_objects()) {
+        const auto* sized = dynamic_cast<const zel::sized_object*>(o);
+        if (!sized) {
+            continue;
+        }
+        for (const vector3<double>& c : zel::collision_box(*sized).get_world_corners()) {
+            low_x = any ? std::min(low_x, c.x) : c.x;
+            low_z = any ? std::min(low_z, c.z) : c.z;
+            high_x = any ? std::max(high_x, c.x) : c.x;
+            high_z = any ? std::max(high_z, c.z) : c.z;
+            any = true;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    const double target_x = (low_x + high_x) / 2.0;
+    const double target_z = (low_z + high_z) / 2.0;
+    double dx = middle[0] - target_x;
+    double dz = middle[1] - target_z;
+    const double apart = std::hypot(dx, dz);
+    if (apart < 100.0) {
+        // Furniture in the floor's middle: seen from the front (smaller z).
+        dx = 0.0;
+        dz = -1.0;
+    } else {
+        dx /= apart;
+        dz /= apart;
+    }
+    // Along the line from the furniture through the floor's middle to the wall beyond.
+    constexpr double step = 100.0;   // 10 mm
+    constexpr double margin = 3000.0; // 300 mm
+    double inside = 0.0;
+    for (double t = step; t < 1000000.0; t += step) {
+        if (space->contains_point(target_x + dx * t, target_z + dz * t)) {
+            inside = t;
+        } else if (inside > 0.0) {
+            break;
+        }
+    }
+    const double distance = std::max(inside - margin, inside / 2.0);
+    if (distance <= 0.0) {
+        return;
+    }
+    viewpoint.x = target_x + dx * distance;
+    viewpoint.z = target_z + dz * distance;
+    // direction_of_angles: (cos h, ., sin h) in x and z.
+    horizontal_angle = std::atan2(target_z - viewpoint.z, target_x - viewpoint.x) * 180.0 / M_PI;
+    vertical_angle = 0.0;
+    tbVerticalAngle->setValue(0);
 }
 
 void TForm3D::set_design(const window3d_design& design, window3d_settings& settings)
@@ -401,6 +469,10 @@ void TForm3D::FormShow()
     fill_lights();
     get_renderer().set_shadow_volume_map(&m_shadow_volumes);
     get_renderer().set_shadows(m_settings->shader_options && m_settings->shadows_on);
+    // The window opens looking at the design, unless the collection's start-up camera holds.
+    if (!m_settings->startup_viewpoint) {
+        aim_at_furniture();
+    }
     apply_camera();
     Panel1Resize();
     repaint_view();

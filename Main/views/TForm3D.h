@@ -264,6 +264,11 @@ private:
     void build_raytracing_page();
     void build_menu();
     void start_values();
+    // With furniture in the design: the viewpoint inside the room, on the far
+    // side of the floor's middle from the furniture (300 mm off the wall it
+    // meets), at its height, turned to the middle of the furniture's plan.
+    // Without furniture or a closed floor nothing changes.
+    void aim_at_furniture();
     // Hands the design's lights and global ambient light to the lighting mode.
     void update_lighting_mode();
     void show_raytrace_row();

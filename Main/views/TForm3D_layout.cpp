@@ -4,6 +4,7 @@
 
 #include "Main/forms/TfrHSLColor.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/mnemonic_caption.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -250,8 +251,8 @@ void TForm3D::build_lights_page()
     lbLights->setContextMenuPolicy(Qt::CustomContextMenu);
     lbLights->setMinimumHeight(60);
     pmLights = new QMenu(this);
-    AddLight1 = pmLights->addAction(QStringLiteral("_Add light"));
-    Deletelight1 = pmLights->addAction(QStringLiteral("_Delete light"));
+    AddLight1 = pmLights->addAction(zel::ui::mnemonic_caption("_Add light"));
+    Deletelight1 = pmLights->addAction(zel::ui::mnemonic_caption("_Delete light"));
     lights->addWidget(lbLights);
     page->addWidget(gbLights, 1);
 

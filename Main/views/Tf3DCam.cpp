@@ -1,5 +1,6 @@
 // The camera dialog.
 #include "Main/views/Tf3DCam.h"
+#include "modelbase/ui/mnemonic_caption.h"
 
 #include "Main/views/TForm3D.h"
 #include "Main/views/camera_settings.h"
@@ -56,7 +57,7 @@ Tf3DCam::Tf3DCam(TForm3D& window)
     resize(233, 311);
     auto* layout = new QVBoxLayout(this);
 
-    auto* grpCamPos = new QGroupBox(QStringLiteral("_Camera Position"), this);
+    auto* grpCamPos = new QGroupBox(zel::ui::mnemonic_caption("_Camera Position"), this);
     grpCamPos->setObjectName("grpCamPos");
     auto* pos = new QGridLayout(grpCamPos);
     eCamPosX = number_edit(grpCamPos, "eCamPosX");
@@ -67,7 +68,7 @@ Tf3DCam::Tf3DCam(TForm3D& window)
     add_row(pos, 2, "Z (Voor/achter)", eCamPosZ, QStringLiteral("mm"));
     layout->addWidget(grpCamPos);
 
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("_Camera Orientation"), this);
+    auto* GroupBox1 = new QGroupBox(zel::ui::mnemonic_caption("_Camera Orientation"), this);
     GroupBox1->setObjectName("GroupBox1");
     auto* orientation = new QGridLayout(GroupBox1);
     eHorAngle = number_edit(GroupBox1, "eHorAngle");
@@ -79,7 +80,10 @@ Tf3DCam::Tf3DCam(TForm3D& window)
     add_row(orientation, 2, "FOV (Beeldhoek)", eFOV, degrees);
     layout->addWidget(GroupBox1);
 
-    layout->addWidget(new QLabel(QStringLiteral("_Stap grootte"), this));
+    // The step size's accelerator takes the focus to its first step.
+    auto* step_label = new QLabel(zel::ui::mnemonic_caption("_Stap grootte"), this);
+    step_label->setObjectName("lblStepSize");
+    layout->addWidget(step_label);
     auto* steps = new QHBoxLayout();
     const struct
     {
@@ -103,6 +107,7 @@ Tf3DCam::Tf3DCam(TForm3D& window)
         });
         steps->addWidget(b.button);
     }
+    step_label->setBuddy(rb0_1);
     rb1_0->setChecked(true);
     layout->addLayout(steps);
 

@@ -3,11 +3,16 @@
 // saves it: tests/fixtures/designs/first_wardrobe.xml) on the shipped
 // catalogue, in-process: loading the whole design, and printing its order
 // drawings and order document to a PDF file as the print dialog's "PDF file"
-// entry does (the wait after the last click of the print command).
+// entry does (the wait after the last click of the print command), in black
+// and white and in colour. It runs with OpenGL, as the program does: on a
+// display (xvfb-run), every drawing painted; without one it refuses to run,
+// and a print whose drawings were not painted is an error, never a figure.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
 #include "Main/documents/design_model.h"
+#include "Common/render/gl_caps.h"
+#include "Common/render/gl_context.h"
 #include "Main/printing/paper_document_painter.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "util/paths.h"
@@ -17,6 +22,7 @@
 #include <QApplication>
 #include <QPrinter>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -77,6 +83,7 @@ void BM_first_wardrobe_design_loaded(benchmark::State& state)
 }
 BENCHMARK(BM_first_wardrobe_design_loaded)->Unit(benchmark::kMillisecond);
 
+// state.range(0): 1 black and white, 0 colour.
 void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
 {
     wardrobe_session session;
@@ -84,14 +91,20 @@ void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
         state.SkipWithError("the catalogue or the design did not load");
         return;
     }
+    const bool black_and_white = state.range(0) != 0;
     const fs::path pdf = session.dir / "order.pdf";
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer::use_pdf_file(printer, pdf.string());
         printer::paper_document_painter device(&printer);
         const print_device_scope scope(*session.design, &device);
-        if (!session.design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
+        if (!session.design->print_standard_documents(0, black_and_white, "ZEL2 Document", true, true, false)) {
             state.SkipWithError("nothing printed");
+            return;
+        }
+        if (device.failed_drawings() > 0) {
+            state.SkipWithError(("drawings not painted: " + device.drawing_failure()).c_str());
+            return;
         }
     }
     if (!fs::exists(pdf) || fs::file_size(pdf) == 0) {
@@ -103,7 +116,7 @@ void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
         fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
     }
 }
-BENCHMARK(BM_first_wardrobe_printed_to_pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_first_wardrobe_printed_to_pdf)->ArgName("black_and_white")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -116,8 +129,17 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The drawings are painted with OpenGL, as in the program: a display is needed.
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_first_wardrobe: no display; run it under xvfb-run, the drawings need OpenGL\n");
+        return 1;
+    }
+    glutil::configure_opengl_before_app(false);
     QApplication application(argc, argv);
+    if (!glutil::make_background_context_current() || !glutil::init_glew()) {
+        std::fprintf(stderr, "bench_first_wardrobe: no OpenGL context\n");
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

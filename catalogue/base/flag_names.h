@@ -28,6 +28,11 @@ inline constexpr char FLAG_PASSIVE_DELETE[] = "FLAG_PASSIVE_DELETE";
 inline constexpr char FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT[] = "FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT";
 inline constexpr char FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT[] = "FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT";
 
+// On a part that stays in the design and is drawn but gets no line of its
+// own in the order (a part that is not listed is not drawn either). Set and
+// removed again before every order by the owner's update_listed_parts.
+inline constexpr char FLAG_NOT_ORDERED[] = "FLAG_NOT_ORDERED";
+
 // On an interior part that gets no drag handler.
 inline constexpr char FLAG_NO_DRAG[] = "FLAG_NO_DRAG";
 // On a child that follows its parent's colour when the parent colours only

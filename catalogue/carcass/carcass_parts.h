@@ -528,6 +528,8 @@ private:
 class pull_shelf : public interior_object
 {
 public:
+    // Its depth: it comes out over its whole length.
+    int get_pull_out_reach() const override { return get_size().z; }
     explicit pull_shelf(translation_repository* repository);
     pull_shelf(const pull_shelf& other);
 

@@ -141,6 +141,7 @@ TfSystemMeasure::TfSystemMeasure(QWidget* owner, zel::doors::system_builder2* bu
     m_measure_line = new primitives::line;
     m_measure_line->set_pen(graphics::pen(graphics::color(0, 255, 0)));
     create_step_pages();
+    fit_to_pages();
     pcSteps->setCurrentIndex(0);
     FormCreate();
 }
@@ -234,14 +235,25 @@ void TfSystemMeasure::FormCreate()
     place_window();
 }
 
+void TfSystemMeasure::fit_to_pages()
+{
+    // The measurements' page needs 520 x 330; a step's frame may need more.
+    QSize pages(520, 330);
+    for (int i = 0; i < pcSteps->count(); ++i) {
+        const QRect used = pcSteps->widget(i)->childrenRect();
+        pages = pages.expandedTo(QSize(used.right() + 1, used.bottom() + 1));
+    }
+    pcSteps->setGeometry(4, 4, pages.width(), pages.height());
+    pnlButtons->setGeometry(4, pages.height() + 8, pages.width(), 32);
+    // Cancel and OK keep to the right edge.
+    sbCancel->move(pages.width() - 204, sbCancel->y());
+    sbOK->move(pages.width() - 100, sbOK->y());
+    setFixedSize(pages.width() + 8, pages.height() + 44);
+}
+
 void TfSystemMeasure::place_window()
 {
-    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!main) {
-        return;
-    }
-    const QRect r = main->frameGeometry();
-    move(r.left() + r.width() - width() - 3, r.top() + r.height() - height() - 3);
+    zel::ui::centre_over(*this, parentWidget());
 }
 
 void TfSystemMeasure::translate()

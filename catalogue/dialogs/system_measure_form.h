@@ -107,6 +107,10 @@ private:
     void changed_view() const;
     // Corner of the preview on the edit side: the start (end 0) or the end (1).
     int corner_of(int end) const;
+    // The wizard as large as its largest page (at least the measurements'
+    // 520 x 330), its buttons below.
+    void fit_to_pages();
+    // Centred over the main window.
     void place_window();
 
     zel::doors::system_builder2* m_builder;

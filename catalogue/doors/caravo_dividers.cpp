@@ -145,7 +145,10 @@ template <int First>
 void caravo_main_div_profile<First>::do_read_from_xml(const xml::tag& element, const version& application,
                                                       const version& collection)
 {
-    m_variant = read_int_value(element, "variant", First, First, First + 1);
+    // Stored as read when it is one of the line's variants, also the other
+    // kind's (1 to 4): such a divider hides both its neighbours' front
+    // panels and a flip leaves it. Any other value logs and takes First.
+    m_variant = read_int_value(element, "variant", First, 1, 4);
     double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
     // The geometry of the variant and size read (the grip divider's section).
     recalc_primitives();

@@ -10,6 +10,7 @@
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior_util.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 
@@ -397,6 +398,7 @@ bool caravo_door::can_delete_segment(const segment* s) const
 void caravo_segment::recalc_facing_segment()
 {
     m_facing = nullptr;
+    m_facing_plate_color_id.clear();
     const double_filling* pair = find_parent_double_filling(this);
     if (!pair) {
         return;
@@ -439,6 +441,8 @@ void caravo_segment::on_set_color(const refcount_ptr<object_color>& old_color,
                                   const refcount_ptr<object_color>& new_color)
 {
     segment::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_own_plate, new_color, is_horizontal_front());
+    set_need_prim_update();
     if (caravo_segment* facing = hidden_facing_of_shown(); facing && new_color) {
         facing->set_color(new_color);
     }
@@ -448,6 +452,8 @@ void caravo_segment::on_back_color_changed(const refcount_ptr<object_color>& old
                                            const refcount_ptr<object_color>& new_color)
 {
     segment::on_back_color_changed(old_color, new_color);
+    apply_color_to_primitive(&m_facing_plate, new_color, is_horizontal_front());
+    set_need_prim_update();
     if (caravo_segment* facing = hidden_facing_of_shown()) {
         facing->set_back_color(new_color);
     }

@@ -13,7 +13,9 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
+#include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"
+#include "graphics/primitives/polygon.h"
 
 namespace zel::doors {
 
@@ -120,19 +122,40 @@ public:
     virtual void flip() = 0;
 };
 
+// A segment of a Caravo door's face. In the front view it shows its fill
+// marker 50 mm from its lower left corner: a grey base carrying the
+// segment's own plate (in its colour; only the plate's edge while the
+// segment is hidden) in front and the facing segment's plate (in that
+// segment's colour; only the edge while it is hidden or missing) behind.
 class caravo_segment : public segment
 {
 public:
-    explicit caravo_segment(translation_repository* repository) : segment(repository) {}
+    // The pieces of the fill marker.
+    enum marker_part
+    {
+        marker_base,
+        marker_own_edge,
+        marker_facing_edge,
+        marker_own_plate,
+        marker_facing_plate,
+    };
+
+    explicit caravo_segment(translation_repository* repository);
     // The copy faces nothing: the original's facing segment is not the copy's.
-    caravo_segment(const caravo_segment& other) : segment(other) {}
+    caravo_segment(const caravo_segment& other);
 
     object* do_clone() const override;
     std::string class_id() const override;
-    // The segment's; then, shown, the new colour goes to a hidden facing
-    // segment too, so that an extra filling shows its field's colours.
+    // The segment's; then the own plate of the marker takes the colour and,
+    // shown, the new colour goes to a hidden facing segment too, so that an
+    // extra filling shows its field's colours.
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The segment's, then the fill marker (category 38: front view and drawings).
+    void do_publish(unsigned flags) override;
+    // The segment's, then the marker's depths: the base 2 mm, the facing
+    // plate 3 mm and the own plate 4 mm in front of the segment's front face.
+    void recalc_primitives() override;
     // "Segment n - Front" or "Segment n - Back" below a Caravo door.
     std::string get_display_name() const override;
     // The segment's step; then, when its size changed, it finds its facing
@@ -149,8 +172,9 @@ public:
     int get_nominal_size() const override;
     // The door's price shares decide: the door sets them per field.
     bool uses_precalculated_price_factors() const override { return true; }
-    // The segment's; then, shown, a hidden facing segment takes the back
-    // colour (or the own-back-colour flag) too.
+    // The segment's; then the marker's facing plate takes the back colour
+    // and, shown, a hidden facing segment takes the back colour (or the
+    // own-back-colour flag) too.
     void on_back_color_changed(const refcount_ptr<object_color>& old_color,
                                const refcount_ptr<object_color>& new_color) override;
     void on_back_color_flag_changed(bool old_value, bool new_value) override;
@@ -165,11 +189,22 @@ public:
     // none outside a double filling of two segmented faces.
     void recalc_facing_segment();
 
+    const primitives::basic_object& get_marker(marker_part part) const;
+
 private:
     // The facing segment when it is hidden and this one shown; else null.
     caravo_segment* hidden_facing_of_shown() const;
+    void build_marker();
 
     caravo_segment* m_facing = nullptr;
+    // The id of the colour last given to the facing plate; emptied whenever
+    // the facing segment is found again.
+    std::string m_facing_plate_color_id;
+    primitives::polygon m_marker_base;
+    primitives::polygon m_own_edge;
+    primitives::polygon m_facing_edge;
+    primitives::box m_own_plate;
+    primitives::box m_facing_plate;
 };
 
 // A main divider, which the user places: its variant says which of its two
@@ -198,7 +233,7 @@ public:
     int get_segment_visibility(int side_kind) const override;
     // First and First + 1 exchange; another value stays.
     void flip() override;
-    // The variant under "variant", held to the pair.
+    // The variant under "variant": one of the line's four as read, else First.
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;

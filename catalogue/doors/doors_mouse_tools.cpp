@@ -18,6 +18,7 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/floor_middle.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
 
@@ -77,10 +78,21 @@ std::unique_ptr<placebox> make_preview()
     return box;
 }
 
+// The tool ends in the neutral mode; the view shows at once what the click
+// made (the new system), not the tool's last preview.
 void end_tool()
 {
     if (p_interface* h = host()) {
         h->neutral_mode();
+        h->refresh();
+    }
+}
+
+// What the door-system tool wants next, on the status line ("" clears it).
+void tell_next_click(const char* key)
+{
+    if (p_interface* h = host()) {
+        h->set_status_text(0, key ? catalogue_translations.get_string(key) : std::string());
     }
 }
 
@@ -150,6 +162,7 @@ doors_mouse_handler::~doors_mouse_handler() = default;
 void doors_mouse_handler::activate()
 {
     m_preview = make_preview();
+    tell_next_click("HINT_DOORSYSTEM_START");
 }
 
 void doors_mouse_handler::deactivate()
@@ -157,6 +170,7 @@ void doors_mouse_handler::deactivate()
     m_preview.reset();
     m_handler = nullptr;
     m_started = false;
+    tell_next_click(nullptr);
 }
 
 void doors_mouse_handler::mouse_move(QObject*, shift_state, int x, int y)
@@ -218,11 +232,16 @@ void doors_mouse_handler::mouse_down(QObject*, mouse_button button, shift_state,
     }
     if (!m_started) {
         m_started = true;
+        tell_next_click("HINT_DOORSYSTEM_END");
         return;
     }
     tool_ender ender;
     system_builder2* builder = get_system_builder();
     builder->order_ends();
+    plan_point middle;
+    if (object_space* space = host_space(); space && floor_middle(*space, middle)) {
+        builder->face_toward(middle);
+    }
     if (!m_preview) {
         return;
     }

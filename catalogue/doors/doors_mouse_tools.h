@@ -3,7 +3,10 @@
 // its start (snapped to a wall, end side, floor panel, wall obstacle, the
 // free end of a system, a guide or a free point), mouse moves then draw its
 // centre line with a preview box, and the second click opens the measuring
-// wizard; on its OK the system builder builds the system, one undo step.
+// wizard; on its OK the system builder builds the system, one undo step, and
+// the view shows it at once. The status line says what each click is for. A
+// system whose ends meet no other system faces the room (its doors towards
+// the middle of the room's floor), whichever way it was drawn.
 // The wall-attachment tool picks the wall attachment nearest the mouse,
 // opens the wall-attachment dialog on its wall end and on OK replaces the
 // attachment by one made from the edited end (or removes it), fitting the

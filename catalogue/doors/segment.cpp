@@ -682,8 +682,9 @@ std::string segment::get_print_text() const
 {
     const auto* f = dynamic_cast<const segmented_filling*>(get_parent());
     const char* key = f && f->is_vertically_segmented() ? "PRN_SEGMENT_WIDTH" : "PRN_SEGMENT_HEIGHT";
+    // The size in whole millimetres.
     std::string text = get_display_name() + ", " + zel::object_text(*this, key) + ": " +
-                       doors_segment::centimetres(get_nominal_size()) + ".";
+                       std::to_string(::to_mm(get_nominal_size()) / 10) + ".";
     const std::string front = get_finish_text(0);
     const std::string back = get_finish_text(1);
     if (!front.empty()) {

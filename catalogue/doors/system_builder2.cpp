@@ -284,6 +284,22 @@ void system_builder2::order_ends()
     }
 }
 
+void system_builder2::face_toward(const geometry::vector<double, 2>& point)
+{
+    if (m_ends[0].kind == 1 || m_ends[1].kind == 1) {
+        return;
+    }
+    const double along_x = m_end_points[1][0] - m_end_points[0][0];
+    const double along_y = m_end_points[1][1] - m_end_points[0][1];
+    const double to_x = point[0] - (m_end_points[0][0] + m_end_points[1][0]) / 2.0;
+    const double to_y = point[1] - (m_end_points[0][1] + m_end_points[1][1]) / 2.0;
+    // The front: the direction of the system turned by a quarter towards +y.
+    const double facing = -along_y * to_x + along_x * to_y;
+    if (facing < 0.0) {
+        swap_ends();
+    }
+}
+
 void system_builder2::swap_ends()
 {
     std::swap(m_end_points[0], m_end_points[1]);

@@ -156,6 +156,11 @@ public:
     door* create_door();
     // Swaps the ends when the new system continues an existing one the other way.
     void order_ends();
+    // A system whose ends meet no existing system faces the point (the middle
+    // of the room): the ends are swapped when the front of the system from
+    // end 0 to end 1 (to the left of that direction in the plan) looks away
+    // from it. A point on the system's line leaves the ends as they are.
+    void face_toward(const geometry::vector<double, 2>& point);
     // Exchanges the end points, the end records and the left and right heights.
     void swap_ends();
     // Forgets what one measurement set: the ends and end points, heights,

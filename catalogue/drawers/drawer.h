@@ -39,6 +39,8 @@ std::string grip_mesh_id(int grip_type);
 class drawer : public interior_object
 {
 public:
+    // Its depth: a drawer comes out by its whole guider length.
+    int get_pull_out_reach() const override { return get_depth(); }
     // Id "drawer", size 5000 x 2560 x 4000, the last grip type, the error
     // box as a red outline.
     explicit drawer(translation_repository* repository);

@@ -5,6 +5,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/menus/color_menu.h"
+#include "catalogue/part_base/module.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
@@ -13,9 +14,13 @@
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/space_queries.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/ui_constants.h"
 
 #include <QMenu>
+
+#include <utility>
 
 namespace {
 
@@ -24,6 +29,30 @@ std::unique_ptr<mouse_std_color> colouring_tool;
 zel::p_interface* tools_host()
 {
     return current_frame_collection().get_frame_host();
+}
+
+// How far around the mouse a click looks for the part meant when it meets
+// no part: a shelf seen edge-on in the front view is a few pixels thin.
+constexpr int near_part_pixels = 4;
+
+// Whether the hit is a part the user sees: not a wall or the room (the
+// program's own tools colour those), not the place box, and not a primitive
+// there for picking only (an empty module's back plane, seen as the wall).
+bool seen_part(zel::object* o, const primitives::basic_object* hit)
+{
+    if (!o || dynamic_cast<zel::placebox*>(o) || dynamic_cast<zel::wall*>(o)) {
+        return false;
+    }
+    // Other parts' picking primitives (a thin profile's wider box) are the part.
+    if (!dynamic_cast<zel::module*>(o)) {
+        return true;
+    }
+    for (const zel::object::published_primitive& p : o->get_published_primitives()) {
+        if (p.primitive == hit && (p.category & zel::CATEGORY_PICK_ONLY) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -82,12 +111,40 @@ void mouse_std_color::deactivate()
     feedback.set_active(false);
 }
 
-zel::object* mouse_std_color::prepare_visitor(zel::p_interface& host, int x, int y)
+zel::object* mouse_std_color::part_under_mouse(zel::p_interface& host, int& x, int& y, bool search_near)
 {
     camera* view_camera = host.get_view_camera();
     projector* view_projector = host.get_view_projector();
-    zel::object* o = host.pick_object(x, y, view_camera, view_projector);
-    if (!o || dynamic_cast<zel::placebox*>(o) || !m_visitor) {
+    const auto seen_at = [&](int px, int py) {
+        zel::object* o = host.pick_object(px, py, view_camera, view_projector);
+        return seen_part(o, host.pick_primitive(px, py, view_camera, view_projector)) ? o : nullptr;
+    };
+    if (zel::object* o = seen_at(x, y)) {
+        return o;
+    }
+    if (!search_near) {
+        return nullptr;
+    }
+    // The nearest ring first; on a ring the points straight beside the mouse first.
+    for (int d = 1; d <= near_part_pixels; ++d) {
+        const std::pair<int, int> around[] = {{0, -d}, {0, d}, {-d, 0}, {d, 0}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+        for (const auto& [dx, dy] : around) {
+            if (zel::object* o = seen_at(x + dx, y + dy)) {
+                x += dx;
+                y += dy;
+                return o;
+            }
+        }
+    }
+    return nullptr;
+}
+
+zel::object* mouse_std_color::prepare_visitor(zel::p_interface& host, int x, int y, bool search_near)
+{
+    camera* view_camera = host.get_view_camera();
+    projector* view_projector = host.get_view_projector();
+    zel::object* o = m_visitor ? part_under_mouse(host, x, y, search_near) : nullptr;
+    if (!o) {
         return nullptr;
     }
     m_visitor->set_hit_primitive(host.pick_primitive(x, y, view_camera, view_projector));
@@ -116,7 +173,7 @@ void mouse_std_color::mouse_move(QObject*, shift_state, int x, int y)
 {
     feedback.set_message(0, {}, {});
     zel::p_interface* host = tools_host();
-    if (zel::object* o = host ? prepare_visitor(*host, x, y) : nullptr) {
+    if (zel::object* o = host ? prepare_visitor(*host, x, y, false) : nullptr) {
         m_visitor->set_apply_mode(0);
         m_visitor->set_result(0);
         o->accept(*m_visitor, true);
@@ -135,8 +192,9 @@ void mouse_std_color::mouse_move(QObject*, shift_state, int x, int y)
 void mouse_std_color::click(QObject*, mouse_button button, shift_state, int x, int y)
 {
     zel::p_interface* host = tools_host();
-    zel::object* o = button == mb_left && host ? prepare_visitor(*host, x, y) : nullptr;
+    zel::object* o = button == mb_left && host ? prepare_visitor(*host, x, y, true) : nullptr;
     if (!o) {
+        // Over a wall or an empty place nothing is coloured: no undo step.
         return;
     }
     m_visitor->set_apply_mode(1);
@@ -154,8 +212,8 @@ void mouse_std_color::mouse_down(QObject*, mouse_button button, shift_state, int
     if (!host) {
         return;
     }
-    zel::object* o = host->pick_object(x, y, host->get_view_camera(), host->get_view_projector());
-    QMenu* menu = o && m_visitor ? host->get_context_menu() : nullptr;
+    zel::object* o = m_visitor ? part_under_mouse(*host, x, y, true) : nullptr;
+    QMenu* menu = o ? host->get_context_menu() : nullptr;
     if (menu) {
         zel::menus::quorvane_color_bcm_visitor menu_visitor;
         zel::menus::fill_catalogue_color_menu(menu_visitor, o, m_visitor->get_color(), menu, m_visitor.get());

@@ -6,7 +6,10 @@
 // answer keeps the cursor); a click lets the object take the visitor's apply
 // pass and takes an undo snapshot, and the tool stays; a right press over an
 // object opens the colour menu (color_menu.h) for it and then ends the tool,
-// over nothing it only ends the tool.
+// over nothing it only ends the tool. It colours what the user sees in every
+// view: a wall, or an empty module's back plane, is no part to colour, and a
+// click there takes the part within a few pixels (a thin shelf seen edge-on),
+// or colours nothing and takes no undo step.
 #pragma once
 
 #include "Common/interaction/mouse_handler.h"
@@ -47,9 +50,13 @@ public:
     bool is_active() const { return m_active; }
 
 private:
-    // The object under the view point, the visitor prepared for it (the
-    // primitive, the point where the mouse ray meets it, the view's direction).
-    zel::object* prepare_visitor(zel::p_interface& host, int x, int y);
+    // The part the user sees under the view point (never a wall, the place
+    // box or an empty module's picking plane); with search_near, when none
+    // is there, the nearest within a few pixels, whose point x, y then names.
+    zel::object* part_under_mouse(zel::p_interface& host, int& x, int& y, bool search_near);
+    // That part, the visitor prepared for it (the primitive, the point where
+    // the mouse ray meets it, the view's direction).
+    zel::object* prepare_visitor(zel::p_interface& host, int x, int y, bool search_near);
 
     std::unique_ptr<std_color_visitor> m_visitor;
     bool m_active = false;

@@ -11,6 +11,7 @@
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "graphics/projection.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
@@ -362,12 +363,14 @@ zel::object* mouse_std_add::find_reference(int x, int y)
                 trace += "->" + o->get_id();
             }
         }
+        get_debug().log(DEBUG_TRACE, "Placing: reference search " + trace);
         if (o) {
             found = o;
             found_at = i;
         }
     }
-    h->set_status_text(1, trace);
+    // The user reads the part under the mouse by its name, never by its id.
+    h->set_status_text(1, m_under_mouse);
     return found ? refine_reference(candidates, found_at, found) : nullptr;
 }
 
@@ -511,6 +514,15 @@ void mouse_std_add::check_conflicts()
 {
     if (box_blocked()) {
         m_place_box->set_error_state(1);
+        return;
+    }
+    // A part pulled out of its place that the sliding doors in front could
+    // never clear is refused before the click, not drawn red after it.
+    const auto* pulled = dynamic_cast<const zel::interior_object*>(m_ghost);
+    if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0 &&
+        zel::sliding_doors_in_the_way(*m_place_box, pulled->get_pull_out_reach(), *m_object_space)) {
+        m_place_box->set_error_msg_id("ERR_SLIDING_DOORS_IN_THE_WAY");
+        m_place_box->set_error_state(1);
     }
 }
 
@@ -569,20 +581,36 @@ void mouse_std_add::add_object()
     // The design owns it from here.
     m_ghost = nullptr;
     m_place_box->set_master(nullptr);
-    settle(ghost, rotation, position, size);
-    if (zel::p_interface* h = host()) {
+    const std::string name = ghost->get_display_name();
+    zel::sized_object* placed = settle(ghost, rotation, position, size);
+    zel::p_interface* h = host();
+    if (!placed) {
+        // The place did not keep it: said, and no undo step that changes nothing.
+        get_debug().log(DEBUG_TRACE, "Placing: " + name + " not kept where it was placed");
+        zel::beep_refused_placing();
+        if (h) {
+            h->set_status_text(0, catalogue_text_with("ERR_PLACE_CANNOT_STAND", {name}));
+        }
+        m_repeat = false;
+        return;
+    }
+    if (h) {
         h->push_undo();
+        // A part that stays in error (drawn red) says why at once.
+        h->set_status_text(0, placed->get_error_state() != 0
+                                  ? placed->get_display_name() + ": " + placed->get_error_msg()
+                                  : std::string());
     }
 }
 
-void mouse_std_add::settle(zel::sized_object* added, double rotation, const vector3<int>& position,
-                           const vector3<int>& size)
+zel::sized_object* mouse_std_add::settle(zel::sized_object* added, double rotation, const vector3<int>& position,
+                                         const vector3<int>& size)
 {
     added->set_rotation(rotation);
     zel::object* standing = added->place(position, size);
     auto* placed = dynamic_cast<zel::sized_object*>(standing);
     if (!placed) {
-        return;
+        return nullptr;
     }
     if (placed->is_marked_for_delete()) {
         if (zel::object* parent = placed->get_parent()) {
@@ -590,13 +618,15 @@ void mouse_std_add::settle(zel::sized_object* added, double rotation, const vect
         } else if (zel::object_space* space = placed->get_object_space()) {
             delete space->remove_object(placed);
         }
-        return;
+        return nullptr;
     }
     try {
         resolve_conflicts(placed);
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_TRACE, std::string("Placing: the parts met did not make room: ") + e.what());
     }
+    // Making room may have taken it away again.
+    return placed->is_marked_for_delete() ? nullptr : placed;
 }
 
 void mouse_std_add::renew_ghost()

@@ -91,8 +91,10 @@ protected:
     // design, the tool positioning.
     void start_place_box(zel::parent_box_visitor* visitor);
     // The added object placed at the measures; it replaces itself, is
-    // deleted when it asks so, or lets the parts it meets make room.
-    void settle(zel::sized_object* added, double rotation, const vector3<int>& position, const vector3<int>& size);
+    // deleted when it asks so, or lets the parts it meets make room. The
+    // object that stands in the design then; null when none stays.
+    zel::sized_object* settle(zel::sized_object* added, double rotation, const vector3<int>& position,
+                              const vector3<int>& size);
     void check_conflicts();
     // Whether the box at its measures meets what the ghost may not meet
     // (the first such object's name is kept for the refusal).

@@ -2,6 +2,7 @@
 #include "catalogue/editing/interior_placing_tools.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "catalogue/frames/measure_object_wall_form.h"
 #include "catalogue/frames/measure_width_pos_form.h"
@@ -193,6 +194,19 @@ void mouse_add_precise_interior::mouse_move(QObject* sender, shift_state shift, 
         vector3<int> point = cursor_point_at_depth(m_place_box->local_to_world(vector3<double>()), x, y,
                                                    *view_camera, *view_projector);
         point.y = 0;
+        m_on_floor = !m_object_space || !m_object_space->is_closed() ||
+                     m_object_space->contains_point(point.x, point.z);
+        if (!m_on_floor && m_object_space->point_is_on_wall(point.x, point.z)) {
+            // A point in a wall's body means the wall: the box stands against
+            // its face in the room.
+            if (const zel::wall* w = wall_in_front_of(*m_object_space, point)) {
+                vector3<double> local = w->world_to_local(vector3<double>(point));
+                local.z = std::max(local.z, 0.0);
+                const vector3<double> face = w->local_to_world(local);
+                point = vector3<int>(static_cast<int>(std::lround(face.x)), 0, static_cast<int>(std::lround(face.z)));
+                m_on_floor = m_object_space->contains_point(point.x, point.z);
+            }
+        }
         // An interior stands with its back to the nearest wall: turned as
         // that wall runs, its depth reaches into the room.
         if (m_object_space && dynamic_cast<const zel::walled_interior*>(prototype)) {
@@ -225,6 +239,14 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
         mouse_move(sender, shift, x, y);
     }
     follow_design();
+    if (!m_on_floor) {
+        // On a wall or beyond it no product of this tool stands: said, and
+        // the tool stays for another place.
+        zel::beep_refused_placing();
+        h->set_status_text(0, catalogue_text_with("ERR_PLACE_NOT_ON_FLOOR", {m_ghost->get_display_name()}));
+        h->refresh();
+        return;
+    }
     if (m_place_box->get_error_state() != 0) {
         // Refused: the tool stays for another place.
         h->set_status_text(0, refusal_text());
@@ -245,6 +267,29 @@ std::string mouse_add_precise_interior::refusal_text()
     return update_refusal(true);
 }
 
+void mouse_add_precise_interior::take_free_width()
+{
+    if (!m_place_box || !m_object_space || m_place_box->get_reference() || m_place_box->get_size().x != 0) {
+        return;
+    }
+    const vector3<int> size = m_place_box->get_size();
+    const double far = zel::xz_bounds::unbounded / 2;
+    // The free width where the product would stand against what is behind
+    // it (the wall it faces, as a run is placed), not only at the click.
+    const zel::xz_bounds behind = m_object_space->get_xz_bounds(m_place_box, vector3<double>(0, 0, 0),
+                                                                vector3<double>(0, size.y, size.z), 0);
+    const double back = behind.z_min > -far && behind.z_min < 0 ? behind.z_min : 0.0;
+    const zel::xz_bounds free = m_object_space->get_xz_bounds(m_place_box, vector3<double>(0, 0, back),
+                                                              vector3<double>(0, size.y, size.z), 0);
+    if (free.x_min < -far || free.x_max > far || free.x_max - free.x_min < 1.0) {
+        return;
+    }
+    const int left = static_cast<int>(std::ceil(free.x_min - 1e-6));
+    const int right = static_cast<int>(std::floor(free.x_max + 1e-6));
+    set_position(m_place_box->local_to_world(vector3<int>(left, 0, 0)));
+    set_size(vector3<int>(right - left, size.y, size.z));
+}
+
 void mouse_add_precise_interior::add_object()
 {
     if (!m_place_box || !m_ghost) {
@@ -262,6 +307,8 @@ void mouse_add_precise_interior::add_object()
         placed->set_precise_placing(true);
         placed->set_placement_step(step);
     }
+    // Placed precisely, the product takes the free width as it is asked.
+    take_free_width();
     dialog.set_placebox(m_place_box, m_conflict_search);
     const int result = run_dialog(dialog);
     for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_place_box), m_ghost}) {

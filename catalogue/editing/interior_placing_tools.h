@@ -43,7 +43,12 @@ protected:
 // rules refuse it or the conflict test finds it in the way. The first left
 // click opens the dialog, also for a product handed over with one-click off
 // (it is then in its sizing step while the dialog is open); a click on a
-// box in error only says why on the status line.
+// box in error only says why on the status line, and so does a click beyond
+// the room's walls (no dialog, no undo step); a point in a wall's body stands
+// for the wall: the box stands against its face in the room. A product
+// without a width of its own opens the dialog with the free width in front
+// of the click: from the nearest wall or object on its left to the nearest
+// on its right.
 class mouse_add_precise_interior : public mouse_add_interior
 {
 public:
@@ -65,6 +70,9 @@ protected:
     // The status-line text of a refused place, translated: the product's
     // own refusal, else another object in the way, else outside the room.
     std::string refusal_text();
+    // A box without a width takes the free floor along its width through
+    // the click; nothing changes where that floor is unbounded.
+    void take_free_width();
 
 private:
     // Adds the ghost to the design (no reference) and lets what it stands
@@ -76,6 +84,9 @@ private:
     int m_turn_mode = 0;
     // The box has followed the mouse since the product came.
     bool m_positioned = false;
+    // The floor point under the mouse lies on the room's floor (false on a
+    // wall's body or outside a closed room).
+    bool m_on_floor = true;
 };
 
 class mouse_add_interior_measure_width : public mouse_add_interior

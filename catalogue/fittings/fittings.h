@@ -1542,6 +1542,8 @@ public:
     std::string get_display_name() const override;
     // "ERR_OBJECT_BLOCKED" when the 400 mm in front of it are not free.
     void calc_env_dependencies() override;
+    // The 400 mm it is pulled forward.
+    int get_pull_out_reach() const override;
     // "I005".
     std::string get_qtx_group_code() const override;
     // 1150 x 930 x 5400.
@@ -1577,6 +1579,8 @@ public:
     std::string get_display_name() const override;
     // "ERR_OBJECT_BLOCKED" (400 mm in front), then "ERR_OTHER_OBJECT_BLOCKING"
     // (state 4) in a parent narrower than the holder.
+    // The 400 mm it is pulled forward.
+    int get_pull_out_reach() const override;
     void calc_env_dependencies() override;
     // "I005".
     std::string get_qtx_group_code() const override;

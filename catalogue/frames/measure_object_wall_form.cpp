@@ -13,6 +13,7 @@
 #include "modelbase/space/wall_obstacle.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/modal_dialog.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

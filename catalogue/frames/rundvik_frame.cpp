@@ -1406,6 +1406,14 @@ void TfrCatRundvik::translate()
     sbMatchDoors->setToolTip(text("UITAB_MATCHDOORS"));
 
     const std::pair<const char*, const char*> plain_hints[] = {
+        {"sbFillingShelves", "UITAB_FILLING_SHELVES"},
+        {"sbFillingHighHang", "UITAB_FILLING_HIGH_HANG"},
+        {"sbFillingDoubleHang", "UITAB_FILLING_DOUBLE_HANG"},
+        {"sbFillingShelvesHang", "UITAB_FILLING_SHELVES_HANG"},
+        {"sbFillingDrawersShelves", "UITAB_FILLING_DRAWERS_SHELVES"},
+        {"sbHanger", "ODN_CLOTHES_HANGER"},
+        {"sbTurnablePin", "ACC_TURNABLE_PIN"},
+        {"sbSeperation2", "ODN_SEPARATION"},
         {"sbEndSide", "ODN_END_SIDE"},
         {"sbInteriorRoof", "ODN_INTERIOR_ROOF"},
         {"sbExtendedRoof", "ODN_INTERIOR_ROOF"},

@@ -110,7 +110,7 @@ const rundvik_frame_line& old_vardun19_line()
         false,
         true,
         {},
-        {"sbFloorPanel", "sbShelfLedstrip"},
+        {"sbFloorPanel", "sbShelfLedstrip", "sbSeperation2"},
     };
     return line;
 }

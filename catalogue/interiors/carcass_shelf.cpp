@@ -641,7 +641,12 @@ void shelf::calc_env_dependencies()
     }
     remove_flag(FLAG_TURNINGDOOR_LOCKPIN);
     const vector3<int> size = get_size();
+    // The doors are found through the module, not around the shelf: a door
+    // put into the module, moved or resized brings the shelf into the next pass.
+    object_space* checking = get_object_space();
+    checking->env_depends_on(*m);
     for (const turning_door* door : collect_turning_doors_deep(m)) {
+        checking->env_depends_on(*door);
         const vector3<int> a = transform_coords(vector3<int>(0, 0, 0), door, this);
         const vector3<int> b = transform_coords(door->get_size(), door, this);
         const int x0 = std::min(a.x, b.x);

@@ -273,6 +273,16 @@ void corner_shelf::on_right_depth_changed()
     layout_sub_shelves();
 }
 
+corner_sub_shelf_short* corner_shelf::new_short_sub_shelf() const
+{
+    return new corner_sub_shelf_short(get_repository());
+}
+
+corner_sub_shelf_long* corner_shelf::new_long_sub_shelf() const
+{
+    return new corner_sub_shelf_long(get_repository());
+}
+
 void corner_shelf::create_sub_shelves()
 {
     // The two ids of a damaged design may name one board, or one inside the other.
@@ -283,8 +293,8 @@ void corner_shelf::create_sub_shelves()
                      });
     m_short_id.clear();
     m_long_id.clear();
-    auto* short_board = new corner_sub_shelf_short(get_repository());
-    auto* long_board = new corner_sub_shelf_long(get_repository());
+    corner_sub_shelf_short* short_board = new_short_sub_shelf();
+    corner_sub_shelf_long* long_board = new_long_sub_shelf();
     for (interior_object* board : {static_cast<interior_object*>(short_board), static_cast<interior_object*>(long_board)}) {
         board->set_interior_info(get_interior_info());
         if (!add_child_object(board)) {

@@ -71,6 +71,9 @@ public:
     virtual void create_sub_shelves();
     // With rods hanging below, the shelf lights at the centre depth go.
     virtual void update_shelf_lights();
+    // The two new boards create_sub_shelves lays out (a line's own kinds).
+    virtual corner_sub_shelf_short* new_short_sub_shelf() const;
+    virtual corner_sub_shelf_long* new_long_sub_shelf() const;
 
     // ---- Non-virtual operations ----
 

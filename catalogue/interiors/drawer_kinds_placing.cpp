@@ -413,7 +413,7 @@ void variable_size_drawer_blende::place_as_blende()
     if (auto* run = dynamic_cast<walled_interior*>(module->get_parent()); run && !run->has_drawer_style(true)) {
         interior_object* with = run->apply_common_drawer_raster(this);
         interior_object* without = run->apply_common_drawer_raster(nullptr);
-        run->clear_drawer_range(with, without);
+        run->clear_drawer_range(with, without, module);
     }
     if (const rundvik_info* rundvik = rundvik_policy_of(module)) {
         const int t = rundvik->get_default_thickness(module, nullptr);

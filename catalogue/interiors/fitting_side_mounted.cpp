@@ -389,6 +389,11 @@ std::string tie_rack_2::get_display_name() const
     return carcass_text(*this, "ACC_TIE_RACK_PULL");
 }
 
+int tie_rack_2::get_pull_out_reach() const
+{
+    return pull_out_room;
+}
+
 void tie_rack_2::calc_env_dependencies()
 {
     check_blocked_at(pull_out_room, 0, 0);
@@ -498,6 +503,11 @@ void pants_rack_2::do_publish(unsigned flags)
 std::string pants_rack_2::get_display_name() const
 {
     return carcass_text(*this, "ACC_TROUSER_HOLDER_PULL");
+}
+
+int pants_rack_2::get_pull_out_reach() const
+{
+    return pull_out_room;
 }
 
 void pants_rack_2::calc_env_dependencies()

@@ -64,6 +64,19 @@ std::vector<sized_object*> blocking_candidates(const interior_object& part,
     return kept;
 }
 
+// Whether the doors of a group parallel to the part can slide clear of the
+// tested space's width widened by the margin on both sides (origin and
+// extent in the part's coordinates; the part may be a place box).
+bool door_group_clears(const sized_object& part, const doors::door_group& group, const vector3<double>& origin,
+                       const vector3<double>& extent)
+{
+    const double a = transform_coords(vector3<double>(origin.x - door_group_margin, 0.0, 0.0), &part, &group).x;
+    const double b =
+        transform_coords(vector3<double>(origin.x + extent.x + door_group_margin, 0.0, 0.0), &part, &group).x;
+    const auto [low, high] = std::minmax(a, b);
+    return group.can_clear_span(static_cast<int>(std::lround(low)), static_cast<int>(std::lround(high)));
+}
+
 // Whether a sliding-door group blocks the tested space (origin and extent
 // in the part's coordinates).
 bool door_group_blocks(const interior_object& part, const doors::door_group& group,
@@ -72,14 +85,7 @@ bool door_group_blocks(const interior_object& part, const doors::door_group& gro
     if (rounded_rotation_between(group, part) % 180 != 0) {
         return true; // the doors run across the part
     }
-    bool blocks = false;
-    const double a = transform_coords(vector3<double>(origin.x - door_group_margin, 0.0, 0.0), &part, &group).x;
-    const double b =
-        transform_coords(vector3<double>(origin.x + extent.x + door_group_margin, 0.0, 0.0), &part, &group).x;
-    const auto [low, high] = std::minmax(a, b);
-    if (!group.can_clear_span(static_cast<int>(std::lround(low)), static_cast<int>(std::lround(high)))) {
-        blocks = true;
-    }
+    bool blocks = !door_group_clears(part, group, origin, extent);
     // Whatever the doors can do: a part that reaches into the group's depth band is blocked.
     const double z0 = transform_coords(vector3<double>(0.0, 0.0, 0.0), &part, &group).z;
     const double z1 = transform_coords(vector3<double>(part.get_size()), &part, &group).z;
@@ -115,6 +121,26 @@ bool turning_door_blocks(const interior_object& part, const turning_door& door, 
 }
 
 } // namespace
+
+const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space)
+{
+    if (reach <= 0) {
+        return nullptr;
+    }
+    const vector3<int> size = box.get_size();
+    const double x0 = std::min(0, size.x);
+    const double z0 = std::max(0, size.z);
+    const vector3<double> origin(x0, std::min(0, size.y), z0);
+    const vector3<double> extent(std::abs(size.x), std::abs(size.y), reach);
+    for (const sized_object* c : find_conflicting_objects(collision_box(&box, origin, extent), space, false)) {
+        const auto* group = dynamic_cast<const doors::door_group*>(c);
+        if (group && rounded_rotation_between(*group, box) % 180 == 0 &&
+            !door_group_clears(box, *group, origin, extent)) {
+            return group;
+        }
+    }
+    return nullptr;
+}
 
 object* interior_object::check_blocked_at(int reach, int lo_x, int hi_x)
 {

@@ -10,6 +10,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
@@ -105,5 +106,31 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::velmo_top>(zel::qrv_velmo_top)
         .add<zel::velmo_drawer>(zel::qrv_velmo_drawer)
         .add<zel::velmo_in_glass_plate>(zel::qrv_velmo_in_glass_plate)
-        .add<zel::velmo_up_glass_plate>(zel::qrv_velmo_up_glass_plate);
+        .add<zel::velmo_up_glass_plate>(zel::qrv_velmo_up_glass_plate)
+        // The Kalder upright system (the support foot and shelf rod too, D-107).
+        .add<zel::Kalder_interior>(zel::qrv_kalder_interior)
+        .add<zel::Kalder_module>(zel::qrv_kalder_module)
+        .add<zel::Kalder_corner_module>(zel::qrv_kalder_corner_module)
+        .add<zel::Kalder_module_side>(zel::qrv_kalder_module_side)
+        .add<zel::Kalder_backwall_connector>(zel::qrv_kalder_backwall_connector)
+        .add<zel::Kalder_shelf>(zel::qrv_kalder_shelf)
+        .add<zel::Kalder_top_shelf>(zel::qrv_kalder_top_shelf)
+        .add<zel::Kalder_glass_shelf>(zel::qrv_kalder_glass_shelf)
+        .add<zel::Kalder_glass_shelf_colored>(zel::qrv_kalder_glass_shelf_colored)
+        .add<zel::Kalder_glass_shelf_colored_dblside>(zel::qrv_kalder_glass_shelf_colored_dblside)
+        .add<zel::Kalder_bottom_plate>(zel::qrv_kalder_bottom_plate)
+        .add<zel::Kalder_corner_bottom_plate>(zel::qrv_kalder_corner_bottom_plate)
+        .add<zel::Kalder_corner_sub_bottom_plate_short>(zel::qrv_kalder_corner_sub_bottom_plate_short)
+        .add<zel::Kalder_corner_sub_bottom_plate_long>(zel::qrv_kalder_corner_sub_bottom_plate_long)
+        .add<zel::Kalder_rod>(zel::qrv_kalder_rod)
+        .add<zel::Kalder_shelf_rod>(zel::qrv_kalder_shelf_rod)
+        .add<zel::Kalder_variable_size_drawerblock>(zel::qrv_kalder_variable_size_drawerblock)
+        .add<zel::Kalder_drawer_box>(zel::qrv_kalder_drawer_box)
+        .add<zel::Kalder_vertical_sidepanel>(zel::qrv_kalder_vertical_sidepanel)
+        .add<zel::Kalder_wire_basket>(zel::qrv_kalder_wire_basket)
+        .add<zel::Kalder_pants_rack>(zel::qrv_kalder_pants_rack)
+        .add<zel::Kalder_trolley>(zel::qrv_kalder_trolley)
+        .add<zel::Kalder_lift>(zel::qrv_kalder_lift)
+        .add<zel::Kalder_shoerack_variable>(zel::qrv_kalder_shoerack_variable)
+        .add<zel::Kalder_support_foot>(zel::qrv_kalder_support_foot);
 }

@@ -369,7 +369,7 @@ object* variable_size_drawer::place(const vector3<int>& position, const vector3<
         }
     }
     if (top_before) {
-        run->clear_drawer_range(top_before, run->apply_common_drawer_raster(nullptr));
+        run->clear_drawer_range(top_before, run->apply_common_drawer_raster(nullptr), module);
     }
     add_default_grip();
     if (module) {

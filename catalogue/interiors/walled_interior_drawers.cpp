@@ -1,5 +1,5 @@
 // zel::walled_interior: the parts between two drawer levels of the run, which
-// go when the top drawer changes.
+// go in the module whose drawer changed the run's top drawer.
 #include "catalogue/interiors/walled_interior.h"
 
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -40,10 +40,10 @@ int walled_interior_drawer_level(const object* drawer, const interior_info& poli
 
 } // namespace
 
-void walled_interior::clear_drawer_range(object* old_drawer, object* new_drawer)
+void walled_interior::clear_drawer_range(object* old_drawer, object* new_drawer, walled_module* in_module)
 {
     const interior_info* policy = get_interior_info();
-    if (get_flag("FLAG_ONLAYING_DRAWERS") || !policy || !policy->shows_blende_text()) {
+    if (!in_module || get_flag("FLAG_ONLAYING_DRAWERS") || !policy || !policy->shows_blende_text()) {
         return;
     }
     const int thickness = policy->get_default_thickness(this, nullptr);
@@ -54,10 +54,9 @@ void walled_interior::clear_drawer_range(object* old_drawer, object* new_drawer)
     }
     const int lower = std::min(old_level, new_level);
     const int upper = std::max(old_level, new_level);
-    for (walled_module* m : collect_modules_in_order()) {
-        // Across the whole module: every shelf in it lies within its width.
-        m->remove_drawers_in_range(lower, upper, 0, std::max(m->get_width(), m->get_internal_width()));
-    }
+    // Across the whole module: every shelf in it lies within its width.
+    in_module->remove_drawers_in_range(lower, upper, 0,
+                                       std::max(in_module->get_width(), in_module->get_internal_width()));
 }
 
 } // namespace zel

@@ -168,7 +168,7 @@ bool walled_module::delete_child(object* child)
             interior_object* top_with = find_top_inlaying_drawer(run, nullptr);
             interior_object* top_without = find_top_inlaying_drawer(run, child);
             if (top_with != top_without) {
-                run->clear_drawer_range(top_with, top_without);
+                run->clear_drawer_range(top_with, top_without, this);
             }
         }
         return module::delete_child(child);

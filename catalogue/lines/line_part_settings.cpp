@@ -1,15 +1,8 @@
 // The plain settings of single product lines' parts that their context
-// menus change: the Fenn bed's legs, the Torva plateau's leg columns.
+// menus change: the Torva plateau's leg columns.
 #include "catalogue/lines/line_parts.h"
 
 namespace zel {
-
-void fenn_bed::set_leg_type(int type)
-{
-    if (type == 0 || type == 1) {
-        m_leg_type = type;
-    }
-}
 
 int torva_plateau::get_default_leg_columns() const
 {

@@ -1,10 +1,10 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read: the Kalder upright and module, the Pellam commode's
+// the line policies read (the Kalder line's classes are in kalder_line.h): the Pellam commode's
 // drawers, the Vintra
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
-// elements, the Torva panel, the stepped bed, the
+// elements, the Torva panel, the
 // Pellam interior with its drawers and the Gandor interior; the Torva
 // plateau and modules, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
@@ -13,9 +13,11 @@
 // classes and their operation names, and the step that builds a line
 // implements its classes here (and places them in the class tree). The
 // Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
-// commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/.
+// commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/,
+// the beds' in catalogue/beds/.
 #pragma once
 
+#include "catalogue/beds/bed_lines.h"
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/brantel/brantel_fronts.h"
 #include "catalogue/brantel/brantel_module.h"
@@ -34,6 +36,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
@@ -57,24 +60,6 @@ namespace zel {
 // the Rundvik and Quellin lines' classes are in rundvik_line.h, the Rundvik
 // 38 line's in rundvik38_line.h, the Vardun, Dalent 18 mm and Ostrel lines'
 // in interior_19mm_lines.h, the Pravik line's in pravik_line.h.
-class Kalder_interior : public walled_interior
-{
-public:
-    explicit Kalder_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Kalder_interior, walled_interior>(*this, v, go_up);
-    }
-
-    // The connection new uprights take: 0 none chosen, 1 floor to ceiling,
-    // 2 floor to wall. Plain access; setting it changes nothing else.
-    int get_preferred_connect() const { return m_preferred_connect; }
-    void set_preferred_connect(int connect) { m_preferred_connect = connect; }
-
-private:
-    int m_preferred_connect = 0;
-};
-
 class torva_interior : public walled_interior
 {
 public:
@@ -103,54 +88,6 @@ private:
 // Gives the start panels of the chain that the interior begins
 // "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
 void assign_torva_start_panel_flags(torva_interior* interior);
-
-// The Kalder top shelf over the uprights of a Kalder run.
-class Kalder_top_shelf : public interior_object
-{
-public:
-    explicit Kalder_top_shelf(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Kalder_top_shelf, interior_object>(*this, v, go_up);
-    }
-};
-
-// A Kalder shoe rack of variable width.
-class Kalder_shoerack_variable : public interior_object
-{
-public:
-    explicit Kalder_shoerack_variable(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Kalder_shoerack_variable, interior_object>(*this, v, go_up);
-    }
-
-    // 1 or 2: the side of the uprights the rack hangs on.
-    virtual int get_place_side() const = 0;
-};
-
-class Kalder_module_side : public interior_object
-{
-public:
-    explicit Kalder_module_side(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Kalder_module_side, interior_object>(*this, v, go_up);
-    }
-
-    // 1 floor to ceiling, 2 floor to wall.
-    virtual int get_connect_type() const = 0;
-    // 0 standard, 1 luxury.
-    virtual int get_height_adjuster_type() const = 0;
-
-    // The upright's own choice of connection: 0 the interior's, else 1 or 2
-    // as the connection types. Plain access.
-    int get_preferred_connect() const { return m_preferred_connect; }
-    void set_preferred_connect(int connect) { m_preferred_connect = connect; }
-
-private:
-    int m_preferred_connect = 0;
-};
 
 // The Pellam commode's drawer (its line builds it; declared here with its
 // base so that the commode module can tell it apart).
@@ -276,51 +213,6 @@ class torva_panel : public interior_object
 {
 public:
     explicit torva_panel(translation_repository* repository) : interior_object(repository) {}
-};
-
-// Without a headboard its headboard height is its own height.
-class stepped_bed : public interior_object
-{
-public:
-    explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<stepped_bed, interior_object>(*this, v, go_up);
-    }
-
-    virtual int get_headboard_height() const = 0;
-    // 0: the measuring dialog shows the headboard height; a line without an
-    // adjustable headboard answers 1.
-    virtual int get_measure_variant() const { return 0; }
-
-    // Keeps the height, held between the smallest and the largest headboard
-    // height of the bed's line when its line is a bed line.
-    void set_headboard_height(int height);
-    // The kept headboard height; 0 while none was set.
-    int get_stored_headboard_height() const { return m_headboard_height; }
-
-private:
-    int m_headboard_height = 0;
-};
-
-// The Fenn bed: a stepped bed on square (leg type 0) or round (1) legs.
-class fenn_bed : public stepped_bed
-{
-public:
-    explicit fenn_bed(translation_repository* repository) : stepped_bed(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<fenn_bed, stepped_bed>(*this, v, go_up);
-    }
-
-    int get_leg_type() const { return m_leg_type; }
-    // Stores 0 or 1; any other value leaves the leg type as it is.
-    void set_leg_type(int type);
-    // The Fenn line's headboard is not measured.
-    int get_measure_variant() const override { return 1; }
-
-private:
-    int m_leg_type = 0;
 };
 
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.
@@ -451,13 +343,6 @@ public:
     explicit torva_module(translation_repository* repository) : walled_module(repository) {}
 };
 
-// The walled module of the Kalder line; a commode hangs in it by its id.
-class Kalder_module : public walled_module
-{
-public:
-    explicit Kalder_module(translation_repository* repository) : walled_module(repository) {}
-};
-
 // The corner module of the Torva line.
 class torva_corner_module : public corner_module
 {
@@ -486,28 +371,6 @@ public:
         set_depth(depth);
         return get_depth() == depth;
     }
-};
-
-// A shelf of the Kalder line (the bottom plate and the glass shelves): a
-// glass shelf may rest on glass clamps.
-class Kalder_shelf : public shelf
-{
-public:
-    explicit Kalder_shelf(translation_repository* repository) : shelf(repository) {}
-    object* do_clone() const override { return new Kalder_shelf(*this); }
-    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf, shelf>(*this, v, go_up); }
-    bool has_glass_clamps() const { return m_glass_clamps; }
-    void set_glass_clamps(bool value) { m_glass_clamps = value; }
-
-private:
-    bool m_glass_clamps = false;
-};
-
-// The Kalder trolley rolling under a Kalder interior.
-class Kalder_trolley : public interior_object
-{
-public:
-    explicit Kalder_trolley(translation_repository* repository) : interior_object(repository) {}
 };
 
 // The pants racks of the Dalent commodes, laid on a shelf's place.

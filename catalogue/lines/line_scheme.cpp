@@ -11,15 +11,20 @@ namespace zel {
 module* append_line_module(walled_interior& run, walled_module* m)
 {
     translation_repository* repository = run.get_repository();
+    return append_line_module(run, m, [repository] { return new module_side(repository); });
+}
+
+module* append_line_module(walled_interior& run, walled_module* m, const std::function<module_side*()>& make_side)
+{
     const std::vector<module_side*>& sides = run.get_sides();
     module_side* left = nullptr;
     if (sides.empty()) {
-        left = new module_side(repository);
+        left = make_side();
         run.connect_side(left, nullptr, nullptr);
     } else {
         left = sides.back();
     }
-    auto* right = new module_side(repository);
+    module_side* right = make_side();
     left->set_right_module(m);
     right->set_left_module(m);
     int x = m->get_inner_origin(0).x;

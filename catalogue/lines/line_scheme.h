@@ -17,6 +17,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ template <class T> void keep_line_policy(T& part, const interior_info* line)
 // right side at the right end of the run; the first module gets a left side
 // too. The new module and the former last one are linked both ways.
 module* append_line_module(walled_interior& run, walled_module* m);
+// The same with the line's own sides, each made by make_side.
+module* append_line_module(walled_interior& run, walled_module* m, const std::function<module_side*()>& make_side);
 
 template <class Module> module* append_module(walled_interior& run)
 {

@@ -622,10 +622,17 @@ void velmo_interior::on_message(const refcount_ptr<object_message>& message, con
 
 bool velmo_interior::accept_object(object* o)
 {
-    if (dynamic_cast<velmo_module*>(o) || dynamic_cast<velmo_side*>(o)) {
+    if (dynamic_cast<velmo_module*>(o) || dynamic_cast<velmo_side*>(o) || dynamic_cast<base_velmo*>(o)) {
         return true;
     }
     return walled_interior::accept_object(o);
+}
+
+interior_frame_match* velmo_interior::get_frame_match()
+{
+    // A matcher keeps nothing between matches: one serves every island.
+    static interior_frame_match matcher;
+    return &matcher;
 }
 
 bool velmo_interior::delete_child(object* child)

@@ -75,7 +75,7 @@ public:
     // A colour change of a part linked to its parent recolours the island.
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     std::string get_display_name() const override;
-    // Velmo modules and sides; else the walled interior's rule.
+    // Velmo modules, sides and base parts; else the walled interior's rule.
     bool accept_object(object* o) override;
     // A Velmo side is not deleted by the user; other children as the walled interior.
     bool delete_child(object* child) override;
@@ -95,6 +95,8 @@ public:
     // and the side levels.
     void relayout_modules() override;
     bool is_placeable_type(int type) const override { return type == 4 || type == 5; }
+    // The island brings a door-frame matcher of its own (a walled interior none).
+    interior_frame_match* get_frame_match() override;
     int get_drawing_height() const override { return get_height() + 1000; }
     bool is_single_article() const override { return true; }
     bool get_new_side_position(int x, int& position) const override;
@@ -314,7 +316,7 @@ public:
     std::string class_id() const override;
     // A shelf's new colour becomes the module's.
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
-    // Every shelf but the topmost is listed.
+    // Every shelf is listed (drawn); the topmost carries FLAG_NOT_ORDERED, the others not.
     void update_listed_parts() override;
     // Shelves on the raster below H - 2 rasters and a fixed one at H - 2260.
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
@@ -438,6 +440,25 @@ public:
 
 private:
     primitives::box m_glass_box;
+};
+
+// A board part the island admits as a child; nothing in the catalogue makes
+// one (no frame, no registry entry): one box over its size, drawn in every view.
+class base_velmo : public interior_object
+{
+public:
+    explicit base_velmo(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+
+    const primitives::box& get_box() const { return m_box; }
+
+private:
+    primitives::box m_box;
 };
 
 // ---- The drawer ----

@@ -601,8 +601,14 @@ void velmo_up_module::update_listed_parts()
     std::vector<shelf*> shelves = find_descendants<shelf>(this);
     std::stable_sort(shelves.begin(), shelves.end(),
                      [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; });
+    // The topmost shelf stays drawn: it is only left out of the order.
     for (std::size_t i = 0; i < shelves.size(); ++i) {
-        shelves[i]->set_listed(i + 1 < shelves.size());
+        shelves[i]->set_listed(true);
+        if (i + 1 < shelves.size()) {
+            shelves[i]->remove_flag(FLAG_NOT_ORDERED);
+        } else {
+            shelves[i]->set_flag(FLAG_NOT_ORDERED);
+        }
     }
 }
 
@@ -758,6 +764,44 @@ void velmo_side::update_height()
     if (get_height() != height) {
         set_height(height);
     }
+}
+
+// ---- velmo_top ----
+
+// ---- base_velmo ----
+
+base_velmo::base_velmo(translation_repository* repository) : interior_object(repository)
+{
+    set_id("base_velmo");
+}
+
+object* base_velmo::do_clone() const
+{
+    return new base_velmo(*this);
+}
+
+bool base_velmo::accept(visitor& v, bool go_up)
+{
+    return accept_as<base_velmo, interior_object>(*this, v, go_up);
+}
+
+std::string base_velmo::class_id() const
+{
+    return "qrv_base_velmo";
+}
+
+void base_velmo::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_box, CATEGORY_ALL_VIEWS, flags);
+}
+
+void base_velmo::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    m_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
+    m_box.set_position(vector3<double>(0, 0, 0));
+    set_need_prim_update();
 }
 
 // ---- velmo_top ----

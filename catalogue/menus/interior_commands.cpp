@@ -299,7 +299,7 @@ void cm_measure_bed(QObject*, object* o)
     if (space) {
         space->add_object(box.get());
     }
-    const int result = installed_bed_dialog()(*box, bed->get_measure_variant());
+    const int result = installed_bed_dialog()(*box, bed->is_without_headboard());
     // The dialog may have turned the box.
     bed->set_rotation(box->get_rotation());
     bed->set_position(box->get_position());

@@ -123,6 +123,8 @@ void cm_fenn_leg_type(QObject* sender, object* o)
         return;
     }
     bed->set_leg_type(tag);
+    // The bed keeps its legs until it is published again: show the new ones now.
+    bed->set_need_prim_update();
     hinged_top_undo_step(*bed);
 }
 

@@ -125,7 +125,8 @@ void turning_door_step(part_line& p);
 void halvo_deluxe_door_step(part_line& p);
 
 // Takes every object of the type id out of the list (the others stay, in
-// their order) and lists the listed ones under the tree's current entry.
+// their order) and lists the listed ones that are not FLAG_NOT_ORDERED under
+// the tree's current entry.
 void add_interior_part_entries(dr_document_builder& builder, std::vector<zel::object*>& objects,
                                const std::string& type_id,
                                const refcount_ptr<article_entry_tree_builder>& tree, int options);

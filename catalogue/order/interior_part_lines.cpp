@@ -5,6 +5,7 @@
 // charges, the Velmo-Up glass surcharge, errors, thickeners).
 #include "catalogue/order/interior_lines.h"
 
+#include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -87,6 +88,16 @@ std::string rule_code(const char* type_id, const zel::object& o, const std::stri
 
 // ---- Kind steps ----
 
+// A Kalder shelf, bottom plate or glass shelf resting on glass clamps lists
+// the clamps under it (the glass shelves too: their menu offers the clamps, D-3411).
+void kalder_glass_clamps_step(part_line& p)
+{
+    const auto* board = dynamic_cast<const zel::Kalder_shelf*>(&p.object);
+    if (board && board->has_glass_clamps()) {
+        add_charge(p, "KALDER_GLASS_CLAMPS", "ART_ADD_KALDER_GLASS_CLAMPS");
+    }
+}
+
 void shelf_step(part_line& p)
 {
     auto* board = dynamic_cast<zel::shelf*>(&p.object);
@@ -126,6 +137,7 @@ void shelf_step(part_line& p)
     if (p.type_id == "qrv_kalder_bottom_plate") {
         add_charge(p, "PRN_CHARGE_BOTTOM_PLATE", "ART_ADD_KALDER_BOTTOM_PLATE");
     }
+    kalder_glass_clamps_step(p);
 }
 
 void gandor_shelf_step(part_line& p)
@@ -368,6 +380,8 @@ std::vector<part_line_row>& dispatch_rows()
         // The lock sub-module's bottom board is priced with its line (make_entry).
         {{"qrv_drawer_sub_module"}, {}},
         {{"qrv_shelf", "qrv_kalder_shelf", "qrv_kalder_bottom_plate", "qrv_torva_shelf"}, shelf_step},
+        {{"qrv_kalder_glass_shelf", "qrv_kalder_glass_shelf_colored", "qrv_kalder_glass_shelf_colored_dblside"},
+         kalder_glass_clamps_step},
         {{"qrv_gandor_shelf"}, gandor_shelf_step},
         {{"qrv_pull_shelf"}, pull_shelf_step},
         {{"qrv_variable_size_pullshelf"}, variable_pull_shelf_step},
@@ -556,7 +570,7 @@ void add_interior_part_entries(dr_document_builder& builder, std::vector<zel::ob
     }
     objects = std::move(rest);
     for (zel::object* o : taken) {
-        if (o->is_listed()) {
+        if (o->is_listed() && !o->get_flag(zel::FLAG_NOT_ORDERED)) {
             list_object(builder, *o, type_id, tree, options);
         }
     }

@@ -212,6 +212,11 @@ std::string interior_object::get_secondary_color_name() const
     return repository ? repository->get_string("ODN_SECONDARY_COLOR") : std::string("ODN_SECONDARY_COLOR");
 }
 
+int interior_object::get_pull_out_reach() const
+{
+    return 0;
+}
+
 bool interior_object::has_descriptor_group_color() const
 {
     const interior_info* policy = get_interior_info();

@@ -77,6 +77,10 @@ public:
     // Whether the part's colour belongs to the colour group of back-wall
     // glass colours that its line names; false without a line or group.
     virtual bool has_descriptor_group_color() const;
+    // How far the part comes forward out of its place when it is used (a
+    // drawer or pull shelf its depth, a pull-out rack its pull room); 0 for a
+    // part that stays where it stands.
+    virtual int get_pull_out_reach() const;
 
     // ---- Overrides of the model's operations ----
 
@@ -144,5 +148,13 @@ template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go
 {
     return visit_as<Self>(self, v) || (go_up && self.Base::accept(v, go_up));
 }
+
+// The sliding-door group in front of the box (a part's place box, in its
+// reference's frame, or a placed part) that cannot slide its doors clear of
+// the space the part needs to be pulled out by reach: the box's width
+// widened as the blocking check widens it, asked in the group's own frame
+// (interior_object::check_blocked); null when every group in front of the
+// box can clear it or none stands there.
+const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space);
 
 } // namespace zel

@@ -6,6 +6,7 @@
 
 #include "catalogue/assistants/assistants_classes.h"
 #include "catalogue/base/eo_type_ids.h"
+#include "catalogue/beds/beds_classes.h"
 #include "catalogue/boards/boards_classes.h"
 #include "catalogue/brantel/brantel_classes.h"
 #include "catalogue/carcass/carcass_classes.h"
@@ -57,6 +58,7 @@ void register_all_classes(zel::object_factory& factory)
     register_fittings_classes(registrar);
     register_interiors_classes(registrar);
     register_brantel_classes(registrar);
+    register_beds_classes(registrar);
     register_drawers_classes(registrar);
     register_doors_classes(registrar);
 }

@@ -11,6 +11,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/mnemonic_caption.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QAction>
@@ -20,9 +21,11 @@ namespace {
 
 constexpr int tools_menu_number = 5;
 
+// A separator (its caption "-") is drawn as its line alone; a caption's
+// leading underscore shows as the item's accelerator.
 QAction* make_tools_item(const char* name, const std::string& caption, bool separator)
 {
-    auto* item = new QAction(QString::fromStdString(caption));
+    auto* item = new QAction(separator ? QString() : zel::ui::mnemonic_caption(caption));
     item->setObjectName(name);
     item->setSeparator(separator);
     return item;
@@ -96,7 +99,7 @@ void ext_qrv_mainmenu::open_dialog(QAction* item, const std::function<bool()>& d
 {
     if (!dialog) {
         // No dialog behind the item yet: the user is told, nothing failed.
-        const std::string caption = item ? item->text().toStdString() : std::string();
+        const std::string caption = item ? zel::ui::without_mnemonic(item->text()).toStdString() : std::string();
         get_debug().log(DEBUG_TRACE, "Tools menu: " + caption + " is not available yet");
         platform::ui::tell(platform::ui::current_user_interaction(), caption,
                            catalogue_translations.get_string("UIMSG_NOT_AVAILABLE"),

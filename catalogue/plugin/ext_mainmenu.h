@@ -21,7 +21,10 @@ public:
     // menus, and before the items exist, an empty one.
     std::vector<QAction*> get_menu_items(int menu) override;
 
-    // Creates the six items once, captioned from the catalogue translations.
+    // Creates the six items once, captioned from the catalogue translations;
+    // the two separators carry no text, and the literal captions
+    // "_qtx export" and "_extra orderable objects" show their leading
+    // underscore as the accelerator ("&qtx export").
     void create_items();
     // Deletes the items, which leave every menu that shows them. Safe to repeat.
     void release_items();

@@ -1,6 +1,7 @@
 // The catalogue window and its frames.
 #include "catalogue/plugin/frame_cats.h"
 
+#include "catalogue/frames/bed_frames.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue/frames/brekko_frame.h"
 #include "catalogue/frames/catalogue_frame.h"
@@ -71,7 +72,11 @@ TfFrameCats::TfFrameCats()
       frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
-      frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>)
+      frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>),
+      frCatTovan1(*this, "frCatTovan1", new_frame<TfrCatTovan>),
+      frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
+      frCatUlmora1(*this, "frCatUlmora1", new_frame<TfrCatUlmora>),
+      frCatFenn1(*this, "frCatFenn1", new_frame<TfrCatFenn>), frCatMirel1(*this, "frCatMirel1", new_frame<TfrCatMirel>)
 {
     setObjectName("fFrameCats");
 }
@@ -83,7 +88,8 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
-          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1}) {
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1, &frCatTovan1,
+          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }
     frCatBrantelHanging1.get();
@@ -99,7 +105,8 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frCatWall1}) {
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frCatWall1, &frCatTovan1,
+          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }
     // Nor does one show the Dornik doors, whose buttons are reached by name too.
@@ -126,8 +133,8 @@ void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
-        // The frames no category page shows (the wall objects and the Lumo,
-        // Teskel, Caravo and Quellin doors) are there for what reaches them
+        // The frames no category page shows (the wall objects, the beds and
+        // the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
         // by name: they are made once the start's first picture is up.
         zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
             if (fFrameCats) {

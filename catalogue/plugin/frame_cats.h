@@ -98,6 +98,12 @@ public:
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
     // Wall objects: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
+    // Beds: built, offered by no subcollection.
+    window_frame<catalogue_frame> frCatTovan1; // a TfrCatTovan
+    window_frame<catalogue_frame> frCatKestrin1; // a TfrCatKestrin
+    window_frame<catalogue_frame> frCatUlmora1; // a TfrCatUlmora
+    window_frame<catalogue_frame> frCatFenn1; // a TfrCatFenn
+    window_frame<catalogue_frame> frCatMirel1; // a TfrCatMirel
 
     // Makes every frame not made yet; answers every frame of the window.
     std::vector<catalogue_frame*> all_frames();

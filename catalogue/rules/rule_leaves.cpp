@@ -376,7 +376,7 @@ bool eval_kalder_stander_height_adjust_type::evaluate(const evaluatable& object)
     return evaluate_guarded(*this, [&] {
         const auto* side = dynamic_cast<const Kalder_module_side*>(&object);
         const char* text =
-            side ? text_of(side->get_height_adjuster_type(), {{0, "HA_STANDARD"}, {1, "HA_LUXURY"}}) : nullptr;
+            side ? text_of(side->get_height_adjust_type(), {{0, "HA_STANDARD"}, {1, "HA_LUXURY"}}) : nullptr;
         return compare_string(text ? text : "", false);
     });
 }

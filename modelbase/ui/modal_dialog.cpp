@@ -73,4 +73,23 @@ void fit_on_screen(QWidget& window)
     window.move(placed.topLeft());
 }
 
+void centre_over(QWidget& window, const QWidget* owner)
+{
+    const QWidget* over = owner ? owner->window() : nullptr;
+    if (!over) {
+        return;
+    }
+    const QMargins frame = window_frame_allowance();
+    const QSize outer = window.size().grownBy(frame);
+    const QRect under = over->frameGeometry();
+    QPoint at(under.center().x() - outer.width() / 2, under.center().y() - outer.height() / 2);
+    if (const QScreen* screen = over->screen()) {
+        const QRect free = screen->availableGeometry();
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - outer.width())));
+        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - outer.height())));
+    }
+    // A top-level window's position is its frame's.
+    window.move(at);
+}
+
 } // namespace zel::ui

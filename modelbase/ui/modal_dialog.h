@@ -26,5 +26,10 @@ QRect fitted_frame(const QRect& free_area, QSize size, QSize least, const QMargi
 // Sizes and moves a top-level window so that it stands, with its frame (the
 // real one once shown, else the allowance), on the free area of its screen.
 void fit_on_screen(QWidget& window);
+// Moves a top-level window not yet shown so that it stands, with the frame
+// allowance, centred over the window of the owner, kept on the free area of
+// the owner's screen (its top left corner first where it is too large).
+// Nothing without an owner.
+void centre_over(QWidget& window, const QWidget* owner);
 
 } // namespace zel::ui

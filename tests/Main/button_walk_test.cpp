@@ -1472,7 +1472,8 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
 }
 
 // The precise interior buttons open the measuring dialog on one click with
-// no width yet: OK then (the Vardun 22 mm run and the Brekko run) used to
+// the free width in front of the click (the back wall's 4000 mm). With the
+// width typed away to 0, OK (the Vardun 22 mm run and the Brekko run) used to
 // add nothing and say nothing. OK now names the width the run needs and
 // keeps the dialog open; the width typed then places the run.
 TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
@@ -1496,6 +1497,7 @@ TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
         }
         script += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
                   "clickat render_panel 612 152; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
+                  "click fInteriorMeasure/eWidth; key SelectAll; type 0; "
                   "click fInteriorMeasure/sbOK; await QMessageBox; dialog; key Return; await fInteriorMeasure; "
                   "note refused; count " + c.run + "; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
                   "click fInteriorMeasure/sbOK; await none; wait 800; note placed; count " + c.run + "; " + end_steps;
@@ -1513,7 +1515,7 @@ TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
         const auto has = [&](const std::string& what) {
             return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
         };
-        EXPECT_TRUE(has("Test hook: value fInteriorMeasure/eWidth: 0")) << "the dialog opens without a width";
+        EXPECT_TRUE(has("Test hook: value fInteriorMeasure/eWidth: 4000")) << "the dialog opens with the free width";
         EXPECT_TRUE(has("': Width: a run of modules needs a width greater than 0 mm.")) << "OK names the width";
         EXPECT_NE(after("refused", "Test hook: count " + c.run + ": 0"), "") << "nothing placed on the refused OK";
         EXPECT_NE(after("placed", "Test hook: count " + c.run + ": 1"), "") << "the typed width places the run";

@@ -219,7 +219,10 @@ TEST_F(commode_program, APellamCommodeIsPlacedWidenedSplitColouredPrintedSavedAn
         designs_after_last_undo += (it - 1)->find("Test hook: design: ") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(designs_after_last_undo, 0u) << "the design is empty again";
-    EXPECT_EQ(zeltest::missing_in_order(undone, {"Test hook: room: mode 2, undo off"}), "");
+    // The page switch kept the history: the square room's own step is still one undo further back.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  undone, {"Test hook: room: mode 2, undo on, redo on, walls W1=35000 W2=35000 W3=35000 W4=35000"}),
+              "");
 
     // The order: each commode a lettered block, its table, its corpus line
     // (the commode 10 mm shallower), the 22 mm plate's charge and the plate,

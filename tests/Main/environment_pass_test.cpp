@@ -239,7 +239,8 @@ TEST(EnvironmentPassOfADamagedLink, ASideIsCheckedAgainWhenTheFarModuleItIsLinke
 INSTANTIATE_TEST_SUITE_P(Designs, EnvironmentPass,
                          ::testing::Values("first_wardrobe.xml", "furnished_room.xml", "pravik_run_room.xml",
                                            "rounded_element_room.xml", "extended_roof_room.xml",
-                                           "rv55_door_room.xml", "lumo_grip_room.xml", "wall_objects_room.xml"),
+                                           "rv55_door_room.xml", "lumo_grip_room.xml", "wall_objects_room.xml",
+                                           "kalder_run_room.xml"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));

@@ -251,6 +251,28 @@ TEST(dxf_names, ForbiddenCharactersBecomeUnderscoresAndNoNameIsEmpty)
     }
 }
 
+// The DXF file dialog proposes the design's own name in the design's
+// folder, as the PDF file and the order list do; a design not yet saved
+// proposes no name of its own.
+TEST_F(file_exports, TheDxfDialogProposesTheDesignsNameInItsFolder)
+{
+    build_furnished_room();
+    const fs::path folder = file("designs");
+    fs::create_directories(folder);
+    global->last_used_path = folder.string();
+    global->document_file = (folder / "kitchen.xml").string();
+    ASSERT_TRUE(export_dxf(folder / "kitchen.dxf"));
+    ASSERT_FALSE(ui.calls().empty());
+    EXPECT_EQ(ui.calls().back().dialog.file_name, "kitchen");
+    EXPECT_EQ(ui.calls().back().dialog.initial_folder, folder.string());
+    EXPECT_TRUE(fs::exists(folder / "kitchen.dxf"));
+
+    global->document_file.clear();
+    ui.answer_save_file(std::nullopt, "DXF files (*.dxf)|*.dxf");
+    EXPECT_FALSE(model->export_dxf());
+    EXPECT_EQ(ui.calls().back().dialog.file_name, "");
+}
+
 TEST_F(file_exports, TheRoomAndEachTopLevelObjectBecomeABlockPlacedOnceAsEzdxfReadsThem)
 {
     build_furnished_room();

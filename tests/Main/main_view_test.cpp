@@ -540,6 +540,23 @@ TEST_F(main_view_window, TheObjectHintShowsAfterTheTimersInterval)
     EXPECT_FALSE(QToolTip::isVisible()) << "an empty hint shows nothing";
 }
 
+// A hint whose timer runs out while a context menu is open is not drawn
+// over the menu.
+TEST_F(main_view_window, TheObjectHintIsNotDrawnOverAnOpenMenu)
+{
+    QMenu menu;
+    menu.addAction("Delete");
+    menu.popup(window->render_panel->mapToGlobal(QPoint(40, 40)));
+    for (int waited = 0; waited < 2000 && QApplication::activePopupWidget() != &menu; waited += 50) {
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    window->show_object_hint("22mm construction shelf");
+    QTest::qWait(1500);
+    EXPECT_FALSE(QToolTip::isVisible()) << "the menu stays readable";
+    menu.close();
+}
+
 // Records the calls the main view makes of its tool.
 class recording_tool : public mouse_default
 {
@@ -1645,8 +1662,10 @@ TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesi
     expect_height(26500);
 }
 
-// In every language the program offers, the main window and the 3D window
-// show no raw key and no text of another language, and the title shows once.
+// In every language the program offers, the main window with its menus and
+// the 3D window with its camera dialog and lights' menu show no raw key, no
+// text of another language, no separator caption and no drawn mnemonic mark,
+// and the title shows once.
 TEST_F(main_view_window, EveryTextOfTheMainAnd3DWindowsFollowsTheLanguage)
 {
     const zeltest::translation_table table(fs::path(ZEL_SOURCE_DATA_DIR) / "translations" / "keys.tsv");
@@ -1666,6 +1685,21 @@ TEST_F(main_view_window, EveryTextOfTheMainAnd3DWindowsFollowsTheLanguage)
             const std::vector<std::string> more =
                 zeltest::language_faults(zeltest::shown_texts(w), table, language);
             faults.insert(faults.end(), more.begin(), more.end());
+            // The camera dialog, opened with its button, and the lights' menu.
+            // The camera dialog's captions are its own literal texts in every
+            // language: only raw keys and drawn marks are faults there.
+            w.btnCamDetails->click();
+            ASSERT_NE(w.camera_dialog, nullptr);
+            for (const std::string& f :
+                 zeltest::language_faults(zeltest::shown_texts(*w.camera_dialog), table, language)) {
+                if (f.find("\" is ") == std::string::npos) {
+                    faults.push_back(f);
+                }
+            }
+            w.camera_dialog->hide();
+            const std::vector<std::string> lights =
+                zeltest::language_faults(zeltest::shown_texts(*w.pmLights), table, language);
+            faults.insert(faults.end(), lights.begin(), lights.end());
         });
         std::string all;
         for (const std::string& f : faults) {

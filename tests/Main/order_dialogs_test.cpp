@@ -201,6 +201,20 @@ TEST_F(order_dialogs, TheCustomerEditorFillsTheChosenCountrysProvincesAndKeepsAF
     EXPECT_EQ(editor.cbCountries->currentText(), "Deutschland");
     ASSERT_GT(editor.cmbProvincie->count(), 0);
     EXPECT_EQ(editor.cmbProvincie->itemText(0), "Baden-Württemberg") << "the provinces of the country's own id";
+    EXPECT_EQ(editor.cmbProvincie->currentText(), "") << "offered, none chosen for the user";
+    // Stored so: a customer whose province nobody chose has none.
+    editor.edtAchternaam->setText("Weber");
+    editor.sbOK->click();
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    admin::customer stored;
+    stored.load(editor.get_customer().get_id());
+    EXPECT_EQ(stored.get_surname(), "Weber");
+    EXPECT_EQ(stored.get_country(), "Deutschland");
+    EXPECT_EQ(stored.get_province(), "");
+    // Chosen from the list, a province is the customer's.
+    editor.cmbProvincie->setCurrentIndex(0);
+    editor.edtAchternaam->setText("Jansen");
+    editor.setResult(QDialog::Rejected);
 
     // A customer that cannot be stored is told and stays in the editor.
     editor.edtAchternaam->setText("Jansen");

@@ -370,9 +370,12 @@ TEST_F(order_mail_dialogs, TheOrderListsMailAndSendAgainPrintFromTheOrdersStored
             QTest::mouseClick(preview->sbOK, Qt::LeftButton);
         }
     });
+    // The mail that went out is confirmed, naming where it went.
+    ui.answer_message(answer::ok, "orders@maker.example");
     QTest::mouseClick(list.sbEmail, Qt::LeftButton);
     list.hide();
     EXPECT_TRUE(previewed);
+    EXPECT_EQ(ui.pending_answers(), 0u) << "no confirmation of the mail";
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].pdf.find("ORDER of 1 boxes"), std::string::npos) << sent[0].pdf;
     EXPECT_EQ(statuses(), std::vector<int>{1});

@@ -188,8 +188,8 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
         << "the square template, one undo step from the first";
     EXPECT_EQ(r[2].substr(0, r[2].find(", title")), "mode 0, undo on, redo off, walls W1=30000 W2=35000 W3=30000 W4=35000")
         << "the opposite wall follows";
-    EXPECT_EQ(r[3].substr(0, r[3].find(", title")), "mode 1, undo off, redo off, walls W1=30000 W2=35000 W3=30000 W4=35000")
-        << "the wall stage starts its own history";
+    EXPECT_EQ(r[3].substr(0, r[3].find(", title")), "mode 1, undo on, redo off, walls W1=30000 W2=35000 W3=30000 W4=35000")
+        << "the wall stage keeps the history: the wall edit stays one undo away";
     EXPECT_EQ(r[4].substr(0, r[4].find(", title")), "mode 1, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000")
         << "the door stands in W2";
     EXPECT_NE(r[5].find(" - room.zelqv"), std::string::npos) << r[5];
@@ -285,10 +285,10 @@ TEST_F(program_room, BackToTheFloorPlanAsksFirstAndCanBeUndone)
     ASSERT_EQ(r.size(), 5u) << faults(log);
     const std::string l_room = "walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000";
     EXPECT_EQ(walls_of(r[0]), "mode 0, undo on, redo off, " + l_room);
-    EXPECT_EQ(walls_of(r[1]), "mode 1, undo off, redo off, " + l_room);
-    EXPECT_EQ(walls_of(r[2]), "mode 1, undo off, redo off, " + l_room) << "No keeps the room and the stage";
+    EXPECT_EQ(walls_of(r[1]), "mode 1, undo on, redo off, " + l_room) << "the stage keeps the history";
+    EXPECT_EQ(walls_of(r[2]), "mode 1, undo on, redo off, " + l_room) << "No keeps the room and the stage";
     EXPECT_EQ(walls_of(r[3]), "mode 0, undo on, redo off, walls") << "Yes: the room goes, one undo step";
-    EXPECT_EQ(walls_of(r[4]), "mode 0, undo off, redo on, " + l_room) << "undo gives the room back";
+    EXPECT_EQ(walls_of(r[4]), "mode 0, undo on, redo on, " + l_room) << "undo gives the room back";
     const std::vector<std::string> asked = lines(log, "dialog ");
     ASSERT_EQ(asked.size(), 2u);
     for (const std::string& question : asked) {
@@ -326,6 +326,81 @@ TEST_F(program_room, AWallDraggedOnTheFloorPlanShowsItsNewLengthsInTheEdits)
         }
         EXPECT_EQ(edits[i], shown) << "after drag " << i + 1;
     }
+}
+
+// Qt's own texts in the German of the first start: the question to save a
+// changed design before another is opened shows Qt's German buttons (as
+// Debian's Qt translations give them: "&Ja", "&Nein", "Abbrechen"), and so
+// does the file dialog ("&Öffnen", "Abbrechen"); neither shows
+// Qt's English words, and every text is German.
+TEST_F(program_room, TheSaveQuestionAndTheFileDialogShowQtsButtonsInTheProgramsLanguage)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 500; "
+             "menukey miFile; itemkey aOpen; await QMessageBox; texts de_save_question.txt; shot de_save_question; "
+             "key N; await QFileDialog; wait 500; texts de_open_dialog.txt; shot de_open_dialog; key Escape; "
+             "await none; menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const struct
+    {
+        const char* file;
+        std::vector<std::string> shown;
+        std::vector<std::string> not_shown;
+    } windows[] = {
+        {"de_save_question.txt", {"\t&Ja\n", "\t&Nein\n", "\tAbbrechen\n"}, {"\t&Yes\n", "\t&No\n", "\tCancel\n"}},
+        {"de_open_dialog.txt", {"\t&\xC3\x96" "ffnen\n", "\tAbbrechen\n"}, {"\t&Open\n", "\tCancel\n"}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.file);
+        const std::string texts = zeltest::read_file(artifacts / w.file);
+        for (const std::string& t : w.shown) {
+            EXPECT_NE(texts.find(t), std::string::npos) << t << " in:\n" << texts;
+        }
+        for (const std::string& t : w.not_shown) {
+            EXPECT_EQ(texts.find(t), std::string::npos) << t;
+        }
+        std::string all;
+        for (const std::string& f : text_faults(w.file, "German")) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "");
+    }
+}
+
+// A wall made longer in its length edit: the plan fits the room anew, so no
+// wall runs off the view; a switch to the sliding doors' page keeps the undo
+// history, Undo there gives the wall its old length back, and Redo gives the
+// longer wall again, fitted in the view as well.
+TEST_F(program_room, ATypedWallLengthFitsThePlanAndStaysOneUndoAwayOnTheDoorsPage)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 500; wallsinview; "
+             "click render_panel/W2; key SelectAll; type 9000; key Return; wait 800; room; wallsinview; "
+             "shot longer_wall; showtab frOstrelDoors1; wait 800; room; wallsinview; shot doors_page; "
+             "menu miEdit; item aUndo; wait 800; room; menu miEdit; item aRedo; wait 800; room; wallsinview; "
+             "shot doors_page_redone; "
+             "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> in_view = lines(log, "walls in view: ");
+    // After the template, the typed length, the switch to the doors' page and Redo there.
+    ASSERT_EQ(in_view.size(), 4u) << faults(log);
+    for (const std::string& seen : in_view) {
+        EXPECT_EQ(seen.substr(0, 8), "4 walls,") << seen;
+        EXPECT_EQ(seen.substr(seen.find("outside:")), "outside: none") << seen;
+    }
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 4u) << faults(log);
+    // 9000 mm in tenths; the opposite wall W4 follows.
+    const std::string longer = "walls W1=35000 W2=90000 W3=35000 W4=90000";
+    EXPECT_EQ(walls_of(r[0]), "mode 0, undo on, redo off, " + longer);
+    EXPECT_EQ(walls_of(r[1]), "mode 2, undo on, redo off, " + longer) << "the page switch keeps Undo";
+    EXPECT_EQ(walls_of(r[2]), "mode 2, undo on, redo on, walls W1=35000 W2=35000 W3=35000 W4=35000")
+        << "undo on the doors' page gives the wall its old length";
+    EXPECT_EQ(walls_of(r[3]), "mode 2, undo on, redo off, " + longer);
 }
 
 // The main window drawn on the screen after menus (opened and closed with

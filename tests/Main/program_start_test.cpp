@@ -127,6 +127,19 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
 
+// A quit already due when the message loop starts (a busy machine, or no
+// delay at all) waits for the shown window's first layout: the run still lays
+// its window out, then closes it orderly.
+TEST_F(program_start, AQuitDueBeforeTheFirstLayoutEndsTheRunAfterIt)
+{
+    const run_result r = run("", 0);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window shown after", "[4] Main window: first layout",
+                                                  "[4] Test hook: closing the main window"}),
+              "");
+    EXPECT_TRUE(fs::is_empty(home / "Undo"));
+}
+
 TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
 {
     const run_result r = run("design.zelqv");

@@ -9,6 +9,7 @@
 #include "support/command_output.h"
 #include "support/display.h"
 #include "support/dxf_reader.h"
+#include "support/scoped_env.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -2446,16 +2448,20 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
-    // The room fills most of the page: the wall (light) and the floor (brown) beside the white margins.
-    int wall = 0, floor = 0;
+    // The view fills most of the page beside the white margins: the 3D window
+    // opens looking at the design, so its furniture stands before the walls
+    // (light), which show around it, on the floor (brown).
+    int wall = 0, floor = 0, drawn = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
             wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
             floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+            drawn += c.red() < 245 || c.green() < 245 || c.blue() < 245;
         }
     }
-    EXPECT_GT(wall, page.width() * page.height() / 4);
+    EXPECT_GT(drawn, page.width() * page.height() / 3);
+    EXPECT_GT(wall, page.width() * page.height() / 8);
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
 }
@@ -2677,7 +2683,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "shot order_dialog; texts order_dialog_filled.txt; click frmAddOrder/sbSave; await none; wait 500; "
              "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
              "await fMailPreview; wait 300; window; texts mail_preview.txt; shot mail_preview; "
-             "click fMailPreview/sbOK; await none; wait 500; "
+             "click fMailPreview/sbOK; await QMessageBox; wait 300; dialog; window; shot mail_sent; key Return; "
+             "await none; wait 500; "
              "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; window; "
              "texts mail_history.txt; shot mail_history; click fMailHistory/sbOK; await none; "
              "trigger aExit; await QMessageBox; key N; await none";
@@ -2688,6 +2695,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
                                                      "Test hook: click fMailSettings/sbOK",
                                                      "Test hook: click frmAddOrder/sbSave", "Test hook: await none",
                                                      "Test hook: click fMailPreview/sbOK",
+                                                     "The order mail was sent to orders@maker.example.",
                                                      "Test hook: click fMailHistory/sbOK"}),
               "")
         << hook_lines(mailed);
@@ -2715,6 +2723,16 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(got->parts[0].type, "text/plain");
     EXPECT_NE(got->parts[0].data.find("Order 4711 of "), std::string::npos) << got->parts[0].data;
     EXPECT_NE(got->parts[0].data.find("Dealer order code: 4711\r\n"), std::string::npos) << got->parts[0].data;
+    // The order's remarks are named once, by the order's data.
+    const auto count_of = [](const std::string& text, const std::string& word) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count_of(got->parts[0].data, "Remarks:"), 1u) << got->parts[0].data;
+    EXPECT_EQ(count_of(got->parts[1].data, "Remarks:"), 1u) << got->parts[1].data;
     EXPECT_NE(got->parts[0].data.find("Keukens De Eik"), std::string::npos);
     EXPECT_EQ(got->parts[1].type, "text/html");
     EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
@@ -2852,7 +2870,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "menu miAdministration; wait 400; item aOrderList; await QMessageBox; wait 300; dialog; key N; "
              "await fOrderList; wait 500; "
              "click fOrderList/lvOrders; key Down; wait 1000; click fOrderList/sbEmail; await fMailPreview; wait 300; "
-             "click fMailPreview/sbOK; await fOrderList; wait 500; window; shot order_list_mailed; "
+             "click fMailPreview/sbOK; await QMessageBox; wait 300; dialog; key Return; await fOrderList; wait 500; "
+             "window; shot order_list_mailed; "
              "click fOrderList/sbCancel; await none; wait 500; design; extras; shot other_design_after_mail; "
              "trigger aExit; await QMessageBox; wait 300; dialog; key N; await none";
     const run_result other = run("", -1);
@@ -2860,6 +2879,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(zeltest::missing_in_order(other.log, {"Test hook: design: qrv_end_side",
                                                     "Test hook: extra: none", "Test hook: dialog QMessageBox",
                                                     "Test hook: click fMailPreview/sbOK",
+                                                    "The order mail was sent to",
                                                     "Test hook: click fOrderList/sbCancel",
                                                     "Test hook: design: qrv_end_side",
                                                     "Test hook: extra: none", "Test hook: dialog QMessageBox"}),
@@ -3619,7 +3639,8 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
              "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result placed = run("'" + drawn_design.string() + "'", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
-    // The profile under the mouse, its id as the ghost's reference names it.
+    // The profile under the mouse, its id as the ghost's reference names it;
+    // the status line names it by its name.
     std::string profile;
     for (const std::string& line : placed.log) {
         const std::string over = "Test hook: ghost: size 80,24350,80 in ";
@@ -3631,7 +3652,7 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log, {"Test hook: under 300 300: qrv_ostrel_profile", "Test hook: moveto render_panel 300 300",
                                "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
-                               " | " + profile, "Test hook: clickat render_panel 300 300",
+                               " | Ostrel profile", "Test hook: clickat render_panel 300 300",
                                "Test hook: rclickat render_panel 300 300", "Test hook: ghost: none",
                                "Test hook: state: front view, tool aNeutralMode"}),
               "");
@@ -4436,6 +4457,114 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
+
+// The status line's two panels as the n-th "status" step after the note logged them.
+std::string status_after(const std::vector<std::string>& log, const std::string& mark)
+{
+    bool seen = false;
+    for (const std::string& line : log) {
+        seen = seen || line.find("Test hook: note " + mark) != std::string::npos;
+        if (const std::size_t at = line.find("Test hook: status: "); seen && at != std::string::npos) {
+            return line.substr(at + 19);
+        }
+    }
+    return "(no status after " + mark + ")";
+}
+
+// The road behind the sliding doors as a salesperson walks it, with the mouse:
+// an Ostrel top-hung system between the walls of the 3500 mm room, then the
+// Vardun 22 mm run. A click beyond the back wall opens no measuring dialog and
+// the status line says why; a click on the floor before the back wall opens
+// it with the free width in front of that wall (its 3500 mm, from the left
+// wall).
+// In the front view the status line names the module under the single drawer
+// by its name; the three doors can slide clear of the drawer in the right
+// module, so it is placed, and no shelf of any module goes (its level, 348 +
+// 5 + 22 mm, lies below the second shelf at 466 mm). Black from the first
+// colour group clicked 3 pixels above a shelf seen edge-on colours that
+// shelf. No status line shows a part's id. Pictures of each stage are kept
+// under the build folder.
+TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsAndColoursTheShelfBesideTheClick)
+{
+    const fs::path beyond = english_with_picture("road_doors_click_beyond.png");
+    const fs::path measure = english_with_picture("road_doors_measure.png");
+    const fs::path drawer = english_with_picture("road_doors_drawer.png");
+    const fs::path coloured = english_with_picture("road_doors_coloured.png");
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
+             "moveto render_panel 612 42; wait 300; clickat render_panel 612 42; wait 1000; note beyond; status; "
+             "dialog; picture render_panel " + beyond.string() + "; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; note measure; "
+             "value fInteriorMeasure/eWidth; value fInteriorMeasure/eDistLeft; picture modal " + measure.string() +
+             "; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " + front_view +
+             "note placed; parts qrv_shelf; "
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
+             "moveto render_panel 820 460; wait 800; note hover; status; picture render_panel " + drawer.string() +
+             "; clickat render_panel 820 460; wait 800; note clicked; parts qrv_variable_size_drawer; "
+             "parts qrv_shelf; key Escape; wait 300; "
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 272; wait 300; clickat render_panel 610 272; wait 800; "
+             "pixel render_panel 600 275; picture render_panel " + coloured.string() +
+             "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto has_after = [&](const std::string& mark, const std::string& what) {
+        bool seen = false;
+        for (const std::string& line : r.log) {
+            seen = seen || line.find("Test hook: note " + mark) != std::string::npos;
+            if (seen && line.find(what) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Beyond the back wall: told, no dialog.
+    EXPECT_NE(status_after(r.log, "beyond").find("cannot stand outside the room: click on the floor of the room or on a wall."),
+              std::string::npos)
+        << status_after(r.log, "beyond");
+    EXPECT_TRUE(has_after("beyond", "Test hook: no dialog"));
+    // On the floor: the wall's free 3500 mm, from the left wall.
+    EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eWidth: 3500"));
+    EXPECT_TRUE(has_after("measure", "Test hook: value fInteriorMeasure/eDistLeft: 0"));
+    // The module under the drawer by its name; the drawer placed, every shelf kept.
+    EXPECT_EQ(status_after(r.log, "hover"), " | 22 mm cabinet module");
+    EXPECT_EQ(parts_logged(r.log, "qrv_variable_size_drawer", 1), 1u);
+    const std::size_t shelves = parts_logged(r.log, "qrv_shelf", 1);
+    ASSERT_GT(shelves, 0u) << "the run's modules come with their shelves";
+    EXPECT_EQ(parts_logged(r.log, "qrv_shelf", 2), shelves);
+    // The shelf beside the click is black.
+    const std::vector<std::string> pixel = step_lines(r.log, "pixel render_panel 600 275", 1);
+    ASSERT_FALSE(pixel.empty());
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &red, &green, &blue), 3)
+        << pixel.front();
+    EXPECT_LT(red + green + blue, 200) << pixel.front();
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: status: ") != std::string::npos) {
+            EXPECT_EQ(line.find("->"), std::string::npos) << "no ids on the status line: " << line;
+        }
+        EXPECT_TRUE(line.find("Test hook: no ") == std::string::npos || line.find("Test hook: no dialog") != std::string::npos)
+            << line;
+        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+    }
+    for (const fs::path& p : {beyond, measure, drawer, coloured}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+    if (HasFailure()) {
+        for (const std::string& line : r.log) {
+            std::cerr << line << "\n";
+        }
+    }
+}
 
 // The colour of every segment a step "parts qrv_segment" logged, one list per step.
 std::vector<std::vector<std::string>> segment_colours(const std::vector<std::string>& log)
@@ -5413,6 +5542,39 @@ long long printed_whole(const std::string& amount)
     return std::stoll(amount.substr(0, amount.find('.')));
 }
 
+// The error texts of the program and of the catalogue (the English texts of
+// their "ERR_" keys) that a printed order's text holds, each once; blanks and
+// line breaks count as one blank, so a text that wraps is found too.
+std::vector<std::string> error_lines_in(const std::string& printed)
+{
+    const auto one_blank = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("\\s+"), " ");
+    };
+    const std::string flat = one_blank(printed);
+    std::vector<std::string> found;
+    for (const char* table : {ZEL_SOURCE_DATA_DIR "/translations/keys.tsv",
+                              ZEL_SOURCE_DATA_DIR "/translations/quorvane.tsv"}) {
+        std::istringstream rows(zeltest::read_file(table));
+        for (std::string row; std::getline(rows, row);) {
+            if (row.rfind("ERR_", 0) != 0) {
+                continue;
+            }
+            std::vector<std::string> cells;
+            std::istringstream columns(row);
+            for (std::string cell; std::getline(columns, cell, '\t');) {
+                cells.push_back(cell);
+            }
+            // Key, Dutch, English: a text's first words are enough to know it.
+            const std::string english = cells.size() > 2 ? one_blank(cells[2]).substr(0, 40) : std::string();
+            if (english.size() >= 12 && flat.find(english) != std::string::npos &&
+                std::find(found.begin(), found.end(), english) == found.end()) {
+                found.push_back(english);
+            }
+        }
+    }
+    return found;
+}
+
 // The priced article lines of an order document's text: each line whose last
 // two words are amounts, with its article code (the word with a seed price)
 // and its quantity (the number before the code; 1 without one).
@@ -5518,8 +5680,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         stage_pictures("doors") +
         // The run: the niche's width against its back wall.
         "trigger aTopView; wait 500; showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; "
-        "wait 300; moveto render_panel 608 488; wait 300; moveto render_panel 610 490; wait 300; "
-        "clickat render_panel 610 490; await fInteriorMeasure; wait 800; "
+        // Clicked behind the guider profile that the doors carry under the slope (it stands behind them).
+        "wait 300; moveto render_panel 608 498; wait 300; moveto render_panel 610 500; wait 300; "
+        "clickat render_panel 610 500; await fInteriorMeasure; wait 800; "
         "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
         "click fInteriorMeasure/eDistFront; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; shot interior_measure; "
@@ -5559,7 +5722,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
         "await none; wait 500; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
-        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await none; wait 500; "
+        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; key Return; await none; wait 500; "
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
@@ -5584,7 +5748,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     const auto logged = [](const std::vector<std::string>& lines, const std::string& start) {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     };
-    EXPECT_EQ(logged(top, "design: qrv_system colour none article  rotation 0.000000 at 15000,32000 size 15000,25000,"),
+    // Drawn left to right, it faces the room: turned by 180 degrees, its origin is its corner at the niche's
+    // right wall on its back line (x 3000, z 3200 + 85.1 mm).
+    EXPECT_EQ(logged(top, "design: qrv_system colour none article  rotation 180.000000 at 30000,32850 size 15000,25000,"),
               1)
         << ::testing::PrintToString(top);
     EXPECT_EQ(logged(top, "design: qrv_dummy_wall_attachment colour none article  rotation 0.000000 at 15000,32425 "
@@ -5599,10 +5765,12 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
                               "180.000000 at 30000,40000 size 15000,"),
               1)
         << ::testing::PrintToString(run_top);
-    // Each button added its part: one shelf more, a rod, two drawers.
+    // Each button added its part: one shelf more, a rod; the two drawers are
+    // refused before the click, since the two 767.5 mm doors in the niche's
+    // 1500 mm leave at most 732.5 mm free and a 717 mm drawer needs 767 mm.
     EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
     EXPECT_EQ(parts_logged(made.log, "qrv_rod", 2), 1u);
-    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 2u);
+    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 0u);
     // The swatch painted one shelf black.
     const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 4);
     EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
@@ -5614,7 +5782,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     ASSERT_TRUE(fs::exists(first_pdf)) << hook_lines(made);
     const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
     for (const char* code : {"CR-2", "DS-OS-28-PN", "QV-60290", "GD-STD", "GP-STD", "MS-STD", "SH-XXX", "PL-STD",
-                             "FT-ROD-ALU", "VD-H1"}) {
+                             "FT-ROD-ALU"}) {
         EXPECT_TRUE(std::regex_search(first, std::regex(std::string("\\s") + code + "\\s"))) << code << ":\n" << first;
     }
     long long lines_sum = 0;
@@ -5658,9 +5826,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
               qtx.string() + " validates\n");
     fs::copy_file(qtx, artifacts / qtx.filename(), fs::copy_options::overwrite_existing);
 
-    // ---- The DXF drawing: a block reference for the room and for each top-level object ----
+    // ---- The DXF drawing, read by ezdxf: a block reference for the room and for each top-level object ----
     ASSERT_TRUE(fs::exists(dxf));
-    const zeltest::dxf_drawing drawing = zeltest::read_dxf(dxf);
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf_with_ezdxf(dxf);
     ASSERT_EQ(drawing.error, "");
     const std::vector<std::string> objects = step_lines(made.log, "design", 4);
     EXPECT_EQ(drawing.inserts.size(), objects.size() + 1) << ::testing::PrintToString(drawing.inserts) << "\n"
@@ -5724,15 +5892,316 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
             }
         }
     }
-    if (jpegs.empty() && zeltest::missing_in_order(made.log, {"Test hook: dialog QMessageBox 'Measurements': This "
-                                                              "function is not available in this version yet."})
-                             .empty()) {
-        GTEST_SKIP() << "the production drawings are not available yet";
-    }
-    ASSERT_FALSE(jpegs.empty());
+    // The sloped door's production drawings are there: missing ones fail, they are not passed over.
+    ASSERT_FALSE(jpegs.empty()) << "no production drawing saved:\n" << hook_lines(made);
     for (const fs::path& jpeg : jpegs) {
         EXPECT_FALSE(QImage(QString::fromStdString(jpeg.string())).isNull()) << jpeg;
         EXPECT_EQ(std::system(("djpeg -outfile /dev/null '" + jpeg.string() + "'").c_str()), 0) << jpeg;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The print dialog over the first wardrobe, with the mouse and keys: the
+// preview button opens the preview as a window of its own beside the dialog,
+// which the X server shows drawn (its frame and a page with the drawings);
+// Escape in it closes the preview alone and the dialog stays open. Choosing
+// "Production drawings" as the print type shows the production options frame
+// with its three boxes; Cancel closes the dialog, and a second opening shows
+// the frame again (the dialog gave it back).
+TEST_F(quorvane_program, ThePrintPreviewIsAWindowOfItsOwnThatEscapeClosesAloneAndTheProductionOptionsAreShown)
+{
+    // On a desktop: a window manager gives the windows their frames and the shown preview the keys.
+    const zeltest::scoped_env window_manager("OWN_DISPLAY_WM", "1");
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "print_dialog";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const std::string options = "geometry fPrint/frPrnProdOptions; geometry fPrint/frPrnProdOptions/cbSlopedDoors; "
+                                "geometry fPrint/frPrnProdOptions/cbProductionVariant; "
+                                "geometry fPrint/frPrnProdOptions/cbGlassOrderVariant; ";
+    script = "await layout; wait 1500; menu miFile; wait 400; item aPrint; await fPrint; wait 800; "
+             "click fPrint/sbDrawingPreview; wait 3000; geometry fPrint/fPrintPreview; screenof fPrint/fPrintPreview "
+             "print_preview; clickat fPrint/fPrintPreview/pcPreview 240 300; wait 500; key Escape; wait 1000; "
+             "geometry fPrint/fPrintPreview; geometry fPrint; window; "
+             "shot print_dialog_after_preview; "
+             "choose fPrint/cmbPrintType Production drawings; wait 800; " + options +
+             "window; shot production_options; click fPrint/sbCancel; await none; wait 500; "
+             "menu miFile; wait 400; item aPrint; await fPrint; wait 800; geometry fPrint/frPrnProdOptions; "
+             "shot production_options_again; click fPrint/sbCancel; await none; wait 300; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto hooks = [&r] {
+        std::string lines;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    };
+    const std::string shown_preview = "Test hook: geometry fPrint/fPrintPreview: shown ";
+    const std::string hidden_preview = "Test hook: geometry fPrint/fPrintPreview: hidden ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: click fPrint/sbDrawingPreview", shown_preview,
+                          "Test hook: picture saved: " + (artifacts / "print_preview.png").string(),
+                          "Test hook: clickat fPrint/fPrintPreview/pcPreview 240 300", "Test hook: key Escape",
+                          "Test hook: key to window fPrintPreview", hidden_preview,
+                          "Test hook: geometry fPrint: shown ",
+                          "Test hook: choose fPrint/cmbPrintType Production drawings",
+                          "Test hook: geometry fPrint/frPrnProdOptions: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbSlopedDoors: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbProductionVariant: shown ",
+                          "Test hook: geometry fPrint/frPrnProdOptions/cbGlassOrderVariant: shown ",
+                          "Test hook: click fPrint/sbCancel", "Test hook: item aPrint",
+                          "Test hook: geometry fPrint/frPrnProdOptions: shown ", "Test hook: trigger aExit"}),
+              "")
+        << hooks();
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: window ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+        }
+    }
+    // The preview as the X server shows it: mostly the white of its page, with dark drawing lines.
+    const QImage preview(QString::fromStdString((artifacts / "print_preview.png").string()));
+    ASSERT_FALSE(preview.isNull());
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < preview.height(); ++y) {
+        for (int x = 0; x < preview.width(); ++x) {
+            const int grey = qGray(preview.pixel(x, y));
+            white += grey > 245;
+            dark += grey < 80;
+        }
+    }
+    EXPECT_GT(white, preview.width() * preview.height() / 3) << "a page drawn in the preview";
+    EXPECT_GT(dark, 200) << "lines of the drawings on the page";
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The main road as a salesperson who has never seen the program walks it,
+// with the mouse and keys only, on a desktop of 1366 x 768 with a window
+// manager and a C locale: the first start is in German and Extras > Sprache >
+// Englisch switches to English; the square room template made 3000 wide by
+// typing its back wall's length; an Ostrel system drawn with its tool from the
+// left wall to the right one and its wizard confirmed; the 3D window; a
+// Vardun 22 mm run of the room's width behind the doors from the measuring
+// tool; a shelf and a rod from the frame's buttons in the front view and a
+// shelf coloured black; the order data (codes, a commission) and a
+// new customer in Deutschland; File > Print: the preview beside the dialog,
+// closed with Escape, and the order to a PDF file; File > Save; the DXF
+// drawing; the order mailed through its preview to the local SMTP server and
+// confirmed; Exit. Started again, the design opened from File > Open prints
+// the same order. The PDF is at most 1 MB, carries no error line and no raw
+// key; the orders database holds the commission, the customer no province;
+// the mail names the remarks once; ezdxf reads the drawing; every window
+// fits the screen. Pictures of every stage are kept under the build folder.
+TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalkedWithTheMouseInEnglishOnACLocale)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    const zeltest::scoped_env window_manager("OWN_DISPLAY_WM", "1");
+    const zeltest::scoped_env screen("ZEL_TEST_SCREEN", "1366x768x24");
+    const zeltest::scoped_env locale("LC_ALL", "C");
+    const zeltest::scoped_env language("LANG", "C");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "main_road";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_server_options options;
+    options.certificate = certificate;
+    options.key = key;
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = "s3cret-Pa55";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), certificate, "STARTTLS");
+    write_password("s3cret-Pa55");
+    {
+        // A first start: no language chosen yet, the settings' default (German) holds.
+        std::string ini = zeltest::read_file(root / "ZEL2.ini");
+        ini.replace(ini.find("Language=English\n"), std::string("Language=English\n").size(), "");
+        zeltest::write_file(root / "ZEL2.ini", ini);
+    }
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    const fs::path first_pdf = out / "road.pdf";
+    const fs::path second_pdf = out / "road_again.pdf";
+    const fs::path saved = out / "road.xml";
+    const fs::path dxf = out / "road.dxf";
+    test_clock = "2026-03-14T10:30:00";
+    program_timeout_s = 400;
+    const std::string print_steps = "menu miFile; wait 400; item aPrint; await fPrint; wait 500; "
+                                    "choose fPrint/cbPrinters PDF file; wait 700; click fPrint/sbPrint; ";
+    script =
+        "await TfRoomHeight; dialog; window; shot road_room_height; key Return; await none; wait 3000; "
+        "screen road_first_window; "
+        "menu miTools; wait 400; item miLanguage; wait 400; screen road_language_menu; item miEnglish; wait 1500; "
+        "window; screen road_english; "
+        "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; "
+        "key SelectAll; type 3000; key Return; wait 1000; edits; room; screen road_room; showtab frOstrelDoors1; wait 800; "
+        "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; trigger aTopView; wait 500; "
+        "moveto render_panel 484 140; wait 300; clickat render_panel 484 140; wait 300; "
+        "moveto render_panel 600 140; wait 200; moveto render_panel 773 140; wait 300; "
+        "clickat render_panel 773 140; await fSystemMeasure; wait 800; window; shot road_wizard; "
+        "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; click fSystemMeasure/sbNext; "
+        "wait 500; window; shot road_wizard_2; click fSystemMeasure/sbOK; await none; wait 1000; design; "
+        "window; screen road_doors; "
+        "trigger aPerspectiveView; await Form3D; wait 2000; window; shot road_3d; key Escape; await none; wait 500; "
+        "trigger aTopView; wait 500; "
+        "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; wait 300; "
+        "moveto render_panel 626 80; wait 300; moveto render_panel 628 82; wait 300; "
+        "clickat render_panel 628 82; await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; "
+        "key SelectAll; type 3000; key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type 0; "
+        "key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
+        "window; shot road_interior_measure; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+        "window; screen road_interior; "
+        "trigger aSetFrontView; moveto render_panel 628 300; wait 300; clickat render_panel 628 300; "
+        "wait 1000; parts qrv_shelf; click frCatRundvik1/sbShelf; wait 300; moveto render_panel 510 190; "
+        "wait 300; moveto render_panel 513 192; wait 300; clickat render_panel 513 192; wait 800; status; "
+        "parts qrv_shelf; clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
+        "click frCatRundvik1/sbRod; wait 300; item miAluRod; wait 300; moveto render_panel 650 80; wait 300; "
+        "moveto render_panel 653 84; wait 300; clickat render_panel 653 84; wait 300; "
+        "moveto render_panel 656 88; wait 300; clickat render_panel 656 88; wait 800; status; parts qrv_rod; "
+        "showtab frCatRundvik1/tsColors; "
+        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; moveto render_panel 510 274; "
+        "wait 300; clickat render_panel 513 274; wait 800; status; parts qrv_shelf; "
+        "window; screen road_filled; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
+        "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+        "wait 300; click fEditCustomer/edtVoornaam; type Anna; click fEditCustomer/edtAchternaam; type Weber; "
+        "click fEditCustomer/edtStraat; type Hauptstrasse 5; click fEditCustomer/edtWoonplaats; type Koeln; "
+        "choose fEditCustomer/cbCountries Deutschland; wait 800; value fEditCustomer/cmbProvincie; window; "
+        "shot road_customer; click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; "
+        "await frmAddOrder; wait 300; click frmAddOrder/edtCommission; key SelectAll; type Schlafzimmer Weber; "
+        "window; shot road_order_data; click frmAddOrder/sbSave; await none; wait 500; "
+        "menu miFile; wait 400; item aPrint; await fPrint; wait 800; click fPrint/sbDrawingPreview; wait 3000; "
+        "geometry fPrint/fPrintPreview; fits fPrint/fPrintPreview; screenof fPrint/fPrintPreview road_print_preview; "
+        "clickat fPrint/fPrintPreview/pcPreview 240 300; wait 500; key Escape; wait 1000; "
+        "geometry fPrint/fPrintPreview; window; shot road_print_dialog; choose fPrint/cbPrinters PDF file; wait 700; "
+        "click fPrint/sbPrint; " + file_dialog_steps(first_pdf) + "await none; wait 500; "
+        "menu miFile; wait 400; item aSave; " + file_dialog_steps(saved) + "await none; wait 500; "
+        "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
+        "await none; wait 500; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+        "await fMailPreview; wait 300; window; shot road_mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; window; shot road_mail_sent; key Return; await none; wait 500; "
+        "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log,
+                  {"Test hook: item miEnglish", "Test hook: edits: W1=3000 W2=3500 W3=3000 W4=3500",
+                   "Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
+                   "Test hook: value fSystemMeasure/frPosition1/eRight: 3000", "Test hook: click fSystemMeasure/sbOK",
+                   "Test hook: await Form3D", "Test hook: click fInteriorMeasure/sbOK",
+                   "Test hook: value fEditCustomer/cmbProvincie: ", "Test hook: click frmAddOrder/sbSave",
+                   "Test hook: geometry fPrint/fPrintPreview: shown ",
+                   "Test hook: fits fPrint/fPrintPreview: ", "Test hook: key to window fPrintPreview",
+                   "Test hook: geometry fPrint/fPrintPreview: hidden ", "Print: job printed", "Test hook: item aSave",
+                   "Test hook: item miExportDXF", "Test hook: click fMailPreview/sbOK",
+                   "The order mail was sent to orders@maker.example.", "Test hook: item aExit"}),
+              "")
+        << hook_lines(made);
+    expect_windows_fit_and_translated(made, {});
+    for (const std::string& line : made.log) {
+        if (line.find("Test hook: fits fPrint/fPrintPreview: ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits 1366x"), std::string::npos) << "the preview within the screen: " << line;
+        }
+    }
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("Test hook: unknown step"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The first window speaks German until English is chosen.
+    const std::string hooks = hook_lines(made);
+    EXPECT_NE(hooks.find("Test hook: dialog QDialog 'Deckenh"), std::string::npos) << hooks;
+    // The design: the system across the room, the run behind it, what the buttons added.
+    const std::vector<std::string> design = step_lines(made.log, "design", 2);
+    const auto logged = [](const std::vector<std::string>& lines, const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    // One system in front of the run, whichever way round it faces the room.
+    EXPECT_EQ(logged(design, "design: qrv_system colour none article  rotation "), 1)
+        << ::testing::PrintToString(design);
+    EXPECT_EQ(logged(design, "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 "
+                             "at 0,0 size 30000,"),
+              1)
+        << ::testing::PrintToString(design);
+    EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
+    EXPECT_EQ(parts_logged(made.log, "qrv_rod", 1), 1u);
+    const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 3);
+    EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
+                            [](const std::string& l) { return l.find(" colour COL_A001_ZWART") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(shelves);
+
+    // ---- The printed order: small, without error lines or raw keys, with the order's data ----
+    ASSERT_TRUE(fs::exists(first_pdf)) << hooks;
+    EXPECT_LE(fs::file_size(first_pdf), 1024u * 1024u);
+    const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
+    EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
+    for (const char* wanted : {"4711", "Q-2026", "Anna Weber", "Hauptstrasse 5", "DS-OS-28-PN", "Segment 1, height: "}) {
+        EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
+    }
+    // ---- The orders database: the commission stored, no province chosen for the customer ----
+    {
+        platform::db::database db(root / "db" / "ZELKG.sqlite", platform::db::open_mode::read_only);
+        platform::db::statement s = db.prepare(
+            "SELECT o.Commissienaam, o.Commissie, k.Land, k.Provincie FROM Orders o JOIN Klant k ON o.Klant_ID = k.Klant_ID");
+        ASSERT_TRUE(s.next());
+        EXPECT_EQ(s.current().get_text("Commissienaam"), "Schlafzimmer Weber");
+        EXPECT_EQ(s.current().get_text("Commissie"), "Q-2026");
+        EXPECT_EQ(s.current().get_text("Land"), "Deutschland");
+        EXPECT_EQ(s.current().get_text("Provincie"), "");
+    }
+    // ---- The DXF drawing, read by ezdxf: the room and each top-level object ----
+    ASSERT_TRUE(fs::exists(dxf));
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf_with_ezdxf(dxf);
+    ASSERT_EQ(drawing.error, "");
+    const std::vector<std::string> objects = step_lines(made.log, "design", 2);
+    EXPECT_EQ(drawing.inserts.size(), objects.size() + 1) << ::testing::PrintToString(drawing.inserts);
+    EXPECT_NE(std::find(drawing.inserts.begin(), drawing.inserts.end(), "room"), drawing.inserts.end());
+    // ---- The mail: the design and the order, the remarks named once ----
+    const std::optional<zeltest::received_mail> mail = server.mail(1);
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->tls);
+    EXPECT_EQ(mail->headers.at("Subject"), "ZEL2: 4711");
+    ASSERT_GE(mail->parts.size(), 2u);
+    const std::string body = mail->parts[0].data;
+    EXPECT_EQ(body.find("Remarks:"), body.rfind("Remarks:")) << body;
+    EXPECT_NE(body.find("Remarks:"), std::string::npos) << body;
+    EXPECT_EQ(history(), std::vector<int>{1});
+
+    // ---- Started again: the design opened from the File menu prints the same order ----
+    ASSERT_TRUE(fs::exists(saved));
+    script = "await TfRoomHeight; key Return; await none; wait 500; menu miFile; wait 400; item aOpen; " +
+             file_dialog_steps(saved) + "await none; wait 1500; design; window; screen road_reopened; " + print_steps +
+             file_dialog_steps(second_pdf) + "await none; wait 500; menu miFile; wait 400; item aExit; await none";
+    const run_result opened = run("", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: item aOpen", "Print: job printed"}), "")
+        << hook_lines(opened);
+    ASSERT_TRUE(fs::exists(second_pdf)) << hook_lines(opened);
+    EXPECT_EQ(command_output("pdftotext -layout '" + second_pdf.string() + "' - 2>/dev/null"), first);
+
+    // Every printed page as a picture, to be looked at, and the pictures of the stages.
+    command_output("pdftoppm -r 60 -png '" + first_pdf.string() + "' '" + (artifacts / "road_order").string() + "'");
+    for (const char* picture : {"road_room_height", "road_first_window", "road_language_menu", "road_english",
+                                "road_room", "road_wizard", "road_wizard_2", "road_doors", "road_3d",
+                                "road_interior_measure", "road_interior", "road_filled", "road_customer", "road_order_data",
+                                "road_print_preview", "road_print_dialog", "road_mail_preview", "road_mail_sent",
+                                "road_reopened", "road_order-1"}) {
+        EXPECT_TRUE(fs::exists(artifacts / (std::string(picture) + ".png"))) << picture;
     }
 }
 
@@ -5776,9 +6245,9 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
              widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; wait 300; "
              "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + state +
              // The tab shows the fronts only: the box's first click shows the interiors instead.
              "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
@@ -6446,7 +6915,7 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
              "clickat render_panel 526 470; wait 300; moveto render_panel 600 470; wait 200; "
              "moveto render_panel 693 470; wait 300; clickat render_panel 693 470; await fSystemMeasure; wait 800; "
              "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
              "picture render_panel " + plan.string() + "; "
              "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
              list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
@@ -6459,6 +6928,11 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
                                                 "Test hook: item miExportOrderlist", "Test hook: await QFileDialog"}),
               "")
         << "the system stands from wall to wall of the niche";
+    // Drawn left to right, it faces the room all the same: turned by 180
+    // degrees, its origin at its end on the niche's right wall (x 3000 mm).
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_system colour none article  rotation 180.000000 at 30000,"}),
+              "");
     expect_no_errors_but_the_views(r, "await timed out");
     ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
     const std::string xml = zeltest::read_file(list);
@@ -6496,6 +6970,182 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
+}
+
+// The steps that draw an Ostrel system in the plan of the 3500 mm square
+// room along its bottom wall with the door-system tool, from x to x of the
+// plan view (20 px above the wall's inner face), its wizard confirmed.
+std::string ostrel_system_along_the_bottom_wall(int from_x, int to_x)
+{
+    const std::string from = std::to_string(from_x) + " 490";
+    const std::string to = std::to_string(to_x) + " 490";
+    const std::string between = std::to_string((from_x + to_x) / 2) + " 490";
+    return "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+           "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+           "moveto render_panel " + from + "; wait 300; clickat render_panel " + from + "; wait 300; "
+           "moveto render_panel " + between + "; wait 200; moveto render_panel " + to + "; wait 300; "
+           "clickat render_panel " + to + "; await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+           "click fSystemMeasure/sbOK; await none; wait 1500; ";
+}
+
+// The 3D window opens looking at the design: a system along the bottom wall
+// of the 3500 mm square room (its middle about x 1750, z 3470 mm) is seen
+// from the far side of the room's middle, 300 mm off the top wall (x 1750,
+// z about 300 mm), heading 90 degrees (towards +z). A drag of 40 px to the
+// right turns the view by 40 x 0.5 = 20 degrees to 70, the system's middle
+// still inside the 75 degree field of view.
+TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheDragAlone)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "window_3d_aim";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    script = ostrel_system_along_the_bottom_wall(394, 825) +
+             "trigger aPerspectiveView; await QDialog; wait 2500; camera3d; shot opened; "
+             "dragat Form3D/panel 300 250 40 0; wait 1500; camera3d; shot dragged; key Escape; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::array<double, 4>> cameras;
+    for (const std::string& line : r.log) {
+        std::array<double, 4> c{};
+        const std::size_t at = line.find("Test hook: camera3d: at ");
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + 24, "%lf,%lf,%lf heading %lf", &c[0], &c[1], &c[2], &c[3]) == 4) {
+            cameras.push_back(c);
+        }
+    }
+    ASSERT_EQ(cameras.size(), 2u) << ::testing::PrintToString(r.log);
+    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room from the system's middle";
+    EXPECT_NEAR(cameras[0][2], 3000, 600) << "300 mm off the top wall";
+    EXPECT_EQ(cameras[0][1], 12000) << "the start height";
+    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "looking at the system";
+    EXPECT_EQ(cameras[1][0], cameras[0][0]) << "a drag turns, it does not move";
+    EXPECT_EQ(cameras[1][2], cameras[0][2]);
+    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
+    for (const char* shot : {"opened.png", "dragged.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
+    }
+}
+
+// The door-system tool as a user meets it in the plan of the 3500 mm square
+// room: the status line says to click the start, then the end; after the
+// wizard's OK it is empty and the view shows the new system at once (what the
+// screen holds right after OK equals what it holds after the mouse has moved
+// on, around the system's line). Drawn along the bottom wall, left to right
+// or right to left, the system faces the room: its front (to the left of its
+// direction from its end 0) looks to the room's middle, so its rotation is
+// 180 degrees both ways (the plan's y grows towards the bottom wall).
+TEST_F(quorvane_program, TheDoorSystemToolSaysWhatToClickDrawsTheSystemAtOnceAndFacesTheRoomEitherWay)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "door_system_tool";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const struct
+    {
+        const char* name;
+        int from_x;
+        int to_x;
+    } drawings[] = {{"left_to_right", 394, 825}, {"right_to_left", 825, 394}};
+    const int line_y = 490; // 20 px above the bottom wall's inner face
+    for (const auto& d : drawings) {
+        SCOPED_TRACE(d.name);
+        const std::string name = d.name;
+        const std::string from = std::to_string(d.from_x) + " " + std::to_string(line_y);
+        const std::string to = std::to_string(d.to_x) + " " + std::to_string(line_y);
+        const std::string between = std::to_string((d.from_x + d.to_x) / 2) + " " + std::to_string(line_y);
+        script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+                 "showtab frOstrelDoors1; wait 800; window; clearstatus; click frOstrelDoors1/frDoors1/sbDoorMeasure; "
+                 "wait 500; status; moveto render_panel " + from + "; wait 300; clickat render_panel " + from +
+                 "; wait 300; status; moveto render_panel " + between + "; wait 200; moveto render_panel " + to +
+                 "; wait 300; clickat render_panel " + to + "; await fSystemMeasure; wait 800; window; clipped modal; "
+                 "click fSystemMeasure/sbNext; wait 500; clipped modal; window; shot " + name + "_wizard_step2; "
+                 "click fSystemMeasure/sbOK; await none; wait 1500; status; "
+                 "geometry render_panel; screen " + name + "_after_ok; moveto render_panel 610 150; wait 300; "
+                 "moveto render_panel 614 154; wait 1500; screen " + name + "_after_move; design; "
+                 "trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::vector<std::string> status;
+        std::string system;
+        std::string geometry;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: status: ") != std::string::npos) {
+                status.push_back(line.substr(line.find("Test hook: status: ") + 19));
+            }
+            if (line.find("Test hook: design: qrv_system ") != std::string::npos) {
+                system = line;
+            }
+            if (line.find("Test hook: geometry render_panel: ") != std::string::npos) {
+                geometry = line;
+            }
+        }
+        ASSERT_EQ(status.size(), 3u) << ::testing::PrintToString(r.log);
+        EXPECT_EQ(status[0].substr(0, status[0].find(" | ")),
+                  "Click where the sliding-door system starts (right click: stop).");
+        EXPECT_EQ(status[1].substr(0, status[1].find(" | ")),
+                  "Click where the sliding-door system ends (right click: stop).");
+        EXPECT_EQ(status[2].substr(0, status[2].find(" | ")), "") << "the tool has ended";
+        EXPECT_NE(system.find(" rotation 180.000000 "), std::string::npos) << system;
+
+        // The measuring wizard: both its pages (the measurements and the line's
+        // step frame) shown whole, as large as they need and centred over the
+        // main window (within the frame room kept for a window manager), and
+        // it fits a 1366 x 768 screen.
+        std::vector<std::string> clipped;
+        std::vector<std::array<int, 4>> windows; // left, top, width, height
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: clipped modal: ") != std::string::npos) {
+                clipped.push_back(line.substr(line.find("Test hook: clipped modal: ") + 26));
+            }
+            const std::size_t at = line.find("Test hook: window ");
+            std::array<int, 4> w{};
+            if (at != std::string::npos &&
+                std::sscanf(line.c_str() + line.find(": ", at + 18) + 2, "%d,%d %dx%d", &w[0], &w[1], &w[2], &w[3]) == 4) {
+                windows.push_back(w);
+                EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+            }
+        }
+        ASSERT_EQ(clipped.size(), 2u);
+        EXPECT_EQ(clipped[0], "none") << "the measurements' page";
+        EXPECT_EQ(clipped[1], "none") << "the step frame's page";
+        ASSERT_EQ(windows.size(), 3u) << "the main window, the wizard on its two pages";
+        const auto& main_window = windows[0];
+        for (std::size_t i = 1; i < windows.size(); ++i) {
+            const auto& wizard = windows[i];
+            EXPECT_LE(wizard[2], 1366);
+            EXPECT_LE(wizard[3], 768);
+            EXPECT_GT(wizard[2], 640) << "the step frame is 640 px wide";
+            const int dx = (wizard[0] + wizard[2] / 2) - (main_window[0] + main_window[2] / 2);
+            const int dy = (wizard[1] + wizard[3] / 2) - (main_window[1] + main_window[3] / 2);
+            EXPECT_LE(std::abs(dx), 5) << "centred across the main window";
+            EXPECT_LE(std::abs(dy), 25) << "centred along the main window";
+        }
+
+        // The view right after OK against the view after a move, in the band of the system's line.
+        int left = 0;
+        int top = 0;
+        ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find(" left "), " left %d right %*d top %d", &left, &top), 2)
+            << geometry;
+        const QImage after_ok(QString::fromStdString((artifacts / (name + "_after_ok.png")).string()));
+        const QImage after_move(QString::fromStdString((artifacts / (name + "_after_move.png")).string()));
+        ASSERT_FALSE(after_ok.isNull());
+        ASSERT_EQ(after_ok.size(), after_move.size());
+        int differing = 0;
+        int compared = 0;
+        for (int y = top + line_y - 40; y <= top + line_y + 25; ++y) {
+            for (int x = left + 340; x <= left + 880; ++x) {
+                ++compared;
+                const QColor a = after_ok.pixelColor(x, y);
+                const QColor b = after_move.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 30) {
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_LT(differing, compared / 100) << "of " << compared << " pixels around the system's line";
+    }
 }
 
 } // namespace main_quorvane_program_test
@@ -6608,9 +7258,12 @@ TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheA
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result drawn = run("", -1);
     EXPECT_EQ(drawn.status, 0) << drawn.output;
-    const std::string left = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 15000,36230 "
+    // Both face the room (towards smaller z, rotation 180): each one's origin is
+    // its corner at x 2250 or 3000 on the back line z 3623 + 85.1 = 3708 mm, so
+    // the two cover x 1500..2250 and 2250..3000 between z 3623 and 3708.
+    const std::string left = "Test hook: design: qrv_system colour none article  rotation 180.000000 at 22500,37080 "
                              "size 7500,25000,851";
-    const std::string right = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 22500,36230 "
+    const std::string right = "Test hook: design: qrv_system colour none article  rotation 180.000000 at 30000,37080 "
                               "size 7500,25000,851";
     EXPECT_EQ(zeltest::missing_in_order(drawn.log, {left, "Test hook: picture saved: " + first_plan.string(),
                                                     "Test hook: value fSystemMeasure/frPosition1/eLeft: 750",
@@ -7482,9 +8135,9 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
              "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
              "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
              // A module of 500 mm.
@@ -7639,7 +8292,10 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     const fs::path measure = artifacts / "velmo_measure.png";
     const fs::path scene = artifacts / "velmo_islands.png";
     const fs::path reopened = artifacts / "velmo_islands_reopened.png";
-    for (const fs::path& p : {in_page, up_page, measure, scene, reopened, artifacts / "velmo_in_texts.txt",
+    // After the order list was made: the Velmo-Up island's top shelf, left out
+    // of the order, is still drawn.
+    const fs::path ordered = artifacts / "velmo_islands_ordered.png";
+    for (const fs::path& p : {in_page, up_page, measure, scene, reopened, ordered, artifacts / "velmo_in_texts.txt",
                               artifacts / "velmo_up_texts.txt"}) {
         fs::remove(p);
     }
@@ -7659,7 +8315,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                "click fInteriorMeasure/sbOK; await none; wait 800; ";
     };
     const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
-    const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; ";
+    const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
@@ -7684,6 +8340,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "moveto render_panel 700 470; wait 300; moveto render_panel 702 472; wait 300; "
              "clickat render_panel 702 472; wait 800; " + end_tool + state + "picture render_panel " +
              scene.string() + "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "picture render_panel " + ordered.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; "
              // Undo, step by step: the Up drawer, the colour, the door, the drawer, the Up island, the In island.
@@ -7696,6 +8353,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                                                    "Test hook: picture saved: " + up_page.string(),
                                                    "Test hook: picture saved: " + measure.string(),
                                                    "Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: picture saved: " + ordered.string(),
                                                    "Test hook: trigger aSaveAs"}),
               "");
     for (const std::string& line : made.log) {
@@ -7725,6 +8383,20 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
         EXPECT_NE(d.find(" in qrv_velmo_in_module "), std::string::npos) << d;
         EXPECT_NE(d.find(" article HV-STD-PVC "), std::string::npos) << d;
         EXPECT_NE(d.find(",13000 size "), std::string::npos) << d;
+    }
+    // The door's lower hinge, 45 mm above its bottom edge at 372 mm (30 mm
+    // either side), meets the raster shelf at 400 to 422 mm behind it: that
+    // shelf shows its error (its outline) as soon as the door is in; no
+    // shelf was in error before.
+    for (const std::string& shelf : step_answers(made.log, "nested qrv_shelf", "nested", 3)) {
+        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
+    }
+    const std::vector<std::string> shelves_with_door = step_answers(made.log, "nested qrv_shelf", "nested", 4);
+    EXPECT_FALSE(shelves_with_door.empty());
+    for (const std::string& shelf : shelves_with_door) {
+        const bool behind_the_hinge = shelf.find(" in qrv_velmo_in_module ") != std::string::npos &&
+                                      shelf.find(" at 3220,4000,") != std::string::npos;
+        EXPECT_EQ(shelf.find(" error 2 ERR_SHELF_HINGE_CONFLICT") != std::string::npos, behind_the_hinge) << shelf;
     }
     EXPECT_EQ(step_answers(made.log, "design", "design", 5), (std::vector<std::string>{in_oak, up_line}));
     EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 6),
@@ -9311,6 +9983,358 @@ TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPric
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+
+// A Tovan bed through the program: its frame (built by the catalogue window,
+// offered by no page) hands it to the placing tool, two clicks in the plan of
+// the room of 3500 mm (8 mm a pixel, W4 along x 391, W1 along y 67) place it
+// on its steps; right-clicked, its exact-position entry opens the bed
+// measuring dialog, where a headboard of 900 mm is typed and confirmed; the
+// order list names it with its size, height code and headboard and prices
+// it; saved and opened again it is the same bed with the same order list.
+TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdered)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path placed = artifacts / "tovan_bed_plan.png";
+    const fs::path reopened = artifacts / "tovan_bed_reopened.png";
+    const fs::path front = artifacts / "tovan_bed_front.png";
+    for (const fs::path& p : {placed, reopened, front, artifacts / "tovan_bed_dialog.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "tovan_bed.xml";
+    const fs::path list_made = dir.path() / "tovan_list_made.xml";
+    const fs::path list_opened = dir.path() / "tovan_list_opened.xml";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    // The bed's corner 1000 mm from W4 and 504 mm from W1; dragged to 2600 mm
+    // and 2584 mm: 1600 by 2080 mm asked, the steps give 16760 by 20760.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 514 128; wait 300; "
+             "moveto render_panel 516 130; wait 300; clickat render_panel 516 130; wait 500; "
+             "moveto render_panel 700 380; wait 300; moveto render_panel 716 390; wait 300; "
+             "clickat render_panel 716 390; wait 1000; design; keys qrv_tovan_bed headboard_height; "
+             "picture render_panel " + placed.string() + "; "
+             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "item menu_qrv_tovan_bed; wait 800; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
+             "click fBedsMeasure/cbxHeadboardHeight; key SelectAll; type 900; key Return; wait 500; "
+             "shot tovan_bed_dialog; click fBedsMeasure/sbOK; await none; wait 800; design; "
+             "keys qrv_tovan_bed headboard_height; trigger aFrontView; wait 1000; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 800; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + placed.string(),
+                                                   "Test hook: item UICM_EXACTPOSITION",
+                                                   "Test hook: click fBedsMeasure/sbOK", "Test hook: trigger aSaveAs"}),
+              "");
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> first = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(first.size(), 1u) << ::testing::PrintToString(made.log);
+    const std::string bed = "design: qrv_tovan_bed colour COL_A003_WIT article TV-BED-L rotation 0.000000 ";
+    EXPECT_EQ(first[0].rfind(bed, 0), 0u) << first[0];
+    EXPECT_NE(first[0].find(" size 16760,4190,20760"), std::string::npos) << first[0];
+    EXPECT_EQ(step_answers(made.log, "keys qrv_tovan_bed headboard_height", "keys", 1).size(), 1u);
+    const std::vector<std::string> before = step_answers(made.log, "keys qrv_tovan_bed headboard_height", "keys", 1);
+    const std::vector<std::string> after = step_answers(made.log, "keys qrv_tovan_bed headboard_height", "keys", 2);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(before[0].find("\"Tovan bed 160 x 200 (H2)\" headboard_height=4190"), std::string::npos) << before[0];
+    EXPECT_NE(after[0].find("\"Tovan bed 160 x 200 (H2)\" headboard_height=9000"), std::string::npos) << after[0];
+    // Measured again, the bed kept its place and size.
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), first);
+
+    // The order list: the bed on its line with its name, its headboard and its seed price.
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const long long each = seed_selling_price("TV-BED-L");
+    const std::string priced = std::to_string(each) + ".00 | " + std::to_string(each) + ".00";
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r.find(" | 1 | TV-BED-L | ") != std::string::npos && r.find("Tovan bed 160 x 200 (H2)") != std::string::npos &&
+               r.size() >= priced.size() && r.substr(r.size() - priced.size()) == priced;
+    })) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find("Headboard height: 900") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+
+    // Opened again: the same bed, headboard and order list.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; design; keys qrv_tovan_bed headboard_height; picture render_panel " + reopened.string() +
+             "; " + export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), first);
+    EXPECT_EQ(step_answers(opened.log, "keys qrv_tovan_bed headboard_height", "keys", 1), after);
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    for (const fs::path& p : {placed, reopened, front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+
+// A Fenn bed through the program: the Fenn frame's button opens the leg-type
+// menu, round legs chosen, two clicks in the plan place and size it; its
+// context menu switches it to square legs; its exact-position entry opens the
+// bed measuring dialog without a headboard row; the order list names its legs.
+TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "fenn_bed_plan.png";
+    const fs::path front = artifacts / "fenn_bed_front.png";
+    for (const fs::path& p : {plan, front, artifacts / "fenn_bed_dialog.png"}) {
+        fs::remove(p);
+    }
+    const fs::path list = dir.path() / "fenn_list.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatFenn1/sbBedFenn; wait 500; popup; item miRoundLegs; wait 500; "
+             "moveto render_panel 514 128; wait 300; moveto render_panel 516 130; wait 300; "
+             "clickat render_panel 516 130; wait 500; moveto render_panel 700 380; wait 300; "
+             "moveto render_panel 716 390; wait 300; clickat render_panel 716 390; wait 1000; "
+             "design; keys qrv_fenn_bed leg_type; trigger aFrontView; wait 1000; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 800; picture render_panel " + plan.string() + "; "
+             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "item menu_qrv_fenn_bed; wait 500; item ODN_LEG_TYPE; wait 500; item ODN_SQUARE_LEGS; wait 800; "
+             "keys qrv_fenn_bed leg_type; moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; "
+             "wait 800; item menu_qrv_fenn_bed; wait 500; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
+             "geometry fBedsMeasure/cbxHeadboardHeight; shot fenn_bed_dialog; click fBedsMeasure/sbOK; await none; "
+             "wait 800; design; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_fenn_bed colour COL_A003_WIT article FN-BED-L rotation 0.000000 ", 0), 0u)
+        << placed[0];
+    EXPECT_NE(placed[0].find(" size 16760,4500,20760"), std::string::npos) << placed[0];
+    const std::vector<std::string> round = step_answers(made.log, "keys qrv_fenn_bed leg_type", "keys", 1);
+    const std::vector<std::string> square = step_answers(made.log, "keys qrv_fenn_bed leg_type", "keys", 2);
+    ASSERT_EQ(round.size(), 1u);
+    ASSERT_EQ(square.size(), 1u);
+    EXPECT_NE(round[0].find("\"Fenn bed 160 x 200\" leg_type=1"), std::string::npos) << round[0];
+    EXPECT_NE(square[0].find("\"Fenn bed 160 x 200\" leg_type=0"), std::string::npos) << square[0];
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: geometry fBedsMeasure/cbxHeadboardHeight: hidden"}),
+              "")
+        << "a Fenn bed has no headboard row";
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), placed);
+    ASSERT_TRUE(fs::exists(list));
+    const std::vector<std::string> rows = order_list_cells(list);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find(" | 1 | FN-BED-L | ") != std::string::npos && r.find("Fenn bed 160 x 200") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.find("Legs: Square legs") != std::string::npos;
+    })) << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+    for (const fs::path& p : {plan, front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The share of an image's pixels near the colour (each channel within 24).
+double colour_share(const QImage& image, int r, int g, int b)
+{
+    if (image.isNull()) {
+        return 0.0;
+    }
+    long near = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            near += std::abs(c.red() - r) <= 24 && std::abs(c.green() - g) <= 24 && std::abs(c.blue() - b) <= 24;
+        }
+    }
+    return static_cast<double>(near) / (static_cast<double>(image.width()) * image.height());
+}
+
+// A Kalder run saved from code (two modules between three uprights, one
+// floor to ceiling, two floor to wall with their back-wall connectors, a
+// support foot, a shelf with glass clamps, a free upright, the back wall
+// sloped) opens without a telling line, is drawn in the plan, the front view
+// and the 3D window, and is listed in the order list with the seed's prices
+// (the order document lists a run's parts; the support foot is none of its
+// kinds).
+TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPrices)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "kalder_plan.png";
+    const fs::path front = artifacts / "kalder_front.png";
+    const fs::path window_3d = artifacts / "kalder_3d.png";
+    for (const fs::path& p : {plan, front, window_3d}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path list = dir.path() / "kalder_order.xml";
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+             // On the 3D window's map: the viewpoint near the front wall, aimed at the run by the back wall.
+             "; trigger aPerspectiveView; await QDialog; wait 2000; clickat Form3D/NavigationBox 62 140; wait 500; "
+             "clickat Form3D/NavigationBox 62 25; wait 1500; picture Form3D " + window_3d.string() +
+             "; key Escape; await none; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
+                                                     "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // The run's uprights by their connection, the connectors each upright
+    // lists beyond its first (the floor-to-ceiling one has two), the shelf
+    // and its glass clamps; 118 + 2 x 132 + 24 + 46 + 85 = 537.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
+                         "  30  x 2600  x   30 |   118.00|   118.00",
+                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2361  x   30 |   132.00|   264.00",
+                         "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
+                         "4.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
+                         "5.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   537.00"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    for (const fs::path& p : {plan, front, window_3d}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+    }
+    // The views frame the room 4000 mm wide over about 700 pixels: the run
+    // stands in the left third, from 500 to 1514 mm, against the back wall.
+    const auto dark_columns = [](const QImage& image, int row, int from, int to) {
+        std::vector<int> xs;
+        for (int x = from; x < to && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, row);
+            if (c.red() + c.green() + c.blue() < 250) {
+                xs.push_back(x);
+            }
+        }
+        return xs;
+    };
+    // Front: the outlines of the posts at mid height, and nothing on the empty right of the wall.
+    const QImage front_view(QString::fromStdString(front.string()));
+    ASSERT_FALSE(front_view.isNull());
+    const int mid = front_view.height() / 2;
+    const int room_left = 270;
+    const int room_right = front_view.width() * 3 / 4;
+    const std::vector<int> posts = dark_columns(front_view, mid, room_left, room_right);
+    EXPECT_GE(posts.size(), 6u) << "two edges of each of the three posts";
+    for (int x : posts) {
+        EXPECT_LT(x, room_left + (room_right - room_left) / 2) << "a post drawn where no upright stands";
+    }
+    // Plan: the white shelf is drawn over the floor by the back wall.
+    const QImage plan_view(QString::fromStdString(plan.string()));
+    ASSERT_FALSE(plan_view.isNull());
+    EXPECT_GT(colour_share(plan_view, 245, 245, 240), 0.005) << "the shelf seen from above";
+    // 3D: the posts' outlines between the side wall and the middle of the far wall.
+    const QImage view_3d(QString::fromStdString(window_3d.string()));
+    ASSERT_FALSE(view_3d.isNull());
+    EXPECT_GE(dark_columns(view_3d, 350, 230, 500).size(), 6u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Kalder run's menus through the mouse in the front view: the shelf's
+// "Glass clamps" entry takes the clamps off the shelf, the left upright's
+// connection entry makes it floor to wall; saved and opened again, the
+// design keeps both, and the order list no longer lists the clamps.
+TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKeepsIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
+    // left post stands at x 351.
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 395 355; wait 300; "
+             "rclickat render_panel 395 359; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
+             "shot kalder_shelf_menu; popup; "
+             "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 351 240; wait 300; "
+             "rclickat render_panel 351 250; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
+             "item KALDER_CONNECT_TYPE; wait 500; shot kalder_upright_menu; popup; item KALDER_CONNECT_FLOORWALL; "
+             "wait 800; "
+             "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result changed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(changed.status, 0) << changed.output;
+    EXPECT_EQ(zeltest::missing_in_order(changed.log, {"Test hook: item KALDER_GLASS_CLAMPS",
+                                                      "Test hook: item KALDER_CONNECT_FLOORWALL",
+                                                      "Test hook: trigger aSave"}),
+              "");
+    for (const std::string& line : changed.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_EQ(saved.find("<glass_clamps>1</glass_clamps>"), std::string::npos) << "the clamps are off";
+    EXPECT_NE(saved.find("<glass_clamps>0</glass_clamps>"), std::string::npos);
+    // Every upright of the run is floor to wall now; only the free one stays floor to ceiling.
+    std::size_t at = 0;
+    int floor_to_ceiling = 0;
+    while ((at = saved.find("<connect_type>1</connect_type>", at)) != std::string::npos) {
+        ++floor_to_ceiling;
+        ++at;
+    }
+    EXPECT_EQ(floor_to_ceiling, 1) << saved;
+
+    const fs::path list = dir.path() / "kalder_order_again.xml";
+    script = "wait 2500; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+             "await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    EXPECT_EQ(all.find("QV-60190"), std::string::npos) << all;
+    // The left upright keeps its 2600 mm; the other two stand 2361 mm high.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"1.A|   1 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2600  x   30 |   132.00|   132.00",
+                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+                         "  30  x 2361  x   30 |   132.00|   264.00"}),
+              "")
+        << all;
 }
 
 } // namespace main_quorvane_program_test

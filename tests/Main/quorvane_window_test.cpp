@@ -18,7 +18,11 @@
 #include "support/log_capture.h"
 #include "support/scoped_home.h"
 #include "support/temp_dir.h"
+#include "widget_texts.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -76,6 +80,43 @@ struct scoped_data
     explicit scoped_data(const fs::path& folder) { setenv("ZEL2_DATA", folder.c_str(), 1); }
     ~scoped_data() { unsetenv("ZEL2_DATA"); }
 };
+
+// In every language, the menus with the catalogue's Tools items show no
+// separator caption ("-" beside a separator's line), no drawn underscore of a
+// mnemonic ("_extra orderable objects"), no raw key and no text of another
+// language; the literal captions keep their words.
+TEST(quorvane_window, TheMenusWithTheCataloguesToolsItemsShowNoSeparatorCaptionOrDrawnMnemonicInAnyLanguage)
+{
+    zeltest::scoped_home home;
+    scoped_data data(QUORVANE_STAGE_DIR);
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    const zeltest::translation_table table(fs::path(ZEL_SOURCE_DATA_DIR) / "translations" / "keys.tsv");
+    shown_main_window shown;
+    ASSERT_TRUE(shown.global.active_collection);
+    QAction* extra = nullptr;
+    for (QAction* a : shown.main->miTools->actions()) {
+        extra = a->objectName() == "mi_extra_orderable_objects" ? a : extra;
+    }
+    ASSERT_NE(extra, nullptr) << "the catalogue's items are in the Tools menu";
+    int languages = 0;
+    for (QAction* item : shown.main->language_items) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        ++languages;
+        item->trigger();
+        SCOPED_TRACE(shown.global.language);
+        std::string all;
+        for (const std::string& f :
+             zeltest::language_faults(zeltest::shown_texts(*shown.main->menuBar()), table, shown.global.language)) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "");
+        EXPECT_EQ(extra->text().toStdString(), "&extra orderable objects") << "the literal caption, its accelerator";
+    }
+    EXPECT_GE(languages, 2);
+}
 
 TEST(quorvane_window, FirstShowActivatesTheCatalogueAndBuildsItsPages)
 {

@@ -286,21 +286,31 @@ TEST_F(room_definition, ANewRoomAsksItsHeightOnlyWhenConfirmationsAreOnAndTheCol
     EXPECT_TRUE(window->pnlRoomHeight->isVisible());
 }
 
-// Forward, each stage starts its own undo history; back, the work of the
-// later stage is lost and the user is asked first; Cancel stays where it was.
-TEST_F(room_definition, StagesSetTheViewModeAndStartANewUndoHistory)
+// Forward, the stages keep the undo history: the wall edit of the floor plan
+// stays one undo away; back, the work of the later stage is lost and the user
+// is asked first; Cancel stays where it was.
+TEST_F(room_definition, StagesSetTheViewModeAndKeepTheUndoHistory)
 {
-    type_into(edit_of(walls().front()->get_id()), "3000");
+    const std::string first_wall = walls().front()->get_id();
+    const int before = walls().front()->get_width();
+    ASSERT_NE(before, 30000);
+    type_into(edit_of(first_wall), "3000");
     ASSERT_TRUE(window->aUndo->isEnabled());
 
     window->pcSpaceDefinition->setCurrentWidget(window->tsWallSpecification);
     EXPECT_EQ(window->get_view_mode(), 1);
-    EXPECT_FALSE(window->aUndo->isEnabled());
+    EXPECT_TRUE(window->aUndo->isEnabled()) << "the wall edit is still one undo away";
     EXPECT_TRUE(window->aWallMeasurements->isChecked());
 
     window->pcSpaceDefinition->setCurrentWidget(window->tsObstacles);
     EXPECT_EQ(window->get_view_mode(), 2);
-    EXPECT_FALSE(window->aUndo->isEnabled());
+    ASSERT_TRUE(window->aUndo->isEnabled());
+    window->aUndo->trigger();
+    EXPECT_EQ(space().get_wall(first_wall)->get_width(), before) << "undo reaches the floor plan's edit";
+    EXPECT_EQ(window->get_view_mode(), 2) << "undo changes the design, not the stage";
+    ASSERT_TRUE(window->aRedo->isEnabled());
+    window->aRedo->trigger();
+    EXPECT_EQ(space().get_wall(first_wall)->get_width(), 30000);
     add_furniture();
 
     // Back to the walls: Cancel keeps the furniture and the page.
@@ -335,17 +345,27 @@ TEST_F(room_definition, StagesSetTheViewModeAndStartANewUndoHistory)
     EXPECT_EQ(walls().size(), 4u);
 }
 
-TEST_F(room_definition, CataloguePagesShowTheirLayersAndLeaveTheFloorPlanWithANewHistory)
+// A tab switch never cuts the undo history: the wall edit made on the floor
+// plan is undone and redone from a catalogue page.
+TEST_F(room_definition, CataloguePagesShowTheirLayersAndKeepTheUndoHistoryOfTheFloorPlan)
 {
-    type_into(edit_of(walls().front()->get_id()), "3000");
+    const std::string first_wall = walls().front()->get_id();
+    const int before = walls().front()->get_width();
+    ASSERT_NE(before, 30000);
+    type_into(edit_of(first_wall), "3000");
     ASSERT_TRUE(window->aUndo->isEnabled());
     zel::layers& layers = global->layers;
     subcollection_tabsheet& first = catalogue_page(0);
     subcollection_tabsheet& second = catalogue_page(1);
     window->pcMainTabs->setCurrentWidget(first.page);
     EXPECT_EQ(window->get_view_mode(), 2);
-    EXPECT_FALSE(window->aUndo->isEnabled()) << "undo does not reach back into the floor plan";
     EXPECT_FALSE(window->pnlRoomHeight->isVisible());
+    ASSERT_TRUE(window->aUndo->isEnabled()) << "the wall edit is still one undo away";
+    window->aUndo->trigger();
+    EXPECT_EQ(space().get_wall(first_wall)->get_width(), before);
+    ASSERT_TRUE(window->aRedo->isEnabled());
+    window->aRedo->trigger();
+    EXPECT_EQ(space().get_wall(first_wall)->get_width(), 30000);
 
     add_box();
     window->pcMainTabs->setCurrentWidget(second.page);

@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <regex>
 
@@ -40,8 +42,28 @@ void add(std::vector<zeltest::shown_text>& out, const QObject& owner, const char
     }
 }
 
+// Whether the text marks a mnemonic: an ampersand before a character other
+// than another ampersand.
+bool has_mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&') && !text[i + 1].isSpace()) {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
 void add_action(std::vector<zeltest::shown_text>& out, QAction* action, std::set<QAction*>& seen)
 {
+    if (action->isSeparator() && action->isVisible() && seen.insert(action).second) {
+        // A separator's caption would be drawn beside its line.
+        add(out, *action, "separator caption", action->text());
+        return;
+    }
     if (!seen.insert(action).second || action->isSeparator() || !action->isVisible()) {
         return;
     }
@@ -127,7 +149,10 @@ std::vector<shown_text> shown_texts(QWidget& root)
         }
         Main_widget_texts::add(out, *w, "tool tip", w->toolTip());
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            Main_widget_texts::add(out, *w, "text", label->text());
+            // A label draws its accelerator mark only for the field it leads to.
+            const bool unled = label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()) &&
+                               Main_widget_texts::has_mnemonic(label->text()) && !label->buddy();
+            Main_widget_texts::add(out, *w, unled ? "text without its buddy" : "text", label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             Main_widget_texts::add(out, *w, "text", button->text());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -155,7 +180,22 @@ std::vector<std::string> language_faults(const std::vector<shown_text>& texts, c
     static const std::regex key_like("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
     const int own = translation_table::column_of(language);
     std::vector<std::string> faults;
+    const auto ends_with = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
     for (const shown_text& t : texts) {
+        if (ends_with(t.where, " separator caption")) {
+            faults.push_back(t.where + ": a separator drawn with its caption \"" + t.text + "\"");
+            continue;
+        }
+        if (ends_with(t.where, " text without its buddy")) {
+            faults.push_back(t.where + ": \"" + t.text + "\" draws its accelerator mark (no field to lead to)");
+            continue;
+        }
+        if (t.text.size() >= 2 && t.text[0] == '_' && std::isalpha(static_cast<unsigned char>(t.text[1]))) {
+            faults.push_back(t.where + ": \"" + t.text + "\" draws the underscore that marks its mnemonic");
+            continue;
+        }
         if (table.is_key(t.text) || std::regex_match(t.text, key_like)) {
             faults.push_back(t.where + ": the raw key \"" + t.text + "\"");
             continue;

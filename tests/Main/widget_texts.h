@@ -42,8 +42,10 @@ struct shown_text
 // menu bars and of the actions of its widgets.
 std::vector<shown_text> shown_texts(QWidget& root);
 
-// The faults of the texts in the language: raw keys, and texts that belong to
-// another language only.
+// The faults of the texts in the language: raw keys, texts that belong to
+// another language only, a separator drawn with a caption, a leading
+// underscore drawn where it marks a mnemonic, and a label's accelerator mark
+// drawn because the label leads to no field.
 std::vector<std::string> language_faults(const std::vector<shown_text>& texts, const translation_table& table,
                                          const std::string& language);
 

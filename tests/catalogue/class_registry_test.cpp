@@ -89,14 +89,14 @@ TEST(class_registry, fixture_splits_the_type_table_into_filed_never_filed_and_no
     const id_set never = as_set(fixture["never filed"]);
     const id_set pending = as_set(fixture["no class yet: objects"]);
     const id_set objects = object_type_ids();
-    EXPECT_EQ(never.size(), 82u);
+    EXPECT_EQ(never.size(), 80u);
     EXPECT_EQ(fixture["never filed"].size(), never.size()) << "an identifier listed twice";
     EXPECT_EQ(fixture["no class yet: objects"].size(), pending.size()) << "an identifier listed twice";
     for (const std::string& id : pending) {
         EXPECT_FALSE(never.count(id)) << id << " is both never filed and waiting for its class";
         EXPECT_TRUE(objects.count(id)) << id << " is not an object type identifier of the table";
     }
-    EXPECT_EQ(minus(objects, never).size(), 453u) << "the object factory's keys once every class exists";
+    EXPECT_EQ(minus(objects, never).size(), 455u) << "the object factory's keys once every class exists";
     for (const std::string& id : as_set(fixture["no class yet: assistants"])) {
         EXPECT_TRUE(assistant_ids().count(id)) << id;
     }
@@ -121,7 +121,7 @@ TEST(class_registry, identifiers_without_a_class_find_no_creator)
 {
     auto fixture = registry_fixture();
     registered_factories factories;
-    for (const char* id : {zel::qrv_kalder_support_foot, zel::qrv_tarvel_b_floor_rail, zel::qrv_placebox}) {
+    for (const char* id : {zel::qrv_kalder_rail_holder, zel::qrv_tarvel_b_floor_rail, zel::qrv_placebox}) {
         EXPECT_FALSE(factories.objects.count(id)) << id;
     }
     for (const std::string& id : fixture["never filed"]) {

@@ -47,7 +47,8 @@ std::vector<fs::path> seed_designs()
     std::vector<fs::path> seeds;
     for (const char* name : {"damaged_door_systems.xml", "first_wardrobe.xml", "four_lines.xml", "furnished_room.xml",
                              "lumo_grip_room.xml", "pravik_run_room.xml", "rounded_element_room.xml",
-                             "rv55_door_room.xml", "extended_roof_room.xml", "wall_objects_room.xml"}) {
+                             "rv55_door_room.xml", "extended_roof_room.xml", "wall_objects_room.xml",
+                             "kalder_run_room.xml"}) {
         seeds.push_back(fixtures / "designs" / name);
     }
     for (const char* name : {"line_styles_room.xml", "tarvel_room.xml"}) {

@@ -73,14 +73,18 @@ TEST_F(tools_menu, captions_come_from_the_translations_and_a_language_change_rel
 {
     EXPECT_EQ(item("mi_order_settings")->text().toStdString(), "VAT and installation costs");
     EXPECT_EQ(item("mi_production_drawings")->text().toStdString(), "Production drawings");
-    EXPECT_EQ(item("mi_qtx_export")->text().toStdString(), "_qtx export");
-    EXPECT_EQ(item("mi_extra_orderable_objects")->text().toStdString(), "_extra orderable objects");
+    // The literal captions' leading underscore is the accelerator mark.
+    EXPECT_EQ(item("mi_qtx_export")->text().toStdString(), "&qtx export");
+    EXPECT_EQ(item("mi_extra_orderable_objects")->text().toStdString(), "&extra orderable objects");
+    // The separators are drawn as their line alone.
+    EXPECT_EQ(item("mi_separator")->text().toStdString(), "");
+    EXPECT_EQ(item("mi_separator2")->text().toStdString(), "");
 
     get_collection()->init_language("German");
     EXPECT_EQ(item("mi_order_settings")->text().toStdString(), "MwSt. und Montagekosten");
     EXPECT_EQ(item("mi_production_drawings")->text().toStdString(), "Fertigungszeichnungen");
     EXPECT_EQ(item("mi_qtx_export")->text().toStdString(), "Exporteren naar QTX");
-    EXPECT_EQ(item("mi_extra_orderable_objects")->text().toStdString(), "_extra orderable objects");
+    EXPECT_EQ(item("mi_extra_orderable_objects")->text().toStdString(), "&extra orderable objects");
 }
 
 TEST_F(tools_menu, extra_orderable_objects_take_an_undo_step_when_the_dialog_asks_for_one)
@@ -129,7 +133,7 @@ TEST_F(tools_menu, a_dialog_that_is_not_there_or_fails_is_told_and_caught)
     get_tools_dialogs().qtx_export = {};
     ui.answer_message(platform::ui::answer::ok, "This function is not available in this version yet.");
     item("mi_qtx_export")->trigger();
-    EXPECT_EQ(ui.calls().back().caption, "_qtx export");
+    EXPECT_EQ(ui.calls().back().caption, "qtx export") << "a title shows no accelerator mark";
     EXPECT_EQ(ui.calls().back().kind_of_icon, platform::ui::icon::information);
     EXPECT_EQ(log.count("Command failed"), 0) << "an item without its dialog is no failure";
 

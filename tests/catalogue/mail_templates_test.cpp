@@ -20,6 +20,12 @@ TEST_F(catalogue, templates_come_from_the_seeded_database)
     EXPECT_EQ(text_of("TEXT_HTML").rfind("<html><body>\n", 0), 0u);
     EXPECT_EQ(text_of("TEXT_RTF"), "");
     EXPECT_EQ(log.count("mail templates"), 0);
+    // The order's data that <#remarks#> brings starts its remarks with a
+    // "Remarks:" line of its own: the bodies name them nowhere else.
+    for (const char* id : {"TEXT_PLAIN", "TEXT_HTML"}) {
+        EXPECT_NE(text_of(id).find("<#remarks#>"), std::string::npos) << id;
+        EXPECT_EQ(text_of(id).find("Remarks"), std::string::npos) << id << ":\n" << text_of(id);
+    }
 }
 
 TEST_F(catalogue, an_id_without_a_row_gives_an_empty_text)

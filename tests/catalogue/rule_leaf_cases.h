@@ -70,9 +70,11 @@ struct registered_colours
     std::vector<refcount_ptr<zel::object_color>> colours;
     std::vector<refcount_ptr<zel::color_group>> groups;
 
-    refcount_ptr<zel::object_color> add(const std::string& id, const std::vector<std::string>& group_ids)
+    // Drawn in (r, g, b), (1, 2, 3) unless told.
+    refcount_ptr<zel::object_color> add(const std::string& id, const std::vector<std::string>& group_ids,
+                                        unsigned r = 1, unsigned g = 2, unsigned b = 3)
     {
-        refcount_ptr<zel::object_color> c{new zel::object_color(id, nullptr, 1, 2, 3, 255, 0, 0, 0, "")};
+        refcount_ptr<zel::object_color> c{new zel::object_color(id, nullptr, r, g, b, 255, 0, 0, 0, "")};
         zel::get_color_repos().insert(c);
         colours.push_back(c);
         for (const std::string& g : group_ids) {

@@ -548,7 +548,7 @@ public:
     {
     }
     int get_connect_type() const override { return m_connect; }
-    int get_height_adjuster_type() const override { return m_adjuster; }
+    int get_height_adjust_type() const override { return m_adjuster; }
 
 private:
     int m_connect;

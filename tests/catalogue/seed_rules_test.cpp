@@ -2,6 +2,7 @@
 // panels cut from a board and loose boards get the code of their kind, board
 // and depth, loose shelves that of their line and depth, and every composed
 // code of a panel or loose shelf in the demo's lines and boards has a price.
+#include "catalogue/beds/bed_lines.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/db_collection.h"
@@ -9,6 +10,7 @@
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/wall_objects.h"
+#include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
@@ -303,6 +305,46 @@ TEST_F(catalogue, the_products_of_the_vardun_19mm_frames_are_coded_and_priced)
     }
 }
 
+// Every Kalder part is coded and priced; the upright by its connection.
+TEST_F(catalogue, the_kalder_products_of_the_seed_are_coded_and_priced)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_kalder_backwall_connector", "KA-BWC"},
+             {"qrv_kalder_shelf", "KA-SH"},
+             {"qrv_kalder_top_shelf", "KA-TOP"},
+             {"qrv_kalder_bottom_plate", "KA-BP"},
+             {"qrv_kalder_corner_sub_bottom_plate_short", "KA-CBP-S"},
+             {"qrv_kalder_corner_sub_bottom_plate_long", "KA-CBP-L"},
+             {"qrv_kalder_glass_shelf", "KA-GS"},
+             {"qrv_kalder_glass_shelf_colored", "KA-GSC"},
+             {"qrv_kalder_glass_shelf_colored_dblside", "KA-GSD"},
+             {"qrv_kalder_rod", "KA-ROD"},
+             {"qrv_kalder_shelf_rod", "KA-SROD"},
+             {"qrv_kalder_variable_size_drawerblock", "KA-DB"},
+             {"qrv_kalder_drawer_box", "KA-DBX"},
+             {"qrv_kalder_vertical_sidepanel", "KA-VSP"},
+             {"qrv_kalder_wire_basket", "KA-WB"},
+             {"qrv_kalder_pants_rack", "KA-PR"},
+             {"qrv_kalder_trolley", "KA-TR"},
+             {"qrv_kalder_lift", "KA-LIFT"},
+             {"qrv_kalder_shoerack_variable", "KA-SR"},
+             {"qrv_kalder_support_foot", "KA-FOOT"},
+             {"qrv_kalder_module_side", "KS-FC"}}) {
+        std::unique_ptr<zel::object> part(zel::create_object(type));
+        ASSERT_NE(part, nullptr) << type;
+        EXPECT_EQ(part->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    std::unique_ptr<zel::object> made(zel::create_object("qrv_kalder_module_side"));
+    auto* upright = dynamic_cast<zel::Kalder_module_side*>(made.get());
+    ASSERT_NE(upright, nullptr);
+    upright->set_connect_type(2);
+    EXPECT_EQ(upright->get_article_code(), "KS-FW");
+    EXPECT_TRUE(has_price("KS-FW"));
+}
+
 TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
 {
     provide_data();
@@ -433,6 +475,50 @@ TEST_F(catalogue, the_wall_panels_of_the_seed_are_coded_priced_and_named_by_thei
         EXPECT_TRUE(has_price(c.code)) << c.code;
         EXPECT_EQ(o->get_display_name(), c.name);
     }
+}
+
+// Every bed line is coded by its mattress width and priced; its name and its
+// order text come translated.
+TEST_F(catalogue, the_beds_of_the_seed_are_coded_priced_and_named)
+{
+    provide_data();
+    start();
+    struct bed_case
+    {
+        const char* type;
+        int width;
+        const char* code;
+        const char* name;
+    };
+    // Widths 9760 to 20760 are mattresses of 90 to 200 cm: up to 100 "-S", up to 140 "-M", wider "-L".
+    const bed_case cases[] = {
+        {"qrv_tovan_bed", 10760, "TV-BED-S", "Tovan bed 100 x 200 (H2)"},
+        {"qrv_tovan_bed", 10761, "TV-BED-M", "Tovan bed 100 x 200 (H2)"},
+        {"qrv_kestrin_bed", 14760, "KS-BED-M", "kestrin bed 140 x 200 (H2)"},
+        {"qrv_ulmora_bed", 14761, "UL-BED-L", "Ulmora bed 140 x 200"},
+        {"qrv_fenn_bed", 9760, "FN-BED-S", "Fenn bed 90 x 200"},
+        {"qrv_fenn_bed", 20760, "FN-BED-L", "Fenn bed 200 x 200"},
+        {"qrv_mirel_bed", 10760, "MR-BED", "Mirel bed 100 x 200 (H2)"},
+    };
+    for (const bed_case& c : cases) {
+        std::unique_ptr<zel::object> made(zel::create_object(c.type));
+        auto* bed = dynamic_cast<zel::stepped_bed*>(made.get());
+        ASSERT_NE(bed, nullptr) << c.type;
+        bed->set_size({c.width, std::string(c.type) == "qrv_ulmora_bed" ? 4300 : 4190, 20760});
+        EXPECT_EQ(bed->get_article_code(), c.code) << c.type << " " << c.width;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(bed->get_display_name(), c.name);
+        ASSERT_TRUE(bed->get_color()) << c.type;
+        EXPECT_EQ(bed->get_color()->get_id(), "COL_A003_WIT") << c.type;
+    }
+    zel::tovan_bed tovan(&catalogue_translations);
+    tovan.set_size({18760, 5150, 20760});
+    tovan.set_headboard_height(9000);
+    EXPECT_EQ(tovan.get_display_name(), "Tovan bed 180 x 200 (H2,5)");
+    EXPECT_EQ(tovan.get_extra_text(), "Headboard height: 900");
+    zel::fenn_bed fenn(&catalogue_translations);
+    fenn.set_leg_type(1);
+    EXPECT_EQ(fenn.get_extra_text(), "Legs: Round legs");
 }
 
 } // namespace catalogue_seed_rules_test

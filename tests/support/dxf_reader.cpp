@@ -1,5 +1,7 @@
 #include "support/dxf_reader.h"
 
+#include "support/command_output.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -109,6 +111,49 @@ dxf_drawing read_dxf(const std::filesystem::path& file)
     }
     if (!section.empty()) {
         drawing.error = "the section " + section + " has no ENDSEC";
+    }
+    return drawing;
+}
+
+dxf_drawing read_dxf_with_ezdxf(const std::filesystem::path& file)
+{
+    dxf_drawing drawing;
+    const std::string facts = command_output("/usr/bin/python3 '" ZEL_TEST_SUPPORT_DIR "/ezdxf_facts.py' '" +
+                                             file.string() + "' 2>&1");
+    std::istringstream lines(facts);
+    bool audited = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "error") {
+            drawing.error = "ezdxf cannot read " + file.string() + ":" + line.substr(5);
+        } else if (kind == "audit") {
+            int errors = -1;
+            words >> errors;
+            audited = true;
+            if (errors != 0) {
+                drawing.error = "ezdxf's audit of " + file.string() + " found " + std::to_string(errors) + " errors";
+            }
+        } else if (kind == "insert") {
+            std::string name;
+            words >> name;
+            drawing.inserts.push_back(name);
+        } else if (kind == "block") {
+            std::string name;
+            words >> name;
+            drawing.blocks[name];
+        } else if (kind == "entity") {
+            std::string block;
+            std::string type;
+            words >> block >> type;
+            ++drawing.blocks[block][type];
+        } else if (!line.empty()) {
+            drawing.error = "ezdxf said: " + line;
+        }
+    }
+    if (!audited && drawing.error.empty()) {
+        drawing.error = "ezdxf gave no answer for " + file.string() + ": " + facts;
     }
     return drawing;
 }

@@ -34,4 +34,10 @@ std::vector<dxf_group> read_dxf_groups(const std::string& text, std::string& err
 
 dxf_drawing read_dxf(const std::filesystem::path& file);
 
+// The same facts as an independent reader sees them: ezdxf (Debian's
+// python3-ezdxf, run with /usr/bin/python3) reads and audits the file;
+// `error` names a file it cannot read or the count of its audit's errors.
+// Block and insert names are as ezdxf gives them; sections are not listed.
+dxf_drawing read_dxf_with_ezdxf(const std::filesystem::path& file);
+
 } // namespace zeltest

@@ -1342,6 +1342,50 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VU-ISLAND-1', 1350.0), ('VU-ISLAND-2', 1410.0), ('VI-TOP', 0.0), ('VL-DRAWER', 96.0), ('VI-GLASS', 142.0),
     ('VU-GLASS', 88.0);
 
+-- ---- The beds ----
+-- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its
+-- mattress width (the width type): up to 100 cm ("-S"), up to 140 cm ("-M"),
+-- wider ("-L"); the Mirel line (90 and 100 cm only) has one code. The
+-- headboard height is named in the order text. Stand-in codes and prices.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_BED_UPTO_100', 0), ('N_BED_UPTO_140', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_BED_UPTO_100', 'PT_WIDTH_TYPE', '10000', 5, 0),
+    ('N_BED_UPTO_140', 'PT_WIDTH_TYPE', '14000', 5, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TOVAN_BED', 1), ('A_TV_BED_S', 0), ('A_TV_BED_M', 0), ('A_TV_BED_L', 0),
+    ('MC_KESTRIN_BED', 1), ('A_KS_BED_S', 0), ('A_KS_BED_M', 0), ('A_KS_BED_L', 0),
+    ('MC_ULMORA_BED', 1), ('A_UL_BED_S', 0), ('A_UL_BED_M', 0), ('A_UL_BED_L', 0),
+    ('MC_FENN_BED', 1), ('A_FN_BED_S', 0), ('A_FN_BED_M', 0), ('A_FN_BED_L', 0),
+    ('MC_MIREL_BED', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_TV_BED_S', 'TV-BED-S'), ('A_TV_BED_M', 'TV-BED-M'), ('A_TV_BED_L', 'TV-BED-L'),
+    ('A_KS_BED_S', 'KS-BED-S'), ('A_KS_BED_M', 'KS-BED-M'), ('A_KS_BED_L', 'KS-BED-L'),
+    ('A_UL_BED_S', 'UL-BED-S'), ('A_UL_BED_M', 'UL-BED-M'), ('A_UL_BED_L', 'UL-BED-L'),
+    ('A_FN_BED_S', 'FN-BED-S'), ('A_FN_BED_M', 'FN-BED-M'), ('A_FN_BED_L', 'FN-BED-L'),
+    ('MC_MIREL_BED', 'MR-BED');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_TV_BED_S', 'A_TV_BED_S', 'N_BED_UPTO_100'), ('C_TV_BED_M', 'A_TV_BED_M', 'N_BED_UPTO_140'),
+    ('C_KS_BED_S', 'A_KS_BED_S', 'N_BED_UPTO_100'), ('C_KS_BED_M', 'A_KS_BED_M', 'N_BED_UPTO_140'),
+    ('C_UL_BED_S', 'A_UL_BED_S', 'N_BED_UPTO_100'), ('C_UL_BED_M', 'A_UL_BED_M', 'N_BED_UPTO_140'),
+    ('C_FN_BED_S', 'A_FN_BED_S', 'N_BED_UPTO_100'), ('C_FN_BED_M', 'A_FN_BED_M', 'N_BED_UPTO_140');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('MC_TOVAN_BED', 'C_TV_BED_S', 1), ('MC_TOVAN_BED', 'C_TV_BED_M', 2),
+    ('MC_KESTRIN_BED', 'C_KS_BED_S', 1), ('MC_KESTRIN_BED', 'C_KS_BED_M', 2),
+    ('MC_ULMORA_BED', 'C_UL_BED_S', 1), ('MC_ULMORA_BED', 'C_UL_BED_M', 2),
+    ('MC_FENN_BED', 'C_FN_BED_S', 1), ('MC_FENN_BED', 'C_FN_BED_M', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('MC_TOVAN_BED', 'A_TV_BED_L'), ('MC_KESTRIN_BED', 'A_KS_BED_L'),
+    ('MC_ULMORA_BED', 'A_UL_BED_L'), ('MC_FENN_BED', 'A_FN_BED_L');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TOVAN_BED', 'qrv_tovan_bed'), ('MC_KESTRIN_BED', 'qrv_kestrin_bed'), ('MC_ULMORA_BED', 'qrv_ulmora_bed'),
+    ('MC_FENN_BED', 'qrv_fenn_bed'), ('MC_MIREL_BED', 'qrv_mirel_bed');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-BED-S', 649.0), ('TV-BED-M', 749.0), ('TV-BED-L', 899.0), ('KS-BED-S', 589.0), ('KS-BED-M', 689.0),
+    ('KS-BED-L', 829.0), ('UL-BED-S', 699.0), ('UL-BED-M', 799.0), ('UL-BED-L', 949.0), ('FN-BED-S', 549.0),
+    ('FN-BED-M', 649.0), ('FN-BED-L', 779.0), ('MR-BED', 529.0);
+
 -- ---- Turning doors, their back mirrors and the grips of their lines ----
 -- The plain turning door: "HV-" and its kind (STD, GRV with a grooves
 -- holder, SEC with a panel style) and its edge (ALU frame or PVC); the Halvo
@@ -1585,3 +1629,75 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-SV-24-PN', 48.0), ('DS-SV-24-GL', 76.0), ('DS-SV-28-PN', 56.0), ('DS-SV-28-GL', 88.0),
     ('DS-DN-24-PN', 57.0), ('DS-DN-24-GL', 89.0), ('DS-DN-28-PN', 65.0), ('DS-DN-28-GL', 99.0),
     ('DS-QL-24-PN', 41.0), ('DS-QL-24-GL', 66.0), ('DS-QL-28-PN', 47.0), ('DS-QL-28-GL', 77.0);
+
+-- ---- The Kalder upright system ----
+-- Stand-ins chosen for the demo: one code for each orderable Kalder part,
+-- whatever its size; the upright by its connection ("KS-FC" floor to
+-- ceiling, "KS-FW" floor to wall, through PT_KALDER_STANDER_TYPE).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_KALDER_FC', 0), ('N_KALDER_FW', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_KALDER_FC', 'PT_KALDER_STANDER_TYPE', 'CT_FLOOR_CEILING', 0, 0),
+    ('N_KALDER_FW', 'PT_KALDER_STANDER_TYPE', 'CT_FLOOR_WALL', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_KALDER_STANDER', 2), ('A_KALDER_STANDER', 0), ('SEL_KALDER_STANDER', 1), ('A_KALDER_FC', 0),
+    ('A_KALDER_FW', 0),
+    ('MC_KALDER_RUN', 0), ('MC_KALDER_MODULE', 0), ('MC_KALDER_CORNER_MODULE', 0), ('MC_KALDER_CONNECTOR', 0),
+    ('MC_KALDER_SHELF', 0), ('MC_KALDER_TOP_SHELF', 0), ('MC_KALDER_BOTTOM_PLATE', 0),
+    ('MC_KALDER_CORNER_BOTTOM_PLATE', 0), ('MC_KALDER_SUB_PLATE_SHORT', 0), ('MC_KALDER_SUB_PLATE_LONG', 0),
+    ('MC_KALDER_GLASS_SHELF', 0), ('MC_KALDER_GLASS_SHELF_COLORED', 0), ('MC_KALDER_GLASS_SHELF_DBLSIDE', 0),
+    ('MC_KALDER_ROD', 0), ('MC_KALDER_SHELF_ROD', 0), ('MC_KALDER_DRAWERBLOCK', 0), ('MC_KALDER_DRAWER_BOX', 0),
+    ('MC_KALDER_SIDEPANEL', 0), ('MC_KALDER_WIRE_BASKET', 0), ('MC_KALDER_PANTS_RACK', 0), ('MC_KALDER_TROLLEY', 0),
+    ('MC_KALDER_LIFT', 0), ('MC_KALDER_SHOERACK', 0), ('MC_KALDER_SUPPORT_FOOT', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_KALDER_STANDER', 'KS-'), ('A_KALDER_FC', 'FC'), ('A_KALDER_FW', 'FW'),
+    ('MC_KALDER_RUN', 'KA-RUN'), ('MC_KALDER_MODULE', 'KA-MOD'), ('MC_KALDER_CORNER_MODULE', 'KA-CM'),
+    ('MC_KALDER_CONNECTOR', 'KA-BWC'), ('MC_KALDER_SHELF', 'KA-SH'), ('MC_KALDER_TOP_SHELF', 'KA-TOP'),
+    ('MC_KALDER_BOTTOM_PLATE', 'KA-BP'), ('MC_KALDER_CORNER_BOTTOM_PLATE', 'KA-CBP'),
+    ('MC_KALDER_SUB_PLATE_SHORT', 'KA-CBP-S'), ('MC_KALDER_SUB_PLATE_LONG', 'KA-CBP-L'),
+    ('MC_KALDER_GLASS_SHELF', 'KA-GS'), ('MC_KALDER_GLASS_SHELF_COLORED', 'KA-GSC'),
+    ('MC_KALDER_GLASS_SHELF_DBLSIDE', 'KA-GSD'), ('MC_KALDER_ROD', 'KA-ROD'), ('MC_KALDER_SHELF_ROD', 'KA-SROD'),
+    ('MC_KALDER_DRAWERBLOCK', 'KA-DB'), ('MC_KALDER_DRAWER_BOX', 'KA-DBX'), ('MC_KALDER_SIDEPANEL', 'KA-VSP'),
+    ('MC_KALDER_WIRE_BASKET', 'KA-WB'), ('MC_KALDER_PANTS_RACK', 'KA-PR'), ('MC_KALDER_TROLLEY', 'KA-TR'),
+    ('MC_KALDER_LIFT', 'KA-LIFT'), ('MC_KALDER_SHOERACK', 'KA-SR'), ('MC_KALDER_SUPPORT_FOOT', 'KA-FOOT');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_KALDER_FC', 'A_KALDER_FC', 'N_KALDER_FC'), ('C_KALDER_FW', 'A_KALDER_FW', 'N_KALDER_FW');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_KALDER_STANDER', 'C_KALDER_FC', 1), ('SEL_KALDER_STANDER', 'C_KALDER_FW', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_KALDER_STANDER', 'A_KALDER_FC');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_KALDER_STANDER', 'A_KALDER_STANDER', 1), ('MC_KALDER_STANDER', 'SEL_KALDER_STANDER', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_KALDER_STANDER', 'qrv_kalder_module_side'),
+    ('MC_KALDER_RUN', 'qrv_kalder_interior'),
+    ('MC_KALDER_MODULE', 'qrv_kalder_module'),
+    ('MC_KALDER_CORNER_MODULE', 'qrv_kalder_corner_module'),
+    ('MC_KALDER_CONNECTOR', 'qrv_kalder_backwall_connector'),
+    ('MC_KALDER_SHELF', 'qrv_kalder_shelf'),
+    ('MC_KALDER_TOP_SHELF', 'qrv_kalder_top_shelf'),
+    ('MC_KALDER_BOTTOM_PLATE', 'qrv_kalder_bottom_plate'),
+    ('MC_KALDER_CORNER_BOTTOM_PLATE', 'qrv_kalder_corner_bottom_plate'),
+    ('MC_KALDER_SUB_PLATE_SHORT', 'qrv_kalder_corner_sub_bottom_plate_short'),
+    ('MC_KALDER_SUB_PLATE_LONG', 'qrv_kalder_corner_sub_bottom_plate_long'),
+    ('MC_KALDER_GLASS_SHELF', 'qrv_kalder_glass_shelf'),
+    ('MC_KALDER_GLASS_SHELF_COLORED', 'qrv_kalder_glass_shelf_colored'),
+    ('MC_KALDER_GLASS_SHELF_DBLSIDE', 'qrv_kalder_glass_shelf_colored_dblside'),
+    ('MC_KALDER_ROD', 'qrv_kalder_rod'),
+    ('MC_KALDER_SHELF_ROD', 'qrv_kalder_shelf_rod'),
+    ('MC_KALDER_DRAWERBLOCK', 'qrv_kalder_variable_size_drawerblock'),
+    ('MC_KALDER_DRAWER_BOX', 'qrv_kalder_drawer_box'),
+    ('MC_KALDER_SIDEPANEL', 'qrv_kalder_vertical_sidepanel'),
+    ('MC_KALDER_WIRE_BASKET', 'qrv_kalder_wire_basket'),
+    ('MC_KALDER_PANTS_RACK', 'qrv_kalder_pants_rack'),
+    ('MC_KALDER_TROLLEY', 'qrv_kalder_trolley'),
+    ('MC_KALDER_LIFT', 'qrv_kalder_lift'),
+    ('MC_KALDER_SHOERACK', 'qrv_kalder_shoerack_variable'),
+    ('MC_KALDER_SUPPORT_FOOT', 'qrv_kalder_support_foot');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('KS-FC', 118.0), ('KS-FW', 132.0), ('KA-RUN', 0.0), ('KA-MOD', 0.0), ('KA-CM', 0.0), ('KA-BWC', 24.0),
+    ('KA-SH', 46.0), ('KA-TOP', 52.0), ('KA-BP', 64.0), ('KA-CBP', 0.0), ('KA-CBP-S', 58.0), ('KA-CBP-L', 71.0),
+    ('KA-GS', 61.0), ('KA-GSC', 79.0), ('KA-GSD', 94.0), ('KA-ROD', 33.0), ('KA-SROD', 27.0), ('KA-DB', 186.0),
+    ('KA-DBX', 142.0), ('KA-VSP', 29.0), ('KA-WB', 39.0), ('KA-PR', 44.0), ('KA-TR', 215.0), ('KA-LIFT', 168.0),
+    ('KA-SR', 57.0), ('KA-FOOT', 21.0);

@@ -66,6 +66,20 @@ TEST_F(standard_tool, an_object_hovered_twice_is_reported_once)
     EXPECT_EQ(view.status[0], "");
 }
 
+// A part whose message is its name (a shelf says only "22mm construction
+// shelf") is named once: on the status line and in the hint.
+TEST_F(standard_tool, a_part_whose_message_is_its_name_is_named_once)
+{
+    test_item* item = view.add_item("22mm construction shelf", {10000, 0, 10000}, {6000, 20000, 5000});
+    item->status = "22mm construction shelf";
+    const auto [x, y] = floor_pixel();
+    view.script_hits(x, y, {hit(*item, 1, 2)});
+    move(x, y);
+    EXPECT_EQ(view.status[0], "22mm construction shelf");
+    EXPECT_EQ(view.status[1], "");
+    EXPECT_EQ(view.hint, "22mm construction shelf");
+}
+
 TEST_F(standard_tool, the_cursor_follows_what_lies_under_the_pointer)
 {
     recording_drag drag;

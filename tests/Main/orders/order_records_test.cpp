@@ -148,8 +148,23 @@ TEST_F(orders, ANewOrderIsInsertedOnceAndThenUpdated)
     EXPECT_TRUE(loaded.get_measure_on_location());
     EXPECT_EQ(loaded.get_confirmation_code(), "OB-1");
     EXPECT_EQ(loaded.get_customer().get_surname(), "Jansen");
-    EXPECT_EQ(loaded.get_commission(), "kept") << "the database holds no commission";
+    EXPECT_EQ(loaded.get_commission(), "kept") << "no commission stored: the field stays as it was";
     EXPECT_DOUBLE_EQ(loaded.get_order_date(), o.get_order_date());
+
+    // A commission typed in the order data is stored with the order, also without its design file.
+    o.set_commission("Keuken boven");
+    ASSERT_TRUE(o.save());
+    EXPECT_EQ(text("SELECT Commissienaam FROM Orders"), "Keuken boven");
+    order again;
+    again.set_commission("kept");
+    again.load(id);
+    EXPECT_EQ(again.get_commission(), "Keuken boven");
+    EXPECT_EQ(again.get_confirmation_code(), "OB-1") << "the confirmation code keeps its own column";
+    // Its new text replaces it at the next save.
+    o.set_commission("Keuken beneden");
+    ASSERT_TRUE(o.save());
+    again.load(id);
+    EXPECT_EQ(again.get_commission(), "Keuken beneden");
 
     order none;
     none.set_dealer_order_code("x");

@@ -75,10 +75,12 @@ TEST_F(database_files, AVersionOneFileMigratesWithItsRows)
     fs::create_directories(file.parent_path());
     build_fixture(file, "orders_v1.sql");
     const auto db = orders_database::open(file, migrations());
-    EXPECT_EQ(db->version(), 2);
+    EXPECT_EQ(db->version(), 3);
     admin::scoped_orders_database current(db.get());
     admin::order o;
+    o.set_commission("from the design file");
     o.load(1);
+    EXPECT_EQ(o.get_commission(), "from the design file") << "a row of version 1 holds no commission";
     EXPECT_EQ(o.get_dealer_order_code(), "V1-0001");
     EXPECT_EQ(o.get_guid(), "{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
     EXPECT_EQ(o.get_customer().get_surname(), "Jansen");

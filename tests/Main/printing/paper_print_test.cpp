@@ -26,6 +26,7 @@
 #include <QPrinter>
 
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sys/stat.h>
 #include <sstream>
@@ -434,6 +435,86 @@ TEST(paper_print, PrintedDrawingsShowTheirGeometryThroughTheDevicesOwnOffScreenP
     }
     // The box fills half of a drawing fitted to the page's width (a fifth of the page at least).
     EXPECT_GT(red, page.width() * page.height() / 8) << "red pixels on the page";
+}
+
+// The resolution rule of printed drawings: the image of a target on a finer
+// canvas is the target at 300 dpi, at least one pixel each way.
+TEST(paper_print, ADrawingOnAFinerCanvasIsPaintedAt300Dpi)
+{
+    const struct
+    {
+        QRect target;
+        int dpi;
+        QSize image;
+    } cases[] = {
+        {QRect(100, 200, 1200, 2400), 1200, QSize(300, 600)}, // a quarter each way
+        {QRect(0, 0, 1001, 999), 1200, QSize(250, 250)},      // 250.25 and 249.75 rounded
+        {QRect(5, 5, 600, 300), 600, QSize(300, 150)},
+        {QRect(0, 0, 2, 1), 1200, QSize(1, 1)},               // never without a pixel
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(printer::drawing_image_rect(c.target, c.dpi), QRect(QPoint(0, 0), c.image)) << c.dpi;
+    }
+}
+
+// A 22 mm shelf (a box of 4000 x 220 units) in black and white on a
+// 1200 dpi PDF page: the drawing is one lossless image of 300 dpi
+// (not tiles of the printer's resolution, not JPEG), whose edges are black
+// lines at least two pixels wide, so that a customer reads the shelf.
+TEST(paper_print, APrintedDrawingIsOneLosslessImageOf300DpiWithBlackEdges)
+{
+    ZEL_REQUIRE_DISPLAY();
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "shelf.pdf";
+    pdf_job p(pdf);
+    primitives::box shelf{4000.0, 220.0, 100.0};
+    shelf.set_brush(graphics::brush(graphics::color(235, 235, 235)));
+    refcount_ptr<printer::drawing> d = drawing("Shelf", 4000, 3000, false);
+    // The shelf across the middle of the drawing.
+    d->set_camera(camera({2000.0, 110.0, 1000.0}, {0.0, 0.0, -1.0}, {0.0, 1.0, 0.0}));
+    d->set_size({4000.0, 3000.0, 2000.0});
+    d->set_primitives({&shelf});
+    refcount_ptr<printer::document> document(new printer::document());
+    document->add_part(part_of(d));
+    p.job.set_black_and_white(true);
+    p.job.add_document(document);
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(p.device.failed_drawings(), 0);
+
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    std::vector<std::vector<std::string>> images;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        if (w.size() >= 14 && w[0] == "1" && w[2] == "image") {
+            images.push_back(w);
+        }
+    }
+    ASSERT_EQ(images.size(), 1u) << "the drawing as one image";
+    EXPECT_NE(images[0][8], "jpeg") << "lossless";
+    EXPECT_NEAR(std::stoi(images[0][12]), 300, 2) << "x-ppi";
+    EXPECT_NEAR(std::stoi(images[0][13]), 300, 2) << "y-ppi";
+
+    // The image itself: the shelf's outline in black, two pixels wide, across the drawing.
+    zeltest::command_output("pdfimages -png -f 1 -l 1 '" + pdf.string() + "' '" + (dir.path() / "drawing").string() +
+                            "'");
+    const QImage image(QString::fromStdString((dir.path() / "drawing-000.png").string()));
+    ASSERT_FALSE(image.isNull());
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    int black_rows = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        int black = 0;
+        for (int x = 0; x < grey.width(); ++x) {
+            black += qGray(grey.pixel(x, y)) < 60;
+        }
+        // An edge along the shelf runs over most of the drawing's width.
+        black_rows += black > grey.width() * 3 / 4;
+    }
+    EXPECT_GE(black_rows, 4) << "the shelf's top and bottom edges, two pixels each";
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "printing";
+    fs::create_directories(kept);
+    grey.save(QString::fromStdString((kept / "shelf_drawing.png").string()));
 }
 
 TEST(paper_print, AJobWhoseDrawingsCannotBePaintedTellsOnceAndCountsThem)

@@ -17,6 +17,7 @@
 #include "design_text.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/view_filter.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,58 @@ TEST_F(caravo_dividers, a_variant_outside_its_pair_is_not_taken)
     EXPECT_EQ(upright.get_variant(), 3);
     upright.set_variant(4);
     EXPECT_EQ(upright.get_variant(), 4);
+}
+
+// Read from a design, a main keeps any of the line's four variants, also
+// one of the other kind, which leaves both its neighbours' front panels
+// hidden and which a flip leaves; a value outside the four is logged and the
+// kind's first variant taken.
+TEST_F(caravo_dividers, a_variant_read_from_a_design_is_kept_when_it_is_one_of_the_lines)
+{
+    const struct
+    {
+        const char* class_id;
+        const char* read;
+        int kept;
+        bool logged;
+        std::vector<int> sides; // sides 0, 1, 2, 3 after reading
+    } rows[] = {
+        {"qrv_caravo_straight_h_div_profile_main", "2", 2, false, {2, 2, 1, 2}},
+        {"qrv_caravo_straight_h_div_profile_main", "3", 3, false, {2, 2, 2, 2}},
+        {"qrv_caravo_straight_h_div_profile_main", "4", 4, false, {2, 2, 2, 2}},
+        {"qrv_caravo_straight_h_div_profile_main", "5", 1, true, {2, 2, 2, 1}},
+        {"qrv_caravo_straight_h_div_profile_main", "0", 1, true, {2, 2, 2, 1}},
+        {"qrv_caravo_straight_v_div_profile_main", "1", 1, false, {2, 2, 2, 2}},
+        {"qrv_caravo_straight_v_div_profile_main", "4", 4, false, {2, 1, 2, 2}},
+        {"qrv_caravo_straight_v_div_profile_main", "-3", 3, true, {1, 2, 2, 2}},
+        {"qrv_caravo_straight_v_div_profile_grip_main", "2", 2, false, {2, 2, 2, 2}},
+        {"qrv_caravo_straight_v_div_profile_grip_main", "left", 3, true, {1, 2, 2, 2}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.class_id) + " read with " + r.read);
+        std::unique_ptr<zel::object> made(zel::get_object_factory().at(r.class_id)());
+        const std::string text = design_text::with_value(design_text::text_of(*made), "variant", r.read);
+        ASSERT_NE(text.find(std::string("<variant>") + r.read + "</variant>"), std::string::npos) << text;
+        zeltest::log_capture log;
+        std::unique_ptr<zel::object> read = design_text::read_design_object(text);
+        ASSERT_TRUE(read);
+        auto* across = dynamic_cast<caravo_main_div_profile<1>*>(read.get());
+        auto* upright = dynamic_cast<caravo_main_div_profile<3>*>(read.get());
+        ASSERT_TRUE(across || upright);
+        div_profile* d = across ? static_cast<div_profile*>(across) : static_cast<div_profile*>(upright);
+        const auto variant = [&] { return across ? across->get_variant() : upright->get_variant(); };
+        EXPECT_EQ(variant(), r.kept);
+        EXPECT_EQ(log.count("variant"), r.logged ? 1 : 0) << log.text();
+        EXPECT_EQ((std::vector<int>{d->get_segment_visibility(0), d->get_segment_visibility(1),
+                                    d->get_segment_visibility(2), d->get_segment_visibility(3)}),
+                  r.sides);
+        // A flip exchanges the kind's own two variants and leaves the other kind's.
+        const int before = variant();
+        dynamic_cast<flippable_profile*>(read.get())->flip();
+        const int first = across ? 1 : 3;
+        const int expected = before == first ? first + 1 : (before == first + 1 ? first : before);
+        EXPECT_EQ(variant(), expected);
+    }
 }
 
 // How far the panel on each side reaches into the divider: half the
@@ -705,6 +758,109 @@ TEST_F(caravo_dividers, a_segment_whose_size_changed_finds_its_facing_segment_at
     left_front->calc_env_dependencies();
     EXPECT_FALSE(left_front->get_flag(FLAG_CARAVO_RECALC_MATCHING_SEGMENT));
     EXPECT_EQ(left_front->get_facing_segment(), back(*d).get_segment(1));
+}
+
+// The fill marker of a segment in a door divided side by side: which of its
+// pieces the segment publishes (all for the front view and the drawings
+// only), at which depth, and in which colours. Left field: front shown, back
+// hidden; right field: front hidden, back shown.
+TEST_F(caravo_dividers, the_fill_marker_pictures_which_faces_of_the_field_are_filled)
+{
+    const refcount_ptr<zel::object_color> red = colours.add("TEST_RED", {"ALLOWED_COLORS_CARAVO"}, 200, 10, 10);
+    const refcount_ptr<zel::object_color> blue = colours.add("TEST_BLUE", {"ALLOWED_COLORS_CARAVO"}, 10, 10, 200);
+    std::unique_ptr<caravo_b::door> d = built(1);
+    ASSERT_TRUE(d->add_object(main_with<caravo_straight_v_div_profile_main>(3)));
+    auto* left_front = dynamic_cast<caravo_segment*>(front(*d).get_segment(0));
+    auto* left_back = dynamic_cast<caravo_segment*>(back(*d).get_segment(1));
+    auto* right_front = dynamic_cast<caravo_segment*>(front(*d).get_segment(1));
+    auto* right_back = dynamic_cast<caravo_segment*>(back(*d).get_segment(0));
+    ASSERT_TRUE(left_front && left_back && right_front && right_back);
+    ASSERT_FALSE(left_front->is_hidden());
+    ASSERT_TRUE(left_back->is_hidden());
+    left_front->set_color(red);
+    right_back->set_color(blue);
+
+    using part = caravo_segment::marker_part;
+    // The marker pieces a segment publishes, each with its category.
+    const auto marker = [](caravo_segment& s) {
+        std::vector<std::pair<part, unsigned>> found;
+        for (const auto& p : s.get_published_primitives()) {
+            for (part k : {caravo_segment::marker_base, caravo_segment::marker_own_edge,
+                           caravo_segment::marker_facing_edge, caravo_segment::marker_own_plate,
+                           caravo_segment::marker_facing_plate}) {
+                if (p.primitive == &s.get_marker(k)) {
+                    found.emplace_back(k, p.category);
+                }
+            }
+        }
+        return found;
+    };
+    const auto rgb = [](const primitives::basic_object& p) { return p.get_brush().get_color().get_rgbvalue(); };
+    const std::uint32_t red_rgb = red->get_draw_color().get_rgbvalue();
+    const std::uint32_t blue_rgb = blue->get_draw_color().get_rgbvalue();
+    const std::vector<std::pair<part, unsigned>> own_filled_facing_empty{
+        {caravo_segment::marker_base, 38}, {caravo_segment::marker_own_plate, 38},
+        {caravo_segment::marker_facing_edge, 38}};
+    const std::vector<std::pair<part, unsigned>> own_empty_facing_filled{
+        {caravo_segment::marker_base, 38}, {caravo_segment::marker_own_edge, 38},
+        {caravo_segment::marker_facing_plate, 38}};
+    const std::vector<std::pair<part, unsigned>> both_filled{{caravo_segment::marker_base, 38},
+                                                             {caravo_segment::marker_own_plate, 38},
+                                                             {caravo_segment::marker_facing_plate, 38}};
+
+    EXPECT_EQ(marker(*left_front), own_filled_facing_empty);
+    EXPECT_EQ(rgb(left_front->get_marker(caravo_segment::marker_own_plate)), red_rgb);
+    // The hidden back of the left field pictures the shown front behind its own edge.
+    EXPECT_EQ(marker(*left_back), own_empty_facing_filled);
+    EXPECT_EQ(rgb(left_back->get_marker(caravo_segment::marker_facing_plate)), red_rgb);
+    EXPECT_EQ(marker(*right_front), own_empty_facing_filled);
+    EXPECT_EQ(rgb(right_front->get_marker(caravo_segment::marker_facing_plate)), blue_rgb);
+
+    // An extra filling: both faces of the left field filled, each marker shows the other's colour.
+    left_back->set_hidden(false);
+    left_back->set_color(blue);
+    left_back->set_need_prim_update();
+    left_front->set_need_prim_update();
+    EXPECT_EQ(marker(*left_front), both_filled);
+    EXPECT_EQ(rgb(left_front->get_marker(caravo_segment::marker_facing_plate)), blue_rgb);
+    EXPECT_EQ(marker(*left_back), both_filled);
+    EXPECT_EQ(rgb(left_back->get_marker(caravo_segment::marker_facing_plate)), red_rgb);
+    // The facing segment's own back colour counts when this segment has one too.
+    left_front->set_has_back_color(true);
+    left_back->set_has_back_color(true);
+    left_back->set_back_color(red);
+    left_front->set_need_prim_update();
+    marker(*left_front);
+    EXPECT_EQ(rgb(left_front->get_marker(caravo_segment::marker_facing_plate)), red_rgb);
+
+    // Without a facing segment the facing plate is only an edge.
+    right_back->set_facing_segment(nullptr);
+    right_back->set_need_prim_update();
+    EXPECT_EQ(marker(*right_back), own_filled_facing_empty);
+
+    // In the front view only; 2, 3 and 4 mm in front of the segment's front
+    // face, 50 mm from its lower left corner.
+    EXPECT_TRUE(zel::category_in_view(38, 38));
+    EXPECT_FALSE(zel::category_in_view(38, 10)) << "the 3D window";
+    EXPECT_FALSE(zel::category_in_view(38, 2)) << "the perspective view";
+    left_front->recalc_primitives();
+    const double depth = left_front->get_depth();
+    EXPECT_EQ(left_front->get_marker(caravo_segment::marker_base).get_position(),
+              vector3<double>(500, 500, depth + 20));
+    EXPECT_EQ(left_front->get_marker(caravo_segment::marker_facing_edge).get_position(),
+              vector3<double>(500, 500, depth + 30));
+    EXPECT_EQ(left_front->get_marker(caravo_segment::marker_own_edge).get_position(),
+              vector3<double>(500, 500, depth + 40));
+    EXPECT_EQ(left_front->get_marker(caravo_segment::marker_own_plate).get_position(),
+              vector3<double>(840, 580, depth + 40));
+    EXPECT_EQ(left_front->get_marker(caravo_segment::marker_facing_plate).get_position(),
+              vector3<double>(560, 720, depth + 30));
+    // A copy carries its marker.
+    std::unique_ptr<zel::object> copy(left_front->clone());
+    auto* copied = dynamic_cast<caravo_segment*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(rgb(copied->get_marker(caravo_segment::marker_own_plate)), red_rgb);
+    EXPECT_EQ(copied->get_marker(caravo_segment::marker_base).get_position(), vector3<double>(500, 500, depth + 20));
 }
 
 } // namespace catalogue_doors_caravo_dividers_test

@@ -193,6 +193,50 @@ TEST(caravo_grip, a_door_divided_side_by_side_takes_it_only_where_the_edge_panel
     EXPECT_FALSE(bare.is_angled_grip_allowed(0, 0));
 }
 
+// The four places a grip snaps to on a door divided side by side (10000
+// wide, 410 deep, side profiles 350, bottom profile 400, grip 280 x 325):
+// the pointer's half of the width picks the side profile, its half of the
+// depth the face; the grip is taken where the edge field's panel on that
+// face is left out. Front: the left field hidden; back: the right field.
+TEST(caravo_grip, each_corner_of_a_door_divided_side_by_side_snaps_and_is_taken_by_its_faces_panel)
+{
+    const struct
+    {
+        const char* what;
+        vector3<int> pointer;
+        vector3<int> expected;
+        bool front;
+        bool allowed;
+    } rows[] = {
+        {"front left: the left front panel is left out", {1000, 7000, 300}, {350, 400, 410 - 325}, true, true},
+        {"front right: the right front panel is kept", {9000, 7000, 300}, {10000 - 350 - 280, 400, 85}, true, false},
+        {"back left: the left back panel is kept", {1000, 7000, 100}, {350, 400, 0}, false, false},
+        {"back right: the right back panel is left out", {9000, 7000, 100}, {9370, 400, 0}, false, true},
+        {"the middle counts as the right half", {5000, 0, 204}, {9370, 400, 0}, false, true},
+        {"the last point of the left half", {4999, 0, 205}, {350, 400, 85}, true, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        door_with_fields door(2, true, {true, false}, {false, true});
+        caravo_angled_grip grip(nullptr);
+        grip.set_rotation(270.0);
+        vector3<int> p = r.pointer;
+        EXPECT_EQ(grip.adapt_placing_position(&grip, p, &door.d), r.allowed);
+        EXPECT_EQ(p, r.expected);
+        EXPECT_EQ(grip.is_on_front(), r.front);
+        EXPECT_EQ(grip.get_rotation(), 0.0);
+        // Placed by a click, the grip stands there and reaches up to the top zone.
+        caravo_angled_grip* placed = door.place(r.pointer.x, r.pointer.z);
+        if (!r.allowed) {
+            EXPECT_FALSE(door.allowed);
+            continue;
+        }
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->get_position(), r.expected);
+        EXPECT_EQ(placed->get_size(), vector3<int>(280, 20000 - 200 - 400, 325));
+    }
+}
+
 TEST(caravo_grip, shows_one_piece_per_left_out_panel_of_its_face_between_the_dividers)
 {
     // Three fields one above the other, mains at 6666 and 13332 (200 high).

@@ -11,15 +11,20 @@
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/part_base/module.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"
 #include "door_view_host.h"
 #include "modelbase/ui_constants.h"
+#include "modelbase/objects/view_filter.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <functional>
 #include <numbers>
 
@@ -364,6 +369,83 @@ TEST_F(colour_visitors, the_colour_tool_hands_its_visitor_to_the_object_under_th
     tool.click(nullptr, mb_left, 0, 400, 300);
     EXPECT_EQ(host.cursor, "");
     EXPECT_EQ(host.undos, 3);
+}
+
+// A host whose picks answer per pixel: the object and the primitive hit there.
+class pixel_picking_host : public picking_host
+{
+public:
+    zel::object* pick_object(int x, int y, camera*, projector*) override
+    {
+        const auto found = objects.find({x, y});
+        return found == objects.end() ? behind : found->second;
+    }
+    primitives::basic_object* pick_primitive(int x, int y, camera*, projector*) override
+    {
+        const auto found = primitives_at.find({x, y});
+        return found == primitives_at.end() ? nullptr : found->second;
+    }
+    std::map<std::pair<int, int>, zel::object*> objects;
+    std::map<std::pair<int, int>, primitives::basic_object*> primitives_at;
+    // What every other pixel meets: the wall behind the interior.
+    zel::object* behind = nullptr;
+};
+
+// An empty module as the views pick it: only its back plane, there for picking.
+class picked_back_plane : public model_stubs::module_stub<zel::module>
+{
+public:
+    picked_back_plane() : module_stub(nullptr) {}
+    void do_publish(unsigned flags) override { add_primitive(&plane, zel::CATEGORY_PICK_ONLY | zel::CATEGORY_ALL_VIEWS, flags); }
+    primitives::box plane;
+};
+
+// The tool colours what the user sees: the wall behind the interior (and an
+// empty module's picking plane, seen as that wall) is passed over for the
+// part within 4 pixels of the click (a shelf seen edge-on); with none so
+// near, nothing is coloured and no undo step is taken.
+TEST_F(colour_visitors, the_colour_tool_colours_the_part_seen_near_the_click_and_never_the_wall)
+{
+    zel::wall wall(0, 0, 30000, 0, 25000, nullptr);
+    const struct
+    {
+        const char* what;
+        int part_dy;       // where the part lies from the click; 0: nowhere
+        bool plane_at_click;
+        bool coloured;
+    } cases[] = {
+        {"the part under the click", -100, false, true},
+        {"the part 3 pixels below the click", 3, false, true},
+        {"the part 4 pixels above the click, the module's plane under it", -4, true, true},
+        {"the part 5 pixels away", 5, false, false},
+        {"only the wall", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pixel_picking_host host;
+        host.behind = &wall;
+        door_view_host::view_collection collection(&host);
+        scoped_frame_collection installed(collection);
+        mouse_std_color tool;
+        tool.set_color(oak);
+        plain_part part;
+        picked_back_plane module;
+        module.get_published_primitives();
+        const bool under_click = c.part_dy == -100;
+        if (under_click) {
+            host.objects[{400, 300}] = &part;
+        } else if (c.part_dy != 0) {
+            host.objects[{400, 300 + c.part_dy}] = &part;
+        }
+        if (c.plane_at_click) {
+            host.objects[{400, 300}] = &module;
+            host.primitives_at[{400, 300}] = &module.plane;
+        }
+        tool.click(nullptr, mb_left, 0, 400, 300);
+        EXPECT_EQ(part.get_color() == oak, c.coloured);
+        EXPECT_NE(module.get_color(), oak) << "the plane is no part";
+        EXPECT_EQ(host.undos, c.coloured ? 1 : 0);
+    }
 }
 
 } // namespace catalogue_doors_door_color_visitors_test

@@ -222,7 +222,28 @@ TEST(segment, the_finish_texts_name_the_finish_and_a_textured_boards_direction)
     s.set_color(colours.add("COL_T_PLAIN", {}));
     s.set_baroque(1, false);
     s.set_size(vector3<int>(9000, 24000, 40));
-    EXPECT_EQ(s.get_print_text(), "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 240.") << "centimetres, no finish";
+    EXPECT_EQ(s.get_print_text(), "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 2400.") << "millimetres, no finish";
+}
+
+// The order text gives the segment's height in whole millimetres: the
+// length in tenths rounded half away from zero, then divided by ten.
+TEST(segment, the_print_text_gives_the_height_in_whole_millimetres)
+{
+    struct size_case
+    {
+        int height;
+        const char* text;
+    };
+    for (const size_case& c : {size_case{24500, "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 2450."},
+                               size_case{23400, "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 2340."},
+                               size_case{23404, "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 2340."},
+                               size_case{23405, "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 2341."},
+                               size_case{5820, "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 582."},
+                               size_case{9, "ODN_SEGMENT 0, PRN_SEGMENT_HEIGHT: 1."}}) {
+        segment_double s;
+        s.set_size(vector3<int>(9000, c.height, 40));
+        EXPECT_EQ(s.get_print_text(), c.text) << c.height;
+    }
 }
 
 TEST(segment, back_and_centre_colours_come_back_from_the_file_and_an_unknown_id_is_none)

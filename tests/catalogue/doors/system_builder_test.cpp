@@ -138,6 +138,51 @@ TEST(system_builder, the_ends_are_swapped_so_that_a_new_system_continues_its_nei
     }
 }
 
+// A system whose ends meet no other system turns its front (to the left of
+// end 0 to end 1 in the plan, towards +y for a system drawn along +x) to the
+// point; an end at a door system keeps the order the chain gives.
+TEST(system_builder, a_system_whose_ends_meet_no_system_faces_the_point)
+{
+    const struct
+    {
+        double x0, y0, x1, y1; // the ends as drawn
+        double px, py;         // the point to face
+        bool at_system;        // the start meets a door system's right end
+        bool swapped;
+    } cases[] = {
+        {0, 0, 1000, 0, 500, 800, false, false},   // drawn along +x, the room on its front
+        {0, 0, 1000, 0, 500, -800, false, true},   // drawn along +x, the room behind it
+        {1000, 0, 0, 0, 500, 800, false, true},    // drawn along -x, the room behind it
+        {1000, 0, 0, 0, 500, -800, false, false},  // drawn along -x, the room on its front
+        {0, 0, 0, 1000, 800, 500, false, true},    // drawn along +y: its front is -x
+        {0, 0, 0, 1000, -800, 500, false, false},
+        {0, 0, 1000, 0, 2000, 0, false, false},    // a point on its line: as drawn
+        {0, 0, 1000, 0, 500, -800, true, false},   // continues a system: the chain's order
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x0) + "," + std::to_string(c.y0) + " to " + std::to_string(c.x1) + "," +
+                     std::to_string(c.y1) + " facing " + std::to_string(c.px) + "," + std::to_string(c.py));
+        system_builder2 builder;
+        wall_space_end start;
+        start.kind = c.at_system ? 1 : 0;
+        start.system_end = 1;
+        wall_space_end finish;
+        finish.kind = 0;
+        builder.set_side(0, start);
+        builder.set_side(1, finish);
+        builder.set_end_point(0, geometry::vector<double, 2>(c.x0, c.y0));
+        builder.set_end_point(1, geometry::vector<double, 2>(c.x1, c.y1));
+        builder.set_parameter(4, 24000);
+        builder.set_parameter(6, 24200);
+        builder.face_toward(geometry::vector<double, 2>(c.px, c.py));
+        EXPECT_EQ(builder.get_end_point(0)[0], c.swapped ? c.x1 : c.x0);
+        EXPECT_EQ(builder.get_end_point(0)[1], c.swapped ? c.y1 : c.y0);
+        EXPECT_EQ(builder.get_end_point(1)[0], c.swapped ? c.x0 : c.x1);
+        EXPECT_EQ(builder.get_side(0).kind, c.swapped ? 0 : start.kind);
+        EXPECT_EQ(builder.get_parameter(4), c.swapped ? 24200 : 24000) << "the left and right heights follow the ends";
+    }
+}
+
 TEST(system_builder, a_door_style_brings_its_line_which_configures_the_builder)
 {
     zel::doors::build_door_descriptors();

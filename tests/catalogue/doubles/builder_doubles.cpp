@@ -170,6 +170,10 @@ doors_info* system_builder2::get_doors_info() const
 
 void system_builder2::order_ends() {}
 
+// The tests set the ends in the order they want; the real turn to the room
+// is tested on the builder and through the program's door-system tool.
+void system_builder2::face_toward(const geometry::vector<double, 2>&) {}
+
 void system_builder2::set_deviation(const deviation& values)
 {
     // Heights 0 to 2 as parameters 4 to 6; widths 3 to 5 as 9 to 7.

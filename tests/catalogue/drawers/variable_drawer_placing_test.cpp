@@ -286,6 +286,37 @@ TEST_F(placing, a_drawer_at_a_rundvik_level_gets_its_construction_shelf)
     EXPECT_TRUE(shelf_levels(m).empty()) << "no level, no shelf";
 }
 
+// Two inlaying drawers, one above the other, in the run's right module
+// raise the run's top drawer level from 2150 + 50 + board to 4610 + 50 +
+// board: the right module's parts between the levels go, the left and middle
+// modules keep every shelf, also those between the two levels.
+TEST_F(placing, drawers_placed_in_one_module_leave_the_other_modules_shelves)
+{
+    drawer_run* run = add_run();
+    const std::vector<drawer_module*> modules = modules_of(run);
+    ASSERT_EQ(modules.size(), 3u);
+    std::vector<std::string> others;
+    for (drawer_module* m : {modules[0], modules[1]}) {
+        for (const int y : {1500, 2600, 4000, 9000}) {
+            others.push_back(shelf_at(m, y)->get_id());
+        }
+    }
+    const struct
+    {
+        int mouse_y;
+        int top;
+    } drawers[] = {{0, 840 + 1310}, {3000, 840 + 1310 + 2 * 1230}};
+    for (const auto& d : drawers) {
+        variable_size_drawer* placed = click(new_drawer(false), modules[2], {1000, d.mouse_y, 2000});
+        ASSERT_NE(placed, nullptr) << d.mouse_y;
+        EXPECT_EQ(placed->get_position().y + placed->get_height(), d.top);
+    }
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const drawer_module* m = modules[i / 4];
+        EXPECT_NE(m->get_child_object(others[i]), nullptr) << "module " << i / 4 << " shelf " << i % 4;
+    }
+}
+
 TEST_F(placing, a_drawer_placed_takes_its_grip_and_front_from_the_interiors_drawers)
 {
     drawer_run* run = add_run();

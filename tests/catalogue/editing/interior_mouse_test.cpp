@@ -213,7 +213,8 @@ TEST_F(standard_placing, AShelfOverAModuleFindsTheModuleAndAClickAddsItWithOneUn
     arm(tool);
     EXPECT_EQ(place_boxes_in(*space), 1);
     move_to(tool, over_shelf);
-    EXPECT_EQ(host.panel1(), "shelf1->module1");
+    // The part under the mouse by its name (a test part's is its class), never the ids of the chain.
+    EXPECT_EQ(host.panel1(), "test_part");
     zel::placebox* box = tool.get_place_box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->get_reference(), module);

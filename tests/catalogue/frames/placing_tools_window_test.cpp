@@ -22,6 +22,7 @@
 #include "catalogue/frames/measure_object_wall_form.h"
 #include "catalogue/frames/measure_width_pos_form.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "frame_fakes.h"
@@ -74,6 +75,22 @@ public:
     {
         box_part::place(position, size);
         mark_for_delete(true);
+        return this;
+    }
+};
+
+// A product that its place keeps in error (drawn red), as a drawer that the
+// doors in front cannot clear.
+class blocked_part : public box_part
+{
+public:
+    using box_part::box_part;
+    object* do_clone() const override { return new blocked_part(*this); }
+    zel::object* place(const vector3<int>& position, const vector3<int>& size) override
+    {
+        box_part::place(position, size);
+        set_error_msg_id("taken by another object");
+        set_error_state(1);
         return this;
     }
 };
@@ -246,6 +263,148 @@ TEST_F(placing_tools_window, OkOnMeasuresThatPlaceNothingSaysSoAndTakesNoUndoSte
     EXPECT_FALSE(host.status.empty());
     EXPECT_EQ(host.status, catalogue_translations.get_string("ERR_NOT_PLACED"));
     EXPECT_EQ(host.neutral_calls, 1) << "the tool ends";
+}
+
+// A click beyond the room's walls opens no dialog: the status line names the
+// product that cannot stand there, nothing is added, no undo step is taken
+// and the tool stays for another click.
+TEST_F(placing_tools_window, AClickOutsideTheRoomIsRefusedOnTheStatusLineWithoutADialog)
+{
+    const struct
+    {
+        const char* what;
+        vector3<double> at;
+    } cases[] = {
+        {"behind the back wall", {20000, 0, -6000}},
+        {"beyond the right wall", {46000, 0, 15000}},
+    };
+    const std::string told = "%1 cannot stand outside the room: click on the floor of the room or on a wall.";
+    catalogue_translations.add_dict_entry(
+        new zel::dict_entry("ERR_PLACE_NOT_ON_FLOOR", told, told, told, told, told, told));
+    catalogue_translations.set_language("English");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mouse_add_precise_interior tool;
+        tool.set_object_to_add(part("run"), false, true);
+        host.set_mouse_handler(&tool);
+        host.status.clear();
+        const auto [x, y] = pixel(c.at);
+        tool.mouse_move(nullptr, 0, x, y);
+        no_dialog_expected watch;
+        tool.click(nullptr, mb_left, 0, x, y);
+        QTest::qWait(50);
+        EXPECT_FALSE(watch.opened()) << "no dialog for a place where nothing stands";
+        EXPECT_EQ(parts_in_design(), 0u);
+        EXPECT_EQ(host.undo_steps, 0);
+        EXPECT_EQ(host.neutral_calls, 0) << "the tool stays";
+        EXPECT_EQ(host.status, "Box_part cannot stand outside the room: click on the floor of the room or on a wall.");
+    }
+    catalogue_translations.clear();
+}
+
+// A product without a width of its own opens the dialog with the free floor
+// along its width through the click: the room's 4000 mm from the left wall
+// (left distance 0) 1200 mm before the back wall; next to a cabinet standing
+// against the back wall 1000 mm from the left wall, from its right side
+// (1000 + 600) to the right wall: 2400 mm, the width the product has where it
+// would stand against the wall (at the click's depth its left distance is
+// counted from the left wall: 1600). A click in the back wall's body stands for
+// the wall: the box stands against its face (back distance 0).
+TEST_F(placing_tools_window, AProductWithoutAWidthOpensTheDialogWithTheFreeWidthInFrontOfTheClick)
+{
+    const struct
+    {
+        const char* what;
+        bool neighbour;
+        vector3<double> at;
+        const char* width;
+        const char* left;
+        const char* back;
+    } cases[] = {
+        {"an empty room", false, {28000, 0, 12000}, "4000", "0", "1200"},
+        {"beside a cabinet", true, {28000, 0, 12000}, "2400", "1600", "1200"},
+        {"in the back wall's body", false, {28000, 0, -100}, "4000", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box_part* cabinet = nullptr;
+        if (c.neighbour) {
+            cabinet = part("cabinet");
+            cabinet->set_position(vector3<int>(10000, 0, 0));
+            space->add_object(cabinet);
+        }
+        mouse_add_precise_interior tool;
+        box_part* product = part("run");
+        product->set_size(vector3<int>(0, 20000, 5000));
+        tool.set_object_to_add(product, false, true);
+        host.set_mouse_handler(&tool);
+        const auto [x, y] = pixel(c.at);
+        tool.mouse_move(nullptr, 0, x, y);
+        std::string width;
+        std::string left;
+        std::string back;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            width = dialog->eWidth->text().toStdString();
+            left = dialog->eDistLeft->text().toStdString();
+            back = dialog->eDistBack->text().toStdString();
+            QTest::mouseClick(modal->findChild<QPushButton*>("sbCancel"), Qt::LeftButton);
+        });
+        tool.click(nullptr, mb_left, 0, x, y);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(back, c.back);
+        EXPECT_EQ(host.undo_steps, 0) << "cancelled";
+        if (cabinet) {
+            space->remove_object(cabinet);
+            delete cabinet;
+        }
+    }
+}
+
+// The standard placing tool tells what became of the click: a product its
+// place did not keep is named on the status line and takes no undo step
+// (the click ends the tool); one kept in error is named with its error at
+// once and takes its undo step.
+TEST_F(placing_tools_window, AProductNotKeptOrKeptInErrorIsToldOnTheStatusLineAtTheClick)
+{
+    const struct
+    {
+        const char* what;
+        bool kept;
+        std::size_t parts;
+        int undo_steps;
+        const char* told;
+    } cases[] = {
+        {"not kept", false, 0, 0, ""},
+        {"kept in error", true, 1, 1, "taken by another object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.undo_steps = 0;
+        host.status.clear();
+        mouse_std_add tool;
+        box_part* product = c.kept ? static_cast<box_part*>(new blocked_part("blocked"))
+                                   : static_cast<box_part*>(new unplaceable_part("gone"));
+        product->set_size(vector3<int>(6000, 20000, 5000));
+        tool.set_object_to_add(product, true, true);
+        host.set_mouse_handler(&tool);
+        const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+        tool.mouse_move(nullptr, 0, x, y);
+        tool.click(nullptr, mb_left, 0, x, y);
+        EXPECT_EQ(parts_in_design(), c.parts);
+        EXPECT_EQ(host.undo_steps, c.undo_steps);
+        EXPECT_FALSE(host.status.empty()) << "told";
+        EXPECT_NE(host.status.find(c.told), std::string::npos) << host.status;
+        host.set_mouse_handler(nullptr);
+        for (const auto& entry : std::vector<std::pair<std::string, zel::object*>>(space->get_objects().begin(),
+                                                                                 space->get_objects().end())) {
+            if (dynamic_cast<box_part*>(entry.second)) {
+                delete space->remove_object(entry.second);
+            }
+        }
+    }
 }
 
 // Two-step placing of three objects: the index advances only on an add (a

@@ -614,6 +614,10 @@ TEST_F(rundvik_frame, TheCaptionsComeFromTheirKeysWithTheFixedSeparators)
         {tip("sbInternalSideUnderShelf"), "ODN_MODULE_SIDE_UNDER_SHELF"},
         {tip("sbFloorPanel"), "ODN_FLOOR_PANEL"},
         {tip("sbWallHooks"), "ACC_PANEL_HOOKS"},
+        {tip("sbFillingShelves"), "UITAB_FILLING_SHELVES"},
+        {tip("sbFillingHighHang"), "UITAB_FILLING_HIGH_HANG"},
+        {tip("sbFillingDoubleHang"), "UITAB_FILLING_DOUBLE_HANG"},
+        {tip("sbFillingShelvesHang"), "UITAB_FILLING_SHELVES_HANG"},
         {frame.sbMatchDoors->toolTip().toStdString(), "UITAB_MATCHDOORS"},
         {item("miShelfLightMiddle"), "centre"},
         {item("miShelfLightFront"), "front"},
@@ -629,6 +633,12 @@ TEST_F(rundvik_frame, TheCaptionsComeFromTheirKeysWithTheFixedSeparators)
     };
     for (const auto& [shown, wanted] : cases) {
         EXPECT_EQ(shown, wanted);
+    }
+    // Every product button the form shows names its product in its tool tip.
+    for (const QToolButton* b : frame.findChildren<QToolButton*>()) {
+        if (b->objectName().startsWith("sb") && !b->isHidden()) {
+            EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString() << " " << b->text().toStdString();
+        }
     }
     // The drawer-box items follow the language each time a menu opens.
     frame.menu_item("miFrontWood")->setText("old");
@@ -892,17 +902,17 @@ TEST_F(rundvik_frame, TheVardun38RelabelGivesEveryControlOfItsTablesItsText)
         {"sbSectionBoxHorizontal2", "ODN_SECTION_BOX - GT_HORIZONTAL"},
         {"sbSectionBoxVertical", "ODN_SECTION_BOX - GT_VERTICAL"},
         {"sbLightAccessories", "UITAB_ACCESSORIES (UITAB_VERLICHTING)"},
-        {"sbHanger", ""},
+        {"sbHanger", "ODN_CLOTHES_HANGER"},
         {"sbLightSet", ""},
-        {"sbTurnablePin", ""},
+        {"sbTurnablePin", "ACC_TURNABLE_PIN"},
         {"sbVariableSizeTripleDrawer", ""},
-        {"sbSeperation2", ""},
+        {"sbSeperation2", "ODN_SEPARATION"},
         {"sbFileDrawerShelf", ""},
-        {"sbFillingShelves", ""},
-        {"sbFillingHighHang", ""},
-        {"sbFillingDoubleHang", ""},
-        {"sbFillingShelvesHang", ""},
-        {"sbFillingDrawersShelves", ""},
+        {"sbFillingShelves", "UITAB_FILLING_SHELVES"},
+        {"sbFillingHighHang", "UITAB_FILLING_HIGH_HANG"},
+        {"sbFillingDoubleHang", "UITAB_FILLING_DOUBLE_HANG"},
+        {"sbFillingShelvesHang", "UITAB_FILLING_SHELVES_HANG"},
+        {"sbFillingDrawersShelves", "UITAB_FILLING_DRAWERS_SHELVES"},
     };
     for (const auto& [control, text] : hints) {
         ASSERT_NE(frame.button(control), nullptr) << control;

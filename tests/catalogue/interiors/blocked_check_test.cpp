@@ -223,6 +223,47 @@ TEST_F(BlockedCheck, ParallelDoorsAreAskedToClearTheWidenedSpaceInTheirOwnFrame)
     EXPECT_TRUE(across->asked_spans.empty()) << "doors across the part block without asking";
 }
 
+// Before the click: the place box of a part pulled out by 3000, standing in
+// the module where the checked part stands, meets the sliding doors in front
+// that cannot slide clear of its width widened by 250 on both sides (asked
+// in the group's frame: 6750 to 11250); doors that can, doors across the
+// part, and a part that is not pulled out find nothing in the way.
+TEST_F(BlockedCheck, TheSlidingDoorsInFrontOfAModuleAreInTheWayOfWhatTheyCannotClear)
+{
+    const struct
+    {
+        const char* what;
+        double rotation;
+        bool doors_can_clear;
+        int reach;
+        bool in_the_way;
+    } cases[] = {
+        {"facing doors that cannot clear the width", 180.0, false, 3000, true},
+        {"facing doors that slide clear", 180.0, true, 3000, false},
+        {"a part that is not pulled out", 180.0, false, 0, false},
+        {"doors across the part", 90.0, false, 3000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        door_group_double* group = c.rotation == 180.0 ? door_system_at({12000, 0, 7600}, 180.0, c.doors_can_clear)
+                                                       : door_system_at({2000, 0, 12000}, 90.0, c.doors_can_clear);
+        auto* box = new zel::placebox(nullptr);
+        space->add_object(box);
+        placeboxes.emplace_back(box);
+        box->set_reference(module);
+        box->set_position({1000, 2000, 0});
+        box->set_size({4000, 2000, 5000});
+        const zel::object* found = zel::sliding_doors_in_the_way(*box, c.reach, *space);
+        EXPECT_EQ(found, c.in_the_way ? group : nullptr);
+        if (c.in_the_way) {
+            ASSERT_FALSE(group->asked_spans.empty());
+            EXPECT_EQ(group->asked_spans.back(), std::make_pair(6750, 11250));
+        }
+        box->set_reference(nullptr);
+    }
+}
+
 TEST_F(BlockedCheck, ADoorsOwnGripAndCarryingCabinetNeverBlock)
 {
     for (const bool grip_on_door : {true, false}) {

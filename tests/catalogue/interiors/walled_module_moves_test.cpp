@@ -1,7 +1,7 @@
 // A walled module that moves reaches up to its interior's top again (unless
 // its height was set by hand) and fits under the room; deleting the run's
 // top drawer clears the parts between the old and the new drawer level in
-// every module; a part's colour in its line's group of back-wall glass
+// its own module (the run's other modules keep theirs); a part's colour in its line's group of back-wall glass
 // colours.
 #include "interior_support.h"
 #include "../room_walls.h"
@@ -162,32 +162,40 @@ TEST_F(WalledModuleMoves, DeletingTheTopDrawerClearsThePartsBetweenTheTwoLevels)
     auto* high = child(a, catalogue_doubles::new_variable_drawer(), {0, 3000, 0}, {10000, 2000, 5000}); // level 5240
     auto* between = child(a, new shelf_double(1), {0, 4000, 0}, {10000, 190, 5000});
     auto* above = child(a, new shelf_double(1), {0, 5240, 0}, {10000, 190, 5000});
-    auto* beside = child(b, new shelf_double(1), {0, 4500, 0}, {10000, 190, 5000});
-    auto* below = child(b, new shelf_double(1), {0, 3050, 0}, {10000, 190, 5000});
-    auto* box_under = child(b, new file_drawer_part, {0, 5000, 0}, {3000, 1000, 5000});
-    auto* box_over = child(b, new file_drawer_part, {0, 5430, 0}, {3000, 1000, 5000});
+    auto* below = child(a, new shelf_double(1), {0, 3050, 0}, {10000, 190, 5000});
+    auto* box_under = child(a, new file_drawer_part, {0, 5000, 0}, {3000, 1000, 5000});
+    auto* box_over = child(a, new file_drawer_part, {0, 5430, 0}, {3000, 1000, 5000});
     // A module wider than high: a shelf at its right end goes too.
-    b->set_manual_height(true);
-    b->set_size({10000, 8000, 5800});
-    auto* right_end = child(b, new shelf_double(1), {8500, 4200, 0}, {1500, 190, 5000});
+    a->set_manual_height(true);
+    a->set_size({10000, 8000, 5800});
+    auto* right_end = child(a, new shelf_double(1), {8500, 4200, 0}, {1500, 190, 5000});
+    // The other module's parts at the same heights.
+    auto* beside = child(b, new shelf_double(1), {0, 4500, 0}, {10000, 190, 5000});
+    auto* beside_low = child(b, new shelf_double(1), {0, 1500, 0}, {10000, 190, 5000});
+    auto* beside_box = child(b, new file_drawer_part, {0, 5000, 0}, {3000, 1000, 5000});
 
     EXPECT_TRUE(a->delete_child(high));
     EXPECT_FALSE(holds(a, between));
     EXPECT_TRUE(holds(a, above)) << "its bottom lies at the old level";
-    EXPECT_FALSE(holds(b, beside)) << "every module of the run";
-    EXPECT_TRUE(holds(b, below)) << "its top lies at the new level";
-    EXPECT_FALSE(holds(b, box_under)) << "below the board over the old level";
-    EXPECT_TRUE(holds(b, box_over));
-    EXPECT_FALSE(holds(b, right_end));
+    EXPECT_TRUE(holds(a, below)) << "its top lies at the new level";
+    EXPECT_FALSE(holds(a, box_under)) << "below the board over the old level";
+    EXPECT_TRUE(holds(a, box_over));
+    EXPECT_FALSE(holds(a, right_end));
     EXPECT_TRUE(holds(a, low));
 
     // The last drawer: down to the base level.
-    auto* low_shelf = child(b, new shelf_double(1), {0, 1500, 0}, {10000, 190, 5000});
-    auto* base_shelf = child(b, new shelf_double(1), {0, 1000, 0}, {10000, 190, 5000});
+    auto* low_shelf = child(a, new shelf_double(1), {0, 1500, 0}, {10000, 190, 5000});
+    auto* base_shelf = child(a, new shelf_double(1), {0, 1000, 0}, {10000, 190, 5000});
     EXPECT_TRUE(a->delete_child(low));
-    EXPECT_FALSE(holds(b, low_shelf));
-    EXPECT_FALSE(holds(b, below));
-    EXPECT_TRUE(holds(b, base_shelf)) << "its top lies at the base level";
+    EXPECT_FALSE(holds(a, low_shelf));
+    EXPECT_FALSE(holds(a, below));
+    EXPECT_TRUE(holds(a, base_shelf)) << "its top lies at the base level";
+    // The module that lost no drawer keeps every part: no other module of
+    // the run changes without the user's say.
+    for (const object* kept : {static_cast<const object*>(beside), static_cast<const object*>(beside_low),
+                               static_cast<const object*>(beside_box)}) {
+        EXPECT_TRUE(holds(b, kept)) << kept->get_id();
+    }
 }
 
 TEST_F(WalledModuleMoves, WhenTheDrawerLevelsStayNothingIsCleared)
@@ -224,20 +232,22 @@ TEST_F(WalledModuleMoves, AFrontAndADrawerInASubModuleSetTheirLevelsInTheirModul
 {
     // A front's level is its top and the board: 6000 + 190.
     auto* front = child(a, new drawer_front, {0, 4000, 0}, {10000, 2000, 190});
-    auto* under_front = child(b, new shelf_double(1), {0, 5900, 0}, {10000, 190, 5000});
-    auto* over_front = child(b, new shelf_double(1), {0, 6190, 0}, {10000, 190, 5000});
-    run->clear_drawer_range(front, nullptr);
-    EXPECT_FALSE(holds(b, under_front));
-    EXPECT_TRUE(holds(b, over_front));
+    auto* under_front = child(a, new shelf_double(1), {0, 5900, 0}, {10000, 190, 5000});
+    auto* over_front = child(a, new shelf_double(1), {0, 6190, 0}, {10000, 190, 5000});
+    auto* other_module = child(b, new shelf_double(1), {0, 5900, 0}, {10000, 190, 5000});
+    run->clear_drawer_range(front, nullptr, a);
+    EXPECT_FALSE(holds(a, under_front));
+    EXPECT_TRUE(holds(a, over_front));
+    EXPECT_TRUE(holds(b, other_module)) << "only the module named is cleared";
 
     // A drawer 2000 up in a sub-module 1000 up: level 1000 + 2000 + 2000 + 50 + 190.
     auto* sub = child(a, new catalogue_doubles::drawer_sub_module_double, {0, 1000, 0}, {10000, 5000, 5000});
     auto* drawer = child(sub, catalogue_doubles::new_variable_drawer(), {0, 2000, 0}, {10000, 2000, 5000});
-    auto* under_drawer = child(b, new shelf_double(1), {0, 5100, 0}, {10000, 190, 5000});
-    auto* over_drawer = child(b, new shelf_double(1), {0, 5240, 0}, {10000, 190, 5000});
-    run->clear_drawer_range(nullptr, drawer);
-    EXPECT_FALSE(holds(b, under_drawer));
-    EXPECT_TRUE(holds(b, over_drawer));
+    auto* under_drawer = child(a, new shelf_double(1), {0, 5100, 0}, {10000, 190, 5000});
+    auto* over_drawer = child(a, new shelf_double(1), {0, 5240, 0}, {10000, 190, 5000});
+    run->clear_drawer_range(nullptr, drawer, a);
+    EXPECT_FALSE(holds(a, under_drawer));
+    EXPECT_TRUE(holds(a, over_drawer));
 }
 
 // ---- The line's group of back-wall glass colours ----

@@ -11,6 +11,8 @@
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/order/dr_document_builder.h"
+#include "catalogue/order/interior_lines.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/velmo_info.h"
@@ -252,6 +254,94 @@ TEST_F(velmo_test, a_new_side_may_split_a_module_only_within_the_line_limits)
     ASSERT_NE(two, nullptr);
     EXPECT_FALSE(two->get_new_side_position(t + 1000, at)) << "three modules exceed the line's two";
     EXPECT_FALSE(narrow->get_new_side_position(-50, at));
+}
+
+// The island takes a base part, which no module takes, and answers a
+// door-frame matcher, where a plain walled run answers none.
+TEST_F(velmo_test, an_island_admits_a_base_part_and_brings_a_door_frame_matcher)
+{
+    auto* in = placed<velmo_in_interior>({5940, 9050, 9000});
+    auto* up = placed<velmo_up_interior>({5940, 9050, 9000});
+    ASSERT_TRUE(in && up);
+    auto* base = new base_velmo(nullptr);
+    EXPECT_TRUE(in->accept_object(base));
+    EXPECT_TRUE(up->accept_object(base));
+    EXPECT_FALSE(in->get_module(0)->accept_object(base));
+    base->set_size(vector3<int>(5500, 220, 4000));
+    base->set_position(vector3<int>(220, 190, 500));
+    ASSERT_TRUE(in->add_object(base));
+    EXPECT_EQ(base->get_parent(), in);
+    EXPECT_EQ(base->class_id(), "qrv_base_velmo");
+    // One box over its size, in the plan, front and 3D views.
+    base->recalc_primitives();
+    for (const unsigned view : {2u, 22u, 38u, 10u}) {
+        const std::vector<primitives::basic_object*> shown = base->get_primitives(view);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), &base->get_box()), shown.end()) << "view " << view;
+    }
+    EXPECT_EQ(base->get_box().get_size(), vector3<double>(5500, 220, 4000));
+    std::unique_ptr<object> copy(base->clone());
+    EXPECT_NE(dynamic_cast<base_velmo*>(copy.get()), nullptr);
+
+    EXPECT_NE(in->get_frame_match(), nullptr);
+    EXPECT_EQ(up->get_frame_match(), in->get_frame_match());
+    Rundvik_interior run(nullptr);
+    EXPECT_EQ(run.get_frame_match(), nullptr) << "a walled run brings none";
+}
+
+// A turning door whose hinges sit where the test says, in door coordinates.
+class hinged_door : public turning_door
+{
+public:
+    explicit hinged_door(std::vector<std::pair<int, int>> ranges) : turning_door(nullptr), m_ranges(std::move(ranges)) {}
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return m_ranges; }
+    // It stands where the test puts it.
+    bool adapt_position(vector3<int>&, int) override { return true; }
+
+private:
+    std::vector<std::pair<int, int>> m_ranges;
+};
+
+// A shelf of an island's module that a door's hinge meets shows it at the
+// next check of the design, whether the door was put in, moved onto it or
+// away from it.
+TEST_F(velmo_test, a_shelf_is_checked_again_when_a_door_of_its_module_comes_moves_or_goes)
+{
+    auto* island = placed<velmo_in_interior>({5940, 9050, 9000});
+    ASSERT_NE(island, nullptr);
+    space->calc_env_dependencies();
+    auto* m = dynamic_cast<walled_module*>(island->get_module(0));
+    ASSERT_NE(m, nullptr);
+    std::vector<shelf*> shelves = find_descendants<shelf>(m);
+    ASSERT_FALSE(shelves.empty());
+    shelf* s = shelves.front();
+    ASSERT_EQ(s->get_error_state(), 0);
+    // The door's lower hinge 100 below to 100 above the shelf's bottom.
+    auto* door = new hinged_door({{400, 600}});
+    door->set_size(vector3<int>(m->get_width(), 3000, 190));
+    door->set_position(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
+    // Whether the hinge, where the door stands now, meets the shelf.
+    const auto hinge_meets_shelf = [&] {
+        const int low = door->get_position().y + 400;
+        const int high = door->get_position().y + 600;
+        return high >= s->get_position().y && low <= s->get_position().y + s->get_height();
+    };
+    m->add_child_object(door);
+    ASSERT_TRUE(hinge_meets_shelf());
+    space->calc_env_dependencies();
+    EXPECT_EQ(s->get_error_state() & 2, 2) << "the door put in";
+    EXPECT_EQ(s->get_error_msg_id(), "ERR_SHELF_HINGE_CONFLICT");
+    // Lifted so that its hinge stands 380 above the shelf's top.
+    door->set_position(vector3<int>(0, s->get_position().y + s->get_height() + 80, m->get_depth()));
+    space->calc_env_dependencies();
+    EXPECT_FALSE(hinge_meets_shelf());
+    EXPECT_EQ(s->get_error_state(), 0) << "the door moved away";
+    // Back onto it (the module may fit the door to its opening again).
+    door->set_position(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
+    space->calc_env_dependencies();
+    EXPECT_EQ((s->get_error_state() & 2) != 0, hinge_meets_shelf()) << "the door at " << door->get_position().y;
+    m->delete_child(door);
+    space->calc_env_dependencies();
+    EXPECT_EQ(s->get_error_state(), 0) << "the door gone";
 }
 
 // ---- Copies, repeated placing, clearing ----
@@ -651,9 +741,57 @@ TEST_F(velmo_test, modules_fill_themselves_on_the_raster)
     EXPECT_TRUE(top->get_flag(FLAG_NO_DELETE));
     EXPECT_TRUE(top->get_flag(FLAG_NO_DRAG));
     up.update_listed_parts();
-    for (const shelf* s : shelves) {
-        EXPECT_EQ(s->is_listed(), s != top);
+    for (shelf* s : shelves) {
+        EXPECT_EQ(s->get_flag(FLAG_NOT_ORDERED), s == top);
+        EXPECT_FALSE(s->get_primitives().empty()) << "every shelf is drawn, the topmost too, at " << s->get_position().y;
     }
+}
+
+// The order walk lists the shelves of a Velmo-Up module but the topmost,
+// which is still drawn; a module grown taller moves the mark to its new top
+// shelf, and a design that saved the old unlisted top shelf draws it again.
+TEST_F(velmo_test, the_topmost_up_shelf_is_drawn_but_left_out_of_the_order)
+{
+    velmo_up_module up(nullptr);
+    up.set_size(vector3<int>(5500, 9820, 4500));
+    up.rebuild_filling(25000, false, false);
+    std::vector<shelf*> shelves = find_descendants<shelf>(&up);
+    ASSERT_EQ(shelves.size(), 4u);
+    const auto by_height = [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; };
+    std::sort(shelves.begin(), shelves.end(), by_height);
+    shelves.back()->set_listed(false); // as an older design saved it
+    const auto ordered = [](std::vector<shelf*> parts) {
+        printer::dr_document_builder builder;
+        refcount_ptr<printer::article_entry_tree_builder> tree(new printer::article_entry_tree_builder);
+        refcount_ptr<printer::article_entry> root(new printer::article_entry);
+        root->set_kind(printer::article_entry::kind_group);
+        tree->set_root(root);
+        std::vector<object*> objects(parts.begin(), parts.end());
+        printer::add_interior_part_entries(builder, objects, parts.front()->class_id(), tree, 0);
+        std::vector<int> heights;
+        for (int i = 0; i < root->get_child_count(); ++i) {
+            for (const auto& ref : root->get_child(i)->get_ref_objects()) {
+                heights.push_back(ref.object->get_position().y);
+            }
+        }
+        std::sort(heights.begin(), heights.end());
+        return heights;
+    };
+    up.update_listed_parts();
+    EXPECT_EQ(ordered(shelves), (std::vector<int>{1890, 3810, 5730}));
+    EXPECT_TRUE(shelves.back()->is_listed());
+    EXPECT_FALSE(shelves.back()->get_primitives().empty());
+
+    // A shelf put above the fixed one becomes the top: the fixed one is ordered again.
+    auto* higher = new shelf(nullptr);
+    higher->set_size(vector3<int>(5060, 220, 4390));
+    higher->set_position(vector3<int>(0, 8500, 0));
+    up.add_child_object(higher);
+    up.update_listed_parts();
+    shelves.push_back(higher);
+    EXPECT_EQ(ordered(shelves), (std::vector<int>{1890, 3810, 5730, 7330}));
+    EXPECT_FALSE(shelves[3]->get_flag(FLAG_NOT_ORDERED));
+    EXPECT_TRUE(higher->get_flag(FLAG_NOT_ORDERED));
 }
 
 // A drawer or shelf put straight into a module at a height and size.

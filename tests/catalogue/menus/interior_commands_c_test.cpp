@@ -63,7 +63,7 @@ class upright : public model_stubs::interior_object_stub<zel::Kalder_module_side
 public:
     upright() : interior_object_stub(nullptr) {}
     int get_connect_type() const override { return 1; }
-    int get_height_adjuster_type() const override { return 0; }
+    int get_height_adjust_type() const override { return 0; }
 };
 
 class bed : public model_stubs::interior_object_stub<zel::fenn_bed>
@@ -252,6 +252,29 @@ TEST_F(hinged_tops, ATaggedCommandSetsItsValueWithOneUndoStepOnItsObject)
         EXPECT_EQ(beeps, 0);
     }
     EXPECT_EQ(velmo->top_updates, 5) << "each extension and thickness lays the top again";
+}
+
+// A real Fenn bed given round legs from its menu shows them at once: its
+// primitives are published again with the four cylinders and no leg boxes.
+TEST_F(hinged_tops, AFennBedGivenOtherLegsFromItsMenuShowsThemAtOnce)
+{
+    auto* fenn = in_space(new zel::fenn_bed(nullptr));
+    fenn->set_size({12760, 4500, 20760});
+    const auto published_legs = [fenn](const primitives::basic_object& leg) {
+        for (const auto& p : fenn->get_published_primitives()) {
+            if (p.primitive == &leg) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(published_legs(fenn->get_square_legs()[0]));
+    zel::menus::cm_fenn_leg_type(item(1, fenn), fenn);
+    EXPECT_EQ(fenn->get_leg_type(), 1);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(published_legs(fenn->get_round_legs()[i])) << i;
+        EXPECT_FALSE(published_legs(fenn->get_square_legs()[i])) << i;
+    }
 }
 
 // A tag no entry of the command carries, an object of another class, an

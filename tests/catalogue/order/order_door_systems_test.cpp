@@ -199,11 +199,11 @@ line:
 table
  |1.A|   1 |CR-2|F001|Rail set Standard floor rail (2 tracks)|Z003|2000  x   46  x   96 |    34.00|    34.00|
  |2.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
- |3.A||DS-RV-24-GL||Segment 1, height: 234. Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|
+ |3.A||DS-RV-24-GL||Segment 1, height: 2340. Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|
  |4.A|   1 |SEG-SAND||Sanded|||    38.00|    38.00|
  |5.A|||| |||||
  |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
- |7.A||DS-RV-24-PN||Segment 1, height: 234.|U702| 995  x 2318 |    42.00|    42.00|
+ |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
  |8.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
  |9.A|||| |||||
  |10.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
@@ -240,8 +240,8 @@ VAR_DBL_TOTAL_PRICE=534
              {" |3.A||DS-RV-24-GL||Segment 1", " |3.A||||Segment 1"},
              {" |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
               " |6.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
-             {" |7.A||DS-RV-24-PN||Segment 1, height: 234.|U702| 995  x 2318 |    42.00|    42.00|",
-              " |7.A||||Segment 1, height: 234.|U702| 995  x 2318 |||"}}) {
+             {" |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
+              " |7.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
         const std::size_t at = old_method.find(was);
         ASSERT_NE(at, std::string::npos) << was;
         old_method.replace(at, was.size(), is);
@@ -278,7 +278,7 @@ table
  |||||< 800, ^ 400|||||
  |||||Ceiling rail: left slope - 917mm / top - 5000mm|||||
  |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
- |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|
+ |3.A||DS-VA-24-PN||Segment 1, height: 2326.|A003|1015  x 2326 |    44.00|    88.00|
  |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
  |5.A|   2 |SEG-SUPP||Supplementary panel, height: 2326.|A003|1015  x 2326  x    8 |    46.00|    92.00|
  |6.A|||| |||||
@@ -307,8 +307,8 @@ VAR_DBL_TOTAL_PRICE=627
     for (const auto& [was, is] : std::vector<std::pair<std::string, std::string>>{
              {" |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||",
               " |2.A|   2 |DS-VA-24-PN||Sliding door|Z003|1015  x 2326  x   35 |    44.00|    88.00|"},
-             {" |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|",
-              " |3.A||||Segment 1, height: 232.|A003|1015  x 2326 |||"},
+             {" |3.A||DS-VA-24-PN||Segment 1, height: 2326.|A003|1015  x 2326 |    44.00|    88.00|",
+              " |3.A||||Segment 1, height: 2326.|A003|1015  x 2326 |||"},
              {"|SEG-SUPP||Supplementary panel, height: 2326.|", "|SEG-SUPP||Supplementary panel White|"}}) {
         const std::size_t at = old_method.find(was);
         ASSERT_NE(at, std::string::npos) << was;
@@ -846,7 +846,7 @@ TEST_F(door_order, a_damaged_design_from_its_file_is_told_on_request_and_the_res
         << text;
     EXPECT_NE(a.find("|Sliding door|Z003| 779  x 2455  x   41 |||"), std::string::npos) << "its doors stay\n" << a;
     const std::string b = block("Rundvik Sliding door B");
-    EXPECT_NE(b.find("|Segment 1, height: 245.|A003| 688  x 2391 |on request|on request|\n"
+    EXPECT_NE(b.find("|Segment 1, height: 2450.|A003| 688  x 2391 |on request|on request|\n"
                      "!|||||The panel's share of the door is not valid: price on request|"),
               std::string::npos)
         << text;
@@ -855,7 +855,7 @@ TEST_F(door_order, a_damaged_design_from_its_file_is_told_on_request_and_the_res
               std::string::npos)
         << text;
     for (const char* kept : {"|CR-2|F001|Rail set Standard floor rail (2 tracks)|",
-                             "|Segment 1, height: 245.|A003| 688  x 2391 |    49.00|    49.00|",
+                             "|Segment 1, height: 2450.|A003| 688  x 2391 |    49.00|    49.00|",
                              "|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|"}) {
         EXPECT_NE(b.find(kept), std::string::npos) << kept << "\n" << b;
     }
@@ -1648,15 +1648,15 @@ table
  |2.A|   1 |||Back-wall attachment|Z003|2000  x   67  x   52 |on request|on request|
  |3.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
  |||||left: Male / right: Normal|||||
- |4.A||||Segment 1, height: 111.|G002| 995  x 1110 |||
- |5.A||||Segment 2, height: 120.|G001| 995  x 1200 |||
+ |4.A||||Segment 1, height: 1110.|G002| 995  x 1110 |||
+ |5.A||||Segment 2, height: 1200.|G001| 995  x 1200 |||
  |6.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
- |7.A||||Mid panel, height: 231.|G003| 853  x 2310 |||
+ |7.A||||Mid panel, height: 2310.|G003| 853  x 2310 |||
  |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
  |9.A|||| |||||
  |10.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
  |||||left: Normal / right: Normal|||||
- |11.A||||Segment 1, height: 231.|G001| 995  x 2310 |||
+ |11.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
  |12.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
  |13.A|||| |||||
  |14.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|

@@ -423,15 +423,15 @@ line:
 table
  |1.A|   1 |GI-T||Gandor interior|A003|2945  x 2349  x  600 |   500.00|   500.00|
  |2.A|   1 |||Sliding door - Grip: left|| 989  x 2349  x   41 |||
- |3.A|   1 |GSC-T||Segment 3, height: 234.|A003| 989  x  783  x    8 |   100.00|   100.00|
- |4.A|   1 |GSC-T||Segment 2, height: 234.|A003| 989  x  783  x    8 |   100.00|   100.00|
- |5.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x  783  x    8 |   100.00|   100.00|
+ |3.A|   1 |GSC-T||Segment 3, height: 2349.|A003| 989  x  783  x    8 |   100.00|   100.00|
+ |4.A|   1 |GSC-T||Segment 2, height: 2349.|A003| 989  x  783  x    8 |   100.00|   100.00|
+ |5.A|   1 |GSC-T||Segment 1, height: 2349.|A003| 989  x  783  x    8 |   100.00|   100.00|
  |6.A|   2 |QV-60360||Charge extra segment|||    68.00|   136.00|
  |7.A|   1 |||Sliding door|| 989  x 2349  x   41 |||
- |8.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x 2349  x    8 |   300.00|   300.00|
+ |8.A|   1 |GSC-T||Segment 1, height: 2349.|A003| 989  x 2349  x    8 |   300.00|   300.00|
  |9.A|   1 |QV-60390||Discount Gandor without grip profile|||   -35.00|   -35.00|
  |10.A|   1 |||Sliding door - Grip: left, right|| 989  x 2349  x   41 |||
- |11.A|   1 |GSC-T||Segment 1, height: 234.|A003| 983  x 2349  x    8 |   300.00|   300.00|
+ |11.A|   1 |GSC-T||Segment 1, height: 2349.|A003| 983  x 2349  x    8 |   300.00|   300.00|
  |12.A|   1 |QV-60510||Charge outer side - 38mm|||    24.00|    24.00|
  |13.A|   1 |GS-T||Gandor top (rod)|A003| 967  x   38  x  560 |||
  |14.A|   1 |QV-70360||Shelf light transformer, 15 spots|||    45.00|    45.00|
@@ -548,9 +548,9 @@ TEST_F(gandor_block_uneven_charge, the_segments_share_the_charge_in_cents_and_ad
     interior->set_door_system_id(parts.system->get_id());
     add_door(*parts.group, 3);
     const std::string text = order_text();
-    for (const char* row : {"|3.A|   1 |GSC-T||Segment 3, height: 234.|A003| 989  x  783  x    8 |    33.33|    33.33|",
-                            "|4.A|   1 |GSC-T||Segment 2, height: 234.|A003| 989  x  783  x    8 |    33.33|    33.33|",
-                            "|5.A|   1 |GSC-T||Segment 1, height: 234.|A003| 989  x  783  x    8 |    33.34|    33.34|"}) {
+    for (const char* row : {"|3.A|   1 |GSC-T||Segment 3, height: 2349.|A003| 989  x  783  x    8 |    33.33|    33.33|",
+                            "|4.A|   1 |GSC-T||Segment 2, height: 2349.|A003| 989  x  783  x    8 |    33.33|    33.33|",
+                            "|5.A|   1 |GSC-T||Segment 1, height: 2349.|A003| 989  x  783  x    8 |    33.34|    33.34|"}) {
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
     }
 }

@@ -63,8 +63,8 @@ public:
 };
 
 // One fixed code and price for each type the group lists whose class the
-// seed has no rule for (the wall panel, the audio set and the Brantel parts
-// take the seed's).
+// seed has no rule for (the wall panel, the audio set, the Tovan bed and the
+// Brantel parts take the seed's: a bed 600 mm wide is the Tovan bed "-S" at 649).
 std::string stand_in_rules()
 {
     const struct
@@ -72,7 +72,7 @@ std::string stand_in_rules()
         const char* type;
         const char* code;
         int price;
-    } types[] = {{"qrv_tovan_bed", "BT-T", 30}, {"qrv_brantel_element", "BE-T", 40}};
+    } types[] = {{"qrv_brantel_element", "BE-T", 40}};
     std::string sql;
     for (const auto& [type, code, price] : types) {
         const std::string id = std::string("MC_T_") + code;
@@ -146,7 +146,7 @@ line:
 table
  |1.A|   1 |WP-PV||Wall panel|A003| 600  x  700  x   50 |   129.00|   129.00|
  |2.A|   1 |WAS-B||Audio set|||   229.00|   229.00|
- |3.A|   1 |BT-T||Tovan bed|A003| 600  x  700  x   50 |    30.00|    30.00|
+ |3.A|   1 |TV-BED-S||Tovan bed|A003| 600  x  700  x   50 |   649.00|   649.00|
  |4.A|   1 |BE-T||Brantel element|A003| 600  x  700  x   50 |    40.00|    40.00|
  |5.A|   1 |BRS||Brantel shelf|A003| 600  x  700  x   50 |    19.00|    19.00|
  |6.A|   1 |BRD||Brantel drawer|A003||||
@@ -154,7 +154,7 @@ table
  |7.A|   1 |BE-T||Brantel element|A003| 400  x  700  x   50 |    40.00|    40.00|
  |8.A|   1 |BRTD||Brantel door|A003| 600  x  700  x   50 |    99.00|    99.00|
  |||||||||__________________|
- |||||Subtotal||||   586.00|
+ |||||Subtotal||||  1205.00|
 line:  
 table noheader
   text2: Colours
@@ -193,7 +193,7 @@ TEST_F(object_groups_order, the_group_letter_follows_the_lettered_objects_and_an
     EXPECT_EQ(text.find("Object group A\n"), std::string::npos) << text;
     const std::size_t block = text.find("  text2: Object group B\n");
     ASSERT_NE(block, std::string::npos) << text;
-    EXPECT_NE(text.find("|1.B|   1 |BT-T||Tovan bed|", block), std::string::npos) << text;
+    EXPECT_NE(text.find("|1.B|   1 |TV-BED-S||Tovan bed|", block), std::string::npos) << text;
 }
 
 // A top is listed as a child of the element it names, before the element's

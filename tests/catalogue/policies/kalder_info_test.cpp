@@ -22,7 +22,7 @@ class upright : public model_stubs::interior_object_stub<zel::Kalder_module_side
 public:
     upright() : interior_object_stub(nullptr) {}
     int get_connect_type() const override { return 1; }
-    int get_height_adjuster_type() const override { return 0; }
+    int get_height_adjust_type() const override { return 0; }
 };
 
 class part_of_class : public model_stubs::interior_object_stub<zel::interior_object>

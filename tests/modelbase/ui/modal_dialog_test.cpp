@@ -82,6 +82,30 @@ TEST(fit_on_screen, a_window_not_shown_yet_keeps_room_for_its_title_bar)
                                            << " " << free.width() << "x" << free.height();
 }
 
+// A dialog opened over a window stands centred over it with the frame room
+// kept for a window manager (4, 38, 4, 4), and stays on the screen's free area.
+TEST(centre_over, a_dialog_stands_centred_over_its_owner_and_on_the_screen)
+{
+    QWidget owner;
+    QDialog dialog;
+    dialog.resize(300, 200); // 308 x 242 with its frame
+    const QRect free = owner.screen()->availableGeometry();
+    // Over an owner in the middle of the free area: centred on the owner's middle.
+    owner.setGeometry(free.left() + 20, free.top() + 10, 400, 300);
+    const QPoint middle = owner.frameGeometry().center();
+    zel::ui::centre_over(dialog, &owner);
+    EXPECT_EQ(dialog.pos(), QPoint(middle.x() - 154, middle.y() - 121));
+    // Over an owner that reaches past the free area's right edge: the dialog keeps to that edge.
+    owner.setGeometry(free.right() - 100, free.top() + 10, 400, 300);
+    zel::ui::centre_over(dialog, &owner);
+    EXPECT_EQ(dialog.pos().x(), free.right() + 1 - 308);
+    EXPECT_EQ(dialog.pos().y(), owner.frameGeometry().center().y() - 121);
+    // Without an owner it stays where it was.
+    dialog.move(7, 9);
+    zel::ui::centre_over(dialog, nullptr);
+    EXPECT_EQ(dialog.pos(), QPoint(7, 9));
+}
+
 TEST(out_of_range_text, names_the_field_the_value_the_range_and_what_became_of_it)
 {
     EXPECT_EQ(util::out_of_range_text(nullptr, "Ceiling height (mm):", "9000", "1500", "8000"),

@@ -1,0 +1,779 @@
+// The Kalder upright system: a free-standing run of modules that hang between
+// 300 x 300 aluminium uprights standing on the floor. An upright is fixed
+// between floor and ceiling (connection type 1) or stands on the floor and is
+// tied to the wall behind it (type 2); it decides which from the room heights
+// at its corners, the sloped ceiling above it and the distance to the wall
+// behind it, which the wall probe measures, and adds the back-wall connectors
+// it needs. A module fills itself by its line's board thickness; its shelves,
+// its bottom plate on four feet and the top panel over the upright heads are
+// the line's boards. The classes of the corner module and the accessories
+// (glass shelves, rods, baskets, drawer box, drawer block, trolley, lift, shoe
+// rack) are declared here with their type ids; the accessories' own rules
+// come with their step.
+//
+// Lengths are tenths of a millimetre; x runs along the run, y up, z = 0 at
+// the back and z = depth at the front. Defined in kalder_probe.cpp (the wall
+// probe), kalder_interior.cpp (interior, module), kalder_upright.cpp (the
+// upright) and kalder_parts.cpp (boards, connector, foot, side panel and the
+// accessories).
+#pragma once
+
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/shapes/undercarriages.h"
+#include "graphics/color.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/cylinder.h"
+#include "graphics/primitives/path_extrusion.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+class object_space;
+class sized_object;
+class Kalder_backwall_connector;
+class Kalder_module_side;
+
+// ---- The wall probe ----
+
+// How far the wall behind an object is: the distance from the object's front
+// corners back along its side lines to the nearest wall (a sloped wall where
+// its slope is at the height) or wall obstacle reaching the height. The
+// distance is 2147483647.0 while nothing was found.
+struct wall_probe_result
+{
+    bool found = false;
+    double distance = 2147483647.0;
+};
+wall_probe_result probe_wall_distance(const sized_object& object, const object_space& space, int height);
+
+// The error of an upright that cannot be held (under a slope or in a room
+// higher than the line allows, with no wall within reach) and of a
+// connector that no longer reaches the wall.
+inline constexpr char ERR_KALDER_NOT_FIXED[] = "ERR_KALDER_NOT_FIXED";
+inline constexpr char ERR_KALDER_CONNECTOR_WALL[] = "ERR_KALDER_CONNECTOR_WALL";
+
+// The brush of every bottom plate's feet: grey 192, reflection 0.3, shininess 64.
+const graphics::color& kalder_foot_color();
+
+// ---- Interior ----
+
+class Kalder_interior : public walled_interior
+{
+public:
+    explicit Kalder_interior(translation_repository* repository);
+    // With the line's policy and its default colour.
+    Kalder_interior(translation_repository* repository, const interior_info* policy);
+
+    object* do_clone() const override;
+    // "preferred_connect" after the walled interior's keys (0 when missing
+    // or out of 0 … 2, told).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_interior, walled_interior>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // (width / 2, height / 2, 0).
+    vector3<double> get_default_camorientpos_local(int view_position) const override;
+    // In front of the deepest Kalder module (its depth + 300); z -300 from view position 1.
+    vector3<double> get_default_campos_local(int view_position) const override;
+    // The walled interior's, and Kalder modules, uprights, top panels and trolleys.
+    bool accept_object(object* o) override;
+    // A top panel goes at once; the rest by the walled rule.
+    bool delete_child(object* child) override;
+    // The walled interior's layout, then every Kalder module's default filling.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Of each upright's back-wall connectors the first is not listed, the others are.
+    void update_listed_parts() override;
+    // Two Kalder runs that meet at a right angle are joined by one Kalder corner module.
+    void on_modules_changed() override;
+    adapt_interior_position_visitor* get_adapt_position_visitor() override;
+    // The walled interior's rule (its refusal stands), a floor-to-wall run no
+    // higher than the room (and 23610 unless precise), at least 2500 deep.
+    bool adapt_interior_size(sized_object* positioned, vector3<int>& size) override;
+    module* create_module(int index) override;
+    module_side* create_module_side() override;
+
+    virtual module* add_module();
+
+    // 0 none chosen, 1 floor to ceiling, 2 floor to wall. Setting it changes
+    // nothing else; the uprights that follow it are checked again.
+    int get_preferred_connect() const { return m_preferred_connect; }
+    void set_preferred_connect(int connect);
+
+    // The floor-to-wall height limit of a run that is not placed precisely.
+    static constexpr int max_floor_to_wall_height = 23610;
+    static constexpr int min_depth = 2500;
+
+private:
+    int m_preferred_connect = 0;
+};
+
+// ---- Module ----
+
+class Kalder_module : public line_module_parts<walled_module>
+{
+public:
+    // 4620 x 25000 x 4740, no policy.
+    explicit Kalder_module(translation_repository* repository);
+    // The policy, its default colour, then 4620 x 25000 x 4740 through the setters.
+    Kalder_module(translation_repository* repository, const interior_info* policy);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_module, walled_module>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The Kalder parts, the variable drawer box and the Vintra variable interior only.
+    bool accept_object(object* o) override;
+    // (300, 0, 0): the upright's thickness, whatever the policy.
+    vector3<int> get_inner_origin(int side) const override;
+    module_resize_visitor* get_resize_visitor() override;
+    // The smallest ceiling over the footprint widened by the uprights.
+    int adapt_to_parent_interior(const vector3<int>& size) override;
+    // The default filling.
+    void fill(int room_height, bool with_back_panel) override;
+    // The top shelf's level: the uprights' usable height less the board; 0 without policy.
+    int get_max_height(int room_height) const override;
+    // A Kalder shelf, as deep as the module less the plain Kalder front inset.
+    shelf* create_shelf() override;
+
+    // 38 mm: a bottom plate, the top shelf and a fixed ladder; otherwise the
+    // standard filling with a bottom plate for the shelf at the base height.
+    virtual void fill_default(int ignored, int room_height);
+    // The nearer wall distance of the two uprights; 2147483647 when none is measured.
+    virtual int get_wall_distance() const;
+
+    // The smaller usable height of the two uprights (the module's height for a missing one).
+    int get_usable_upright_height() const;
+    // A bottom plate at (0, 0, back), sized by its placing rule.
+    void add_bottom_plate(int back);
+    // The levels of the 38 mm ladder.
+    static constexpr int ladder_levels[] = {4950, 8950, 12950, 16700, 20630, 24470};
+};
+
+// The module's resize: the walled module's, and whether a part still fits
+// below the uprights.
+class Kalder_resize_visitor : public walled_module_resize_visitor
+{
+public:
+    virtual bool fits_below_uprights(const sized_object& part) const;
+};
+
+// ---- Upright ----
+
+class Kalder_module_side : public module_side
+{
+public:
+    explicit Kalder_module_side(translation_repository* repository);
+    Kalder_module_side(const Kalder_module_side& other);
+
+    // Inside a Kalder run z is 2900 - D (runs deeper than 4000) or (run depth - D) / 2.
+    bool adapt_position(vector3<int>& position, int step) override;
+    // A real move re-adapts the connectors.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    // The shapes take the colour; the run and the linked parts follow.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "connect_type", "preferred_connect", "height_adjust_type",
+    // "check_second_connector" after the module side's keys.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void on_xml_read(const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_module_side, module_side>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The policy's name, the connection and the adjuster (and the slope).
+    std::string get_display_name() const override;
+    // The sized object's message: a profile post has no notches to tell.
+    std::string get_status_msg() const override;
+    // Connectors, support feet and the profile parts.
+    bool accept_object(object* o) override;
+    // The only connector of a floor-to-wall upright stays.
+    bool delete_child(object* child) override;
+    // The connection decision.
+    void calc_env_dependencies() override;
+    // Growing above 25000 asks for a second connector.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Takes the run's preferred connection when it has none, then the side's placing.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // "I012".
+    std::string get_qtx_article_code() const override;
+    // The upright's size rule.
+    bool adapt_side_size(sized_object* sized, vector3<int>& size, object* target) override;
+    // An upright stands in its run, not between board neighbours: its own position rule.
+    bool adapt_side_position(sized_object* placed, vector3<int>& position, object* target) override;
+    // Its height is its own (the connection decision), not the taller neighbour's.
+    void update_height() override;
+    // No slope cuts.
+    bool accepts_side_slopes() const override;
+
+    // 1 floor to ceiling, 2 floor to wall.
+    virtual int get_connect_type() const { return m_connect_type; }
+    // 0 standard, 1 luxury.
+    virtual int get_height_adjust_type() const { return m_height_adjust_type; }
+    virtual int get_depth_position() const;
+
+    // Stores the type and rebuilds the shapes.
+    void set_connect_type(int type);
+    int get_preferred_connect() const { return m_preferred_connect; }
+    // Changes nothing else; the next environment pass decides again.
+    void set_preferred_connect(int connect);
+    bool has_sloped_wall_connector() const { return m_sloped_wall_connector; }
+    bool has_sideways_slope() const { return m_sideways_slope; }
+    bool needs_second_connector() const { return m_check_second_connector; }
+    double get_slope_angle() const { return m_slope_angle; }
+    // H - 300 floor to wall, H - 250 otherwise.
+    int get_usable_height() const;
+    // The height the wall probe measures at.
+    int get_probe_height() const;
+    // The gap between the back face and the wall (its position z without a wall).
+    int get_backwall_distance() const;
+    int get_backwall_distance_at(int height) const;
+    // Every connector placed and sized again.
+    void readapt_connectors();
+    // The nearest Kalder run among the ancestors, or null.
+    Kalder_interior* find_kalder_interior() const;
+    // The post's section (28 points in the x-z plane, y 0), reversed.
+    std::vector<vector3<double>> build_base_profile() const;
+
+    const primitives::path_extrusion& get_post() const { return m_post; }
+    const primitives::path_extrusion& get_wall_plate() const { return m_wall_plate; }
+    const primitives::box& get_top_block() const { return m_top_block; }
+    const primitives::box& get_foot_block() const { return m_foot_block; }
+    const primitives::cylinder& get_top_adjuster() const { return m_top; }
+    const primitives::cylinder& get_foot_adjuster() const { return m_foot; }
+
+    static constexpr int second_connector_height = 25000;
+    static constexpr int max_wall_distance = 2900;
+
+private:
+    void name_primitives();
+    // Adds one connector at the height, placed and sized through its rules.
+    void add_connector_at(int height);
+
+    int m_connect_type = 1;
+    int m_preferred_connect = 0;
+    int m_height_adjust_type = 0;
+    bool m_check_second_connector = false;
+    bool m_sloped_wall_connector = false;
+    bool m_sideways_slope = false;
+    double m_slope_angle = 0.0;
+    int m_slope_room_height = 0;
+    // Set while the colour spreads from this upright.
+    bool m_spreading_color = false;
+    primitives::path_extrusion m_post;
+    primitives::path_extrusion m_wall_plate;
+    primitives::box m_top_block;
+    primitives::box m_foot_block;
+    primitives::cylinder m_foot;
+    primitives::cylinder m_foot_screw;
+    primitives::cylinder m_top;
+    primitives::cylinder m_top_screw;
+};
+
+// ---- Boards ----
+
+class Kalder_shelf : public shelf
+{
+public:
+    explicit Kalder_shelf(translation_repository* repository);
+
+    object* do_clone() const override;
+    // "glass_clamps" after the shelf's keys (false when missing).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf, shelf>(*this, v, go_up); }
+    std::string class_id() const override;
+    // No rods and lights; the shelf's children and the Kalder under-shelf parts.
+    bool accept_object(object* o) override;
+    // Marked for deletion above the module's top-shelf level.
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    bool is_construction_shelf() const override { return false; }
+    bool is_bottom_shelf() const override { return false; }
+    bool is_plain_shelf() const override { return true; }
+
+    bool has_glass_clamps() const { return m_glass_clamps; }
+    void set_glass_clamps(bool value) { m_glass_clamps = value; }
+
+    // The depth of a Kalder shelf for a module: its own once placed, else the
+    // frame's part depth (or the module's depth) less the front inset.
+    static int get_part_depth(const shelf& s, const walled_module& m, int front_inset);
+    // The part depth picked in the Kalder frame; -1: none picked.
+    static int part_depth;
+    static constexpr int standard_part_depth = -1;
+
+private:
+    bool m_glass_clamps = false;
+};
+
+// A Kalder shelf on four 600 x 300 x 600 feet, standing on the floor of its module.
+class Kalder_bottom_plate : public Kalder_shelf
+{
+public:
+    explicit Kalder_bottom_plate(translation_repository* repository);
+    Kalder_bottom_plate(const Kalder_bottom_plate& other);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_bottom_plate, Kalder_shelf>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override {}
+    // The plate and its feet: the policy's board + 300 (D-105).
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // Its height (board and feet).
+    int get_thickness() const override;
+
+    const primitives::box& get_plate() const { return m_plate; }
+    primitives::undercarriage_standing_2& get_feet() { return m_feet; }
+
+    static constexpr int feet_height = 300;
+
+private:
+    primitives::box m_plate;
+    primitives::undercarriage_standing_2 m_feet;
+};
+
+// The L-shaped bottom plate of a Kalder corner module, 350 over the board.
+class Kalder_corner_bottom_plate : public corner_shelf
+{
+public:
+    explicit Kalder_corner_bottom_plate(translation_repository* repository);
+
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_corner_bottom_plate, corner_shelf>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // Its sub-shelves are Kalder sub-plates on feet.
+    corner_sub_shelf_short* new_short_sub_shelf() const override;
+    corner_sub_shelf_long* new_long_sub_shelf() const override;
+};
+
+// The two boards of the corner bottom plate, each on four feet.
+template <class Base> class Kalder_corner_sub_plate : public Base
+{
+public:
+    Kalder_corner_sub_plate(translation_repository* repository, const std::string& name, const std::string& key);
+    Kalder_corner_sub_plate(const Kalder_corner_sub_plate& other);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    std::string get_display_name() const override;
+    // Only clears the error state.
+    void calc_env_dependencies() override;
+
+private:
+    std::string m_key;
+    primitives::box m_body;
+    primitives::undercarriage_standing_2 m_feet;
+};
+
+class Kalder_corner_sub_bottom_plate_short : public Kalder_corner_sub_plate<corner_sub_shelf_short>
+{
+public:
+    explicit Kalder_corner_sub_bottom_plate_short(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_corner_sub_bottom_plate_short, corner_sub_shelf_short>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+class Kalder_corner_sub_bottom_plate_long : public Kalder_corner_sub_plate<corner_sub_shelf_long>
+{
+public:
+    explicit Kalder_corner_sub_bottom_plate_long(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_corner_sub_bottom_plate_long, corner_sub_shelf_long>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+// The panel over the heads of the uprights of a run.
+class Kalder_top_shelf : public interior_object
+{
+public:
+    explicit Kalder_top_shelf(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_top_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // Marked for deletion unless both ends meet uprights and it passes over
+    // no floor-to-ceiling upright.
+    void calc_env_dependencies() override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::box& get_box() const { return m_box; }
+
+private:
+    primitives::box m_box;
+};
+
+// ---- Connector, foot, side panel ----
+
+// The rail that ties an upright to the wall behind it.
+class Kalder_backwall_connector : public interior_object
+{
+public:
+    explicit Kalder_backwall_connector(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "FLAG_LINK_COLOR_TO_PARENT" again.
+    void on_xml_read(const version& application, const version& collection) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_backwall_connector, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // A connector that no longer reaches the wall: state 1, "ERR_KALDER_CONNECTOR_WALL".
+    void calc_env_dependencies() override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // The rail's section in the x-y plane, 28 points.
+    std::vector<vector3<double>> build_profile() const;
+    const primitives::path_extrusion& get_rail() const { return m_rail; }
+    const primitives::box& get_cap() const { return m_cap; }
+
+    static constexpr int max_depth = 2600;
+
+private:
+    primitives::path_extrusion m_rail;
+    primitives::path_extrusion m_wall_plate;
+    primitives::box m_cap;
+};
+
+// The aluminium strut on the floor in front of an upright.
+class Kalder_support_foot : public interior_object
+{
+public:
+    explicit Kalder_support_foot(translation_repository* repository);
+
+    // Always the "STD_ALU" colour.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_support_foot, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_strut() const { return m_strut; }
+
+private:
+    primitives::path_extrusion m_strut;
+};
+
+class Kalder_drawer_box;
+
+// The 22 mm board that closes the open side of a Kalder drawer box.
+class Kalder_vertical_sidepanel : public interior_object
+{
+public:
+    explicit Kalder_vertical_sidepanel(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_vertical_sidepanel, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::box& get_box() const { return m_box; }
+
+private:
+    primitives::box m_box;
+};
+
+// ---- Corner module and accessories (declared; their rules come with their step) ----
+
+class Kalder_corner_module : public line_module_parts<corner_module>
+{
+public:
+    // The Kalder 22 mm policy, 27800 high, 12000 standard width.
+    explicit Kalder_corner_module(translation_repository* repository);
+    Kalder_corner_module(translation_repository* repository, const interior_info* policy);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_corner_module, corner_module>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    module_resize_visitor* get_resize_visitor() override;
+    int get_corner_side_width() const override { return 220; }
+    // The corner side as high as the highest corner shelf's top.
+    virtual void update_corner_side_heights();
+};
+
+class Kalder_glass_shelf : public Kalder_shelf
+{
+public:
+    explicit Kalder_glass_shelf(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_glass_shelf, Kalder_shelf>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+class Kalder_glass_shelf_colored : public Kalder_glass_shelf
+{
+public:
+    explicit Kalder_glass_shelf_colored(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_glass_shelf_colored, Kalder_glass_shelf>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+class Kalder_glass_shelf_colored_dblside : public Kalder_glass_shelf
+{
+public:
+    explicit Kalder_glass_shelf_colored_dblside(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_glass_shelf_colored_dblside, Kalder_glass_shelf>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+class Kalder_rod : public rod
+{
+public:
+    explicit Kalder_rod(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_rod, rod>(*this, v, go_up); }
+    std::string class_id() const override;
+    std::string get_qtx_article_code() const override;
+};
+
+class Kalder_shelf_rod : public rod
+{
+public:
+    explicit Kalder_shelf_rod(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf_rod, rod>(*this, v, go_up); }
+    std::string class_id() const override;
+};
+
+class Kalder_wire_basket : public under_shelf_object
+{
+public:
+    explicit Kalder_wire_basket(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_wire_basket, under_shelf_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    vector3<int> get_fixed_size() const override { return {4350, 1850, 5000}; }
+};
+
+class Kalder_pants_rack : public under_shelf_object
+{
+public:
+    explicit Kalder_pants_rack(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_pants_rack, under_shelf_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    vector3<int> get_fixed_size() const override { return {4350, 550, 5000}; }
+};
+
+class Kalder_drawer_box : public drawer_box
+{
+public:
+    explicit Kalder_drawer_box(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_drawer_box, drawer_box>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+class Kalder_variable_size_drawerblock : public drawer
+{
+public:
+    explicit Kalder_variable_size_drawerblock(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_variable_size_drawerblock, drawer>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_qtx_article_code() const override;
+};
+
+// The Kalder trolley rolling under a Kalder interior.
+class Kalder_trolley : public interior_object
+{
+public:
+    explicit Kalder_trolley(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_trolley, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+};
+
+class Kalder_lift : public lift
+{
+public:
+    explicit Kalder_lift(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_lift, lift>(*this, v, go_up); }
+    std::string class_id() const override;
+};
+
+// A Kalder shoe rack of variable width.
+class Kalder_shoerack_variable : public interior_object
+{
+public:
+    explicit Kalder_shoerack_variable(translation_repository* repository);
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_shoerack_variable, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_qtx_article_code() const override;
+
+    // 1 front, 2 back, 3 one rack on each side: the side of the uprights the rack hangs on.
+    virtual int get_place_side() const { return m_place_side; }
+    void set_place_side(int side) { m_place_side = side; }
+
+private:
+    int m_place_side = 1;
+};
+
+// Names the system knows as children of the Kalder parts; nothing builds them.
+class Kalder_std_fixed_size : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_std_side_mounted : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_shelf_sidepanels : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_clothing_hooks : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_support_profile : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_stander_clipprofile : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_stander_lighting : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+class Kalder_rail_holder : public interior_object
+{
+public:
+    using interior_object::interior_object;
+};
+
+} // namespace zel

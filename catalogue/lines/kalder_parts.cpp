@@ -1,0 +1,1041 @@
+// The Kalder boards (shelf, bottom plate on feet, the corner bottom plate and
+// its sub-plates, the top panel over the uprights), the back-wall connector,
+// the support foot and the vertical side panel; the corner module and the
+// accessories with their type ids.
+#include "catalogue/base/type_ids.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/part_base/interior_util.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/kalder_info.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/view_filter.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zel {
+
+namespace {
+
+template <class T> bool is(const object* o)
+{
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+
+std::string translated(translation_repository* repository, const std::string& key)
+{
+    return repository ? repository->get_string(key) : key;
+}
+
+// The line's name, a blank and the translated key.
+std::string line_text(const interior_object& part, const std::string& key)
+{
+    return part.get_interior_info_name() + " " + translated(part.get_repository(), key);
+}
+
+int board_of(const interior_object& part, const interior_info* policy)
+{
+    return policy ? policy->get_default_thickness(&part, nullptr) : 0;
+}
+
+void take_parent_policy(interior_object& part)
+{
+    if (const auto* parent = dynamic_cast<const interior_object*>(part.get_parent())) {
+        part.set_interior_info(parent->get_interior_info());
+    }
+}
+
+line_corner_resize_visitor kalder_corner_resize;
+
+} // namespace
+
+const graphics::color& kalder_foot_color()
+{
+    static const graphics::color color = [] {
+        graphics::color c(192, 192, 192, 255);
+        c.set_reflection(0.3);
+        c.set_shininess(64.0f);
+        return c;
+    }();
+    return color;
+}
+
+int Kalder_shelf::part_depth = Kalder_shelf::standard_part_depth;
+
+// ---- Kalder_shelf ----
+
+Kalder_shelf::Kalder_shelf(translation_repository* repository) : shelf(repository)
+{
+    set_id("kalder_shelf");
+}
+
+object* Kalder_shelf::do_clone() const
+{
+    return new Kalder_shelf(*this);
+}
+
+std::string Kalder_shelf::class_id() const
+{
+    return qrv_kalder_shelf;
+}
+
+void Kalder_shelf::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    shelf::do_read_from_xml(element, application, collection);
+    m_glass_clamps = read_bool_value(element, "glass_clamps", false);
+}
+
+void Kalder_shelf::do_write_to_xml(xml::tag& element) const
+{
+    shelf::do_write_to_xml(element);
+    add_value(element, "glass_clamps", m_glass_clamps);
+}
+
+bool Kalder_shelf::accept_object(object* o)
+{
+    if (is<rod>(o) || is<shelf_light>(o)) {
+        return false;
+    }
+    return shelf::accept_object(o) || is<Kalder_shelf_sidepanels>(o) || is<Kalder_clothing_hooks>(o) ||
+           is<Kalder_support_profile>(o) || is<Kalder_wire_basket>(o) || is<Kalder_pants_rack>(o);
+}
+
+void Kalder_shelf::calc_env_dependencies()
+{
+    reset_error_state();
+    const object_space* space = get_object_space();
+    const auto* m = dynamic_cast<const walled_module*>(get_parent());
+    if (space && m && m->get_max_height(space->get_height()) < get_position().y) {
+        mark_for_delete(true);
+    }
+}
+
+int Kalder_shelf::get_part_depth(const shelf& s, const walled_module& m, int front_inset)
+{
+    if (s.is_placed()) {
+        return s.get_depth();
+    }
+    return (part_depth == standard_part_depth ? m.get_depth() : part_depth) - front_inset;
+}
+
+bool Kalder_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    if (dynamic_cast<Kalder_interior*>(reference)) {
+        // A shelf lying on the uprights is not one of the run's parts (X7).
+        return false;
+    }
+    const bool fits = shelf::adapt_placing_position(placed, position, reference);
+    if (const auto* m = dynamic_cast<const walled_module*>(reference)) {
+        position.y = std::min(position.y, m->get_max_height(m->get_height()));
+    }
+    return fits;
+}
+
+bool Kalder_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    auto* m = dynamic_cast<walled_module*>(reference);
+    if (!m) {
+        return false;
+    }
+    const interior_info* policy = m->get_interior_info();
+    const vector3<int> at = placed ? placed->get_position() : get_position();
+    const auto [left, right] = m->get_internal_x_range(at);
+    size.x = right - left;
+    size.z = get_part_depth(*this, *m, policy ? policy->get_front_inset() : 0);
+    size.y = board_of(*this, policy);
+    if (dynamic_cast<corner_module*>(m)) {
+        if (placed) {
+            placed->set_rotation(0.0);
+        }
+        size.x = m->get_width() - m->get_backpanel_space();
+        size.z = m->get_depth() - m->get_backpanel_space();
+    } else if (size.z <= (m->get_depth() + 300) / 2) {
+        return false;
+    }
+    return size.z >= 2500;
+}
+
+// ---- Kalder_bottom_plate ----
+
+Kalder_bottom_plate::Kalder_bottom_plate(translation_repository* repository) : Kalder_shelf(repository)
+{
+    set_id("kalder_bottom_plate");
+    m_feet.set_brush(graphics::brush(kalder_foot_color()));
+    m_feet.set_leg_size(vector3<double>(600.0, 0.0, 600.0));
+    m_plate.set_name("kalder_bottom_plate");
+}
+
+Kalder_bottom_plate::Kalder_bottom_plate(const Kalder_bottom_plate& other) = default;
+
+object* Kalder_bottom_plate::do_clone() const
+{
+    return new Kalder_bottom_plate(*this);
+}
+
+std::string Kalder_bottom_plate::class_id() const
+{
+    return qrv_kalder_bottom_plate;
+}
+
+std::string Kalder_bottom_plate::get_display_name() const
+{
+    return line_text(*this, "ODN_BOTTOM_SHELF");
+}
+
+bool Kalder_bottom_plate::adapt_size(vector3<int>& size)
+{
+    // One height whatever set it: the board on its feet (D-105).
+    if (const interior_info* policy = get_interior_info()) {
+        size.y = board_of(*this, policy) + feet_height;
+    }
+    return true;
+}
+
+int Kalder_bottom_plate::get_thickness() const
+{
+    return get_height();
+}
+
+void Kalder_bottom_plate::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = get_size();
+    const interior_info* policy = get_interior_info();
+    const int board = policy ? board_of(*this, policy) : std::max(0, size.y - feet_height);
+    apply_color_to_primitive(&m_plate, get_color(), true);
+    m_plate.set_position(vector3<double>(0.0, feet_height, 0.0));
+    m_plate.set_size(vector3<double>(size.x, board, size.z));
+    m_feet.set_size(vector3<double>(size.x, feet_height, size.z));
+    m_feet.set_position(vector3<double>(50.0, 0.0, 50.0));
+}
+
+void Kalder_bottom_plate::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_plate, CATEGORY_ALL_VIEWS, flags);
+    for (primitives::basic_object* foot : m_feet.get_primitives()) {
+        add_primitive(foot, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+void Kalder_bottom_plate::on_set_color(const refcount_ptr<object_color>& old_color,
+                                       const refcount_ptr<object_color>& new_color)
+{
+    Kalder_shelf::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_plate, new_color, true);
+    m_feet.set_brush(graphics::brush(kalder_foot_color()));
+}
+
+bool Kalder_bottom_plate::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const bool fits = Kalder_shelf::adapt_placing_position(placed, position, reference);
+    if (auto* m = dynamic_cast<walled_module*>(reference)) {
+        position.y = 0;
+        position.x = m->get_internal_x_range(position).first;
+        position.z = static_cast<int>(m->get_depth_under_slope(board_of(*this, m->get_interior_info())).second);
+    }
+    return fits;
+}
+
+bool Kalder_bottom_plate::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const bool fits = Kalder_shelf::adapt_placing_size(placed, size, reference);
+    if (auto* m = dynamic_cast<walled_module*>(reference)) {
+        size.y = board_of(*this, m->get_interior_info()) + feet_height;
+    }
+    return fits;
+}
+
+object* Kalder_bottom_plate::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    if (auto* corner = dynamic_cast<Kalder_corner_module*>(get_parent())) {
+        // The corner takes an L-shaped plate; this one only marks itself, so
+        // that the tool that placed it can still read it (C1).
+        auto* replacement = new Kalder_corner_bottom_plate(get_repository());
+        if (!corner->add_object(replacement)) {
+            delete replacement;
+            return shelf::place(p, s);
+        }
+        replacement->set_position(p);
+        replacement->set_size(s);
+        replacement->create_sub_shelves();
+        mark_for_delete(true);
+        return replacement;
+    }
+    return shelf::place(p, s);
+}
+
+// ---- Kalder_corner_bottom_plate and its sub-plates ----
+
+Kalder_corner_bottom_plate::Kalder_corner_bottom_plate(translation_repository* repository) : corner_shelf(repository)
+{
+    set_id("kalder_corner_bottom_plate");
+}
+
+object* Kalder_corner_bottom_plate::do_clone() const
+{
+    return new Kalder_corner_bottom_plate(*this);
+}
+
+std::string Kalder_corner_bottom_plate::class_id() const
+{
+    return qrv_kalder_corner_bottom_plate;
+}
+
+std::string Kalder_corner_bottom_plate::get_display_name() const
+{
+    return line_text(*this, "ODN_BOTTOM_SHELF");
+}
+
+bool Kalder_corner_bottom_plate::adapt_size(vector3<int>& size)
+{
+    const bool fits = corner_shelf::adapt_size(size);
+    if (const interior_info* policy = get_interior_info()) {
+        size.y = board_of(*this, policy) + 350;
+    }
+    return fits;
+}
+
+bool Kalder_corner_bottom_plate::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                        object* reference)
+{
+    const bool fits = corner_shelf::adapt_placing_position(placed, position, reference);
+    position.y = 0;
+    return fits;
+}
+
+bool Kalder_corner_bottom_plate::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const bool fits = corner_shelf::adapt_placing_size(placed, size, reference);
+    if (const auto* m = dynamic_cast<const walled_module*>(reference)) {
+        size.y = board_of(*this, m->get_interior_info()) + 350;
+    }
+    return fits;
+}
+
+corner_sub_shelf_short* Kalder_corner_bottom_plate::new_short_sub_shelf() const
+{
+    return new Kalder_corner_sub_bottom_plate_short(get_repository());
+}
+
+corner_sub_shelf_long* Kalder_corner_bottom_plate::new_long_sub_shelf() const
+{
+    return new Kalder_corner_sub_bottom_plate_long(get_repository());
+}
+
+template <class Base>
+Kalder_corner_sub_plate<Base>::Kalder_corner_sub_plate(translation_repository* repository, const std::string& name,
+                                                        const std::string& key)
+    : Base(repository), m_key(key)
+{
+    this->set_id(name);
+    this->set_size({5000, 250, 4000});
+    this->set_move_axes(vector3b(false, true, false));
+    this->set_resize_axes(vector3b(true, false, true));
+    m_body.set_name(name);
+    m_body.set_brush(graphics::brush(graphics::color(244, 220, 186)));
+    m_feet.set_brush(graphics::brush(kalder_foot_color()));
+    m_feet.set_leg_size(vector3<double>(600.0, 0.0, 600.0));
+}
+
+template <class Base> Kalder_corner_sub_plate<Base>::Kalder_corner_sub_plate(const Kalder_corner_sub_plate&) = default;
+
+template <class Base>
+void Kalder_corner_sub_plate<Base>::on_set_color(const refcount_ptr<object_color>& old_color,
+                                                  const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_body, new_color, true);
+}
+
+template <class Base> void Kalder_corner_sub_plate<Base>::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = this->get_size();
+    const int board = board_of(*this, this->get_interior_info());
+    m_body.set_position(vector3<double>(0.0, 300.0, 0.0));
+    if (this->get_interior_info()) {
+        m_body.set_size(vector3<double>(size.x, board, size.z));
+    }
+    m_feet.set_size(vector3<double>(size.x, 300.0, size.z));
+    m_feet.set_position(vector3<double>(50.0, 0.0, 50.0));
+}
+
+template <class Base> void Kalder_corner_sub_plate<Base>::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    this->add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
+    for (primitives::basic_object* foot : m_feet.get_primitives()) {
+        this->add_primitive(foot, CATEGORY_ALL_VIEWS, flags);
+    }
+    if (this->get_error_state() == 0) {
+        if (const corner_module* corner = find_parent_corner_module(this); corner && corner->get_error_state() != 0) {
+            this->set_error_state(corner->get_error_state());
+            this->set_error_msg_id(corner->get_error_msg_id());
+        }
+    }
+}
+
+template <class Base> std::string Kalder_corner_sub_plate<Base>::get_display_name() const
+{
+    return line_text(*this, m_key);
+}
+
+template <class Base> void Kalder_corner_sub_plate<Base>::calc_env_dependencies()
+{
+    this->reset_error_state();
+}
+
+template class Kalder_corner_sub_plate<corner_sub_shelf_short>;
+template class Kalder_corner_sub_plate<corner_sub_shelf_long>;
+
+Kalder_corner_sub_bottom_plate_short::Kalder_corner_sub_bottom_plate_short(translation_repository* repository)
+    : Kalder_corner_sub_plate(repository, "corner_sub_bottom_plate_short", "ODN_CORNER_SUB_BOTTOM_PLATE_SHORT")
+{
+}
+
+object* Kalder_corner_sub_bottom_plate_short::do_clone() const
+{
+    return new Kalder_corner_sub_bottom_plate_short(*this);
+}
+
+std::string Kalder_corner_sub_bottom_plate_short::class_id() const
+{
+    return qrv_kalder_corner_sub_bottom_plate_short;
+}
+
+Kalder_corner_sub_bottom_plate_long::Kalder_corner_sub_bottom_plate_long(translation_repository* repository)
+    : Kalder_corner_sub_plate(repository, "corner_sub_shelf_long", "ODN_CORNER_SUB_BOTTOM_PLATE_LONG")
+{
+}
+
+object* Kalder_corner_sub_bottom_plate_long::do_clone() const
+{
+    return new Kalder_corner_sub_bottom_plate_long(*this);
+}
+
+std::string Kalder_corner_sub_bottom_plate_long::class_id() const
+{
+    return qrv_kalder_corner_sub_bottom_plate_long;
+}
+
+// ---- Kalder_top_shelf ----
+
+Kalder_top_shelf::Kalder_top_shelf(translation_repository* repository) : interior_object(repository)
+{
+    set_id("kalder_top_shelf");
+    m_box.set_name("kalder_top_shelf");
+}
+
+object* Kalder_top_shelf::do_clone() const
+{
+    return new Kalder_top_shelf(*this);
+}
+
+std::string Kalder_top_shelf::class_id() const
+{
+    return qrv_kalder_top_shelf;
+}
+
+std::string Kalder_top_shelf::get_display_name() const
+{
+    return line_text(*this, "ODN_TOP_PANEL");
+}
+
+void Kalder_top_shelf::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    m_box.set_size(vector3<double>(get_size()));
+    if (refcount_ptr<object_color> color = get_color()) {
+        m_box.set_brush(graphics::brush(color->get_draw_color()));
+    }
+}
+
+void Kalder_top_shelf::on_set_color(const refcount_ptr<object_color>& old_color,
+                                    const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    if (new_color) {
+        m_box.set_brush(graphics::brush(new_color->get_draw_color()));
+    }
+}
+
+void Kalder_top_shelf::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    const refcount_ptr<object_color> color = get_color();
+    apply_color_to_primitive(&m_box, color, true);
+    unsigned alpha = color ? color->get_draw_color().get_alpha_component() : 255;
+    m_box.set_edges_only(false);
+    // While the tool places it: an outline for picking, else see-through.
+    if ((flags & 0x10) != 0) {
+        if ((flags & 0x10000) != 0) {
+            m_box.set_edges_only(true);
+            m_box.set_owner_id("");
+            m_box.enable_texturing(false);
+            m_box.set_texture_id(0);
+        } else {
+            alpha = static_cast<unsigned>(0.75 * alpha);
+        }
+    }
+    graphics::brush brush = m_box.get_brush();
+    const graphics::color c = brush.get_color();
+    brush.set_color(graphics::color(c.get_red_component(), c.get_green_component(), c.get_blue_component(), alpha,
+                                    c.get_reflection(), c.get_shininess()));
+    m_box.set_brush(brush);
+    add_primitive(&m_box, CATEGORY_ALL_VIEWS, flags);
+}
+
+namespace {
+
+const Kalder_module_side* upright_at(const walled_interior& run, int x)
+{
+    return dynamic_cast<const Kalder_module_side*>(run.find_side_at(x));
+}
+
+bool floor_to_ceiling(const Kalder_module_side& s)
+{
+    return s.get_connect_type() == 1;
+}
+
+} // namespace
+
+bool Kalder_top_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const auto* run = dynamic_cast<const Kalder_interior*>(reference);
+    if (!run) {
+        return false;
+    }
+    if ((placed ? placed->get_placement_step() : get_placement_step()) != 0) {
+        return true;
+    }
+    // Over a gap between uprights there is none to lie on (C2).
+    const Kalder_module_side* a = upright_at(*run, position.x);
+    if (!a) {
+        return false;
+    }
+    position = {a->get_position().x, a->get_probe_height(), 0};
+    return !floor_to_ceiling(*a);
+}
+
+bool Kalder_top_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const auto* run = dynamic_cast<const Kalder_interior*>(reference);
+    if (!run) {
+        size = {10000, 250, 5300};
+        return false;
+    }
+    const interior_info* policy = run->get_interior_info();
+    size.z = run->get_depth();
+    size.y = board_of(*this, policy);
+    sized_object* moved = placed ? placed : this;
+    const int x0 = moved->get_position().x;
+    const Kalder_module_side* a = upright_at(*run, x0);
+    const Kalder_module_side* b = upright_at(*run, x0 + size.x);
+    if (!a || !b) {
+        return false;
+    }
+    int left = a->get_position().x;
+    int right = b->get_position().x;
+    if (a->get_position().x > b->get_position().x) {
+        if (!floor_to_ceiling(*a)) {
+            left = a->get_position().x + a->get_width();
+        }
+        if (floor_to_ceiling(*b)) {
+            right = b->get_position().x + b->get_width();
+        }
+    } else {
+        if (floor_to_ceiling(*a)) {
+            left = a->get_position().x + a->get_width();
+        }
+        if (!floor_to_ceiling(*b)) {
+            right = b->get_position().x + b->get_width();
+        }
+    }
+    size.x = right - left;
+    vector3<int> at = moved->get_position();
+    at.x = left;
+    moved->set_position(at);
+    const int limit = policy ? policy->get_top_inset() : 27900;
+    if (std::abs(size.x) > limit) {
+        size.x = size.x < 0 ? -limit : limit;
+        return false;
+    }
+    return true;
+}
+
+object* Kalder_top_shelf::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    take_parent_policy(*this);
+    object* placed = sized_object::place(p, s);
+    check_conflicts(this, 0);
+    return placed;
+}
+
+void Kalder_top_shelf::calc_env_dependencies()
+{
+    reset_error_state();
+    const int l = get_position().x;
+    const int r = l + get_width();
+    bool left_valid = false;
+    bool right_valid = false;
+    if (const auto* run = dynamic_cast<const walled_interior*>(get_parent())) {
+        for (const module_side* s : run->get_sides()) {
+            const int sl = s->get_position().x;
+            const int sr = sl + s->get_width();
+            const int sm = (s->get_width() + 2 * sl) / 2;
+            const auto* upright = dynamic_cast<const Kalder_module_side*>(s);
+            const bool fixed = upright && floor_to_ceiling(*upright);
+            // An end at the inner face of a floor-to-ceiling upright is where
+            // placing puts it (W1).
+            left_valid = left_valid || l == sl || l == sm || (fixed && l == sr);
+            right_valid = right_valid || r == sr || r == sm || (fixed && r == sl);
+            if (l < sr && sl < r && fixed) {
+                mark_for_delete(true);
+                return;
+            }
+        }
+    }
+    if (!left_valid || !right_valid) {
+        mark_for_delete(true);
+    }
+}
+
+// ---- Kalder_backwall_connector ----
+
+Kalder_backwall_connector::Kalder_backwall_connector(translation_repository* repository) : interior_object(repository)
+{
+    set_id("Kalder_backwall_connector");
+    set_size({300, 300, 2500});
+    set_move_axes(vector3b(false, true, false));
+    set_move_flag(false);
+    set_resize_axes(vector3b(true, false, true));
+    set_flag(FLAG_LINK_COLOR_TO_PARENT);
+    for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(0, 600, 0), vector3<double>(300, 600, 0),
+                                     vector3<double>(300, 0, 0)}) {
+        m_wall_plate.add_polygon_vertex(p);
+    }
+    for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(0, 0, 30), vector3<double>(0, 0, 31)}) {
+        m_wall_plate.add_path_vertex(p);
+    }
+    m_wall_plate.set_capped(true);
+    m_rail.set_capped(true);
+    m_rail.set_name("rail");
+    m_wall_plate.set_name("wall_plate");
+    m_cap.set_name("cap");
+    recalc_primitives();
+}
+
+object* Kalder_backwall_connector::do_clone() const
+{
+    return new Kalder_backwall_connector(*this);
+}
+
+std::string Kalder_backwall_connector::class_id() const
+{
+    return qrv_kalder_backwall_connector;
+}
+
+std::string Kalder_backwall_connector::get_display_name() const
+{
+    return line_text(*this, "ODN_BACKWALL_CONNECTOR");
+}
+
+void Kalder_backwall_connector::on_xml_read(const version& application, const version& collection)
+{
+    set_flag(FLAG_LINK_COLOR_TO_PARENT);
+    interior_object::on_xml_read(application, collection);
+}
+
+std::vector<vector3<double>> Kalder_backwall_connector::build_profile() const
+{
+    const double w = get_width();
+    const double h = get_height();
+    const double xy[][2] = {{0, 0},           {120, 0},          {120, 20},     {105, 20},     {105, 50},
+                            {w - 105, 50},    {w - 105, 20},     {w - 120, 20}, {w - 120, 0},  {w, 0},
+                            {w, 120},         {w - 20, 120},     {w - 20, 105}, {w - 50, 105}, {w - 50, h - 105},
+                            {w - 20, h - 105}, {w - 20, h - 120}, {w, h - 120}, {w, h},        {0, h},
+                            {0, h - 120},     {20, h - 120},     {20, h - 105}, {50, h - 105}, {50, 105},
+                            {20, 105},        {20, 120},         {0, 120}};
+    std::vector<vector3<double>> points;
+    for (const auto& p : xy) {
+        points.emplace_back(p[0], p[1], 0.0);
+    }
+    return points;
+}
+
+void Kalder_backwall_connector::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = get_size();
+    m_rail.clear_polygon();
+    for (const vector3<double>& p : build_profile()) {
+        m_rail.add_polygon_vertex(p);
+    }
+    m_rail.clear_path();
+    for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(0, 0, size.z - 30),
+                                     vector3<double>(0, 0, size.z - 29)}) {
+        m_rail.add_path_vertex(p);
+    }
+    m_rail.set_position(vector3<double>(0.0, 0.0, 30.0));
+    m_cap.set_size(vector3<double>(size.x, size.y, 20.0));
+    int reach = 0;
+    if (const auto* upright = dynamic_cast<const Kalder_module_side*>(get_parent())) {
+        reach = upright->get_depth();
+        for (const object* child : upright->get_child_objects()) {
+            if (const auto* sized = dynamic_cast<const sized_object*>(child)) {
+                reach = std::max(reach, sized->get_depth() + sized->get_position().z);
+            }
+        }
+    }
+    m_cap.set_position(vector3<double>(0.0, 0.0, size.z + reach + 50));
+    m_wall_plate.set_position(vector3<double>(0.0, size.y - 600, 0.0));
+    if (refcount_ptr<object_color> color = get_color()) {
+        const graphics::brush brush(color->get_draw_color());
+        m_rail.set_brush(brush);
+        m_wall_plate.set_brush(brush);
+        m_cap.set_brush(brush);
+    }
+}
+
+void Kalder_backwall_connector::on_set_color(const refcount_ptr<object_color>& old_color,
+                                             const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    if (new_color) {
+        const graphics::brush brush(new_color->get_draw_color());
+        m_rail.set_brush(brush);
+        m_wall_plate.set_brush(brush);
+        m_cap.set_brush(brush);
+    }
+}
+
+void Kalder_backwall_connector::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_rail, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_wall_plate, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_cap, CATEGORY_LINES | CATEGORY_FRONT, flags);
+}
+
+bool Kalder_backwall_connector::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const auto* upright = dynamic_cast<const Kalder_module_side*>(reference);
+    if (!upright) {
+        return false;
+    }
+    const sized_object& self = placed ? *placed : *this;
+    const int w = self.get_width();
+    const int h = self.get_height();
+    position.x = (upright->get_width() - w) / 2;
+    position.y -= 70;
+    const interior_info* policy = upright->get_interior_info();
+    if (policy) {
+        int snapped = position.y;
+        if (!policy->snap_part_position(position.y, snapped, 0, upright->get_height() - 250, this, 0)) {
+            return false;
+        }
+        position.y = snapped - board_of(*this, policy) / 2 - h / 2 + 70;
+    }
+    position.z = -upright->get_backwall_distance();
+    return true;
+}
+
+bool Kalder_backwall_connector::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const sized_object& self = placed ? *placed : *this;
+    const auto* upright = dynamic_cast<const Kalder_module_side*>(reference);
+    if (!upright) {
+        size = self.get_size();
+        return false;
+    }
+    const int depth = upright->get_backwall_distance_at(self.get_position().y + self.get_height());
+    size = {self.get_width(), self.get_height(), std::min(depth, max_depth)};
+    return depth <= max_depth;
+}
+
+void Kalder_backwall_connector::calc_env_dependencies()
+{
+    reset_error_state(1);
+    const auto* upright = dynamic_cast<const Kalder_module_side*>(get_parent());
+    const object_space* space = get_object_space();
+    if (!upright || !space) {
+        return;
+    }
+    // A connector that no longer reaches the wall says so (S3).
+    const wall_probe_result probe =
+        probe_wall_distance(*upright, *space, get_position().y + get_height());
+    const int gap = static_cast<int>(std::floor(probe.distance + 0.5)) - upright->get_depth();
+    if (!probe.found || gap > max_depth) {
+        set_error_state(1);
+        set_error_msg_id(ERR_KALDER_CONNECTOR_WALL);
+    }
+}
+
+object* Kalder_backwall_connector::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    if (dynamic_cast<const Kalder_module_side*>(get_parent())) {
+        take_parent_policy(*this);
+    }
+    return sized_object::place(p, s);
+}
+
+// ---- Kalder_support_foot ----
+
+Kalder_support_foot::Kalder_support_foot(translation_repository* repository) : interior_object(repository)
+{
+    set_id("Kalder_support_foot");
+    set_size({250, 800, 2200});
+    set_move_axes(vector3b(false, true, false));
+    set_move_flag(false);
+    set_resize_axes(vector3b(true, false, true));
+    const double h = 800.0;
+    const double d = 2200.0;
+    std::vector<vector3<double>> section = {{0, h, 0},      {0, 10, d - 20},      {0, 10, d},
+                                            {0, 0, d},      {0, 0, d - 25},       {0, h - 300, 0}};
+    std::reverse(section.begin(), section.end());
+    for (const vector3<double>& p : section) {
+        m_strut.add_polygon_vertex(p);
+    }
+    m_strut.set_capped(true);
+    m_strut.set_name("Kalder_support_foot");
+    recalc_primitives();
+}
+
+object* Kalder_support_foot::do_clone() const
+{
+    return new Kalder_support_foot(*this);
+}
+
+std::string Kalder_support_foot::class_id() const
+{
+    return qrv_kalder_support_foot;
+}
+
+std::string Kalder_support_foot::get_display_name() const
+{
+    return line_text(*this, "ODN_PENTREL_SUPPORT_FOOT");
+}
+
+bool Kalder_support_foot::adapt_color(refcount_ptr<object_color>& color)
+{
+    if (refcount_ptr<object_color> aluminium = get_default_color("STD_ALU")) {
+        color = aluminium;
+    }
+    return true;
+}
+
+void Kalder_support_foot::on_set_color(const refcount_ptr<object_color>& old_color,
+                                       const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_strut, new_color, false);
+}
+
+void Kalder_support_foot::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    apply_color_to_primitive(&m_strut, get_color(), false);
+    const double w = get_width();
+    m_strut.clear_path();
+    for (const vector3<double>& p : {vector3<double>(0, 0, 0), vector3<double>(w, 0, 0), vector3<double>(w + 1, 0, 0)}) {
+        m_strut.add_path_vertex(p);
+    }
+}
+
+void Kalder_support_foot::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_strut, CATEGORY_ALL_VIEWS, flags);
+}
+
+bool Kalder_support_foot::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const auto* upright = dynamic_cast<const Kalder_module_side*>(reference);
+    if (!upright) {
+        return false;
+    }
+    const sized_object& self = placed ? *placed : *this;
+    position = {(upright->get_width() - self.get_width()) / 2, 0, upright->get_depth()};
+    return true;
+}
+
+bool Kalder_support_foot::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    size = (placed ? placed : this)->get_size();
+    return true;
+}
+
+object* Kalder_support_foot::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    if (dynamic_cast<const Kalder_module_side*>(get_parent())) {
+        take_parent_policy(*this);
+    }
+    return sized_object::place(p, s);
+}
+
+// ---- Kalder_vertical_sidepanel ----
+
+Kalder_vertical_sidepanel::Kalder_vertical_sidepanel(translation_repository* repository) : interior_object(repository)
+{
+    set_id("Kalder_vertical_sidepanel");
+    set_size({220, 3620, 3940});
+    set_move_axes(vector3b(true, true, false));
+    set_resize_axes(vector3b(false, false, false));
+    m_box.set_name("Kalder_vertical_sidepanel");
+    m_box.set_brush(graphics::brush(graphics::color(244, 220, 186)));
+    recalc_primitives();
+}
+
+object* Kalder_vertical_sidepanel::do_clone() const
+{
+    return new Kalder_vertical_sidepanel(*this);
+}
+
+std::string Kalder_vertical_sidepanel::class_id() const
+{
+    return qrv_kalder_vertical_sidepanel;
+}
+
+std::string Kalder_vertical_sidepanel::get_display_name() const
+{
+    return translated(get_repository(), "ODN_VERTICAL_SIDEPANEL");
+}
+
+void Kalder_vertical_sidepanel::on_set_color(const refcount_ptr<object_color>& old_color,
+                                             const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_box, new_color, false);
+}
+
+void Kalder_vertical_sidepanel::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    m_box.set_size(vector3<double>(get_size()));
+    if (refcount_ptr<object_color> color = get_color()) {
+        apply_color_to_primitive(&m_box, color, false);
+    }
+}
+
+void Kalder_vertical_sidepanel::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_box, CATEGORY_ALL_VIEWS, flags);
+}
+
+bool Kalder_vertical_sidepanel::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const auto* box = dynamic_cast<const Kalder_drawer_box*>(reference);
+    const sized_object& self = placed ? *placed : *this;
+    if (!box || self.get_position().y >= box->get_position().y + box->get_height()) {
+        return false;
+    }
+    size = {220, box->get_height(), box->get_depth()};
+    return true;
+}
+
+object* Kalder_vertical_sidepanel::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    return sized_object::place(p, s);
+}
+
+// ---- Corner module and accessories ----
+
+Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
+    : Kalder_corner_module(repository, find_interior_info("kalder_22"))
+{
+}
+
+Kalder_corner_module::Kalder_corner_module(translation_repository* repository, const interior_info* policy)
+    : line_module_parts(repository)
+{
+    set_id("Kalder_Corner_Module");
+    set_interior_info(policy);
+    set_height(27800);
+    set_std_width(12000);
+    if (policy) {
+        if (refcount_ptr<object_color> color = policy->get_default_color()) {
+            set_color(color);
+        }
+    }
+}
+
+object* Kalder_corner_module::do_clone() const
+{
+    return new Kalder_corner_module(*this);
+}
+
+std::string Kalder_corner_module::class_id() const
+{
+    return qrv_kalder_corner_module;
+}
+
+module_resize_visitor* Kalder_corner_module::get_resize_visitor()
+{
+    kalder_corner_resize.set_module(this);
+    return &kalder_corner_resize;
+}
+
+void Kalder_corner_module::update_corner_side_heights() {}
+
+#define KALDER_PART(Class, Base, id_word, type_id)                                                                     \
+    Class::Class(translation_repository* repository) : Base(repository) { set_id(id_word); }                           \
+    object* Class::do_clone() const { return new Class(*this); }                                                       \
+    std::string Class::class_id() const { return type_id; }
+
+KALDER_PART(Kalder_glass_shelf, Kalder_shelf, "kalder_glass_shelf", qrv_kalder_glass_shelf)
+KALDER_PART(Kalder_glass_shelf_colored, Kalder_glass_shelf, "kalder_glass_shelf_colored",
+            qrv_kalder_glass_shelf_colored)
+KALDER_PART(Kalder_glass_shelf_colored_dblside, Kalder_glass_shelf, "kalder_glass_shelf_colored_dblside",
+            qrv_kalder_glass_shelf_colored_dblside)
+KALDER_PART(Kalder_rod, rod, "Kalder_rod", qrv_kalder_rod)
+KALDER_PART(Kalder_shelf_rod, rod, "Kalder_shelf_rod", qrv_kalder_shelf_rod)
+KALDER_PART(Kalder_wire_basket, under_shelf_object, "Kalder_wire_basket", qrv_kalder_wire_basket)
+KALDER_PART(Kalder_pants_rack, under_shelf_object, "Kalder_pants_rack", qrv_kalder_pants_rack)
+KALDER_PART(Kalder_drawer_box, drawer_box, "Kalder_drawer_box", qrv_kalder_drawer_box)
+KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_drawerblock",
+            qrv_kalder_variable_size_drawerblock)
+KALDER_PART(Kalder_trolley, interior_object, "Kalder_trolley", qrv_kalder_trolley)
+KALDER_PART(Kalder_lift, lift, "Kalder_lift", qrv_kalder_lift)
+KALDER_PART(Kalder_shoerack_variable, interior_object, "Kalder_shoerack_variable", qrv_kalder_shoerack_variable)
+
+#undef KALDER_PART
+
+std::string Kalder_rod::get_qtx_article_code() const
+{
+    return "I012";
+}
+
+std::string Kalder_variable_size_drawerblock::get_qtx_article_code() const
+{
+    return "I012";
+}
+
+std::string Kalder_shoerack_variable::get_qtx_article_code() const
+{
+    return "I012";
+}
+
+} // namespace zel

@@ -1,0 +1,1194 @@
+// The Kalder upright system: the wall probe, the run's height rule and
+// camera, the modules' fillings and limits, the uprights' connection
+// decision with their connectors, the boards and the top panel, the
+// connector, support foot and side panel, and a run read back from its file.
+#include "../grouped_colour.h"
+#include "../interiors/interior_support.h"
+#include "../room_walls.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/plugin/class_registry.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/interior19mm_info.h"
+#include "catalogue/policies/kalder_info.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/room_classes.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/space/wall_obstacle.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kalder_line_test {
+
+using zel::Kalder_backwall_connector;
+using zel::Kalder_bottom_plate;
+using zel::Kalder_interior;
+using zel::Kalder_module;
+using zel::Kalder_module_side;
+using zel::Kalder_shelf;
+using zel::Kalder_top_shelf;
+using zel::object;
+
+template <class T> std::vector<T*> all_of(object* root)
+{
+    return zel::find_descendants<T>(root);
+}
+
+class Kalder : public interior_test_support::interior_test
+{
+public:
+    void SetUp() override
+    {
+        interior_test::SetUp();
+        // The seed's white board and aluminium, so that a design saved here opens in the program.
+        white = interior_test_support::make_color("COL_A003_WIT");
+        alu = interior_test_support::make_color("COL_Z003_ALUMINIUM_NATUREL");
+        zel::get_color_repos().insert(white);
+        zel::get_color_repos().insert(alu);
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<kalder_info>,
+                                 make_interior_policy<kalder19_info>, make_interior_policy<kalder22_info>,
+                                 make_interior_policy<kalder38_info>});
+        for (const char* key : {"DEFAULTKALDER_22", "DEFAULTKALDER_19", "DEFAULTKALDER_38"}) {
+            zel::add_default_color(key, white);
+        }
+        zel::add_default_color("STD_ALU", alu);
+        k22 = find_interior_info("kalder_22");
+        k19 = find_interior_info("kalder_19");
+        k38 = find_interior_info("kalder_38");
+        ASSERT_NE(k22, nullptr);
+        register_all_classes(zel::get_object_factory());
+        zel::register_room_object_classes(nullptr);
+        plain = find_interior_info("kalder");
+        Kalder_shelf::part_depth = Kalder_shelf::standard_part_depth;
+    }
+    void TearDown() override
+    {
+        space.reset();
+        unregister_all_classes();
+        free_interior_policies();
+        interior_test::TearDown();
+    }
+
+    void room(int height = 25000)
+    {
+        catalogue_rooms::add_room_walls(*space);
+        space->set_height(height);
+    }
+
+    // A free upright in the room whose front face stands `gap_to_front` in
+    // front of wall W1 (the wall along z = 0).
+    Kalder_module_side* upright_before_wall(int gap_to_front, int preferred = 0)
+    {
+        auto* u = add(new Kalder_module_side(nullptr));
+        u->set_preferred_connect(preferred);
+        u->set_position({10000, 0, gap_to_front - u->get_depth()});
+        return u;
+    }
+
+    // A run of n Kalder modules at the origin.
+    Kalder_interior* run_of(int n, const interior_info* policy, int depth = 5050, int connect = 0)
+    {
+        auto* run = add(new Kalder_interior(nullptr, policy));
+        run->set_preferred_connect(connect);
+        run->set_size({0, 23610, depth});
+        for (int i = 0; i < n; ++i) {
+            run->add_module();
+        }
+        run->relayout_modules();
+        return run;
+    }
+
+    // A sized object 300 x 300 x 300 standing at the position, turned by the rotation.
+    interior_test_support::part* block_at(const vector3<int>& at, double rotation = 0.0)
+    {
+        auto* p = add(new interior_test_support::part(nullptr));
+        p->set_size({300, 300, 300});
+        p->set_position(at);
+        p->set_rotation(rotation);
+        return p;
+    }
+
+    zel::wall_obstacle* obstacle(const std::string& id, const vector3<int>& at, const vector3<int>& size,
+                                 double rotation = 0.0)
+    {
+        auto* o = new zel::wall_obstacle(nullptr);
+        o->set_id(id);
+        o->set_size(size);
+        o->set_position(at);
+        o->set_rotation(rotation);
+        space->add_object(o);
+        return o;
+    }
+
+    // The plain Kalder policy: no depth raster, so any depth from 2300 stands.
+    const interior_info* plain = nullptr;
+    const interior_info* k19 = nullptr;
+    const interior_info* k22 = nullptr;
+    const interior_info* k38 = nullptr;
+};
+
+// ---- The wall probe ----
+
+TEST_F(Kalder, TheProbeMeasuresFromTheFrontCornersToTheWallBehind)
+{
+    room();
+    struct probe_case
+    {
+        const char* what;
+        vector3<int> at;
+        double rotation;
+        int height;
+        bool found;
+        double distance;
+    };
+    const probe_case cases[] = {
+        // Back 100 in front of W1, 300 deep: 400 from the front corners.
+        {"straight wall", {10000, 0, 100}, 0.0, 10000, true, 400.0},
+        // Turned round: W1 is in front of it and W3 (z 30000) behind its front at 700.
+        {"wall in front", {10000, 0, 1000}, 180.0, 10000, true, 29300.0},
+        // The back corners stand behind W1: that wall does not count, nothing else is behind.
+        {"corner behind the wall", {10000, 0, -100}, 0.0, 10000, false, 2147483647.0},
+    };
+    for (const probe_case& c : cases) {
+        auto* b = block_at(c.at, c.rotation);
+        const zel::wall_probe_result r = zel::probe_wall_distance(*b, *space, c.height);
+        EXPECT_EQ(r.found, c.found) << c.what;
+        EXPECT_NEAR(r.distance, c.distance, 1e-6) << c.what;
+        delete space->remove_object(b);
+    }
+}
+
+TEST_F(Kalder, ASlopedWallCountsWhereItsSlopeIsAtTheHeight)
+{
+    room();
+    // W1 slopes from 20000 at the wall up to the room's 25000 over 5000.
+    space->get_wall("W1")->set_slope(20000, 5000);
+    auto* b = block_at({10000, 0, 3000});
+    const struct
+    {
+        int height;
+        double distance;
+    } cases[] = {{19000, 3300.0}, {20000, 3300.0}, {20500, 2800.0}, {22000, 1300.0}};
+    for (const auto& c : cases) {
+        const zel::wall_probe_result r = zel::probe_wall_distance(*b, *space, c.height);
+        EXPECT_TRUE(r.found) << c.height;
+        EXPECT_NEAR(r.distance, c.distance, 1e-6) << c.height;
+    }
+}
+
+TEST_F(Kalder, NothingBehindIsNotFound)
+{
+    auto* b = block_at({10000, 0, 3000});
+    const zel::wall_probe_result r = zel::probe_wall_distance(*b, *space, 10000);
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.distance, 2147483647.0);
+}
+
+// Obstacles in a room without walls: 2000 wide, 200 deep along z 0 … 200,
+// 10000 high; the block's front corners stand at z 1300.
+TEST_F(Kalder, AnObstacleReachingTheHeightCountsAndADoorwayCancelsIt)
+{
+    auto* b = block_at({500, 0, 1000});
+    auto* o = obstacle("O1", {0, 0, 0}, {2000, 10000, 200});
+    const struct
+    {
+        int height;
+        bool found;
+    } heights[] = {{9999, true}, {10000, true}, {10001, false}};
+    for (const auto& h : heights) {
+        const zel::wall_probe_result r = zel::probe_wall_distance(*b, *space, h.height);
+        EXPECT_EQ(r.found, h.found) << h.height;
+        if (h.found) {
+            EXPECT_NEAR(r.distance, 1100.0, 1e-6) << h.height;
+        }
+    }
+    // The rays run at x 500 and x 800; a doorway around either cancels the find.
+    for (const auto& [begin, end] : {std::pair{700, 900}, std::pair{400, 600}}) {
+        o->set_size({2000, 20000, 200});
+        o->set_doorway(begin, end, 15000);
+        const zel::wall_probe_result r = zel::probe_wall_distance(*b, *space, 10000);
+        EXPECT_FALSE(r.found) << begin;
+        EXPECT_NEAR(r.distance, 1100.0, 1e-6) << "the distance is kept";
+    }
+    o->clear_doorway();
+    EXPECT_TRUE(zel::probe_wall_distance(*b, *space, 10000).found);
+}
+
+// The same layout of two obstacles in either order of the design's map, and
+// one obstacle turned by a quarter turn onto the same footprint, measure alike.
+TEST_F(Kalder, TheProbeDoesNotDependOnTheMapOrderOrTheObstaclesTurn)
+{
+    auto* b = block_at({500, 0, 1000});
+    std::vector<std::pair<bool, double>> answers;
+    for (const auto& [near_id, far_id] : {std::pair{"A", "B"}, std::pair{"B", "A"}}) {
+        auto* near_one = obstacle(near_id, {0, 0, 400}, {2000, 20000, 200});
+        auto* far_one = obstacle(far_id, {0, 0, 0}, {2000, 20000, 200});
+        far_one->set_doorway(700, 900, 15000);
+        const zel::wall_probe_result r = zel::probe_wall_distance(*b, *space, 10000);
+        answers.emplace_back(r.found, r.distance);
+        delete space->remove_object(near_one);
+        delete space->remove_object(far_one);
+    }
+    EXPECT_EQ(answers[0], answers[1]);
+    // Turned by 90 degrees, local (x, z) becomes (z, -x): 200 x 2000 lies as 2000 x 200.
+    obstacle("T", {0, 0, 200}, {200, 10000, 2000}, 90.0);
+    const zel::wall_probe_result turned = zel::probe_wall_distance(*b, *space, 5000);
+    EXPECT_TRUE(turned.found);
+    EXPECT_NEAR(turned.distance, 1100.0, 1e-6);
+}
+
+// ---- The interior ----
+
+TEST_F(Kalder, AFloorToWallRunIsHeldBelowTheRoomAndTheLineLimitUnlessPlacedPrecisely)
+{
+    room(28000);
+    auto size_for = [&](int connect, bool precise, vector3<int> wanted) {
+        auto* run = add(new Kalder_interior(nullptr, k22));
+        run->set_preferred_connect(connect);
+        run->set_precise_placing(precise);
+        const bool fits = run->adapt_interior_size(run, wanted);
+        delete space->remove_object(run);
+        return std::pair{fits, wanted};
+    };
+    const auto [f2w_fits, f2w] = size_for(2, false, {12000, 28000, 5050});
+    EXPECT_TRUE(f2w_fits);
+    EXPECT_EQ(f2w.y, 23610);
+    const auto [ceiling_fits, ceiling] = size_for(1, false, {12000, 28000, 5050});
+    const auto [precise_fits, precise] = size_for(2, true, {12000, 28000, 5050});
+    EXPECT_TRUE(ceiling_fits);
+    EXPECT_TRUE(precise_fits);
+    EXPECT_GT(ceiling.y, 23610) << "floor to ceiling: the walled rule alone";
+    EXPECT_EQ(precise.y, 28000) << "placed precisely: up to the room";
+}
+
+TEST_F(Kalder, EveryRunIsAtLeast2500Deep)
+{
+    room();
+    for (const auto& [wanted, kept] : {std::pair{2000, 2500}, std::pair{2500, 2500}, std::pair{3000, 3000}}) {
+        auto* run = add(new Kalder_interior(nullptr, plain));
+        vector3<int> size{12000, 23000, wanted};
+        run->adapt_interior_size(run, size);
+        EXPECT_EQ(size.z, kept) << wanted;
+        delete space->remove_object(run);
+    }
+}
+
+TEST_F(Kalder, ARunWithoutPolicyIsNotPlaceable)
+{
+    // A ceiling lower than the line's smallest height (3000): the walled rule refuses.
+    room(2800);
+    auto* run = add(new Kalder_interior(nullptr, k22));
+    vector3<int> size{12000, 2800, 5050};
+    EXPECT_FALSE(run->adapt_interior_size(run, size)) << "the walled interior's refusal stands";
+}
+
+TEST_F(Kalder, ThePreferredConnectionIsSavedAndAMissingOrBadOneReadsNone)
+{
+    auto* run = run_of(1, k22, 5050, 2);
+    const std::string text = text_of(*space);
+    ASSERT_NE(text.find("<preferred_connect>2</preferred_connect>"), std::string::npos);
+    auto read = [this](const std::string& t) {
+        auto fresh = read_text(t);
+        for (const auto& [id, o] : fresh->get_objects()) {
+            if (auto* r = dynamic_cast<Kalder_interior*>(o)) {
+                return r->get_preferred_connect();
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(read(text), 2);
+    std::string missing = text;
+    missing.erase(missing.find("<preferred_connect>2</preferred_connect>"),
+                  std::string("<preferred_connect>2</preferred_connect>").size());
+    EXPECT_EQ(read(missing), 0);
+    std::string bad = text;
+    bad.replace(bad.find("<preferred_connect>2<"), 21, "<preferred_connect>7<");
+    zeltest::log_capture log;
+    EXPECT_EQ(read(bad), 0);
+    EXPECT_TRUE(log.contains("preferred_connect")) << log.text();
+    (void)run;
+}
+
+TEST_F(Kalder, OfAnUprightsConnectorsTheFirstIsNotListed)
+{
+    auto* run = run_of(2, k22);
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        uprights[0]->add_object(new Kalder_backwall_connector(nullptr));
+    }
+    uprights[1]->add_object(new Kalder_backwall_connector(nullptr));
+    run->update_listed_parts();
+    auto listed = [](Kalder_module_side* u) {
+        int n = 0;
+        for (auto* c : all_of<Kalder_backwall_connector>(u)) {
+            n += c->is_listed() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(listed(uprights[0]), 2);
+    EXPECT_EQ(listed(uprights[1]), 0);
+}
+
+TEST_F(Kalder, TheDefaultCameraStandsInFrontOfTheDeepestModule)
+{
+    // Without a policy the run keeps the depth it is given.
+    auto* run = run_of(2, nullptr, 4000);
+    ASSERT_EQ(run->get_depth(), 4000);
+    run->get_module(1)->set_depth(4740);
+    EXPECT_EQ(run->get_default_campos_local(0).z, 5040.0);
+    EXPECT_EQ(run->get_default_campos_local(3).z, 5040.0);
+    EXPECT_EQ(run->get_default_campos_local(1).z, -300.0);
+    EXPECT_EQ(run->get_default_camorientpos_local(0).z, 0.0);
+}
+
+// ---- The module ----
+
+TEST_F(Kalder, ANewModuleAndItsContents)
+{
+    Kalder_module m(nullptr);
+    EXPECT_EQ(m.get_size(), (vector3<int>{4620, 25000, 4740}));
+    EXPECT_EQ(m.get_inner_origin(0), (vector3<int>{300, 0, 0}));
+    EXPECT_EQ(m.get_inner_origin(1), (vector3<int>{300, 0, 0}));
+    const struct
+    {
+        object* o;
+        bool accepted;
+    } table[] = {
+        {new zel::backpanel(nullptr), false},
+        {new zel::plinth(nullptr), false},
+        {new zel::shelf(nullptr), false},
+        {new Kalder_shelf(nullptr), true},
+        {new Kalder_bottom_plate(nullptr), true},
+        {new zel::Kalder_rod(nullptr), true},
+        {new zel::Kalder_lift(nullptr), true},
+        {new zel::drawer_box_variable(nullptr), true},
+        {new zel::Kalder_variable_size_drawerblock(nullptr), true},
+        {new zel::Kalder_shoerack_variable(nullptr), true},
+        {new zel::Kalder_glass_shelf(nullptr), true},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(m.accept_object(row.o), row.accepted) << row.o->class_id();
+        delete row.o;
+    }
+}
+
+// The 38 mm ladder: a bottom plate at 0, the top shelf, the fixed levels
+// whose 960 fit below the module top, none reaching into the top shelf (W2).
+TEST_F(Kalder, The38mmModuleIsFilledWithItsLadder)
+{
+    // A module between two floor-to-ceiling uprights as high as the room.
+    auto* m = add(new Kalder_module(nullptr, k38));
+    auto* left = add(new Kalder_module_side(nullptr));
+    auto* right = add(new Kalder_module_side(nullptr));
+    m->set_left_side(left);
+    m->set_right_side(right);
+    auto levels_at = [&](int height) -> std::vector<int> {
+        space->set_height(height);
+        m->set_height(height);
+        EXPECT_EQ(m->get_height(), height);
+        for (auto* u : {left, right}) {
+            u->set_height(height);
+            EXPECT_EQ(u->get_height(), height);
+        }
+        m->fill_default(0, height);
+        std::vector<int> ys;
+        for (auto* s : all_of<Kalder_shelf>(m)) {
+            if (!dynamic_cast<Kalder_bottom_plate*>(s)) {
+                ys.push_back(s->get_position().y);
+            }
+        }
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+    // Floor-to-ceiling uprights 25000 high: usable 24750, top shelf 24750 - 380.
+    EXPECT_EQ(levels_at(25000), (std::vector<int>{4950, 8950, 12950, 16700, 20630, 24370}));
+    EXPECT_EQ(all_of<Kalder_bottom_plate>(m).size(), 1u);
+    EXPECT_EQ(all_of<Kalder_bottom_plate>(m)[0]->get_position().y, 0);
+    // The top shelf lies at H - 630; the 24470 shelf needs its top 24850 below it.
+    const struct
+    {
+        int height;
+        bool ladder_top;
+    } table[] = {{24470 + 960, false}, {24470 + 961, false}, {24470 + 1009, false}, {24470 + 1010, true}};
+    for (const auto& row : table) {
+        const std::vector<int> ys = levels_at(row.height);
+        EXPECT_EQ(std::count(ys.begin(), ys.end(), 24470) == 1, row.ladder_top) << row.height;
+        EXPECT_EQ(ys.back(), row.height - 630) << row.height;
+    }
+    // Floor-to-wall uprights: usable H - 300, the top shelf at H - 680.
+    left->set_connect_type(2);
+    right->set_connect_type(2);
+    for (const auto& row : {std::pair{24470 + 1059, false}, std::pair{24470 + 1060, true}}) {
+        const std::vector<int> ys = levels_at(row.first);
+        EXPECT_EQ(std::count(ys.begin(), ys.end(), 24470) == 1, row.second) << row.first;
+        EXPECT_EQ(ys.back(), row.first - 680) << row.first;
+    }
+}
+
+TEST_F(Kalder, The22And19mmModulesLoseTheShelfAtTheirBaseHeight)
+{
+    for (const auto& [policy, base] : {std::pair{k22, 950}, std::pair{k19, 250}}) {
+        auto* run = run_of(1, policy, 5050, 1);
+        auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+        ASSERT_NE(m, nullptr);
+        m->fill_default(0, 25000);
+        for (auto* s : all_of<Kalder_shelf>(m)) {
+            EXPECT_NE(s->get_position().y, base) << policy->get_id();
+        }
+        ASSERT_EQ(all_of<Kalder_bottom_plate>(m).size(), 1u) << policy->get_id();
+        EXPECT_EQ(all_of<Kalder_bottom_plate>(m)[0]->get_position().y, 0);
+        delete space->remove_object(run);
+    }
+}
+
+TEST_F(Kalder, TheUsableHeightIsTheLowerUprights)
+{
+    auto* run = run_of(1, k22);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 2u);
+    uprights[0]->set_connect_type(1);
+    uprights[1]->set_connect_type(2);
+    for (auto* u : uprights) {
+        u->set_height(23610);
+    }
+    EXPECT_EQ(m->get_usable_upright_height(), 23310);
+    EXPECT_EQ(m->get_max_height(25000), 23310 - 220);
+}
+
+TEST_F(Kalder, AModuleWithoutWallsOrDesignHasNoWallDistance)
+{
+    auto* run = run_of(1, k22);
+    EXPECT_EQ(dynamic_cast<Kalder_module*>(run->get_module(0))->get_wall_distance(), 2147483647);
+    Kalder_module loose(nullptr);
+    EXPECT_EQ(loose.get_wall_distance(), 2147483647);
+}
+
+// ---- The upright ----
+
+TEST_F(Kalder, AnUprightDecidesItsConnectionFromTheRoomAndTheWall)
+{
+    struct decision_case
+    {
+        const char* what;
+        int room_height;
+        int gap;
+        int preferred;
+        int type;
+        int error;
+        std::size_t connectors;
+    };
+    const decision_case cases[] = {
+        {"near wall, floor to ceiling", 26000, 2000, 1, 1, 0, 2},
+        {"2901 away, wanted to the wall", 26000, 2901, 2, 1, 0, 0},
+        {"too high, wall 2900", 32000, 2900, 0, 2, 0, 1},
+        {"too high, wall 3000", 32000, 3000, 0, 1, 1, 0},
+    };
+    for (const decision_case& c : cases) {
+        space = std::make_unique<zel::object_space>(nullptr);
+        room(c.room_height);
+        auto* u = upright_before_wall(c.gap, c.preferred);
+        u->calc_env_dependencies();
+        EXPECT_EQ(u->get_connect_type(), c.type) << c.what;
+        EXPECT_EQ(u->get_error_state() & 1, c.error) << c.what;
+        EXPECT_EQ(all_of<Kalder_backwall_connector>(u).size(), c.connectors) << c.what;
+        if (c.error) {
+            EXPECT_EQ(u->get_error_msg_id(), zel::ERR_KALDER_NOT_FIXED) << c.what;
+        }
+        if (c.type == 1) {
+            EXPECT_EQ(u->get_height(), std::min(c.room_height, 30000)) << c.what;
+        }
+    }
+}
+
+// A floor-to-ceiling upright in a 26000 room takes 26000 and, crossing
+// 25000, its connectors at 5000 and 16500 (D-104); one that had one gets the
+// second only, one that had two none.
+TEST_F(Kalder, AnUprightGrowingAbove25000GetsASecondConnector)
+{
+    room(26000);
+    auto expected_y = [](const Kalder_module_side& u, int wanted) {
+        const interior_info* policy = u.get_interior_info();
+        int snapped = 0;
+        EXPECT_TRUE(policy->snap_part_position(wanted - 70, snapped, 0, u.get_height() - 250, nullptr, 0));
+        return snapped - policy->get_default_thickness(nullptr, nullptr) / 2 - 150 + 70;
+    };
+    auto* fresh = upright_before_wall(2000, 1);
+    fresh->calc_env_dependencies();
+    auto connectors = all_of<Kalder_backwall_connector>(fresh);
+    ASSERT_EQ(connectors.size(), 2u);
+    EXPECT_EQ(connectors[0]->get_position().y, expected_y(*fresh, 5000));
+    EXPECT_EQ(connectors[1]->get_position().y, expected_y(*fresh, 16500));
+    EXPECT_FALSE(fresh->needs_second_connector());
+
+    space = std::make_unique<zel::object_space>(nullptr);
+    room(24000);
+    auto* one = upright_before_wall(2000, 1);
+    one->calc_env_dependencies();
+    ASSERT_EQ(all_of<Kalder_backwall_connector>(one).size(), 1u);
+    EXPECT_EQ(all_of<Kalder_backwall_connector>(one)[0]->get_position().y, expected_y(*one, 8950));
+    space->set_height(26000);
+    one->calc_env_dependencies();
+    ASSERT_EQ(all_of<Kalder_backwall_connector>(one).size(), 2u);
+    EXPECT_EQ(all_of<Kalder_backwall_connector>(one)[1]->get_position().y, expected_y(*one, 16500));
+    one->set_height(24000);
+    space->set_height(26000);
+    one->calc_env_dependencies();
+    EXPECT_EQ(all_of<Kalder_backwall_connector>(one).size(), 2u) << "two already: none more";
+}
+
+TEST_F(Kalder, TheOnlyConnectorOfAFloorToWallUprightStays)
+{
+    room(32000);
+    auto* u = upright_before_wall(2000);
+    u->calc_env_dependencies();
+    ASSERT_EQ(u->get_connect_type(), 2);
+    auto connectors = all_of<Kalder_backwall_connector>(u);
+    ASSERT_EQ(connectors.size(), 1u);
+    EXPECT_FALSE(u->delete_child(connectors[0]));
+    u->add_object(new Kalder_backwall_connector(nullptr));
+    connectors = all_of<Kalder_backwall_connector>(u);
+    ASSERT_EQ(connectors.size(), 2u);
+    EXPECT_TRUE(u->delete_child(connectors[1]));
+    EXPECT_FALSE(u->delete_child(connectors[0]));
+}
+
+// One sloped wall over all four corners: usable between 115 and 165 degrees
+// (90 plus the slope's angle); the height is lowered by 198 (1 / cos a +
+// tan a) - 205.
+TEST_F(Kalder, AnUprightUnderASlopeTakesItsHeightAndTellsTheSlope)
+{
+    room();
+    // W1 slopes at 45 degrees: from 20000 at the wall to its 25000 over 5000.
+    space->get_wall("W1")->set_slope(20000, 5000);
+    auto* u = add(new Kalder_module_side(nullptr));
+    u->set_preferred_connect(1);
+    u->set_position({10000, 0, 2000});
+    u->calc_env_dependencies();
+    ASSERT_TRUE(u->has_sloped_wall_connector());
+    // The smallest corner height is at the back corners: 20000 + 2000.
+    EXPECT_EQ(space->get_roomheight_at(10000, 2000), 22000);
+    const double a = std::atan(1.0);
+    const int expected = static_cast<int>(22000 - (198.0 * (1.0 / std::cos(a) + std::tan(a)) - 205.0));
+    EXPECT_EQ(expected, 21726);
+    EXPECT_EQ(u->get_connect_type(), 1);
+    EXPECT_EQ(u->get_height(), expected);
+    EXPECT_EQ(u->get_display_name(), "Kalder ODN_STANDER_FLOOR_CEILING (ACC_KALDER_HEIGHTADJUSTER_STD, "
+                                     "ODN_KALDER_SLOPED_WALL_CONNECTOR: 135\xC2\xB0 / 2200mm)");
+}
+
+TEST_F(Kalder, SteepOrFlatSlopesAreNotUsableAndDegenerateOnesStayAboveTheMinimum)
+{
+    const struct
+    {
+        const char* what;
+        int start;
+        int depth;
+        int z;
+        int type;
+    } cases[] = {
+        // The walls are 25000 high. 20 degrees: a rise of 5000 over 13737; 80
+        // degrees: over 882. A wall near enough then holds the upright.
+        {"20 degrees", 20000, 13737, 1700, 2},
+        {"80 degrees", 20000, 882, 100, 2},
+        // 89.9 degrees: a rise of 25000 over 44, over the back corners only.
+        {"89.9 degrees", 0, 44, 0, 1},
+        {"no depth", 20000, 0, 1700, 1},
+    };
+    for (const auto& c : cases) {
+        space = std::make_unique<zel::object_space>(nullptr);
+        room();
+        space->get_wall("W1")->set_slope(c.start, c.depth);
+        auto* u = add(new Kalder_module_side(nullptr));
+        u->set_preferred_connect(1);
+        u->set_position({10000, 0, c.z});
+        u->calc_env_dependencies();
+        EXPECT_EQ(u->get_connect_type(), c.type) << c.what;
+        EXPECT_GE(u->get_height(), 3000) << c.what;
+    }
+}
+
+TEST_F(Kalder, AnUprightInARunStandsAtItsDepth)
+{
+    for (const auto& [depth, z] : {std::pair{5050, 2600}, std::pair{3000, 1350}}) {
+        auto* run = run_of(1, nullptr, depth);
+        ASSERT_EQ(run->get_depth(), depth);
+        for (auto* u : all_of<Kalder_module_side>(run)) {
+            vector3<int> p = u->get_position();
+            ASSERT_TRUE(u->adapt_position(p, 0));
+            EXPECT_EQ(p.z, z) << depth;
+        }
+        delete space->remove_object(run);
+    }
+}
+
+TEST_F(Kalder, TheUprightsOrderTextNamesItsConnectionAndAdjuster)
+{
+    auto* run = run_of(1, k22, 5050, 2);
+    auto* u = all_of<Kalder_module_side>(run)[0];
+    u->set_connect_type(2);
+    EXPECT_EQ(u->get_display_name(), "Kalder ODN_STANDER_FLOOR_WALL (ACC_KALDER_HEIGHTADJUSTER_STD)");
+    EXPECT_EQ(u->get_qtx_article_code(), "I012");
+    EXPECT_EQ(u->get_status_msg().find("UICM_NOTCHED"), std::string::npos) << "a post has no notches";
+}
+
+// ---- Boards ----
+
+TEST_F(Kalder, AShelfsPartDepthComesFromTheFramesChoiceUntilItIsPlaced)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    const int inset = k22->get_front_inset();
+    Kalder_shelf s(nullptr);
+    EXPECT_EQ(Kalder_shelf::get_part_depth(s, *m, inset), m->get_depth() - inset);
+    Kalder_shelf::part_depth = 4500;
+    EXPECT_EQ(Kalder_shelf::get_part_depth(s, *m, inset), 4500 - inset);
+    m->set_depth(6000);
+    EXPECT_EQ(Kalder_shelf::get_part_depth(s, *m, inset), 4500 - inset) << "whatever the module";
+    auto* placed = new Kalder_shelf(nullptr);
+    m->add_object(placed);
+    placed->set_size({4000, 220, 3333});
+    placed->place({0, 5000, 0}, {4000, 220, 3333});
+    ASSERT_TRUE(placed->is_placed());
+    EXPECT_EQ(Kalder_shelf::get_part_depth(*placed, *m, inset), placed->get_depth());
+}
+
+TEST_F(Kalder, AShelfMustReachPastTheMiddleOfItsModule)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    m->set_depth(5000);
+    const int inset = k22->get_front_inset();
+    Kalder_shelf s(nullptr);
+    // (5000 + 300) / 2 = 2650: a depth of 2650 is refused, 2651 taken.
+    for (const auto& [depth, ok] : {std::pair{2650, false}, std::pair{2651, true}}) {
+        Kalder_shelf::part_depth = depth + inset;
+        vector3<int> size{0, 0, 0};
+        EXPECT_EQ(s.adapt_placing_size(&s, size, m), ok) << depth;
+        EXPECT_EQ(size.z, depth);
+        EXPECT_EQ(size.y, 220);
+    }
+}
+
+TEST_F(Kalder, ABottomPlateStandsOnItsFeetWhateverSetsItsSize)
+{
+    auto* run = run_of(1, k22, 5050, 1);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    m->fill_default(0, 25000);
+    auto plates = all_of<Kalder_bottom_plate>(m);
+    ASSERT_EQ(plates.size(), 1u);
+    Kalder_bottom_plate* p = plates[0];
+    EXPECT_EQ(p->get_height(), 220 + 300);
+    EXPECT_EQ(p->get_thickness(), p->get_height());
+    p->set_size({p->get_width(), 220, p->get_depth()});
+    EXPECT_EQ(p->get_height(), 520) << "a plain board height is not taken (D-105)";
+    m->set_size({9000, m->get_height(), m->get_depth()});
+    for (auto* plate : all_of<Kalder_bottom_plate>(m)) {
+        EXPECT_EQ(plate->get_height(), 520) << "after the module's resize";
+    }
+    refcount_ptr<zel::object_color> oak_colour = oak;
+    p->set_color(oak_colour);
+    p->recalc_primitives();
+    for (primitives::basic_object* foot : p->get_feet().get_primitives()) {
+        const graphics::color c = foot->get_brush().get_color();
+        EXPECT_EQ(c.get_red_component(), 192u);
+        EXPECT_EQ(c.get_green_component(), 192u);
+        EXPECT_EQ(c.get_blue_component(), 192u);
+    }
+}
+
+// ---- The top panel ----
+
+TEST_F(Kalder, TheTopPanelToolOverEveryPointOfARunNeverFails)
+{
+    room();
+    auto* run = run_of(3, k22, 5050, 2);
+    Kalder_top_shelf panel(nullptr);
+    for (int x = -500; x <= run->get_width() + 500; x += 50) {
+        vector3<int> at{x, 20000, 0};
+        panel.adapt_placing_position(&panel, at, run);
+        vector3<int> size{10000, 250, 5300};
+        panel.adapt_placing_size(&panel, size, run);
+    }
+    SUCCEED();
+}
+
+TEST_F(Kalder, ATopPanelEndsAgainstAFloorToCeilingUprightAndSurvivesItsCheck)
+{
+    room();
+    auto* run = run_of(1, k22, 5050, 2);
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 2u);
+    Kalder_module_side* a = uprights[0]->get_position().x < uprights[1]->get_position().x ? uprights[0] : uprights[1];
+    Kalder_module_side* b = a == uprights[0] ? uprights[1] : uprights[0];
+    a->set_connect_type(2);
+    b->set_connect_type(1);
+    auto* panel = new Kalder_top_shelf(nullptr);
+    run->add_object(panel);
+    panel->set_position({a->get_position().x + 10, 0, 0});
+    vector3<int> size{b->get_position().x - a->get_position().x, 0, 0};
+    EXPECT_TRUE(panel->adapt_placing_size(panel, size, run));
+    EXPECT_EQ(panel->get_position().x, a->get_position().x);
+    EXPECT_EQ(size.x, b->get_position().x - a->get_position().x);
+    panel->set_size(size);
+    panel->calc_env_dependencies();
+    EXPECT_FALSE(panel->is_marked_for_delete()) << "W1";
+    // One that ends between the uprights goes.
+    panel->set_size({size.x - 100, size.y, size.z});
+    panel->calc_env_dependencies();
+    EXPECT_TRUE(panel->is_marked_for_delete());
+}
+
+TEST_F(Kalder, ATopPanelIsHeldToTheLineLimitAndRefusedOutsideARun)
+{
+    Kalder_top_shelf panel(nullptr);
+    vector3<int> size{1, 1, 1};
+    EXPECT_FALSE(panel.adapt_placing_size(&panel, size, nullptr));
+    EXPECT_EQ(size, (vector3<int>{10000, 250, 5300}));
+    room();
+    auto* run = run_of(3, k22, 5050, 2);
+    for (zel::module* m : run->get_modules()) {
+        m->set_width(12000);
+    }
+    run->relayout_modules();
+    std::vector<int> xs;
+    for (auto* u : all_of<Kalder_module_side>(run)) {
+        xs.push_back(u->get_position().x);
+    }
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 4u);
+    // From the first upright over the last: both free, so 300 more than their distance.
+    const struct
+    {
+        int far_x;
+        bool fits;
+        int width;
+    } cases[] = {{xs[2], true, xs[2] + 300 - xs[0]}, {xs[3], false, 27900}};
+    for (const auto& c : cases) {
+        panel.set_position({xs[0], 0, 0});
+        size = {c.far_x - xs[0] + 10, 0, 0};
+        EXPECT_EQ(panel.adapt_placing_size(&panel, size, run), c.fits) << c.far_x;
+        EXPECT_EQ(size.x, c.width) << c.far_x;
+    }
+}
+
+// ---- Connector, foot, side panel ----
+
+TEST_F(Kalder, AConnectorReachesAtMost2600)
+{
+    room(32000);
+    for (const auto& [gap, ok] : {std::pair{2600, true}, std::pair{2601, false}}) {
+        auto* u = upright_before_wall(gap + 300);
+        Kalder_backwall_connector c(nullptr);
+        vector3<int> size;
+        EXPECT_EQ(c.adapt_placing_size(&c, size, u), ok) << gap;
+        EXPECT_EQ(size.z, std::min(gap, 2600)) << gap;
+        delete space->remove_object(u);
+    }
+}
+
+TEST_F(Kalder, AConnectorThatNoLongerReachesTheWallSaysSo)
+{
+    room(32000);
+    auto* u = upright_before_wall(2500);
+    u->calc_env_dependencies();
+    auto connectors = all_of<Kalder_backwall_connector>(u);
+    ASSERT_EQ(connectors.size(), 1u);
+    connectors[0]->calc_env_dependencies();
+    EXPECT_EQ(connectors[0]->get_error_state(), 0);
+    u->set_position(u->get_position() + vector3<int>{0, 0, 500});
+    connectors[0]->calc_env_dependencies();
+    EXPECT_EQ(connectors[0]->get_error_state() & 1, 1);
+    EXPECT_EQ(connectors[0]->get_error_msg_id(), zel::ERR_KALDER_CONNECTOR_WALL);
+}
+
+TEST_F(Kalder, ASupportFootIsAluminiumAndResizesOnlyInWidth)
+{
+    zel::Kalder_support_foot foot(nullptr);
+    refcount_ptr<zel::object_color> chosen = oak;
+    foot.set_color(chosen);
+    EXPECT_EQ(foot.get_color(), alu);
+    auto section = [&foot] {
+        std::vector<vector3<double>> points;
+        for (unsigned i = 0; i < foot.get_strut().polygon_size(); ++i) {
+            points.push_back(foot.get_strut().get_polygon_vertex(i));
+        }
+        return points;
+    };
+    const std::vector<vector3<double>> before = section();
+    ASSERT_EQ(before.size(), 6u);
+    // Reversed: the last point of the outline is the first, (0, 800, 0).
+    EXPECT_EQ(before.back(), (vector3<double>{0.0, 800.0, 0.0}));
+    EXPECT_EQ(before[3], (vector3<double>{0.0, 10.0, 2200.0}));
+    foot.set_size({600, 900, 3000});
+    foot.recalc_primitives();
+    EXPECT_EQ(section(), before) << "the section of 800 x 2200 stays";
+    ASSERT_EQ(foot.get_strut().path_size(), 3u);
+    EXPECT_EQ(foot.get_strut().get_path_vertex(1).x, 600.0);
+}
+
+TEST_F(Kalder, ASidePanelIsRefusedAboveItsDrawerBox)
+{
+    zel::Kalder_drawer_box box(nullptr);
+    box.set_position({0, 5000, 0});
+    box.set_size({5500, 3620, 5030});
+    zel::Kalder_vertical_sidepanel panel(nullptr);
+    vector3<int> size;
+    panel.set_position({0, 8620, 0});
+    EXPECT_FALSE(panel.adapt_placing_size(&panel, size, &box));
+    panel.set_position({0, 8619, 0});
+    EXPECT_TRUE(panel.adapt_placing_size(&panel, size, &box));
+    EXPECT_EQ(size, (vector3<int>{220, box.get_height(), box.get_depth()}));
+}
+
+// ---- Reading back ----
+
+TEST_F(Kalder, EveryKalderIdentifierCreatesItsClass)
+{
+    for (const char* id :
+         {zel::qrv_kalder_interior, zel::qrv_kalder_module, zel::qrv_kalder_corner_module, zel::qrv_kalder_module_side,
+          zel::qrv_kalder_backwall_connector, zel::qrv_kalder_shelf, zel::qrv_kalder_top_shelf,
+          zel::qrv_kalder_glass_shelf, zel::qrv_kalder_glass_shelf_colored, zel::qrv_kalder_glass_shelf_colored_dblside,
+          zel::qrv_kalder_bottom_plate, zel::qrv_kalder_corner_bottom_plate,
+          zel::qrv_kalder_corner_sub_bottom_plate_short, zel::qrv_kalder_corner_sub_bottom_plate_long,
+          zel::qrv_kalder_rod, zel::qrv_kalder_shelf_rod, zel::qrv_kalder_variable_size_drawerblock,
+          zel::qrv_kalder_drawer_box, zel::qrv_kalder_vertical_sidepanel, zel::qrv_kalder_wire_basket,
+          zel::qrv_kalder_pants_rack, zel::qrv_kalder_trolley, zel::qrv_kalder_lift, zel::qrv_kalder_shoerack_variable,
+          zel::qrv_kalder_support_foot}) {
+        std::unique_ptr<object> o(zel::create_object(id));
+        ASSERT_NE(o, nullptr) << id;
+        EXPECT_EQ(o->class_id(), id);
+    }
+}
+
+// A run of both connections under a slope, with a connector and a support
+// foot, and a free upright: read back, the design writes the same text, and
+// the free upright keeps its line (D-3).
+TEST_F(Kalder, ARunOfBothConnectionsReadsBackAsSaved)
+{
+    room(26000);
+    for (const char* id : {"W1", "W2", "W3", "W4"}) {
+        space->get_wall(id)->set_height(26000);
+    }
+    space->get_wall("W3")->set_slope(22000, 8000);
+    auto* run = run_of(2, k22, 5050, 2);
+    run->set_position({5000, 0, 0});
+    auto uprights = all_of<Kalder_module_side>(run);
+    uprights[0]->set_preferred_connect(1);
+    uprights[0]->add_object(new zel::Kalder_support_foot(nullptr));
+    auto* shelf = new Kalder_shelf(nullptr);
+    run->get_module(0)->add_object(shelf);
+    shelf->set_position({0, 8000, 0});
+    shelf->set_size({4620, 220, 4740});
+    shelf->set_glass_clamps(true);
+    auto* free_upright = upright_before_wall(2000);
+    space->calc_env_dependencies();
+    const std::string saved = text_of(*space);
+    auto read = read_text(saved);
+    read->calc_env_dependencies();
+    const std::string again = text_of(*read);
+    EXPECT_EQ(again, saved);
+    // Kept for the program's design fixture (tests/fixtures/designs/kalder_run_room.xml).
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/kalder_run_room_space.xml") << saved;
+    int feet = 0;
+    int clamps = 0;
+    for (const auto& [id, o] : read->get_objects()) {
+        if (o->get_parent()) {
+            continue;
+        }
+        feet += static_cast<int>(all_of<zel::Kalder_support_foot>(o).size());
+        for (auto* s : all_of<Kalder_shelf>(o)) {
+            clamps += s->has_glass_clamps() ? 1 : 0;
+        }
+        if (auto* u = dynamic_cast<Kalder_module_side*>(o)) {
+            EXPECT_NE(u->get_interior_info(), nullptr) << "a free upright keeps its line";
+            EXPECT_EQ(u->get_connect_type(), free_upright->get_connect_type());
+            for (auto* c : all_of<Kalder_backwall_connector>(u)) {
+                EXPECT_TRUE(c->get_flag(zel::FLAG_LINK_COLOR_TO_PARENT));
+            }
+        }
+    }
+    EXPECT_EQ(feet, 1);
+    EXPECT_EQ(clamps, 1);
+}
+
+TEST_F(Kalder, AnUprightWithBadValuesReadsTheDefaultsAndTellsTheKey)
+{
+    auto* u = add(new Kalder_module_side(nullptr));
+    u->set_connect_type(2);
+    std::string text = text_of(*space);
+    const std::string good = "<connect_type>2</connect_type>";
+    ASSERT_NE(text.find(good), std::string::npos);
+    text.replace(text.find(good), good.size(), "<connect_type>9</connect_type>");
+    zeltest::log_capture log;
+    auto read = read_text(text);
+    ASSERT_EQ(read->get_objects().size(), 1u);
+    auto* back = dynamic_cast<Kalder_module_side*>(read->get_objects().begin()->second);
+    ASSERT_NE(back, nullptr) << "nothing lost";
+    EXPECT_EQ(back->get_connect_type(), 1);
+    EXPECT_TRUE(log.contains("connect_type")) << log.text();
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// Recolouring one upright of a run recolours the run's other uprights and
+// every connector on them, once; the boards keep their own colour and the
+// uprights of another run keep theirs.
+TEST_F(Kalder, RecolouringAnUprightRecoloursTheRunsUprightsAndTheirConnectorsOnly)
+{
+    room(32000);
+    auto* run = run_of(2, k22, 5050, 2);
+    auto* other = run_of(1, k22, 5050, 2);
+    other->set_position({20000, 0, 0});
+    space->calc_env_dependencies();
+    auto* shelf = new Kalder_shelf(nullptr);
+    run->get_module(0)->add_object(shelf);
+    test_colours::in_groups(oak, {"KALDER_22_ALL"});
+    test_colours::in_groups(white, {"KALDER_22_ALL"});
+    refcount_ptr<zel::object_color> board = oak;
+    shelf->set_color(board);
+    ASSERT_EQ(shelf->get_color()->get_id(), oak->get_id());
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 3u);
+    ASSERT_FALSE(all_of<Kalder_backwall_connector>(run).empty());
+    // The profile colours the uprights and connectors of the line take.
+    test_colours::in_groups(alu, {"KALDER_PROFILE_COLORS"});
+    refcount_ptr<zel::object_color> profile = alu;
+    uprights[1]->set_color(profile);
+    for (auto* u : uprights) {
+        EXPECT_EQ(u->get_color()->get_id(), alu->get_id()) << u->get_id();
+    }
+    for (auto* c : all_of<Kalder_backwall_connector>(run)) {
+        EXPECT_EQ(c->get_color()->get_id(), alu->get_id()) << c->get_id();
+    }
+    EXPECT_EQ(shelf->get_color()->get_id(), oak->get_id());
+    EXPECT_FALSE(run->get_flag(zel::FLAG_COLORING_ALL)) << "the spread's mark is taken off";
+    for (auto* u : all_of<Kalder_module_side>(other)) {
+        EXPECT_EQ(u->get_color()->get_id(), white->get_id()) << "another run";
+    }
+}
+
+// The stored design of a Kalder run (both connections, a sloped ceiling, a
+// support foot and clamps, a free upright) reads without a telling line and
+// writes the same objects again.
+TEST_F(Kalder, TheStoredKalderDesignReadsWithoutATellingLine)
+{
+    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/designs/kalder_run_room.xml");
+    ASSERT_TRUE(in) << "the fixture";
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t begin = document.find("<object_space>");
+    const std::size_t end = document.find("</object_space>");
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string stored = document.substr(begin, end + std::string("</object_space>").size() - begin);
+    zeltest::log_capture log;
+    auto read = read_text(stored);
+    read->calc_env_dependencies();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{}) << log.text();
+    int uprights = 0;
+    int floor_to_wall = 0;
+    for (const auto& [id, o] : read->get_objects()) {
+        if (auto* u = dynamic_cast<Kalder_module_side*>(o)) {
+            ++uprights;
+            floor_to_wall += u->get_connect_type() == 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(uprights, 4);
+    EXPECT_EQ(floor_to_wall, 2);
+    const std::string again = text_of(*read);
+    const auto objects = [](const std::string& text) {
+        return text.substr(text.find("<mb_objects>"), text.find("</mb_objects>") - text.find("<mb_objects>"));
+    };
+    const auto squeeze = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+                   text.end());
+        return text;
+    };
+    EXPECT_EQ(squeeze(objects(again)), squeeze(objects(stored)));
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// Two Kalder runs at a right angle are joined by one Kalder corner module,
+// also when one of them is placed again; a Kalder run meeting a run of
+// another line at a right angle gets none.
+TEST_F(Kalder, TwoKalderRunsAtARightAngleShareOneKalderCornerModule)
+{
+    room();
+    free_interior_policies();
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<kalder_info>,
+                             make_interior_policy<kalder19_info>, make_interior_policy<kalder22_info>,
+                             make_interior_policy<kalder38_info>, make_interior_policy<interior19mm_info>});
+    k22 = find_interior_info("kalder_22");
+    zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
+    auto corners = [this] {
+        int n = 0;
+        for (const auto& [id, o] : space->get_objects()) {
+            n += dynamic_cast<zel::Kalder_corner_module*>(o) ? 1 : 0;
+        }
+        return n;
+    };
+    auto* a = run_of(3, k22);
+    a->set_position({0, 0, 20000});
+    auto* b = run_of(3, k22);
+    b->set_position({a->get_width(), 0, 20000});
+    b->set_rotation(-90.0);
+    a->on_modules_changed();
+    ASSERT_NE(dynamic_cast<zel::Kalder_corner_module*>(a->get_right_corner()), nullptr);
+    EXPECT_EQ(b->get_left_corner(), a->get_right_corner());
+    EXPECT_EQ(corners(), 1);
+    b->on_modules_changed();
+    a->on_modules_changed();
+    EXPECT_EQ(corners(), 1) << "joined once";
+
+    auto* c = run_of(3, k22);
+    c->set_position({0, 0, 5000});
+    auto* vardun = add(new zel::interior_19mm(nullptr));
+    vardun->set_size({0, 23490, 5050});
+    vardun->add_module();
+    vardun->relayout_modules();
+    vardun->set_position({c->get_width(), 0, 5000});
+    vardun->set_rotation(-90.0);
+    c->on_modules_changed();
+    EXPECT_EQ(c->get_right_corner(), nullptr);
+    EXPECT_EQ(corners(), 1);
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// In a corner module a Kalder shelf takes the module's floor less the
+// back-panel space, turned to 0, without the half-depth rule: 2500 deep is
+// taken, 2499 refused.
+TEST_F(Kalder, AShelfInACornerModuleNeedsOnly2500OfDepth)
+{
+    auto* corner = add(new zel::Kalder_corner_module(nullptr));
+    const int back = corner->get_backpanel_space();
+    for (const auto& [depth, ok] : {std::pair{2500, true}, std::pair{2499, false}}) {
+        corner->set_size({12000, 27800, depth + back});
+        ASSERT_EQ(corner->get_depth(), depth + back);
+        Kalder_shelf s(nullptr);
+        s.set_rotation(90.0);
+        vector3<int> size;
+        EXPECT_EQ(s.adapt_placing_size(&s, size, corner), ok) << depth;
+        EXPECT_EQ(size.z, depth);
+        EXPECT_EQ(size.x, corner->get_width() - back);
+        EXPECT_EQ(s.get_rotation(), 0.0);
+    }
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// Placed as the catalogue's tool places it, a Kalder run lays out its
+// modules between uprights and gives each module its default filling: a
+// bottom plate on the floor and no shelf at the 22 mm line's base height.
+TEST_F(Kalder, APlacedRunFillsEveryModule)
+{
+    room();
+    auto* run = add(new Kalder_interior(nullptr, k22));
+    run->set_preferred_connect(1);
+    zel::module_info info;
+    info.set_width(4620);
+    run->set_module_info(info);
+    ASSERT_NE(run->place({0, 0, 0}, {2 * 4620 + 3 * 300, 23610, 5050}), nullptr);
+    ASSERT_EQ(run->get_module_count(), 2);
+    EXPECT_EQ(all_of<Kalder_module_side>(run).size(), 3u);
+    for (zel::module* m : run->get_modules()) {
+        ASSERT_NE(dynamic_cast<Kalder_module*>(m), nullptr);
+        const auto plates = all_of<Kalder_bottom_plate>(m);
+        ASSERT_EQ(plates.size(), 1u) << m->get_id();
+        EXPECT_EQ(plates[0]->get_position().y, 0);
+        EXPECT_EQ(plates[0]->get_height(), 220 + 300);
+        int shelves = 0;
+        for (auto* s : all_of<Kalder_shelf>(m)) {
+            EXPECT_NE(s->get_position().y, 950) << m->get_id();
+            shelves += dynamic_cast<Kalder_bottom_plate*>(s) ? 0 : 1;
+        }
+        EXPECT_GT(shelves, 0) << m->get_id();
+    }
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// A bottom plate dropped into a Kalder corner module is replaced by an
+// L-shaped corner plate on its two sub-plates; the plate only marks itself
+// (the tool that placed it still holds it) and goes with the next pass.
+TEST_F(Kalder, ABottomPlateInACornerModuleBecomesTheCornerPlate)
+{
+    auto* corner = add(new zel::Kalder_corner_module(nullptr));
+    corner->set_size({12000, 27800, 12000});
+    auto* plate = new Kalder_bottom_plate(nullptr);
+    ASSERT_TRUE(corner->add_object(plate));
+    object* placed = plate->place({0, 0, 0}, {12000, 520, 12000});
+    auto* replacement = dynamic_cast<zel::Kalder_corner_bottom_plate*>(placed);
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_TRUE(plate->is_marked_for_delete());
+    EXPECT_EQ(replacement->get_parent(), corner);
+    EXPECT_EQ(all_of<zel::Kalder_corner_sub_bottom_plate_short>(replacement).size(), 1u);
+    EXPECT_EQ(all_of<zel::Kalder_corner_sub_bottom_plate_long>(replacement).size(), 1u);
+    EXPECT_EQ(replacement->get_display_name(), "Kalder ODN_BOTTOM_SHELF");
+    space->calc_env_dependencies();
+    EXPECT_EQ(all_of<Kalder_bottom_plate>(corner).size(), 0u) << "the marked plate went";
+    EXPECT_EQ(all_of<zel::Kalder_corner_bottom_plate>(corner).size(), 1u);
+}
+
+// A top panel the user removes from the run goes at once.
+TEST_F(Kalder, ATopPanelIsDeletedFromItsRunAtOnce)
+{
+    auto* run = run_of(1, k22);
+    auto* panel = new Kalder_top_shelf(nullptr);
+    ASSERT_TRUE(run->add_object(panel));
+    EXPECT_TRUE(run->delete_child(panel));
+    EXPECT_TRUE(all_of<Kalder_top_shelf>(run).empty());
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// The top panel while the tool places it (publish flag 0x10): see-through at
+// 0.75 of its colour's alpha (255 → 191), or only its edges for picking
+// (with 0x10000); otherwise solid.
+TEST_F(Kalder, ATopPanelBeingPlacedIsSeeThroughOrAnOutline)
+{
+    auto* panel = add(new Kalder_top_shelf(nullptr));
+    panel->set_size({9000, 220, 5050});
+    refcount_ptr<zel::object_color> board = white;
+    panel->set_color(board);
+    const struct
+    {
+        unsigned flags;
+        unsigned alpha;
+        bool edges;
+    } cases[] = {{0, 255, false}, {0x10, 191, false}, {0x10 | 0x10000, 255, true}};
+    for (const auto& c : cases) {
+        panel->set_publish_flags(c.flags);
+        panel->set_need_prim_update();
+        panel->get_primitives(0xFFFFFFFF);
+        EXPECT_EQ(panel->get_box().get_brush().get_color().get_alpha_component(), c.alpha) << c.flags;
+        EXPECT_EQ(panel->get_box().edges_only(), c.edges) << c.flags;
+    }
+}
+
+} // namespace kalder_line_test
