@@ -17,6 +17,7 @@
 #include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/dornik_style.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_hardware.h"
@@ -27,6 +28,7 @@
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/rundvik_styles.h"
@@ -195,5 +197,13 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::teskel_b::door>(zel::qrv_teskel_b_door)
         .add<zel::doors::selvi::selvi_profile>(zel::qrv_selvi_profile)
         .add<zel::doors::selvi::selvi_bottom_profile>(zel::qrv_selvi_bottom_profile)
-        .add<zel::doors::selvi_b::door>(zel::qrv_selvi_b_door);
+        .add<zel::doors::selvi_b::door>(zel::qrv_selvi_b_door)
+        .add<zel::doors::dornik::dornik_profile>(zel::qrv_dornik_profile)
+        .add<zel::doors::dornik::dornik_reduced_profile>(zel::qrv_dornik_reduced_profile)
+        .add<zel::doors::dornik::dornik_bottom_profile>(zel::qrv_dornik_bottom_profile)
+        .add<zel::doors::dornik_b::door>(zel::qrv_dornik_b_door)
+        .add<zel::doors::quellin::quellin_profile>(zel::qrv_quellin_profile)
+        .add<zel::doors::quellin::quellin_bottom_profile>(zel::qrv_quellin_bottom_profile)
+        .add<zel::doors::quellin_b::door>(zel::qrv_quellin_b_door)
+        .add<zel::doors::quellin_h::door>(zel::qrv_quellin_h_door);
 }

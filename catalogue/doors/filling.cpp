@@ -235,7 +235,8 @@ div_profile* segmented_filling::get_adjacent_div_profile(const segment* s, int s
     const auto index = static_cast<std::size_t>(at - m_segment_ids.begin());
     const bool before = is_vertically_segmented() ? side == 0 : is_horizontally_segmented() && side == 3;
     const bool after = is_vertically_segmented() ? side == 1 : is_horizontally_segmented() && side == 2;
-    if (before && index > 0) {
+    // A filling whose lists disagree (a damaged design) has no divider past its last.
+    if (before && index > 0 && index - 1 < m_divprofile_ids.size()) {
         return get_div_profile(static_cast<unsigned>(index - 1));
     }
     if (after && index < m_divprofile_ids.size()) {

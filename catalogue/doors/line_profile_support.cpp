@@ -1,6 +1,8 @@
 // The door lines' shared profile pieces.
 #include "catalogue/doors/line_profile_support.h"
 
+#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/door.h"
 #include "catalogue/doors/door_line_rules.h"
 
 #include "modelbase/colors/color_group.h"
@@ -44,7 +46,22 @@ int less_thin_material(int value, const refcount_ptr<object_color>& color)
     return color_group_holds("MATERIAL_4+5MM", color) ? value - 10 : value - 5;
 }
 
+void flag_door_at_bumper(base_profile& profile)
+{
+    if (!profile.get_bumper()) {
+        return;
+    }
+    if (auto* d = dynamic_cast<door*>(profile.get_parent())) {
+        d->set_flag(FLAG_RECALC_SIZE_AND_POSITION);
+    }
+}
+
 box_bottom_profile::box_bottom_profile(translation_repository* repository) : base_bottom_profile(repository) {}
+
+box_bottom_profile::box_bottom_profile(translation_repository* repository, int height, int depth, int z)
+    : base_bottom_profile(repository), m_height(height), m_depth(depth), m_z(z)
+{
+}
 
 void box_bottom_profile::start_in_default_color(const char* key)
 {
@@ -68,14 +85,14 @@ void box_bottom_profile::do_reset_error_state()
 bool box_bottom_profile::adapt_position(vector3<int>& position, int)
 {
     position.y = 0;
-    position.z = 80;
+    position.z = m_z;
     return true;
 }
 
 bool box_bottom_profile::adapt_size(vector3<int>& size)
 {
-    size.y = 540;
-    size.z = 190;
+    size.y = m_height;
+    size.z = m_depth;
     return true;
 }
 

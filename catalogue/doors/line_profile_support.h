@@ -18,6 +18,8 @@ class object_color;
 
 namespace zel::doors {
 
+class base_profile;
+
 // An extrusion of the points (x, 0, z) in the order given, then reversed,
 // on the placeholder path (0, 1000, 0), (0, 1001, 0).
 primitives::path_extrusion section_extrusion(const std::vector<std::pair<double, double>>& points);
@@ -29,14 +31,18 @@ bool color_group_holds(const char* key, const refcount_ptr<object_color>& color)
 // The material rule of the Rundvik and Ostrel profiles: value - 10 for a
 // colour of "MATERIAL_4+5MM", else (also without a colour) value - 5.
 int less_thin_material(int value, const refcount_ptr<object_color>& color);
+// A profile carrying a bumper flags its door (FLAG_RECALC_SIZE_AND_POSITION)
+// to lay its parts out again; without a bumper or a door, nothing.
+void flag_door_at_bumper(base_profile& profile);
 
 // A bottom profile drawn as one box of its size: 540 high and 190 deep at
-// z 80 (160 when placed on a door, taking its width), a red pen of width 2
-// in an error state.
+// z 80 unless the line gives its own height, depth and z (160 when placed on
+// a door, taking its width), a red pen of width 2 in an error state.
 class box_bottom_profile : public base_bottom_profile
 {
 public:
     explicit box_bottom_profile(translation_repository* repository);
+    box_bottom_profile(translation_repository* repository, int height, int depth, int z);
 
     void do_set_error_state(int state) override;
     void do_reset_error_state() override;
@@ -61,6 +67,11 @@ protected:
     void start_in_default_color(const char* key);
 
     primitives::box m_box;
+
+private:
+    int m_height = 540;
+    int m_depth = 190;
+    int m_z = 80;
 };
 
 } // namespace zel::doors

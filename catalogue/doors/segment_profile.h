@@ -152,6 +152,8 @@ class div_profile_dornik : public div_profile
 public:
     explicit div_profile_dornik(translation_repository* repository);
     object* do_clone() const override { return new div_profile_dornik(*this); }
+    // Visits as its own class (the Dornik doors take it by class), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     int get_segment_edge_offset(const refcount_ptr<object_color>&) const override { return 110; }
     bool adapt_position(vector3<int>& position, int step) override;
@@ -246,6 +248,8 @@ class div_profile_std : public div_profile
 public:
     explicit div_profile_std(translation_repository* repository);
     object* do_clone() const override { return new div_profile_std(*this); }
+    // Visits as its own class (the Quellin doors take it by class), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
 };
 
@@ -295,6 +299,8 @@ class div_profile_adaptive : public div_profile
 public:
     explicit div_profile_adaptive(translation_repository* repository);
     object* do_clone() const override { return new div_profile_adaptive(*this); }
+    // Visits as its own class (the Quellin doors take it by class), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;

@@ -834,6 +834,21 @@ div_profile_std_14mm::div_profile_std_14mm(translation_repository* repository) :
     set_layer_index(get_layer(layer_fronts));
 }
 
+bool div_profile_std::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_std>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
+bool div_profile_adaptive::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_adaptive>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
+bool div_profile_dornik::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_dornik>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
 bool div_profile_std_14mm::accept(visitor& v, bool go_up)
 {
     return visit_as<div_profile_std_14mm>(*this, v) || (go_up && div_profile::accept(v, go_up));

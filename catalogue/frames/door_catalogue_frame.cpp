@@ -12,6 +12,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
+#include "catalogue/editing/dornik_profile_commands.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/placing_tools.h"
@@ -680,7 +681,10 @@ const door_line_frame_data& dornik_frame_data()
         d.controls = {{"sbSegment", command(zel::doors::start_add_div_profile_dornik), true, "DV"},
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbLighting", lighting, false, "LR"},
-                      {"sbSoftClose", soft_close, true, "SC"}};
+                      {"sbSoftClose", soft_close, true, "SC"},
+                      {"sbDornik", command(zel::doors::dornik::start_change_to_dornik_profile), false, "DN"},
+                      {"sbDornikReduced", command(zel::doors::dornik::start_change_to_dornik_reduced_profile), false,
+                       "DR"}};
         d.menu_items = light_rail_items();
         // The door variants: no control opens the menu; each item sets its
         // profile kind on the Dornik factory and measures.

@@ -18,7 +18,9 @@
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/dornik_style.h"
 #include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/selvi_style.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
@@ -97,5 +99,8 @@ std::vector<zel::doors::door_factory*> door_style_factories()
             // The Caravo style.
             &zel::doors::caravo_b::d_factory::instance(),
             // The Selvi style.
-            &zel::doors::selvi_b::d_factory::instance()};
+            &zel::doors::selvi_b::d_factory::instance(),
+            // The Dornik and Quellin styles.
+            &zel::doors::dornik_b::d_factory::instance(), &zel::doors::quellin_b::d_factory::instance(),
+            &zel::doors::quellin_h::d_factory::instance()};
 }

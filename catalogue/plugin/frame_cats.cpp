@@ -109,6 +109,8 @@ void TfFrameCats::make_unshown_frames()
           &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }
+    // Nor does one show the Dornik doors, whose buttons are reached by name too.
+    frDornikDoors1.get();
 }
 
 std::size_t TfFrameCats::made_frames() const

@@ -9614,6 +9614,213 @@ TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPri
 
 namespace main_quorvane_program_test {
 
+// The Dornik and Quellin lines as a user meets them: in a new 3500 mm square
+// room, with the Sliding doors page shown, a Dornik system measured from the
+// Dornik frame from the left wall to the middle (1750 mm), where it ends in
+// open space, and a bottom-rolling Quellin system measured from the Quellin
+// frame from a free start near the middle to the right wall (1430 mm; no tab
+// shows either frame, their buttons work on the catalogue window); saved.
+// Each system has two doors on two tracks, 2450 mm high (2500 less the
+// floor clearance of 14 mm and the top clearance of 36 mm); a Dornik door,
+// with the reduced profile the frame measures with, is (1750 + 66) / 2 =
+// 908 mm wide, a Quellin door (1430 + 30) / 2 = 730 mm. Opened again, the
+// design is drawn in the plan, the front view and the 3D window; its order
+// list and printed order list each Dornik door as a door line without price
+// followed by a priced line per segment (a door of 2450 mm is divided once
+// for the line's tallest segment of 1253.5 mm: two "DS-DN-28-PN" panels,
+// each with its supplementary panel), each Quellin door with its one
+// "DS-QL-28-PN" panel, at the seed's prices, nothing on request, each
+// system's subtotal the sum of its lines; saved again, the same design but
+// for the front view the user turned to. Pictures are kept under the build
+// folder.
+TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsItsLines)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "dornik_quellin";
+    fs::create_directories(artifacts);
+    const fs::path drawn_plan = artifacts / "dornik_quellin_drawn.png";
+    const fs::path plan = artifacts / "dornik_quellin_plan.png";
+    const fs::path front = artifacts / "dornik_quellin_front.png";
+    const fs::path perspective = artifacts / "dornik_quellin_3d.png";
+    const fs::path list = artifacts / "dornik_quellin_order_list.xml";
+    const fs::path pdf = home / "dornik_quellin_order.pdf";
+    for (const fs::path& p : {drawn_plan, plan, front, perspective, list, artifacts / "dornik_quellin_order_page-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "dornik_quellin.xml";
+    const fs::path again = dir.path() / "dornik_quellin_again.xml";
+    const std::string confirm = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+                                "click fSystemMeasure/sbOK; wait 1500; ";
+    // The plan shows the room at 8 mm a pixel: the inner faces of W4 and W2
+    // at x 391 and 828, the systems along y 285.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frOstrelDoors1; wait 800; click frDornikDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 560 285; wait 200; moveto render_panel 610 285; wait 300; "
+             "clickat render_panel 610 285; " + confirm +
+             "click frQuellinDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 825 285; wait 300; clickat render_panel 825 285; wait 300; "
+             "moveto render_panel 700 285; wait 200; moveto render_panel 650 285; wait 300; "
+             "clickat render_panel 650 285; " + confirm + "design; parts qrv_dornik_b_door; parts qrv_quellin_b_door; "
+             "picture render_panel " + drawn_plan.string() + "; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result drawn = run("", -1);
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    expect_no_errors_but_the_views(drawn, "await timed out");
+    const std::vector<std::string> dornik_doors =
+        part_lines_between(drawn.log, "Test hook: design", "Test hook: picture saved", "qrv_dornik_b_door");
+    const std::vector<std::string> quellin_doors =
+        part_lines_between(drawn.log, "Test hook: design", "Test hook: picture saved", "qrv_quellin_b_door");
+    ASSERT_EQ(dornik_doors.size(), 2u) << ::testing::PrintToString(drawn.log);
+    ASSERT_EQ(quellin_doors.size(), 2u) << ::testing::PrintToString(drawn.log);
+    for (const std::string& d : dornik_doors) {
+        EXPECT_NE(d.find(" size 9080,24500,"), std::string::npos) << d;
+    }
+    for (const std::string& d : quellin_doors) {
+        EXPECT_NE(d.find(" size 7300,24500,"), std::string::npos) << d;
+    }
+    ASSERT_TRUE(fs::exists(design)) << drawn.output;
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_dornik_b_door>", "<qrv_dornik_reduced_profile>", "<qrv_dornik_bottom_profile>",
+                             "<qrv_div_profile_dornik>", "<qrv_quellin_b_door>", "<qrv_quellin_profile>",
+                             "<qrv_quellin_bottom_profile>", "<factory_id>dornik_b</factory_id>",
+                             "<factory_id>quellin_b</factory_id>"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+
+    // Opened again: drawn, listed, printed and saved.
+    script = "wait 2500; design; parts qrv_dornik_b_door; parts qrv_quellin_b_door; "
+             "picture render_panel " + plan.string() + "; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
+             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + perspective.string() + "; key Escape; await none; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_no_errors_but_the_views(opened, "await timed out");
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: picture saved: " + perspective.string(),
+                                                     "Test hook: trigger miExportOrderlist", "Print: job printed",
+                                                     "Test hook: trigger aSaveAs"}),
+              "");
+    EXPECT_EQ(part_lines_between(opened.log, "Test hook: design", "Test hook: picture saved", "qrv_dornik_b_door"),
+              dornik_doors)
+        << "the Dornik doors as they were drawn";
+    EXPECT_EQ(part_lines_between(opened.log, "Test hook: design", "Test hook: picture saved", "qrv_quellin_b_door"),
+              quellin_doors);
+
+    // The order list: cells are line, quantity, code, QTX code, text,
+    // colour, size, price, total.
+    ASSERT_TRUE(fs::exists(list));
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    const std::string all = ::testing::PrintToString(rows);
+    std::vector<std::vector<std::string>> cells;
+    for (const std::string& row : rows) {
+        cells.push_back(split_cells(row));
+    }
+    const auto code_of = [](const std::vector<std::string>& row) {
+        return row.size() == 9u && !words(row[2]).empty() ? words(row[2])[0] : std::string();
+    };
+    const long long dornik_panel = seed_selling_price("DS-DN-28-PN");
+    const long long quellin_panel = seed_selling_price("DS-QL-28-PN");
+    const long long backing = seed_selling_price("SEG-SUPP");
+    // Each Dornik door: its line without price, then per segment the panel
+    // and its supplementary panel, the segments last first.
+    std::size_t dornik_door_lines = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        // A row whose last cells are empty ends at its last filled one.
+        if (cells[i].size() < 5 || cells[i][4] != "Sliding door" || words(cells[i][3]) != words("F028")) {
+            continue;
+        }
+        ++dornik_door_lines;
+        EXPECT_TRUE(cells[i].size() < 8 || words(cells[i][7]).empty()) << "no price: " << rows[i];
+        EXPECT_TRUE(cells[i].size() < 9 || words(cells[i][8]).empty()) << "no price: " << rows[i];
+        ASSERT_LT(i + 4, cells.size()) << all;
+        for (std::size_t k : {i + 1, i + 3}) {
+            EXPECT_EQ(code_of(cells[k]), "DS-DN-28-PN") << all;
+            EXPECT_EQ(cells[k][7], amount(dornik_panel)) << rows[k];
+            EXPECT_EQ(cells[k][8], amount(dornik_panel)) << rows[k];
+            EXPECT_EQ(code_of(cells[k + 1]), "SEG-SUPP") << all;
+            EXPECT_EQ(cells[k + 1][8], amount(backing)) << rows[k + 1];
+        }
+        EXPECT_EQ(words(cells[i + 1][4]).front() + " " + words(cells[i + 1][4])[1], "Segment 1,") << rows[i + 1];
+        EXPECT_EQ(words(cells[i + 3][4]).front() + " " + words(cells[i + 3][4])[1], "Segment 2,") << rows[i + 3];
+    }
+    EXPECT_EQ(dornik_door_lines, 2u) << all;
+    // The two Quellin doors alike: one door line of two, its panel and
+    // supplementary panel for both.
+    long long quellin_panels_total = 0;
+    for (const std::vector<std::string>& row : cells) {
+        if (code_of(row) == "DS-QL-28-PN") {
+            EXPECT_EQ(row[7], amount(quellin_panel)) << all;
+            quellin_panels_total += std::stoll(words(row[8]).front());
+        }
+    }
+    EXPECT_EQ(quellin_panels_total, 2 * quellin_panel) << "one panel each: " << all;
+    // Each system's subtotal: its rail set, its doors' lines, two end caps.
+    const long long rail_set = seed_selling_price("CR-2");
+    const long long caps = seed_selling_price("EC-STD") + seed_selling_price("EC-FR");
+    std::vector<std::string> subtotals;
+    for (const std::vector<std::string>& row : cells) {
+        if (row.size() == 9u && row[4] == "Subtotal") {
+            subtotals.push_back(row[8]);
+        }
+    }
+    EXPECT_EQ(subtotals, (std::vector<std::string>{amount(rail_set + 4 * (dornik_panel + backing) + caps),
+                                                   amount(rail_set + 2 * (quellin_panel + backing) + caps)}))
+        << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+    for (const char* type : {"Dornik profile", "Quellin profile (end of life)"}) {
+        EXPECT_NE(xml.find(type), std::string::npos) << "the profile type named: " << all;
+    }
+
+    // The printed order holds the same lines, without raw keys.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown_line : {"DS-DN-28-PN Segment 1, height:", "DS-DN-28-PN Segment 2, height:",
+                                   "DS-QL-28-PN Segment 1, height:", "Dornik Sliding door A",
+                                   "Quellin (end of life) Sliding door B"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown_line))) << shown_line << " is not in the PDF:\n" << text;
+    }
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "dornik_quellin_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "dornik_quellin_order_page-1.png"));
+
+    // Saved again: the same design but for the front view's camera, which
+    // the user moved.
+    ASSERT_TRUE(fs::exists(again));
+    const auto without_front_camera = [](std::string design_text) {
+        const std::size_t from = design_text.find("<mb_front_camera>");
+        const std::size_t to = design_text.find("</mb_front_camera>");
+        if (from != std::string::npos && to != std::string::npos) {
+            design_text.erase(from, to - from);
+        }
+        return design_text;
+    };
+    EXPECT_EQ(without_front_camera(design_without_its_name(again)), without_front_camera(design_without_its_name(design)));
+    for (const fs::path& p : {drawn_plan, plan, front, perspective}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
 // The Selvi tab as a user meets it: in a new 3500 mm square room a Selvi
 // system measured from wall to wall (three doors of the Selvi style, each
 // 1180 mm wide: 3500 and the two overlaps of 20 mm among three doors); in the

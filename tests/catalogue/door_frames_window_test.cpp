@@ -10,6 +10,8 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
@@ -589,6 +591,36 @@ TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)
     zel::doors::door_factory_registry::release();
 }
 
+// The Dornik frame's two hidden profile buttons start the side-profile tool
+// for the Dornik systems with their profile kind.
+TEST_F(door_frames, the_dornik_frames_hidden_profile_buttons_start_the_side_profile_tool)
+{
+    start_hosted();
+    door_catalogue_frame* f = frame(&TfFrameCats::frDornikDoors1);
+    ASSERT_NE(f, nullptr);
+    catalogue_translations.set_language("English");
+    f->translate();
+    const struct
+    {
+        const char* button;
+        int kind;
+    } rows[] = {{"sbDornik", 1}, {"sbDornikReduced", 2}};
+    zel::doors::mouse_change_door_profiles& tool = zel::doors::change_door_profiles_tool();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        QToolButton* b = f->control(r.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isHidden());
+        b->click();
+        EXPECT_EQ(program.handler, &tool);
+        EXPECT_EQ(tool.get_profile_kind(), r.kind);
+        EXPECT_EQ(tool.get_doors_infos(),
+                  std::vector<const zel::doors::doors_info*>{
+                      zel::doors::get_doors_info_entry(zel::doors::dornik_rolling)});
+        program.set_mouse_handler(nullptr);
+    }
+}
+
 // A line offering one number of rails: the opening state's "second entry"
 // does not exist, and the first stays chosen, so that measuring goes on.
 // The Dornik door variants: no control opens their menu, and translate keeps
@@ -654,24 +686,24 @@ TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
 TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabled)
 {
     start_hosted();
-    for (window_frame<catalogue_frame> TfFrameCats::*member : {&TfFrameCats::frQuellinDoors1}) {
-        door_catalogue_frame* f = frame(member);
-        ASSERT_NE(f, nullptr);
-        SCOPED_TRACE(f->objectName().toStdString());
-        f->translate();
-        f->init_gui();
-        EXPECT_EQ(f->frDoors1->cmbDoorType->count(), 0);
-        EXPECT_EQ(f->frDoors1->cbNumberRails->count(), 0);
-        EXPECT_FALSE(f->frDoors1->sbDoorMeasure->isEnabled());
-        EXPECT_FALSE(f->frDoors1->sbExtraDoor->isEnabled());
-        EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
-    }
+    // Every line's styles are filed at start: a frame made while the
+    // registry holds none of them.
+    zel::doors::door_factory_registry::release();
+    TfrQuellinDoors bare("frQuellinDoors1");
+    door_catalogue_frame* f = &bare;
+    f->translate();
+    f->init_gui();
+    EXPECT_EQ(f->frDoors1->cmbDoorType->count(), 0);
+    EXPECT_EQ(f->frDoors1->cbNumberRails->count(), 0);
+    EXPECT_FALSE(f->frDoors1->sbDoorMeasure->isEnabled());
+    EXPECT_FALSE(f->frDoors1->sbExtraDoor->isEnabled());
+    EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
 }
 
-// The Lumo, Lumoplus, Teskel and Caravo frames with the plug-in's own door
-// factories: each offers its filed styles as door types (Lumoplus bottom
-// rolling and top hung), and its measuring button starts the measuring with
-// the chosen style's factory.
+// The Lumo, Lumoplus, Teskel, Caravo, Dornik and Quellin frames with the
+// plug-in's own door factories: each offers its filed styles as door types
+// (Lumoplus and Quellin bottom rolling and top hung), and its measuring
+// button starts the measuring with the chosen style's factory.
 TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_their_filed_styles)
 {
     start_hosted();
@@ -685,6 +717,9 @@ TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_thei
          {&zel::doors::lumoplus_b::d_factory::instance(), &zel::doors::lumoplus_h::d_factory::instance()}},
         {&TfFrameCats::frTeskelDoors1, {&zel::doors::teskel_b::d_factory::instance()}},
         {&TfFrameCats::frCaravoDoors1, {&zel::doors::caravo_b::d_factory::instance()}},
+        {&TfFrameCats::frDornikDoors1, {&zel::doors::dornik_b::d_factory::instance()}},
+        {&TfFrameCats::frQuellinDoors1,
+         {&zel::doors::quellin_b::d_factory::instance(), &zel::doors::quellin_h::d_factory::instance()}},
     };
     for (const auto& r : rows) {
         door_catalogue_frame* f = frame(r.member);

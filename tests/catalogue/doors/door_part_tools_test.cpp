@@ -12,8 +12,10 @@
 #include "catalogue/doors/door_group.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/dornik_style.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/editing/dornik_profile_commands.h"
 #include "catalogue/editing/rundvik_profile_commands.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/segment.h"
@@ -68,7 +70,8 @@ struct door_part_tools : ::testing::Test
         white = colour("WHITE", {});
         zel::add_default_color("DEFAULT_DOORS", white);
         alu = colour("ALU", {"PROF_ALU", "ALLOWED_PROFILE_COLORS_RUNDVIK", "ALLOWED_PROFILE_COLORS_RUNDVIK_ALL",
-                             "ALLOWED_PROFILE_COLORS_OSTREL", "ALLOWED_PROFILE_COLORS_QUELLIN"});
+                             "ALLOWED_PROFILE_COLORS_OSTREL", "ALLOWED_PROFILE_COLORS_QUELLIN",
+                             "ALLOWED_PROFILE_COLORS_DORNIK"});
         for (const char* key : {"DEFAULT_PROFILE_COLOR", "DEFAULT_PROFILE_COLOR_RV55", "qrv_bumper"}) {
             zel::add_default_color(key, alu);
         }
@@ -88,6 +91,7 @@ struct door_part_tools : ::testing::Test
         space.clear();
         rundvik_b::d_factory::instance().set_profile_kind(0);
         rundvik_h::d_factory::instance().set_profile_kind(0);
+        dornik_b::d_factory::instance().set_profile_kind(0);
         release_door_factories();
         release_placement_strategies();
         free_door_descriptors();
@@ -476,6 +480,72 @@ TEST_F(door_part_tools, aCancelledCommandLeavesNoLineForTheNextOne)
     EXPECT_EQ(tool.get_place_box()->get_error_state(), 1) << "rv25 profiles are for bottom-rolling systems only";
     click(tool);
     EXPECT_FALSE(both_sides_are<rundvik::rv25l_profile>(doors_of(top_hung).front()));
+}
+
+// ---- The Dornik commands ----
+
+// Each Dornik command prepares the tool for the Dornik systems with its
+// kind; a click on one gives every door of it that profile on both sides.
+TEST_F(door_part_tools, eachDornikCommandGivesEveryDoorOfTheClickedDornikSystemItsProfile)
+{
+    auto& rolling = dornik_b::d_factory::instance();
+    const doors_info* line = get_doors_info_entry(dornik_rolling);
+    const struct
+    {
+        const char* what;
+        void (*command)();
+        int kind;
+        int kind_before;
+        bool (*before)(const door*);
+        bool (*after)(const door*);
+    } rows[] = {
+        {"to the Dornik profile", dornik::start_change_to_dornik_profile, 1, 2,
+         both_sides_are<dornik::dornik_reduced_profile>, both_sides_are<dornik::dornik_profile>},
+        {"to the reduced profile", dornik::start_change_to_dornik_reduced_profile, 2, 1,
+         both_sides_are<dornik::dornik_profile>, both_sides_are<dornik::dornik_reduced_profile>},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        rolling.set_profile_kind(r.kind_before);
+        door_system* s = add_system("qrv_dornik_rolling", rolling, 1000, 3);
+        for (const door* d : doors_of(s)) {
+            ASSERT_TRUE(r.before(d)) << d->get_id();
+        }
+        r.command();
+        mouse_change_door_profiles& tool = change_door_profiles_tool();
+        EXPECT_EQ(host.dispatch.get_mouse_handler(), &tool);
+        EXPECT_EQ(tool.get_doors_infos(), std::vector<const doors_info*>{line});
+        EXPECT_EQ(tool.get_profile_kind(), r.kind);
+        move_over(tool, s);
+        ASSERT_EQ(tool.get_place_box()->get_error_state(), 0);
+        click(tool);
+        for (const door* d : doors_of(s)) {
+            EXPECT_TRUE(r.after(d)) << d->get_id();
+        }
+        EXPECT_EQ(host.undo_steps, 1);
+        host.undo_steps = 0;
+        delete s;
+    }
+}
+
+// A Dornik command after a cancelled Rundvik one holds the Dornik line alone.
+TEST_F(door_part_tools, aDornikCommandAfterACancelledRundvikOneLeavesRundvikSystemsAlone)
+{
+    auto& rundvik_rolling_style = rundvik_b::d_factory::instance();
+    rundvik_rolling_style.set_profile_kind(3);
+    door_system* r = add_system("qrv_rundvik_rolling", rundvik_rolling_style, 1000);
+    rundvik::start_change_profiles_rv35();
+    mouse_change_door_profiles& tool = change_door_profiles_tool();
+    tool.mouse_down(nullptr, mb_right, 0, 10, 10);
+    dornik::start_change_to_dornik_profile();
+    EXPECT_EQ(tool.get_doors_infos(), std::vector<const doors_info*>{get_doors_info_entry(dornik_rolling)});
+    move_over(tool, r);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+    click(tool);
+    EXPECT_TRUE(both_sides_are<rundvik::rv35_profile>(doors_of(r).front()));
+    EXPECT_EQ(host.undo_steps, 0);
+    collection.host = nullptr;
+    EXPECT_THROW(dornik::start_change_to_dornik_reduced_profile(), zel_msg_exception) << "no host";
 }
 
 TEST_F(door_part_tools, aCommandWithoutHostFailsAloud)

@@ -102,6 +102,20 @@ TEST(segmented_filling, a_segment_finds_the_divider_on_each_side_of_the_division
     EXPECT_EQ(stacked->get_adjacent_div_profile(&stranger, 2), nullptr) << "not in the list";
 }
 
+// A filling with more segments than its dividers allow (a damaged design):
+// the segment above the last divider has none below it, where there is none.
+TEST(segmented_filling, a_segment_past_the_last_divider_finds_none_instead_of_reading_past_the_list)
+{
+    const std::unique_ptr<segmented_filling> stacked = two_segments(false);
+    stacked->add_segment(segment_at(0, 20100, 8000, 4000));
+    ASSERT_EQ(stacked->get_segment_count(), 3u);
+    ASSERT_EQ(stacked->get_div_profile_count(), 1u);
+    ASSERT_TRUE(stacked->is_horizontally_segmented());
+    EXPECT_EQ(stacked->get_adjacent_div_profile(stacked->get_segment(1), 3), stacked->get_div_profile(0));
+    EXPECT_EQ(stacked->get_adjacent_div_profile(stacked->get_segment(2), 3), nullptr);
+    EXPECT_EQ(stacked->get_adjacent_div_profile(stacked->get_segment(2), 2), nullptr);
+}
+
 TEST(segmented_filling, the_parts_at_a_height_lie_strictly_between_their_edges)
 {
     const std::unique_ptr<segmented_filling> stacked = two_segments(false);

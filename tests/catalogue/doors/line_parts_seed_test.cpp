@@ -1,4 +1,4 @@
-// The Vantor and Rundvik parts on the seed catalogue, the plug-in started on
+// The Vantor, Rundvik, Dornik and Quellin parts on the seed catalogue, the plug-in started on
 // it: every part starts in its default colour, which its own colour rule
 // takes; the Rundvik bumper takes the colour of every profile that carries
 // it; the parts' names are translated, the covers', the standard dust
@@ -7,9 +7,11 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/dornik_style.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/rundvik_profiles.h"
@@ -69,6 +71,16 @@ TEST_F(seed_line_parts, every_part_starts_in_its_default_colour_which_its_colour
          "Gandor profile"},
         {"gandor without visible profile", [] { return new gandor::gandor_profile_none(&catalogue_translations); },
          "DEFAULT_PROFILE_COLOR", "Gandor profile"},
+        {"dornik", [] { return new dornik::dornik_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Dornik profile"},
+        {"dornik reduced", [] { return new dornik::dornik_reduced_profile(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Dornik profile"},
+        {"dornik bottom", [] { return new dornik::dornik_bottom_profile(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Bottom profile"},
+        {"quellin", [] { return new quellin::quellin_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Quellin profile (end of life)"},
+        {"quellin bottom", [] { return new quellin::quellin_bottom_profile(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Bottom profile"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.part);
@@ -90,13 +102,15 @@ TEST_F(seed_line_parts, every_part_starts_in_its_default_colour_which_its_colour
     EXPECT_EQ(rundvik::rundvik_bumper(&catalogue_translations, 0).get_display_name(), "Bumper");
 }
 
-// The doors the Ostrel and Gandor factories build take their default colours,
-// which the doors' own groups hold; every Ostrel profile colour fits its
-// Rundvik bumper, and the seed's default profile colour suits a 3200 frame.
+// The doors the Ostrel, Gandor, Dornik and Quellin factories build take their
+// default colours, which the doors' own groups hold; every Ostrel, Dornik and
+// Quellin profile colour fits its Rundvik bumper, and the seed's default
+// profile colour suits a 3200 frame.
 TEST_F(seed_line_parts, the_ostrel_and_gandor_doors_start_in_colours_their_groups_hold)
 {
     for (door_factory* factory : std::initializer_list<door_factory*>{
-             &ostrel_b::d_factory::instance(), &ostrel_h::d_factory::instance(), &gandor_h::d_factory::instance()}) {
+             &ostrel_b::d_factory::instance(), &ostrel_h::d_factory::instance(), &gandor_h::d_factory::instance(),
+             &dornik_b::d_factory::instance(), &quellin_b::d_factory::instance(), &quellin_h::d_factory::instance()}) {
         SCOPED_TRACE(factory->get_name());
         std::unique_ptr<door> d(factory->build_door());
         ASSERT_NE(d, nullptr);
@@ -121,14 +135,17 @@ TEST_F(seed_line_parts, the_ostrel_and_gandor_doors_start_in_colours_their_group
             }
         }
     }
-    const refcount_ptr<zel::color_group> ostrel_colours = zel::find_color_group("ALLOWED_PROFILE_COLORS_OSTREL");
-    ASSERT_TRUE(ostrel_colours);
     rundvik::rundvik_bumper bumper(&catalogue_translations, 1);
-    const zel::color_group::color_map all = ostrel_colours->get_all_colors();
-    EXPECT_FALSE(all.empty());
-    for (const auto& c : all) {
-        refcount_ptr<zel::object_color> colour = c.second;
-        EXPECT_TRUE(bumper.adapt_color(colour)) << colour->get_id() << " on the Ostrel profile's bumper";
+    for (const char* group : {"ALLOWED_PROFILE_COLORS_OSTREL", "ALLOWED_PROFILE_COLORS_DORNIK",
+                              "ALLOWED_PROFILE_COLORS_QUELLIN", "ALLOWED_PROFILE_COLORS_QUELLIN_OTHER"}) {
+        const refcount_ptr<zel::color_group> profile_colours = zel::find_color_group(group);
+        ASSERT_TRUE(profile_colours) << group;
+        const zel::color_group::color_map all = profile_colours->get_all_colors();
+        EXPECT_FALSE(all.empty()) << group;
+        for (const auto& c : all) {
+            refcount_ptr<zel::object_color> colour = c.second;
+            EXPECT_TRUE(bumper.adapt_color(colour)) << colour->get_id() << " of " << group << " on the bumper";
+        }
     }
 }
 

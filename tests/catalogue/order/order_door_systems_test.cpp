@@ -20,6 +20,7 @@
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/dornik_style.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
@@ -568,33 +569,44 @@ INSTANTIATE_TEST_SUITE_P(prices, door_order_tube_cover,
                                            tube_cover_case{"30", "CV-OWN", "40"},
                                            tube_cover_case{nullptr, "CV-OWN", "40"}));
 
+// Doors of the real Dornik style. A Dornik door higher than the line's
+// tallest segment (12535) is divided for its height, so these systems are
+// 1200 mm high: each door starts with one segment.
+struct door_order_dornik : door_order
+{
+    doors::door_factory& door_style() override { return doors::dornik_b::d_factory::instance(); }
+};
+
 // The Dornik line lists a door as a line without price followed by one
 // priced line per segment, the last first; a segment with its own back
 // colour shows "front+back", one whose back colour is its front colour the
-// front alone.
-TEST_F(door_order, a_dornik_door_lists_its_segments_last_first_with_front_and_back_colours)
+// front alone. The door's three segments come from two Dornik dividers.
+TEST_F(door_order_dornik, a_dornik_door_lists_its_segments_last_first_with_front_and_back_colours)
 {
-    add_system("qrv_dornik_rolling");
+    add_system("qrv_dornik_rolling", 12000);
     ASSERT_FALSE(HasFatalFailure());
-    auto* filling = dynamic_cast<doors::segmented_filling*>(group->get_door(0)->get_filling());
+    doors::door* d = group->get_door(0);
+    ASSERT_EQ(d->class_id(), "qrv_dornik_b_door");
+    auto* filling = dynamic_cast<doors::segmented_filling*>(d->get_filling());
     ASSERT_NE(filling, nullptr);
-    for (int i = 0; i < 2; ++i) {
-        auto* more = new doors::segment(&catalogue_translations);
-        filling->add_segment(more);
-        more->set_size(segments[0]->get_size());
-        segments.insert(segments.begin() + 1 + i, more);
+    ASSERT_EQ(filling->get_segment_count(), 1u) << "lower than the line's tallest segment";
+    for (int y : {3500, 7000}) {
+        auto* divider = new doors::div_profile_dornik(&catalogue_translations);
+        divider->set_position(vector3<int>(0, y, 0));
+        ASSERT_TRUE(d->add_object(divider));
     }
+    ASSERT_EQ(filling->get_segment_count(), 3u);
     const struct
     {
         const char* front;
         const char* back; // null: none of its own
         const char* shown;
-    } colours[] = {{"COL_Z001_WIT", nullptr, "Z001"},
-                   {"COL_Z001_WIT", "COL_Z002_ZWART", "Z001+Z002"},
-                   {"COL_Z002_ZWART", "COL_Z002_ZWART", "Z002"}};
+    } colours[] = {{"COL_A003_WIT", nullptr, "A003"},
+                   {"COL_A003_WIT", "COL_A001_ZWART", "A003+A001"},
+                   {"COL_A001_ZWART", "COL_A001_ZWART", "A001"}};
     for (int i = 0; i < 3; ++i) {
         doors::segment* seg = filling->get_segment(static_cast<unsigned>(i));
-        seg->set_color(colour(colours[i].front));
+        ASSERT_TRUE(seg->set_color(colour(colours[i].front))) << "a Dornik panel colour";
         if (colours[i].back) {
             seg->set_has_back_color(true);
             seg->set_back_color(colour(colours[i].back));
@@ -1434,9 +1446,9 @@ TEST_F(door_order, combination_colours_give_one_grooved_glass_line_per_filling)
 
 // A Dornik segment that takes a supplementary panel gets the panel under
 // its own line, in the article colour of its back face.
-TEST_F(door_order, a_dornik_segment_carries_its_supplementary_panel)
+TEST_F(door_order_dornik, a_dornik_segment_carries_its_supplementary_panel)
 {
-    add_system("qrv_dornik_rolling");
+    add_system("qrv_dornik_rolling", 12000);
     ASSERT_FALSE(HasFatalFailure());
     segments[0]->set_color(colour("COL_A003_WIT"));
     segments[0]->set_has_back_color(true);
