@@ -1,4 +1,4 @@
-// The specialised conflict visitors: a shelf, a corner shelf or another
+// The conflict visitors of particular parts: a shelf, a corner shelf or another
 // interior part met by a placed object, judged by the placed object's own
 // class (it accepts the visitor). In the resolve pass they make room: shelves
 // and parts in the way go, shelves and rods are split around a new internal
