@@ -282,7 +282,8 @@ public:
     bool adapt_size(vector3<int>&) override { return true; }
 };
 
-// Fixed codes and prices for the Gandor classes the seed has no rule for yet.
+// Fixed codes and prices for the Gandor classes in place of the seed's, so
+// that the block's arithmetic reads in round figures.
 std::string stand_in_rules()
 {
     const struct
@@ -295,6 +296,7 @@ std::string stand_in_rules()
                  {"qrv_gandor_var_drawer", "GVD-T", 80}};
     std::string sql;
     for (const auto& [type, code, price] : types) {
+        sql += "DELETE FROM \"MasterCodes\" WHERE \"ObjectTypeID\" = '" + std::string(type) + "';\n";
         const std::string id = std::string("MC_T_") + code;
         sql += "INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('" + id + "', 0);\n";
         sql += "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('" + id + "', '" + std::string(code) +
@@ -403,7 +405,7 @@ TEST_F(gandor_block, a_gandor_38_interior_lists_its_doors_charges_top_lights_and
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
     interior->add_child_object(parts.system);
     parts.system->set_listed(false);
-    interior->set_door_system_id(parts.system->get_id());
+    interior->set_system_id(parts.system->get_id());
     add_door(*parts.group, 3);
     add_door(*parts.group, 1)->set_flag(doors::gandor::FLAG_OPTION_NO_PROFILE);
     doors::door* last = add_door(*parts.group, 1);
@@ -493,7 +495,7 @@ TEST_F(gandor_block, a_missing_door_system_leaves_out_the_doors_and_a_door_witho
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
     interior->add_child_object(parts.system);
     parts.system->set_listed(false);
-    interior->set_door_system_id(parts.system->get_id());
+    interior->set_system_id(parts.system->get_id());
     doors::door* d = doors::gandor_h::d_factory::instance().build_door();
     parts.group->take_door(d);
     d->set_size(vector3<int>(9890, 23490, 445));
@@ -545,7 +547,7 @@ TEST_F(gandor_block_uneven_charge, the_segments_share_the_charge_in_cents_and_ad
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
     interior->add_child_object(parts.system);
     parts.system->set_listed(false);
-    interior->set_door_system_id(parts.system->get_id());
+    interior->set_system_id(parts.system->get_id());
     add_door(*parts.group, 3);
     const std::string text = order_text();
     for (const char* row : {"|3.A|   1 |GSC-T||Segment 3, height: 2349.|A003| 989  x  783  x    8 |    33.33|    33.33|",

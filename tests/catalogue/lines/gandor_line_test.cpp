@@ -1,0 +1,452 @@
+// The Gandor line on the started seed catalogue: the placing width of whole
+// modules behind doors no narrower than the smallest Gandor door, the run
+// laid 600 lower with the door system built in front of it (one system,
+// unlisted, named by its id, gone with the interior), the deeper right end
+// side over a last door on track 1, the standard filling, the shelf-light
+// rule, the drawer sets' grouping, their shelf on top and their refit after
+// a module resize, the article codes and a design read back equal.
+#include "../catalogue_fixture.h"
+
+#include "catalogue/base/flag_names.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/system_builder2.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/gandor_line.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/policies/interior_policies.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/xml/tag.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qrvtest {
+namespace catalogue_gandor_line_test {
+
+using zel::gandor_interior;
+using zel::gandor_module;
+using zel::gandor_shelf;
+using zel::gandor_var_drawer;
+
+struct gandor_line : catalogue
+{
+    std::unique_ptr<zel::object_space> space;
+
+    void SetUp() override
+    {
+        provide_data({});
+        start();
+        space = std::make_unique<zel::object_space>(&catalogue_translations);
+        host.space = space.get();
+    }
+    void TearDown() override
+    {
+        host.space = nullptr;
+        space.reset();
+        catalogue::TearDown();
+    }
+    // A 22 mm interior without standard sizes, in the design, placed at the origin.
+    gandor_interior* placed(int width, int height = 23490, int depth = 6000)
+    {
+        auto* interior = new gandor_interior(&catalogue_translations);
+        interior->set_uses_standard_sizes(false);
+        EXPECT_TRUE(space->add_object(interior));
+        vector3<int> size(width, height, depth);
+        EXPECT_NE(interior->place(vector3<int>(0, 0, 0), size), nullptr);
+        return interior;
+    }
+    static std::vector<gandor_module*> modules_of(const gandor_interior& interior)
+    {
+        std::vector<gandor_module*> found;
+        for (zel::module* m : interior.get_modules()) {
+            found.push_back(dynamic_cast<gandor_module*>(m));
+        }
+        return found;
+    }
+    std::string design_text() const { return design_text_of(*space); }
+    static std::string design_text_of(const zel::object_space& s)
+    {
+        xml::tag element;
+        s.write_to_xml(element);
+        std::ostringstream out;
+        element.write_to_stream(out);
+        return out.str();
+    }
+    std::unique_ptr<zel::object_space> read_design(const std::string& text) const
+    {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        auto fresh = std::make_unique<zel::object_space>(&catalogue_translations);
+        fresh->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+        return fresh;
+    }
+};
+
+// The line's sizing with standard sizes off (22 mm: end allowances 220,
+// side thickness 220, largest module 9670, at least 2 modules): the width
+// is laid out in whole modules of whole millimetres and kept in its sign;
+// below two doors of 6120 overlapping by 220 the size is refused.
+TEST_F(gandor_line, the_placing_width_is_laid_out_in_whole_modules_behind_wide_enough_doors)
+{
+    const struct
+    {
+        int asked;
+        bool accepted;
+        int laid;
+    } rows[] = {
+        {17000, true, 17000},  // 2 x 8170 + 220 + 440
+        {17003, true, 17020},  // 2 x 8180
+        {21000, true, 21010},  // 3 x 6710 + 440 + 440
+        {-17003, true, -17020},
+        {12000, false, 12000}, // 2 x 5670: below 2 x 6120 - 220 = 12020
+        {0, false, -1},        // refused whatever width the run lifts it to
+    };
+    for (const auto& r : rows) {
+        gandor_interior interior(&catalogue_translations);
+        interior.set_uses_standard_sizes(false);
+        interior.set_placement_step(1); // the width is dragged
+        vector3<int> size(r.asked, 23490, 6000);
+        EXPECT_EQ(interior.adapt_placing_size(&interior, size, nullptr), r.accepted) << r.asked;
+        if (r.laid != -1) {
+            EXPECT_EQ(size.x, r.laid) << r.asked;
+        }
+    }
+}
+
+// Placed, the modules stand 600 lower than the interior, which keeps the
+// asked height; the door system stands in front as one unlisted child named
+// by the saved id, built by the Gandor doors with a door per module, and
+// the builder keeps nothing of it.
+TEST_F(gandor_line, placing_builds_the_modules_lower_and_one_door_system_in_front)
+{
+    gandor_interior* interior = placed(17000);
+    const std::vector<gandor_module*> modules = modules_of(*interior);
+    ASSERT_EQ(modules.size(), 2u);
+    for (gandor_module* m : modules) {
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->get_width(), 8170);
+        EXPECT_EQ(m->get_height(), 23490 - 600);
+        EXPECT_EQ(m->get_depth(), 6000 - 1940);
+    }
+    EXPECT_EQ(interior->get_height(), 23490);
+    EXPECT_EQ(interior->get_original_width(), 17000);
+    zel::doors::system* system = interior->get_door_system();
+    ASSERT_NE(system, nullptr) << log.text();
+    EXPECT_EQ(system->get_parent(), interior);
+    EXPECT_FALSE(system->is_listed());
+    EXPECT_EQ(system->get_id(), interior->get_system_id());
+    zel::doors::door_group* group = system->get_inner_system()->get_frame()->get_door_group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->get_door_count(), 2u);
+    EXPECT_EQ(zel::doors::find_parent_gandor_interior(group->get_door(0)), interior);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_parameter(1), -1) << "the door count is forgotten";
+    EXPECT_EQ(zel::doors::get_system_builder()->get_parameter(3), 0) << "the frame height is forgotten";
+
+    // Placed again, it keeps one system.
+    ASSERT_NE(interior->place(vector3<int>(0, 0, 0), vector3<int>(17000, 23490, 6000)), nullptr);
+    EXPECT_EQ(zel::find_descendants<zel::doors::system>(interior).size(), 1u);
+    int systems = 0;
+    for (zel::object* o : space->get_toplevel_objects()) {
+        systems += dynamic_cast<zel::doors::system*>(o) != nullptr;
+    }
+    EXPECT_EQ(systems, 0) << "none is left loose in the design";
+}
+
+// The left end side is 940 - 330 shallower than the interior; the right
+// one 320 deeper than that exactly when the last door runs on track 1.
+TEST_F(gandor_line, the_right_end_side_reaches_further_over_a_last_door_on_track_1)
+{
+    gandor_interior* interior = placed(17000);
+    const int left = 6000 - 940 + 330;
+    EXPECT_EQ(interior->get_end_side_depth(0), left);
+    zel::doors::door_group* group = interior->get_door_system()->get_inner_system()->get_frame()->get_door_group();
+    ASSERT_GE(group->get_door_count(), 2u);
+    zel::doors::door* last = group->get_door(group->get_door_count() - 1);
+    last->set_track_index(0);
+    EXPECT_EQ(interior->get_end_side_depth(1), left);
+    last->set_track_index(1);
+    EXPECT_EQ(interior->get_end_side_depth(1), left + 320);
+    EXPECT_EQ(interior->get_end_side_depth(0), left);
+    interior->recalc_primitives();
+    EXPECT_EQ(interior->get_end_shape(1).get_size(), vector3<int>(220, 23490, left + 320));
+    EXPECT_EQ(interior->get_end_shape(1).get_position(), vector3<int>(17000 - 220, 0, 0));
+    EXPECT_EQ(interior->get_end_shape(0).get_size(), vector3<int>(220, 23490, left));
+}
+
+// Deleting the interior takes its door system with it, once; an interior
+// whose system went before leaves the rest of the design alone.
+TEST_F(gandor_line, deleting_the_interior_deletes_its_door_system)
+{
+    gandor_interior* interior = placed(17000);
+    const std::string system_id = interior->get_system_id();
+    gandor_interior* other = placed(17000);
+    const std::string other_system = other->get_system_id();
+    ASSERT_NE(system_id, other_system);
+    delete space->remove_object(interior);
+    EXPECT_EQ(space->find_object(system_id), nullptr);
+    EXPECT_NE(space->find_object(other_system), nullptr);
+    space->delete_marked_objects();
+    EXPECT_NE(space->find_object(other->get_id()), nullptr);
+
+    zel::doors::system* system = other->get_door_system();
+    system->get_parent()->delete_child(system);
+    EXPECT_EQ(other->get_door_system(), nullptr);
+    EXPECT_EQ(other->get_end_side_depth(1), 6000 - 940 + 330);
+    auto* bystander = placed(17000);
+    delete space->remove_object(other);
+    space->delete_marked_objects();
+    EXPECT_NE(space->find_object(bystander->get_id()), nullptr);
+    EXPECT_NE(bystander->get_door_system(), nullptr);
+}
+
+// The standard filling: a top and a bottom shelf without context menu or
+// drag, coloured with the module, without an article code of their own.
+TEST_F(gandor_line, the_standard_filling_is_a_fixed_top_and_bottom_shelf)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    m->rebuild_filling(23490, false, false);
+    std::vector<gandor_shelf*> shelves = zel::find_descendants<gandor_shelf>(m);
+    ASSERT_EQ(shelves.size(), 2u);
+    const interior_info* line = m->get_interior_info();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(shelves[0]->get_position().y, m->get_height() - 250);
+    EXPECT_EQ(shelves[1]->get_position().y, line->get_base_height());
+    for (gandor_shelf* s : shelves) {
+        EXPECT_TRUE(s->get_flag(zel::FLAG_CONTEXT_MENU_NONE));
+        EXPECT_TRUE(s->get_flag(zel::FLAG_NO_DRAG));
+        EXPECT_TRUE(s->get_flag(zel::FLAG_LINK_COLOR_TO_PARENT));
+        EXPECT_EQ(s->get_qtx_article_code(), "");
+    }
+    gandor_shelf plain(&catalogue_translations);
+    EXPECT_EQ(plain.get_qtx_article_code(), "S007-20");
+    gandor_var_drawer set(&catalogue_translations);
+    EXPECT_EQ(set.get_qtx_group_code(), "S007-10");
+    EXPECT_EQ(interior->get_qtx_group_code(), "S007");
+}
+
+// The shelf-light rule of a module: no light at or below the base height
+// or on a shelf under a drawer set; a new light only on a shelf without one
+// and while the module holds fewer than five; an arrangement of five is
+// kept, one of six is not (the sixth shelf's lights go at its next check).
+TEST_F(gandor_line, a_module_allows_five_shelf_lights_above_its_base)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    const int base = m->get_interior_info()->get_base_height();
+    std::vector<gandor_shelf*> shelves;
+    for (int i = 0; i < 7; ++i) {
+        auto* s = new gandor_shelf(&catalogue_translations);
+        s->set_position(vector3<int>(0, base + 2000 * (i + 1), 0));
+        s->set_size(vector3<int>(m->get_width(), 220, 4000));
+        ASSERT_TRUE(m->add_child_object(s));
+        shelves.push_back(s);
+    }
+    auto* low = new gandor_shelf(&catalogue_translations);
+    low->set_position(vector3<int>(0, base, 0));
+    low->set_size(vector3<int>(m->get_width(), 220, 4000));
+    ASSERT_TRUE(m->add_child_object(low));
+    EXPECT_FALSE(m->shelf_light_allowed(low, true)) << "at the base height";
+    EXPECT_FALSE(m->shelf_light_allowed(nullptr, true));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(m->shelf_light_allowed(shelves[i], true)) << i;
+        shelves[i]->add_shelf_light();
+        EXPECT_FALSE(m->shelf_light_allowed(shelves[i], true)) << "a second light on shelf " << i;
+    }
+    EXPECT_EQ(m->count_shelf_lights(), 5);
+    EXPECT_FALSE(m->shelf_light_allowed(shelves[5], true)) << "the sixth";
+    EXPECT_TRUE(m->shelf_light_allowed(shelves[0], false)) << "five are kept";
+    shelves[5]->add_shelf_light();
+    EXPECT_FALSE(m->shelf_light_allowed(shelves[0], false)) << "six are not";
+    shelves[5]->calc_env_dependencies();
+    EXPECT_EQ(m->count_shelf_lights(), 5) << "the shelf's lights went";
+
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    set->set_position(vector3<int>(0, shelves[6]->get_position().y + 220, 200));
+    set->set_size(vector3<int>(m->get_width(), 3620, 3500));
+    ASSERT_TRUE(m->add_child_object(set));
+    EXPECT_FALSE(m->shelf_light_allowed(shelves[6], false)) << "under a drawer set";
+}
+
+// carries_drawer_set: the set's bottom up to 50 above the shelf's top, and
+// overlapping the shelf in x.
+TEST_F(gandor_line, a_shelf_carries_a_drawer_set_standing_up_to_50_above_it)
+{
+    gandor_module m(&catalogue_translations);
+    m.set_size(vector3<int>(8170, 22890, 4060));
+    auto* s = new gandor_shelf(&catalogue_translations);
+    s->set_position(vector3<int>(0, 5000, 0));
+    s->set_size(vector3<int>(8170, 220, 4000));
+    ASSERT_TRUE(m.add_child_object(s));
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    set->set_size(vector3<int>(8170, 3620, 3500));
+    ASSERT_TRUE(m.add_child_object(set));
+    const struct
+    {
+        int x, y;
+        bool carried;
+    } rows[] = {
+        {0, 5220, true},       {0, 5220 + 50, true},  {0, 5220 + 51, false}, {0, 4999, false},
+        {-8170, 5220, false},  {-8169, 5220, true},   {8170, 5220, false},   {8169, 5220, true},
+    };
+    for (const auto& r : rows) {
+        set->set_position(vector3<int>(r.x, r.y, 0));
+        EXPECT_EQ(s->carries_drawer_set(), r.carried) << r.x << ", " << r.y;
+    }
+    set->set_position(vector3<int>(0, 5220, 0));
+    EXPECT_EQ(s->get_display_name(), "Gandor shelf for a drawer set");
+}
+
+// Stacked sets of equal size and colours are ordered as one: at most four a
+// group, the lowest listed and naming all its drawers.
+TEST_F(gandor_line, stacked_drawer_sets_of_equal_size_and_colours_are_grouped)
+{
+    const refcount_ptr<zel::object_color> white = zel::find_color("COL_A003_WIT");
+    const refcount_ptr<zel::object_color> vinyl = zel::find_color("COL_V001_VINYL_WIT");
+    ASSERT_TRUE(white);
+    ASSERT_TRUE(vinyl);
+    const struct
+    {
+        const char* what;
+        std::vector<int> gaps; // between a set's top and the next one's bottom
+        int odd_one;           // index of a set that differs, -1 none
+        int difference;        // 0 blende colour, 1 width, 2 depth
+        std::vector<int> counts;
+        std::vector<bool> listed;
+    } rows[] = {
+        {"five stacked", {0, 0, 0, 0}, -1, 0, {8, 8, 8, 8, 2}, {true, false, false, false, true}},
+        {"a gap of 300", {300}, -1, 0, {4, 4}, {true, false}},
+        {"a gap of 301", {301}, -1, 0, {2, 2}, {true, true}},
+        {"overlapping", {-1}, -1, 0, {2, 2}, {true, true}},
+        {"another blende colour", {0}, 1, 0, {2, 2}, {true, true}},
+        {"another width", {0}, 1, 1, {2, 2}, {true, true}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        gandor_module m(&catalogue_translations);
+        m.set_size(vector3<int>(8170, 40000, 4060));
+        std::vector<gandor_var_drawer*> sets;
+        int y = 600;
+        for (std::size_t i = 0; i <= r.gaps.size(); ++i) {
+            auto* set = new gandor_var_drawer(&catalogue_translations);
+            int w = 8170;
+            int d = 3500;
+            if (static_cast<int>(i) == r.odd_one && r.difference == 1) {
+                w = 8000;
+            }
+            if (static_cast<int>(i) == r.odd_one && r.difference == 2) {
+                d = 3400;
+            }
+            set->set_size(vector3<int>(w, 3620, d));
+            set->set_position(vector3<int>(0, y, 0));
+            set->set_color(white);
+            if (static_cast<int>(i) == r.odd_one && r.difference == 0) {
+                set->set_blende_color(vinyl);
+            }
+            sets.push_back(set);
+            if (i < r.gaps.size()) {
+                y += 3620 + r.gaps[i];
+            }
+        }
+        // Added from the top down: the grouping takes them by height.
+        for (auto it = sets.rbegin(); it != sets.rend(); ++it) {
+            ASSERT_TRUE(m.add_child_object(*it));
+        }
+        m.recalc_drawer_sets();
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            EXPECT_EQ(sets[i]->get_drawer_count(), r.counts[i]) << i;
+            EXPECT_EQ(sets[i]->is_listed(), r.listed[i]) << i;
+        }
+    }
+    gandor_var_drawer one(&catalogue_translations);
+    EXPECT_EQ(one.get_display_name(), "Gandor drawer set (2 drawers)");
+    one.set_drawer_count(8);
+    EXPECT_EQ(one.get_display_name(), "Gandor drawer set (8 drawers)");
+}
+
+// The facing strips follow the body colour until they get their own: the
+// colour tool on a strip changes only strips and sides, on a front the rest.
+TEST_F(gandor_line, the_facing_strips_keep_a_colour_of_their_own)
+{
+    const refcount_ptr<zel::object_color> white = zel::find_color("COL_A003_WIT");
+    const refcount_ptr<zel::object_color> vinyl = zel::find_color("COL_V001_VINYL_WIT");
+    gandor_var_drawer set(&catalogue_translations);
+    EXPECT_FALSE(set.get_blende_color());
+    set.set_color(white);
+    EXPECT_EQ(set.get_blende_color(), white) << "follows while empty";
+    set.set_color(vinyl, vector3<double>(), const_cast<primitives::box*>(&set.get_blende(true)));
+    EXPECT_EQ(set.get_blende_color(), vinyl);
+    EXPECT_EQ(set.get_color(), white) << "the body keeps its colour";
+    set.set_color(white, vector3<double>(), const_cast<primitives::box*>(&set.get_front(true)));
+    EXPECT_EQ(set.get_color(), white);
+    EXPECT_EQ(set.get_blende_color(), vinyl) << "a strip's own colour stays";
+}
+
+// The drawer set's geometry at its default size: fronts of width - 1600
+// between the two 800 strips.
+TEST_F(gandor_line, the_drawer_set_frames_its_two_fronts_with_facing_strips)
+{
+    gandor_var_drawer set(&catalogue_translations);
+    set.set_size(vector3<int>(8170, 3000, 3860));
+    // Outside a module the set is 3620 high and 3940 - 200 deep.
+    ASSERT_EQ(set.get_size(), vector3<int>(8170, 3620, 3740));
+    set.recalc_primitives();
+    EXPECT_EQ(set.get_front(true).get_size(), vector3<double>(8170 - 1600, 1740, 80));
+    EXPECT_EQ(set.get_front(true).get_position(), vector3<double>(800, 1820, 3740 - 80));
+    EXPECT_EQ(set.get_front(false).get_position(), vector3<double>(800, 40, 3740 - 80));
+    EXPECT_EQ(set.get_floor(false).get_position(), vector3<double>(800, 60, 0));
+    EXPECT_EQ(set.get_blende(false).get_position(), vector3<double>(8170 - 800, 0, 3740 - 220));
+    EXPECT_EQ(set.get_inner_side(true).get_position(), vector3<double>(800 - 220, 0, 0));
+    EXPECT_EQ(set.get_inner_side(true).get_size(), vector3<double>(220, 3620, 3740 - 220));
+}
+
+// A design with a Gandor interior, its doors and a drawer set with its own
+// strip colour is read back equal.
+TEST_F(gandor_line, a_design_with_a_gandor_interior_reads_back_equal)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(set));
+    set->set_position(vector3<int>(0, 600, 200));
+    set->set_size(vector3<int>(m->get_width(), 3620, 3500));
+    EXPECT_EQ(set->get_depth(), 6000 - 1940 - 200) << "the module's depth less the guider's 200";
+    set->set_color(zel::find_color("COL_A003_WIT"));
+    set->set_blende_color(zel::find_color("COL_V001_VINYL_WIT"));
+    space->calc_env_dependencies();
+    const std::string text = design_text();
+    std::unique_ptr<zel::object_space> read = read_design(text);
+    read->calc_env_dependencies();
+    auto* copy = dynamic_cast<gandor_interior*>(read->find_object(interior->get_id()));
+    ASSERT_NE(copy, nullptr) << text;
+    EXPECT_EQ(copy->get_system_id(), interior->get_system_id());
+    ASSERT_NE(copy->get_door_system(), nullptr);
+    EXPECT_EQ(copy->get_door_system()->get_parent(), copy);
+    EXPECT_EQ(copy->get_original_width(), 17000);
+    EXPECT_EQ(copy->get_base_type(), 1);
+    EXPECT_EQ(copy->get_modules().size(), 2u);
+    auto* read_set = dynamic_cast<gandor_var_drawer*>(read->find_object(set->get_id()));
+    ASSERT_NE(read_set, nullptr);
+    ASSERT_TRUE(read_set->get_blende_color());
+    EXPECT_EQ(read_set->get_blende_color()->get_id(), "COL_V001_VINYL_WIT");
+    EXPECT_EQ(read_set->get_color()->get_id(), "COL_A003_WIT");
+    // A door read from a design is marked with its filling-height rule's
+    // version (the door model's own mark); nothing else differs.
+    const std::regex door_mark(
+        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n *</mb_flags>\n");
+    EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
+}
+
+} // namespace catalogue_gandor_line_test
+} // namespace qrvtest
