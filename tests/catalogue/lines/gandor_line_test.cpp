@@ -18,6 +18,9 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/order/dr_document_builder.h"
+#include "modelbase/printer/document.h"
+#include "../order/order_document_support.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
@@ -446,6 +449,126 @@ TEST_F(gandor_line, a_design_with_a_gandor_interior_reads_back_equal)
     const std::regex door_mark(
         " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n *</mb_flags>\n");
     EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
+}
+
+// The cents of an amount cell ("  1234.56", "-35.00"); false for an empty cell.
+bool cents_of(std::string cell, long& cents)
+{
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    const std::size_t dot = cell.find('.');
+    if (cell.empty() || dot == std::string::npos || dot + 3 != cell.size()) {
+        return false;
+    }
+    const bool negative = cell[0] == '-';
+    const long whole = std::stol(cell.substr(negative ? 1 : 0, dot - (negative ? 1 : 0)));
+    const long part = std::stol(cell.substr(dot + 1));
+    cents = (negative ? -1 : 1) * (whole * 100 + part);
+    return true;
+}
+
+std::vector<std::string> cells_of(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::size_t start = row.find('|');
+    while (start != std::string::npos) {
+        const std::size_t next = row.find('|', start + 1);
+        if (next == std::string::npos) {
+            break;
+        }
+        cells.push_back(row.substr(start + 1, next - start - 1));
+        start = next;
+    }
+    return cells;
+}
+
+// A placed 22 mm interior of two modules with its two doors, a stack of two
+// drawer sets and a lit shelf, printed on the seed's rules: its block lists
+// both doors with their segment charge, the stack once at the price of its
+// four drawers, the lights' transformer, and its amounts add up to its
+// subtotal.
+TEST_F(gandor_line, a_placed_interior_is_printed_with_its_doors_drawer_sets_and_lights)
+{
+    gandor_interior* interior = placed(17000);
+    interior->set_color(zel::find_color("COL_A003_WIT"));
+    const std::vector<gandor_module*> modules = modules_of(*interior);
+    ASSERT_EQ(modules.size(), 2u);
+    gandor_module* left = modules[0];
+    std::vector<gandor_var_drawer*> stack;
+    for (int level : {950, 950 + 3620}) {
+        auto* set = new gandor_var_drawer(&catalogue_translations);
+        ASSERT_TRUE(left->add_object(set));
+        set->set_position(vector3<int>(0, level, 200));
+        set->set_size(vector3<int>(left->get_width(), 3620, 3860));
+        set->set_color(zel::find_color("COL_A003_WIT"));
+        stack.push_back(set);
+    }
+    auto* lit = new gandor_shelf(&catalogue_translations);
+    ASSERT_TRUE(modules[1]->add_object(lit));
+    lit->set_position(vector3<int>(0, 12000, 0));
+    lit->set_size(vector3<int>(modules[1]->get_width(), 220, 3980));
+    lit->add_shelf_light();
+    space->calc_env_dependencies();
+
+    printer::dr_document_builder builder;
+    const refcount_ptr<printer::document> document = builder.create_document("ORDER");
+    ASSERT_TRUE(document);
+    const std::string text = document_text(*document);
+    const std::size_t block = text.find("  text2: Cabinet Gandor A\n");
+    ASSERT_NE(block, std::string::npos) << text;
+    const std::size_t table = text.find("table\n", block);
+    const std::size_t subtotal = text.find("Subtotal", table);
+    ASSERT_NE(subtotal, std::string::npos) << text;
+
+    long sum = 0;
+    int doors = 0;
+    int segments = 0;
+    int drawer_sets = 0;
+    int transformers = 0;
+    std::istringstream rows(text.substr(table, subtotal - table));
+    for (std::string row; std::getline(rows, row);) {
+        const std::vector<std::string> cells = cells_of(row);
+        if (cells.size() < 9) {
+            continue;
+        }
+        long amount = 0;
+        if (cents_of(cells[8], amount)) {
+            sum += amount;
+        }
+        const std::string& code = cells[2];
+        const std::string& text_cell = cells[4];
+        if (text_cell.rfind("Sliding door", 0) == 0) {
+            ++doors;
+            EXPECT_EQ(cells[7], "") << "a door is priced by its segments: " << row;
+        }
+        if (code == "GA-SEGMENT") {
+            ++segments;
+            EXPECT_EQ(cells[7], "   120.00") << "one segment takes the whole charge: " << row;
+        }
+        if (code == "GA-DRAWERSET") {
+            ++drawer_sets;
+            EXPECT_EQ(cells[1], "   1 ") << row;
+            EXPECT_EQ(cells[8], "   168.00") << "84.00 for each two of its four drawers: " << row;
+            EXPECT_NE(text_cell.find("4 drawers"), std::string::npos) << row;
+        }
+        if (text_cell.find("transformer") != std::string::npos) {
+            ++transformers;
+            EXPECT_NE(text_cell.find("7 spots"), std::string::npos) << "one light: " << row;
+        }
+    }
+    EXPECT_EQ(doors, 2) << text;
+    EXPECT_EQ(segments, 2) << text;
+    EXPECT_EQ(drawer_sets, 1) << "the upper set of the stack is not listed\n" << text;
+    EXPECT_EQ(transformers, 1) << text;
+    EXPECT_TRUE(stack[0]->is_listed());
+    EXPECT_FALSE(stack[1]->is_listed());
+    const std::string total_row = text.substr(subtotal, text.find('\n', subtotal) - subtotal);
+    const std::vector<std::string> total_cells = cells_of(" |" + total_row);
+    long subtotal_cents = -1;
+    ASSERT_FALSE(total_cells.empty());
+    ASSERT_TRUE(cents_of(total_cells.back(), subtotal_cents)) << total_row;
+    EXPECT_EQ(sum, subtotal_cents) << text;
+    EXPECT_GT(sum, 0);
 }
 
 } // namespace catalogue_gandor_line_test
