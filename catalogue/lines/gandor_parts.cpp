@@ -505,8 +505,10 @@ void gandor_module_resize_visitor::visit(gandor_var_drawer& d)
     const bool ok = d.snap_depth_to_guider(depth);
     const bool fits_height = d.get_position().y + d.get_height() <= get_new_size().y;
     if (ok && fits_height && width > 0) {
-        const int z = get_new_usable_depth(range.first, range.second) - depth;
+        // The set's size rule gives it the new module depth less 200, over
+        // the refit's depth; its front stays at the module's front.
         d.set_size(vector3<int>(width, d.get_height(), depth));
+        const int z = std::max(0, get_new_size().z - d.get_depth());
         d.set_position(vector3<int>(range.first, d.get_position().y, z));
         return;
     }

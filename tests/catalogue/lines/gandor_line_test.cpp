@@ -6,6 +6,7 @@
 // rule, the drawer sets' grouping, their shelf on top and their refit after
 // a module resize, the article codes and a design read back equal.
 #include "../catalogue_fixture.h"
+#include "../room_walls.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/data/col_repos.h"
@@ -569,6 +570,122 @@ TEST_F(gandor_line, a_placed_interior_is_printed_with_its_doors_drawer_sets_and_
     ASSERT_TRUE(cents_of(total_cells.back(), subtotal_cents)) << total_row;
     EXPECT_EQ(sum, subtotal_cents) << text;
     EXPECT_GT(sum, 0);
+}
+
+// Placed in a room 2500 mm high, a 2500 mm tall interior is lowered under
+// the ceiling clearance of 400: 2460 = the base of 600 and the highest part
+// level of the line's raster (820 + k 320) up to 2100 - 60 = 1860 … 18600;
+// a corner beyond the walls refuses the place.
+TEST_F(gandor_line, the_room_lowers_the_interior_and_its_walls_bound_it)
+{
+    catalogue_rooms::add_room_walls(*space);
+    auto* interior = new gandor_interior(&catalogue_translations);
+    interior->set_uses_standard_sizes(false);
+    interior->set_placement_step(1);
+    ASSERT_TRUE(space->add_object(interior));
+    interior->set_position(vector3<int>(1000, 0, 1000));
+    vector3<int> size(17000, 25000, 6000);
+    EXPECT_TRUE(interior->adapt_placing_size(interior, size, nullptr));
+    EXPECT_LE(size.y, 25000 - 400);
+    EXPECT_EQ((size.y - 600 - 820) % 320, 0) << size.y;
+    EXPECT_GT(size.y + 320, 25000 - 400) << "the highest level below the clearance";
+    EXPECT_EQ(size.x, 17000);
+
+    interior->set_position(vector3<int>(30000, 0, 1000));
+    size = vector3<int>(17000, 23490, 6000);
+    EXPECT_FALSE(interior->adapt_placing_size(interior, size, nullptr)) << "its right end beyond wall W2";
+}
+
+// Resizing a module to depth D gives its drawer sets the depth D - 200 and
+// its whole inner width from x 0; a set then above the module's top goes.
+TEST_F(gandor_line, a_module_resize_refits_its_drawer_sets)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    auto* low = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(low));
+    low->set_position(vector3<int>(100, 950, 200));
+    low->set_size(vector3<int>(5000, 3620, 3860));
+    auto* high = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(high));
+    high->set_position(vector3<int>(0, 18000, 200));
+    high->set_size(vector3<int>(m->get_width(), 3620, 3860));
+    const std::string high_id = high->get_id();
+    const vector3<int> old_size = m->get_size();
+    const vector3<int> new_size(old_size.x, 20000, 5000);
+    m->set_size(new_size);
+    m->resize_contents(old_size, new_size);
+    // The set's size rule (the module depth less the guider's 200) holds
+    // over the refit's 380, and the front stays at the module's front.
+    EXPECT_EQ(low->get_depth(), 5000 - 200);
+    EXPECT_EQ(low->get_position().z + low->get_depth(), 5000);
+    EXPECT_EQ(low->get_position().x, 0);
+    EXPECT_EQ(low->get_width(), m->get_internal_width());
+    EXPECT_EQ(m->get_child_object(high_id), nullptr) << "18000 + 3620 is above the new top";
+}
+
+// A drawer set placed on a shelf gets a construction shelf laid on it, which
+// the order does not list; a shelf already less than a board above the set
+// becomes a construction shelf in place of a new one.
+TEST_F(gandor_line, a_placed_drawer_set_gets_a_shelf_on_top)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    space->calc_env_dependencies();
+    const std::size_t shelves_before = zel::find_descendants<gandor_shelf>(m).size();
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(set));
+    vector3<int> position(100, 5000, 0);
+    ASSERT_TRUE(set->adapt_placing_position(set, position, m));
+    vector3<int> size(1000, 1000, 1000);
+    set->set_position(position);
+    ASSERT_TRUE(set->adapt_placing_size(set, size, m));
+    ASSERT_NE(set->place(position, size), nullptr);
+    EXPECT_EQ(set->get_position().x, 0);
+    EXPECT_EQ(set->get_position().z, 200);
+    EXPECT_EQ(set->get_width(), m->get_internal_width());
+    EXPECT_EQ(set->get_interior_info(), m->get_interior_info());
+    const std::vector<gandor_shelf*> shelves = zel::find_descendants<gandor_shelf>(m);
+    ASSERT_EQ(shelves.size(), shelves_before + 1);
+    gandor_shelf* top = nullptr;
+    for (gandor_shelf* s : shelves) {
+        if (s->get_position().y == set->get_position().y + set->get_height()) {
+            top = s;
+        }
+    }
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->get_shelf_type(), 1);
+    interior->update_listed_parts();
+    EXPECT_FALSE(top->is_listed()) << "the shelf on the set is not ordered";
+
+    // A second set right under the top: the top becomes a construction shelf, no new shelf.
+    auto* under = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(under));
+    const int below_top = 22670 - 3620 - 100;
+    ASSERT_NE(under->place(vector3<int>(0, below_top, 200), vector3<int>(m->get_internal_width(), 3620, 3860)),
+              nullptr);
+    EXPECT_EQ(zel::find_descendants<gandor_shelf>(m).size(), shelves_before + 1);
+}
+
+// A side coloured recolours the whole interior once; colouring it with the
+// colour it has changes nothing.
+TEST_F(gandor_line, a_side_colour_recolours_the_whole_interior)
+{
+    gandor_interior* interior = placed(17000);
+    const std::vector<zel::module_side*>& sides = interior->get_sides();
+    ASSERT_FALSE(sides.empty());
+    auto* side = dynamic_cast<zel::gandor_side*>(sides.front());
+    ASSERT_NE(side, nullptr);
+    const refcount_ptr<zel::object_color> other = zel::find_color("COL_A020_ANTRACIET");
+    ASSERT_TRUE(other);
+    side->set_color(other);
+    EXPECT_EQ(interior->get_color(), other);
+    for (gandor_module* m : modules_of(*interior)) {
+        EXPECT_EQ(m->get_color(), other);
+    }
+    EXPECT_FALSE(interior->get_flag(zel::FLAG_COLORING_ALL));
+    interior->color_all(other);
+    EXPECT_EQ(interior->get_color(), other);
 }
 
 } // namespace catalogue_gandor_line_test
