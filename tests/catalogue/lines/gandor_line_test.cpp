@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -686,6 +687,44 @@ TEST_F(gandor_line, a_side_colour_recolours_the_whole_interior)
     EXPECT_FALSE(interior->get_flag(zel::FLAG_COLORING_ALL));
     interior->color_all(other);
     EXPECT_EQ(interior->get_color(), other);
+}
+
+// Drawn: the interior shows its end sides, a module its back panel and
+// plinth, a drawer set its ten parts, and the doors of the unlisted door
+// system in front are drawn (only the system itself is not ordered apart).
+TEST_F(gandor_line, the_interior_its_parts_and_its_doors_are_drawn)
+{
+    gandor_interior* interior = placed(17000);
+    const auto shows = [](zel::object& o, const primitives::basic_object* p) {
+        o.set_need_prim_update();
+        const std::vector<primitives::basic_object*> all = o.get_primitives(0xFFFF);
+        return std::find(all.begin(), all.end(), p) != all.end();
+    };
+    interior->set_need_prim_update();
+    EXPECT_GT(interior->get_primitives(0xFFFF).size(), 2u);
+    gandor_module* m = modules_of(*interior).front();
+    EXPECT_TRUE(shows(*m, &m->get_back_panel_box()));
+    EXPECT_TRUE(shows(*m, &m->get_plinth_box()));
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(set));
+    set->set_size(vector3<int>(m->get_width(), 3620, 3860));
+    for (bool top : {true, false}) {
+        EXPECT_TRUE(shows(*set, &set->get_front(top)));
+        EXPECT_TRUE(shows(*set, &set->get_floor(top)));
+        EXPECT_TRUE(shows(*set, &set->get_blende(top)));
+        EXPECT_TRUE(shows(*set, &set->get_inner_side(top)));
+        EXPECT_TRUE(shows(*set, &set->get_body(top)));
+    }
+    zel::doors::door_group* group = interior->get_door_system()->get_inner_system()->get_frame()->get_door_group();
+    for (unsigned i = 0; i < group->get_door_count(); ++i) {
+        zel::doors::door* d = group->get_door(i);
+        std::size_t drawn = 0;
+        for (zel::object* part : zel::find_descendants<zel::object>(d)) {
+            part->set_need_prim_update();
+            drawn += part->get_primitives(0xFFFF).size();
+        }
+        EXPECT_GT(drawn, 0u) << "door " << i;
+    }
 }
 
 } // namespace catalogue_gandor_line_test
