@@ -34,6 +34,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
@@ -303,27 +304,6 @@ public:
     }
 };
 
-// The pants racks of the Dalent commodes, laid on a shelf's place.
-class shelf_pants_rack_wide_8450 : public interior_object
-{
-public:
-    explicit shelf_pants_rack_wide_8450(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shelf_pants_rack_wide_8450, interior_object>(*this, v, go_up);
-    }
-};
-
-class shelf_pants_rack_small_8451 : public interior_object
-{
-public:
-    explicit shelf_pants_rack_small_8451(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shelf_pants_rack_small_8451, interior_object>(*this, v, go_up);
-    }
-};
-
 // A commode hung in a module and one standing on its floor; the catalogue
 // builds no object of these two (D-441).
 class hanging_commode : public interior_object
@@ -356,13 +336,8 @@ public:
     explicit dalent_variable_size_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
 };
 
-// The Dalent made-to-measure pull-out wardrobe and the Servetto racks.
-class pullout_wardrobe_deluxe_dalent : public interior_object
-{
-public:
-    explicit pullout_wardrobe_deluxe_dalent(translation_repository* repository) : interior_object(repository) {}
-};
-
+// The Servetto racks of the Dalent parts (the pull-out wardrobe and the
+// trouser racks under a shelf are in dalent_racks.h).
 class shoe_rack_servetto_TAC_8403 : public interior_object
 {
 public:

@@ -1382,6 +1382,21 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('GA-INTERIOR-22', 540.0), ('GA-INTERIOR-38', 610.0), ('GA-SEGMENT', 120.0), ('GA-SHELF', 22.0),
     ('GA-DRAWERSET', 84.0);
 
+-- ---- The Dalent wardrobe parts under a shelf ----
+-- Stand-ins chosen for the demo: one code each for the pull-out wardrobe
+-- deluxe and the wide and narrow trouser racks deluxe; stand-in prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DALENT_PULLOUT_WARDROBE', 0), ('MC_DALENT_PANTS_RACK_WIDE', 0), ('MC_DALENT_PANTS_RACK_NARROW', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DALENT_PULLOUT_WARDROBE', 'DA-PULLOUT-DELUXE'), ('MC_DALENT_PANTS_RACK_WIDE', 'DA-PANTS-RACK-8450'),
+    ('MC_DALENT_PANTS_RACK_NARROW', 'DA-PANTS-RACK-8451');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DALENT_PULLOUT_WARDROBE', 'qrv_pullout_wardrobe_deluxe_dalent'),
+    ('MC_DALENT_PANTS_RACK_WIDE', 'qrv_shelf_pants_rack_wide_8450'),
+    ('MC_DALENT_PANTS_RACK_NARROW', 'qrv_shelf_pants_rack_small_8451');
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DA-PULLOUT-DELUXE', 64.0), ('DA-PANTS-RACK-8450', 118.0), ('DA-PANTS-RACK-8451', 86.0);
+
 -- ---- The beds ----
 -- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its
 -- mattress width (the width type): up to 100 cm ("-S"), up to 140 cm ("-M"),
