@@ -10338,3 +10338,114 @@ TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKe
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// Each line the Sliding doors page offers, as a salesperson draws it: in a
+// new 3500 mm square room, the line's tab, its measuring button (the Tarvel
+// frameless one first asks single- or double-sided), a click at the left
+// wall's face and one at the right wall's, the wizard's Next and OK; then
+// the order printed to a PDF file. Each stage's printed order holds that
+// line's system: its lettered table under the line's name, the rail set of
+// two tracks and the doors' segments under the line's code (with their
+// supplementary panels where the line backs white melamine), the subtotal
+// their sum at the seed's prices, no raw key and nothing on request. Pictures of each drawn
+// plan and printed page are kept under the build folder.
+TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWizardAndPrinted)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "offered_door_lines";
+    fs::create_directories(artifacts);
+    const struct
+    {
+        const char* frame;
+        // Steps between the measuring button and the first click.
+        const char* variant;
+        // The printed table's title, the segment code and the profile type.
+        const char* title;
+        const char* segment_code;
+        const char* profile;
+        // Whether its white melamine panels are backed by a supplementary panel.
+        bool backed;
+    } stages[] = {
+        {"frLumoplusDoors1", "", "Lumo Sliding door A", "DS-LP-", "Lumoplus", true},
+        {"frOstrelDoors1", "", "Ostrel Sliding door A", "DS-OS-", "Ostrel", true},
+        {"frTarvelFramelessDoors1", "popup; item miSingleSided; wait 500; ", "Tarvel Sliding door A", "DS-TF-",
+         "Tarvel", false},
+        {"frArlenDoors1", "", "Arlen Sliding door A", "DS-AR-", "Arlen", false},
+        {"frSelviDoors1", "", "Selvi Sliding door A", "DS-SV-", "Selvi", false},
+    };
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.frame);
+        const std::string name = stage.frame;
+        const fs::path plan = artifacts / (name + "_plan.png");
+        const fs::path pdf = home / (name + "_order.pdf");
+        const fs::path page = artifacts / (name + "_order_page");
+        for (const fs::path& p : {plan, pdf, fs::path(page.string() + "-1.png")}) {
+            fs::remove(p);
+        }
+        // The plan at 8 mm a pixel: the inner faces of W4 and W2 at x 391
+        // and 828, the system along y 285.
+        script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+                 "showtab " + name + "; wait 800; click " + name + "/frDoors1/sbDoorMeasure; wait 500; " +
+                 stage.variant +
+                 "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+                 "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+                 "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+                 "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
+                 "picture render_panel " + plan.string() + "; "
+                 "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+                 "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() +
+                 "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click " + name + "/frDoors1/sbDoorMeasure",
+                                                    "Test hook: click fSystemMeasure/sbOK",
+                                                    "Test hook: design: qrv_system colour none article  rotation "
+                                                    "0.000000 at 0,",
+                                                    "Test hook: picture saved: " + plan.string(),
+                                                    "Print: job printed"}),
+                  "");
+        expect_no_errors_but_the_views(r, "await timed out");
+
+        ASSERT_TRUE(fs::exists(pdf)) << r.output;
+        const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+        std::vector<std::vector<std::string>> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(words(line));
+        }
+        EXPECT_TRUE(some_line_holds(lines, words(stage.title))) << stage.title << " is not in the PDF:\n" << text;
+        EXPECT_TRUE(some_line_holds(lines, words("CR-2 Rail set Standard floor rail"))) << text;
+        EXPECT_NE(text.find(std::string(stage.segment_code)), std::string::npos) << text;
+        EXPECT_TRUE(some_line_holds(lines, words(std::string("Profile type ") + stage.profile))) << text;
+        EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+        EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+        // The subtotal: the rail set and, for each of the doors the header
+        // counts, its segment panel (and the panel backing it), at the seed's prices.
+        long long doors = 0;
+        std::string segment;
+        for (const std::vector<std::string>& line : lines) {
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (i + 3 < line.size() && line[i] == "Number" && line[i + 1] == "of" && line[i + 2] == "doors") {
+                    doors = std::stoll(line[i + 3]);
+                }
+                if (line[i].rfind(stage.segment_code, 0) == 0) {
+                    segment = line[i];
+                }
+            }
+        }
+        ASSERT_GE(doors, 2) << text;
+        ASSERT_FALSE(segment.empty()) << text;
+        const long long subtotal =
+            seed_selling_price("CR-2") +
+            doors * (seed_selling_price(segment) + (stage.backed ? seed_selling_price("SEG-SUPP") : 0));
+        EXPECT_TRUE(some_line_holds(lines, words("Subtotal " + amount(subtotal)))) << subtotal << ":\n" << text;
+        command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + page.string() + "'");
+        EXPECT_TRUE(fs::exists(page.string() + "-1.png"));
+        ASSERT_TRUE(fs::exists(plan));
+        EXPECT_GT(fs::file_size(plan), 3000u);
+    }
+}
+
+} // namespace main_quorvane_program_test
