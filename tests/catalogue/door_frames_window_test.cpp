@@ -9,6 +9,10 @@
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/side_objects.h"
 #include "catalogue/frames/edit_custom_color_form.h"
@@ -459,7 +463,17 @@ TEST_F(door_frames, the_closing_post_button_places_its_lines_post_once)
         EXPECT_FALSE(placing.get_repeat()) << "placed once";
         EXPECT_TRUE(damper->isChecked()) << "no button released";
     }
-    EXPECT_EQ(frame(&TfFrameCats::frOstrelDoors1)->control("sbCloser"), nullptr) << "the Ostrel frame has none";
+    // The Ostrel form shows no closing post: its closer handler is bound to no
+    // control (a hidden one that starts the wall-attachment tool), and no
+    // wall-attachment label stands over it.
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    ASSERT_NE(ostrel->control("sbCloser"), nullptr);
+    EXPECT_TRUE(ostrel->control("sbCloser")->isHidden()) << "the Ostrel frame shows none";
+    EXPECT_TRUE(ostrel->lWallAttachments->isHidden());
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbCloser")->click();
+    EXPECT_NE(program.handler, &collection_std_add_tool()) << "it places no closing post";
 }
 
 // Each line's grip menu: which items it shows, and the grip each item hands
@@ -1066,6 +1080,113 @@ TEST_F(door_frames, a_rundvik_custom_panel_colour_asks_its_details_and_cancel_be
     ASSERT_NE(visitor, nullptr);
     EXPECT_EQ(visitor->get_color_extension().get_id(), "");
     zel::set_refusal_beep(host_beep);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The handlers each line's form publishes without a control, reached by name
+// as hidden controls: the adapter rail, the grips, the locks and the decor
+// sticker go to the add-object tool, the light rail (warm light) to the
+// standard placing tool once, the wall attachment installs its tool, and the
+// spot-light sets open the accessories dialog on their accessory. The
+// Teskel form publishes none; a frame whose form shows a closing post keeps
+// it.
+TEST_F(door_frames, each_line_frames_unbound_handlers_run_their_commands_from_hidden_controls)
+{
+    start_hosted();
+    using member = window_frame<catalogue_frame> TfFrameCats::*;
+    const struct
+    {
+        member frame;
+        bool closer, light_rail, spot_sets;
+    } frames[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, false, true, false},
+        {&TfFrameCats::frArlenDoors1, true, true, false},
+        {&TfFrameCats::frOstrelDoors1, true, false, false},
+        {&TfFrameCats::frLumoDoors1, true, true, false},
+        {&TfFrameCats::frLumoplusDoors1, true, true, false},
+        {&TfFrameCats::frSelviDoors1, true, false, false},
+        {&TfFrameCats::frCaravoDoors1, true, true, false},
+        {&TfFrameCats::frDornikDoors1, true, true, true},
+        {&TfFrameCats::frQuellinDoors1, false, false, true},
+        {&TfFrameCats::frRundvikDoors1, true, true, true},
+    };
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+    } placed[] = {
+        {"sbAdapter", typeid(zel::doors::adapter_rail)},
+        {"sbFixedGrip", typeid(zel::doors::fixed_grip)},
+        {"sbLeverGrip", typeid(zel::doors::lever_grip)},
+        {"sbSwivelLock", typeid(zel::doors::swivel_lock)},
+        {"sbFloorLock", typeid(zel::doors::floor_lock)},
+        {"sbDecor_stick", typeid(zel::doors::decor_profile_sticker)},
+    };
+    add_object_mousehandler& adding = add_object_mousehandler::instance();
+    mouse_std_add& placing = collection_std_add_tool();
+    for (const auto& f : frames) {
+        door_catalogue_frame* frame_of_line = frame(f.frame);
+        ASSERT_NE(frame_of_line, nullptr);
+        SCOPED_TRACE(frame_of_line->objectName().toStdString());
+        for (const auto& p : placed) {
+            SCOPED_TRACE(p.control);
+            QToolButton* button = frame_of_line->control(p.control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isHidden());
+            program.set_mouse_handler(nullptr);
+            button->click();
+            ASSERT_EQ(program.handler, &adding);
+            ASSERT_NE(adding.get_object(), nullptr);
+            EXPECT_EQ(std::type_index(typeid(*adding.get_object())), p.part);
+        }
+        QToolButton* light = frame_of_line->control("sbLightRail");
+        EXPECT_EQ(light != nullptr, f.light_rail);
+        if (light) {
+            program.set_mouse_handler(nullptr);
+            light->click();
+            ASSERT_EQ(program.handler, &placing);
+            ASSERT_NE(dynamic_cast<zel::doors::light_rail*>(placing.get_prototype()), nullptr);
+            EXPECT_TRUE(placing.get_prototype()->get_flag("OPTION_QUORVANE_LED_LIGHTING_WARM"));
+            EXPECT_FALSE(placing.get_repeat());
+        }
+        QToolButton* closer = frame_of_line->control("sbCloser");
+        ASSERT_NE(closer, nullptr) << "every one of these forms has a closer handler or button";
+        if (f.closer) {
+            EXPECT_TRUE(closer->isHidden());
+            program.set_mouse_handler(nullptr);
+            closer->click();
+            EXPECT_EQ(program.handler, &zel::doors::get_wall_attachment_mouse_handler());
+        }
+        for (const char* spot : {"sbSpotSet2", "sbSpotSet3"}) {
+            QToolButton* button = frame_of_line->control(spot);
+            EXPECT_EQ(button != nullptr, f.spot_sets) << spot;
+            if (!button) {
+                continue;
+            }
+            std::string focused;
+            QTimer::singleShot(0, [&focused] {
+                auto* dialog = dynamic_cast<TfAccessories*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr) << "the accessories dialog is open";
+                for (const auto& [accessory, edit] : dialog->spin_edits()) {
+                    if (edit == dialog->get_focus_edit()) {
+                        focused = accessory->get_id();
+                    }
+                }
+                dialog->sbCancel->click();
+            });
+            button->click();
+            EXPECT_EQ(focused, std::string("ACC_SPOTLIGHT_") + spot[9]) << spot;
+        }
+    }
+    door_catalogue_frame* teskel = frame(&TfFrameCats::frTeskelDoors1);
+    ASSERT_NE(teskel, nullptr);
+    for (const char* none : {"sbAdapter", "sbCloser", "sbLightRail", "sbSpotSet2"}) {
+        EXPECT_EQ(teskel->control(none), nullptr) << none;
+    }
+    program.set_mouse_handler(nullptr);
 }
 
 } // namespace qrvtest::catalogue_door_frames_window_test
