@@ -8,6 +8,9 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/grips_locks.h"
@@ -723,11 +726,11 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
     EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
 }
 
-// The Lumo, Lumoplus, Teskel, Caravo, Dornik and Quellin frames with the
-// plug-in's own door factories: each offers its filed styles as door types
-// (Lumoplus and Quellin bottom rolling and top hung), and its measuring
+// The line frames with the plug-in's own door factories (the Tarvel
+// frameless one has a test of its own): each offers its filed styles as door
+// types (Lumoplus, Quellin and Ostrel bottom rolling and top hung), and its measuring
 // button starts the measuring with the chosen style's factory.
-TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_their_filed_styles)
+TEST_F(door_frames, each_line_frame_measures_with_the_filed_style_of_each_door_type)
 {
     start_hosted();
     const struct
@@ -743,6 +746,11 @@ TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_thei
         {&TfFrameCats::frDornikDoors1, {&zel::doors::dornik_b::d_factory::instance()}},
         {&TfFrameCats::frQuellinDoors1,
          {&zel::doors::quellin_b::d_factory::instance(), &zel::doors::quellin_h::d_factory::instance()}},
+        {&TfFrameCats::frOstrelDoors1,
+         {&zel::doors::ostrel_b::d_factory::instance(), &zel::doors::ostrel_h::d_factory::instance()}},
+        {&TfFrameCats::frArlenDoors1, {&zel::doors::arlen_b::d_factory::instance()}},
+        {&TfFrameCats::frSelviDoors1, {&zel::doors::selvi_b::d_factory::instance()}},
+        {&TfFrameCats::frRundvikDoors1, {&zel::doors::rundvik_b::d_factory::instance()}},
     };
     for (const auto& r : rows) {
         door_catalogue_frame* f = frame(r.member);
