@@ -10449,3 +10449,84 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Rundvik sliding-door options frame in the program, reached by name as
+// no page shows it: in a new 3500 mm room its measuring button and two
+// clicks at the walls draw a Rundvik system (the Rundvik rolling style, its
+// doors with the RV55 profile its wizard's second step starts on); its panel colours of the RAL group
+// first ask for the colour's details: the custom-colour dialog opens, the
+// summary typed and OK arm the colouring tool, and a click on the first door
+// paints it in the RAL colour with the details, which the saved design keeps
+// (the colour on the segment, the extension in the design's list). The
+// printed order lists the Rundvik system with its segments under the
+// Rundvik code.
+TEST_F(quorvane_program, TheRundvikDoorFrameDrawsARundvikSystemAndItsRalColourAsksForItsDetails)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "offered_door_lines";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "frRundvikDoors1_plan.png";
+    const fs::path dialog = artifacts / "frRundvikDoors1_custom_colour.png";
+    const fs::path pdf = home / "rundvik_order.pdf";
+    const fs::path design = dir.path() / "rundvik.xml";
+    for (const fs::path& p : {plan, dialog, pdf}) {
+        fs::remove(p);
+    }
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frOstrelDoors1; wait 800; click frRundvikDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
+             "parts qrv_rundvik_b_door; picture render_panel " + plan.string() + "; "
+             "choose frRundvikDoors1/lbColorGroup RAL colours; wait 500; "
+             "click frRundvikDoors1/swatch_COL_RAL_CUSTOM; await fEditCustomColor; wait 500; "
+             "type Sky blue; wait 300; picture fEditCustomColor " + dialog.string() + "; "
+             "click fEditCustomColor/sbOK1; await none; wait 500; "
+             "moveto render_panel 450 285; wait 300; clickat render_panel 450 285; wait 800; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click frRundvikDoors1/frDoors1/sbDoorMeasure",
+                                                "Test hook: click fSystemMeasure/sbOK",
+                                                "Test hook: part: qrv_rundvik_b_door",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: await fEditCustomColor",
+                                                "Test hook: picture saved: " + dialog.string(),
+                                                "Test hook: click fEditCustomColor/sbOK1", "Print: job printed",
+                                                "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(design)) << r.output;
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_rundvik_b_door>", "<qrv_rv55_profile>", "<factory_id>rundvik_b</factory_id>",
+                             "<mb_color_extension>Sky blue</mb_color_extension>", "COL_RAL_CUSTOM"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    EXPECT_TRUE(some_line_holds(lines, words("Rundvik Sliding door A"))) << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Profile type RV55 profile"))) << text;
+    EXPECT_NE(text.find("DS-RV-"), std::string::npos) << text;
+    // The painted door's segment in the RAL colour, its summary below it.
+    EXPECT_TRUE(some_line_holds(lines, words("DS-RV-28-PN Segment 1, height: 2450. Front side:grain: vertical / RAL")))
+        << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Sky blue"))) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "frRundvikDoors1_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "frRundvikDoors1_order_page-1.png"));
+}
+
+} // namespace main_quorvane_program_test
