@@ -10530,3 +10530,100 @@ TEST_F(quorvane_program, TheRundvikDoorFrameDrawsARundvikSystemAndItsRalColourAs
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The lines no frame of the Sliding doors page offers, as a design file
+// brings them (tests/fixtures/designs/unoffered_door_lines_room.xml: a room
+// 8000 x 4000 with a Vantor rolling, a Tarvel framed rolling, a Rundvik
+// top-hung, a Vantor top-hung and a Gandor top-hung system along its back
+// wall): opened in the program without an error, drawn in the plan and the
+// front view, printed with a table per system under its line's name, the
+// segments under the line's code (the Tarvel framed ones without code, as
+// that line lists them), nothing on request but the Gandor top-hung charge,
+// which names no article; saved again, the same design.
+TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesAlike)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "offered_door_lines";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "unoffered_lines_plan.png";
+    const fs::path front = artifacts / "unoffered_lines_front.png";
+    const fs::path pdf = home / "unoffered_lines_order.pdf";
+    const fs::path design = dir.path() / "unoffered_door_lines_room.xml";
+    const fs::path again = dir.path() / "unoffered_again.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "unoffered_door_lines_room.xml", design);
+    for (const fs::path& p : {plan, front, pdf}) {
+        fs::remove(p);
+    }
+    script = "wait 2500; design; parts qrv_vantor_b_door; parts qrv_gandor_h_door; "
+             "picture render_panel " + plan.string() + "; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 200; wait 300; clickat render_panel 610 200; wait 1000; "
+             "picture render_panel " + front.string() + "; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: part: qrv_vantor_b_door", "Test hook: part: qrv_gandor_h_door",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: picture saved: " + front.string(), "Print: job printed",
+                                                "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(pdf)) << r.output;
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"Vantor Sliding door", "Tarvel Sliding door", "Rundvik Sliding door", "Gandor Sliding door",
+                              "DS-VA-28-PN Segment 1, height:", "DS-RV-28-PN Segment 1, height:",
+                              "DS-GA-28-PN Segment 1, height:", "Profile type Gandor profile",
+                              "Profile type Tarvel framed profile"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    std::size_t vantor_tables = 0;
+    for (const std::vector<std::string>& line : lines) {
+        vantor_tables += some_line_holds({line}, words("Vantor Sliding door")) ? 1 : 0;
+    }
+    EXPECT_EQ(vantor_tables, 2u) << "rolling and top-hung: " << text;
+    // On request: the Gandor top-hung charge alone, and so the total with
+    // its note.
+    std::vector<std::string> on_request;
+    std::istringstream rows(text);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.find("request") != std::string::npos) {
+            on_request.push_back(words(row).front());
+        }
+    }
+    EXPECT_EQ(on_request.size(), 4u) << "the charge's price and total (wrapped), the total, its note: " << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Extra charge Gandor profile Top-hung on request"))) << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Total in Euro including VAT (21%) on request"))) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "unoffered_lines_order_page").string() + "'");
+    // Saved again: the same objects (the cameras follow the views the user
+    // turned to, the document head the installation's).
+    ASSERT_TRUE(fs::exists(again));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string all = zeltest::read_file(file);
+        const std::size_t from = all.find("<mb_objects>");
+        const std::size_t to = all.find("</mb_objects>");
+        std::vector<std::string> trimmed;
+        std::istringstream in(from == std::string::npos || to == std::string::npos ? std::string()
+                                                                                      : all.substr(from, to - from));
+        for (std::string line; std::getline(in, line);) {
+            trimmed.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+        }
+        return trimmed;
+    };
+    const std::vector<std::string> objects = objects_of(design);
+    EXPECT_GT(objects.size(), 1000u);
+    EXPECT_EQ(objects_of(again), objects);
+}
+
+} // namespace main_quorvane_program_test
