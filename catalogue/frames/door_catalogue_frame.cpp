@@ -764,6 +764,8 @@ const door_line_frame_data& dornik_frame_data()
                   {"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
                   {"sbLighting", "ODN_LIGHT_RAIL", nullptr},
                   {"sbStdDustBrush", "ODN_DUST_BRUSH", nullptr},
+                  {"sbDornik", "ODN_DORNIK", nullptr},
+                  {"sbDornikReduced", "ODN_DORNIK_REDUCED", nullptr},
                   {"miColdLight", "ODN_COLD_LIGHT", nullptr},
                   {"miWarmLight", "ODN_WARM_LIGHT", nullptr}};
         d.translated = true;
@@ -1117,10 +1119,8 @@ void door_catalogue_frame::set_text(const door_line_frame_data::text_key& key)
         }
     }
     if (QToolButton* button = control(name)) {
-        // A hidden control (its part not built) gets no hint.
-        if (!button->isHidden()) {
-            button->setToolTip(text);
-        }
+        // Shown or hidden, a control of the key table takes its hint.
+        button->setToolTip(text);
     } else if (QAction* item = menu_item(name)) {
         item->setText(text);
     } else if (name == "lWallAttachments") {

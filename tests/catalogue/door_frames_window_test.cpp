@@ -618,7 +618,8 @@ TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)
 }
 
 // The Dornik frame's two hidden profile buttons start the side-profile tool
-// for the Dornik systems with their profile kind.
+// for the Dornik systems with their profile kind; translated, they carry
+// their hints all the same.
 TEST_F(door_frames, the_dornik_frames_hidden_profile_buttons_start_the_side_profile_tool)
 {
     start_hosted();
@@ -630,13 +631,16 @@ TEST_F(door_frames, the_dornik_frames_hidden_profile_buttons_start_the_side_prof
     {
         const char* button;
         int kind;
-    } rows[] = {{"sbDornik", 1}, {"sbDornikReduced", 2}};
+        const char* hint;
+    } rows[] = {{"sbDornik", 1, "Dornik profile on the doors"},
+                {"sbDornikReduced", 2, "Reduced Dornik profile on the doors"}};
     zel::doors::mouse_change_door_profiles& tool = zel::doors::change_door_profiles_tool();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.button);
         QToolButton* b = f->control(r.button);
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isHidden());
+        EXPECT_EQ(b->toolTip().toStdString(), r.hint);
         b->click();
         EXPECT_EQ(program.handler, &tool);
         EXPECT_EQ(tool.get_profile_kind(), r.kind);
