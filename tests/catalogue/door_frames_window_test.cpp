@@ -1202,3 +1202,106 @@ TEST_F(door_frames, each_line_frames_unbound_handlers_run_their_commands_from_hi
 }
 
 } // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik frame's hidden side-profile buttons start the side-profile
+// tool with their profile set: the two 25 mm sets (kinds 2 and 1) for the
+// bottom-rolling Rundvik systems only, RV35, RV45 and RV55 (kinds 3, 4, 5)
+// for the top-hung and bottom-rolling ones.
+TEST_F(door_frames, the_rundvik_frames_side_profile_buttons_start_the_profile_tool_with_their_set)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    const std::vector<const zel::doors::doors_info*> rolling = {
+        zel::doors::get_doors_info_entry(zel::doors::rundvik_rolling)};
+    std::vector<const zel::doors::doors_info*> both = {zel::doors::get_doors_info_entry(zel::doors::rundvik_hanging),
+                                                       zel::doors::get_doors_info_entry(zel::doors::rundvik_rolling)};
+    std::sort(both.begin(), both.end());
+    const struct
+    {
+        const char* button;
+        int kind;
+        bool rolling_only;
+    } rows[] = {{"sbRV25L", 2, true}, {"sbRV25U", 1, true}, {"sbRV35", 3, false}, {"sbRV45", 4, false},
+                {"sbRV55", 5, false}};
+    zel::doors::mouse_change_door_profiles& tool = zel::doors::change_door_profiles_tool();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        QToolButton* b = rundvik->control(r.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isHidden());
+        program.set_mouse_handler(nullptr);
+        b->click();
+        EXPECT_EQ(program.handler, &tool);
+        EXPECT_EQ(tool.get_profile_kind(), r.kind);
+        std::vector<const zel::doors::doors_info*> lines = tool.get_doors_infos();
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, r.rolling_only ? rolling : both);
+    }
+    program.set_mouse_handler(nullptr);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik frame's other controls and menu items: the segment button and
+// the 14 mm item of the divider variants place the 14 mm divider, the
+// 14/28 mm item the adaptive one; the decor-strip button and the 14 mm item
+// the 14 mm decor strip, the 20 mm item the plain one, each with the
+// add-object tool; the light items place a light rail of their light once
+// with the standard tool; the soft-close button installs the damper tool.
+TEST_F(door_frames, the_rundvik_frames_dividers_decor_strips_lights_and_damper_do_as_the_frame_says)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    add_object_mousehandler& adding = add_object_mousehandler::instance();
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+    } added[] = {
+        {"sbSegment", typeid(zel::doors::div_profile_std_14mm)},
+        {"miDivProf14mm", typeid(zel::doors::div_profile_std_14mm)},
+        {"miDivProv33mm", typeid(zel::doors::div_profile_adaptive)},
+        {"sbDecorStrip", typeid(zel::doors::decor_profile_14mm)},
+        {"miDecStrip14mm", typeid(zel::doors::decor_profile_14mm)},
+        {"miDecStrip20mm", typeid(zel::doors::decor_profile)},
+    };
+    for (const auto& a : added) {
+        SCOPED_TRACE(a.control);
+        program.set_mouse_handler(nullptr);
+        if (QToolButton* b = rundvik->control(a.control)) {
+            b->click();
+        } else {
+            ASSERT_NE(rundvik->menu_item(a.control), nullptr);
+            rundvik->menu_item(a.control)->trigger();
+        }
+        ASSERT_EQ(program.handler, &adding);
+        ASSERT_NE(adding.get_object(), nullptr);
+        EXPECT_EQ(std::type_index(typeid(*adding.get_object())), a.part);
+    }
+    EXPECT_EQ(rundvik->menu_item("miDivProf14mm")->text().toStdString(), "14 mm (RV35)");
+    EXPECT_EQ(rundvik->menu_item("miDivProv33mm")->text().toStdString(), "14/28 mm (RV55)");
+    EXPECT_EQ(rundvik->menu_item("miDecStrip20mm")->text().toStdString(), "20 mm (RV55)");
+    mouse_std_add& placing = collection_std_add_tool();
+    for (const auto& [item, flag] : {std::pair{"miColdLight", "OPTION_QUORVANE_LED_LIGHTING"},
+                                     std::pair{"miWarmLight", "OPTION_QUORVANE_LED_LIGHTING_WARM"}}) {
+        SCOPED_TRACE(item);
+        program.set_mouse_handler(nullptr);
+        rundvik->menu_item(item)->trigger();
+        ASSERT_EQ(program.handler, &placing);
+        ASSERT_NE(dynamic_cast<zel::doors::light_rail*>(placing.get_prototype()), nullptr);
+        EXPECT_TRUE(placing.get_prototype()->get_flag(flag));
+        EXPECT_FALSE(placing.get_repeat());
+    }
+    program.set_mouse_handler(nullptr);
+    rundvik->control("sbSoftClose")->click();
+    EXPECT_EQ(program.handler, &zel::doors::toggle_damper_tool());
+    program.set_mouse_handler(nullptr);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
