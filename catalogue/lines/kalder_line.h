@@ -28,6 +28,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
@@ -216,8 +217,12 @@ public:
     bool accept_object(object* o) override;
     // The only connector of a floor-to-wall upright stays.
     bool delete_child(object* child) override;
-    // The connection decision.
+    // The connection decision; the upright then listens to the colour of the
+    // other uprights of its run and of the runs joined to it by a corner.
     void calc_env_dependencies() override;
+    // A linked upright's colour change is taken unless this upright is
+    // colouring its own run; then the object's own handling.
+    void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // Growing above 25000 asks for a second connector.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Takes the run's preferred connection when it has none, then the side's placing.
@@ -259,6 +264,9 @@ public:
     void readapt_connectors();
     // The nearest Kalder run among the ancestors, or null.
     Kalder_interior* find_kalder_interior() const;
+    // The upright's run and the Kalder runs joined to it by a corner module
+    // (empty without a run).
+    std::vector<Kalder_interior*> linked_runs() const;
     // The post's section (28 points in the x-z plane, y 0), reversed.
     std::vector<vector3<double>> build_base_profile() const;
 
@@ -274,6 +282,8 @@ public:
 
 private:
     void name_primitives();
+    // Registers on the colour messages of the linked runs' other uprights.
+    void listen_to_linked_uprights();
     // Adds one connector at the height, placed and sized through its rules.
     void add_connector_at(int height);
 
@@ -579,46 +589,117 @@ public:
         return accept_as<Kalder_corner_module, corner_module>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // A corner shelf going lowers the corner side to the next highest top.
+    bool delete_child(object* child) override;
     module_resize_visitor* get_resize_visitor() override;
+    // The corner module's fit, then the corner side's height.
+    void fit_corner_under_slopes() override;
+    // The corner side (and plinths where the line builds them), a corner
+    // bottom plate on the floor, the top shelf and the raster between, all
+    // at the plain shift depths.
+    void build_corner_filling(int room_height) override;
+    // 220, whatever the line and the extended corner side say.
     int get_corner_side_width() const override { return 220; }
-    // The corner side as high as the highest corner shelf's top.
-    virtual void update_corner_side_heights();
+    // Every corner side as high as the highest corner shelf's top (kept
+    // when no shelf top is above the floor).
+    void update_corner_side_heights();
 };
 
+// The Kalder corner module's resize: the line's corner resize, the corner
+// side heights after a corner back panel, and the corner bottom plate
+// refitted at the plain shift depths (deleted above the new height).
+class Kalder_corner_resize_visitor : public line_corner_resize_visitor,
+                                     public base_visitor<Kalder_corner_bottom_plate>
+{
+public:
+    using line_corner_resize_visitor::visit;
+    void visit(corner_backpanel& part) override;
+    void visit(Kalder_corner_bottom_plate& part) override;
+};
+
+// The clear glass shelf, 10 mm, always the "STD_GLASS" colour and no wider
+// than the line's glass-shelf limit.
 class Kalder_glass_shelf : public Kalder_shelf
 {
 public:
     explicit Kalder_glass_shelf(translation_repository* repository);
+    bool adapt_color(refcount_ptr<object_color>& color) override;
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_glass_shelf, Kalder_shelf>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    // The thickness stays the glass's.
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int thickness = 100;
 };
 
-class Kalder_glass_shelf_colored : public Kalder_glass_shelf
+// The single coloured glass shelf, 8 mm, at most 7000 wide, in the colours of
+// "ALLOWED_KALDER_GLASS_SHELF_COLORS" once it has a line.
+class Kalder_glass_shelf_colored : public Kalder_shelf
 {
 public:
     explicit Kalder_glass_shelf_colored(translation_repository* repository);
+    bool adapt_color(refcount_ptr<object_color>& color) override;
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_glass_shelf_colored, Kalder_glass_shelf>(*this, v, go_up);
+        return accept_as<Kalder_glass_shelf_colored, Kalder_shelf>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int thickness = 80;
+    static constexpr int max_width = 7000;
 };
 
-class Kalder_glass_shelf_colored_dblside : public Kalder_glass_shelf
+// The double-sided coloured glass shelf, 18 mm: a clear 10 mm core between
+// two coloured 4 mm layers, at most 5030 deep.
+class Kalder_glass_shelf_colored_dblside : public Kalder_shelf
 {
 public:
     explicit Kalder_glass_shelf_colored_dblside(translation_repository* repository);
+    Kalder_glass_shelf_colored_dblside(const Kalder_glass_shelf_colored_dblside& other);
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The layers take the colour; the core stays clear glass.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_glass_shelf_colored_dblside, Kalder_glass_shelf>(*this, v, go_up);
+        return accept_as<Kalder_glass_shelf_colored_dblside, Kalder_shelf>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::box& get_upper_layer() const { return m_upper; }
+    const primitives::box& get_lower_layer() const { return m_lower; }
+    // The core: the shelf's body in "COL_STD_GLASS" when the catalogue has it.
+    const primitives::fourway_sloped_box& get_core() const
+    {
+        return const_cast<Kalder_glass_shelf_colored_dblside*>(this)->body();
+    }
+
+    static constexpr int thickness = 180;
+    static constexpr int layer = 40;
+    static constexpr int max_depth = 5030;
+
+private:
+    void colour_core();
+
+    primitives::box m_upper;
+    primitives::box m_lower;
+    refcount_ptr<object_color> m_core_color;
 };
 
 class Kalder_rod : public rod

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace zel {
 
@@ -51,7 +52,7 @@ void take_parent_policy(interior_object& part)
     }
 }
 
-line_corner_resize_visitor kalder_corner_resize;
+Kalder_corner_resize_visitor kalder_corner_resize;
 
 } // namespace
 
@@ -961,6 +962,212 @@ object* Kalder_vertical_sidepanel::place(const vector3<int>& position, const vec
     return sized_object::place(p, s);
 }
 
+// ---- Glass shelves ----
+
+namespace {
+
+// Whether the group of the coloured glass shelves holds the colour; a missing group holds none.
+bool allowed_glass_colour(const refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = find_color_group("ALLOWED_KALDER_GLASS_SHELF_COLORS");
+    return group && group->contains_color(color);
+}
+
+// A glass shelf placed as a Kalder shelf, at its own thickness.
+bool place_glass(Kalder_shelf& self, sized_object* placed, vector3<int>& size, object* reference, int thickness)
+{
+    const bool fits = self.Kalder_shelf::adapt_placing_size(placed, size, reference);
+    size.y = thickness;
+    return fits;
+}
+
+// The width held to the limit: false when it was wider.
+bool held_to_width(vector3<int>& size, int limit)
+{
+    const bool within = size.x <= limit;
+    size.x = std::min(size.x, limit);
+    return within;
+}
+
+} // namespace
+
+Kalder_glass_shelf::Kalder_glass_shelf(translation_repository* repository) : Kalder_shelf(repository)
+{
+    set_id("kalder_glass_shelf");
+    set_size({get_width(), thickness, get_depth()});
+    if (refcount_ptr<object_color> color = get_default_color(qrv_glass_shelf)) {
+        set_color(color);
+    }
+}
+
+object* Kalder_glass_shelf::do_clone() const
+{
+    return new Kalder_glass_shelf(*this);
+}
+
+std::string Kalder_glass_shelf::class_id() const
+{
+    return qrv_kalder_glass_shelf;
+}
+
+std::string Kalder_glass_shelf::get_display_name() const
+{
+    return line_text(*this, "ODN_KALDER_GLASS_SHELF_TRANSPARENT");
+}
+
+bool Kalder_glass_shelf::adapt_color(refcount_ptr<object_color>& color)
+{
+    // Without the catalogue's glass the shelf keeps the colour it has.
+    refcount_ptr<object_color> glass = get_default_color("STD_GLASS");
+    if (!glass) {
+        return false;
+    }
+    color = glass;
+    return true;
+}
+
+bool Kalder_glass_shelf::adapt_size(vector3<int>& size)
+{
+    size.y = thickness;
+    return true;
+}
+
+bool Kalder_glass_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    bool fits = place_glass(*this, placed, size, reference, thickness);
+    const auto* target = dynamic_cast<const interior_object*>(reference);
+    if (const interior_info* policy = target ? target->get_interior_info() : nullptr) {
+        fits = held_to_width(size, policy->get_glass_shelf_max_width()) && fits;
+    }
+    return fits;
+}
+
+Kalder_glass_shelf_colored::Kalder_glass_shelf_colored(translation_repository* repository) : Kalder_shelf(repository)
+{
+    set_id("Kalder_glass_shelf_colored");
+    set_size({get_width(), thickness, get_depth()});
+    if (refcount_ptr<object_color> color = get_default_color(qrv_kalder_glass_shelf_colored)) {
+        set_color(color);
+    }
+}
+
+object* Kalder_glass_shelf_colored::do_clone() const
+{
+    return new Kalder_glass_shelf_colored(*this);
+}
+
+std::string Kalder_glass_shelf_colored::class_id() const
+{
+    return qrv_kalder_glass_shelf_colored;
+}
+
+std::string Kalder_glass_shelf_colored::get_display_name() const
+{
+    return line_text(*this, "ODN_KALDER_GLASS_SHELF_COLORED");
+}
+
+bool Kalder_glass_shelf_colored::adapt_color(refcount_ptr<object_color>& color)
+{
+    return get_interior_info() && allowed_glass_colour(color);
+}
+
+bool Kalder_glass_shelf_colored::adapt_size(vector3<int>& size)
+{
+    size.y = thickness;
+    return true;
+}
+
+bool Kalder_glass_shelf_colored::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const bool fits = place_glass(*this, placed, size, reference, thickness);
+    return held_to_width(size, max_width) && fits;
+}
+
+Kalder_glass_shelf_colored_dblside::Kalder_glass_shelf_colored_dblside(translation_repository* repository)
+    : Kalder_shelf(repository)
+{
+    set_id("Kalder_glass_shelf_colored_dblside");
+    m_core_color = find_color("COL_STD_GLASS");
+    set_size({get_width(), thickness, get_depth()});
+    if (refcount_ptr<object_color> color = get_default_color(qrv_kalder_glass_shelf_colored)) {
+        set_color(color);
+    }
+    recalc_primitives();
+}
+
+Kalder_glass_shelf_colored_dblside::Kalder_glass_shelf_colored_dblside(
+    const Kalder_glass_shelf_colored_dblside& other) = default;
+
+object* Kalder_glass_shelf_colored_dblside::do_clone() const
+{
+    return new Kalder_glass_shelf_colored_dblside(*this);
+}
+
+std::string Kalder_glass_shelf_colored_dblside::class_id() const
+{
+    return qrv_kalder_glass_shelf_colored_dblside;
+}
+
+std::string Kalder_glass_shelf_colored_dblside::get_display_name() const
+{
+    return line_text(*this, "ODN_KALDER_GLASS_SHELF_COLORED_DBLSIDE");
+}
+
+bool Kalder_glass_shelf_colored_dblside::adapt_color(refcount_ptr<object_color>& color)
+{
+    return allowed_glass_colour(color);
+}
+
+void Kalder_glass_shelf_colored_dblside::colour_core()
+{
+    if (m_core_color) {
+        body().apply_color(m_core_color, false, false);
+    }
+}
+
+void Kalder_glass_shelf_colored_dblside::on_set_color(const refcount_ptr<object_color>& old_color,
+                                                      const refcount_ptr<object_color>& new_color)
+{
+    Kalder_shelf::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_upper, new_color, false);
+    apply_color_to_primitive(&m_lower, new_color, false);
+    colour_core();
+}
+
+void Kalder_glass_shelf_colored_dblside::recalc_primitives()
+{
+    Kalder_shelf::recalc_primitives();
+    const vector3<int> size = get_size();
+    m_lower.set_position(vector3<double>(0.0, 0.0, 0.0));
+    m_lower.set_size(vector3<double>(size.x, layer, size.z));
+    body().set_position(vector3<int>(0, layer, 0));
+    body().set_size(vector3<double>(size.x, thickness - 2 * layer, size.z));
+    m_upper.set_position(vector3<double>(0.0, thickness - layer, 0.0));
+    m_upper.set_size(vector3<double>(size.x, layer, size.z));
+    colour_core();
+}
+
+void Kalder_glass_shelf_colored_dblside::do_publish(unsigned flags)
+{
+    Kalder_shelf::do_publish(flags);
+    add_primitive(&m_upper, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_lower, CATEGORY_ALL_VIEWS, flags);
+}
+
+bool Kalder_glass_shelf_colored_dblside::adapt_size(vector3<int>& size)
+{
+    size.y = thickness;
+    return true;
+}
+
+bool Kalder_glass_shelf_colored_dblside::adapt_placing_size(sized_object* placed, vector3<int>& size,
+                                                            object* reference)
+{
+    const bool fits = place_glass(*this, placed, size, reference, thickness);
+    size.z = std::min(size.z, max_depth);
+    return fits;
+}
+
 // ---- Corner module and accessories ----
 
 Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
@@ -998,18 +1205,121 @@ module_resize_visitor* Kalder_corner_module::get_resize_visitor()
     return &kalder_corner_resize;
 }
 
-void Kalder_corner_module::update_corner_side_heights() {}
+bool Kalder_corner_module::delete_child(object* child)
+{
+    const bool was_shelf = is<corner_shelf>(child);
+    const bool deleted = corner_module::delete_child(child);
+    if (was_shelf) {
+        update_corner_side_heights();
+    }
+    return deleted;
+}
+
+void Kalder_corner_module::fit_corner_under_slopes()
+{
+    corner_module::fit_corner_under_slopes();
+    update_corner_side_heights();
+}
+
+void Kalder_corner_module::build_corner_filling(int room_height)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    const int a = get_left_shift_depth();
+    const int b = get_right_shift_depth();
+    const vector3<int> size = get_size();
+    add_corner_side_and_plinths();
+
+    const std::unique_ptr<corner_shelf> prototype(create_corner_shelf());
+    prototype->set_interior_info(policy);
+    const vector3<int> shelf_size{size.x - a, policy->get_default_thickness(prototype.get(), this), size.z - b};
+    prototype->set_size(shelf_size);
+    const auto add_shelf = [this](corner_shelf* s) {
+        if (!add_child_object(s)) {
+            delete s;
+            return;
+        }
+        s->create_sub_shelves();
+    };
+
+    auto* plate = new Kalder_corner_bottom_plate(get_repository());
+    plate->set_interior_info(policy);
+    plate->set_position({a, 0, b});
+    if (add_child_object(plate)) {
+        vector3<int> plate_size = shelf_size;
+        plate->adapt_placing_size(plate, plate_size, this);
+        plate->set_size(plate_size);
+        plate->create_sub_shelves();
+    } else {
+        delete plate;
+    }
+
+    auto* top = static_cast<corner_shelf*>(prototype->clone());
+    top->set_position({a, get_max_height(room_height), b});
+    add_shelf(top);
+
+    const int base = policy->get_raster_offset(nullptr, this) + policy->get_base_height();
+    const int pitch = policy->get_raster_start_height(get_raster_variant());
+    if (pitch <= 0) {
+        return;
+    }
+    const int n = static_cast<int>(std::floor(static_cast<double>(get_height() - base) / pitch + 0.5)) - 1;
+    for (int i = 1; i <= n; ++i) {
+        auto* s = static_cast<corner_shelf*>(prototype->clone());
+        s->set_position({a, i * pitch + policy->get_base_height(), b});
+        add_shelf(s);
+    }
+}
+
+void Kalder_corner_module::update_corner_side_heights()
+{
+    const std::vector<corner_shelf*> shelves = find_descendants<corner_shelf>(this);
+    int top = 0;
+    for (const corner_shelf* s : shelves) {
+        top = std::max(top, s->get_position().y + s->get_height());
+    }
+    for (corner_side* side : find_descendants<corner_side>(this)) {
+        vector3<int> size = side->get_size();
+        if (top > 0) {
+            size.y = top;
+        }
+        side->set_size(size);
+    }
+}
+
+void Kalder_corner_resize_visitor::visit(corner_backpanel& part)
+{
+    line_corner_resize_visitor::visit(part);
+    if (auto* corner = dynamic_cast<Kalder_corner_module*>(get_module())) {
+        corner->update_corner_side_heights();
+    }
+}
+
+void Kalder_corner_resize_visitor::visit(Kalder_corner_bottom_plate& part)
+{
+    const vector3<int> n = get_new_size();
+    if (part.get_position().y + part.get_height() > n.y) {
+        if (object* parent = part.get_parent()) {
+            parent->delete_child(&part);
+        }
+        return;
+    }
+    const interior_info* policy = part.get_interior_info();
+    part.set_position({get_left_shift_depth(), part.get_position().y, get_right_shift_depth()});
+    part.set_size({n.x - get_left_shift_depth(), policy ? board_of(part, policy) : part.get_height(),
+                   n.z - get_right_shift_depth()});
+    const int inset = policy ? policy->get_front_inset() : 0;
+    part.set_left_depth(get_new_left_depth() - inset);
+    part.set_right_depth(get_new_right_depth() - inset);
+}
 
 #define KALDER_PART(Class, Base, id_word, type_id)                                                                     \
     Class::Class(translation_repository* repository) : Base(repository) { set_id(id_word); }                           \
     object* Class::do_clone() const { return new Class(*this); }                                                       \
     std::string Class::class_id() const { return type_id; }
 
-KALDER_PART(Kalder_glass_shelf, Kalder_shelf, "kalder_glass_shelf", qrv_kalder_glass_shelf)
-KALDER_PART(Kalder_glass_shelf_colored, Kalder_glass_shelf, "kalder_glass_shelf_colored",
-            qrv_kalder_glass_shelf_colored)
-KALDER_PART(Kalder_glass_shelf_colored_dblside, Kalder_glass_shelf, "kalder_glass_shelf_colored_dblside",
-            qrv_kalder_glass_shelf_colored_dblside)
 KALDER_PART(Kalder_rod, rod, "Kalder_rod", qrv_kalder_rod)
 KALDER_PART(Kalder_shelf_rod, rod, "Kalder_shelf_rod", qrv_kalder_shelf_rod)
 KALDER_PART(Kalder_wire_basket, under_shelf_object, "Kalder_wire_basket", qrv_kalder_wire_basket)

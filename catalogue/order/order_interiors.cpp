@@ -404,6 +404,7 @@ const std::vector<std::string>& interior_part_type_order()
                                                    "qrv_interior_light",
                                                    "qrv_kalder_module_side",
                                                    "qrv_kalder_backwall_connector",
+                                                   "qrv_kalder_support_foot",
                                                    "qrv_kalder_shelf",
                                                    "qrv_kalder_bottom_plate",
                                                    "qrv_kalder_top_shelf",

@@ -10177,9 +10177,9 @@ double colour_share(const QImage& image, int r, int g, int b)
 // floor to ceiling, two floor to wall with their back-wall connectors, a
 // support foot, a shelf with glass clamps, a free upright, the back wall
 // sloped) opens without a telling line, is drawn in the plan, the front view
-// and the 3D window, and is listed in the order list with the seed's prices
-// (the order document lists a run's parts; the support foot is none of its
-// kinds).
+// and the 3D window, is listed in the order list with the seed's prices, the
+// support foot among them, and printed to a PDF file through File > Print,
+// whose text holds every row of the list.
 TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPrices)
 {
     set_language("English");
@@ -10194,6 +10194,7 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const fs::path design = dir.path() / "kalder_run_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
     const fs::path list = dir.path() / "kalder_order.xml";
+    const fs::path pdf = home / "kalder_order.pdf";
     script = "wait 2500; design; picture render_panel " + plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
              // On the 3D window's map: the viewpoint near the front wall, aimed at the run by the back wall.
@@ -10201,13 +10202,21 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
              "clickat Form3D/NavigationBox 62 25; wait 1500; picture Form3D " + window_3d.string() +
              "; key Escape; await none; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
              "await QFileDialog; type " +
-             list.string() + "; key Return; await none; wait 500; trigger aExit";
+             list.string() +
+             "; key Return; await none; wait 500; "
+             // File > Print, the order document only, to a PDF file.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "checked fPrint/cbDrawings; checked fPrint/cbOrderList; click fPrint/sbPrint; await QFileDialog; type " +
+             pdf.string() + "; key Return; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
                                                      "Test hook: picture saved: " + plan.string(),
                                                      "Test hook: picture saved: " + front.string(),
-                                                     "Test hook: picture saved: " + window_3d.string()}),
+                                                     "Test hook: picture saved: " + window_3d.string(),
+                                                     "Test hook: checked fPrint/cbDrawings: no",
+                                                     "Test hook: checked fPrint/cbOrderList: yes",
+                                                     "Print: job printed"}),
               "");
     for (const std::string& line : opened.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
@@ -10219,19 +10228,34 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
         all += row + "\n";
     }
     // The run's uprights by their connection, the connectors each upright
-    // lists beyond its first (the floor-to-ceiling one has two), the shelf
-    // and its glass clamps; 118 + 2 x 132 + 24 + 46 + 85 = 537.
-    EXPECT_EQ(zeltest::missing_in_order(
-                  rows, {"1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
-                         "  30  x 2600  x   30 |   118.00|   118.00",
-                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
-                         "  30  x 2361  x   30 |   132.00|   264.00",
-                         "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
-                         "4.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
-                         "5.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   537.00"}),
-              "")
-        << all;
+    // lists beyond its first (the floor-to-ceiling one has two), the support
+    // foot (25 x 80 x 220 mm), the shelf and its glass clamps;
+    // 118 + 2 x 132 + 24 + 21 + 46 + 85 = 558.
+    const std::vector<std::string> expected = {
+        "1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
+        "  30  x 2600  x   30 |   118.00|   118.00",
+        "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+        "  30  x 2361  x   30 |   132.00|   264.00",
+        "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
+        "4.A|   1 |KA-FOOT||Kalder support foot||  25  x   80  x  220 |    21.00|    21.00",
+        "5.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
+        "6.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   558.00"};
+    EXPECT_EQ(zeltest::missing_in_order(rows, expected), "") << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    // The printed order: every row of the list on a line of its own, no key.
+    ASSERT_TRUE(fs::exists(pdf)) << opened.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> printed_lines;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        printed_lines.push_back(words(line));
+    }
+    for (const std::string& row : expected) {
+        EXPECT_TRUE(some_line_holds(printed_lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
+            << "\"" << row << "\" is not a line of the PDF:\n"
+            << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }

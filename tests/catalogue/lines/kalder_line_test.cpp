@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -682,6 +683,110 @@ TEST_F(Kalder, AShelfMustReachPastTheMiddleOfItsModule)
     }
 }
 
+// The three glass shelves placed in a module: their thickness whatever is
+// asked, the clear one held to the line's glass-shelf limit (9000), the
+// coloured one to 7000 (each refusing a wider place; the run lays its
+// modules out in whole millimetres), the double-sided one
+// held to 5030 deep with the Kalder shelf's answer.
+TEST_F(Kalder, AGlassShelfKeepsItsThicknessAndIsHeldToItsLimit)
+{
+    auto* run = run_of(1, k22, 6000);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    Kalder_shelf probe(nullptr);
+    vector3<int> free{0, 0, 0};
+    ASSERT_TRUE(probe.adapt_placing_size(&probe, free, m));
+    // The module's width less its free width between the uprights.
+    const int sides = m->get_width() - free.x;
+    struct glass_case
+    {
+        std::function<Kalder_shelf*()> make;
+        int free_width;
+        int part_depth;
+        int width, thickness, depth;
+        bool fits;
+    };
+    const glass_case cases[] = {
+        {[] { return new zel::Kalder_glass_shelf(nullptr); }, 9000, -1, 9000, 100, 6000 - k22->get_front_inset(),
+         true},
+        {[] { return new zel::Kalder_glass_shelf(nullptr); }, 9010, -1, 9000, 100, 6000 - k22->get_front_inset(),
+         false},
+        {[] { return new zel::Kalder_glass_shelf_colored(nullptr); }, 7000, -1, 7000, 80,
+         6000 - k22->get_front_inset(), true},
+        {[] { return new zel::Kalder_glass_shelf_colored(nullptr); }, 7010, -1, 7000, 80,
+         6000 - k22->get_front_inset(), false},
+        {[] { return new zel::Kalder_glass_shelf_colored_dblside(nullptr); }, 9500, 6000 + k22->get_front_inset(),
+         9500, 180, 5030, true},
+        // 3000 deep is within half the module (6000 + 300) / 2: refused as a Kalder shelf is.
+        {[] { return new zel::Kalder_glass_shelf_colored_dblside(nullptr); }, 9500, 3000 + k22->get_front_inset(),
+         9500, 180, 3000, false},
+    };
+    for (const glass_case& c : cases) {
+        m->set_size({c.free_width + sides, m->get_height(), 6000});
+        run->relayout_modules();
+        Kalder_shelf::part_depth = Kalder_shelf::standard_part_depth;
+        vector3<int> between{0, 0, 0};
+        probe.adapt_placing_size(&probe, between, m);
+        ASSERT_EQ(between.x, c.free_width) << "the fixture's free width";
+        Kalder_shelf::part_depth = c.part_depth;
+        std::unique_ptr<Kalder_shelf> glass(c.make());
+        vector3<int> size{0, 0, 0};
+        const bool fits = glass->adapt_placing_size(glass.get(), size, m);
+        EXPECT_EQ(fits, c.fits) << glass->class_id() << " " << c.free_width << " module " << m->get_width()
+                                << " size " << size.x;
+        EXPECT_EQ(size, vector3<int>(c.width, c.thickness, c.depth)) << glass->class_id() << " " << c.free_width;
+        glass->set_size({4000, 220, 4000});
+        EXPECT_EQ(glass->get_height(), c.thickness) << "a set size keeps the glass's thickness";
+    }
+}
+
+// The clear shelf is always the catalogue's glass; the coloured shelves take
+// only the allowed glass colours, the single one only once it has a line;
+// the double-sided shelf's core stays clear glass under its coloured layers.
+TEST_F(Kalder, GlassShelvesTakeTheirColoursAndTheDoubleSidedCoreStaysClear)
+{
+    const auto rgb = [](const std::string& id, int r, int g, int b) {
+        return refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, r, g, b, 255, 0.2, 8.0f, 19, id));
+    };
+    auto glass = rgb("COL_STD_GLASS", 200, 230, 240);
+    zel::get_color_repos().insert(glass);
+    zel::add_default_color("STD_GLASS", glass);
+    auto red = rgb("COL_GLASS_RED", 200, 20, 20);
+    zel::get_color_repos().insert(red);
+    test_colours::in_groups(red, {"ALLOWED_KALDER_GLASS_SHELF_COLORS"});
+    refcount_ptr<zel::object_color> allowed = red;
+    refcount_ptr<zel::object_color> other = oak;
+
+    zel::add_default_color(zel::qrv_glass_shelf, white);
+    zel::Kalder_glass_shelf clear(nullptr);
+    EXPECT_EQ(clear.get_color().get(), glass.get()) << "its default, as glass";
+    EXPECT_TRUE(clear.set_color(allowed));
+    EXPECT_EQ(clear.get_color().get(), glass.get()) << "any colour becomes the glass";
+
+    zel::Kalder_glass_shelf_colored single(nullptr);
+    EXPECT_FALSE(single.set_color(allowed)) << "no line yet";
+    single.set_interior_info(k22);
+    EXPECT_TRUE(single.set_color(allowed));
+    EXPECT_EQ(single.get_color().get(), red.get());
+    EXPECT_FALSE(single.set_color(other));
+    EXPECT_EQ(single.get_color().get(), red.get());
+
+    zel::Kalder_glass_shelf_colored_dblside both(nullptr);
+    EXPECT_TRUE(both.set_color(allowed)) << "no line needed";
+    EXPECT_FALSE(both.set_color(other));
+    both.set_size({6000, 180, 4000});
+    EXPECT_EQ(both.get_upper_layer().get_brush().get_color(), red->get_draw_color());
+    EXPECT_EQ(both.get_lower_layer().get_brush().get_color(), red->get_draw_color());
+    EXPECT_EQ(both.get_upper_layer().get_position().y, 140);
+    EXPECT_EQ(both.get_lower_layer().get_position().y, 0);
+    EXPECT_EQ(both.get_core().top().get_brush().get_color(), glass->get_draw_color()) << "the core";
+    EXPECT_EQ(both.get_core().get_position().y, 40);
+    EXPECT_EQ(both.get_core().get_size().y, 100);
+    std::unique_ptr<object> copy(both.clone());
+    auto* copied = dynamic_cast<zel::Kalder_glass_shelf_colored_dblside*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->get_upper_layer().get_size().y, 40);
+}
+
 TEST_F(Kalder, ABottomPlateStandsOnItsFeetWhateverSetsItsSize)
 {
     auto* run = run_of(1, k22, 5050, 1);
@@ -1068,6 +1173,167 @@ TEST_F(Kalder, TwoKalderRunsAtARightAngleShareOneKalderCornerModule)
     c->on_modules_changed();
     EXPECT_EQ(c->get_right_corner(), nullptr);
     EXPECT_EQ(corners(), 1);
+}
+
+// Two Kalder runs of the 22 mm line joined at a right angle: the corner
+// module's filling, its corner side and the side's heights.
+class Kalder_corner : public Kalder
+{
+public:
+    void SetUp() override
+    {
+        Kalder::SetUp();
+        room(27800);
+        a = run_of(3, k22);
+        a->set_position({0, 0, 20000});
+        b = run_of(3, k22);
+        b->set_position({a->get_width(), 0, 20000});
+        b->set_rotation(-90.0);
+        a->on_modules_changed();
+        corner = dynamic_cast<zel::Kalder_corner_module*>(a->get_right_corner());
+        ASSERT_NE(corner, nullptr);
+    }
+    // The corner shelves' levels, from the bottom.
+    std::vector<int> levels() const
+    {
+        std::vector<int> ys;
+        for (auto* s : zel::find_descendants<zel::corner_shelf>(corner)) {
+            if (s->get_parent() == corner) {
+                ys.push_back(s->get_position().y);
+            }
+        }
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    }
+    zel::corner_side* side() const
+    {
+        auto sides = zel::find_descendants<zel::corner_side>(corner);
+        return sides.size() == 1 ? sides.front() : nullptr;
+    }
+
+    Kalder_interior* a = nullptr;
+    Kalder_interior* b = nullptr;
+    zel::Kalder_corner_module* corner = nullptr;
+};
+
+// The filling stands a corner bottom plate on the floor (on its sub-plates)
+// below the top shelf and the shelves one pitch apart from one pitch above
+// the base height, all at the plain shift depths; one corner side, 220 wide.
+TEST_F(Kalder_corner, TheFillingStandsACornerPlateOnTheFloorBelowTheRaster)
+{
+    EXPECT_EQ(corner->get_interior_info(), k22);
+    EXPECT_EQ(corner->get_corner_side_width(), 220);
+    ASSERT_NE(side(), nullptr);
+    const auto plates = all_of<zel::Kalder_corner_bottom_plate>(corner);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0]->get_position(),
+              vector3<int>(corner->get_left_shift_depth(), 0, corner->get_right_shift_depth()));
+    EXPECT_FALSE(all_of<zel::Kalder_corner_sub_bottom_plate_short>(plates[0]).empty());
+    EXPECT_FALSE(all_of<zel::Kalder_corner_sub_bottom_plate_long>(plates[0]).empty());
+    // base = raster offset + base height 950; n = floor((H - base) / pitch + 0.5) - 1.
+    const int pitch = k22->get_raster_start_height(corner->get_raster_variant());
+    const int base = k22->get_raster_offset(nullptr, corner) + 950;
+    const int n = static_cast<int>(std::floor(double(corner->get_height() - base) / pitch + 0.5)) - 1;
+    ASSERT_GE(n, 1) << "the fixture has shelves between";
+    std::vector<int> expected = {0};
+    for (int i = 1; i <= n; ++i) {
+        expected.push_back(i * pitch + 950);
+    }
+    expected.push_back(corner->get_max_height(27800));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(levels(), expected);
+    for (auto* s : zel::find_descendants<zel::corner_shelf>(corner)) {
+        if (s->get_parent() == corner) {
+            EXPECT_EQ(s->get_position().x, corner->get_left_shift_depth());
+            EXPECT_EQ(s->get_position().z, corner->get_right_shift_depth());
+        }
+    }
+}
+
+// The corner side reaches the highest corner shelf's top; deleting the
+// highest lowers it to the next; with every corner shelf gone it keeps its
+// height.
+TEST_F(Kalder_corner, TheCornerSideFollowsTheHighestCornerShelf)
+{
+    auto top_of = [](const zel::corner_shelf* s) { return s->get_position().y + s->get_height(); };
+    std::vector<zel::corner_shelf*> shelves;
+    for (auto* s : zel::find_descendants<zel::corner_shelf>(corner)) {
+        if (s->get_parent() == corner) {
+            shelves.push_back(s);
+        }
+    }
+    std::sort(shelves.begin(), shelves.end(),
+              [](auto* l, auto* r) { return l->get_position().y < r->get_position().y; });
+    ASSERT_GE(shelves.size(), 3u);
+    ASSERT_NE(side(), nullptr);
+    EXPECT_EQ(side()->get_height(), top_of(shelves.back()));
+    const int next = top_of(shelves[shelves.size() - 2]);
+    ASSERT_TRUE(corner->delete_child(shelves.back()));
+    shelves.pop_back();
+    EXPECT_EQ(side()->get_height(), next);
+    const int kept = side()->get_height();
+    for (auto* s : shelves) {
+        corner->delete_child(s);
+    }
+    EXPECT_TRUE(levels().empty());
+    EXPECT_EQ(side()->get_height(), kept);
+}
+
+// A resize below the corner bottom plate's top deletes it; within it the
+// plate is refitted at the shift depths, its legs the new depths less the
+// front inset.
+TEST_F(Kalder_corner, AResizeRefitsOrDeletesTheCornerPlate)
+{
+    auto* plate = all_of<zel::Kalder_corner_bottom_plate>(corner).front();
+    auto* visitor = dynamic_cast<zel::Kalder_corner_resize_visitor*>(corner->get_resize_visitor());
+    ASSERT_NE(visitor, nullptr);
+    const vector3<int> size = corner->get_size();
+    visitor->set_new_size(size);
+    visitor->set_new_left_depth(4800);
+    visitor->set_new_right_depth(5000);
+    visitor->set_left_shift_depth(300);
+    visitor->set_right_shift_depth(400);
+    plate->accept(*visitor, true);
+    EXPECT_EQ(plate->get_position(), vector3<int>(300, 0, 400));
+    EXPECT_EQ(plate->get_width(), size.x - 300);
+    EXPECT_EQ(plate->get_depth(), size.z - 400);
+    EXPECT_EQ(plate->get_left_depth(), 4800 - k22->get_front_inset());
+    EXPECT_EQ(plate->get_right_depth(), 5000 - k22->get_front_inset());
+    visitor->set_new_size({size.x, plate->get_height() - 1, size.z});
+    plate->accept(*visitor, true);
+    EXPECT_TRUE(all_of<zel::Kalder_corner_bottom_plate>(corner).empty());
+}
+
+// Recolouring an upright of one of two runs joined at a corner reaches the
+// other run's uprights through their colour messages; a run standing apart
+// keeps its colour.
+TEST_F(Kalder, AnUprightsColourReachesTheRunJoinedAtTheCorner)
+{
+    room(32000);
+    auto* a = run_of(2, k22, 5050, 2);
+    a->set_position({0, 0, 20000});
+    auto* b = run_of(2, k22, 5050, 2);
+    b->set_position({a->get_width(), 0, 20000});
+    b->set_rotation(-90.0);
+    auto* apart = run_of(1, k22, 5050, 2);
+    apart->set_position({20000, 0, 0});
+    a->on_modules_changed();
+    ASSERT_NE(a->get_right_corner(), nullptr);
+    space->calc_env_dependencies();
+    test_colours::in_groups(alu, {"KALDER_PROFILE_COLORS"});
+    refcount_ptr<zel::object_color> profile = alu;
+    auto of_a = all_of<Kalder_module_side>(a);
+    ASSERT_FALSE(of_a.empty());
+    ASSERT_FALSE(all_of<Kalder_module_side>(b).empty());
+    of_a.front()->set_color(profile);
+    for (auto* u : all_of<Kalder_module_side>(b)) {
+        EXPECT_EQ(u->get_color()->get_id(), alu->get_id()) << "joined run: " << u->get_id();
+    }
+    for (auto* u : all_of<Kalder_module_side>(apart)) {
+        EXPECT_EQ(u->get_color()->get_id(), white->get_id()) << "apart: " << u->get_id();
+    }
+    EXPECT_FALSE(a->get_flag(zel::FLAG_COLORING_ALL));
+    EXPECT_FALSE(b->get_flag(zel::FLAG_COLORING_ALL));
 }
 
 } // namespace kalder_line_test
