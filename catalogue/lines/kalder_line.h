@@ -33,9 +33,11 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
+#include "catalogue/shapes/wire_drawer_shape.h"
 #include "graphics/color.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cylinder.h"
+#include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
 
 #include <limits>
@@ -702,16 +704,44 @@ private:
     refcount_ptr<object_color> m_core_color;
 };
 
+// The clothes rail between the two uprights of a module of a deep Kalder
+// run, on two end brackets that widen towards the uprights.
 class Kalder_rod : public rod
 {
 public:
     explicit Kalder_rod(translation_repository* repository);
     object* do_clone() const override;
+    // The tube and the two brackets.
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_rod, rod>(*this, v, go_up); }
     std::string class_id() const override;
+    // State 1 when the module's wall is nearer than the line's rod depth.
+    void calc_env_dependencies() override;
+    // 350 high and 300 deep, whatever is asked.
+    bool adapt_size(vector3<int>& size) override;
+    // Hung 350 down; the module's shelves in its area go and it takes the module's line.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Only in a module of a Kalder run deeper than 4000, centred on the uprights.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The rod's, never in a corner module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I012"; empty when the line gives the rod no code.
     std::string get_qtx_article_code() const override;
+
+    const primitives::extruded_polygon& get_left_bracket() const { return m_left_bracket; }
+    const primitives::extruded_polygon& get_right_bracket() const { return m_right_bracket; }
+
+    static constexpr int height = 350;
+    static constexpr int depth = 300;
+    static constexpr int bracket = 130;
+
+private:
+    primitives::extruded_polygon m_left_bracket;
+    primitives::extruded_polygon m_right_bracket;
 };
 
+// A rail hung under a shelf; in a Kalder module centred on the uprights.
 class Kalder_shelf_rod : public rod
 {
 public:
@@ -719,32 +749,80 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf_rod, rod>(*this, v, go_up); }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
 };
 
-class Kalder_wire_basket : public under_shelf_object
+// What hangs under a Kalder shelf at one fixed size, always aluminium: left,
+// centred or right by where it is dropped, flush with the shelf's back.
+class Kalder_under_shelf_object : public under_shelf_object
+{
+public:
+    using under_shelf_object::under_shelf_object;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_under_shelf_object, under_shelf_object>(*this, v, go_up);
+    }
+    // Any colour becomes the "STD_ALU" default.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // Marked for deletion once it sticks out of its shelf on the right.
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int end_margin = 275;
+
+protected:
+    // The line's name and the translated key.
+    std::string text_of(const std::string& key) const;
+};
+
+class Kalder_wire_basket : public Kalder_under_shelf_object
 {
 public:
     explicit Kalder_wire_basket(translation_repository* repository);
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_wire_basket, under_shelf_object>(*this, v, go_up);
+        return accept_as<Kalder_wire_basket, Kalder_under_shelf_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
     vector3<int> get_fixed_size() const override { return {4350, 1850, 5000}; }
+
+    const primitives::wire_drawer_shape& get_shape() const { return m_shape; }
+
+private:
+    primitives::wire_drawer_shape m_shape;
 };
 
-class Kalder_pants_rack : public under_shelf_object
+class Kalder_pants_rack : public Kalder_under_shelf_object
 {
 public:
     explicit Kalder_pants_rack(translation_repository* repository);
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_pants_rack, under_shelf_object>(*this, v, go_up);
+        return accept_as<Kalder_pants_rack, Kalder_under_shelf_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
     vector3<int> get_fixed_size() const override { return {4350, 550, 5000}; }
+
+    const primitives::cylinder& get_bar(int i) const { return m_bars[i]; }
+    const primitives::box& get_back_rail() const { return m_back; }
+
+private:
+    primitives::box m_left;
+    primitives::box m_right;
+    primitives::box m_back;
+    primitives::cylinder m_bars[4];
 };
 
 class Kalder_drawer_box : public drawer_box

@@ -1168,6 +1168,337 @@ bool Kalder_glass_shelf_colored_dblside::adapt_placing_size(sized_object* placed
     return fits;
 }
 
+// ---- Rods ----
+
+namespace {
+
+// The z at which a rod hangs centred on the two uprights of the module (the
+// sides' mid-depths in the module's frame, less half the rod's depth);
+// false when the two mid-depths differ or a side is missing.
+bool centred_on_uprights(const walled_module& m, int rod_depth, int& z)
+{
+    const module_side* left = m.get_left_side();
+    const module_side* right = m.get_right_side();
+    if (!left || !right) {
+        return false;
+    }
+    const auto mid = [&m](const module_side* side) {
+        return transform_coords(vector3<int>(0, 0, side->get_depth() / 2), side, &m).z;
+    };
+    const int l = mid(left);
+    if (l != mid(right)) {
+        return false;
+    }
+    z = l - rod_depth / 2;
+    return true;
+}
+
+} // namespace
+
+Kalder_rod::Kalder_rod(translation_repository* repository) : rod(repository)
+{
+    set_id("kalder_rod");
+    set_size({get_width(), height, depth});
+    recalc_primitives();
+}
+
+object* Kalder_rod::do_clone() const
+{
+    return new Kalder_rod(*this);
+}
+
+std::string Kalder_rod::class_id() const
+{
+    return qrv_kalder_rod;
+}
+
+std::string Kalder_rod::get_qtx_article_code() const
+{
+    const interior_info* policy = get_interior_info();
+    return policy && !policy->has_article_code() ? std::string() : std::string("I012");
+}
+
+void Kalder_rod::recalc_primitives()
+{
+    rod::recalc_primitives();
+    const int w = get_width();
+    m_left_bracket.clear();
+    for (const auto& [y, z] : {std::pair{0, 0}, {250, 0}, {280, 50}, {300, 125}, {280, 200}, {250, 250}, {0, 250},
+                               {-30, 200}, {-50, 125}, {-30, 50}}) {
+        m_left_bracket.add_point(vector3<double>(0.0, y, z));
+    }
+    m_right_bracket.copy_points(m_left_bracket);
+    m_right_bracket.reverse_points();
+    m_left_bracket.set_scaled_extrusion({0.0, 125.0, 125.0}, {-bracket, 125.0, 125.0}, {1.0, 1.2, 1.2});
+    m_right_bracket.set_scaled_extrusion({0.0, 125.0, 125.0}, {bracket, 125.0, 125.0}, {1.0, 1.2, 1.2});
+    m_left_bracket.set_position(vector3<double>(bracket, 50.0, 125.0));
+    m_right_bracket.set_position(vector3<double>(w - bracket, 50.0, 125.0));
+    m_left_bracket.set_brush(get_tube().get_brush());
+    m_right_bracket.set_brush(get_tube().get_brush());
+    tube().set_height(std::max(0, w - 2 * bracket));
+    tube().set_position(vector3<double>(bracket, 175.0, 250.0));
+}
+
+void Kalder_rod::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    m_left_bracket.set_brush(get_tube().get_brush());
+    m_right_bracket.set_brush(get_tube().get_brush());
+    add_primitive(&tube(), CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_left_bracket, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_right_bracket, CATEGORY_ALL_VIEWS, flags);
+}
+
+bool Kalder_rod::adapt_size(vector3<int>& size)
+{
+    size.y = height;
+    size.z = depth;
+    return true;
+}
+
+bool Kalder_rod::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const bool fits = rod::adapt_placing_position(placed, position, reference);
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    if (!fits || !m) {
+        return false;
+    }
+    const auto* run = dynamic_cast<const Kalder_interior*>(m->get_parent());
+    int z = 0;
+    if (!run || run->get_depth() <= 4000 || !centred_on_uprights(*m, (placed ? placed : this)->get_depth(), z)) {
+        return false;
+    }
+    position.z = z;
+    return true;
+}
+
+bool Kalder_rod::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    if (dynamic_cast<Kalder_corner_module*>(reference)) {
+        return false;
+    }
+    return rod::adapt_placing_size(placed, size, reference);
+}
+
+object* Kalder_rod::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    s.y = -height;
+    correct_for_negative_size(p, s, this);
+    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+        delete_shelves_in_area(m, position.y, position.y + s.y, position.x, position.x + size.x);
+        set_interior_info(m->get_interior_info());
+    }
+    return sized_object::place(p, s);
+}
+
+void Kalder_rod::calc_env_dependencies()
+{
+    reset_error_state();
+    const auto* m = dynamic_cast<const Kalder_module*>(get_parent());
+    const interior_info* policy = get_interior_info();
+    if (m && policy && m->get_wall_distance() < policy->get_rod_depth()) {
+        set_error_state(1);
+    }
+}
+
+Kalder_shelf_rod::Kalder_shelf_rod(translation_repository* repository) : rod(repository)
+{
+    set_id("kalder_shelf_rod");
+}
+
+object* Kalder_shelf_rod::do_clone() const
+{
+    return new Kalder_shelf_rod(*this);
+}
+
+std::string Kalder_shelf_rod::class_id() const
+{
+    return qrv_kalder_shelf_rod;
+}
+
+std::string Kalder_shelf_rod::get_display_name() const
+{
+    return line_text(*this, "ODN_SHELF_ROD");
+}
+
+bool Kalder_shelf_rod::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    if (!rod::adapt_placing_position(placed, position, reference)) {
+        return false;
+    }
+    if (const auto* m = dynamic_cast<const Kalder_module*>(reference)) {
+        int z = 0;
+        if (!centred_on_uprights(*m, (placed ? placed : this)->get_depth(), z)) {
+            return false;
+        }
+        position.z = z;
+    }
+    return true;
+}
+
+// ---- Under-shelf objects ----
+
+bool Kalder_under_shelf_object::adapt_color(refcount_ptr<object_color>& color)
+{
+    refcount_ptr<object_color> alu = get_default_color("STD_ALU");
+    if (!alu) {
+        return false;
+    }
+    color = alu;
+    return true;
+}
+
+std::string Kalder_under_shelf_object::text_of(const std::string& key) const
+{
+    return line_text(*this, key);
+}
+
+bool Kalder_under_shelf_object::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                       object* reference)
+{
+    const sized_object& self = placed ? *placed : *this;
+    position.y -= self.get_height();
+    const auto* board = dynamic_cast<const Kalder_shelf*>(reference);
+    if (!board) {
+        return false;
+    }
+    const int a = board->get_width();
+    const int w = self.get_width();
+    if (position.x < a / 3) {
+        position.x = end_margin;
+    } else if (position.x > 2 * (a / 3)) {
+        position.x = a - w - end_margin;
+    } else {
+        position.x = (a - w) / 2;
+    }
+    position.y = -self.get_height();
+    position.z = board->get_depth() - self.get_depth();
+    return position.z >= 0 && w + 2 * end_margin <= a;
+}
+
+bool Kalder_under_shelf_object::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    size = (placed ? placed : this)->get_size();
+    return true;
+}
+
+void Kalder_under_shelf_object::calc_env_dependencies()
+{
+    reset_error_state();
+    const auto* board = dynamic_cast<const Kalder_shelf*>(get_parent());
+    if (get_object_space() && board && board->get_width() < get_position().x + get_width()) {
+        mark_for_delete(true);
+    }
+}
+
+Kalder_wire_basket::Kalder_wire_basket(translation_repository* repository) : Kalder_under_shelf_object(repository)
+{
+    set_id("Kalder_wire_basket");
+    const vector3<int> size = get_fixed_size();
+    set_size(size);
+    m_shape.set_handle_dip(500, 1250, 500);
+    m_shape.set_wire_parameter_b(50);
+    m_shape.set_post_offset(150);
+    m_shape.set_rail_height(size.y - 150);
+    m_shape.set_wire_parameter_c(6);
+    m_shape.set_bar_size(100);
+    m_shape.set_size(size);
+    m_shape.build();
+}
+
+object* Kalder_wire_basket::do_clone() const
+{
+    return new Kalder_wire_basket(*this);
+}
+
+std::string Kalder_wire_basket::class_id() const
+{
+    return qrv_kalder_wire_basket;
+}
+
+std::string Kalder_wire_basket::get_display_name() const
+{
+    return text_of("ODN_WIRE_BASKET");
+}
+
+void Kalder_wire_basket::on_set_color(const refcount_ptr<object_color>& old_color,
+                                      const refcount_ptr<object_color>& new_color)
+{
+    Kalder_under_shelf_object::on_set_color(old_color, new_color);
+    if (new_color) {
+        m_shape.set_brush(new_color->get_draw_color());
+    }
+}
+
+void Kalder_wire_basket::do_publish(unsigned flags)
+{
+    for (primitives::basic_object* p : m_shape.get_primitives()) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+    Kalder_under_shelf_object::do_publish(flags);
+}
+
+Kalder_pants_rack::Kalder_pants_rack(translation_repository* repository) : Kalder_under_shelf_object(repository)
+{
+    set_id("Kalder_pants_rack");
+    const vector3<int> size = get_fixed_size();
+    set_size(size);
+    constexpr int side = 200;
+    m_left.set_position(vector3<double>(0.0, 0.0, 0.0));
+    m_left.set_size(vector3<double>(side, size.y, size.z));
+    m_right.set_position(vector3<double>(size.x - side, 0.0, 0.0));
+    m_right.set_size(vector3<double>(side, size.y, size.z));
+    m_back.set_position(vector3<double>(side, 0.0, 0.0));
+    m_back.set_size(vector3<double>(size.x - 2 * side, size.y - 100, 100));
+    for (int k = 1; k <= 4; ++k) {
+        primitives::cylinder& bar = m_bars[k - 1];
+        bar.set_radius(50.0);
+        bar.set_height(size.z - 100);
+        bar.set_orientation(vector3<double>(1.0, 0.0, 0.0), 90.0);
+        bar.set_position(vector3<double>(k * (size.x / 5), 50.0, 100.0));
+    }
+}
+
+object* Kalder_pants_rack::do_clone() const
+{
+    return new Kalder_pants_rack(*this);
+}
+
+std::string Kalder_pants_rack::class_id() const
+{
+    return qrv_kalder_pants_rack;
+}
+
+std::string Kalder_pants_rack::get_display_name() const
+{
+    return text_of("ODN_PANTS_RACK");
+}
+
+void Kalder_pants_rack::on_set_color(const refcount_ptr<object_color>& old_color,
+                                     const refcount_ptr<object_color>& new_color)
+{
+    Kalder_under_shelf_object::on_set_color(old_color, new_color);
+    if (!new_color) {
+        return;
+    }
+    const graphics::brush brush(new_color->get_draw_color());
+    for (primitives::basic_object* p : std::initializer_list<primitives::basic_object*>{
+             &m_left, &m_right, &m_back, &m_bars[0], &m_bars[1], &m_bars[2], &m_bars[3]}) {
+        p->set_brush(brush);
+    }
+}
+
+void Kalder_pants_rack::do_publish(unsigned flags)
+{
+    Kalder_under_shelf_object::do_publish(flags);
+    for (primitives::basic_object* p : std::initializer_list<primitives::basic_object*>{
+             &m_left, &m_right, &m_bars[0], &m_bars[1], &m_bars[2], &m_bars[3], &m_back}) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
 // ---- Corner module and accessories ----
 
 Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
@@ -1320,10 +1651,6 @@ void Kalder_corner_resize_visitor::visit(Kalder_corner_bottom_plate& part)
     object* Class::do_clone() const { return new Class(*this); }                                                       \
     std::string Class::class_id() const { return type_id; }
 
-KALDER_PART(Kalder_rod, rod, "Kalder_rod", qrv_kalder_rod)
-KALDER_PART(Kalder_shelf_rod, rod, "Kalder_shelf_rod", qrv_kalder_shelf_rod)
-KALDER_PART(Kalder_wire_basket, under_shelf_object, "Kalder_wire_basket", qrv_kalder_wire_basket)
-KALDER_PART(Kalder_pants_rack, under_shelf_object, "Kalder_pants_rack", qrv_kalder_pants_rack)
 KALDER_PART(Kalder_drawer_box, drawer_box, "Kalder_drawer_box", qrv_kalder_drawer_box)
 KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_drawerblock",
             qrv_kalder_variable_size_drawerblock)
@@ -1332,11 +1659,6 @@ KALDER_PART(Kalder_lift, lift, "Kalder_lift", qrv_kalder_lift)
 KALDER_PART(Kalder_shoerack_variable, interior_object, "Kalder_shoerack_variable", qrv_kalder_shoerack_variable)
 
 #undef KALDER_PART
-
-std::string Kalder_rod::get_qtx_article_code() const
-{
-    return "I012";
-}
 
 std::string Kalder_variable_size_drawerblock::get_qtx_article_code() const
 {

@@ -31,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 
@@ -10237,12 +10238,13 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
         "  30  x 2361  x   30 |   132.00|   264.00",
         "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
-        "4.A|   1 |KA-FOOT||Kalder support foot||  25  x   80  x  220 |    21.00|    21.00",
+        "4.A|   1 |KA-FOOT||Kalder support foot|Z003|  25  x   80  x  220 |    21.00|    21.00",
         "5.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
         "6.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   558.00"};
     EXPECT_EQ(zeltest::missing_in_order(rows, expected), "") << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
-    // The printed order: every row of the list on a line of its own, no key.
+    // The printed order: every row of the list on a line of its own (a long
+    // description goes on under it), no key.
     ASSERT_TRUE(fs::exists(pdf)) << opened.output;
     const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     std::vector<std::vector<std::string>> printed_lines;
@@ -10250,8 +10252,24 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     for (std::string line; std::getline(in, line);) {
         printed_lines.push_back(words(line));
     }
+    const auto printed_with_its_continuation = [&printed_lines](const std::vector<std::string>& row) {
+        const std::multiset<std::string> wanted(row.begin(), row.end());
+        for (std::size_t i = 0; i < printed_lines.size(); ++i) {
+            if (printed_lines[i].empty() || printed_lines[i].front() != row.front()) {
+                continue;
+            }
+            std::multiset<std::string> got(printed_lines[i].begin(), printed_lines[i].end());
+            if (i + 1 < printed_lines.size()) {
+                got.insert(printed_lines[i + 1].begin(), printed_lines[i + 1].end());
+            }
+            if (std::includes(got.begin(), got.end(), wanted.begin(), wanted.end())) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (const std::string& row : expected) {
-        EXPECT_TRUE(some_line_holds(printed_lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
+        EXPECT_TRUE(printed_with_its_continuation(words(std::regex_replace(row, std::regex("\\|"), " "))))
             << "\"" << row << "\" is not a line of the PDF:\n"
             << printed;
     }

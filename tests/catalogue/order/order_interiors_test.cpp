@@ -1078,43 +1078,6 @@ TEST_F(interiors_order, a_sennet_bookshelf_read_back_is_ordered_by_compartments_
     EXPECT_TRUE(by_code.count("SEN-DR"));
 }
 
-// A Kalder run lists the support foot under an upright on a line of its
-// own, after the uprights and their connectors, at the seed's price.
-TEST_F(interiors_order, a_kalder_support_foot_is_listed_with_its_run)
-{
-    const interior_info* kalder = find_interior_info("kalder_22");
-    ASSERT_NE(kalder, nullptr);
-    auto* run = new zel::Kalder_interior(&catalogue_translations, kalder);
-    space.add_object(run);
-    run->set_size(vector3<int>(0, 23610, 5050));
-    run->add_module();
-    run->relayout_modules();
-    auto uprights = zel::find_descendants<zel::Kalder_module_side>(run);
-    ASSERT_EQ(uprights.size(), 2u);
-    auto* foot = new zel::Kalder_support_foot(&catalogue_translations);
-    vector3<int> at;
-    ASSERT_TRUE(foot->adapt_placing_position(foot, at, uprights.front()));
-    foot->set_position(at);
-    ASSERT_TRUE(uprights.front()->add_object(foot));
-
-    dr_document_builder builder;
-    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
-    printer::add_interior_part_lines(builder, run, tree);
-    const std::vector<std::string> lines = lines_of(*tree->get_root());
-    const auto at_code = [&lines](const std::string& code) {
-        return std::find_if(lines.begin(), lines.end(), [&code](const std::string& l) {
-            return l.find(code + "|") != std::string::npos;
-        });
-    };
-    const auto foot_line = at_code("KA-FOOT");
-    ASSERT_NE(foot_line, lines.end()) << ::testing::PrintToString(lines);
-    EXPECT_NE(foot_line->find("support foot"), std::string::npos) << *foot_line;
-    EXPECT_NE(foot_line->find("|1|21"), std::string::npos) << "one foot at 21.00: " << *foot_line;
-    const auto upright_line = at_code("KS-FC");
-    ASSERT_NE(upright_line, lines.end()) << ::testing::PrintToString(lines);
-    EXPECT_LT(upright_line - lines.begin(), foot_line - lines.begin()) << "the uprights come first";
-}
-
 // ---- The part-line hooks ----
 
 // The hook of the row that names the type, as it was, given back when the
@@ -1170,6 +1133,43 @@ refcount_ptr<article_entry> extra_line(const char* description)
     e->set_description(description);
     e->set_price(util::price(util::decimal(7)));
     return e;
+}
+
+// A Kalder run lists the support foot under an upright on a line of its
+// own, after the uprights and their connectors, at the seed's price.
+TEST_F(interiors_order, a_kalder_support_foot_is_listed_with_its_run)
+{
+    const interior_info* kalder = find_interior_info("kalder_22");
+    ASSERT_NE(kalder, nullptr);
+    auto* run = new zel::Kalder_interior(&catalogue_translations, kalder);
+    space.add_object(run);
+    run->set_size(vector3<int>(0, 23610, 5050));
+    run->add_module();
+    run->relayout_modules();
+    auto uprights = zel::find_descendants<zel::Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 2u);
+    auto* foot = new zel::Kalder_support_foot(&catalogue_translations);
+    vector3<int> at;
+    ASSERT_TRUE(foot->adapt_placing_position(foot, at, uprights.front()));
+    foot->set_position(at);
+    ASSERT_TRUE(uprights.front()->add_object(foot));
+
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    printer::add_interior_part_lines(builder, run, tree);
+    const std::vector<std::string> lines = lines_of(*tree->get_root());
+    const auto at_code = [&lines](const std::string& code) {
+        return std::find_if(lines.begin(), lines.end(), [&code](const std::string& l) {
+            return l.find(code + "|") != std::string::npos;
+        });
+    };
+    const auto foot_line = at_code("KA-FOOT");
+    ASSERT_NE(foot_line, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(foot_line->find("support foot"), std::string::npos) << *foot_line;
+    EXPECT_NE(foot_line->find("|1|21"), std::string::npos) << "one foot at 21.00: " << *foot_line;
+    const auto upright_line = at_code("KS-FC");
+    ASSERT_NE(upright_line, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_LT(upright_line - lines.begin(), foot_line - lines.begin()) << "the uprights come first";
 }
 
 // The shoe shelf's row has no step of its own: a hook set for it adds to
