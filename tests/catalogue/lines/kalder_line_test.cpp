@@ -15,6 +15,7 @@
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
@@ -785,6 +786,122 @@ TEST_F(Kalder, GlassShelvesTakeTheirColoursAndTheDoubleSidedCoreStaysClear)
     auto* copied = dynamic_cast<zel::Kalder_glass_shelf_colored_dblside*>(copy.get());
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->get_upper_layer().get_size().y, 40);
+}
+
+// Under a Kalder shelf a wire basket (4350 wide) lands left, centred or
+// right by the third of the shelf it is dropped on, hangs right under it
+// flush with its back, and needs 275 either side; a pants rack is refused
+// under a shelf shallower than itself; neither hangs under anything else.
+TEST_F(Kalder, AnUnderShelfObjectLandsLeftCentredOrRightUnderItsShelf)
+{
+    struct drop
+    {
+        bool rack;
+        int shelf_width, shelf_depth, at_x;
+        vector3<int> lands;
+        bool fits;
+    };
+    // 9000 / 3 = 3000; centred (9000 - 4350) / 2 = 2325; right 9000 - 4350 - 275 = 4375.
+    const drop drops[] = {
+        {false, 9000, 5000, 2999, {275, -1850, 0}, true},
+        {false, 9000, 5000, 3000, {2325, -1850, 0}, true},
+        {false, 9000, 5000, 6000, {2325, -1850, 0}, true},
+        {false, 9000, 5000, 6001, {4375, -1850, 0}, true},
+        {false, 9000, 5400, 0, {275, -1850, 400}, true},
+        // Centred on the narrowest shelves: (4900 - 4350) / 2 = 275, (4899 - 4350) / 2 = 274.
+        {false, 4900, 5000, 2000, {275, -1850, 0}, true},
+        {false, 4899, 5000, 2000, {274, -1850, 0}, false},
+        {true, 9000, 5000, 100, {275, -550, 0}, true},
+        {true, 9000, 4000, 100, {275, -550, -1000}, false},
+    };
+    for (const drop& d : drops) {
+        Kalder_shelf board(nullptr);
+        board.set_size({d.shelf_width, 220, d.shelf_depth});
+        std::unique_ptr<zel::Kalder_under_shelf_object> o;
+        if (d.rack) {
+            o.reset(new zel::Kalder_pants_rack(nullptr));
+        } else {
+            o.reset(new zel::Kalder_wire_basket(nullptr));
+        }
+        vector3<int> at{d.at_x, 5000, 0};
+        const bool fits = o->adapt_placing_position(o.get(), at, &board);
+        EXPECT_EQ(fits, d.fits) << o->class_id() << " " << d.shelf_width << " at " << d.at_x;
+        EXPECT_EQ(at, d.lands) << o->class_id() << " " << d.shelf_width << " at " << d.at_x;
+        vector3<int> size{1, 1, 1};
+        EXPECT_TRUE(o->adapt_placing_size(o.get(), size, &board));
+        EXPECT_EQ(size, o->get_fixed_size());
+    }
+    zel::Kalder_wire_basket basket(nullptr);
+    auto* run = run_of(1, k22);
+    vector3<int> at{0, 5000, 0};
+    EXPECT_FALSE(basket.adapt_placing_position(&basket, at, run->get_module(0))) << "only under a Kalder shelf";
+}
+
+// A wire basket whose shelf is narrowed under it so that it sticks out on
+// the right is deleted at the next check; one still inside stays. The
+// basket and the pants rack are aluminium whatever colour they are given.
+TEST_F(Kalder, AnUnderShelfObjectStickingOutOfItsShelfGoesAndStaysAluminium)
+{
+    room();
+    auto* run = run_of(1, k22);
+    auto* board = new Kalder_shelf(nullptr);
+    run->get_module(0)->add_object(board);
+    board->set_size({9000, 220, 5000});
+    auto* basket = new zel::Kalder_wire_basket(nullptr);
+    board->add_object(basket);
+    basket->set_position({4375, -1850, 0});
+    space->calc_env_dependencies();
+    EXPECT_FALSE(basket->is_marked_for_delete());
+    board->set_size({8725, 220, 5000});
+    space->calc_env_dependencies();
+    EXPECT_FALSE(basket->is_marked_for_delete()) << "4375 + 4350 = 8725 still fits";
+    board->set_size({8724, 220, 5000});
+    basket->calc_env_dependencies();
+    EXPECT_TRUE(basket->is_marked_for_delete());
+
+    refcount_ptr<zel::object_color> other = oak;
+    zel::Kalder_pants_rack rack(nullptr);
+    EXPECT_TRUE(rack.set_color(other));
+    EXPECT_EQ(rack.get_color().get(), alu.get());
+    EXPECT_EQ(rack.get_back_rail().get_brush().get_color(), alu->get_draw_color());
+    EXPECT_EQ(rack.get_bar(3).get_position().x, 4 * (4350 / 5));
+    EXPECT_TRUE(basket->set_color(other));
+    EXPECT_EQ(basket->get_color().get(), alu.get());
+}
+
+// A Kalder rod hangs in a module of a deep Kalder run (5050 and 6000 deep),
+// centred on the uprights' mid-depth, and nowhere else (a module outside a
+// run, a corner module); it is 350 high and 300 deep whatever is asked.
+TEST_F(Kalder, AKalderRodHangsCentredOnTheUprightsOfADeepRunOnly)
+{
+    for (const int depth : {5050, 6000}) {
+        auto* run = run_of(1, k22, depth);
+        ASSERT_EQ(run->get_depth(), depth);
+        auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+        ASSERT_NE(m, nullptr);
+        // The uprights stand at their depth in the run, as a placed run's do: 2900 - 300.
+        for (auto* u : all_of<Kalder_module_side>(run)) {
+            vector3<int> p = u->get_position();
+            u->adapt_position(p, 0);
+            u->set_position(p);
+        }
+        zel::Kalder_rod rod(nullptr);
+        vector3<int> at{0, 15000, 0};
+        EXPECT_TRUE(rod.adapt_placing_position(&rod, at, m)) << depth;
+        const int mid = 2600 + 150 - m->get_position().z;
+        EXPECT_EQ(at.z, mid - 150) << depth;
+    }
+    Kalder_module alone(nullptr, k22);
+    zel::Kalder_rod rod(nullptr);
+    vector3<int> at{0, 15000, 0};
+    EXPECT_FALSE(rod.adapt_placing_position(&rod, at, &alone)) << "no Kalder run above the module";
+    rod.set_size({5000, 80, 500});
+    EXPECT_EQ(rod.get_size(), vector3<int>(5000, 350, 300));
+    EXPECT_EQ(rod.get_tube().get_height(), 5000 - 260);
+    EXPECT_EQ(rod.get_left_bracket().get_points().size(), 10u);
+    zel::Kalder_corner_module corner(nullptr);
+    vector3<int> size{0, 0, 0};
+    EXPECT_FALSE(rod.adapt_placing_size(&rod, size, &corner));
 }
 
 TEST_F(Kalder, ABottomPlateStandsOnItsFeetWhateverSetsItsSize)
