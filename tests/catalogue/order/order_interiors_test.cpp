@@ -1172,6 +1172,51 @@ TEST_F(interiors_order, a_kalder_support_foot_is_listed_with_its_run)
     EXPECT_LT(upright_line - lines.begin(), foot_line - lines.begin()) << "the uprights come first";
 }
 
+// Two Kalder runs joined at a corner: the corner module's bottom plate is
+// ordered by its two sub-plates on feet, and a shelf rod in a module by its
+// own line, each at the seed's price.
+TEST_F(interiors_order, a_kalder_corner_plate_and_shelf_rod_are_listed_with_their_run)
+{
+    const interior_info* kalder = find_interior_info("kalder_22");
+    ASSERT_NE(kalder, nullptr);
+    const auto run_at = [&](const vector3<int>& at, double turn) {
+        auto* run = new zel::Kalder_interior(&catalogue_translations, kalder);
+        space.add_object(run);
+        run->set_size(vector3<int>(0, 23610, 5050));
+        for (int i = 0; i < 3; ++i) {
+            run->add_module();
+        }
+        run->relayout_modules();
+        run->set_position(at);
+        run->set_rotation(turn);
+        return run;
+    };
+    auto* a = run_at({0, 0, 20000}, 0.0);
+    run_at({a->get_width(), 0, 20000}, -90.0);
+    a->on_modules_changed();
+    ASSERT_NE(a->get_right_corner(), nullptr);
+    ASSERT_NE(a->get_module(0), nullptr);
+    auto* shelf_rod = new zel::Kalder_shelf_rod(&catalogue_translations);
+    shelf_rod->set_size(vector3<int>(4000, 800, 500));
+    ASSERT_TRUE(a->get_module(0)->add_object(shelf_rod));
+
+    // The corner module stands in the room on its own and is listed as an interior of its own.
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    printer::add_interior_part_lines(builder, a, tree);
+    printer::add_interior_part_lines(builder, a->get_right_corner(), tree);
+    const std::vector<std::string> lines = lines_of(*tree->get_root());
+    const auto holds = [&lines](const std::string& code, const std::string& tail) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(code + "|") != std::string::npos && l.size() >= tail.size() &&
+                   l.compare(l.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    };
+    EXPECT_TRUE(holds("KA-CBP-S", "|58")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(holds("KA-CBP-L", "|71")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(holds("KA-SROD", "|27")) << ::testing::PrintToString(lines);
+}
+
 // The shoe shelf's row has no step of its own: a hook set for it adds to
 // its main line, replaces it or drops it; the hook is handed the part, its
 // type, the call's options and the main line already made.
