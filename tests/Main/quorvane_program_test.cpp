@@ -10314,6 +10314,64 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
 
 namespace main_quorvane_program_test {
 
+// The Kalder run's size entries and the exact position of an upright
+// through the mouse in the front view: the middle upright's menu opens the
+// side position dialog on its two modules (462 mm each); 400 mm on the left
+// leaves 462 + 462 - 400 = 524 mm on the right, and the design keeps both
+// widths; the run's own menu (reached from the same click) offers its width,
+// height and depth entries, and its depth dialog shows the first module's
+// 474 mm.
+TEST_F(quorvane_program, AKalderUprightsExactPositionAndTheRunsSizeEntriesWork)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "kalder_upright_position.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path saved = dir.path() / "kalder_moved_upright.xml";
+    const std::string left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
+    // In the front view the middle post stands at x 436 ... 441 (kalder_front.png).
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 438 240; wait 300; "
+             "rclickat render_panel 438 250; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
+             "item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; value FormEditModuleDepths/cbSize0; "
+             "click FormEditModuleDepths/sbCancel; await none; wait 800; "
+             "moveto render_panel 438 240; wait 300; rclickat render_panel 438 250; wait 800; popup; "
+             "item menu_qrv_kalder_module_side; wait 500; popup; item UICM_EXACTPOSITION; "
+             "await FormEditModuleSidePos; wait 800; value FormEditModuleSidePos/leLeftWidth; " +
+             left + "400; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; picture FormEditModuleSidePos " +
+             shot.string() +
+             "; click FormEditModuleSidePos/sbOK; await none; wait 800; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item UIGEN_CHANGE_DEPTH", "Test hook: value FormEditModuleDepths/cbSize0: 474",
+                          "Test hook: click FormEditModuleDepths/sbCancel", "Test hook: item UICM_EXACTPOSITION",
+                          "Test hook: value FormEditModuleSidePos/leLeftWidth: 462", "Test hook: type 400",
+                          "Test hook: value FormEditModuleSidePos/leRightWidth: 524",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: click FormEditModuleSidePos/sbOK"}),
+              "")
+        << ::testing::PrintToString(r.log);
+    bool sizes_offered = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        sizes_offered = sizes_offered || (line.find("Test hook: popup: UIGEN_DELETE=") != std::string::npos &&
+                                          line.find("UIGEN_EDIT_WIDTHS=") != std::string::npos &&
+                                          line.find("UIGEN_EDIT_HEIGHTS=") != std::string::npos &&
+                                          line.find("UIGEN_CHANGE_DEPTH=") != std::string::npos);
+    }
+    EXPECT_TRUE(sizes_offered) << "the run's menu offers its size entries";
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    EXPECT_NE(text.find("<mb_size>4000 "), std::string::npos) << "the left module 400 mm wide";
+    EXPECT_NE(text.find("<mb_size>5240 "), std::string::npos) << "the right module takes the rest";
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 // The Kalder run's menus through the mouse in the front view: the shelf's
 // "Glass clamps" entry takes the clamps off the shelf, the left upright's
 // connection entry makes it floor to wall; saved and opened again, the
