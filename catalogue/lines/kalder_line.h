@@ -36,6 +36,7 @@
 #include "catalogue/shapes/wire_drawer_shape.h"
 #include "graphics/color.h"
 #include "graphics/primitives/box.h"
+#include "graphics/primitives/custom.h"
 #include "graphics/primitives/cylinder.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -872,25 +873,57 @@ public:
     std::string class_id() const override;
 };
 
-// A Kalder shoe rack of variable width.
+// A Kalder shoe rack of variable width: two aluminium bars on two moulded
+// side pieces between the uprights of a module, facing the front (1) or the
+// back (2); a front-and-back rack (3) becomes a front rack and a back rack
+// 150 higher when it is placed.
 class Kalder_shoerack_variable : public interior_object
 {
 public:
-    explicit Kalder_shoerack_variable(translation_repository* repository);
+    explicit Kalder_shoerack_variable(translation_repository* repository, int place_side = 1);
+
+    // Always the "STD_ALU" default.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "place_side" after the part's keys (1 when missing or out of 1 ... 3).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_shoerack_variable, interior_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    // 300 high; a front-and-back rack adds its back rack to the module.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a Kalder module only: at the inner range's left, on the part
+    // raster, centred on the uprights' mid-depth.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The module's inner width, 300 high (450 front and back), its own depth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I012"; empty when the line gives it no code.
     std::string get_qtx_article_code() const override;
 
-    // 1 front, 2 back, 3 one rack on each side: the side of the uprights the rack hangs on.
     virtual int get_place_side() const { return m_place_side; }
     void set_place_side(int side) { m_place_side = side; }
 
+    const primitives::custom& get_side_piece(int i) const { return i == 0 ? m_left : m_right; }
+    const primitives::cylinder& get_bar(int i) const { return i == 0 ? m_low_bar : m_high_bar; }
+
 private:
+    // The side piece's bounding box (mw, mh, md); zero while no mesh is filed.
+    vector3<int> side_piece_size() const;
+
     int m_place_side = 1;
+    primitives::custom m_left;
+    primitives::custom m_right;
+    primitives::cylinder m_low_bar;
+    primitives::cylinder m_high_bar;
 };
 
 // Names the system knows as children of the Kalder parts; nothing builds them.

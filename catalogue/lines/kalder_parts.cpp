@@ -3,6 +3,7 @@
 // the support foot and the vertical side panel; the corner module and the
 // accessories with their type ids.
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/catalogue_models.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/part_base/interior_util.h"
@@ -1499,6 +1500,201 @@ void Kalder_pants_rack::do_publish(unsigned flags)
     }
 }
 
+// ---- Shoe rack ----
+
+Kalder_shoerack_variable::Kalder_shoerack_variable(translation_repository* repository, int place_side)
+    : interior_object(repository), m_place_side(place_side)
+{
+    set_id("Kalder_shoerack_variable");
+    m_left.set_mesh_id(MODEL_KALDER_SHOERACK_SIDE);
+    m_right.set_mesh_id(MODEL_KALDER_SHOERACK_SIDE);
+    for (primitives::cylinder* bar : {&m_low_bar, &m_high_bar}) {
+        bar->set_radius(81);
+        bar->set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
+    }
+    set_size({4600, 1000, side_piece_size().z});
+    recalc_primitives();
+}
+
+object* Kalder_shoerack_variable::do_clone() const
+{
+    return new Kalder_shoerack_variable(*this);
+}
+
+std::string Kalder_shoerack_variable::class_id() const
+{
+    return qrv_kalder_shoerack_variable;
+}
+
+std::string Kalder_shoerack_variable::get_display_name() const
+{
+    return line_text(*this, "ODN_SHOE_RACK");
+}
+
+std::string Kalder_shoerack_variable::get_qtx_article_code() const
+{
+    const interior_info* policy = get_interior_info();
+    return policy && !policy->has_article_code() ? std::string() : std::string("I012");
+}
+
+vector3<int> Kalder_shoerack_variable::side_piece_size() const
+{
+    const primitives::boundingbox box = m_left.get_boundingbox();
+    return {static_cast<int>(std::lround(box.get_width())), static_cast<int>(std::lround(box.get_height())),
+            static_cast<int>(std::lround(box.get_depth()))};
+}
+
+bool Kalder_shoerack_variable::adapt_color(refcount_ptr<object_color>& color)
+{
+    refcount_ptr<object_color> alu = get_default_color("STD_ALU");
+    if (!alu) {
+        return false;
+    }
+    color = alu;
+    return true;
+}
+
+void Kalder_shoerack_variable::on_set_color(const refcount_ptr<object_color>& old_color,
+                                            const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    if (!new_color) {
+        return;
+    }
+    apply_color_to_primitive(&m_low_bar, new_color, false);
+    apply_color_to_primitive(&m_high_bar, new_color, false);
+    const graphics::brush brush(new_color->get_draw_color());
+    const graphics::pen pen(graphics::color(0, 0, 0));
+    for (primitives::custom* piece : {&m_left, &m_right}) {
+        std::vector<std::string> names;
+        for (const graphics::style& style : piece->get_styles()) {
+            names.push_back(style.name);
+        }
+        for (const std::string& name : names) {
+            piece->set_style(name, brush, pen);
+        }
+    }
+}
+
+void Kalder_shoerack_variable::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = get_size();
+    const vector3<int> piece = side_piece_size();
+    for (primitives::cylinder* bar : {&m_low_bar, &m_high_bar}) {
+        bar->set_height(std::max(0, size.x - 10));
+    }
+    if (m_place_side == 1) {
+        for (primitives::custom* p : {&m_left, &m_right}) {
+            p->set_orientation(vector3<double>(1.0, 0.0, 0.0), 0.0);
+        }
+        m_left.set_position(vector3<double>(0.0, 0.0, 0.0));
+        m_right.set_position(vector3<double>(size.x - piece.x, 0.0, 0.0));
+        m_low_bar.set_position(vector3<double>(5.0, 117.0, 1992.0));
+        m_high_bar.set_position(vector3<double>(5.0, 680.0, 947.0));
+    } else if (m_place_side == 2) {
+        for (primitives::custom* p : {&m_left, &m_right}) {
+            p->set_orientation(vector3<double>(1.0, 0.0, 0.0), 180.0);
+        }
+        m_left.set_position(vector3<double>(0.0, piece.y, piece.z));
+        m_right.set_position(vector3<double>(size.x - piece.x, piece.y, piece.z));
+        m_low_bar.set_position(vector3<double>(5.0, piece.y - 117.0, size.z - 1992.0));
+        m_high_bar.set_position(vector3<double>(5.0, piece.y - 680.0, size.z - 947.0));
+    }
+    set_need_prim_update();
+}
+
+void Kalder_shoerack_variable::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    for (primitives::basic_object* p :
+         std::initializer_list<primitives::basic_object*>{&m_left, &m_right, &m_low_bar, &m_high_bar}) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+void Kalder_shoerack_variable::do_read_from_xml(const xml::tag& element, const version& application,
+                                                const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    m_place_side = read_int_value(element, "place_side", 1, 1, 3);
+}
+
+void Kalder_shoerack_variable::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, "place_side", m_place_side);
+}
+
+bool Kalder_shoerack_variable::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const sized_object& self = placed ? *placed : *this;
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    if (!m) {
+        size = self.get_size();
+        return false;
+    }
+    const auto [left, right] = m->get_internal_x_range(self.get_position());
+    size.x = right - left;
+    size.y = m_place_side == 3 ? 4500 : 3000;
+    size.z = self.get_depth();
+    return true;
+}
+
+bool Kalder_shoerack_variable::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                      object* reference)
+{
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    const interior_info* policy = m ? m->get_interior_info() : nullptr;
+    if (!m || !policy) {
+        return false;
+    }
+    const sized_object& self = placed ? *placed : *this;
+    position.x = m->get_internal_x_range(self.get_position()).first;
+    const int o = m_place_side == 2 ? 10 : -90;
+    const int board = policy->get_line_thickness();
+    const int thickness = policy->get_default_thickness(&self, m);
+    int snapped = 0;
+    if (!policy->snap_part_position(board + position.y + o + thickness, snapped, 0, m->get_height(), &self, 0)) {
+        return false;
+    }
+    position.y = snapped - (board + o) - thickness;
+    int z = 0;
+    if (!centred_on_uprights(*m, 300, z)) {
+        return false;
+    }
+    // centred_on_uprights gives the mid-depth less 150.
+    position.z = m_place_side == 2 ? z + 300 - self.get_depth() : z;
+    return true;
+}
+
+object* Kalder_shoerack_variable::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    s.y = 3000;
+    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+        set_interior_info(m->get_interior_info());
+        if (m_place_side == 3) {
+            m_place_side = 1;
+            auto* back = new Kalder_shoerack_variable(get_repository(), 2);
+            back->set_interior_info(get_interior_info());
+            if (m->add_object(back)) {
+                back->place(p + vector3<int>(0, 1500, 300 - s.z), s);
+            } else {
+                delete back;
+            }
+        }
+    }
+    if (m_place_side == 3) {
+        m_place_side = 1;
+    }
+    object* placed = sized_object::place(p, s);
+    recalc_primitives();
+    return placed;
+}
+
 // ---- Corner module and accessories ----
 
 Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
@@ -1656,7 +1852,6 @@ KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_draw
             qrv_kalder_variable_size_drawerblock)
 KALDER_PART(Kalder_trolley, interior_object, "Kalder_trolley", qrv_kalder_trolley)
 KALDER_PART(Kalder_lift, lift, "Kalder_lift", qrv_kalder_lift)
-KALDER_PART(Kalder_shoerack_variable, interior_object, "Kalder_shoerack_variable", qrv_kalder_shoerack_variable)
 
 #undef KALDER_PART
 
@@ -1665,9 +1860,5 @@ std::string Kalder_variable_size_drawerblock::get_qtx_article_code() const
     return "I012";
 }
 
-std::string Kalder_shoerack_variable::get_qtx_article_code() const
-{
-    return "I012";
-}
 
 } // namespace zel

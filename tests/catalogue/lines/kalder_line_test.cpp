@@ -1146,6 +1146,78 @@ TEST_F(Kalder, ARunOfBothConnectionsReadsBackAsSaved)
     EXPECT_EQ(clamps, 1);
 }
 
+// A shoe rack placed in a Kalder module takes the inner width and stands on
+// the inner left, facing the front 150 before the uprights' mid-depth or the
+// back 150 behind it; a front-and-back rack placed becomes a front rack and
+// a back rack 1500 higher and 300 - D further back; outside a Kalder module
+// it does not place. Any colour is the aluminium.
+TEST_F(Kalder, AShoeRackPlacesBetweenTheUprightsAndAFrontAndBackRackSplits)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    for (auto* u : all_of<Kalder_module_side>(run)) {
+        vector3<int> p = u->get_position();
+        u->adapt_position(p, 0);
+        u->set_position(p);
+    }
+    // The uprights' mid-depth: 2900 - 300 + 150 in the run, less the module's z.
+    const int mid = 2750 - m->get_position().z;
+    const int inner_left = m->get_internal_x_range({0, 10000, 0}).first;
+    const int inner_width = m->get_internal_x_range({0, 10000, 0}).second - inner_left;
+    for (const int side : {1, 2, 3}) {
+        zel::Kalder_shoerack_variable rack(nullptr, side);
+        rack.set_size({4600, 1000, 2000});
+        vector3<int> at{1234, 10000, 0};
+        vector3<int> size{0, 0, 0};
+        ASSERT_TRUE(rack.adapt_placing_position(&rack, at, m)) << side;
+        ASSERT_TRUE(rack.adapt_placing_size(&rack, size, m)) << side;
+        EXPECT_EQ(at.x, inner_left);
+        EXPECT_EQ(at.z, side == 2 ? mid + 150 - 2000 : mid - 150) << side;
+        EXPECT_EQ(size, vector3<int>(inner_width, side == 3 ? 4500 : 3000, 2000)) << side;
+    }
+    zel::Kalder_shoerack_variable both(nullptr, 3);
+    vector3<int> nowhere{0, 10000, 0};
+    EXPECT_FALSE(both.adapt_placing_position(&both, nowhere, run)) << "only in a Kalder module";
+
+    auto* rack = new zel::Kalder_shoerack_variable(nullptr, 3);
+    rack->set_size({4600, 1000, 2000});
+    ASSERT_TRUE(m->add_object(rack));
+    rack->place({300, 8000, 1000}, {4620, 4500, 2000});
+    const auto racks = all_of<zel::Kalder_shoerack_variable>(m);
+    ASSERT_EQ(racks.size(), 2u);
+    EXPECT_EQ(rack->get_place_side(), 1);
+    EXPECT_EQ(rack->get_position(), vector3<int>(300, 8000, 1000));
+    EXPECT_EQ(rack->get_height(), 3000);
+    const auto* back = racks[0] == rack ? racks[1] : racks[0];
+    EXPECT_EQ(back->get_place_side(), 2);
+    EXPECT_EQ(back->get_position(), vector3<int>(300, 9500, 1000 + 300 - 2000));
+    EXPECT_EQ(back->get_size(), rack->get_size());
+    EXPECT_EQ(rack->get_interior_info(), k22);
+
+    refcount_ptr<zel::object_color> other = oak;
+    EXPECT_TRUE(rack->set_color(other));
+    EXPECT_EQ(rack->get_color().get(), alu.get());
+    EXPECT_EQ(rack->get_bar(0).get_brush().get_color(), alu->get_draw_color());
+}
+
+// The rack's side is saved; a rack saved without it reads as a front rack.
+TEST_F(Kalder, AShoeRackKeepsItsSideAndAMissingOneReadsFront)
+{
+    auto* rack = add(new zel::Kalder_shoerack_variable(nullptr, 2));
+    std::string text = text_of(*space);
+    const std::string saved = "<place_side>2</place_side>";
+    ASSERT_NE(text.find(saved), std::string::npos) << text;
+    auto read = read_text(text);
+    auto* again = dynamic_cast<zel::Kalder_shoerack_variable*>(read->find_object(rack->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_place_side(), 2);
+    text.erase(text.find(saved), saved.size());
+    read = read_text(text);
+    again = dynamic_cast<zel::Kalder_shoerack_variable*>(read->find_object(rack->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_place_side(), 1);
+}
+
 TEST_F(Kalder, AnUprightWithBadValuesReadsTheDefaultsAndTellsTheKey)
 {
     auto* u = add(new Kalder_module_side(nullptr));
