@@ -16,6 +16,8 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -1517,6 +1520,74 @@ TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackO
     });
     ASSERT_NE(menu, log.end()) << "the empty back opens a menu";
     EXPECT_NE(menu->find("popup: >menu_" + m + "="), std::string::npos) << *menu;
+}
+
+// The pixels that differ between two pictures of the same size.
+int differing_pixels(const fs::path& one, const fs::path& other)
+{
+    const QImage a(QString::fromStdString(one.string()));
+    const QImage b(QString::fromStdString(other.string()));
+    if (a.isNull() || a.size() != b.size()) {
+        return -1;
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// A clothes rod from ROD is placed with two clicks. After the first the
+// status line says that the rod is not placed yet and what the next click
+// does; choosing another tool then leaves the design as it was. Two clicks
+// place it: it is in the design and still drawn after the next tool and a
+// redraw of the view.
+TEST_F(placing_program, ARodFromRodAsksForItsSecondClickAndOncePlacedStaysDrawnAfterTheNextTool)
+{
+    const std::string m = "qrv_rundvik_module";
+    const fs::path pics = fs::path(ZEL_BINARY_DIR) / "artifacts" / "rod";
+    fs::create_directories(pics);
+    const auto picture = [&](const std::string& name) {
+        return "picture render_panel " + (pics / (name + ".png")).string() + "; ";
+    };
+    const std::string rod_tool = page_steps("frCatRundvik1", "Wardrobe") +
+                                 "click frCatRundvik1/sbRod; popup; item miAluRod; wait 300; ";
+    const std::string other_tool = page_steps("frCatRundvik1", "Shelves") + "click frCatRundvik1/sbShelf; wait 500; ";
+    const std::string script =
+        run_of_three + "trigger aNeutralMode; wait 300; moveto render_panel 5 5; wait 300; " + picture("before") +
+        rod_tool + click_steps(at(m, 1, 0.5, 0.33, 0.9)) + "note one click; status; count qrv_rod; " +
+        "screenshot " + (pics / "one_click.png").string() + "; " + other_tool + "note other tool; status; count qrv_rod; " +
+        "trigger aNeutralMode; wait 300; " + rod_tool + click_steps(at(m, 0, 0.5, 0.33, 0.9)) +
+        click_steps(at(m, 0, 0.6, 0.32, 0.9)) + "note two clicks; status; count qrv_rod; " + other_tool +
+        "trigger aNeutralMode; wait 300; trigger aFrontView; wait 500; moveto render_panel 5 5; wait 300; "
+        "note redrawn; count qrv_rod; " + picture("redrawn") + "screenshot " + (pics / "redrawn_window.png").string() + "; " +
+        end_steps;
+    const std::vector<std::string> log = run(script, "rod_two_clicks.log");
+    const auto after = [&](const std::string& mark, const std::string& what) {
+        auto l = std::find_if(log.begin(), log.end(),
+                              [&](const std::string& line) { return line.find("Test hook: note " + mark) != std::string::npos; });
+        l = std::find_if(l, log.end(), [&](const std::string& line) { return line.find("Test hook: " + what) != std::string::npos; });
+        return l == log.end() ? std::string() : l->substr(l->find("Test hook: " + what) + 11);
+    };
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+    }
+    // One click: not placed, and the status line says so and what comes next.
+    EXPECT_EQ(after("one click", "count qrv_rod:"), "count qrv_rod: 0");
+    const std::string asked = after("one click", "status:");
+    EXPECT_NE(asked.find("is not placed yet: click again to set its size (right click: stop)."), std::string::npos)
+        << asked;
+    // Another tool: nothing was added, and the question is gone.
+    EXPECT_EQ(after("other tool", "count qrv_rod:"), "count qrv_rod: 0");
+    EXPECT_EQ(after("other tool", "status:").find("not placed yet"), std::string::npos) << after("other tool", "status:");
+    // Two clicks place it; it stays in the design and in the picture.
+    EXPECT_EQ(after("two clicks", "count qrv_rod:"), "count qrv_rod: 1");
+    EXPECT_EQ(after("two clicks", "status:").find("not placed yet"), std::string::npos) << after("two clicks", "status:");
+    EXPECT_EQ(after("redrawn", "count qrv_rod:"), "count qrv_rod: 1");
+    // The rod and its hangers: a bar 0.8 m wide with five hangers is well over 300 pixels at this zoom.
+    EXPECT_GT(differing_pixels(pics / "before.png", pics / "redrawn.png"), 300);
 }
 
 // The three-door top-hung Ostrel system between the walls of the 3500 mm
