@@ -5840,6 +5840,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         << first;
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
+    EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
     // The header of the order and the fixed clock of the run.
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
@@ -7051,6 +7052,45 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
     EXPECT_EQ(cameras[1][2], cameras[0][2]);
     EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
     for (const char* shot : {"opened.png", "dragged.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
+    }
+}
+
+// The view the user turned the 3D window to stays when the window is closed
+// and opened again on the same design; a new design (File > New, the same
+// system drawn again) is aimed at anew: heading 90 degrees as at the first
+// opening, not the 70 degrees of the turned view.
+TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnewAtANewDesign)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "window_3d_kept";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const std::string open_3d = "trigger aPerspectiveView; await QDialog; wait 2500; camera3d; ";
+    script = ostrel_system_along_the_bottom_wall(394, 825) + open_3d +
+             "dragat Form3D/panel 300 250 40 0; wait 1500; camera3d; shot turned; key Escape; await none; wait 500; " +
+             open_3d + "shot opened_again; key Escape; await none; wait 500; "
+             "trigger aNew; await QMessageBox; key N; " + ostrel_system_along_the_bottom_wall(394, 825) + open_3d +
+             "shot new_design; key Escape; await none; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::array<double, 4>> cameras;
+    for (const std::string& line : r.log) {
+        std::array<double, 4> c{};
+        const std::size_t at = line.find("Test hook: camera3d: at ");
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + 24, "%lf,%lf,%lf heading %lf", &c[0], &c[1], &c[2], &c[3]) == 4) {
+            cameras.push_back(c);
+        }
+    }
+    ASSERT_EQ(cameras.size(), 4u) << ::testing::PrintToString(r.log);
+    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "first opening: aimed at the system";
+    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag";
+    EXPECT_EQ(cameras[2], cameras[1]) << "opened again: the turned view stays";
+    EXPECT_NEAR(cameras[3][3], 90.0, 1.0) << "a new design is aimed at anew";
+    EXPECT_NEAR(cameras[3][0], cameras[0][0], 1.0);
+    EXPECT_NEAR(cameras[3][2], cameras[0][2], 1.0);
+    for (const char* shot : {"turned.png", "opened_again.png", "new_design.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
     }
 }
