@@ -9,6 +9,8 @@
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/pravik_line.h"
@@ -107,6 +109,16 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::velmo_drawer>(zel::qrv_velmo_drawer)
         .add<zel::velmo_in_glass_plate>(zel::qrv_velmo_in_glass_plate)
         .add<zel::velmo_up_glass_plate>(zel::qrv_velmo_up_glass_plate)
+        // The Gandor interior behind its top-hung doors.
+        .add<zel::gandor_interior>(zel::qrv_gandor_interior)
+        .add<zel::gandor_module>(zel::qrv_gandor_module)
+        .add<zel::gandor_side>(zel::qrv_gandor_side)
+        .add<zel::gandor_shelf>(zel::qrv_gandor_shelf)
+        .add<zel::gandor_var_drawer>(zel::qrv_gandor_var_drawer)
+        // The Dalent wardrobe parts under a shelf.
+        .add<zel::pullout_wardrobe_deluxe_dalent>(zel::qrv_pullout_wardrobe_deluxe_dalent)
+        .add<zel::shelf_pants_rack_wide_8450>(zel::qrv_shelf_pants_rack_wide_8450)
+        .add<zel::shelf_pants_rack_small_8451>(zel::qrv_shelf_pants_rack_small_8451)
         // The Kalder upright system (the support foot and shelf rod too, D-107).
         .add<zel::Kalder_interior>(zel::qrv_kalder_interior)
         .add<zel::Kalder_module>(zel::qrv_kalder_module)
