@@ -864,6 +864,8 @@ public:
     std::string class_id() const override;
 };
 
+// The pull-down clothes rail between the uprights of a Kalder module; placed,
+// it ties each upright without a back-wall connector to the wall.
 class Kalder_lift : public lift
 {
 public:
@@ -871,6 +873,22 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_lift, lift>(*this, v, go_up); }
     std::string class_id() const override;
+    // 8600 high and 2000 deep once it has a line.
+    bool adapt_size(vector3<int>& size) override;
+    // Marked for deletion outside its own widths (6000 ... 9440), not the lift's.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // The lift's placing, then a connector on each upright that has none.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a Kalder module only: on the part raster, at the inner range's left,
+    // centred on the uprights, in a module 6000 ... 9440 wide and 3050 deep.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The inner width held to 6000 ... 9440 (false when it was outside), hung 8600 down, 2000 deep.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int min_width = 6000;
+    static constexpr int max_width = 9440;
+    static constexpr int height = 8600;
+    static constexpr int depth = 2000;
 };
 
 // A Kalder shoe rack of variable width: two aluminium bars on two moulded
