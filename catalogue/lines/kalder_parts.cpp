@@ -1791,6 +1791,108 @@ object* Kalder_lift::place(const vector3<int>& position, const vector3<int>& siz
     return placed;
 }
 
+// ---- Trolley ----
+
+Kalder_trolley::Kalder_trolley(translation_repository* repository) : interior_object(repository)
+{
+    set_id("Kalder_trolley");
+    set_interior_info(find_interior_info("kalder_22"));
+    set_size({4500, 9100, 5000});
+    const vector3<int> size = get_size();
+    const int pitch = (size.y - 1100) / 4;
+    m_wheels.set_size(vector3<double>(size.x, 1000.0, size.z));
+    primitives::wire_drawer_shape& lowest = m_drawers[0];
+    lowest.set_handle_dip(500, 1250, 500);
+    lowest.set_wire_parameter_b(50);
+    lowest.set_post_offset(150);
+    lowest.set_rail_height(pitch - 150);
+    lowest.set_wire_parameter_c(6);
+    lowest.set_bar_size(100);
+    lowest.set_size({size.x - 150, pitch, size.z});
+    lowest.build();
+    for (int k = 1; k < 4; ++k) {
+        m_drawers[k] = lowest;
+    }
+    for (int k = 0; k < 4; ++k) {
+        m_drawers[k].set_position({125, 1050 + k * pitch, 0});
+        m_drawers[k].build();
+    }
+    if (refcount_ptr<object_color> alu = get_default_color("STD_ALU")) {
+        set_color(alu);
+    }
+}
+
+object* Kalder_trolley::do_clone() const
+{
+    return new Kalder_trolley(*this);
+}
+
+std::string Kalder_trolley::class_id() const
+{
+    return qrv_kalder_trolley;
+}
+
+std::string Kalder_trolley::get_display_name() const
+{
+    return translated(get_repository(), "ODN_KALDER_TROLLEY");
+}
+
+bool Kalder_trolley::adapt_color(refcount_ptr<object_color>& color)
+{
+    refcount_ptr<object_color> alu = get_default_color("STD_ALU");
+    if (!alu) {
+        return false;
+    }
+    color = alu;
+    return true;
+}
+
+void Kalder_trolley::on_set_color(const refcount_ptr<object_color>& old_color,
+                                  const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    if (!new_color) {
+        return;
+    }
+    m_wheels.set_brush(graphics::brush(new_color->get_draw_color()));
+    for (primitives::wire_drawer_shape& drawer : m_drawers) {
+        drawer.set_brush(new_color->get_draw_color());
+    }
+}
+
+void Kalder_trolley::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    for (primitives::wire_drawer_shape& drawer : m_drawers) {
+        drawer.build();
+    }
+}
+
+void Kalder_trolley::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    for (primitives::wire_drawer_shape& drawer : m_drawers) {
+        for (primitives::basic_object* p : drawer.get_primitives()) {
+            add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+        }
+    }
+    for (primitives::basic_object* p : m_wheels.get_primitives()) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+bool Kalder_trolley::adapt_placing_position(sized_object*, vector3<int>& position, object*)
+{
+    position.y = 0;
+    return true;
+}
+
+bool Kalder_trolley::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    size = (placed ? placed : this)->get_size();
+    return true;
+}
+
 // ---- Corner module and accessories ----
 
 Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
@@ -1946,7 +2048,6 @@ void Kalder_corner_resize_visitor::visit(Kalder_corner_bottom_plate& part)
 KALDER_PART(Kalder_drawer_box, drawer_box, "Kalder_drawer_box", qrv_kalder_drawer_box)
 KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_drawerblock",
             qrv_kalder_variable_size_drawerblock)
-KALDER_PART(Kalder_trolley, interior_object, "Kalder_trolley", qrv_kalder_trolley)
 
 #undef KALDER_PART
 

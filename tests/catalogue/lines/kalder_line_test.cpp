@@ -1267,6 +1267,28 @@ TEST_F(Kalder, AKalderLiftFitsItsWidthsAndTiesTheUprightsToTheWall)
     EXPECT_FALSE(elsewhere.adapt_placing_position(&elsewhere, nowhere, run));
 }
 
+// A trolley 9100 high has its four wire drawers one pitch of
+// (9100 - 1100) / 4 = 2000 apart from 1050, each 2000 high with its rails at
+// 1850; it stands on the floor, is a room object and is always aluminium.
+TEST_F(Kalder, ATrolleyHasFourDrawersOnePitchApartAndIsAluminium)
+{
+    zel::Kalder_trolley trolley(nullptr);
+    EXPECT_EQ(trolley.get_size(), vector3<int>(4500, 9100, 5000));
+    EXPECT_EQ(trolley.get_interior_info(), k22);
+    EXPECT_EQ(trolley.get_color().get(), alu.get());
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(trolley.get_drawer(k).get_position(), vector3<int>(125, 1050 + 2000 * k, 0)) << k;
+        EXPECT_EQ(trolley.get_drawer(k).get_size(), vector3<int>(4350, 2000, 5000)) << k;
+    }
+    EXPECT_TRUE(trolley.is_toplevel_objecttype());
+    refcount_ptr<zel::object_color> other = oak;
+    EXPECT_TRUE(trolley.set_color(other));
+    EXPECT_EQ(trolley.get_color().get(), alu.get());
+    vector3<int> at{100, 3000, 200};
+    EXPECT_TRUE(trolley.adapt_placing_position(&trolley, at, nullptr));
+    EXPECT_EQ(at.y, 0);
+}
+
 TEST_F(Kalder, AnUprightWithBadValuesReadsTheDefaultsAndTellsTheKey)
 {
     auto* u = add(new Kalder_module_side(nullptr));
