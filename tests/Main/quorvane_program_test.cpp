@@ -2131,6 +2131,40 @@ std::vector<std::string> raw_keys(const std::string& text)
     return keys;
 }
 
+// Script steps: File > Print of the order document alone (the drawings
+// unticked) to the PDF file.
+std::string print_order_steps(const fs::path& pdf)
+{
+    return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+           "wait 700; click fPrint/sbPrint; await QFileDialog; type " +
+           pdf.string() + "; key Return; await none; ";
+}
+
+// Script steps: the order list exported to the file, then the order printed
+// to the PDF file.
+std::string order_list_and_print_steps(const fs::path& list, const fs::path& pdf)
+{
+    return "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; " +
+           print_order_steps(pdf);
+}
+
+// The text of a printed PDF file (pdftotext, its layout kept).
+std::string printed_text(const fs::path& pdf)
+{
+    return command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+}
+
+// The text's lines, each as its words.
+std::vector<std::vector<std::string>> lines_of_words(const std::string& text)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    return lines;
+}
+
 // An order printed as a user does it. A new design with its room but nothing
 // ordered prints nothing: File > Print, the drawings unticked, the PDF file
 // among the printers, a name, Print: the user is told and no file is left.
@@ -2213,12 +2247,8 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
         << "three lines fit one page, no drawing:\n"
         << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const std::string& row : rows) {
         EXPECT_TRUE(some_line_holds(lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
             << "the order list row \"" << row << "\" is not a line of the PDF:\n"
@@ -2325,12 +2355,8 @@ TEST_F(quorvane_program, BoardsPlacedFromThePanellingFrameArePrintedInThePanelli
     }
     ASSERT_EQ(codes.size(), 3u) << ::testing::PrintToString(codes);
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     EXPECT_TRUE(some_line_holds(lines, {"Panelling"})) << text;
     for (const auto& [kind, factor] : {std::pair<const char*, double>{"qrv_end_side", 1.0},
                                        {"qrv_fitting_panel", 1.0}, {"qrv_floor_panel", 0.7}}) {
@@ -7533,12 +7559,8 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
 
     // The order on paper: each door, grip, the lock and the hinges with their seed price.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* code : {"HV-STD-PVC", "GR-D-160", "QV-60230", "QV-60100"}) {
         const std::string price = hinged_seed_price(code);
         ASSERT_FALSE(price.empty()) << code << ": no seed price";
@@ -7628,9 +7650,7 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
              "rclickat render_panel 380 350; wait 800; item menu_qrv_tarvel_b_frameless_door; wait 500; "
              "item UICM_COVER_GT_RIGHT; wait 500; popup; screen tarvel_cover_menu; item ODN_COVER_MALE; wait 800; "
              "picture render_panel " + front.string() + "; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("", -1);
@@ -7688,12 +7708,8 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
 
     // The printed order holds the same lines.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown : {"DP-TV-CP Closing post", "MP-TV Mid panel, height:", "DIV-TRV-S Divider profile (Single-sided)",
                               "left: Male / right: Male"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
@@ -8019,12 +8035,8 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     // elements under the top marked so, and no text key.
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: click fPrint/sbPrint", "Print: job printed"}), "");
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> printed_lines;
-    std::istringstream printed_in(printed);
-    for (std::string line; std::getline(printed_in, line);) {
-        printed_lines.push_back(words(line));
-    }
+    const std::string printed = printed_text(pdf);
+    const std::vector<std::vector<std::string>> printed_lines = lines_of_words(printed);
     const std::vector<std::string> list_rows = order_list_rows(zeltest::read_file(list_opened));
     EXPECT_GE(list_rows.size(), lines.size());
     // A row on a line of its own; a long description may go on below its
@@ -8230,12 +8242,8 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
     EXPECT_EQ(states[10], states[5]) << "after the redos";
 
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     const std::string door_price = hinged_seed_price("HVD-DOOR");
     const std::string charge_price = hinged_seed_price("QV-60170");
     ASSERT_FALSE(door_price.empty());
@@ -8562,9 +8570,7 @@ TEST_F(quorvane_program, AnArlenSystemDrawnBetweenTheWallsShowsItsMidPanelIsPric
              "screen arlen_mid_menu; item UICM_MID_PANEL; wait 800; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("", -1);
@@ -8620,12 +8626,8 @@ TEST_F(quorvane_program, AnArlenSystemDrawnBetweenTheWallsShowsItsMidPanelIsPric
 
     // The printed order holds the same lines.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown : {"DS-AR-28-PN Segment 1, height:", "MP-AR Mid panel, height:",
                               "Pos.: left - Standard, right - Wider"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
@@ -8737,9 +8739,7 @@ TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorSt
              "moveto render_panel 561 200; wait 500; clickat render_panel 561 200; wait 800; "
              "rclickat render_panel 561 200; wait 500; " + strips + "trigger aUndo; wait 800; " + strips +
              "trigger aRedo; wait 800; " + strips + "picture render_panel " + front.string() + "; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("", -1);
@@ -8826,12 +8826,8 @@ TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorSt
 
     // The printed order holds the same lines.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown : {"DG-LUMO-V3 Lumo grip, Front side-right", "DV-LUMO-V Vertical divider profile",
                               "2 DP-LUMO-VS Decor profile Front", "DS-LP-28-PN Segment 1,", "Profile type Lumoplus profile"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
@@ -9026,9 +9022,7 @@ TEST_F(quorvane_program, ADesignWithTopHungTarvelAndDalentDoorsOpensDrawsAndPrin
              "trigger aSetFrontView; moveto render_panel 470 97; wait 300; clickat render_panel 470 97; "
              "wait 1200; picture render_panel " + tarvel_front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; trigger aTopView; wait 500; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("'" + design.string() + "'", -1);
@@ -9094,12 +9088,8 @@ TEST_F(quorvane_program, ADesignWithTopHungTarvelAndDalentDoorsOpensDrawsAndPrin
 
     // The printed order holds the same lines and no raw key.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown : {"Tarvel Sliding door A", "Dalent Sliding door C", "DS-TF-28-PN Segment 1, height:",
                               "DS-DA-28-PN Segment 1, height:", "CV-DA-DB", "CV-DA-CL", "Mid panel, height:"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
@@ -9279,9 +9269,7 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
              "picture render_panel " + refused.string() + "; clickat render_panel 610 300; wait 500; "
              "rclickat render_panel 610 300; wait 500; state; " + export_list(lists[0]) +
              "trigger aUndo; wait 800; " + export_list(lists[1]) + "trigger aRedo; wait 800; " +
-             export_list(lists[2]) +
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             export_list(lists[2]) + print_order_steps(pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_as.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("'" + design.string() + "'", -1);
@@ -9388,12 +9376,8 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
 
     // The printed order holds the same lines, no raw key.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown : {"DV-CV-VG Vertical divider profile with grip", "Segment 1 - Front,", "Segment 1 - Back,",
                               "Segment 2 - Back,", "Extra filling at the back", "Profile type Caravo profile"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
@@ -9476,9 +9460,7 @@ TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPri
              "picture render_panel " + plan.string() + "; "
              "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
              "clickat render_panel 610 286; wait 1000; picture render_panel " + front.string() + "; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("", -1);
@@ -9568,12 +9550,8 @@ TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPri
 
     // The printed order holds the same lines and no raw key.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const std::string& shown : {std::string("Top-hung"), segments[0][2] + " Segment 1, height:",
                                      // The description wraps after "Top-".
                                      charges[0][2] + " Extra charge Tarvel frameless profile Single-sided",
@@ -9695,9 +9673,7 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
              "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
@@ -9783,12 +9759,8 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
 
     // The printed order holds the same lines, without raw keys.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown_line : {"DS-DN-28-PN Segment 1, height:", "DS-DN-28-PN Segment 2, height:",
                                    "DS-QL-28-PN Segment 1, height:", "Dornik Sliding door A",
                                    "Quellin (end of life) Sliding door B"}) {
@@ -9865,9 +9837,7 @@ TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPric
              "clickat render_panel 400 300; wait 800; " + grips + "rclickat render_panel 400 300; wait 500; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result r = run("", -1);
@@ -9938,12 +9908,8 @@ TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPric
 
     // The printed order holds the same lines.
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(words(line));
-    }
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown_line : {"DS-SV-28-PN Segment 1, height:", "DG-SV-RND Round grip, Front side-left"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown_line))) << shown_line << " is not in the PDF:\n" << text;
     }
@@ -10001,12 +9967,13 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
     const fs::path placed = artifacts / "tovan_bed_plan.png";
     const fs::path reopened = artifacts / "tovan_bed_reopened.png";
     const fs::path front = artifacts / "tovan_bed_front.png";
-    for (const fs::path& p : {placed, reopened, front, artifacts / "tovan_bed_dialog.png"}) {
+    for (const fs::path& p : {placed, reopened, front, artifacts / "tovan_bed_dialog.png", artifacts / "tovan_bed_order-1.png"}) {
         fs::remove(p);
     }
     const fs::path design = dir.path() / "tovan_bed.xml";
     const fs::path list_made = dir.path() / "tovan_list_made.xml";
     const fs::path list_opened = dir.path() / "tovan_list_opened.xml";
+    const fs::path pdf = home / "tovan_bed_order.pdf";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     // The bed's corner 1000 mm from W4 and 504 mm from W1; dragged to 2600 mm
@@ -10022,8 +9989,8 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
              "click fBedsMeasure/cbxHeadboardHeight; key SelectAll; type 900; key Return; wait 500; "
              "shot tovan_bed_dialog; click fBedsMeasure/sbOK; await none; wait 800; design; "
              "keys qrv_tovan_bed headboard_height; trigger aFrontView; wait 1000; picture render_panel " +
-             front.string() + "; trigger aTopView; wait 800; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             front.string() + "; trigger aTopView; wait 800; " + export_list + list_made.string() + "; key Return; await none; wait 500; " +
+             print_order_steps(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
@@ -10066,6 +10033,19 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
         EXPECT_TRUE(raw_keys(r).empty()) << r;
     }
 
+    // The printed order: the bed's line with its code, name and seed price,
+    // its headboard line, no raw key.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
+    const std::string price = std::to_string(each) + ".00";
+    EXPECT_TRUE(some_line_holds(lines, {"TV-BED-L", "Tovan", "bed", "160", "x", "200", "(H2)"})) << text;
+    EXPECT_TRUE(some_line_holds(lines, {"TV-BED-L", price, price})) << price << ":\n" << text;
+    EXPECT_TRUE(some_line_holds(lines, {"Headboard", "height:", "900"})) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "tovan_bed_order").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "tovan_bed_order-1.png"));
+
     // Opened again: the same bed, headboard and order list.
     ASSERT_TRUE(fs::exists(design));
     script = "wait 2500; design; keys qrv_tovan_bed headboard_height; picture render_panel " + reopened.string() +
@@ -10101,6 +10081,7 @@ TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered
         fs::remove(p);
     }
     const fs::path list = dir.path() / "fenn_list.xml";
+    const fs::path pdf = home / "fenn_bed_order.pdf";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "click frCatFenn1/sbBedFenn; wait 500; popup; item miRoundLegs; wait 500; "
              "moveto render_panel 514 128; wait 300; moveto render_panel 516 130; wait 300; "
@@ -10114,8 +10095,8 @@ TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered
              "wait 800; item menu_qrv_fenn_bed; wait 500; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
              "geometry fBedsMeasure/cbxHeadboardHeight; shot fenn_bed_dialog; click fBedsMeasure/sbOK; await none; "
              "wait 800; design; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
-             "await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
-             "trigger aExit; await QMessageBox; key N; await none";
+             "await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; " +
+             print_order_steps(pdf) + "trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     for (const std::string& line : made.log) {
@@ -10148,6 +10129,15 @@ TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered
     for (const std::string& r : rows) {
         EXPECT_TRUE(raw_keys(r).empty()) << r;
     }
+    // The printed order: the bed's line with its code, name and seed price, its legs.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> lines = lines_of_words(text);
+    const std::string price = std::to_string(seed_selling_price("FN-BED-L")) + ".00";
+    EXPECT_TRUE(some_line_holds(lines, {"FN-BED-L", "Fenn", "bed", "160", "x", "200"})) << text;
+    EXPECT_TRUE(some_line_holds(lines, {"FN-BED-L", price, price})) << price << ":\n" << text;
+    EXPECT_TRUE(some_line_holds(lines, {"Legs:", "Square", "legs"})) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
     for (const fs::path& p : {plan, front}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
