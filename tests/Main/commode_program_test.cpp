@@ -329,7 +329,7 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
         return "movein " + at + "; wait 150; clickin " + at + "; wait 400; ";
     };
     const std::string parts = "design; nested qrv_pellam_commode_turning_door; nested qrv_pellam_commode_drawer; "
-                              "nested qrv_pellam_commode_glass_plate; nested qrv_grip; ";
+                              "nested qrv_pellam_commode_glass_plate; nested qrv_grip_zubor; ";
     // One closed commode of 900 mm (22 mm top), in the front view: a pair of
     // doors over its lower half (from corner to corner), a 1H drawer above
     // them, the glass plate on its top plate.
@@ -362,8 +362,8 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
     EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
     // Each door and the drawer got the push-to-open fitting.
     std::size_t fittings = 0;
-    for (const std::string& line : hooks(made, "nested: qrv_grip")) {
-        fittings += line.find("qrv_grip_zubor") != std::string::npos ? 1 : 0;
+    for (const std::string& line : hooks(made, "nested: qrv_grip_zubor in ")) {
+        fittings += line.find(" in qrv_pellam_commode_") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(fittings, 3u);
 
@@ -437,7 +437,7 @@ TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
     bool panel_line = false;
     for (const std::string& line : squeezed_lines(printed)) {
         panel_line = panel_line || (line.find("PC-HEADBOARD") != std::string::npos &&
-                                    line.find("Pellam Back panel") != std::string::npos &&
+                                    line.find("Pellam back panel") != std::string::npos &&
                                     line.find("129.00") != std::string::npos);
     }
     EXPECT_TRUE(panel_line) << printed;
