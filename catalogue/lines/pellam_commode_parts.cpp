@@ -803,6 +803,8 @@ bool pellam_commode_headboard_panel::adapt_placing_position(sized_object* placed
         o->set_rotation(bed->get_rotation());
         position = bed->local_to_world(local);
         result = true;
+    } else {
+        note_refusal(catalogue_text_with("ERR_HEADBOARD_PANEL_NEEDS_BED", {get_display_name()}));
     }
     const room_object* room = space;
     const double a = o->get_rotation() * M_PI / 180.0;
