@@ -75,7 +75,9 @@ bool in_top_section(int top, const sized_object& module)
     return top > module.get_height() - 220 && top <= module.get_height();
 }
 
-// Whole millimetres of a length, as a decimal integer.
+// Whole millimetres of a length, as a decimal integer. The figures of a pair
+// stand apart by a blank, as the drawers' and doors' own texts write them
+// (D-3626): "1818" could not be told from 181 and 8.
 std::string mm(int value)
 {
     return std::to_string(value / 10);
@@ -273,8 +275,8 @@ std::string pellam_commode_drawer::get_overlap_text() const
         m && in_top_section(get_position().y + get_height(), *m) && info) {
         top = info->get_drawer_top_gap(true) + k;
     }
-    return "(" + mm(get_front_overlap(0)) + mm(get_front_overlap(1)) + " - " + mm(get_front_overlap(3) + k) +
-           mm(top) + ")";
+    return "(" + mm(get_front_overlap(0)) + " " + mm(get_front_overlap(1)) + " - " + mm(get_front_overlap(3) + k) +
+           " " + mm(top) + ")";
 }
 
 void pellam_commode_drawer::add_default_grip()
@@ -524,7 +526,7 @@ std::string pellam_commode_turning_door::get_overlap_text() const
     if (R.y < policy->get_base_height()) {
         bottom = policy->get_turning_door_offset();
     }
-    return "(" + mm(left) + mm(right) + " - " + mm(bottom) + mm(top) + ")";
+    return "(" + mm(left) + " " + mm(right) + " - " + mm(bottom) + " " + mm(top) + ")";
 }
 
 std::string pellam_commode_turning_door::get_display_name() const
@@ -678,14 +680,13 @@ std::vector<turning_door*> pellam_commode_turning_door::get_doors_beside()
 object* pellam_commode_turning_door::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* placed = turning_door::place(position, size);
+    // Every drawer of the commode agrees with the door on glass or non-glass
+    // fronts (D-3627): the drawers of the other kind take its colour.
     if (pellam_commode_interior* commode = find_pellam_commode_interior(this);
         commode && find_color_group("GLASS_ALL")) {
-        for (pellam_commode_drawer* drawer : collect_pellam_commode_drawers(commode)) {
-            if (glass(drawer->get_color())) {
-                drawer->set_color(get_color());
-                break;
-            }
-        }
+        const refcount_ptr<object_color> colour = get_color();
+        follow_glass(collect_pellam_commode_drawers(commode), this, colour,
+                     [&colour](pellam_commode_drawer& drawer) { drawer.set_color(colour); });
     }
     return placed;
 }
@@ -743,6 +744,10 @@ std::string pellam_commode_headboard_panel::get_display_name() const
 
 void pellam_commode_headboard_panel::calc_env_dependencies()
 {
+    // Each check starts afresh: a panel moved back into the room loses the error (D-3628).
+    if (get_error_state() & 2) {
+        reset_error_state(2);
+    }
     if (get_object_space() && !inside_room(false)) {
         set_error_state(2);
         set_error_msg_id("ERR_NOT_IN_ROOM");

@@ -181,7 +181,8 @@ public:
     std::string get_display_name() const override;
     // A grooves holder on a Hollin or high-gloss door; else the door's rule.
     bool accept_object(object* o) override;
-    // The door's place; the commode's first glass drawer takes its colour.
+    // The door's place; the commode's drawers of the other front kind
+    // (glass or not) take its colour.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // No internal grip off melamine; nothing but the push-to-open fitting on glass.
     bool place_grip(interior_grip* grip, vector3<int>& position, vector3<int>& size) override;
@@ -222,7 +223,7 @@ public:
     std::string get_display_name() const override;
     std::string get_extra_text() const override { return {}; }
     drag_handler* get_drag_handler(const vector3<double>&) override { return nullptr; }
-    // "ERR_NOT_IN_ROOM" (error state 2) outside the room.
+    // "ERR_NOT_IN_ROOM" (error state 2) outside the room, cleared inside it.
     void calc_env_dependencies() override;
     bool adapt_size(vector3<int>& size) override;
     // Positive size, then placed; from then on placed precisely.

@@ -3,6 +3,7 @@
 // glass agreement with the drawers, the base's size and the headboard panel
 // without a bed.
 #include "commode_line_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/data/feedback.h"
 #include "catalogue/lines/pellam_line.h"
@@ -150,10 +151,43 @@ TEST_F(PellamCommodeParts, ADoorWhoseGripBoxIsItsOwnBoxShowsEleven)
     door->set_reference_position(door->get_position());
     door->set_reference_size(door->get_size());
     // Each figure: half the side thickness (220) or the grip distance (220), in mm.
-    EXPECT_EQ(door->get_overlap_text(), "(1111 - 1111)");
-    EXPECT_EQ(door->get_display_name().rfind("ODN_TURNING_DOOR UIGEN_LEFT (1111 - 1111)", 0), 0u)
+    // The figures of a pair stand apart, as the drawers' and doors' own texts write them.
+    EXPECT_EQ(door->get_overlap_text(), "(11 11 - 11 11)");
+    EXPECT_EQ(door->get_display_name().rfind("ODN_TURNING_DOOR UIGEN_LEFT (11 11 - 11 11)", 0), 0u)
         << door->get_display_name();
     EXPECT_EQ(door->get_display_name().find("ODN_TURN_DOOR_COMM_TOP"), std::string::npos);
+}
+
+TEST_F(PellamCommodeParts, APlacedDoorMakesEveryDrawerOfTheOtherFrontKindTakeItsColour)
+{
+    auto* c = commode();
+    ASSERT_NE(c, nullptr);
+    auto* m = module_of(*c);
+    // Two glass drawers (no door yet, so glass is allowed), then a white door.
+    auto* lower = drawer_in(m, 400);
+    auto* upper = drawer_in(m, 2400);
+    lower->set_color(lacquered);
+    upper->set_color(lacquered);
+    ASSERT_EQ(upper->get_color(), lacquered);
+    auto* door = door_in(m, 4400, 2000);
+    door->set_color(white, {0, 0, 0}, nullptr);
+    door->place(door->get_position(), door->get_size());
+    EXPECT_EQ(lower->get_color(), white);
+    EXPECT_EQ(upper->get_color(), white) << "no glass front is left beside the wooden door";
+}
+
+TEST_F(PellamCommodeParts, AHeadboardPanelMovedBackIntoTheRoomLosesItsError)
+{
+    catalogue_rooms::add_room_walls(*space);
+    auto* panel = add(new zel::pellam_commode_headboard_panel(nullptr));
+    panel->set_size({4000, 10000, 380});
+    panel->set_position({-8000, 0, 5000});
+    panel->calc_env_dependencies();
+    EXPECT_EQ(panel->get_error_state() & 2, 2);
+    EXPECT_EQ(panel->get_error_msg_id(), "ERR_NOT_IN_ROOM");
+    panel->set_position({5000, 0, 5000});
+    panel->calc_env_dependencies();
+    EXPECT_EQ(panel->get_error_state() & 2, 0) << "inside the room again";
 }
 
 TEST_F(PellamCommodeParts, TheBaseStands100InUnderTheCommodeAsHighAsItsBoard)
