@@ -13,6 +13,7 @@
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
@@ -99,6 +100,11 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pellam_commode_side>(zel::qrv_pellam_commode_side)
         .add<zel::pellam_commode_top_plate>(zel::qrv_pellam_commode_top_plate)
         .add<zel::pellam_commode_glass_plate>(zel::qrv_pellam_commode_glass_plate)
+        .add<zel::pellam_commode_base>(zel::qrv_pellam_commode_base)
+        .add<zel::pellam_commode_drawer>(zel::qrv_pellam_commode_drawer)
+        .add<zel::pellam_commode_glass_top_panel>(zel::qrv_pellam_commode_glass_top_panel)
+        .add<zel::pellam_commode_turning_door>(zel::qrv_pellam_commode_turning_door)
+        .add<zel::pellam_commode_headboard_panel>(zel::qrv_pellam_commode_headboard_panel)
         // The Velmo islands (the plain island and module are bases only).
         .add<zel::velmo_in_interior>(zel::qrv_velmo_in_interior)
         .add<zel::velmo_up_interior>(zel::qrv_velmo_up_interior)

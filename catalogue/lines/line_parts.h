@@ -1,6 +1,5 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read (the Kalder line's classes are in kalder_line.h): the Pellam commode's
-// drawers, the Vintra
+// the line policies read (the Kalder line's classes are in kalder_line.h): the Vintra
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
@@ -28,6 +27,7 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -90,14 +90,6 @@ private:
 // Gives the start panels of the chain that the interior begins
 // "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
 void assign_torva_start_panel_flags(torva_interior* interior);
-
-// The Pellam commode's drawer (its line builds it; declared here with its
-// base so that the commode module can tell it apart).
-class pellam_commode_drawer : public variable_size_drawer
-{
-public:
-    explicit pellam_commode_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
-};
 
 // The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten
 // points, r = min(w, d) - 200; a plain corner (w, d) when r is not positive.

@@ -1302,6 +1302,27 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('PC-CORPUS', 189.0), ('DC-CORPUS', 215.0), ('PC-TOP', 0.0), ('DC-TOP', 0.0), ('PC-GLASS', 56.0),
     ('DC-GLASS', 58.0), ('PC-TOPX-22', 24.0), ('PC-TOPX-38', 39.0);
 
+-- ---- The Pellam commode's parts ----
+-- Stand-ins chosen for the demo: one code each for the commode's drawer, its
+-- turning door, its plinth base, its open glass plate and the headboard
+-- panel beside a bed. Stand-in codes and prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_PELLAM_COMMODE_DRAWER', 0), ('MC_PELLAM_COMMODE_TURNING_DOOR', 0), ('MC_PELLAM_COMMODE_BASE', 0),
+    ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 0), ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_PELLAM_COMMODE_DRAWER', 'PC-DRAWER'), ('MC_PELLAM_COMMODE_TURNING_DOOR', 'PC-DOOR'),
+    ('MC_PELLAM_COMMODE_BASE', 'PC-BASE'), ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 'PC-GLASS-OPEN'),
+    ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'PC-HEADBOARD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_PELLAM_COMMODE_DRAWER', 'qrv_pellam_commode_drawer'),
+    ('MC_PELLAM_COMMODE_TURNING_DOOR', 'qrv_pellam_commode_turning_door'),
+    ('MC_PELLAM_COMMODE_BASE', 'qrv_pellam_commode_base'),
+    ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 'qrv_pellam_commode_glass_top_panel'),
+    ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'qrv_pellam_commode_headboard_panel');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('PC-DRAWER', 74.0), ('PC-DOOR', 68.0), ('PC-BASE', 31.0), ('PC-GLASS-OPEN', 47.0), ('PC-HEADBOARD', 129.0);
+
 -- ---- The Velmo islands ----
 -- Stand-ins chosen for the demo: the island is ordered whole, the Velmo-In
 -- island by the thickness of its top plate ("VI-ISLAND-12/22/38"), the
