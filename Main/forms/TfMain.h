@@ -654,6 +654,9 @@ private:
     void create_render_panel();
     // Calls the tool with needs_refresh cleared, then refreshes when it was set.
     template <class Call> void forward_to_tool(Call call);
+    // True (and logged) while a modal dialog other than this window is open:
+    // the view's mouse events then go to no tool.
+    bool view_blocked_by_dialog() const;
     void create_room_tools();
     void start_guide_tool(int axis, int view);
 

@@ -20,6 +20,7 @@
 #include "Main/views/scene_walk.h"
 #include "Main/views/view_camera.h"
 #include "graphics/texture_manager.h"
+#include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -349,8 +350,25 @@ void TfMain::aMeasureExecute()
     set_mouse_handler(measure_tool);
 }
 
+bool TfMain::view_blocked_by_dialog() const
+{
+    // A user's mouse cannot reach the view under a modal dialog; an event
+    // sent to it all the same (by a script) would run the tool again under
+    // the dialog the tool itself opened, over the box that dialog holds.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) {
+        return false;
+    }
+    get_debug().log(DEBUG_TRACE, "A mouse event of the view under the dialog " + modal->objectName().toStdString() +
+                                     " goes to no tool");
+    return true;
+}
+
 template <class Call> void TfMain::forward_to_tool(Call call)
 {
+    if (view_blocked_by_dialog()) {
+        return;
+    }
     if (!m_mouse.get_mouse_handler()) {
         return;
     }
@@ -363,6 +381,9 @@ template <class Call> void TfMain::forward_to_tool(Call call)
 
 void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
 {
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this) {
+        return;
+    }
     last_x = x;
     last_y = y;
     if (!m_mouse.get_mouse_handler()) {
@@ -376,6 +397,9 @@ void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
 
 void TfMain::pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y)
 {
+    if (view_blocked_by_dialog()) {
+        return;
+    }
     last_x = x;
     last_y = y;
     if (!m_mouse.get_mouse_handler()) {
