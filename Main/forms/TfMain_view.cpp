@@ -350,25 +350,29 @@ void TfMain::aMeasureExecute()
     set_mouse_handler(measure_tool);
 }
 
-bool TfMain::view_blocked_by_dialog() const
+bool TfMain::tool_call_running() const
 {
-    // A user's mouse cannot reach the view under a modal dialog; an event
-    // sent to it all the same (by a script) would run the tool again under
-    // the dialog the tool itself opened, over the box that dialog holds.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == this) {
+    // A tool's click that opened a dialog is still on the stack under the
+    // dialog's loop: a mouse event of the view that arrives meanwhile (a
+    // user's is blocked by the dialog, a script's is not) would run the tool
+    // again, over the box its dialog holds.
+    if (m_tool_calls == 0) {
         return false;
     }
-    get_debug().log(DEBUG_TRACE, "A mouse event of the view under the dialog " + modal->objectName().toStdString() +
-                                     " goes to no tool");
+    const QWidget* modal = QApplication::activeModalWidget();
+    get_debug().log(DEBUG_TRACE, "A mouse event of the view while the tool's call runs (dialog " +
+                                     (modal ? modal->objectName().toStdString() : std::string("none")) +
+                                     ") goes to no tool");
     return true;
 }
 
 template <class Call> void TfMain::forward_to_tool(Call call)
 {
-    if (view_blocked_by_dialog()) {
+    if (tool_call_running()) {
         return;
     }
+    ++m_tool_calls;
+    const std::unique_ptr<int, void (*)(int*)> running(&m_tool_calls, [](int* calls) { --*calls; });
     if (!m_mouse.get_mouse_handler()) {
         return;
     }
@@ -381,7 +385,7 @@ template <class Call> void TfMain::forward_to_tool(Call call)
 
 void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
 {
-    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this) {
+    if (m_tool_calls > 0) {
         return;
     }
     last_x = x;
@@ -397,7 +401,7 @@ void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
 
 void TfMain::pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y)
 {
-    if (view_blocked_by_dialog()) {
+    if (tool_call_running()) {
         return;
     }
     last_x = x;

@@ -1625,7 +1625,7 @@ TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingT
         EXPECT_EQ(logged("Test hook: await QMessageBox"), 1);
         EXPECT_GE(logged("Close waits for the dialog"), 1);
         if (e.clicked) {
-            EXPECT_GE(logged("A mouse event of the view under the dialog"), 2) << "each click reached no tool";
+            EXPECT_GE(logged("A mouse event of the view while the tool's call runs"), 2) << "each click reached no tool";
         }
         for (const std::string& l : log) {
             EXPECT_EQ(l.find("Test hook: unknown step"), std::string::npos) << l;
