@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QThread>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -602,10 +603,15 @@ void TfMain::closeEvent(QCloseEvent* event)
 {
     // A modal dialog still open (a plug-in's placing dialog among them) runs
     // its own message loop on the stack, over objects the close would free:
-    // it is cancelled first, and the window closes once it has gone.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this && !m_terminating) {
+    // it is cancelled first, and the window closes once it has gone. A
+    // cancelled dialog is hidden before its loop has returned (a timer may
+    // still run inside it): the window closes only from the main loop.
+    QWidget* modal = QApplication::activeModalWidget();
+    modal = modal == this ? nullptr : modal;
+    const bool inside_a_dialogs_loop = QThread::currentThread()->loopLevel() > 1;
+    if ((modal || inside_a_dialogs_loop) && !m_terminating) {
         event->ignore();
-        const std::string name = modal->objectName().toStdString();
+        const std::string name = modal ? modal->objectName().toStdString() : std::string("(its loop ending)");
         if (++m_close_waits > 40) {
             // A dialog that does not let itself be cancelled keeps the window.
             get_debug().log(DEBUG_ERROR, "Close given up: the dialog " + name + " stays open");
@@ -617,7 +623,7 @@ void TfMain::closeEvent(QCloseEvent* event)
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
-        } else {
+        } else if (modal) {
             modal->close();
         }
         zel::ui::single_shot_guarded(50, this, "close after a dialog", [this] { close(); });

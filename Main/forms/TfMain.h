@@ -654,6 +654,10 @@ private:
     void create_render_panel();
     // Calls the tool with needs_refresh cleared, then refreshes when it was set.
     template <class Call> void forward_to_tool(Call call);
+    // True (and logged) while a call of forward_to_tool has not returned (a
+    // tool's dialog runs its loop): the view's mouse events then go to no tool.
+    bool tool_call_running() const;
+    int m_tool_calls = 0;
     void create_room_tools();
     void start_guide_tool(int axis, int view);
 

@@ -20,6 +20,7 @@
 #include "Main/views/scene_walk.h"
 #include "Main/views/view_camera.h"
 #include "graphics/texture_manager.h"
+#include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -349,8 +350,29 @@ void TfMain::aMeasureExecute()
     set_mouse_handler(measure_tool);
 }
 
+bool TfMain::tool_call_running() const
+{
+    // A tool's click that opened a dialog is still on the stack under the
+    // dialog's loop: a mouse event of the view that arrives meanwhile (a
+    // user's is blocked by the dialog, a script's is not) would run the tool
+    // again, over the box its dialog holds.
+    if (m_tool_calls == 0) {
+        return false;
+    }
+    const QWidget* modal = QApplication::activeModalWidget();
+    get_debug().log(DEBUG_TRACE, "A mouse event of the view while the tool's call runs (dialog " +
+                                     (modal ? modal->objectName().toStdString() : std::string("none")) +
+                                     ") goes to no tool");
+    return true;
+}
+
 template <class Call> void TfMain::forward_to_tool(Call call)
 {
+    if (tool_call_running()) {
+        return;
+    }
+    ++m_tool_calls;
+    const std::unique_ptr<int, void (*)(int*)> running(&m_tool_calls, [](int* calls) { --*calls; });
     if (!m_mouse.get_mouse_handler()) {
         return;
     }
@@ -363,6 +385,9 @@ template <class Call> void TfMain::forward_to_tool(Call call)
 
 void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
 {
+    if (m_tool_calls > 0) {
+        return;
+    }
     last_x = x;
     last_y = y;
     if (!m_mouse.get_mouse_handler()) {
@@ -376,6 +401,9 @@ void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
 
 void TfMain::pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y)
 {
+    if (tool_call_running()) {
+        return;
+    }
     last_x = x;
     last_y = y;
     if (!m_mouse.get_mouse_handler()) {

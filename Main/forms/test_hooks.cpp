@@ -59,6 +59,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
@@ -1357,6 +1359,23 @@ private:
                     }
                     post_click_at(list->viewport(), list->visualRect(list->model()->index(index, 0)).center());
                 });
+            }
+        } else if (step.verb == "checkitem") {
+            // "<list path> <n>": a click on the check box of the list's n-th item (from 0).
+            const std::size_t blank = step.argument.find(' ');
+            auto* list = qobject_cast<QListWidget*>(find_named(step.argument.substr(0, blank)));
+            QListWidgetItem* item =
+                list && blank != std::string::npos ? list->item(std::atoi(step.argument.c_str() + blank + 1)) : nullptr;
+            if (!item) {
+                trace_hook("no item " + step.argument);
+            } else {
+                list->scrollToItem(item);
+                QStyleOptionViewItem option;
+                option.initFrom(list->viewport());
+                option.rect = list->visualItemRect(item);
+                option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+                post_click_at(list->viewport(), box.center());
             }
         } else if (step.verb == "close") {
             m_window.close();

@@ -58,6 +58,7 @@
 //                        a submenu's name after ">")
 //   choose <name> <text> clicks the item of that text in the combo box or list
 //                        ("#<n>": a list's n-th item, from 0)
+//   checkitem <list> <n> clicks the check box of the list's n-th item (from 0)
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
 //   picture <name> <file>  saves a PNG picture of the widget ("modal": the modal window)
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now

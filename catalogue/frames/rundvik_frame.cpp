@@ -1028,13 +1028,13 @@ void TfrCatRundvik::build_controls()
     lblInterior->setGeometry(4, 2, 120, 14);
     lblShelfDist = new QLabel("_Shelf Distance", this);
     lblShelfDist->setObjectName("lblShelfDist");
-    lblShelfDist->setGeometry(4, 98, 90, 16);
+    lblShelfDist->setGeometry(4, 98, 286, 16);
     rbStdDistance = new QRadioButton("362 mm", this);
     rbStdDistance->setObjectName("rbStdDistance");
-    rbStdDistance->setGeometry(4, 114, 70, 20);
+    rbStdDistance->setGeometry(4, 114, 84, 20);
     rbOfficeDistance = new QRadioButton("330 mm", this);
     rbOfficeDistance->setObjectName("rbOfficeDistance");
-    rbOfficeDistance->setGeometry(76, 114, 70, 20);
+    rbOfficeDistance->setGeometry(90, 114, 84, 20);
     rbOfficeDistance->setChecked(true);
     if (m_line.side_variants) {
         // The 38 mm frame's form hides the shelf distance.

@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -1648,6 +1647,51 @@ TEST_F(placing_program, ARodFromRodAsksForItsSecondClickAndOncePlacedStaysDrawnA
     EXPECT_EQ(after("redrawn", "count qrv_rod:"), "count qrv_rod: 1");
     // The rod and its hangers: a bar 0.8 m wide with five hangers is well over 300 pixels at this zoom.
     EXPECT_GT(differing_pixels(pics / "before.png", pics / "redrawn.png"), 300);
+}
+
+// The measuring dialog of the precise tool with its message box over it
+// (OK with width 0), as a scripted run leaves it when it goes on after a
+// wait that timed out: the program's quit cancels the box and the dialog and
+// ends the run cleanly; clicks sent to the view under them reach no tool (a
+// user's clicks there are blocked), and the quit after them ends cleanly too,
+// with nothing placed. Before, such a click ran the tool again under its own
+// dialog, and the quit then ended with a segmentation fault.
+TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingTheViewUnderItEndsCleanly)
+{
+    const std::string box =
+        start_steps + "showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; "
+        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+        "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+        "click fInteriorMeasure/eWidth; key SelectAll; type 0; click fInteriorMeasure/sbOK; await QMessageBox; wait 500; ";
+    const struct
+    {
+        const char* name;
+        std::string ending;
+        bool clicked;
+    } endings[] = {
+        {"quit", "trigger aExit; wait 3000; key N; wait 2000", false},
+        {"main window closed", "close; wait 3000; key N; wait 2000", false},
+        {"clicks under the dialog", "clickat render_panel 300 300; wait 1000; clickat render_panel 320 300; wait 1000; "
+                                    "key Return; wait 1000; key Escape; wait 1000; trigger aExit; wait 2000; key N; "
+                                    "wait 1000", true},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        // run() fails on an exit status other than 0 (a crash is 139).
+        const std::vector<std::string> log = run(box + e.ending, std::string("quit_under_dialog_") + e.name + ".log");
+        const auto logged = [&](const std::string& text) {
+            return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(logged("Test hook: await QMessageBox"), 1);
+        EXPECT_GE(logged("Close waits for the dialog"), 1);
+        if (e.clicked) {
+            EXPECT_GE(logged("A mouse event of the view while the tool's call runs"), 2) << "each click reached no tool";
+        }
+        for (const std::string& l : log) {
+            EXPECT_EQ(l.find("Test hook: unknown step"), std::string::npos) << l;
+            EXPECT_EQ(l.find("[1] "), std::string::npos) << "no error: " << l;
+        }
+    }
 }
 
 // The three-door top-hung Ostrel system between the walls of the 3500 mm

@@ -6020,10 +6020,12 @@ namespace main_quorvane_program_test {
 // manager and a C locale: the first start is in German and Extras > Sprache >
 // Englisch switches to English; the square room template made 3000 wide by
 // typing its back wall's length; an Ostrel system drawn with its tool from the
-// left wall to the right one and its wizard confirmed; the 3D window; a
-// Vardun 22 mm run of the room's width behind the doors from the measuring
-// tool; a shelf and a rod from the frame's buttons in the front view and a
-// shelf coloured black; the order data (codes, a commission) and a
+// left wall to the right one and its wizard (centred over the main window and
+// within it) confirmed; the 3D window, whose first view has the doors in its
+// middle; a Vardun 22 mm run of the room's width behind the doors from the
+// measuring tool; a shelf, a rod and a drawer (which the three doors slide
+// clear of) from the frame's buttons in the front view and a shelf coloured
+// black; the order data (codes, a commission) and a
 // new customer in Deutschland; File > Print: the preview beside the dialog,
 // closed with Escape, and the order to a PDF file; File > Save; the DXF
 // drawing; the order mailed through its preview to the local SMTP server and
@@ -6077,12 +6079,17 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "key SelectAll; type 3000; key Return; wait 1000; edits; room; screen road_room; showtab frOstrelDoors1; wait 800; "
         "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; trigger aTopView; wait 500; "
         "moveto render_panel 484 140; wait 300; clickat render_panel 484 140; wait 300; "
-        "moveto render_panel 600 140; wait 200; moveto render_panel 773 140; wait 300; "
-        "clickat render_panel 773 140; await fSystemMeasure; wait 800; window; shot road_wizard; "
-        "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; click fSystemMeasure/sbNext; "
+        "moveto render_panel 600 140; wait 200; moveto render_panel 806 140; wait 300; "
+        "clickat render_panel 806 140; await fSystemMeasure; wait 800; window; shot road_wizard; "
+        "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
+        "value fSystemMeasure/frPosition2/eLeft; value fSystemMeasure/frPosition2/eRight; click fSystemMeasure/sbNext; "
         "wait 500; window; shot road_wizard_2; click fSystemMeasure/sbOK; await none; wait 1000; design; "
         "window; screen road_doors; "
-        "trigger aPerspectiveView; await Form3D; wait 2000; window; shot road_3d; key Escape; await none; wait 500; "
+        "trigger aPerspectiveView; await Form3D; wait 2000; window; shot road_3d; picture Form3D/panel " +
+        (artifacts / "road_3d_view.png").string() + "; checkitem Form3D/lbLayers 1; wait 1500; "
+        "picture Form3D/panel " + (artifacts / "road_3d_no_fronts.png").string() + "; checkitem Form3D/lbLayers 1; "
+        "wait 500; "
+        "key Escape; await none; wait 500; "
         "trigger aTopView; wait 500; "
         "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; wait 300; "
         "moveto render_panel 626 80; wait 300; moveto render_panel 628 82; wait 300; "
@@ -6098,9 +6105,18 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "click frCatRundvik1/sbRod; wait 300; item miAluRod; wait 300; moveto render_panel 650 80; wait 300; "
         "moveto render_panel 653 84; wait 300; clickat render_panel 653 84; wait 300; "
         "moveto render_panel 656 88; wait 300; clickat render_panel 656 88; wait 800; status; parts qrv_rod; "
+        // A drawer of the module's width cannot pass the doors: a module side halves the left module first.
+        "choose frCatRundvik1/lbAccessories #1; wait 300; "
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 520 360; wait 300; "
+        "moveto render_panel 524 364; wait 300; status; window; screen road_drawer_refused; "
+        "click frCatRundvik1/sbCabSide; wait 300; moveto render_panel 546 300; wait 300; "
+        "moveto render_panel 549 300; wait 300; clickat render_panel 549 300; wait 800; status; "
+        "parts qrv_module_side; click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; "
+        "moveto render_panel 486 360; wait 300; moveto render_panel 490 364; wait 300; status; "
+        "clickat render_panel 490 364; wait 800; status; parts qrv_variable_size_drawer; nested qrv_variable_size_drawer; "
         "showtab frCatRundvik1/tsColors; "
-        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; moveto render_panel 510 274; "
-        "wait 300; clickat render_panel 513 274; wait 800; status; parts qrv_shelf; "
+        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; moveto render_panel 545 274; "
+        "wait 300; clickat render_panel 548 274; wait 800; status; parts qrv_shelf; "
         "window; screen road_filled; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
         "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
@@ -6129,7 +6145,9 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
                   made.log,
                   {"Test hook: item miEnglish", "Test hook: edits: W1=3000 W2=3500 W3=3000 W4=3500",
                    "Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
-                   "Test hook: value fSystemMeasure/frPosition1/eRight: 3000", "Test hook: click fSystemMeasure/sbOK",
+                   "Test hook: value fSystemMeasure/frPosition1/eRight: 3000",
+                   "Test hook: value fSystemMeasure/frPosition2/eLeft: 3000",
+                   "Test hook: value fSystemMeasure/frPosition2/eRight: 0", "Test hook: click fSystemMeasure/sbOK",
                    "Test hook: await Form3D", "Test hook: click fInteriorMeasure/sbOK",
                    "Test hook: value fEditCustomer/cmbProvincie: ", "Test hook: click frmAddOrder/sbSave",
                    "Test hook: geometry fPrint/fPrintPreview: shown ",
@@ -6140,6 +6158,60 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
               "")
         << hook_lines(made);
     expect_windows_fit_and_translated(made, {});
+    // The measuring wizard opens centred over the main window and within it
+    // (frames as the window manager draws them; a few pixels for its borders).
+    {
+        std::array<int, 4> main_frame{};
+        std::array<int, 4> wizard{};
+        bool main_seen = false;
+        bool wizard_seen = false;
+        for (const std::string& line : made.log) {
+            const std::size_t at = line.find("Test hook: window ");
+            if (at == std::string::npos || wizard_seen) {
+                continue;
+            }
+            std::array<int, 4> r{};
+            const std::size_t colon = line.find(": ", at + 18);
+            if (colon == std::string::npos ||
+                std::sscanf(line.c_str() + colon + 2, "%d,%d %dx%d", &r[0], &r[1], &r[2], &r[3]) != 4) {
+                continue;
+            }
+            if (line.compare(at + 18, 16, "fSystemMeasure: ") == 0) {
+                wizard = r;
+                wizard_seen = true;
+            } else {
+                main_frame = r;
+                main_seen = true;
+            }
+        }
+        ASSERT_TRUE(main_seen && wizard_seen) << hook_lines(made);
+        EXPECT_NEAR(wizard[0] + wizard[2] / 2.0, main_frame[0] + main_frame[2] / 2.0, 8.0) << "centred across";
+        EXPECT_NEAR(wizard[1] + wizard[3] / 2.0, main_frame[1] + main_frame[3] / 2.0, 16.0) << "centred up and down";
+        EXPECT_GE(wizard[0], main_frame[0]);
+        EXPECT_GE(wizard[1], main_frame[1]);
+        EXPECT_LE(wizard[0] + wizard[2], main_frame[0] + main_frame[2]);
+        EXPECT_LE(wizard[1] + wizard[3], main_frame[1] + main_frame[3]);
+    }
+    // The 3D window's first view shows the design: with the fronts' layer
+    // switched off, most of the middle of the view changes (the doors stood there).
+    {
+        const QImage view(QString::fromStdString((artifacts / "road_3d_view.png").string()));
+        const QImage bare(QString::fromStdString((artifacts / "road_3d_no_fronts.png").string()));
+        ASSERT_FALSE(view.isNull());
+        ASSERT_EQ(view.size(), bare.size());
+        int changed = 0;
+        int middle = 0;
+        for (int y = view.height() / 3; y < view.height() * 2 / 3; ++y) {
+            for (int x = view.width() / 3; x < view.width() * 2 / 3; ++x) {
+                const QColor a = view.pixelColor(x, y);
+                const QColor b = bare.pixelColor(x, y);
+                changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                               std::abs(a.blue() - b.blue()) > 24;
+                ++middle;
+            }
+        }
+        EXPECT_GT(changed, middle / 4) << "of " << middle << " pixels in the middle of the first view";
+    }
     for (const std::string& line : made.log) {
         if (line.find("Test hook: fits fPrint/fPrintPreview: ") != std::string::npos) {
             EXPECT_NE(line.find(" fits 1366x"), std::string::npos) << "the preview within the screen: " << line;
@@ -6157,15 +6229,32 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
     const auto logged = [](const std::vector<std::string>& lines, const std::string& start) {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     };
-    // One system in front of the run, whichever way round it faces the room.
+    // One system in front of the run from wall to wall, whichever way round it faces the room.
     EXPECT_EQ(logged(design, "design: qrv_system colour none article  rotation "), 1)
         << ::testing::PrintToString(design);
+    EXPECT_EQ(std::count_if(design.begin(), design.end(),
+                            [](const std::string& l) {
+                                return l.rfind("design: qrv_system ", 0) == 0 && l.find(" size 30000,") != std::string::npos;
+                            }),
+              1)
+        << "3000 mm wide: " << ::testing::PrintToString(design);
     EXPECT_EQ(logged(design, "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 "
                              "at 0,0 size 30000,"),
               1)
         << ::testing::PrintToString(design);
     EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
     EXPECT_EQ(parts_logged(made.log, "qrv_rod", 1), 1u);
+    // The drawer behind the three doors, which slide clear of its module.
+    EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 1), 1u);
+    std::vector<std::string> drawers;
+    for (const std::string& line : made.log) {
+        if (const std::size_t at = line.find("Test hook: nested: qrv_variable_size_drawer "); at != std::string::npos) {
+            drawers.push_back(line.substr(at + 11));
+        }
+    }
+    ASSERT_EQ(drawers.size(), 1u) << hook_lines(made);
+    EXPECT_NE(drawers[0].find(" in qrv_rundvik_module "), std::string::npos) << drawers[0];
+    EXPECT_EQ(drawers[0].find(" error "), std::string::npos) << "not in error: " << drawers[0];
     const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 3);
     EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
                             [](const std::string& l) { return l.find(" colour COL_A001_ZWART") != std::string::npos; }),
@@ -6178,7 +6267,8 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
     const std::string first = command_output("pdftotext -layout '" + first_pdf.string() + "' - 2>/dev/null");
     EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
-    for (const char* wanted : {"4711", "Q-2026", "Anna Weber", "Hauptstrasse 5", "DS-OS-28-PN", "Segment 1, height: "}) {
+    for (const char* wanted : {"4711", "Q-2026", "Anna Weber", "Hauptstrasse 5", "DS-OS-28-PN", "Segment 1, height: ",
+                               "VD-H1"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
     // ---- The orders database: the commission stored, no province chosen for the customer ----
