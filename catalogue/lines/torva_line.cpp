@@ -41,6 +41,11 @@ const char* const FLAG_SHELF_ABOVE_SECTION_BOX = "FLAG_SHELF_ABOVE_SECTION_BOX";
 namespace {
 
 constexpr char passive_position[] = "PASSIVE_POSITION";
+// Set by the framework's reading for the first check after a design was read.
+constexpr char reposition_after_load[] = "FLAG_REPOSITION_AFTER_LOAD";
+constexpr char recalc_depth_shift[] = "FLAG_RECALC_DEPTH_SHIFT";
+constexpr char recalc_shelf_depths[] = "FLAG_RECALC_SHELF_DEPTHS";
+constexpr char recalc_size[] = "FLAG_RECALC_SIZE";
 // The widest a plateau may become between two profiles.
 constexpr int max_plateau_width = 27800;
 // Construction shelves of the default filling: 4770 + n x 3840, n = 0 .. 5.
@@ -242,6 +247,15 @@ bool torva_interior::delete_child(object* child)
 
 void torva_interior::calc_env_dependencies()
 {
+    // A run read from a design is laid out once more at its first check, as
+    // every walled interior is; the mark must not stay and be saved again.
+    object_space* space = get_object_space();
+    if (get_flag(reposition_after_load) && space && !space->is_reading_from_xml()) {
+        remove_flag(reposition_after_load);
+        remove_flag(recalc_depth_shift);
+        update_heights();
+        relayout_modules();
+    }
     update_linked_objects();
 }
 
@@ -694,6 +708,11 @@ bool torva_module::delete_child(object* child)
 
 void torva_module::calc_env_dependencies()
 {
+    // The shelves of a module read from a design take their depths once.
+    if (get_flag(recalc_shelf_depths)) {
+        update_shelf_sizes();
+        remove_flag(recalc_shelf_depths);
+    }
     object_space* space = get_object_space();
     if (space) {
         // The room error is this check's own: it is cleared when the module is back in the room.
@@ -978,6 +997,11 @@ bool torva_side_profile::delete_child(object* child)
 
 void torva_side_profile::calc_env_dependencies()
 {
+    // A profile read or laid out again applies its size rule once.
+    if (get_flag(recalc_size)) {
+        remove_flag(recalc_size);
+        set_size(get_size());
+    }
     reset_error_state();
     if (get_flag(FLAG_RECALC_MOUNTING_BRACKETS)) {
         recalc_mounting_brackets();

@@ -1080,7 +1080,7 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_TORVA_SHELF', 'qrv_torva_shelf');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('TV-RUN', 24.0), ('TV-PROF', 36.0), ('TV-BRK', 9.5), ('TV-CLP', 18.0), ('TV-PNL-S', 129.0), ('TV-PNL-A', 109.0),
+    ('TV-RUN', 24.0), ('TV-PROF', 36.0), ('TV-BRK', 10.0), ('TV-CLP', 18.0), ('TV-PNL-S', 129.0), ('TV-PNL-A', 109.0),
     ('TV-SH', 26.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and

@@ -15,6 +15,8 @@
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
+#include "catalogue/lines/commode_line.h"
+#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/velmo_info.h"
 #include "modelbase/objects/factories.h"
@@ -41,12 +43,12 @@ public:
     {
         interior_test::SetUp();
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<torva22_info>,
-                                 make_interior_policy<torva38_info>});
+                                 make_interior_policy<torva38_info>, make_interior_policy<pellam_commode_info>});
         torva22 = find_interior_info("torva_22");
         ASSERT_NE(torva22, nullptr);
         std_white = test_colours::in_groups(interior_test_support::make_color("COL_STD_WHITE"), {"TORVA_LACQUERED_COLORS"});
         black = test_colours::in_groups(interior_test_support::make_color("COL_BLACK"), {"TORVA_LACQUERED_COLORS"});
-        test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"});
+        test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE", "RUNDVIK_INTERIOR_ALL", "MELAMINE_12MM"});
         zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
         zel::add_default_color("DEFAULT_TORVA_MOUNTING_BRACKET", std_white);
         zel::add_default_color("DEFAULT_LACQUERED", std_white);
@@ -547,6 +549,57 @@ TEST_F(TorvaLine, AShelfsTextAndWhatItTakes)
     EXPECT_TRUE(s.accept_object(&light));
 }
 
+// ---- Linked Pellam commodes ----
+
+TEST_F(TorvaLine, ACommodeLinkedToAModuleIsFittedBetweenItsProfiles)
+{
+    torva_interior* run = placed_run(21120, 1000, 7000);
+    ASSERT_EQ(run->get_modules().size(), 3u);
+    zel::module* middle = run->get_modules()[1];
+    auto* left = dynamic_cast<torva_side_profile*>(static_cast<zel::walled_module*>(middle)->get_left_side());
+    auto* right = dynamic_cast<torva_side_profile*>(static_cast<zel::walled_module*>(middle)->get_right_side());
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    auto* k = add(new zel::pellam_commode_interior(nullptr));
+    ASSERT_TRUE(k->place({9000, 0, 600}, {6000, 4000, 4000}));
+    k->set_module_id(middle->get_id());
+    run->update_linked_objects();
+    EXPECT_TRUE(k->get_flag(zel::FLAG_TORVA_CONTROLLED));
+    // A commode right of a profile with none on its left starts at the
+    // profile's far face; on the left of the next profile it ends at its origin.
+    const vector3<int> start = run->world_to_local(k->get_position());
+    EXPECT_EQ(start.x, left->get_position().x + left->get_width());
+    EXPECT_EQ(start.z, 600) << "only x follows the profiles";
+    EXPECT_EQ(k->get_width(), right->get_position().x - (left->get_position().x + left->get_width()));
+}
+
+TEST_F(TorvaLine, CommodesUnderOnePlateAreSpreadEvenly)
+{
+    auto* run = placed_run(21120, 0, 7000);
+    std::vector<zel::pellam_commode_interior*> commodes;
+    for (int x : {8000, 3500, 12500}) {
+        auto* k = add(new zel::pellam_commode_interior(nullptr));
+        ASSERT_TRUE(k->place({x, 0, 0}, {4000, 4000, 4000}));
+        ASSERT_EQ(k->get_original_width(), 4000);
+        // As the run's fitting pass leaves them: under the run's control.
+        k->set_flag(zel::FLAG_TORVA_CONTROLLED);
+        commodes.push_back(k);
+    }
+    // Sorted: 3500, 8000, 12500; the plate spans 3500 … 16500 = 13000 for
+    // 12000 of commodes: gap floor(1000 / 3 x 0.1) = 33 mm, rest 1000 - 990 = 10.
+    run->distribute_commodes(commodes);
+    EXPECT_EQ(commodes[1]->get_position().x, 3500 + 5);
+    EXPECT_EQ(commodes[0]->get_position().x, 3500 + 5 + 4330);
+    EXPECT_EQ(commodes[2]->get_position().x, 3500 + 5 + 2 * 4330);
+    for (auto* k : commodes) {
+        EXPECT_EQ(k->get_width(), 4330);
+    }
+    std::vector<zel::pellam_commode_interior*> one = {commodes[0]};
+    const vector3<int> before = commodes[0]->get_position();
+    run->distribute_commodes(one);
+    EXPECT_EQ(commodes[0]->get_position(), before) << "one commode is not spread";
+}
+
 // ---- Saved and read through the class registry ----
 
 class TorvaDesign : public TorvaLine
@@ -591,6 +644,13 @@ TEST_F(TorvaDesign, ARunIsReadBackWithItsPanelsShelvesBracketsAndColour)
     // Read, saved, read and saved again: the design is the same.
     const std::string saved = text_of(*loaded);
     EXPECT_EQ(text_of(*read_text(saved)), saved);
+    // After its first check the read run keeps none of the reading's marks.
+    loaded->calc_env_dependencies();
+    const std::string checked = text_of(*loaded);
+    for (const char* mark : {"FLAG_REPOSITION_AFTER_LOAD", "FLAG_RECALC_SHELF_DEPTHS", "FLAG_RECALC_SIZE"}) {
+        EXPECT_EQ(checked.find(mark), std::string::npos) << mark;
+    }
+    EXPECT_EQ(zel::find_descendants<zel::torva_mounting_bracket>(copy).size(), brackets) << "checked again";
 }
 
 TEST_F(TorvaDesign, AMissingBracketColourReadsWhiteAndAnUnknownOneKeepsTheBrackets)
