@@ -449,6 +449,51 @@ TEST_F(TorvaLine, AnOpenChainHasOneStartPanelAndARingNone)
     EXPECT_EQ(panel->get_display_name(), "ODN_ADDON_ELEMENT");
 }
 
+// The Torva corner module is a line of its own still to come: a stand-in
+// with the framework's parts answers for it here.
+class corner_stand_in : public zel::torva_corner_module
+{
+public:
+    corner_stand_in() : zel::torva_corner_module(nullptr) {}
+    zel::object* do_clone() const override { return new corner_stand_in(*this); }
+    std::string class_id() const override { return "test_torva_corner"; }
+    zel::shelf* create_shelf() override { return nullptr; }
+    zel::steel_shelf* create_steel_shelf() override { return nullptr; }
+    zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
+    int get_top_under_slope() override { return get_height(); }
+    void update_shelf_raster() override {}
+    zel::module_resize_visitor* get_resize_visitor() override { return nullptr; }
+};
+
+TEST_F(TorvaLine, ACornerPanelNamesItsSideAndTheBackPanelIsAlwaysAStartElement)
+{
+    torva_interior* run = placed_run(7060);
+    ASSERT_EQ(run->get_modules().size(), 1u);
+    zel::module* m = run->get_modules()[0];
+    auto* corner = add(new corner_stand_in);
+    auto* back = new zel::torva_panel(nullptr);
+    auto* turned = new zel::torva_panel(nullptr);
+    corner->add_child_object(back);
+    corner->add_child_object(turned);
+    turned->set_rotation(90);
+    // The corner stands left of the run's module: the chain starts at the corner.
+    m->set_left_module(corner);
+    corner->set_right_module(m);
+    run->update_start_panels();
+    const auto panel_of_module = zel::find_descendants<zel::torva_panel>(m).front();
+    EXPECT_TRUE(back->get_flag(zel::FLAG_TORVA_START_PANEL)) << "rotation 0 in a corner";
+    EXPECT_FALSE(turned->get_flag(zel::FLAG_TORVA_START_PANEL)) << "the counter went to the back panel";
+    EXPECT_FALSE(panel_of_module->get_flag(zel::FLAG_TORVA_START_PANEL));
+    EXPECT_EQ(back->get_display_name(), "ODN_START_ELEMENT (GT_CORNER, GT_RIGHT)");
+    EXPECT_EQ(turned->get_display_name(), "ODN_ADDON_ELEMENT (GT_CORNER, GT_LEFT)");
+    // Turned first, the counter goes to the turned panel and the back panel is a start element all the same.
+    corner->remove_child_object(back);
+    corner->add_child_object(back);
+    run->update_start_panels();
+    EXPECT_TRUE(turned->get_flag(zel::FLAG_TORVA_START_PANEL));
+    EXPECT_TRUE(back->get_flag(zel::FLAG_TORVA_START_PANEL)) << "even with the counter used up";
+}
+
 // ---- The parts' sections and texts ----
 
 TEST_F(TorvaLine, ClosingProfilesMirrorForTheRightEnd)
