@@ -1,7 +1,7 @@
 // Parts of single product lines that the article rules, the assistants and
 // the line policies read (the Kalder line's classes are in kalder_line.h): the Pellam commode's
 // drawers, the Vintra
-// variable interior,
+// variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
 // elements, the

@@ -5,10 +5,7 @@
 // the order printed with each commode's corpus line, information table and
 // top-plate charge at the seed's prices, the design saved and opened again
 // with the same commodes, and undo walks every step back. A Dalent commode
-// on a wall plateau, read from a design fixture, opens, draws and prints; so
-// does a Torva wall-panel run with a Pellam commode linked to its middle
-// module: its start panel once, its add-on panels, closing profiles,
-// brackets and shelves at the seed's prices.
+// on a wall plateau, read from a design fixture, opens, draws and prints.
 #include "support/command_output.h"
 #include "support/display.h"
 #include "support/log_capture.h"
@@ -365,6 +362,9 @@ int grey_columns(const QImage& image, int y)
     return columns;
 }
 
+// A Torva wall-panel run with a Pellam commode linked to its middle module,
+// read from a design fixture, opens, draws and prints: its start panel once,
+// its add-on panels, closing profiles, brackets and shelves at the seed's prices.
 TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
 {
     const fs::path design = dir.path() / "torva_commode_room.xml";
