@@ -19,6 +19,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "modelbase/objects/object.h"
 
@@ -55,6 +56,14 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::brekko_connector_shelf>(zel::qrv_brekko_connector_shelf)
         .add<zel::brekko_blende_led_set>(zel::qrv_brekko_blende_led_set)
         .add<zel::brekko_blende_led_strip>(zel::qrv_brekko_blende_led_strip)
+        // The Torva wall-panel system's run.
+        .add<zel::torva_interior>(zel::qrv_torva_interior)
+        .add<zel::torva_module>(zel::qrv_torva_module)
+        .add<zel::torva_side_profile>(zel::qrv_torva_side_profile)
+        .add<zel::torva_closing_profile>(zel::qrv_torva_closing_profile)
+        .add<zel::torva_mounting_bracket>(zel::qrv_torva_mounting_bracket)
+        .add<zel::torva_panel>(zel::qrv_torva_panel)
+        .add<zel::torva_shelf>(zel::qrv_torva_shelf)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)

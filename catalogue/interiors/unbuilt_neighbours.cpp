@@ -1,6 +1,6 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: the light rail, the
-// system builder and the Torva start panels.
+// door model that are not built yet: the light rail and the
+// system builder.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -35,14 +35,6 @@
 #include <string>
 #include <vector>
 
-
-namespace zel {
-
-// ---- The Torva line: its start-panel rule comes with the line ----
-
-void assign_torva_start_panel_flags(torva_interior*) {}
-
-} // namespace zel
 
 namespace zel::doors {
 

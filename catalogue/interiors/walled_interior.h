@@ -232,6 +232,9 @@ void join_at_corner_by_type(walled_interior* left, walled_interior* right, corne
 obstacle_level find_obstacle_limits(const sized_object* o, const object_space* space, const vector3<int>& size);
 // The lowest ceiling over the footprint of o at a size.
 int find_min_room_height(const object_space* space, const sized_object* o, const vector3<int>& size);
+// The collision boxes of all direct children of an object, each in the
+// object's own frame (the object as their reference).
+std::vector<collision_box> collect_child_collision_boxes(const sized_object& owner);
 // Every plinth under an object, through the whole child tree.
 std::vector<plinth*> collect_plinths(object* o);
 

@@ -314,22 +314,27 @@ collision_box walled_interior::get_bounding_collision_box() const
 
 std::vector<collision_box> walled_interior::get_collision_boxes() const
 {
+    return collect_child_collision_boxes(*this);
+}
+
+std::vector<collision_box> collect_child_collision_boxes(const sized_object& owner)
+{
     std::vector<collision_box> boxes;
-    const double own_rotation = style_world_rotation(this);
-    for (object* child : get_child_objects()) {
+    const double own_rotation = style_world_rotation(&owner);
+    for (object* child : owner.get_child_objects()) {
         const auto* part = dynamic_cast<const sized_object*>(child);
         if (!part) {
             continue;
         }
         for (collision_box box : part->get_collision_boxes()) {
-            // The turn centre (position + pivot) moves into the run's frame,
+            // The turn centre (position + pivot) moves into the owner's frame,
             // the box keeps its pivot and takes the frame's turn.
             const object* frame = box.get_object();
             const vector3<double> centre = box.get_position() + box.get_pivot();
             const vector3<double> world = frame ? frame->local_to_world(centre) : centre;
-            box.set_position(world_to_local(world) - box.get_pivot());
+            box.set_position(owner.world_to_local(world) - box.get_pivot());
             box.set_rotation(box.get_rotation() + style_world_rotation(frame) - own_rotation);
-            boxes.push_back(collision_box(this, box.get_position(), box.get_size()));
+            boxes.push_back(collision_box(&owner, box.get_position(), box.get_size()));
             boxes.back().set_pivot(box.get_pivot());
             boxes.back().set_rotation(box.get_rotation());
         }

@@ -3,9 +3,9 @@
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
-// elements, the Torva panel, the
+// elements, the
 // Pellam interior with its drawers and the Gandor interior; the Torva
-// plateau and modules, the Kalder trolley, the Pravik drawer construction
+// plateau and corner module, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
 // conflict visitors tell apart by class. Only the operations that other
 // parts of the catalogue read are declared here; each product line owns its
@@ -13,7 +13,8 @@
 // implements its classes here (and places them in the class tree). The
 // Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
 // commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/,
-// the beds' in catalogue/beds/.
+// the beds' in catalogue/beds/, the Torva run's (interior, module, side
+// profile, panel, brackets, closing profiles, shelf) in torva_line.h.
 #pragma once
 
 #include "catalogue/beds/bed_lines.h"
@@ -43,6 +44,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"
@@ -62,16 +64,6 @@ namespace zel {
 // the Rundvik and Quellin lines' classes are in rundvik_line.h, the Rundvik
 // 38 line's in rundvik38_line.h, the Vardun, Dalent 18 mm and Ostrel lines'
 // in interior_19mm_lines.h, the Pravik line's in pravik_line.h.
-class torva_interior : public walled_interior
-{
-public:
-    explicit torva_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<torva_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
 // The Torva rod over both legs of a corner module. Its length rule reports
 // one leg at a time, chosen by the leg selector: 0 the depth leg, 1 the width
 // leg (1 after construction).
@@ -183,32 +175,6 @@ private:
     std::string m_module_id;
 };
 
-// The lacquered Torva parts that carry the panels and rods.
-class torva_mounting_bracket : public interior_object
-{
-public:
-    explicit torva_mounting_bracket(translation_repository* repository) : interior_object(repository) {}
-};
-
-class torva_side_profile : public interior_object
-{
-public:
-    explicit torva_side_profile(translation_repository* repository) : interior_object(repository) {}
-};
-
-class torva_closing_profile : public interior_object
-{
-public:
-    explicit torva_closing_profile(translation_repository* repository) : interior_object(repository) {}
-};
-
-// A start panel carries the flag "FLAG_TORVA_START_PANEL".
-class torva_panel : public interior_object
-{
-public:
-    explicit torva_panel(translation_repository* repository) : interior_object(repository) {}
-};
-
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.
 class pellam_interior : public interior_object
 {
@@ -257,13 +223,6 @@ public:
 
 private:
     int m_custom_leg_columns = -1;
-};
-
-// The walled module of the Torva line.
-class torva_module : public walled_module
-{
-public:
-    explicit torva_module(translation_repository* repository) : walled_module(repository) {}
 };
 
 // The corner module of the Torva line.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -504,6 +506,105 @@ TEST_F(commode_program, ADalentCommodeOnAWallPlateauFromADesignOpensDrawsAndPrin
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
         EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
     }
+}
+
+// The grey columns of the profiles in a row of a picture: runs of grey
+// (equal channels between 100 and 215) between lighter pixels.
+int grey_columns(const QImage& image, int y)
+{
+    int columns = 0;
+    bool in_grey = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        const bool grey = std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12 &&
+                          c.red() >= 100 && c.red() <= 215;
+        if (grey && !in_grey) {
+            ++columns;
+        }
+        in_grey = grey;
+    }
+    return columns;
+}
+
+// A Torva wall-panel run with a Pellam commode linked to its middle module,
+// read from a design fixture, opens, draws and prints: its start panel once,
+// its add-on panels, closing profiles, brackets and shelves at the seed's prices.
+TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
+{
+    const fs::path design = dir.path() / "torva_commode_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "torva_commode_room.xml", design);
+    const fs::path pdf = home / "torva_order.pdf";
+    const fs::path saved = dir.path() / "torva_saved.xml";
+    for (const char* name : {"torva_plan.png", "torva_front.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = "wait 2500; design; nested qrv_torva_side_profile; nested qrv_torva_closing_profile; "
+             "nested qrv_torva_panel; " +
+             picture("render_panel", artifacts / "torva_plan.png") + "trigger aFrontView; wait 1200; " +
+             picture("render_panel", artifacts / "torva_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log,
+                  {// The commode in the middle module, between the profiles at 903 and 1606 mm.
+                   "Test hook: design: qrv_pellam_commode_interior colour COL_A003_WIT article PC-CORPUS "
+                   "rotation 0.000000 at 9060,600 size 7000,4160,4100",
+                   "Test hook: design: qrv_torva_interior colour COL_A003_WIT article TV-RUN rotation 0.000000 at "
+                   "2000,0 size 21120,24000,5600",
+                   "Test hook: nested: qrv_torva_side_profile in qrv_torva_interior colour COL_Z003_ALUMINIUM_NATUREL "
+                   "article TV-PROF at 2000,100,0 size 30,23900,370",
+                   "Test hook: nested: qrv_torva_side_profile in qrv_torva_interior colour COL_Z003_ALUMINIUM_NATUREL "
+                   "article TV-PROF at 23090,100,0 size 30,23900,370",
+                   // 32.5 mm beyond each end of the run.
+                   "Test hook: nested: qrv_torva_closing_profile in qrv_torva_side_profile colour "
+                   "COL_Z003_ALUMINIUM_NATUREL article TV-CLP at 1675,100,0 size 320,23900,560",
+                   "Test hook: nested: qrv_torva_closing_profile in qrv_torva_side_profile colour "
+                   "COL_Z003_ALUMINIUM_NATUREL article TV-CLP at 23125,100,0 size 320,23900,560",
+                   "Test hook: nested: qrv_torva_panel in qrv_torva_module colour COL_A003_WIT article TV-PNL-S at "
+                   "2035,100,-120 size 6990,23900,120",
+                   "Test hook: nested: qrv_torva_panel in qrv_torva_module colour COL_A003_WIT article TV-PNL-A at "
+                   "9065,100,-120 size 6990,23900,120",
+                   "Print: job printed"}),
+              "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    // One start element for the chain, two add-on elements; 5 shelves a
+    // module, 3 x 5 = 15; the brackets by their sides (5 one-sided at each
+    // end, 2 x 5 double-sided inside); the commode with its top plate.
+    for (const char* text :
+         {"Torva 22 mm wall-panel system", "TV-PNL-S", "start element", "129.00", "TV-PNL-A", "add-on element",
+          "218.00", "TV-CLP", "closing profile Natural aluminium", "36.00", "mounting bracket (one-sided, right)",
+          "mounting bracket (double-sided)", "mounting bracket (one-sided, left)", "TV-SH", "22mm shelf", "390.00",
+          "Pellam closed commode", "PC-CORPUS", "189.00"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find("TV-PNL-S", printed.find("TV-PNL-S") + 1), std::string::npos) << "one start panel";
+    EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ODN_"), std::string::npos) << printed;
+    // Saved again, its objects are those of the fixture.
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string text = zeltest::read_file(file);
+        const std::size_t from = text.find("<mb_objects>");
+        const std::size_t to = text.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? text : text.substr(from, to - from);
+    };
+    EXPECT_EQ(objects_of(saved), objects_of(design));
+    // Drawn: in the front view a row through the run crosses the four grey
+    // profiles (and the closing profiles beside the end ones).
+    QImage front((artifacts / "torva_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    int most = 0;
+    for (int y = front.height() / 4; y < front.height() * 3 / 4; y += 10) {
+        most = std::max(most, grey_columns(front, y));
+    }
+    EXPECT_GE(most, 4) << "the side profiles are drawn";
+    QImage plan((artifacts / "torva_plan.png").string().c_str());
+    ASSERT_FALSE(plan.isNull());
+    EXPECT_GT(fs::file_size(artifacts / "torva_plan.png"), 3000u);
 }
 
 } // namespace main_commode_program_test

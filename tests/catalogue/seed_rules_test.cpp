@@ -12,6 +12,7 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/torva_line.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"
@@ -280,6 +281,44 @@ TEST_F(catalogue, the_brekko_products_of_the_seed_are_coded_priced_and_named)
         EXPECT_TRUE(has_price(code)) << code;
     }
     EXPECT_EQ(blende->get_display_name(), "22mm horizontal blende");
+}
+
+// The Torva run's products are coded and priced: the run, the side profile,
+// the bracket, the closing profile, the wall panel by its kind and the
+// shelf; their order texts come translated.
+TEST_F(catalogue, the_torva_products_of_the_seed_are_coded_priced_and_named)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_torva_interior", "TV-RUN"},
+             {"qrv_torva_side_profile", "TV-PROF"},
+             {"qrv_torva_mounting_bracket", "TV-BRK"},
+             {"qrv_torva_closing_profile", "TV-CLP"},
+             {"qrv_torva_panel", "TV-PNL-A"}}) {
+        std::unique_ptr<zel::object> made(zel::create_object(type));
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_EQ(made->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    std::unique_ptr<zel::object> panel(zel::create_object("qrv_torva_panel"));
+    ASSERT_NE(panel, nullptr);
+    panel->set_flag("FLAG_TORVA_START_PANEL");
+    EXPECT_EQ(panel->get_article_code(), "TV-PNL-S");
+    EXPECT_TRUE(has_price("TV-PNL-S"));
+    EXPECT_EQ(panel->get_display_name(), "start element");
+    std::unique_ptr<zel::object> bracket(zel::create_object("qrv_torva_mounting_bracket"));
+    auto* b = dynamic_cast<zel::torva_mounting_bracket*>(bracket.get());
+    ASSERT_NE(b, nullptr);
+    b->set_shelf_left(true);
+    EXPECT_EQ(b->get_display_name().rfind("mounting bracket (one-sided, left)", 0), 0u) << b->get_display_name();
+    std::unique_ptr<zel::object> shelf(zel::create_object("qrv_torva_shelf"));
+    auto* s = dynamic_cast<zel::sized_object*>(shelf.get());
+    ASSERT_NE(s, nullptr);
+    s->set_size({7000, 220, 5600});
+    EXPECT_EQ(s->get_article_code(), "TV-SH");
+    EXPECT_TRUE(has_price("TV-SH"));
+    EXPECT_EQ(s->get_display_name(), "22mm shelf");
 }
 
 // The parts only the Vardun 19 mm frames place are coded and priced: the two

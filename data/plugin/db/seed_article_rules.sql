@@ -1046,6 +1046,42 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in price.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('BR-LED', 89.0);
+-- ---- The Torva wall-panel system ----
+-- Stand-ins chosen for the demo: the run (its assembly), the side profile,
+-- the mounting bracket, the closing profile and the wall panel with one
+-- selector on its kind ("S" the start element of a chain, "A" an add-on
+-- element) and the Torva shelf.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_TV_START_PANEL', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_TV_START_PANEL', 'PT_TORVA_ELEMENT_TYPE', 'START_ELEMENT', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TORVA_INTERIOR', 0), ('MC_TORVA_SIDE_PROFILE', 0), ('MC_TORVA_MOUNTING_BRACKET', 0),
+    ('MC_TORVA_CLOSING_PROFILE', 0), ('MC_TORVA_PANEL', 2), ('A_TV_PANEL', 0), ('SEL_TV_PANEL', 1),
+    ('A_TV_PANEL_S', 0), ('A_TV_PANEL_A', 0), ('MC_TORVA_SHELF', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TORVA_INTERIOR', 'TV-RUN'), ('MC_TORVA_SIDE_PROFILE', 'TV-PROF'), ('MC_TORVA_MOUNTING_BRACKET', 'TV-BRK'),
+    ('MC_TORVA_CLOSING_PROFILE', 'TV-CLP'), ('A_TV_PANEL', 'TV-PNL-'), ('A_TV_PANEL_S', 'S'), ('A_TV_PANEL_A', 'A'),
+    ('MC_TORVA_SHELF', 'TV-SH');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_TORVA_PANEL', 'A_TV_PANEL', 1), ('MC_TORVA_PANEL', 'SEL_TV_PANEL', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_TV_PANEL_S', 'A_TV_PANEL_S', 'N_TV_START_PANEL');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_TV_PANEL', 'C_TV_PANEL_S', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_TV_PANEL', 'A_TV_PANEL_A');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TORVA_INTERIOR', 'qrv_torva_interior'),
+    ('MC_TORVA_SIDE_PROFILE', 'qrv_torva_side_profile'),
+    ('MC_TORVA_MOUNTING_BRACKET', 'qrv_torva_mounting_bracket'),
+    ('MC_TORVA_CLOSING_PROFILE', 'qrv_torva_closing_profile'),
+    ('MC_TORVA_PANEL', 'qrv_torva_panel'),
+    ('MC_TORVA_SHELF', 'qrv_torva_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-RUN', 24.0), ('TV-PROF', 36.0), ('TV-BRK', 10.0), ('TV-CLP', 18.0), ('TV-PNL-S', 129.0), ('TV-PNL-A', 109.0),
+    ('TV-SH', 26.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves

@@ -348,6 +348,9 @@ INSERT INTO "ColGrpColors" ("ColorGroupID", "ColorID", "Sequence") VALUES
     ('OFFICE_KLEUREN', 'COL_K002_OFFICE_BEUKEN', 20),
     ('TORVA_LACQUERED_COLORS', 'COL_T001_TORVA_LAK_WIT', 10),
     ('TORVA_LACQUERED_COLORS', 'COL_T002_TORVA_LAK_TAUPE', 20),
+    -- The system's default bracket colour and the colour of a design that names none.
+    ('TORVA_LACQUERED_COLORS', 'COL_Z003_ALUMINIUM_NATUREL', 30),
+    ('TORVA_LACQUERED_COLORS', 'COL_STD_WHITE', 40),
     ('STD_BUMPER_COLORS', 'COL_Z001_WIT', 10),
     ('STD_BUMPER_COLORS', 'COL_Z002_ZWART', 20),
     ('ALLOWED_ENDCAP_STD', 'COL_Z001_WIT', 10),

@@ -66,7 +66,15 @@ public:
     zel::module_side* create_module_side() override { return nullptr; }
 };
 using kalder_interior = line_interior<zel::Kalder_interior>;
-using torva_interior = line_interior<zel::torva_interior>;
+// The commode tests stand the system anywhere in the design: the Torva
+// run's own wall rule (tested with the line) is not asked here.
+class torva_interior : public line_interior<zel::torva_interior>
+{
+public:
+    using line_interior::line_interior;
+    zel::object* do_clone() const override { return new torva_interior(*this); }
+    bool adapt_interior_size(zel::sized_object*, vector3<int>&) override { return true; }
+};
 
 // A Torva plateau of the given size.
 class torva_plateau : public zel::torva_plateau
@@ -90,6 +98,8 @@ public:
         set_position({x, 0, 0});
         set_size({width, 20000, 4000});
     }
+    // The commode tests give the profile the width they measure with.
+    bool adapt_size(vector3<int>&) override { return true; }
     zel::object* do_clone() const override { return new side_profile(*this); }
     std::string class_id() const override { return "test_side_profile"; }
 };
