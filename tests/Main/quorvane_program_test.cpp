@@ -31,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 
@@ -5839,6 +5840,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         << first;
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
+    EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
     // The header of the order and the fixed clock of the run.
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
@@ -7050,6 +7052,45 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
     EXPECT_EQ(cameras[1][2], cameras[0][2]);
     EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
     for (const char* shot : {"opened.png", "dragged.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
+    }
+}
+
+// The view the user turned the 3D window to stays when the window is closed
+// and opened again on the same design; a new design (File > New, the same
+// system drawn again) is aimed at anew: heading 90 degrees as at the first
+// opening, not the 70 degrees of the turned view.
+TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnewAtANewDesign)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "window_3d_kept";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const std::string open_3d = "trigger aPerspectiveView; await QDialog; wait 2500; camera3d; ";
+    script = ostrel_system_along_the_bottom_wall(394, 825) + open_3d +
+             "dragat Form3D/panel 300 250 40 0; wait 1500; camera3d; shot turned; key Escape; await none; wait 500; " +
+             open_3d + "shot opened_again; key Escape; await none; wait 500; "
+             "trigger aNew; await QMessageBox; key N; " + ostrel_system_along_the_bottom_wall(394, 825) + open_3d +
+             "shot new_design; key Escape; await none; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::array<double, 4>> cameras;
+    for (const std::string& line : r.log) {
+        std::array<double, 4> c{};
+        const std::size_t at = line.find("Test hook: camera3d: at ");
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + 24, "%lf,%lf,%lf heading %lf", &c[0], &c[1], &c[2], &c[3]) == 4) {
+            cameras.push_back(c);
+        }
+    }
+    ASSERT_EQ(cameras.size(), 4u) << ::testing::PrintToString(r.log);
+    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "first opening: aimed at the system";
+    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag";
+    EXPECT_EQ(cameras[2], cameras[1]) << "opened again: the turned view stays";
+    EXPECT_NEAR(cameras[3][3], 90.0, 1.0) << "a new design is aimed at anew";
+    EXPECT_NEAR(cameras[3][0], cameras[0][0], 1.0);
+    EXPECT_NEAR(cameras[3][2], cameras[0][2], 1.0);
+    for (const char* shot : {"turned.png", "opened_again.png", "new_design.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
     }
 }
@@ -10167,9 +10208,9 @@ double colour_share(const QImage& image, int r, int g, int b)
 // floor to ceiling, two floor to wall with their back-wall connectors, a
 // support foot, a shelf with glass clamps, a free upright, the back wall
 // sloped) opens without a telling line, is drawn in the plan, the front view
-// and the 3D window, and is listed in the order list with the seed's prices
-// (the order document lists a run's parts; the support foot is none of its
-// kinds).
+// and the 3D window, is listed in the order list with the seed's prices, the
+// support foot among them, and printed to a PDF file through File > Print,
+// whose text holds every row of the list.
 TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPrices)
 {
     set_language("English");
@@ -10184,6 +10225,7 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const fs::path design = dir.path() / "kalder_run_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
     const fs::path list = dir.path() / "kalder_order.xml";
+    const fs::path pdf = home / "kalder_order.pdf";
     script = "wait 2500; design; picture render_panel " + plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
              // On the 3D window's map: the viewpoint near the front wall, aimed at the run by the back wall.
@@ -10191,13 +10233,21 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
              "clickat Form3D/NavigationBox 62 25; wait 1500; picture Form3D " + window_3d.string() +
              "; key Escape; await none; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
              "await QFileDialog; type " +
-             list.string() + "; key Return; await none; wait 500; trigger aExit";
+             list.string() +
+             "; key Return; await none; wait 500; "
+             // File > Print, the order document only, to a PDF file.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "checked fPrint/cbDrawings; checked fPrint/cbOrderList; click fPrint/sbPrint; await QFileDialog; type " +
+             pdf.string() + "; key Return; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
                                                      "Test hook: picture saved: " + plan.string(),
                                                      "Test hook: picture saved: " + front.string(),
-                                                     "Test hook: picture saved: " + window_3d.string()}),
+                                                     "Test hook: picture saved: " + window_3d.string(),
+                                                     "Test hook: checked fPrint/cbDrawings: no",
+                                                     "Test hook: checked fPrint/cbOrderList: yes",
+                                                     "Print: job printed"}),
               "");
     for (const std::string& line : opened.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
@@ -10209,19 +10259,51 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
         all += row + "\n";
     }
     // The run's uprights by their connection, the connectors each upright
-    // lists beyond its first (the floor-to-ceiling one has two), the shelf
-    // and its glass clamps; 118 + 2 x 132 + 24 + 46 + 85 = 537.
-    EXPECT_EQ(zeltest::missing_in_order(
-                  rows, {"1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
-                         "  30  x 2600  x   30 |   118.00|   118.00",
-                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
-                         "  30  x 2361  x   30 |   132.00|   264.00",
-                         "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
-                         "4.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
-                         "5.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   537.00"}),
-              "")
-        << all;
+    // lists beyond its first (the floor-to-ceiling one has two), the support
+    // foot (25 x 80 x 220 mm), the shelf and its glass clamps;
+    // 118 + 2 x 132 + 24 + 21 + 46 + 85 = 558.
+    const std::vector<std::string> expected = {
+        "1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
+        "  30  x 2600  x   30 |   118.00|   118.00",
+        "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+        "  30  x 2361  x   30 |   132.00|   264.00",
+        "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
+        "4.A|   1 |KA-FOOT||Kalder support foot|Z003|  25  x   80  x  220 |    21.00|    21.00",
+        "5.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
+        "6.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   558.00"};
+    EXPECT_EQ(zeltest::missing_in_order(rows, expected), "") << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    // The printed order: every row of the list on a line of its own (a long
+    // description goes on under it), no key.
+    ASSERT_TRUE(fs::exists(pdf)) << opened.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> printed_lines;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        printed_lines.push_back(words(line));
+    }
+    const auto printed_with_its_continuation = [&printed_lines](const std::vector<std::string>& row) {
+        const std::multiset<std::string> wanted(row.begin(), row.end());
+        for (std::size_t i = 0; i < printed_lines.size(); ++i) {
+            if (printed_lines[i].empty() || printed_lines[i].front() != row.front()) {
+                continue;
+            }
+            std::multiset<std::string> got(printed_lines[i].begin(), printed_lines[i].end());
+            if (i + 1 < printed_lines.size()) {
+                got.insert(printed_lines[i + 1].begin(), printed_lines[i + 1].end());
+            }
+            if (std::includes(got.begin(), got.end(), wanted.begin(), wanted.end())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const std::string& row : expected) {
+        EXPECT_TRUE(printed_with_its_continuation(words(std::regex_replace(row, std::regex("\\|"), " "))))
+            << "\"" << row << "\" is not a line of the PDF:\n"
+            << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
@@ -10261,6 +10343,64 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
+
+// The Kalder run's size entries and the exact position of an upright
+// through the mouse in the front view: the middle upright's menu opens the
+// side position dialog on its two modules (462 mm each); 400 mm on the left
+// leaves 462 + 462 - 400 = 524 mm on the right, and the design keeps both
+// widths; the run's own menu (reached from the same click) offers its width,
+// height and depth entries, and its depth dialog shows the first module's
+// 474 mm.
+TEST_F(quorvane_program, AKalderUprightsExactPositionAndTheRunsSizeEntriesWork)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "kalder_upright_position.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path saved = dir.path() / "kalder_moved_upright.xml";
+    const std::string left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
+    // In the front view the middle post stands at x 436 ... 441 (kalder_front.png).
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 438 240; wait 300; "
+             "rclickat render_panel 438 250; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
+             "item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; value FormEditModuleDepths/cbSize0; "
+             "click FormEditModuleDepths/sbCancel; await none; wait 800; "
+             "moveto render_panel 438 240; wait 300; rclickat render_panel 438 250; wait 800; popup; "
+             "item menu_qrv_kalder_module_side; wait 500; popup; item UICM_EXACTPOSITION; "
+             "await FormEditModuleSidePos; wait 800; value FormEditModuleSidePos/leLeftWidth; " +
+             left + "400; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; picture FormEditModuleSidePos " +
+             shot.string() +
+             "; click FormEditModuleSidePos/sbOK; await none; wait 800; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item UIGEN_CHANGE_DEPTH", "Test hook: value FormEditModuleDepths/cbSize0: 474",
+                          "Test hook: click FormEditModuleDepths/sbCancel", "Test hook: item UICM_EXACTPOSITION",
+                          "Test hook: value FormEditModuleSidePos/leLeftWidth: 462", "Test hook: type 400",
+                          "Test hook: value FormEditModuleSidePos/leRightWidth: 524",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: click FormEditModuleSidePos/sbOK"}),
+              "")
+        << ::testing::PrintToString(r.log);
+    bool sizes_offered = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        sizes_offered = sizes_offered || (line.find("Test hook: popup: UIGEN_DELETE=") != std::string::npos &&
+                                          line.find("UIGEN_EDIT_WIDTHS=") != std::string::npos &&
+                                          line.find("UIGEN_EDIT_HEIGHTS=") != std::string::npos &&
+                                          line.find("UIGEN_CHANGE_DEPTH=") != std::string::npos);
+    }
+    EXPECT_TRUE(sizes_offered) << "the run's menu offers its size entries";
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    EXPECT_NE(text.find("<mb_size>4000 "), std::string::npos) << "the left module 400 mm wide";
+    EXPECT_NE(text.find("<mb_size>5240 "), std::string::npos) << "the right module takes the rest";
+    EXPECT_TRUE(fs::exists(shot));
+}
 
 // The Kalder run's menus through the mouse in the front view: the shelf's
 // "Glass clamps" entry takes the clamps off the shelf, the left upright's
