@@ -10777,7 +10777,9 @@ namespace main_quorvane_program_test {
 // front view, printed with a table per system under its line's name, the
 // segments under the line's code (the Tarvel framed ones without code, as
 // that line lists them), nothing on request but the Gandor top-hung charge,
-// which names no article; saved again, the same design.
+// which names no article. A swatch of the Ostrel frame's panel colours and
+// a click on the Rundvik top-hung system's first door paint its segment; the
+// printed order and the design saved again have that one change.
 TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesAlike)
 {
     set_language("English");
@@ -10795,7 +10797,10 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
     script = "wait 2500; design; parts qrv_vantor_b_door; parts qrv_gandor_h_door; "
              "picture render_panel " + plan.string() + "; trigger aTopView; trigger aSetFrontView; "
              "moveto render_panel 610 200; wait 300; clickat render_panel 610 200; wait 1000; "
-             "picture render_panel " + front.string() + "; "
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 800; "
+             "showtab frOstrelDoors1; wait 500; showtab frOstrelDoors1/pnlColors; wait 500; "
+             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 580 64; wait 300; "
+             "clickat render_panel 580 64; wait 800; design; "
              "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
              "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
@@ -10822,6 +10827,7 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
                               "Profile type Tarvel framed profile"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
     }
+    EXPECT_TRUE(some_line_holds(lines, words("DS-RV-28-PN Segment 1, A001+A003"))) << "the painted front, the white back: " << text;
     std::size_t vantor_tables = 0;
     for (const std::vector<std::string>& line : lines) {
         vantor_tables += some_line_holds({line}, words("Vantor Sliding door")) ? 1 : 0;
@@ -10858,8 +10864,26 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
         return trimmed;
     };
     const std::vector<std::string> objects = objects_of(design);
+    const std::vector<std::string> objects_again = objects_of(again);
     EXPECT_GT(objects.size(), 1000u);
-    EXPECT_EQ(objects_of(again), objects);
+    ASSERT_EQ(objects_again.size(), objects.size());
+    // The one change: the segment the user painted, a Rundvik top-hung door's.
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects_again[i] != objects[i]) {
+            changed.push_back(i);
+        }
+    }
+    ASSERT_EQ(changed.size(), 1u) << ::testing::PrintToString(changed);
+    EXPECT_EQ(objects[changed[0]], "<mb_color>COL_A003_WIT</mb_color>");
+    EXPECT_EQ(objects_again[changed[0]], "<mb_color>COL_A001_ZWART</mb_color>");
+    std::string door;
+    for (std::size_t i = 0; i < changed[0]; ++i) {
+        if (objects_again[i].rfind("<qrv_", 0) == 0 && objects_again[i].find("_door>") != std::string::npos) {
+            door = objects_again[i];
+        }
+    }
+    EXPECT_EQ(door, "<qrv_rundvik_h_door>");
 }
 
 } // namespace main_quorvane_program_test
