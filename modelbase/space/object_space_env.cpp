@@ -294,7 +294,11 @@ void object_space::calc_env_dependencies()
     {
         running_pass pass(s);
         s.index_revision = 0; // built afresh for every pass
-        const auto check_one = [&](const std::string& id, object* o) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto& [id, o] = all[i];
+            if (!check[i] || !is_still_here(id, o)) {
+                continue;
+            }
             env_record record;
             record.pass = pass_number;
             record.order = checked;
@@ -313,45 +317,9 @@ void object_space::calc_env_dependencies()
                 }
                 s.records[o] = std::move(record);
             }
-        };
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const auto& [id, o] = all[i];
-            if (check[i] && is_still_here(id, o)) {
-                check_one(id, o);
-            }
-        }
-        // The objects checked; the round below checks some of them again.
-        s.last_checked = checked;
-        // A pass over every object (opening, an undo, a room change) settles
-        // at once what its own new verdicts mean for the checks made before
-        // them, so that the next change re-checks only what it touched. What
-        // this round changes is news for the next pass, as after any pass.
-        if (!s.verdicts.empty()) {
-            const std::vector<env_pass_state::verdict> news = s.verdicts;
-            for (std::size_t i = 0; i < all.size(); ++i) {
-                const auto& [id, o] = all[i];
-                if (!is_still_here(id, o)) {
-                    continue;
-                }
-                const auto r = s.records.find(o);
-                if (r == s.records.end()) {
-                    continue;
-                }
-                const env_record& record = r->second;
-                // Checked before the new verdict in this pass, or in an earlier pass.
-                const bool before = record.pass != pass_number;
-                const bool saw_old = std::any_of(news.begin(), news.end(), [&](const env_pass_state::verdict& v) {
-                    return v.changed != o && (before || record.order < v.order) &&
-                           (record.own.meets(v.box, env_margin) ||
-                            std::any_of(record.looked_at.begin(), record.looked_at.end(),
-                                        [&v](const world_box& b) { return b.meets(v.box, env_margin); }));
-                });
-                if (saw_old) {
-                    check_one(id, o);
-                }
-            }
         }
     }
+    s.last_checked = checked;
     delete_marked_objects();
 }
 

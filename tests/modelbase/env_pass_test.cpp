@@ -345,12 +345,10 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(space->last_env_pass_checked(), all);
     EXPECT_EQ(row[4]->get_error_state(), 1);
     // The fifth part's verdict of the first pass is news for the watcher,
-    // checked before it: the same pass checks the watcher again, so the
-    // next one has nothing left to do.
-    EXPECT_EQ(watcher->checks, 2);
-    EXPECT_EQ(watcher->found.back(), "depends:error");
+    // checked before it: the next pass checks the watcher again.
     space->calc_env_dependencies();
-    EXPECT_EQ(space->last_env_pass_checked(), 0u);
+    EXPECT_EQ(space->last_env_pass_checked(), 1u);
+    EXPECT_EQ(watcher->found.back(), "depends:error");
 
     const auto checks = [&] {
         std::vector<int> n;
@@ -376,16 +374,16 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(space->last_env_pass_checked(), 0u);
 
     // The cupboard goes away from the fifth part: the cupboard and the part it
-    // stood in front of, and in the same pass the watcher of that part's state.
+    // stood in front of, and the watcher of that part's state next time.
     cupboard->set_position({18000, 0, 12000});
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1}))
-        << "the part's new verdict re-checks what depends on it and did not see it yet";
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(row[4]->get_error_state(), 0);
-    EXPECT_EQ(watcher->found.back(), "depends:fine");
     before = checks();
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}))
+        << "the part's new verdict re-checks what depends on it and did not see it yet";
+    EXPECT_EQ(watcher->found.back(), "depends:fine");
 
     // The shelf changes: it and the part above it.
     before = checks();
@@ -394,19 +392,19 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
 
     // The second part moves: it, its shelf, and its neighbours it now touches.
-    // Now the first part stands in front of the shelf. The first and the
-    // second part, which look at the shelf, were checked before it and saw
-    // its old verdict: the same pass checks them again, the next one nothing.
     before = checks();
     row[1]->set_position({3500, 0, 2000});
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+
+    // A part that is deleted: what stood beside it or looked at it.
+    // Now the first part stands in front of the shelf. The first and the
+    // second part, which look at the shelf, were checked before it and saw
+    // its old verdict: the next pass checks them again.
     EXPECT_EQ(shelf->get_error_state(), 1);
     before = checks();
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-
-    // A part that is deleted: what stood beside it or looked at it.
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     env_part* gone = row[6];
     row.erase(row.begin() + 6);
     before = checks();
