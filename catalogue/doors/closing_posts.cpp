@@ -294,21 +294,12 @@ namespace quellin {
 
 quellin_closing_post::quellin_closing_post(translation_repository* repository) : closing_post(repository)
 {
-    set_cross_section({{0, 0},
-                       {310, 0},
-                       {310, 30},
-                       {260, 30},
-                       {250, 40},
-                       {250, 60},
-                       {235, 130},
-                       {230, 170},
-                       {235, 210},
-                       {250, 280},
-                       {250, 300},
-                       {260, 310},
-                       {310, 310},
-                       {310, 340},
-                       {0, 340}});
+    // Drawn for a left post and reversed, as the Tarvel post, so that its
+    // faces turn outward (D-3660).
+    std::vector<std::pair<int, int>> points{{0, 0},     {310, 0},   {310, 30},  {260, 30},  {250, 40},
+                                            {250, 60},  {235, 130}, {230, 170}, {235, 210}, {250, 280},
+                                            {250, 300}, {260, 310}, {310, 310}, {310, 340}, {0, 340}};
+    set_cross_section({points.rbegin(), points.rend()});
     set_default_color("DEFAULT_PROFILE_COLOR");
     on_set_color(nullptr, get_color());
 }

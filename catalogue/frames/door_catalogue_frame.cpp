@@ -13,6 +13,15 @@
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/dornik_profile_commands.h"
+#include "catalogue/editing/rundvik_profile_commands.h"
+#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/side_objects.h"
+#include "catalogue/frames/accessories_dialog.h"
+#include "catalogue/frames/edit_custom_color_form.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/colors/color_extension.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/placing_tools.h"
@@ -280,6 +289,44 @@ std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string,
     return items;
 }
 
+// The handlers a line's form publishes without binding a control to them
+// (D-3704): each is a hidden control of the table that runs its command,
+// reached by name. Every line frame but Teskel's has the adapter rail, the
+// fixed and lever grips, the swivel and floor locks and the decor sticker;
+// some also the wall attachment, the light rail and the spot-light sets.
+struct unbound_handlers
+{
+    bool closer = false;
+    bool light_rail = false;
+    bool spot_sets = false;
+};
+std::vector<data::control> with_unbound(std::vector<data::control> controls, unbound_handlers has)
+{
+    using namespace zel::doors;
+    if (has.closer) {
+        controls.push_back({"sbCloser", command(start_place_wall_attachment), false, "CP"});
+    }
+    if (has.light_rail) {
+        controls.push_back({"sbLightRail", command(add_light_rail), false, "LR"});
+    }
+    controls.push_back({"sbAdapter", command(start_add_adapter_rail), false, "AD"});
+    controls.push_back({"sbFixedGrip", command(start_add_fixed_grip), false, "FG"});
+    controls.push_back({"sbLeverGrip", command(start_add_lever_grip), false, "LG"});
+    controls.push_back({"sbSwivelLock", command(start_add_swivel_lock), false, "SL"});
+    controls.push_back({"sbFloorLock", command(start_add_floor_lock), false, "FL"});
+    controls.push_back(
+        {"sbDecor_stick", [](door_catalogue_frame&, QObject*) { start_add_decor_sticker(false); }, false, "DS"});
+    if (has.spot_sets) {
+        controls.push_back(
+            {"sbSpotSet2", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_2"); }, false,
+             "S2"});
+        controls.push_back(
+            {"sbSpotSet3", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_3"); }, false,
+             "S3"});
+    }
+    return controls;
+}
+
 // ---- Colour lists ----
 
 const std::vector<const char*> end_side_boards = {"board_interior18mm", "board_interiornew19mm", "board_rundvik",
@@ -402,6 +449,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGrip", popup("pmGrips"), true, "GR"}};
+        d.controls = with_unbound(std::move(d.controls), {false, true, false});
         d.menu_items = light_rail_items();
         for (data::menu_item& grip : grip_items({{"miGripFlat", true},
                                                   {"miGripBugle", false},
@@ -463,6 +511,7 @@ const door_line_frame_data& arlen_frame_data()
                       {"sbStdDustBrush", dust_brush, false, "DB"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_ARLEN_DOOR", "UITAB_ARLEN_EXTRADOOR"),
                       {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr}});
@@ -486,6 +535,7 @@ const door_line_frame_data& ostrel_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbLock", system_locks, true, "LK"}};
+        d.controls = with_unbound(std::move(d.controls), {true, false, false});
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_OSTREL_DOOR", "UITAB_OSTREL_EXTRADOOR"),
                       {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
@@ -510,6 +560,7 @@ const door_line_frame_data& lumo_frame_data()
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbGrip", lumo_grip_button, true, "GR"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         return d;
     }();
@@ -582,6 +633,7 @@ const door_line_frame_data& lumoplus_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbSegmentVertical", command(zel::doors::start_add_div_profile_lumo_vertical), true, "DV|"},
                       {"sbLock", system_locks, true, "LK"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_LUMO_DOOR", "UITAB_LUMO_EXTRADOOR"),
                       {{"sbSegmentVertical", "ODN_DIVPROFILE_VERTICAL", nullptr},
@@ -612,6 +664,7 @@ const door_line_frame_data& selvi_frame_data()
                       {"sbGrip", popup("pmGrips"), true, "GR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGripOld", nullptr, false, "GO"}};
+        d.controls = with_unbound(std::move(d.controls), {true, false, false});
         d.menu_items = light_rail_items();
         for (data::menu_item& grip : grip_items({{"miGripROund", true},
                                                   {"miGripInlayingCovered", true},
@@ -665,6 +718,7 @@ const door_line_frame_data& caravo_frame_data()
                       {"sbSegmentVGripRightFront", vertical_grip(4), true, "G>"},
                       {"sbAdditionalFilling", tool(extra_filling_tool), true, "EF"},
                       {"sbAngledGrip", command(zel::doors::start_add_caravo_angled_grip), true, "AG"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         return d;
     }();
@@ -685,6 +739,10 @@ const door_line_frame_data& dornik_frame_data()
                       {"sbDornik", command(zel::doors::dornik::start_change_to_dornik_profile), false, "DN"},
                       {"sbDornikReduced", command(zel::doors::dornik::start_change_to_dornik_reduced_profile), false,
                        "DR"}};
+        // The Dornik form's decor profile and blende handlers, bound to no control.
+        d.controls.push_back({"sbDecor", decor, false, "DP"});
+        d.controls.push_back({"sbBlende", blende, false, "BL"});
+        d.controls = with_unbound(std::move(d.controls), {true, true, true});
         d.menu_items = light_rail_items();
         // The door variants: no control opens the menu; each item sets its
         // profile kind on the Dornik factory and measures.
@@ -706,6 +764,8 @@ const door_line_frame_data& dornik_frame_data()
                   {"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
                   {"sbLighting", "ODN_LIGHT_RAIL", nullptr},
                   {"sbStdDustBrush", "ODN_DUST_BRUSH", nullptr},
+                  {"sbDornik", "ODN_DORNIK", nullptr},
+                  {"sbDornikReduced", "ODN_DORNIK_REDUCED", nullptr},
                   {"miColdLight", "ODN_COLD_LIGHT", nullptr},
                   {"miWarmLight", "ODN_WARM_LIGHT", nullptr}};
         d.translated = true;
@@ -728,7 +788,67 @@ const door_line_frame_data& quellin_frame_data()
                       {"sbSegment", command(zel::doors::start_add_div_profile_adaptive), true, "DV"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
+        d.controls = with_unbound(std::move(d.controls), {false, false, true});
         d.menu_items = light_rail_items();
+        return d;
+    }();
+    return table;
+}
+
+const door_line_frame_data& rundvik_frame_data()
+{
+    static const data table = [] {
+        data d;
+        d.door_types = {{"UITAB_ROLLING", "rundvik_b"}};
+        d.end_side_boards = end_side_boards;
+        d.lists = {panel_list(panel_colors({"SIBU_ALL"})), profile_list("RUNDVIK_55_PROFILES", "UICG_PROFILE_COLORS_RV55"),
+                   grip_list(inlaying_grip_colors)};
+        using namespace zel::doors;
+        // Covers, dust brush and T-grip: placed repeatedly, the other buttons
+        // released; only the dust brush is picked by its shape.
+        d.controls = {{"sbSegment", command(start_add_div_profile_14mm), true, "DV"},
+                      {"sbGrip", popup("pmGrips"), true, "GR"},
+                      {"sbStdDustBrush", dust_brush, true, "DB"},
+                      {"sbSoftClose", soft_close, true, "SC"},
+                      {"sbDecorStrip", decor_14mm, false, "DP"},
+                      {"sbBlende", blende, false, "BL"},
+                      {"sbLighting", lighting, false, "LR"},
+                      {"sbTGrip", repeatedly(new_part<rundvik_tgrip>, false), false, "TG"},
+                      {"sbCoverClosed", repeatedly(new_part<cover_closed>, false), false, "CC"},
+                      {"sbCoverShortTube", repeatedly(new_part<cover_short_tube>, false), false, "CS"},
+                      {"sbCoverLongTube", repeatedly(new_part<cover_long_tube>, false), false, "CL"},
+                      {"sbCoverCupGrip", repeatedly(new_part<cover_cup_grips>, false), false, "CG"},
+                      {"sbCoverBracketGrip", repeatedly(new_part<cover_bugle_grip>, false), false, "CB"},
+                      {"sbCoverDustStrip", repeatedly(new_part<cover_dust_brush>, false), false, "CD"},
+                      {"sbCoverLock", repeatedly(new_part<cover_lock_new>, false), false, "CK"},
+                      {"sbCoverDustBrushLock", repeatedly(new_part<cover_dust_brush_lock>, false), false, "CX"},
+                      {"sbCoverHorizontal", repeatedly(new_part<horizontal_cover_cup_grips>, false), false, "CH"},
+                      // The side-profile sets, hidden by the form.
+                      {"sbRV25L", command(rundvik::start_change_profiles_rv25l), false, "25L"},
+                      {"sbRV25U", command(rundvik::start_change_profiles_rv25u), false, "25U"},
+                      {"sbRV35", command(rundvik::start_change_profiles_rv35), false, "35"},
+                      {"sbRV45", command(rundvik::start_change_profiles_rv45), false, "45"},
+                      {"sbRV55", command(rundvik::start_change_profiles_rv55), false, "55"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, true});
+        d.menu_items = {
+            {"pmGrips", "miGripTolvek", "_Tolvek grip (endofLife)", repeatedly(new_part<rv55_grip>, false), true},
+            {"pmGrips", "miGripInlayingCovered", "_Inlaying grip with cover",
+             repeatedly(new_part<rv55_grip_inlaying_closed>, false), true},
+            {"pmGrips", "miGripInlayingNoCover", "_Inlaying grip open",
+             repeatedly(new_part<rv55_grip_inlaying_open>, false), true},
+            {"pmGrips", "miGripInlayingOpenRal", "_Inlaying grip open Ral",
+             repeatedly(new_part<grip_inlaying_open_ral>, false), true}};
+        for (data::menu_item& light : light_rail_items()) {
+            d.menu_items.push_back(std::move(light));
+        }
+        // No control opens the divider and decor-strip variant menus.
+        d.menu_items.push_back(
+            {"pmDivProfileVariants", "miDivProf14mm", "14 mm (RV35)", command(start_add_div_profile_14mm), true});
+        d.menu_items.push_back({"pmDivProfileVariants", "miDivProv33mm", "14/28 mm (RV55)",
+                                command(start_add_div_profile_adaptive), true});
+        d.menu_items.push_back({"pmDecStripVariants", "miDecStrip14mm", "14 mm (RV35)", decor_14mm, true});
+        d.menu_items.push_back({"pmDecStripVariants", "miDecStrip20mm", "20 mm (RV55)", decor, true});
+        d.custom_panel_colors = true;
         return d;
     }();
     return table;
@@ -999,10 +1119,8 @@ void door_catalogue_frame::set_text(const door_line_frame_data::text_key& key)
         }
     }
     if (QToolButton* button = control(name)) {
-        // A hidden control (its part not built) gets no hint.
-        if (!button->isHidden()) {
-            button->setToolTip(text);
-        }
+        // Shown or hidden, a control of the key table takes its hint.
+        button->setToolTip(text);
     } else if (QAction* item = menu_item(name)) {
         item->setText(text);
     } else if (name == "lWallAttachments") {
@@ -1087,9 +1205,17 @@ void door_catalogue_frame::color_chosen(door_line_frame_data::list_kind which,
     }
     switch (which) {
     case kind::door:
-    case kind::country:
-        colouring->set_visitor(new door_color_visitor(color));
+    case kind::country: {
+        zel::color_extension extension;
+        if (which == kind::door && m_data.custom_panel_colors && !ask_custom_color(color, extension)) {
+            zel::beep_refused_placing();
+            return;
+        }
+        auto* visitor = new door_color_visitor(color);
+        visitor->set_color_extension(extension);
+        colouring->set_visitor(visitor);
         break;
+    }
     case kind::profile:
         if (!profile_maker()) {
             ZEL_THROW_MSG("the catalogue cannot colour door profiles yet");
@@ -1101,6 +1227,22 @@ void door_catalogue_frame::color_chosen(door_line_frame_data::list_kind which,
         break;
     }
     host->set_mouse_handler(colouring->get_mouse_handler());
+}
+
+bool door_catalogue_frame::ask_custom_color(const refcount_ptr<zel::object_color>& color,
+                                            zel::color_extension& extension)
+{
+    const refcount_ptr<zel::color_group> extensible = zel::find_color_group("PROP_EXTENSIBLE");
+    if (!extensible || !extensible->contains_color(color)) {
+        return true;
+    }
+    // Modal, owned by the application; deleted when the handler ends.
+    const std::unique_ptr<TfEditCustomColor> dialog(new TfEditCustomColor(nullptr, color));
+    if (dialog->ShowModal() != TfEditCustomColor::result_ok) {
+        return false;
+    }
+    extension = dialog->get_extension();
+    return true;
 }
 
 void door_catalogue_frame::place_once(zel::object* part)

@@ -8,6 +8,18 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/frames/accessories_dialog.h"
+#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/side_objects.h"
+#include "catalogue/frames/edit_custom_color_form.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/dornik_style.h"
@@ -43,7 +55,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
+
+#include <typeindex>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -450,7 +466,17 @@ TEST_F(door_frames, the_closing_post_button_places_its_lines_post_once)
         EXPECT_FALSE(placing.get_repeat()) << "placed once";
         EXPECT_TRUE(damper->isChecked()) << "no button released";
     }
-    EXPECT_EQ(frame(&TfFrameCats::frOstrelDoors1)->control("sbCloser"), nullptr) << "the Ostrel frame has none";
+    // The Ostrel form shows no closing post: its closer handler is bound to no
+    // control (a hidden one that starts the wall-attachment tool), and no
+    // wall-attachment label stands over it.
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    ASSERT_NE(ostrel->control("sbCloser"), nullptr);
+    EXPECT_TRUE(ostrel->control("sbCloser")->isHidden()) << "the Ostrel frame shows none";
+    EXPECT_TRUE(ostrel->lWallAttachments->isHidden());
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbCloser")->click();
+    EXPECT_NE(program.handler, &collection_std_add_tool()) << "it places no closing post";
 }
 
 // Each line's grip menu: which items it shows, and the grip each item hands
@@ -592,7 +618,8 @@ TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)
 }
 
 // The Dornik frame's two hidden profile buttons start the side-profile tool
-// for the Dornik systems with their profile kind.
+// for the Dornik systems with their profile kind; translated, they carry
+// their hints all the same.
 TEST_F(door_frames, the_dornik_frames_hidden_profile_buttons_start_the_side_profile_tool)
 {
     start_hosted();
@@ -604,13 +631,16 @@ TEST_F(door_frames, the_dornik_frames_hidden_profile_buttons_start_the_side_prof
     {
         const char* button;
         int kind;
-    } rows[] = {{"sbDornik", 1}, {"sbDornikReduced", 2}};
+        const char* hint;
+    } rows[] = {{"sbDornik", 1, "Dornik profile on the doors"},
+                {"sbDornikReduced", 2, "Reduced Dornik profile on the doors"}};
     zel::doors::mouse_change_door_profiles& tool = zel::doors::change_door_profiles_tool();
     for (const auto& r : rows) {
         SCOPED_TRACE(r.button);
         QToolButton* b = f->control(r.button);
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isHidden());
+        EXPECT_EQ(b->toolTip().toStdString(), r.hint);
         b->click();
         EXPECT_EQ(program.handler, &tool);
         EXPECT_EQ(tool.get_profile_kind(), r.kind);
@@ -700,11 +730,11 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
     EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
 }
 
-// The Lumo, Lumoplus, Teskel, Caravo, Dornik and Quellin frames with the
-// plug-in's own door factories: each offers its filed styles as door types
-// (Lumoplus and Quellin bottom rolling and top hung), and its measuring
+// The line frames with the plug-in's own door factories (the Tarvel
+// frameless one has a test of its own): each offers its filed styles as door
+// types (Lumoplus, Quellin and Ostrel bottom rolling and top hung), and its measuring
 // button starts the measuring with the chosen style's factory.
-TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_their_filed_styles)
+TEST_F(door_frames, each_line_frame_measures_with_the_filed_style_of_each_door_type)
 {
     start_hosted();
     const struct
@@ -720,6 +750,11 @@ TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_thei
         {&TfFrameCats::frDornikDoors1, {&zel::doors::dornik_b::d_factory::instance()}},
         {&TfFrameCats::frQuellinDoors1,
          {&zel::doors::quellin_b::d_factory::instance(), &zel::doors::quellin_h::d_factory::instance()}},
+        {&TfFrameCats::frOstrelDoors1,
+         {&zel::doors::ostrel_b::d_factory::instance(), &zel::doors::ostrel_h::d_factory::instance()}},
+        {&TfFrameCats::frArlenDoors1, {&zel::doors::arlen_b::d_factory::instance()}},
+        {&TfFrameCats::frSelviDoors1, {&zel::doors::selvi_b::d_factory::instance()}},
+        {&TfFrameCats::frRundvikDoors1, {&zel::doors::rundvik_b::d_factory::instance()}},
     };
     for (const auto& r : rows) {
         door_catalogue_frame* f = frame(r.member);
@@ -871,6 +906,402 @@ TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again
         EXPECT_EQ(kinds_at_start, c.started);
     }
     zel::doors::door_factory_registry::release();
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik options frame: made with the frames no page shows; the
+// Rundvik rolling doors and the four end-side boards on its start panel;
+// its three colour lists in the form's order; the visible buttons.
+TEST_F(door_frames, the_rundvik_frame_measures_rundvik_rolling_doors_and_lists_its_colours)
+{
+    start_hosted();
+    catalogue_translations.set_language("English");
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    EXPECT_EQ(rundvik->size(), QSize(1028, 133));
+    TfrDoors& panel = *rundvik->frDoors1;
+    ASSERT_EQ(panel.cmbDoorType->count(), 1);
+    EXPECT_TRUE(panel.sbDoorMeasure->isEnabled()) << "the Rundvik rolling style is filed";
+    std::vector<std::string> boards;
+    for (QAction* item : panel.pmEndSides->actions()) {
+        boards.push_back(item->objectName().toStdString());
+    }
+    EXPECT_EQ(boards, (std::vector<std::string>{"miboard_interior18mm", "miboard_interiornew19mm", "miboard_rundvik",
+                                                "miboard_rundvik38mm"}));
+    std::vector<std::string> groups;
+    for (const auto& g : rundvik->list(kind::door)->groups) {
+        groups.push_back(g->get_color_group());
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{
+                          "MELAMINE_UNI_8MM", "MELAMINE_DECOR", "CLEAF_PG1", "CLEAF_PG2", "SPIEGEL_BLANK",
+                          "SPIEGEL_BRONS_GRIJS", "SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BRONS_GRIJS",
+                          "GELAKT_GLAS_01", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT", "GELAKT_GLAS_SATIMAT", "GELAAGD_GLAS_BLANK",
+                          "GELAAGD_GLAS_MAT_WIT", "GLAS_BLANK_GEHARD_R040", "GLAS_PARSOL", "RAL_CUSTOM", "EIGEN_VULLING"}));
+    EXPECT_EQ(rundvik->list(kind::door)->groups[13]->get_caption_key(), "COL_R040_BLANK");
+    ASSERT_EQ(list_size(*rundvik, kind::profile), 1);
+    EXPECT_EQ(rundvik->list(kind::profile)->groups[0]->get_color_group(), "RUNDVIK_55_PROFILES");
+    EXPECT_EQ(rundvik->list(kind::profile)->groups[0]->get_caption_key(), "UICG_PROFILE_COLORS_RV55");
+    EXPECT_EQ(list_size(*rundvik, kind::grip), 3);
+    EXPECT_EQ(rundvik->list(kind::country), nullptr);
+    EXPECT_EQ(rundvik->pcSubTabs->currentWidget(), rundvik->tsAccessories);
+    // The form's captions stay: the frame translates nothing.
+    rundvik->translate();
+    EXPECT_EQ(tab_text(*rundvik, "tsAccessories").toStdString(), "_Accessories");
+    for (const char* shown : {"sbSegment", "sbGrip", "sbStdDustBrush", "sbSoftClose"}) {
+        ASSERT_NE(rundvik->control(shown), nullptr) << shown;
+        EXPECT_FALSE(rundvik->control(shown)->isHidden()) << shown;
+    }
+    for (const char* hidden : {"sbDecorStrip", "sbBlende", "sbLighting", "sbTGrip", "sbCoverClosed", "sbCoverHorizontal",
+                               "sbRV25L", "sbRV55", "sbAdapter", "sbLightRail"}) {
+        ASSERT_NE(rundvik->control(hidden), nullptr) << hidden;
+        EXPECT_TRUE(rundvik->control(hidden)->isHidden()) << hidden;
+    }
+
+    // Its measuring gives the system builder the Rundvik rolling style.
+    int started = 0;
+    zel::doors::set_system_measuring_starter([&started](zel::p_interface&) { ++started; });
+    panel.sbDoorMeasure->click();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_factory(), &zel::doors::rundvik_b::d_factory::instance());
+}
+
+// Every hardware control and grip item places its own part with the
+// standard tool: covers, grips and the T-grip again and again, the blende
+// once; only the dust brush is picked by its shape; a button releases the
+// others and keeps itself down, a menu item releases every button.
+TEST_F(door_frames, each_rundvik_hardware_control_places_its_part_as_the_frame_says)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+        bool repeat;
+        bool by_bounding_box;
+    } rows[] = {
+        {"sbCoverClosed", typeid(zel::doors::cover_closed), true, true},
+        {"sbCoverShortTube", typeid(zel::doors::cover_short_tube), true, true},
+        {"sbCoverLongTube", typeid(zel::doors::cover_long_tube), true, true},
+        {"sbCoverCupGrip", typeid(zel::doors::cover_cup_grips), true, true},
+        {"sbCoverBracketGrip", typeid(zel::doors::cover_bugle_grip), true, true},
+        {"sbCoverDustStrip", typeid(zel::doors::cover_dust_brush), true, true},
+        {"sbCoverLock", typeid(zel::doors::cover_lock_new), true, true},
+        {"sbCoverDustBrushLock", typeid(zel::doors::cover_dust_brush_lock), true, true},
+        {"sbCoverHorizontal", typeid(zel::doors::horizontal_cover_cup_grips), true, true},
+        {"sbStdDustBrush", typeid(zel::doors::std_dust_brush), true, false},
+        {"sbTGrip", typeid(zel::doors::rundvik_tgrip), true, true},
+        {"sbBlende", typeid(zel::doors::hanging_rail_blende), false, true},
+        {"miGripTolvek", typeid(zel::doors::rv55_grip), true, true},
+        {"miGripInlayingCovered", typeid(zel::doors::rv55_grip_inlaying_closed), true, true},
+        {"miGripInlayingNoCover", typeid(zel::doors::rv55_grip_inlaying_open), true, true},
+        {"miGripInlayingOpenRal", typeid(zel::doors::grip_inlaying_open_ral), true, true},
+    };
+    mouse_std_add& placing = collection_std_add_tool();
+    QToolButton* damper = rundvik->control("sbSoftClose");
+    QToolButton* segment = rundvik->control("sbSegment");
+    ASSERT_TRUE(damper && segment);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.control);
+        damper->setChecked(true);
+        QToolButton* button = rundvik->control(r.control);
+        QAction* item = rundvik->menu_item(r.control);
+        ASSERT_TRUE(button || item);
+        if (button) {
+            button->setChecked(true);
+        }
+        program.set_mouse_handler(nullptr);
+        placing.set_bbox_picking(true);
+        if (button) {
+            button->click();
+            button->setChecked(true);
+            // click() toggles; the handler ran with the button down.
+        } else {
+            segment->setChecked(true);
+            item->trigger();
+        }
+        ASSERT_EQ(program.handler, &placing);
+        ASSERT_NE(placing.get_prototype(), nullptr);
+        EXPECT_EQ(std::type_index(typeid(*placing.get_prototype())), r.part);
+        EXPECT_EQ(placing.get_repeat(), r.repeat);
+        EXPECT_EQ(placing.get_bbox_picking(), r.by_bounding_box);
+        // The blende releases no button; the others release all but the sender.
+        EXPECT_EQ(damper->isChecked(), std::string(r.control) == "sbBlende");
+        if (item) {
+            EXPECT_FALSE(segment->isChecked()) << "a menu item releases every button";
+        }
+    }
+}
+
+// A panel colour of the extensible group asks for its details once per
+// click: OK arms the colouring tool with a door visitor carrying the details
+// typed, Cancel beeps and leaves the tool as it was; a colour outside the
+// group arms the tool at once with an empty extension.
+TEST_F(door_frames, a_rundvik_custom_panel_colour_asks_its_details_and_cancel_beeps_and_arms_nothing)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    catalogue_frame::color_row& panel = *rundvik->list(kind::door);
+    int beeps = 0;
+    const std::function<void()> host_beep = zel::set_refusal_beep([&beeps] { ++beeps; });
+    int dialogs = 0;
+    auto answer = [&dialogs](bool ok, const char* summary) {
+        QTimer::singleShot(0, [&dialogs, ok, summary] {
+            auto* dialog = dynamic_cast<TfEditCustomColor*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the custom-colour dialog is open";
+            ++dialogs;
+            auto* summary_box = dialog->findChild<QComboBox*>("cbSummary");
+            ASSERT_NE(summary_box, nullptr);
+            summary_box->setEditText(summary);
+            dialog->findChild<QPushButton*>(ok ? "sbOK1" : "sbCancel1")->click();
+        });
+    };
+    mouse_std_color& colouring = catalogue_colouring_tool();
+
+    panel.list->setCurrentRow(15);
+    ASSERT_EQ(panel.groups[15]->get_color_group(), "RAL_CUSTOM");
+    answer(false, "Sky blue");
+    program.set_mouse_handler(nullptr);
+    click_first_colour(panel);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(program.handler, nullptr) << "no tool armed";
+
+    answer(true, "Sky blue");
+    click_first_colour(panel);
+    EXPECT_EQ(dialogs, 2) << "once per click";
+    EXPECT_EQ(beeps, 1);
+    ASSERT_EQ(program.handler, &colouring);
+    auto* visitor = dynamic_cast<door_color_visitor*>(colouring.get_visitor());
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_EQ(visitor->get_color_extension().get_id(), "Sky blue");
+    EXPECT_EQ(visitor->get_color_extension().get_object_color(), panel.panel->SelectedColor);
+
+    // Plain melamine: no dialog, an empty extension.
+    program.set_mouse_handler(nullptr);
+    panel.list->setCurrentRow(0);
+    click_first_colour(panel);
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(program.handler, &colouring);
+    visitor = dynamic_cast<door_color_visitor*>(colouring.get_visitor());
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_EQ(visitor->get_color_extension().get_id(), "");
+    zel::set_refusal_beep(host_beep);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The handlers each line's form publishes without a control, reached by name
+// as hidden controls: the adapter rail, the grips, the locks and the decor
+// sticker go to the add-object tool, the light rail (warm light) to the
+// standard placing tool once, the wall attachment installs its tool, and the
+// spot-light sets open the accessories dialog on their accessory. The
+// Teskel form publishes none; a frame whose form shows a closing post keeps
+// it.
+TEST_F(door_frames, each_line_frames_unbound_handlers_run_their_commands_from_hidden_controls)
+{
+    start_hosted();
+    using member = window_frame<catalogue_frame> TfFrameCats::*;
+    const struct
+    {
+        member frame;
+        bool closer, light_rail, spot_sets;
+    } frames[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, false, true, false},
+        {&TfFrameCats::frArlenDoors1, true, true, false},
+        {&TfFrameCats::frOstrelDoors1, true, false, false},
+        {&TfFrameCats::frLumoDoors1, true, true, false},
+        {&TfFrameCats::frLumoplusDoors1, true, true, false},
+        {&TfFrameCats::frSelviDoors1, true, false, false},
+        {&TfFrameCats::frCaravoDoors1, true, true, false},
+        {&TfFrameCats::frDornikDoors1, true, true, true},
+        {&TfFrameCats::frQuellinDoors1, false, false, true},
+        {&TfFrameCats::frRundvikDoors1, true, true, true},
+    };
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+    } placed[] = {
+        {"sbAdapter", typeid(zel::doors::adapter_rail)},
+        {"sbFixedGrip", typeid(zel::doors::fixed_grip)},
+        {"sbLeverGrip", typeid(zel::doors::lever_grip)},
+        {"sbSwivelLock", typeid(zel::doors::swivel_lock)},
+        {"sbFloorLock", typeid(zel::doors::floor_lock)},
+        {"sbDecor_stick", typeid(zel::doors::decor_profile_sticker)},
+    };
+    add_object_mousehandler& adding = add_object_mousehandler::instance();
+    mouse_std_add& placing = collection_std_add_tool();
+    for (const auto& f : frames) {
+        door_catalogue_frame* frame_of_line = frame(f.frame);
+        ASSERT_NE(frame_of_line, nullptr);
+        SCOPED_TRACE(frame_of_line->objectName().toStdString());
+        for (const auto& p : placed) {
+            SCOPED_TRACE(p.control);
+            QToolButton* button = frame_of_line->control(p.control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isHidden());
+            program.set_mouse_handler(nullptr);
+            button->click();
+            ASSERT_EQ(program.handler, &adding);
+            ASSERT_NE(adding.get_object(), nullptr);
+            EXPECT_EQ(std::type_index(typeid(*adding.get_object())), p.part);
+        }
+        QToolButton* light = frame_of_line->control("sbLightRail");
+        EXPECT_EQ(light != nullptr, f.light_rail);
+        if (light) {
+            program.set_mouse_handler(nullptr);
+            light->click();
+            ASSERT_EQ(program.handler, &placing);
+            ASSERT_NE(dynamic_cast<zel::doors::light_rail*>(placing.get_prototype()), nullptr);
+            EXPECT_TRUE(placing.get_prototype()->get_flag("OPTION_QUORVANE_LED_LIGHTING_WARM"));
+            EXPECT_FALSE(placing.get_repeat());
+        }
+        QToolButton* closer = frame_of_line->control("sbCloser");
+        ASSERT_NE(closer, nullptr) << "every one of these forms has a closer handler or button";
+        if (f.closer) {
+            EXPECT_TRUE(closer->isHidden());
+            program.set_mouse_handler(nullptr);
+            closer->click();
+            EXPECT_EQ(program.handler, &zel::doors::get_wall_attachment_mouse_handler());
+        }
+        for (const char* spot : {"sbSpotSet2", "sbSpotSet3"}) {
+            QToolButton* button = frame_of_line->control(spot);
+            EXPECT_EQ(button != nullptr, f.spot_sets) << spot;
+            if (!button) {
+                continue;
+            }
+            std::string focused;
+            QTimer::singleShot(0, [&focused] {
+                auto* dialog = dynamic_cast<TfAccessories*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr) << "the accessories dialog is open";
+                for (const auto& [accessory, edit] : dialog->spin_edits()) {
+                    if (edit == dialog->get_focus_edit()) {
+                        focused = accessory->get_id();
+                    }
+                }
+                dialog->sbCancel->click();
+            });
+            button->click();
+            EXPECT_EQ(focused, std::string("ACC_SPOTLIGHT_") + spot[9]) << spot;
+        }
+    }
+    door_catalogue_frame* teskel = frame(&TfFrameCats::frTeskelDoors1);
+    ASSERT_NE(teskel, nullptr);
+    for (const char* none : {"sbAdapter", "sbCloser", "sbLightRail", "sbSpotSet2"}) {
+        EXPECT_EQ(teskel->control(none), nullptr) << none;
+    }
+    program.set_mouse_handler(nullptr);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik frame's hidden side-profile buttons start the side-profile
+// tool with their profile set: the two 25 mm sets (kinds 2 and 1) for the
+// bottom-rolling Rundvik systems only, RV35, RV45 and RV55 (kinds 3, 4, 5)
+// for the top-hung and bottom-rolling ones.
+TEST_F(door_frames, the_rundvik_frames_side_profile_buttons_start_the_profile_tool_with_their_set)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    const std::vector<const zel::doors::doors_info*> rolling = {
+        zel::doors::get_doors_info_entry(zel::doors::rundvik_rolling)};
+    std::vector<const zel::doors::doors_info*> both = {zel::doors::get_doors_info_entry(zel::doors::rundvik_hanging),
+                                                       zel::doors::get_doors_info_entry(zel::doors::rundvik_rolling)};
+    std::sort(both.begin(), both.end());
+    const struct
+    {
+        const char* button;
+        int kind;
+        bool rolling_only;
+    } rows[] = {{"sbRV25L", 2, true}, {"sbRV25U", 1, true}, {"sbRV35", 3, false}, {"sbRV45", 4, false},
+                {"sbRV55", 5, false}};
+    zel::doors::mouse_change_door_profiles& tool = zel::doors::change_door_profiles_tool();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        QToolButton* b = rundvik->control(r.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isHidden());
+        program.set_mouse_handler(nullptr);
+        b->click();
+        EXPECT_EQ(program.handler, &tool);
+        EXPECT_EQ(tool.get_profile_kind(), r.kind);
+        std::vector<const zel::doors::doors_info*> lines = tool.get_doors_infos();
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, r.rolling_only ? rolling : both);
+    }
+    program.set_mouse_handler(nullptr);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik frame's other controls and menu items: the segment button and
+// the 14 mm item of the divider variants place the 14 mm divider, the
+// 14/28 mm item the adaptive one; the decor-strip button and the 14 mm item
+// the 14 mm decor strip, the 20 mm item the plain one, each with the
+// add-object tool; the light items place a light rail of their light once
+// with the standard tool; the soft-close button installs the damper tool.
+TEST_F(door_frames, the_rundvik_frames_dividers_decor_strips_lights_and_damper_do_as_the_frame_says)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    add_object_mousehandler& adding = add_object_mousehandler::instance();
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+    } added[] = {
+        {"sbSegment", typeid(zel::doors::div_profile_std_14mm)},
+        {"miDivProf14mm", typeid(zel::doors::div_profile_std_14mm)},
+        {"miDivProv33mm", typeid(zel::doors::div_profile_adaptive)},
+        {"sbDecorStrip", typeid(zel::doors::decor_profile_14mm)},
+        {"miDecStrip14mm", typeid(zel::doors::decor_profile_14mm)},
+        {"miDecStrip20mm", typeid(zel::doors::decor_profile)},
+    };
+    for (const auto& a : added) {
+        SCOPED_TRACE(a.control);
+        program.set_mouse_handler(nullptr);
+        if (QToolButton* b = rundvik->control(a.control)) {
+            b->click();
+        } else {
+            ASSERT_NE(rundvik->menu_item(a.control), nullptr);
+            rundvik->menu_item(a.control)->trigger();
+        }
+        ASSERT_EQ(program.handler, &adding);
+        ASSERT_NE(adding.get_object(), nullptr);
+        EXPECT_EQ(std::type_index(typeid(*adding.get_object())), a.part);
+    }
+    EXPECT_EQ(rundvik->menu_item("miDivProf14mm")->text().toStdString(), "14 mm (RV35)");
+    EXPECT_EQ(rundvik->menu_item("miDivProv33mm")->text().toStdString(), "14/28 mm (RV55)");
+    EXPECT_EQ(rundvik->menu_item("miDecStrip20mm")->text().toStdString(), "20 mm (RV55)");
+    mouse_std_add& placing = collection_std_add_tool();
+    for (const auto& [item, flag] : {std::pair{"miColdLight", "OPTION_QUORVANE_LED_LIGHTING"},
+                                     std::pair{"miWarmLight", "OPTION_QUORVANE_LED_LIGHTING_WARM"}}) {
+        SCOPED_TRACE(item);
+        program.set_mouse_handler(nullptr);
+        rundvik->menu_item(item)->trigger();
+        ASSERT_EQ(program.handler, &placing);
+        ASSERT_NE(dynamic_cast<zel::doors::light_rail*>(placing.get_prototype()), nullptr);
+        EXPECT_TRUE(placing.get_prototype()->get_flag(flag));
+        EXPECT_FALSE(placing.get_repeat());
+    }
+    program.set_mouse_handler(nullptr);
+    rundvik->control("sbSoftClose")->click();
+    EXPECT_EQ(program.handler, &zel::doors::toggle_damper_tool());
+    program.set_mouse_handler(nullptr);
 }
 
 } // namespace qrvtest::catalogue_door_frames_window_test

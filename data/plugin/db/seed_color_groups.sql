@@ -942,6 +942,8 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_foldout_bed', 'COL_A003_WIT'),
     ('qrv_end_side', 'COL_A003_WIT'),
     ('qrv_glass_shelf', 'COL_N027_WIT'),
+    -- Stand-in: the coloured Kalder glass shelves start in a Parsol grey of their allowed group.
+    ('qrv_kalder_glass_shelf_colored', 'COL_N030_PARSOL_GRIJS'),
     ('qrv_glass_door_sennet', 'COL_N027_WIT'),
     ('qrv_glass_panel_sennet', 'COL_N027_WIT'),
     ('qrv_velmo_up_glass_plate', 'COL_N027_WIT'),
@@ -1073,3 +1075,10 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
 INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
     ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_UNI_STD', 20),
     ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_DECOR_STD', 30);
+
+-- The colours whose actual colour the custom-colour dialog asks for before a
+-- door panel takes one (stand-in membership: the RAL placeholder colour).
+INSERT INTO "ColorGroups" ("ColorGroupID") VALUES
+    ('PROP_EXTENSIBLE');
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('PROP_EXTENSIBLE', 'RAL_CUSTOM', 10);

@@ -2,8 +2,11 @@
 // within the free floor and under the ceiling, the wall rules shared with the
 // Brantel elements (binding with hysteresis, a point outside the room taken
 // onto the nearest wall, a first width that stays on the wall), the step
-// indices and the wall deleted under a bound bed.
+// indices, the wall deleted under a bound bed, and the position visitor of a
+// stepped object that gives one (the beds give none).
 #include "bed_support.h"
+
+#include "catalogue/interiors/adapt_position_visitor.h"
 
 #include "modelbase/objects/frames.h"
 #include "modelbase/settings.h"
@@ -18,7 +21,10 @@ namespace catalogue_beds_stepped_placing_test {
 
 using bed_test_support::bed_design;
 using zel::fenn_bed;
+using zel::kestrin_bed;
+using zel::mirel_bed;
 using zel::tovan_bed;
+using zel::ulmora_bed;
 
 class SteppedPlacing : public bed_design
 {
@@ -265,6 +271,135 @@ TEST_F(SteppedPlacing, PlaceTurnsANegativeSizePositive)
     bed->place({20000, 0, 25000}, {-10760, 4190, -20760});
     EXPECT_EQ(bed->get_position(), vector3<int>(20000 - 10760, 0, 25000 - 20760));
     EXPECT_EQ(bed->get_size(), vector3<int>(10760, 4190, 20760));
+}
+
+// ---- A stepped object with a position visitor ----
+
+// Keeps what the placing handed it when asked for candidates, and answers
+// a point of its own.
+class recording_visitor : public zel::adapt_position_visitor
+{
+public:
+    void collect_candidates() override
+    {
+        ++calls;
+        best = get_best_distance();
+        context = get_context_object();
+        reference = get_reference_object();
+        query = get_query_point();
+        result = get_result_point();
+        object_position = get_object_position();
+        set_result_point(answer);
+    }
+
+    vector3<int> answer;
+    int calls = 0;
+    double best = 0.0;
+    zel::object* context = nullptr;
+    zel::sized_object* reference = nullptr;
+    vector3<int> query;
+    vector3<int> result;
+    vector3<int> object_position;
+};
+
+// A Tovan bed that gives the visitor.
+class visited_bed : public tovan_bed
+{
+public:
+    explicit visited_bed(recording_visitor& visitor) : tovan_bed(nullptr), m_visitor(visitor) {}
+    zel::adapt_position_visitor* get_adapt_position_visitor() override { return &m_visitor; }
+
+private:
+    recording_visitor& m_visitor;
+};
+
+TEST_F(SteppedPlacing, TheBedLinesGiveNoPositionVisitor)
+{
+    tovan_bed tovan(nullptr);
+    kestrin_bed kestrin(nullptr);
+    ulmora_bed ulmora(nullptr);
+    fenn_bed fenn(nullptr);
+    mirel_bed mirel(nullptr);
+    for (zel::stepped_object* bed : std::initializer_list<zel::stepped_object*>{&tovan, &kestrin, &ulmora, &fenn, &mirel}) {
+        EXPECT_EQ(bed->get_adapt_position_visitor(), nullptr) << bed->class_id();
+    }
+}
+
+TEST_F(SteppedPlacing, AGivenVisitorIsAskedAtThePointAndItsAnswerTaken)
+{
+    recording_visitor visitor;
+    visited_bed bed(visitor);
+    zel::placebox* box = box_for(bed);
+    bed.set_placement_step(0);
+    visitor.answer = {15000, 0, 9000};
+    box->set_position({15000, 0, 9000});
+    ASSERT_EQ(box->get_position(), vector3<int>(15000, 0, 9000));
+    // Left from an earlier snap: the placing resets them.
+    visitor.set_best_distance(5.0);
+    visitor.set_context_object(nullptr);
+    visitor.set_reference_object(nullptr);
+    // In the middle of the room: no wall within 500 and nothing to
+    // attract, so the visitor is asked at the point itself, on the floor.
+    visitor.answer = {21000, 0, 13000};
+    box->set_position({20000, 900, 12000});
+    EXPECT_EQ(visitor.calls, 2);
+    EXPECT_EQ(visitor.best, 2147483647.0);
+    EXPECT_EQ(visitor.context, box);
+    EXPECT_EQ(visitor.reference, &bed);
+    EXPECT_EQ(visitor.query, vector3<int>(20000, 0, 12000));
+    EXPECT_EQ(visitor.result, vector3<int>(20000, 0, 12000));
+    EXPECT_EQ(visitor.object_position, vector3<int>(15000, 0, 9000));
+    EXPECT_EQ(box->get_position(), vector3<int>(21000, 0, 13000));
+}
+
+TEST_F(SteppedPlacing, AVisitorsAnswerBeyondTheFreeFloorIsHeldToIt)
+{
+    recording_visitor visitor;
+    visited_bed bed(visitor);
+    zel::placebox* box = box_for(bed);
+    bed.set_placement_step(0);
+    struct answer_case
+    {
+        vector3<int> answer;
+        vector3<int> expected;
+    };
+    // The room runs from 0 to 40000 along x and 0 to 30000 along z.
+    const answer_case cases[] = {
+        {{-3000, 0, 13000}, {0, 0, 13000}},
+        {{45000, 0, 13000}, {40000, 0, 13000}},
+        {{21000, 0, -2000}, {21000, 0, 0}},
+        {{21000, 0, 31000}, {21000, 0, 30000}},
+        {{22000, 0, 14000}, {22000, 0, 14000}},
+    };
+    for (const answer_case& c : cases) {
+        visitor.answer = c.answer;
+        box->set_position({20000, 0, 12000});
+        EXPECT_EQ(box->get_position(), c.expected) << c.answer.x << "," << c.answer.z;
+    }
+}
+
+TEST_F(SteppedPlacing, TheVisitorIsAskedOnlyWhileTheObjectFollowsTheMouseFreely)
+{
+    recording_visitor visitor;
+    visited_bed bed(visitor);
+    zel::placebox* box = box_for(bed);
+    visitor.answer = {21000, 0, 13000};
+    // Sizing (a later step): not asked, the point only goes onto the floor.
+    bed.set_placement_step(1);
+    box->set_position({20000, 900, 12000});
+    EXPECT_EQ(visitor.calls, 0);
+    EXPECT_EQ(box->get_position(), vector3<int>(20000, 0, 12000));
+    // Placed against a reference object: not asked.
+    bed.set_placement_step(0);
+    vector3<int> at(18000, 0, 11000);
+    EXPECT_TRUE(bed.snap_placing_position(box, at, wall("W1")));
+    EXPECT_EQ(visitor.calls, 0);
+    EXPECT_EQ(at, vector3<int>(18000, 0, 11000));
+    // In precise placing it is asked (only the attraction is left out).
+    bed.set_precise_placing(true);
+    box->set_position({20000, 0, 12000});
+    EXPECT_EQ(visitor.calls, 1);
+    EXPECT_EQ(box->get_position(), vector3<int>(21000, 0, 13000));
 }
 
 // ---- The wall deleted under a bound bed ----

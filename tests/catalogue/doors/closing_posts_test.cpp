@@ -2,7 +2,8 @@
 // the path each post follows along it, the end of the frame and the lane a
 // post is placed in, which lines take which post, the mirroring of a right
 // post, the frame told on placing, and a design of each read back through
-// the class registry with its side taken from the frame.
+// the class registry with its side taken from the frame; each post's faces
+// turn outward at either end of its frame.
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_placement_strategy.h"
@@ -10,6 +11,7 @@
 #include "design_text.h"
 #include "modelbase/objects/factories.h"
 #include "rolling_system.h"
+#include "sweep_faces.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,49 @@ TEST_F(posts_in_systems, a_post_goes_to_the_nearer_end_in_the_outer_doors_lane_o
         vector3<int> q(100, 0, 0);
         EXPECT_FALSE(post->adapt_placing_position(post.get(), q, &empty)) << "no doors, no rail";
         EXPECT_FALSE(post->adapt_placing_position(post.get(), q, group->get_door(0))) << "no frame";
+    }
+}
+
+// Swept up its frame's side at either end, each post is a closed solid whose
+// faces turn outward (its cross-section runs clockwise seen from above), as
+// the side profiles' do; drawn lit from the viewer it would otherwise show
+// its inside.
+TEST_F(posts_in_systems, each_post_faces_outward_at_either_end_of_its_frame)
+{
+    const struct
+    {
+        const char* what;
+        std::function<closing_post*()> make;
+        const char* line;
+        int width;
+        // The cross-section's area: Tarvel 430 x 380 less its groove, a
+        // trapezoid 40 deep between the widths 110 and 65; Quellin by the
+        // shoelace sum of its fifteen corners.
+        double area;
+    } rows[] = {
+        {"Tarvel", [] { return new tarvel::tarvel_closing_post(nullptr); }, "qrv_tarvel_rolling", 450,
+         430.0 * 380 - (110 + 65) / 2.0 * 40},
+        {"Quellin", [] { return new quellin::quellin_closing_post(nullptr); }, "qrv_quellin_rolling", 250, 86250.0},
+    };
+    for (const auto& r : rows) {
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(std::string(r.what) + (side == 1 ? " right" : " left"));
+            frame* f = frame_of(r.line);
+            closing_post* post = r.make();
+            f->add_child_object(post);
+            post->place(vector3<int>(side == 1 ? 20000 - r.width : 0, 0, 45),
+                        vector3<int>(r.width, 23000, post->get_post_depth()));
+            ASSERT_EQ(post->get_side(), side);
+            post->recalc_primitives();
+            const primitives::path_extrusion& sweep = post->get_extrusion();
+            ASSERT_GE(sweep.path_size(), 2u);
+            EXPECT_GT(sweep.get_path_vertex(sweep.path_size() - 1).y, 20000.0) << "swept up the side";
+            // The solid: the cross-section swept up the frame's 24000,
+            // counted positive when the faces turn outward.
+            const double volume = sweep_faces::signed_volume(sweep);
+            EXPECT_NEAR(volume, r.area * 24000, r.area * 24000 * 1e-9) << "the faces turn outward";
+            EXPECT_EQ(sweep_faces::normals_against_corner_order(sweep), 0);
+        }
     }
 }
 
