@@ -3,7 +3,11 @@
 
 #include "util/paths.h"
 
+#include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace graphics {
 
@@ -23,7 +27,20 @@ void set_font_folder(const std::filesystem::path& folder)
 std::filesystem::path get_font_folder()
 {
     const auto& folder = folder_setting();
-    return folder ? *folder : util::shipped_data_dir() / "app" / "fonts";
+    if (folder) {
+        return *folder;
+    }
+    // Finding the shipped data reads the file system, and every glyph and
+    // text picture asks for its font: found once for each ZEL2_DATA setting.
+    static std::mutex guard;
+    static std::optional<std::pair<std::string, std::filesystem::path>> found;
+    const char* data = std::getenv("ZEL2_DATA");
+    const std::string setting = data ? data : "";
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!found || found->first != setting) {
+        found.emplace(setting, util::shipped_data_dir() / "app" / "fonts");
+    }
+    return found->second;
 }
 
 std::filesystem::path font_file_for(const char* /*face*/)

@@ -1,9 +1,12 @@
-// The SMTP client on libcurl.
+// The SMTP client on libcurl, which is loaded when the first mail is sent:
+// linked to the program, the library and the twenty it needs took about
+// 10 ms of every start.
 #include "platform/mail/smtp_client.h"
 
 #include "util/zel_exception.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,10 +24,84 @@ namespace platform::mail {
 
 namespace {
 
+// The functions of libcurl the client calls, from the library loaded once.
+struct curl_api
+{
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&::curl_mime_init) mime_init = nullptr;
+    decltype(&::curl_mime_free) mime_free = nullptr;
+    decltype(&::curl_mime_addpart) mime_addpart = nullptr;
+    decltype(&::curl_mime_data) mime_data = nullptr;
+    decltype(&::curl_mime_filedata) mime_filedata = nullptr;
+    decltype(&::curl_mime_filename) mime_filename = nullptr;
+    decltype(&::curl_mime_type) mime_type = nullptr;
+    decltype(&::curl_mime_encoder) mime_encoder = nullptr;
+    decltype(&::curl_mime_subparts) mime_subparts = nullptr;
+    std::string failure; // why the library is not there, or empty
+};
+
+template <class Function> void resolve(void* library, const char* name, Function& into, std::string& failure)
+{
+    into = reinterpret_cast<Function>(dlsym(library, name));
+    if (!into && failure.empty()) {
+        failure = std::string("libcurl has no ") + name;
+    }
+}
+
+const curl_api& load_curl()
+{
+    static const curl_api api = [] {
+        curl_api a;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            a.failure = why ? why : "libcurl.so.4 cannot be loaded";
+            return a;
+        }
+        resolve(library, "curl_global_init", a.global_init, a.failure);
+        resolve(library, "curl_easy_init", a.easy_init, a.failure);
+        resolve(library, "curl_easy_setopt", a.easy_setopt, a.failure);
+        resolve(library, "curl_easy_perform", a.easy_perform, a.failure);
+        resolve(library, "curl_easy_cleanup", a.easy_cleanup, a.failure);
+        resolve(library, "curl_easy_strerror", a.easy_strerror, a.failure);
+        resolve(library, "curl_slist_append", a.slist_append, a.failure);
+        resolve(library, "curl_slist_free_all", a.slist_free_all, a.failure);
+        resolve(library, "curl_mime_init", a.mime_init, a.failure);
+        resolve(library, "curl_mime_free", a.mime_free, a.failure);
+        resolve(library, "curl_mime_addpart", a.mime_addpart, a.failure);
+        resolve(library, "curl_mime_data", a.mime_data, a.failure);
+        resolve(library, "curl_mime_filedata", a.mime_filedata, a.failure);
+        resolve(library, "curl_mime_filename", a.mime_filename, a.failure);
+        resolve(library, "curl_mime_type", a.mime_type, a.failure);
+        resolve(library, "curl_mime_encoder", a.mime_encoder, a.failure);
+        resolve(library, "curl_mime_subparts", a.mime_subparts, a.failure);
+        if (a.failure.empty() && a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            a.failure = "libcurl could not be initialised";
+        }
+        return a;
+    }();
+    return api;
+}
+
+const curl_api& libcurl()
+{
+    return load_curl();
+}
+
+[[noreturn]] void refuse(const std::string& text);
+
 void init_curl_once()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (const curl_api& api = load_curl(); !api.failure.empty()) {
+        refuse("The mail client cannot be started: " + api.failure);
+    }
 }
 
 [[noreturn]] void refuse(const std::string& text)
@@ -162,14 +239,14 @@ std::string url_of(const smtp_settings& settings)
 
 struct curl_cleanup
 {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(CURL* c) const { libcurl().easy_cleanup(c); }
+    void operator()(curl_mime* m) const { libcurl().mime_free(m); }
+    void operator()(curl_slist* l) const { libcurl().slist_free_all(l); }
 };
 
 void append(std::unique_ptr<curl_slist, curl_cleanup>& list, const std::string& line)
 {
-    curl_slist* extended = curl_slist_append(list.get(), line.c_str());
+    curl_slist* extended = libcurl().slist_append(list.get(), line.c_str());
     if (!extended) {
         refuse("Out of memory while composing the mail.");
     }
@@ -179,10 +256,10 @@ void append(std::unique_ptr<curl_slist, curl_cleanup>& list, const std::string& 
 
 void add_text_part(curl_mime* mime, const std::string& text, const char* type)
 {
-    curl_mimepart* part = curl_mime_addpart(mime);
-    curl_mime_data(part, text.data(), text.size());
-    curl_mime_type(part, type);
-    curl_mime_encoder(part, "quoted-printable");
+    curl_mimepart* part = libcurl().mime_addpart(mime);
+    libcurl().mime_data(part, text.data(), text.size());
+    libcurl().mime_type(part, type);
+    libcurl().mime_encoder(part, "quoted-printable");
 }
 
 } // namespace
@@ -250,7 +327,7 @@ const char* outcome_after(send_phase phase)
 [[noreturn]] void report_failure(CURLcode code, const char* detail, const smtp_settings& settings, send_phase phase)
 {
     const std::string server = server_name(settings);
-    const std::string why = detail && *detail ? detail : curl_easy_strerror(code);
+    const std::string why = detail && *detail ? detail : libcurl().easy_strerror(code);
     // A server that took the connection and then failed is not one that could not be reached.
     if (phase != send_phase::connecting &&
         (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR ||
@@ -442,59 +519,59 @@ void send_mail(const smtp_settings& settings, const mail_message& message, send_
         throw send_cancelled(__func__, __FILE__, __LINE__,
                              "Sending the mail through " + server_name(settings) + " was cancelled; nothing was sent.");
     }
-    std::unique_ptr<CURL, curl_cleanup> curl(curl_easy_init());
+    std::unique_ptr<CURL, curl_cleanup> curl(libcurl().easy_init());
     if (!curl) {
         refuse("The mail client cannot be started.");
     }
     CURL* c = curl.get();
     char detail[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_URL, url_of(settings).c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    libcurl().easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    libcurl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easy_setopt(c, CURLOPT_URL, url_of(settings).c_str());
+    libcurl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     // Every phase bounded: connecting, each answer of the server (also the
     // goodbye at the end), a transfer that stops moving, and the whole.
     const long total = std::max(1L, settings.timeout_seconds);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::clamp(settings.connect_timeout_seconds, 1L, total));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::clamp(settings.response_timeout_seconds, 1L, total));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::clamp(settings.stall_timeout_seconds, 1L, total));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, total);
+    libcurl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::clamp(settings.connect_timeout_seconds, 1L, total));
+    libcurl().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::clamp(settings.response_timeout_seconds, 1L, total));
+    libcurl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    libcurl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::clamp(settings.stall_timeout_seconds, 1L, total));
+    libcurl().easy_setopt(c, CURLOPT_TIMEOUT, total);
     // The phase and the socket are watched, so that a failure names its
     // phase and a cancel closes the connection at once.
-    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, watch_transfer);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &watch);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, check_cancel);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &watch);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, open_watched_socket);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &watch);
-    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, close_watched_socket);
-    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &watch);
+    libcurl().easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    libcurl().easy_setopt(c, CURLOPT_DEBUGFUNCTION, watch_transfer);
+    libcurl().easy_setopt(c, CURLOPT_DEBUGDATA, &watch);
+    libcurl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    libcurl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, check_cancel);
+    libcurl().easy_setopt(c, CURLOPT_XFERINFODATA, &watch);
+    libcurl().easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, open_watched_socket);
+    libcurl().easy_setopt(c, CURLOPT_OPENSOCKETDATA, &watch);
+    libcurl().easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, close_watched_socket);
+    libcurl().easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &watch);
     if (settings.tls == tls_mode::starttls) {
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        libcurl().easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     }
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(settings.min_tls == tls_version::tls1_3
+    libcurl().easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(settings.min_tls == tls_version::tls1_3
                                                                   ? CURL_SSLVERSION_TLSv1_3
                                                                   : CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, settings.verify_peer ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, settings.verify_peer ? 2L : 0L);
+    libcurl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, settings.verify_peer ? 1L : 0L);
+    libcurl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, settings.verify_peer ? 2L : 0L);
     if (!settings.ca_file.empty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, settings.ca_file.c_str());
+        libcurl().easy_setopt(c, CURLOPT_CAINFO, settings.ca_file.c_str());
     }
     if (!settings.user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, settings.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, settings.password.c_str());
+        libcurl().easy_setopt(c, CURLOPT_USERNAME, settings.user.c_str());
+        libcurl().easy_setopt(c, CURLOPT_PASSWORD, settings.password.c_str());
     }
 
     const std::string envelope_from = "<" + message.from.address + ">";
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, envelope_from.c_str());
+    libcurl().easy_setopt(c, CURLOPT_MAIL_FROM, envelope_from.c_str());
     std::unique_ptr<curl_slist, curl_cleanup> recipients;
     for (const mail_address& to : message.to) {
         append(recipients, "<" + to.address + ">");
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+    libcurl().easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
     std::unique_ptr<curl_slist, curl_cleanup> headers;
     append(headers, "Date: " + date_header(message.date));
@@ -508,33 +585,33 @@ void send_mail(const smtp_settings& settings, const mail_message& message, send_
     if (!settings.mail_agent.empty()) {
         append(headers, "X-Mailer: " + header_text(settings.mail_agent));
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    libcurl().easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
-    std::unique_ptr<curl_mime, curl_cleanup> mime(curl_mime_init(c));
+    std::unique_ptr<curl_mime, curl_cleanup> mime(libcurl().mime_init(c));
     if (message.html.empty()) {
         add_text_part(mime.get(), message.text, "text/plain; charset=UTF-8");
     } else {
-        curl_mime* alternative = curl_mime_init(c);
+        curl_mime* alternative = libcurl().mime_init(c);
         add_text_part(alternative, message.text, "text/plain; charset=UTF-8");
         add_text_part(alternative, message.html, "text/html; charset=UTF-8");
-        curl_mimepart* part = curl_mime_addpart(mime.get());
-        curl_mime_subparts(part, alternative);
-        curl_mime_type(part, "multipart/alternative");
+        curl_mimepart* part = libcurl().mime_addpart(mime.get());
+        libcurl().mime_subparts(part, alternative);
+        libcurl().mime_type(part, "multipart/alternative");
     }
     for (const mail_attachment& attachment : message.attachments) {
-        curl_mimepart* part = curl_mime_addpart(mime.get());
-        if (curl_mime_filedata(part, attachment.file.c_str()) != CURLE_OK) {
+        curl_mimepart* part = libcurl().mime_addpart(mime.get());
+        if (libcurl().mime_filedata(part, attachment.file.c_str()) != CURLE_OK) {
             refuse("The attachment '" + attachment.file.string() + "' cannot be read.");
         }
         const std::string name =
             without_line_breaks(attachment.name.empty() ? attachment.file.filename().string() : attachment.name);
-        curl_mime_filename(part, name.c_str());
-        curl_mime_type(part, "application/octet-stream");
-        curl_mime_encoder(part, "base64");
+        libcurl().mime_filename(part, name.c_str());
+        libcurl().mime_type(part, "application/octet-stream");
+        libcurl().mime_encoder(part, "base64");
     }
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    libcurl().easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = libcurl().easy_perform(c);
     const send_phase phase = watch.control->phase();
     if (result != CURLE_OK) {
         // Nothing more is said to a server that failed: the goodbye would wait for it again.
@@ -548,7 +625,7 @@ void send_mail(const smtp_settings& settings, const mail_message& message, send_
         report_failure(result, detail, settings, phase);
     }
     // The server has the mail: its goodbye is waited for a short while only.
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::clamp(settings.response_timeout_seconds, 1L, 5L));
+    libcurl().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::clamp(settings.response_timeout_seconds, 1L, 5L));
     watch.control->set_phase(send_phase::closing);
 }
 

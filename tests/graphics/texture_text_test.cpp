@@ -6,6 +6,7 @@
 #include "graphics/tga.h"
 #include "recording_texture_manager.h"
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "util/paths.h"
 
@@ -56,6 +57,20 @@ ink_box ink(const bitmap& b)
 std::vector<unsigned char> bytes(const bitmap& b)
 {
     return {b.begin(), b.end()};
+}
+
+// The font folder of the shipped data is found once, but follows a change
+// of the data setting (a test or a tool pointing the program elsewhere).
+TEST(FontFolder, FollowsTheDataSettingThatFindsIt)
+{
+    const std::filesystem::path shipped = graphics::get_font_folder();
+    {
+        const zeltest::scoped_env first("ZEL2_DATA", "/first/data");
+        EXPECT_EQ(graphics::get_font_folder(), std::filesystem::path("/first/data/app/fonts"));
+        const zeltest::scoped_env second("ZEL2_DATA", "/second/data");
+        EXPECT_EQ(graphics::get_font_folder(), std::filesystem::path("/second/data/app/fonts"));
+    }
+    EXPECT_EQ(graphics::get_font_folder(), shipped) << "back to what the run started with";
 }
 
 TEST(TextTexture, SizeCornersForegroundAndAlpha)
