@@ -8,6 +8,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
@@ -117,6 +118,7 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::dalent_island_top>(zel::qrv_dalent_island_top)
         .add<zel::dalent_island_in_glass_plate>(zel::qrv_dalent_island_in_glass_plate)
         .add<zel::dalent_island_up_glass_plate>(zel::qrv_dalent_island_up_glass_plate)
+        .add<zel::dalent_variable_size_drawer>(zel::qrv_dalent_variable_size_drawer)
         // The Kalder upright system (the support foot and shelf rod too, D-107).
         .add<zel::Kalder_interior>(zel::qrv_kalder_interior)
         .add<zel::Kalder_module>(zel::qrv_kalder_module)

@@ -34,6 +34,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
@@ -418,13 +419,6 @@ public:
 
 // ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
 
-
-// The variable-size drawer of the Dalent line.
-class dalent_variable_size_drawer : public variable_size_drawer
-{
-public:
-    explicit dalent_variable_size_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
-};
 
 // The Dalent made-to-measure pull-out wardrobe and the Servetto racks.
 class pullout_wardrobe_deluxe_dalent : public interior_object

@@ -11,6 +11,8 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/lines/dalent_island_line.h"
+#include "catalogue/grips/grip_models.h"
+#include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/commode_info.h"
@@ -690,6 +692,198 @@ TEST_F(dalent_island, the_glass_plates_lie_where_their_island_puts_them)
     EXPECT_EQ(size, vector3<int>(20000 - 2 * t, 100, half - 900));
     EXPECT_FALSE(plate.adapt_placing_size(&plate, size, &other));
     EXPECT_EQ(size, vector3<int>(8000, 100, 3750));
+}
+
+// ---- The Dalent drawer ----
+
+TEST_F(dalent_island, the_drawer_stands_on_three_guider_depths_in_modules_of_365_mm_or_deeper)
+{
+    const dalent_variable_size_drawer drawer(nullptr);
+    struct row
+    {
+        int depth;
+        bool snapped;
+        int expected;
+    };
+    const row rows[] = {{3499, false, 3499}, {3500, true, 3500}, {4499, true, 3500}, {4500, true, 4500},
+                        {5499, true, 4500}, {5500, true, 5500}, {9000, true, 5500}};
+    for (const row& r : rows) {
+        int depth = r.depth;
+        EXPECT_EQ(drawer.snap_depth(depth), r.snapped) << r.depth;
+        EXPECT_EQ(depth, r.expected) << r.depth;
+    }
+    EXPECT_FALSE(drawer.accepts_module_depth(3640));
+    EXPECT_TRUE(drawer.accepts_module_depth(3650));
+    EXPECT_EQ(drawer.get_depth_reserve(nullptr), 150);
+    EXPECT_EQ(drawer.get_onlay_depth(), 180);
+    EXPECT_EQ(drawer.get_qtx_group_code(), "I159");
+    EXPECT_EQ(drawer.class_id(), "qrv_dalent_variable_size_drawer");
+}
+
+TEST_F(dalent_island, the_drawer_colour_is_chosen_on_its_swatch_within_the_line)
+{
+    const refcount_ptr<object_color> stray(new object_color("STRAY", nullptr, 10, 20, 30, 255, 0, 0, 0, ""));
+    get_color_repos().insert(stray);
+    dalent_island_module m(nullptr);
+    add(&m);
+    auto* drawer = new dalent_variable_size_drawer(nullptr);
+    EXPECT_EQ(drawer->get_drawer_color_id(), "") << "none after construction";
+    drawer->set_color(oak);
+    m.add_child_object(drawer);
+    // Entering the module it takes the line's policy, and with it the line's
+    // drawer colour for its own colour.
+    drawer->set_interior_info(m.get_interior_info());
+    EXPECT_EQ(drawer->get_drawer_color_id(), oak->get_id());
+    primitives::basic_object* swatch = const_cast<primitives::box*>(&drawer->get_swatch());
+    // On the swatch: a colour of the line's group is taken, another refused.
+    EXPECT_EQ(drawer->allow_color(white, vector3<double>(), swatch), 1);
+    EXPECT_EQ(drawer->allow_color(stray, vector3<double>(), swatch), 2);
+    EXPECT_EQ(drawer->allow_color(refcount_ptr<object_color>(), vector3<double>(), swatch), 2);
+    const refcount_ptr<object_color> own = drawer->get_color();
+    const refcount_ptr<object_color> other = own == white ? oak : white;
+    EXPECT_TRUE(drawer->set_color(other, vector3<double>(), swatch));
+    EXPECT_EQ(drawer->get_drawer_color_id(), other->get_id());
+    EXPECT_EQ(drawer->get_color(), own) << "the swatch leaves the drawer's own colour";
+    EXPECT_FALSE(drawer->set_color(stray, vector3<double>(), swatch));
+    EXPECT_EQ(drawer->get_drawer_color_id(), other->get_id());
+    // Another part colours the drawer.
+    EXPECT_TRUE(drawer->set_color(other, vector3<double>(), nullptr));
+    EXPECT_EQ(drawer->get_color(), other);
+
+    // Written and read back, the drawer colour stays; a design without the
+    // key reads the standard white.
+    xml::tag element;
+    drawer->set_drawer_color(oak);
+    drawer->do_write_to_xml(element);
+    dalent_variable_size_drawer read(nullptr);
+    read.do_read_from_xml(element, app, collection);
+    EXPECT_EQ(read.get_drawer_color_id(), oak->get_id());
+    element.get_subtag("drawer_color_id")->set_name("older_drawer_color_id");
+    dalent_variable_size_drawer older(nullptr);
+    older.do_read_from_xml(element, app, collection);
+    EXPECT_EQ(older.get_drawer_color_id(), "COL_STD_WHITE");
+    space->remove_object(&m);
+}
+
+TEST_F(dalent_island, the_drawer_is_named_by_its_front_height_and_depth)
+{
+    dalent_island_module m(nullptr);
+    add(&m);
+    const interior_info& line = *m.get_interior_info();
+    struct row
+    {
+        bool onlaying;
+        bool double_height;
+        const char* front;
+        const char* h;
+    };
+    const row rows[] = {{true, true, "GT_ONLAYING", "H1.5"}, {true, false, "GT_ONLAYING", "H1"},
+                        {false, true, "GT_INLAYING", "H2"}, {false, false, "GT_INLAYING", "H1"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.h);
+        auto* drawer = new dalent_variable_size_drawer(nullptr);
+        drawer->set_onlaying(r.onlaying);
+        m.add_child_object(drawer);
+        drawer->set_interior_info(&line);
+        const int height = r.double_height ? line.get_drawer_max_height(r.onlaying) : 1000;
+        drawer->set_size(vector3<int>(4000, height, 4500));
+        drawer->set_front_height(height);
+        ASSERT_EQ(drawer->get_height(), height);
+        const std::string name = drawer->get_display_name();
+        const std::string start = std::string("ODN_VARIABLE_SIZE_DRAWER, ") + r.front + " " + r.h + ", GT_DEPTH: 450";
+        EXPECT_EQ(name.rfind(start, 0), 0u) << name;
+        if (r.onlaying) {
+            EXPECT_NE(name.find(drawer->get_overlap_text()), std::string::npos) << name;
+        }
+        m.delete_child(drawer);
+    }
+    dalent_variable_size_drawer loose(nullptr);
+    EXPECT_EQ(loose.get_display_name(), loose.get_material_orientation_text().empty() ? "" : ", " + loose.get_material_orientation_text());
+    space->remove_object(&m);
+}
+
+TEST_F(dalent_island, the_drawer_takes_the_free_width_of_its_module_and_refuses_what_does_not_fit)
+{
+    dalent_island_module m(nullptr);
+    add(&m);
+    m.set_size(vector3<int>(4620, 9820, 4500));
+    dalent_variable_size_drawer drawer(nullptr);
+    drawer.set_interior_info(m.get_interior_info());
+    drawer.set_onlaying(false);
+    drawer.set_size(vector3<int>(4000, 2000, 4000));
+    drawer.set_front_height(2000);
+    ASSERT_EQ(drawer.get_height(), 2000);
+    drawer.set_position(vector3<int>(0, 1000, 0));
+    vector3<int> size;
+    EXPECT_TRUE(drawer.adapt_placing_size(&drawer, size, &m));
+    // The module's whole inner width, its depth less 150 on the guider 3500, the drawer's height.
+    EXPECT_EQ(size, vector3<int>(m.get_internal_width(), 2000, 3500));
+    // Too high for the module.
+    drawer.set_position(vector3<int>(0, 8000, 0));
+    EXPECT_FALSE(drawer.adapt_placing_size(&drawer, size, &m));
+    // A module narrower than the drawer's least width (400 mm).
+    m.set_size(vector3<int>(3000, 9820, 4500));
+    drawer.set_position(vector3<int>(0, 1000, 0));
+    EXPECT_FALSE(drawer.adapt_placing_size(&drawer, size, &m));
+    // Any other parent.
+    dalent_island_top top(nullptr);
+    EXPECT_FALSE(drawer.adapt_placing_size(&drawer, size, &top));
+    space->remove_object(&m);
+}
+
+TEST_F(dalent_island, the_drawer_top_snaps_to_the_island_raster_up_to_18_mm_above_the_module)
+{
+    dalent_island_module m(nullptr);
+    add(&m);
+    m.set_size(vector3<int>(4620, 9600, 4500));
+    dalent_variable_size_drawer drawer(nullptr);
+    // The island's drawer raster 90 + 960 k: 9690 lies within 9600 + 180.
+    vector3<int> top(0, 9700, 0);
+    EXPECT_TRUE(drawer.snap_rundvik_height(&m, top));
+    EXPECT_EQ(top.y, 9690);
+    top = vector3<int>(0, 5000, 0);
+    EXPECT_TRUE(drawer.snap_rundvik_height(&m, top));
+    EXPECT_EQ(top.y, 4890);
+    // No module, or a module of no line: no snap and no crash.
+    EXPECT_FALSE(drawer.snap_rundvik_height(nullptr, top));
+    dalent_island_module bare(nullptr);
+    bare.set_interior_info(nullptr);
+    top = vector3<int>(0, 5000, 0);
+    EXPECT_FALSE(drawer.snap_rundvik_height(&bare, top));
+    EXPECT_EQ(top.y, 5000);
+    space->remove_object(&m);
+}
+
+TEST_F(dalent_island, the_drawer_gets_one_inlaying_grip_and_takes_only_its_grip_models)
+{
+    dalent_island_module m(nullptr);
+    add(&m);
+    auto* drawer = new dalent_variable_size_drawer(nullptr);
+    m.add_child_object(drawer);
+    drawer->add_default_grip();
+    drawer->add_default_grip();
+    std::vector<interior_grip*> grips;
+    for (object* child : drawer->get_child_objects()) {
+        if (auto* g = dynamic_cast<interior_grip*>(child)) {
+            grips.push_back(g);
+        }
+    }
+    ASSERT_EQ(grips.size(), 1u);
+    EXPECT_NE(dynamic_cast<grip_3187_inlaying*>(grips[0]), nullptr);
+    const grip_3188_arch arch(nullptr);
+    const grip_zubor zubor(nullptr);
+    const grip_none none(nullptr);
+    const grip_custom custom(nullptr);
+    const grip_knob knob(nullptr);
+    for (const interior_grip* g : std::initializer_list<const interior_grip*>{&arch, &zubor, &none, &custom}) {
+        EXPECT_TRUE(drawer->accepts_grip(g)) << g->class_id();
+    }
+    EXPECT_FALSE(drawer->accepts_grip(&knob));
+    shelf s(nullptr);
+    EXPECT_FALSE(drawer->accept_object(&s));
+    interior_test_support::part inlay;
+    EXPECT_FALSE(drawer->accept_object(&inlay));
+    space->remove_object(&m);
 }
 
 } // namespace catalogue_lines_dalent_island_test
