@@ -139,7 +139,7 @@ template <class M> module* dalent_island_interior::make_module()
     const interior_info* policy = get_interior_info();
     const int gap = policy ? policy->get_height_allowance(this) : 0;
     const int board = policy ? policy->get_default_thickness(nullptr, nullptr) : 0;
-    m->set_size(vector3<int>(m->get_width(), get_height() - gap - board, get_depth()));
+    m->set_size(vector3<int>(m->get_width(), get_height() - gap - board, get_depth() / 2));
     if (get_color()) {
         m->set_color(get_color());
     }
@@ -235,6 +235,9 @@ void dalent_island_interior::relayout_modules()
     walled_interior::relayout_modules();
     const interior_info* policy = get_interior_info();
     const int depth = get_depth();
+    // Both rows stand back to back on the island's middle plane, where the
+    // modules' centre boards lie (D-3664).
+    island_rows::stand_on_middle_plane(get_modules(), depth, true);
     if (!m_back_modules.empty()) {
         module* first = m_back_modules.front();
         const bool outer_sides = policy ? policy->duplicates_outer_sides() : true;
@@ -246,21 +249,24 @@ void dalent_island_interior::relayout_modules()
             p.y += origin.y;
         }
         first->set_position(p);
+        first->set_position(vector3<int>(first->get_position().x, first->get_position().y, depth / 2));
         for (std::size_t i = 1; i < m_back_modules.size(); ++i) {
             m_back_modules[i]->align_to_left_neighbour(m_back_modules[i - 1]);
         }
+        island_rows::stand_on_middle_plane(m_back_modules, depth, false);
         for (module* m : m_back_modules) {
             auto* w = dynamic_cast<walled_module*>(m);
             if (!w) {
                 continue;
             }
             const vector3<int> mp = w->get_position();
+            // A turned side at the front face spans the island's depth backwards.
             if (module_side* left = w->get_left_side(); left && left->get_parent() == this) {
-                left->set_position(vector3<int>(mp.x + w->get_inner_origin(0).x, mp.y, mp.z));
+                left->set_position(vector3<int>(mp.x + w->get_inner_origin(0).x, mp.y, depth));
                 left->update_height();
             }
             if (module_side* right = w->get_right_side(); right && right->get_parent() == this) {
-                right->set_position(vector3<int>(mp.x - w->get_width(), mp.y, mp.z));
+                right->set_position(vector3<int>(mp.x - w->get_width(), mp.y, depth));
                 right->update_height();
             }
         }
@@ -286,7 +292,6 @@ void dalent_island_interior::relayout_modules()
             }
         }
     }
-    (void)depth;
 }
 
 // ---- Placing ----
@@ -562,6 +567,7 @@ void dalent_island_interior::on_xml_read(const version& application, const versi
         }
     }
     relayout_modules();
+    apply_color_to_primitive(&m_bottom_board, get_color(), true);
 }
 
 // ---- dalent_island_in_interior ----
@@ -635,7 +641,8 @@ void dalent_island_in_interior::update_top()
         if (get_color()) {
             top->set_color(get_color());
         }
-        top->set_listed(false);
+        // Part of the island's price: drawn, but left out of the order (as D-3500).
+        top->set_flag(FLAG_NOT_ORDERED);
     }
     const interior_info* policy = get_interior_info();
     const int projection = policy ? policy->get_glass_plate_inset(this) : 0;
@@ -699,6 +706,12 @@ void dalent_island_up_interior::on_set_color(const refcount_ptr<object_color>& o
 {
     dalent_island_interior::on_set_color(old_color, new_color);
     apply_color_to_primitive(&m_upper_box, new_color, true);
+}
+
+void dalent_island_up_interior::on_xml_read(const version& application, const version& collection)
+{
+    dalent_island_interior::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_upper_box, get_color(), true);
 }
 
 void dalent_island_up_interior::do_publish(unsigned flags)

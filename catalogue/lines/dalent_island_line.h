@@ -188,6 +188,8 @@ public:
     bool accept_object(object* o) override;
     // A glass plate just goes; other children as the island.
     bool delete_child(object* child) override;
+    // The read colour reaches the bottom board and the upper box.
+    void on_xml_read(const version& application, const version& collection) override;
     // The front modules, then the back modules, decide their listed shelves.
     void update_listed_parts() override;
     module* create_module(int index) override;
@@ -260,6 +262,8 @@ public:
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::pair<bool, int> get_top_level() const override;
+    // The read colour reaches the centre board (reading sets no colour through on_set_color).
+    void on_xml_read(const version& application, const version& collection) override;
 
     const primitives::box& get_centre_board() const { return m_centre_board; }
 
@@ -284,6 +288,7 @@ public:
     void update_listed_parts() override;
     // Shelves on the step below H - 2 steps and a fixed one at H - 2260.
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
+    void on_xml_read(const version& application, const version& collection) override;
 
     const primitives::box& get_centre_board() const { return m_centre_board; }
 

@@ -445,6 +445,12 @@ void dalent_island_in_module::recalc_primitives()
     set_need_prim_update();
 }
 
+void dalent_island_in_module::on_xml_read(const version& application, const version& collection)
+{
+    dalent_island_module::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_centre_board, get_color(), true);
+}
+
 void dalent_island_in_module::do_publish(unsigned flags)
 {
     dalent_island_module::do_publish(flags);
@@ -492,6 +498,12 @@ void dalent_island_up_module::recalc_primitives()
     set_need_prim_update();
 }
 
+void dalent_island_up_module::on_xml_read(const version& application, const version& collection)
+{
+    dalent_island_module::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_centre_board, get_color(), true);
+}
+
 void dalent_island_up_module::do_publish(unsigned flags)
 {
     dalent_island_module::do_publish(flags);
@@ -534,8 +546,14 @@ void dalent_island_up_module::update_listed_parts()
     }
     std::stable_sort(shelves.begin(), shelves.end(),
                      [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; });
+    // The highest shelf stays drawn: it is only left out of the order (as D-3500).
     for (std::size_t i = 0; i < shelves.size(); ++i) {
-        shelves[i]->set_listed(i + 1 < shelves.size());
+        shelves[i]->set_listed(true);
+        if (i + 1 < shelves.size()) {
+            shelves[i]->remove_flag(FLAG_NOT_ORDERED);
+        } else {
+            shelves[i]->set_flag(FLAG_NOT_ORDERED);
+        }
     }
 }
 

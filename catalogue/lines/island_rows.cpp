@@ -53,6 +53,21 @@ void insert_back_module(std::vector<module*>& back_modules, int island_width, mo
     m->set_flag(FLAG_VELMO_OBJECT_REVERSED);
 }
 
+void stand_on_middle_plane(const std::vector<module*>& row, int island_depth, bool front_row)
+{
+    const int half = island_depth / 2;
+    const int depth = front_row ? island_depth - half : half;
+    for (module* m : row) {
+        const vector3<int> p = m->get_position();
+        if (p.z != half) {
+            m->set_position(vector3<int>(p.x, p.y, half));
+        }
+        if (m->get_depth() != depth) {
+            m->set_depth(depth);
+        }
+    }
+}
+
 std::string text_of(const object& o, const std::string& key)
 {
     const translation_repository* repository = o.get_repository();

@@ -38,6 +38,11 @@ void collect(const object& island, std::vector<module*>& front, std::vector<modu
 // (island width - x); appended when none does. Not added to the island.
 void insert_back_module(std::vector<module*>& back_modules, int island_width, module* m, int x);
 
+// The row's modules with their back plane on the island's middle plane
+// (z = depth / 2): the front row reaching forward to the front face, the
+// turned back row backwards to the back face.
+void stand_on_middle_plane(const std::vector<module*>& row, int island_depth, bool front_row);
+
 // The translation of the key through the object's repository (the key without one).
 std::string text_of(const object& o, const std::string& key);
 // The part's line name, a blank and the translated key.

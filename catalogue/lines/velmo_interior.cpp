@@ -243,15 +243,7 @@ void velmo_interior::relayout_modules()
     const int half = depth / 2;
     const int inset = policy ? policy->get_glass_plate_inset(this) : base_board_inset;
     // Both rows stand with their back plane on the island's middle plane.
-    for (module* m : get_modules()) {
-        vector3<int> p = m->get_position();
-        if (p.z != half) {
-            m->set_position(vector3<int>(p.x, p.y, half));
-        }
-        if (m->get_depth() != depth - half) {
-            m->set_depth(depth - half);
-        }
-    }
+    island_rows::stand_on_middle_plane(get_modules(), depth, true);
     if (!m_back_modules.empty()) {
         module* first = m_back_modules.front();
         const int end = policy ? policy->get_outer_allowance(this) : 0;
@@ -271,10 +263,8 @@ void velmo_interior::relayout_modules()
             m->set_position(vector3<int>(own.x, own.y, half));
             m->align_to_left_neighbour(m_back_modules[i - 1]);
         }
+        island_rows::stand_on_middle_plane(m_back_modules, depth, false);
         for (module* m : m_back_modules) {
-            if (m->get_depth() != half) {
-                m->set_depth(half);
-            }
             auto* w = dynamic_cast<walled_module*>(m);
             if (!w) {
                 continue;

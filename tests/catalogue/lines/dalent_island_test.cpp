@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,15 +166,33 @@ TEST_F(dalent_island, placing_clones_the_front_row_turned_and_mirrored_into_the_
         EXPECT_FALSE(m->get_flag(FLAG_VELMO_OBJECT_REVERSED));
     }
     // A module made for the island: the island's height less the floor gap
-    // 80 and the board 180, the island's depth, not added.
+    // 80 and the board 180, half the island deep, not added.
     std::unique_ptr<module> made(island->create_module(0));
     EXPECT_EQ(made->get_height(), 8740 - 80 - 180);
-    EXPECT_EQ(made->get_depth(), 8180);
+    EXPECT_EQ(made->get_depth(), 4090);
     EXPECT_EQ(made->get_parent(), nullptr);
     EXPECT_NE(dynamic_cast<dalent_island_in_module*>(made.get()), nullptr);
     for (const module_side* s : island->get_back_sides()) {
         EXPECT_EQ(s->get_rotation(), 180.0);
         EXPECT_TRUE(s->get_flag(FLAG_VELMO_OBJECT_REVERSED));
+    }
+    // Both rows stand back to back on the middle plane, each half the island
+    // deep: the front row forward to the front face, the turned back row
+    // backwards to the back face; the turned sides stand at the front face
+    // and span the island's depth backwards.
+    for (const module* m : island->get_modules()) {
+        EXPECT_EQ(m->get_position().z, 4090);
+        EXPECT_EQ(m->get_depth(), 4090);
+    }
+    for (const module* m : back) {
+        EXPECT_EQ(m->get_position().z, 4090);
+        EXPECT_EQ(m->get_depth(), 4090);
+    }
+    for (const module_side* s : island->get_back_sides()) {
+        EXPECT_EQ(s->get_position().z, 8180);
+    }
+    for (const module_side* s : island->get_sides()) {
+        EXPECT_EQ(s->get_position().z, 0);
     }
     // Outer sides at the floor gap, the inner ones 220 above it, in both rows.
     EXPECT_EQ(island->get_sides()[0]->get_position().y, 80);
@@ -347,7 +367,10 @@ TEST_F(dalent_island, the_bottom_board_upper_box_and_top_plate_take_their_places
     // The island policy sets nothing back: the top spans the whole island.
     EXPECT_EQ(tops[0]->get_size(), vector3<int>(20000, 180, 8180));
     EXPECT_EQ(tops[0]->get_position(), vector3<int>(0, 8740, 0));
-    EXPECT_FALSE(tops[0]->is_listed());
+    // Part of the island's price: drawn, left out of the order.
+    EXPECT_TRUE(tops[0]->is_listed());
+    EXPECT_TRUE(tops[0]->get_flag(FLAG_NOT_ORDERED));
+    EXPECT_FALSE(tops[0]->get_primitives().empty());
     // Resized, the one top follows the island.
     in->set_size(vector3<int>(20000, 9700, 8180));
     tops = collect_dalent_island_tops(in);
@@ -598,7 +621,9 @@ TEST_F(dalent_island, the_up_module_leaves_its_highest_shelf_out_of_the_order)
     }
     m.update_listed_parts();
     for (object* child : m.get_child_objects()) {
-        EXPECT_EQ(child->is_listed(), child->get_position().y != 5000) << child->get_position().y;
+        // Every shelf stays drawn; the highest is left out of the order.
+        EXPECT_TRUE(child->is_listed());
+        EXPECT_EQ(child->get_flag(FLAG_NOT_ORDERED), child->get_position().y == 5000) << child->get_position().y;
     }
     space->remove_object(&m);
 }
@@ -884,6 +909,56 @@ TEST_F(dalent_island, the_drawer_gets_one_inlaying_grip_and_takes_only_its_grip_
     interior_test_support::part inlay;
     EXPECT_FALSE(drawer->accept_object(&inlay));
     space->remove_object(&m);
+}
+
+// A drawer placed into a front module of an island as the placing tool
+// places it: the module's free width, a guider depth, the line's drawer
+// colour and an inlaying grip; saved and read back with the island, the
+// same design.
+TEST_F(dalent_island, a_drawer_placed_in_an_island_module_comes_back_with_the_island)
+{
+    auto* island = placed<dalent_island_in_interior>({20000, 8740, 8180}, 2);
+    ASSERT_NE(island, nullptr);
+    island->set_position(vector3<int>(7500, 0, 13000));
+    auto* m = dynamic_cast<walled_module*>(island->get_module(0));
+    ASSERT_NE(m, nullptr);
+    auto* drawer = new dalent_variable_size_drawer(nullptr);
+    drawer->set_interior_info(m->get_interior_info());
+    // 84 mm high, its top on the island's drawer raster at 2970, between
+    // the shelves at 1940 and 3860.
+    drawer->set_front_height(840);
+    vector3<int> position(2000, 2130, 0);
+    ASSERT_TRUE(drawer->adapt_placing_position(drawer, position, m));
+    drawer->set_position(position);
+    vector3<int> size;
+    ASSERT_TRUE(drawer->adapt_placing_size(drawer, size, m));
+    drawer->set_size(size);
+    ASSERT_TRUE(m->add_object(drawer));
+    drawer->place(position, size);
+    EXPECT_EQ(drawer->get_parent(), m);
+    EXPECT_EQ(drawer->get_width(), m->get_internal_width());
+    // The module 4090 deep less 150: on the guider 3500.
+    EXPECT_EQ(drawer->get_depth(), 3500);
+    // It stands in the gap between two shelves of the module.
+    for (object* child : m->get_child_objects()) {
+        if (auto* s = dynamic_cast<shelf*>(child)) {
+            const int y = s->get_position().y;
+            EXPECT_TRUE(y + s->get_height() <= drawer->get_position().y ||
+                        y >= drawer->get_position().y + drawer->get_height())
+                << "a shelf at " << y << " through the drawer from " << drawer->get_position().y;
+        }
+    }
+    EXPECT_FALSE(drawer->get_drawer_color_id().empty());
+    space->calc_env_dependencies();
+    const std::string text = text_of(*space);
+    if (const char* dump = std::getenv("ZEL_DUMP_DALENT_ISLAND")) {
+        std::ofstream(dump) << text;
+    }
+    EXPECT_NE(text.find("<qrv_dalent_variable_size_drawer>"), std::string::npos);
+    EXPECT_NE(text.find("<drawer_color_id>"), std::string::npos);
+    const std::unique_ptr<object_space> read = read_text(text);
+    read->calc_env_dependencies();
+    EXPECT_EQ(text_of(*read), text);
 }
 
 } // namespace catalogue_lines_dalent_island_test
