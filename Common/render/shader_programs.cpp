@@ -8,6 +8,8 @@
 
 #include "util/paths.h"
 
+#include <QOpenGLContext>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -21,6 +23,20 @@ namespace {
 std::map<std::string, unsigned>& registry()
 {
     static std::map<std::string, unsigned> programs;
+    return programs;
+}
+
+// Programs put off until first asked for: the folder and the two files.
+struct deferred_files
+{
+    std::filesystem::path folder;
+    std::string vertex;
+    std::string fragment;
+};
+
+std::map<std::string, deferred_files>& deferred()
+{
+    static std::map<std::string, deferred_files> programs;
     return programs;
 }
 
@@ -168,10 +184,31 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     return true;
 }
 
+void defer_program(const std::filesystem::path& folder, const std::string& vertex_file,
+                   const std::string& fragment_file, const std::string& name)
+{
+    if (!registry().count(name)) {
+        deferred()[name] = deferred_files{folder, vertex_file, fragment_file};
+    }
+}
+
 unsigned find_program(const std::string& name)
 {
-    const auto it = registry().find(name);
-    return it == registry().end() ? 0u : it->second;
+    if (const auto it = registry().find(name); it != registry().end()) {
+        return it->second;
+    }
+    const auto put_off = deferred().find(name);
+    if (put_off == deferred().end() || !QOpenGLContext::currentContext()) {
+        return 0;
+    }
+    // Built once: a program that fails is told once and stays unregistered.
+    const deferred_files files = put_off->second;
+    deferred().erase(put_off);
+    if (!load_program(files.folder, files.vertex, files.fragment, name)) {
+        return 0;
+    }
+    const auto built = registry().find(name);
+    return built == registry().end() ? 0u : built->second;
 }
 
 
@@ -199,6 +236,7 @@ void clear_programs(bool delete_programs)
         }
     }
     registry().clear();
+    deferred().clear();
     input_cache().clear();
 }
 

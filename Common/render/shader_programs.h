@@ -23,7 +23,14 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
 void write_program_log(unsigned program, const std::string& name, unsigned vertex_shader = 0,
                        unsigned fragment_shader = 0);
 
-// The registered program's id, 0 when the name is not registered.
+// Puts building `name` off until find_program first asks for it; the rules
+// of load_program hold then (a missing file or a failed build is told then,
+// once). A name already registered keeps its program.
+void defer_program(const std::filesystem::path& folder, const std::string& vertex_file,
+                   const std::string& fragment_file, const std::string& name);
+
+// The registered program's id, 0 when the name is not registered. A program
+// put off is built at the first call that finds a current context (0 without one).
 unsigned find_program(const std::string& name);
 
 // Where a program of the render modes takes its inputs (-1: it has no such
@@ -40,7 +47,8 @@ struct program_inputs
 };
 const program_inputs& inputs_of(unsigned program);
 
-// Forgets every registered program (the share group that held them is gone);
+// Forgets every registered program and every one put off (the share group
+// that held them is gone);
 // with delete_programs the programs are deleted first (a context must be current).
 void clear_programs(bool delete_programs);
 

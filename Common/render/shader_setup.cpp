@@ -1,4 +1,5 @@
-// Building the six shader programs at start-up.
+// The shader programs at start-up: the standard one built, since it decides
+// the settings; the others when a frame first asks for them.
 #include "Common/render/shader_setup.h"
 
 #include "Common/render/gl_caps.h"
@@ -31,7 +32,7 @@ void load_shader_programs(shader_settings& settings, const std::filesystem::path
         {"color_mode", "color_mode.vert", "color_mode.frag"},
     };
     for (const program_files& p : others) {
-        load_program(folder, p.vertex, p.fragment, p.name);
+        defer_program(folder, p.vertex, p.fragment, p.name);
     }
     settings.shaders_only = settings.shaders_only && settings.shader_options;
 }

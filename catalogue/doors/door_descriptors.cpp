@@ -116,7 +116,7 @@ doors_info* find_doors_info(const std::string& collection_id)
     return nullptr;
 }
 
-const floorrail_info* find_floorrail_info(const std::string& name, const doors_info* own)
+const floorrail_info* find_floorrail_info(const std::string& name, const doors_info* own, bool tell)
 {
     if (own) {
         if (const floorrail_info* record = own->find_own_floorrail_info(name)) {
@@ -134,11 +134,21 @@ const floorrail_info* find_floorrail_info(const std::string& name, const doors_i
             }
         }
     }
-    if (!name.empty() && get_doors_info_entry(0)) {
+    if (tell && !name.empty() && get_doors_info_entry(0)) {
         tell_missing("floor-rail type " + name + " names no floor rail of a sliding-door line; the rail keeps "
                      "no record");
     }
     return nullptr;
+}
+
+bool is_floorrail_name(const std::string& name)
+{
+    for (unsigned index = 0; index < door_line_count; ++index) {
+        if (const doors_info* info = get_doors_info_entry(index); info && info->find_own_floorrail_info(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void tell_missing(const std::string& text)

@@ -120,14 +120,6 @@ unsigned door_group::get_door_count() const
     return static_cast<unsigned>(m_door_ids.size());
 }
 
-door* door_group::get_door(unsigned index) const
-{
-    ZEL_ASSERT(index < m_door_ids.size());
-    return dynamic_cast<door*>(get_child_object(m_door_ids[index]));
-}
-
-// ---- Lookup scopes ----
-
 struct door_group::door_table
 {
     std::vector<const door*> doors; // by index of the id list
@@ -140,6 +132,78 @@ struct door_group::door_table
     // door in place), by index; INT_MIN until worked out.
     std::vector<int> reach[2];
 };
+
+door* door_group::get_door(unsigned index) const
+{
+    ZEL_ASSERT(index < m_door_ids.size());
+    if (const door_table* t = m_lookup.table) {
+        return index < t->doors.size() ? const_cast<door*>(t->doors[index]) : nullptr;
+    }
+    return dynamic_cast<door*>(door_child(index));
+}
+
+object* door_group::door_child(unsigned index) const
+{
+    if (index >= m_door_ids.size()) {
+        return nullptr;
+    }
+    const std::string& id = m_door_ids[index];
+    const child_list& children = get_child_objects();
+    std::vector<std::size_t>& places = m_hints.child_place;
+    const auto holds = [&] {
+        return index < places.size() && places[index] < children.size() && children[places[index]]->get_id() == id;
+    };
+    if (!holds()) {
+        std::unordered_map<std::string, std::size_t> by_id;
+        by_id.reserve(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            by_id.emplace(children[i]->get_id(), i); // the first child of an id, as get_child_object
+        }
+        places.assign(m_door_ids.size(), children.size());
+        for (std::size_t i = 0; i < m_door_ids.size(); ++i) {
+            const auto found = by_id.find(m_door_ids[i]);
+            if (found != by_id.end()) {
+                places[i] = found->second;
+            }
+        }
+        if (!holds()) {
+            return nullptr;
+        }
+    }
+    return children[places[index]];
+}
+
+object* door_group::child_at(std::vector<std::string>::const_iterator place) const
+{
+    const auto index = static_cast<unsigned>(place - m_door_ids.cbegin());
+    if (const door_table* t = m_lookup.table) {
+        return index < t->doors.size() ? const_cast<door*>(t->doors[index]) : nullptr;
+    }
+    return door_child(index);
+}
+
+unsigned door_group::index_of_id(const std::string& id) const
+{
+    std::unordered_map<std::string, unsigned>& index = m_hints.index;
+    const auto holds = [&] {
+        const auto at = index.find(id);
+        return at != index.end() && at->second < m_door_ids.size() && m_door_ids[at->second] == id;
+    };
+    if (!holds()) {
+        index.clear();
+        index.reserve(m_door_ids.size());
+        for (std::size_t i = 0; i < m_door_ids.size(); ++i) {
+            index.emplace(m_door_ids[i], static_cast<unsigned>(i)); // the first place of an id
+        }
+        if (!holds()) {
+            return static_cast<unsigned>(m_door_ids.size());
+        }
+    }
+    return index.find(id)->second;
+}
+
+// ---- Lookup scopes ----
+
 
 door_group::table_holder::~table_holder()
 {
@@ -204,7 +268,7 @@ const door* door_group::door_at(unsigned index) const
     if (const door_table* t = m_lookup.table) {
         return index < t->doors.size() ? t->doors[index] : nullptr;
     }
-    return index < m_door_ids.size() ? dynamic_cast<const door*>(get_child_object(m_door_ids[index])) : nullptr;
+    return index < m_door_ids.size() ? dynamic_cast<const door*>(door_child(index)) : nullptr;
 }
 
 unsigned door_group::get_door_index(const door* d) const
@@ -214,9 +278,9 @@ unsigned door_group::get_door_index(const door* d) const
         ZEL_ASSERT(at != t->index.end());
         return at->second;
     }
-    auto iter = d ? std::find(m_door_ids.begin(), m_door_ids.end(), d->get_id()) : m_door_ids.end();
-    ZEL_ASSERT(iter != m_door_ids.end());
-    return static_cast<unsigned>(iter - m_door_ids.begin());
+    const unsigned index = d ? index_of_id(d->get_id()) : static_cast<unsigned>(m_door_ids.size());
+    ZEL_ASSERT(index < m_door_ids.size());
+    return index;
 }
 
 bool door_group::has_door(const door* d) const
@@ -224,7 +288,7 @@ bool door_group::has_door(const door* d) const
     if (const door_table* t = m_lookup.table) {
         return d && t->index.count(d) != 0;
     }
-    return d && std::find(m_door_ids.begin(), m_door_ids.end(), d->get_id()) != m_door_ids.end();
+    return d && index_of_id(d->get_id()) < m_door_ids.size();
 }
 
 void door_group::set_placement_strategy(const refcount_ptr<door_placement_strategy>& strategy)
@@ -262,8 +326,8 @@ door_group::door_id_iterator door_group::end_doors() const
 // doors has an empty run and takes none of the later subgroups' doors.
 door_group::door_id_iterator door_group::subgroup_doors_begin(unsigned index) const
 {
-    for (auto at = m_door_ids.begin(); at != m_door_ids.end(); ++at) {
-        const auto* d = dynamic_cast<const door*>(get_child_object(*at));
+    for (auto at = m_door_ids.cbegin(); at != m_door_ids.cend(); ++at) {
+        const auto* d = dynamic_cast<const door*>(child_at(at));
         if (d && d->get_subgroup() == static_cast<int>(index)) {
             return door_id_iterator(this, at);
         }
@@ -274,8 +338,8 @@ door_group::door_id_iterator door_group::subgroup_doors_begin(unsigned index) co
 door_group::door_id_iterator door_group::subgroup_doors_end(unsigned index) const
 {
     auto at = subgroup_doors_begin(index).position();
-    while (at != m_door_ids.end()) {
-        const auto* d = dynamic_cast<const door*>(get_child_object(*at));
+    while (at != m_door_ids.cend()) {
+        const auto* d = dynamic_cast<const door*>(child_at(at));
         if (!d || d->get_subgroup() != static_cast<int>(index)) {
             break;
         }

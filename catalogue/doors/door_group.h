@@ -15,6 +15,7 @@
 #include "util/refcount_ptr.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,8 @@ struct subgroup
 };
 
 // Walks the children of a parent by a list of their ids (Parent the parent,
-// Child the class of the children, Iterator a position in the id list). The
+// Child the class of the children, Iterator a position in the id list, which
+// the parent's child_at turns into the child it names). The
 // child is looked up on first reading and kept until the iterator steps; an
 // id that names no child of that class reads as null.
 template <class Parent, class Child, class Iterator> class child_iterator
@@ -55,7 +57,7 @@ public:
     Child* operator*() const
     {
         if (!m_child && m_parent) {
-            m_child = dynamic_cast<Child*>(m_parent->get_child_object(*m_position));
+            m_child = dynamic_cast<Child*>(m_parent->child_at(m_position));
         }
         return m_child;
     }
@@ -202,6 +204,8 @@ public:
     // The door at the index of the id list (null when the id names no door
     // child); from the table inside a lookup scope.
     const door* door_at(unsigned index) const;
+    // The child the id at a place of the door id list names, or null.
+    object* child_at(std::vector<std::string>::const_iterator place) const;
 
     // Sliding reach and blocked spans.
     bool can_clear_span(int a, int b) const;
@@ -244,6 +248,31 @@ private:
         int scopes = 0;
     };
     mutable table_holder m_lookup;
+
+    // Outside a lookup scope, where the last look-ups found things: the
+    // first index of each door id in the list, and the place among the
+    // children of the child each index names. Each answer is checked
+    // against the ids before it is used; a stale one makes the whole hint
+    // again in one pass, so a pass over every door after a change of the
+    // list takes linear time. A copy starts without hints.
+    struct lookup_hints
+    {
+        lookup_hints() = default;
+        lookup_hints(const lookup_hints&) {}
+        lookup_hints& operator=(const lookup_hints&)
+        {
+            index.clear();
+            child_place.clear();
+            return *this;
+        }
+        std::unordered_map<std::string, unsigned> index;
+        std::vector<std::size_t> child_place;
+    };
+    mutable lookup_hints m_hints;
+    // The child the id at the index names (null when none does).
+    object* door_child(unsigned index) const;
+    // The first index of the id in the list, or the count when it is not there.
+    unsigned index_of_id(const std::string& id) const;
 };
 
 } // namespace zel::doors

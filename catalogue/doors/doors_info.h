@@ -292,8 +292,12 @@ doors_info* find_doors_info(const std::string& collection_id);
 // The floor-rail record of a name: the records of the descriptor `own` (the
 // line of the rail's own system) first, then those of every line in the
 // fixed search order, which leaves out the two Vantor lines; null when none
-// holds the name (D-41).
-const floorrail_info* find_floorrail_info(const std::string& name, const doors_info* own = nullptr);
+// holds the name (D-41). A name no line searched holds is told once, unless
+// `tell` is false (a rail being read, whose own line is not known yet).
+const floorrail_info* find_floorrail_info(const std::string& name, const doors_info* own = nullptr, bool tell = true);
+// Whether some line's descriptor, the two Vantor lines among them, holds a
+// floor-rail record of the name (D-3700).
+bool is_floorrail_name(const std::string& name);
 // The descriptor that applies to an object: its door system's, or the one of
 // the system being built; null outside both.
 doors_info* get_doors_info(const object* o);

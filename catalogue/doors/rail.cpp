@@ -109,8 +109,13 @@ std::string floor_rail::class_id() const
 
 void floor_rail::set_rail_type(const std::string& type)
 {
+    apply_rail_type(type, true);
+}
+
+void floor_rail::apply_rail_type(const std::string& type, bool tell)
+{
     m_rail_type = type;
-    m_rail_info = find_floorrail_info(type, get_doors_info(this));
+    m_rail_info = find_floorrail_info(type, get_doors_info(this), tell);
     if (m_rail_info) {
         vector3<int> position = get_position();
         position.z = m_rail_info->vertical_offset;
@@ -261,11 +266,14 @@ void floor_rail::do_read_from_xml(const xml::tag& element, const version& applic
         report_bad_value(element, "rail_type", "missing; the rail keeps no floor-rail record");
     }
     const std::string type = read_text_value(element, "rail_type", record);
-    if (!type.empty() && !find_floorrail_info(type, get_doors_info(this))) {
+    // A rail is read before it stands in its system: a name that only its
+    // own line holds (a Vantor rail's) is found once the design is read
+    // (D-3700); only a name no line holds is told.
+    if (!type.empty() && !is_floorrail_name(type)) {
         report_bad_value(element, "rail_type",
                          "\"" + type + "\" names no floor rail; the rail keeps no record");
     }
-    set_rail_type(type);
+    apply_rail_type(type, false);
 }
 
 void floor_rail::on_xml_read(const version& application, const version& collection)

@@ -114,6 +114,8 @@ public:
     const primitives::extruded_polygon& get_base_plate() const { return m_base_plate; }
 
 private:
+    // set_rail_type; `tell`: a name no searched line holds is told.
+    void apply_rail_type(const std::string& type, bool tell);
     void apply_brush(const refcount_ptr<object_color>& color);
 
     std::string m_rail_type;

@@ -13,6 +13,15 @@
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/dornik_profile_commands.h"
+#include "catalogue/editing/rundvik_profile_commands.h"
+#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/side_objects.h"
+#include "catalogue/frames/accessories_dialog.h"
+#include "catalogue/frames/edit_custom_color_form.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/colors/color_extension.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/placing_tools.h"
@@ -736,6 +745,78 @@ const door_line_frame_data& quellin_frame_data()
     return table;
 }
 
+const door_line_frame_data& rundvik_frame_data()
+{
+    static const data table = [] {
+        data d;
+        d.door_types = {{"UITAB_ROLLING", "rundvik_b"}};
+        d.end_side_boards = end_side_boards;
+        d.lists = {panel_list(panel_colors({"SIBU_ALL"})), profile_list("RUNDVIK_55_PROFILES", "UICG_PROFILE_COLORS_RV55"),
+                   grip_list(inlaying_grip_colors)};
+        using namespace zel::doors;
+        // Covers, dust brush and T-grip: placed repeatedly, the other buttons
+        // released; only the dust brush is picked by its shape.
+        d.controls = {{"sbSegment", command(start_add_div_profile_14mm), true, "DV"},
+                      {"sbGrip", popup("pmGrips"), true, "GR"},
+                      {"sbStdDustBrush", dust_brush, true, "DB"},
+                      {"sbSoftClose", soft_close, true, "SC"},
+                      {"sbDecorStrip", decor_14mm, false, "DP"},
+                      {"sbBlende", blende, false, "BL"},
+                      {"sbLighting", lighting, false, "LR"},
+                      {"sbTGrip", repeatedly(new_part<rundvik_tgrip>, false), false, "TG"},
+                      {"sbCoverClosed", repeatedly(new_part<cover_closed>, false), false, "CC"},
+                      {"sbCoverShortTube", repeatedly(new_part<cover_short_tube>, false), false, "CS"},
+                      {"sbCoverLongTube", repeatedly(new_part<cover_long_tube>, false), false, "CL"},
+                      {"sbCoverCupGrip", repeatedly(new_part<cover_cup_grips>, false), false, "CG"},
+                      {"sbCoverBracketGrip", repeatedly(new_part<cover_bugle_grip>, false), false, "CB"},
+                      {"sbCoverDustStrip", repeatedly(new_part<cover_dust_brush>, false), false, "CD"},
+                      {"sbCoverLock", repeatedly(new_part<cover_lock_new>, false), false, "CK"},
+                      {"sbCoverDustBrushLock", repeatedly(new_part<cover_dust_brush_lock>, false), false, "CX"},
+                      {"sbCoverHorizontal", repeatedly(new_part<horizontal_cover_cup_grips>, false), false, "CH"},
+                      // The side-profile sets, hidden by the form.
+                      {"sbRV25L", command(rundvik::start_change_profiles_rv25l), false, "25L"},
+                      {"sbRV25U", command(rundvik::start_change_profiles_rv25u), false, "25U"},
+                      {"sbRV35", command(rundvik::start_change_profiles_rv35), false, "35"},
+                      {"sbRV45", command(rundvik::start_change_profiles_rv45), false, "45"},
+                      {"sbRV55", command(rundvik::start_change_profiles_rv55), false, "55"},
+                      // The handlers no control of the form shows.
+                      {"sbSpotSet2", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_2"); },
+                       false, "S2"},
+                      {"sbSpotSet3", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_3"); },
+                       false, "S3"},
+                      {"sbCloser", command(start_place_wall_attachment), false, "CP"},
+                      {"sbLightRail", command(add_light_rail), false, "LR"},
+                      {"sbAdapter", command(start_add_adapter_rail), false, "AD"},
+                      {"sbFixedGrip", command(start_add_fixed_grip), false, "FG"},
+                      {"sbLeverGrip", command(start_add_lever_grip), false, "LG"},
+                      {"sbSwivelLock", command(start_add_swivel_lock), false, "SL"},
+                      {"sbFloorLock", command(start_add_floor_lock), false, "FL"},
+                      {"sbDecor_stick", [](door_catalogue_frame&, QObject*) { start_add_decor_sticker(false); }, false,
+                       "DS"}};
+        d.menu_items = {
+            {"pmGrips", "miGripTolvek", "_Tolvek grip (endofLife)", repeatedly(new_part<rv55_grip>, false), true},
+            {"pmGrips", "miGripInlayingCovered", "_Inlaying grip with cover",
+             repeatedly(new_part<rv55_grip_inlaying_closed>, false), true},
+            {"pmGrips", "miGripInlayingNoCover", "_Inlaying grip open",
+             repeatedly(new_part<rv55_grip_inlaying_open>, false), true},
+            {"pmGrips", "miGripInlayingOpenRal", "_Inlaying grip open Ral",
+             repeatedly(new_part<grip_inlaying_open_ral>, false), true}};
+        for (data::menu_item& light : light_rail_items()) {
+            d.menu_items.push_back(std::move(light));
+        }
+        // No control opens the divider and decor-strip variant menus.
+        d.menu_items.push_back(
+            {"pmDivProfileVariants", "miDivProf14mm", "14 mm (RV35)", command(start_add_div_profile_14mm), true});
+        d.menu_items.push_back({"pmDivProfileVariants", "miDivProv33mm", "14/28 mm (RV55)",
+                                command(start_add_div_profile_adaptive), true});
+        d.menu_items.push_back({"pmDecStripVariants", "miDecStrip14mm", "14 mm (RV35)", decor_14mm, true});
+        d.menu_items.push_back({"pmDecStripVariants", "miDecStrip20mm", "20 mm (RV55)", decor, true});
+        d.custom_panel_colors = true;
+        return d;
+    }();
+    return table;
+}
+
 // ---- The profile colour visitor ----
 
 void set_profile_color_visitor_maker(profile_color_visitor_maker maker)
@@ -1087,9 +1168,17 @@ void door_catalogue_frame::color_chosen(door_line_frame_data::list_kind which,
     }
     switch (which) {
     case kind::door:
-    case kind::country:
-        colouring->set_visitor(new door_color_visitor(color));
+    case kind::country: {
+        zel::color_extension extension;
+        if (which == kind::door && m_data.custom_panel_colors && !ask_custom_color(color, extension)) {
+            zel::beep_refused_placing();
+            return;
+        }
+        auto* visitor = new door_color_visitor(color);
+        visitor->set_color_extension(extension);
+        colouring->set_visitor(visitor);
         break;
+    }
     case kind::profile:
         if (!profile_maker()) {
             ZEL_THROW_MSG("the catalogue cannot colour door profiles yet");
@@ -1101,6 +1190,22 @@ void door_catalogue_frame::color_chosen(door_line_frame_data::list_kind which,
         break;
     }
     host->set_mouse_handler(colouring->get_mouse_handler());
+}
+
+bool door_catalogue_frame::ask_custom_color(const refcount_ptr<zel::object_color>& color,
+                                            zel::color_extension& extension)
+{
+    const refcount_ptr<zel::color_group> extensible = zel::find_color_group("PROP_EXTENSIBLE");
+    if (!extensible || !extensible->contains_color(color)) {
+        return true;
+    }
+    // Modal, owned by the application; deleted when the handler ends.
+    const std::unique_ptr<TfEditCustomColor> dialog(new TfEditCustomColor(nullptr, color));
+    if (dialog->ShowModal() != TfEditCustomColor::result_ok) {
+        return false;
+    }
+    extension = dialog->get_extension();
+    return true;
 }
 
 void door_catalogue_frame::place_once(zel::object* part)

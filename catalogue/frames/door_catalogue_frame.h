@@ -30,6 +30,7 @@ class mouse_handler;
 class std_color_visitor;
 
 namespace zel {
+class color_extension;
 class object_color;
 }
 
@@ -115,6 +116,9 @@ struct door_line_frame_data
     measuring measure = measuring::plain;
     // Pages that stay hidden (the Tarvel frameless grip page).
     std::vector<const char*> hidden_pages;
+    // A panel colour of the extensible group ("PROP_EXTENSIBLE") first asks
+    // for its custom-colour details; Cancel beeps and arms nothing.
+    bool custom_panel_colors = false;
 };
 
 class door_catalogue_frame : public catalogue_frame
@@ -168,6 +172,9 @@ private:
     void show_pages();
     void set_text(const door_line_frame_data::text_key& key);
     void color_chosen(door_line_frame_data::list_kind kind, const refcount_ptr<zel::object_color>& color);
+    // The custom-colour details of a colour of the extensible group into the
+    // extension; false when the dialog was cancelled. Others keep it empty.
+    static bool ask_custom_color(const refcount_ptr<zel::object_color>& color, zel::color_extension& extension);
     // The part to the standard placing tool, placed with one click, the tool installed.
     static void place_with_std_tool(zel::object* part, bool repeat, bool by_bounding_box);
 
@@ -197,6 +204,7 @@ const door_line_frame_data& selvi_frame_data();
 const door_line_frame_data& caravo_frame_data();
 const door_line_frame_data& dornik_frame_data();
 const door_line_frame_data& quellin_frame_data();
+const door_line_frame_data& rundvik_frame_data();
 
 // The frames of the lines.
 #define ZEL_DOOR_LINE_FRAME(Class, table)                                                                    \
@@ -217,4 +225,5 @@ ZEL_DOOR_LINE_FRAME(TfrSelviDoors, selvi_frame_data)
 ZEL_DOOR_LINE_FRAME(TfrCaravoDoors, caravo_frame_data)
 ZEL_DOOR_LINE_FRAME(TfrDornikDoors, dornik_frame_data)
 ZEL_DOOR_LINE_FRAME(TfrQuellinDoors, quellin_frame_data)
+ZEL_DOOR_LINE_FRAME(TfrRundvikDoors, rundvik_frame_data)
 #undef ZEL_DOOR_LINE_FRAME

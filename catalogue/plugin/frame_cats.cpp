@@ -63,6 +63,7 @@ TfFrameCats::TfFrameCats()
       frTeskelDoors1(*this, "frTeskelDoors1", new_frame<TfrTeskelDoors>),
       frCaravoDoors1(*this, "frCaravoDoors1", new_frame<TfrCaravoDoors>),
       frQuellinDoors1(*this, "frQuellinDoors1", new_frame<TfrQuellinDoors>),
+      frRundvikDoors1(*this, "frRundvikDoors1", new_frame<TfrRundvikDoors>),
       frRundvikPaneling1(*this, "frRundvikPaneling1", new_frame<TfrRundvikPaneling>),
       frCatDoorAccessories1(*this, "frCatDoorAccessories1", new_frame<TfrCatDoorAccessories>),
       frCatRundvikTurning1(*this, "frCatRundvikTurning1", new_frame<TfrCatRundvikTurning>),
@@ -87,7 +88,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
          {&frCatInterior19mm1, &frCatInteriorNewVardun19mm1, &frCatRundvik1, &frCatRundvik381,
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
-          &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
+          &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
           &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1, &frCatTovan1,
           &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
@@ -105,7 +106,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frCatWall1, &frCatTovan1,
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatWall1, &frCatTovan1,
           &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }

@@ -85,6 +85,8 @@ public:
     window_frame<catalogue_frame> frTeskelDoors1;
     window_frame<catalogue_frame> frCaravoDoors1;
     window_frame<catalogue_frame> frQuellinDoors1;
+    // The Rundvik sliding-door options, offered by no subcollection either.
+    window_frame<catalogue_frame> frRundvikDoors1;
     window_frame<catalogue_frame> frRundvikPaneling1; // a TfrRundvikPaneling
     window_frame<catalogue_frame> frCatDoorAccessories1;
     // Turning doors.

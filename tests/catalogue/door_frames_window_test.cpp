@@ -8,6 +8,11 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/side_objects.h"
+#include "catalogue/frames/edit_custom_color_form.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/dornik_style.h"
@@ -43,7 +48,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
+
+#include <typeindex>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -875,6 +884,192 @@ TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again
         EXPECT_EQ(kinds_at_start, c.started);
     }
     zel::doors::door_factory_registry::release();
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik options frame: made with the frames no page shows; the
+// Rundvik rolling doors and the four end-side boards on its start panel;
+// its three colour lists in the form's order; the visible buttons.
+TEST_F(door_frames, the_rundvik_frame_measures_rundvik_rolling_doors_and_lists_its_colours)
+{
+    start_hosted();
+    catalogue_translations.set_language("English");
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    EXPECT_EQ(rundvik->size(), QSize(1028, 133));
+    TfrDoors& panel = *rundvik->frDoors1;
+    ASSERT_EQ(panel.cmbDoorType->count(), 1);
+    EXPECT_TRUE(panel.sbDoorMeasure->isEnabled()) << "the Rundvik rolling style is filed";
+    std::vector<std::string> boards;
+    for (QAction* item : panel.pmEndSides->actions()) {
+        boards.push_back(item->objectName().toStdString());
+    }
+    EXPECT_EQ(boards, (std::vector<std::string>{"miboard_interior18mm", "miboard_interiornew19mm", "miboard_rundvik",
+                                                "miboard_rundvik38mm"}));
+    std::vector<std::string> groups;
+    for (const auto& g : rundvik->list(kind::door)->groups) {
+        groups.push_back(g->get_color_group());
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{
+                          "MELAMINE_UNI_8MM", "MELAMINE_DECOR", "CLEAF_PG1", "CLEAF_PG2", "SPIEGEL_BLANK",
+                          "SPIEGEL_BRONS_GRIJS", "SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BRONS_GRIJS",
+                          "GELAKT_GLAS_01", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT", "GELAKT_GLAS_SATIMAT", "GELAAGD_GLAS_BLANK",
+                          "GELAAGD_GLAS_MAT_WIT", "GLAS_BLANK_GEHARD_R040", "GLAS_PARSOL", "RAL_CUSTOM", "EIGEN_VULLING"}));
+    EXPECT_EQ(rundvik->list(kind::door)->groups[13]->get_caption_key(), "COL_R040_BLANK");
+    ASSERT_EQ(list_size(*rundvik, kind::profile), 1);
+    EXPECT_EQ(rundvik->list(kind::profile)->groups[0]->get_color_group(), "RUNDVIK_55_PROFILES");
+    EXPECT_EQ(rundvik->list(kind::profile)->groups[0]->get_caption_key(), "UICG_PROFILE_COLORS_RV55");
+    EXPECT_EQ(list_size(*rundvik, kind::grip), 3);
+    EXPECT_EQ(rundvik->list(kind::country), nullptr);
+    EXPECT_EQ(rundvik->pcSubTabs->currentWidget(), rundvik->tsAccessories);
+    // The form's captions stay: the frame translates nothing.
+    rundvik->translate();
+    EXPECT_EQ(tab_text(*rundvik, "tsAccessories").toStdString(), "_Accessories");
+    for (const char* shown : {"sbSegment", "sbGrip", "sbStdDustBrush", "sbSoftClose"}) {
+        ASSERT_NE(rundvik->control(shown), nullptr) << shown;
+        EXPECT_FALSE(rundvik->control(shown)->isHidden()) << shown;
+    }
+    for (const char* hidden : {"sbDecorStrip", "sbBlende", "sbLighting", "sbTGrip", "sbCoverClosed", "sbCoverHorizontal",
+                               "sbRV25L", "sbRV55", "sbAdapter", "sbLightRail"}) {
+        ASSERT_NE(rundvik->control(hidden), nullptr) << hidden;
+        EXPECT_TRUE(rundvik->control(hidden)->isHidden()) << hidden;
+    }
+
+    // Its measuring gives the system builder the Rundvik rolling style.
+    int started = 0;
+    zel::doors::set_system_measuring_starter([&started](zel::p_interface&) { ++started; });
+    panel.sbDoorMeasure->click();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_factory(), &zel::doors::rundvik_b::d_factory::instance());
+}
+
+// Every hardware control and grip item places its own part with the
+// standard tool: covers, grips and the T-grip again and again, the blende
+// once; only the dust brush is picked by its shape; a button releases the
+// others and keeps itself down, a menu item releases every button.
+TEST_F(door_frames, each_rundvik_hardware_control_places_its_part_as_the_frame_says)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+        bool repeat;
+        bool by_bounding_box;
+    } rows[] = {
+        {"sbCoverClosed", typeid(zel::doors::cover_closed), true, true},
+        {"sbCoverShortTube", typeid(zel::doors::cover_short_tube), true, true},
+        {"sbCoverLongTube", typeid(zel::doors::cover_long_tube), true, true},
+        {"sbCoverCupGrip", typeid(zel::doors::cover_cup_grips), true, true},
+        {"sbCoverBracketGrip", typeid(zel::doors::cover_bugle_grip), true, true},
+        {"sbCoverDustStrip", typeid(zel::doors::cover_dust_brush), true, true},
+        {"sbCoverLock", typeid(zel::doors::cover_lock_new), true, true},
+        {"sbCoverDustBrushLock", typeid(zel::doors::cover_dust_brush_lock), true, true},
+        {"sbCoverHorizontal", typeid(zel::doors::horizontal_cover_cup_grips), true, true},
+        {"sbStdDustBrush", typeid(zel::doors::std_dust_brush), true, false},
+        {"sbTGrip", typeid(zel::doors::rundvik_tgrip), true, true},
+        {"sbBlende", typeid(zel::doors::hanging_rail_blende), false, true},
+        {"miGripTolvek", typeid(zel::doors::rv55_grip), true, true},
+        {"miGripInlayingCovered", typeid(zel::doors::rv55_grip_inlaying_closed), true, true},
+        {"miGripInlayingNoCover", typeid(zel::doors::rv55_grip_inlaying_open), true, true},
+        {"miGripInlayingOpenRal", typeid(zel::doors::grip_inlaying_open_ral), true, true},
+    };
+    mouse_std_add& placing = collection_std_add_tool();
+    QToolButton* damper = rundvik->control("sbSoftClose");
+    QToolButton* segment = rundvik->control("sbSegment");
+    ASSERT_TRUE(damper && segment);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.control);
+        damper->setChecked(true);
+        QToolButton* button = rundvik->control(r.control);
+        QAction* item = rundvik->menu_item(r.control);
+        ASSERT_TRUE(button || item);
+        if (button) {
+            button->setChecked(true);
+        }
+        program.set_mouse_handler(nullptr);
+        placing.set_bbox_picking(true);
+        if (button) {
+            button->click();
+            button->setChecked(true);
+            // click() toggles; the handler ran with the button down.
+        } else {
+            segment->setChecked(true);
+            item->trigger();
+        }
+        ASSERT_EQ(program.handler, &placing);
+        ASSERT_NE(placing.get_prototype(), nullptr);
+        EXPECT_EQ(std::type_index(typeid(*placing.get_prototype())), r.part);
+        EXPECT_EQ(placing.get_repeat(), r.repeat);
+        EXPECT_EQ(placing.get_bbox_picking(), r.by_bounding_box);
+        // The blende releases no button; the others release all but the sender.
+        EXPECT_EQ(damper->isChecked(), std::string(r.control) == "sbBlende");
+        if (item) {
+            EXPECT_FALSE(segment->isChecked()) << "a menu item releases every button";
+        }
+    }
+}
+
+// A panel colour of the extensible group asks for its details once per
+// click: OK arms the colouring tool with a door visitor carrying the details
+// typed, Cancel beeps and leaves the tool as it was; a colour outside the
+// group arms the tool at once with an empty extension.
+TEST_F(door_frames, a_rundvik_custom_panel_colour_asks_its_details_and_cancel_beeps_and_arms_nothing)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    catalogue_frame::color_row& panel = *rundvik->list(kind::door);
+    int beeps = 0;
+    const std::function<void()> host_beep = zel::set_refusal_beep([&beeps] { ++beeps; });
+    int dialogs = 0;
+    auto answer = [&dialogs](bool ok, const char* summary) {
+        QTimer::singleShot(0, [&dialogs, ok, summary] {
+            auto* dialog = dynamic_cast<TfEditCustomColor*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the custom-colour dialog is open";
+            ++dialogs;
+            auto* summary_box = dialog->findChild<QComboBox*>("cbSummary");
+            ASSERT_NE(summary_box, nullptr);
+            summary_box->setEditText(summary);
+            dialog->findChild<QPushButton*>(ok ? "sbOK1" : "sbCancel1")->click();
+        });
+    };
+    mouse_std_color& colouring = catalogue_colouring_tool();
+
+    panel.list->setCurrentRow(15);
+    ASSERT_EQ(panel.groups[15]->get_color_group(), "RAL_CUSTOM");
+    answer(false, "Sky blue");
+    program.set_mouse_handler(nullptr);
+    click_first_colour(panel);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(program.handler, nullptr) << "no tool armed";
+
+    answer(true, "Sky blue");
+    click_first_colour(panel);
+    EXPECT_EQ(dialogs, 2) << "once per click";
+    EXPECT_EQ(beeps, 1);
+    ASSERT_EQ(program.handler, &colouring);
+    auto* visitor = dynamic_cast<door_color_visitor*>(colouring.get_visitor());
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_EQ(visitor->get_color_extension().get_id(), "Sky blue");
+    EXPECT_EQ(visitor->get_color_extension().get_object_color(), panel.panel->SelectedColor);
+
+    // Plain melamine: no dialog, an empty extension.
+    program.set_mouse_handler(nullptr);
+    panel.list->setCurrentRow(0);
+    click_first_colour(panel);
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(program.handler, &colouring);
+    visitor = dynamic_cast<door_color_visitor*>(colouring.get_visitor());
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_EQ(visitor->get_color_extension().get_id(), "");
+    zel::set_refusal_beep(host_beep);
 }
 
 } // namespace qrvtest::catalogue_door_frames_window_test

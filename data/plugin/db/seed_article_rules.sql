@@ -1652,6 +1652,18 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-DN-24-PN', 57.0), ('DS-DN-24-GL', 89.0), ('DS-DN-28-PN', 65.0), ('DS-DN-28-GL', 99.0),
     ('DS-QL-24-PN', 41.0), ('DS-QL-24-GL', 66.0), ('DS-QL-28-PN', 47.0), ('DS-QL-28-GL', 77.0);
 
+-- ---- The Rundvik top-hung doors ----
+-- Stand-in chosen for the demo: the segments of the Rundvik top-hung line
+-- carry the Rundvik line code "RV" and its prices, as the rolling ones do.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_RVH', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_RVH', 'PT_DOOR_COLLECTION', 'qrv_rundvik_hanging', 0, 0);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_RVH', 'A_DS_RV', 'N_DS_RVH');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_RVH', 44);
+
 -- ---- The Kalder upright system ----
 -- Stand-ins chosen for the demo: one code for each orderable Kalder part,
 -- whatever its size; the upright by its connection ("KS-FC" floor to

@@ -1073,3 +1073,10 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
 INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
     ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_UNI_STD', 20),
     ('ALLOWED_PROFILE_COLORS_TESKEL', 'MELAMINE_DECOR_STD', 30);
+
+-- The colours whose actual colour the custom-colour dialog asks for before a
+-- door panel takes one (stand-in membership: the RAL placeholder colour).
+INSERT INTO "ColorGroups" ("ColorGroupID") VALUES
+    ('PROP_EXTENSIBLE');
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('PROP_EXTENSIBLE', 'RAL_CUSTOM', 10);

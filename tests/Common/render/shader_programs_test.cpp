@@ -56,6 +56,35 @@ TEST_F(ShaderPrograms, ShippedSourcesBuildAllSixPrograms)
     }
 }
 
+// The start builds the standard program, which decides the settings; the
+// others wait for the first frame that asks for them, and a broken one is
+// told then, once, and stays unregistered.
+TEST_F(ShaderPrograms, TheOtherProgramsAreBuiltWhenFirstAskedForAndABrokenOneIsToldOnce)
+{
+    zeltest::write_file(folder() / "simple.frag", "#version 120\nvoid main() { gl_FragColor = no_such_value; }\n");
+    zeltest::log_capture log;
+    glutil::shader_settings settings{true, true};
+    glutil::load_shader_programs(settings, folder());
+    EXPECT_TRUE(settings.shader_options);
+    EXPECT_EQ(log.count("simple"), 0) << "nothing told before the program is asked for: " << log.text();
+    EXPECT_FALSE(fs::exists(m_home.logs() / "shaderlog_simple.txt"));
+
+    // Removed after the start: a program built then would not see it.
+    fs::remove(folder() / "color_mode.frag");
+    EXPECT_EQ(glutil::find_program("color_mode"), 0u) << "its source is gone by the first frame";
+    EXPECT_TRUE(log.contains(1, "color_mode.frag")) << log.text();
+
+    EXPECT_EQ(glutil::find_program("simple"), 0u);
+    EXPECT_EQ(log.count("simple"), 1) << log.text();
+    EXPECT_TRUE(fs::exists(m_home.logs() / "shaderlog_simple.txt"));
+    EXPECT_EQ(glutil::find_program("simple"), 0u);
+    EXPECT_EQ(log.count("simple"), 1) << "told once: " << log.text();
+
+    const unsigned merged = glutil::find_program("multipass_merged");
+    EXPECT_NE(merged, 0u);
+    EXPECT_EQ(glutil::find_program("multipass_merged"), merged) << "built once";
+}
+
 TEST_F(ShaderPrograms, MissingOrEmptySourceIsReportedAndNotRegistered)
 {
     zeltest::log_capture log;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -456,6 +457,95 @@ TEST_F(door_group_test, deleting_a_door_lays_the_others_out_or_is_refused)
     EXPECT_EQ(s.widths()[1], 6250);
     std::unique_ptr<door> stranger(style.build_door());
     EXPECT_FALSE(s.group->delete_child(stranger.get())) << "not a door of the group";
+}
+
+// A group whose door list a test sets directly.
+class listed_group : public door_group
+{
+public:
+    listed_group() : door_group(nullptr) {}
+    void take_door(door* d)
+    {
+        add_child_object(d);
+        m_door_ids.push_back(d->get_id());
+    }
+    void name_doors(const std::vector<door*>& doors)
+    {
+        m_door_ids.clear();
+        for (const door* d : doors) {
+            m_door_ids.push_back(d->get_id());
+        }
+    }
+};
+
+// The group answers a door's index, the door at an index and whether a door
+// is its own from what it found last; each change of the door list (a door
+// added before the others, one deleted, the list read again, the group
+// copied, the list set anew, a child taken out) must show in the next answers, also after every door was looked
+// up once before the change.
+TEST_F(door_group_test, door_lookups_follow_every_change_of_the_door_list)
+{
+    test_system s(40000, 25000);
+    s.group->create_doors(nullptr, 4);
+    std::vector<door*> expected = s.doors();
+    ASSERT_EQ(expected.size(), 4u);
+    const auto check = [](const door_group& group, const std::vector<door*>& doors, const char* after) {
+        ASSERT_EQ(group.get_door_count(), doors.size()) << after;
+        for (unsigned i = 0; i < doors.size(); ++i) {
+            EXPECT_EQ(group.get_door(i), doors[i]) << after << ": door " << i;
+            EXPECT_EQ(group.door_at(i), doors[i]) << after << ": door " << i;
+            EXPECT_TRUE(group.has_door(doors[i])) << after << ": door " << i;
+            EXPECT_EQ(group.get_door_index(doors[i]), i) << after << ": door " << i;
+        }
+        std::vector<door*> walked;
+        for (auto it = group.begin_doors(); it != group.end_doors(); ++it) {
+            walked.push_back(*it);
+        }
+        EXPECT_EQ(walked, doors) << after << ": the walk over the doors";
+    };
+    check(*s.group, expected, "made");
+
+    door* extra = s.style.build_door();
+    extra->set_position(vector3<int>(expected[0]->get_position().x + 500, 0, 0)); // under the first door
+    ASSERT_TRUE(s.group->add_object(extra));
+    expected.insert(expected.begin(), extra);
+    check(*s.group, expected, "a door added in front");
+
+    door* gone = expected[2];
+    ASSERT_TRUE(s.group->delete_child(gone));
+    expected.erase(expected.begin() + 2);
+    check(*s.group, expected, "a door deleted");
+    std::unique_ptr<door> stranger(s.style.build_door());
+    EXPECT_FALSE(s.group->has_door(stranger.get())) << "a door of no group";
+
+    // The list names the doors in another order, as a fixture sets it; a
+    // door child leaves the group while the list still names it.
+    listed_group listed;
+    std::vector<door*> own;
+    for (int i = 0; i < 4; ++i) {
+        own.push_back(s.style.build_door());
+        listed.take_door(own.back());
+    }
+    check(listed, own, "listed");
+    std::reverse(own.begin(), own.end());
+    listed.name_doors(own);
+    check(listed, own, "the list in another order");
+    std::unique_ptr<zel::object> taken(own[1]);
+    ASSERT_TRUE(listed.remove_child_object(own[1]));
+    EXPECT_EQ(listed.get_door(1), nullptr) << "an id that names no child any more";
+    EXPECT_EQ(listed.get_door(2), own[2]);
+    EXPECT_EQ(listed.get_door_index(own[2]), 2u);
+
+    std::unique_ptr<door_group> copy(dynamic_cast<door_group*>(s.group->clone()));
+    ASSERT_TRUE(copy);
+    std::vector<door*> copied;
+    for (auto it = copy->begin_doors(); it != copy->end_doors(); ++it) {
+        ASSERT_TRUE(*it);
+        EXPECT_EQ((*it)->get_parent(), copy.get()) << "the copy's own doors";
+        copied.push_back(*it);
+    }
+    check(*copy, copied, "copied");
+    check(*s.group, expected, "the original after the copy");
 }
 
 // Three doors (15000 at the widest, 12500 when an opening is divided) on

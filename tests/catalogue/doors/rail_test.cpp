@@ -18,7 +18,11 @@
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
 
+#include "modelbase/debug.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <regex>
@@ -254,6 +258,51 @@ TEST_F(rails, a_rail_named_alike_in_two_lines_comes_back_with_its_own_lines_reco
         EXPECT_EQ(again->get_rail_info(), find_doors_info(c.line)->find_own_floorrail_info("tarvel_h_std"));
         EXPECT_EQ(text_of(*read), saved);
         EXPECT_EQ(log.count("design.zelqv"), 0) << log.text();
+    }
+}
+
+// The two Vantor lines hold their floor rails' records, which the search
+// over the lines leaves out: a Vantor system read back from its text finds
+// its rail's record in its own line once it is read, and nothing is told on
+// the way; a name that no line holds is still told, naming the file and key.
+TEST_F(rails, a_vantor_rail_comes_back_with_its_record_untold_and_an_unknown_one_is_told)
+{
+    for (const auto& [line, type] : {std::pair{"qrv_vantor_rolling", "vantor_b_std"},
+                                     std::pair{"qrv_vantor_hanging", "vantor_h_std"}}) {
+        SCOPED_TRACE(line);
+        door_system_object built(nullptr);
+        built.set_collection_id(line);
+        built.set_size(vector3<int>(20000, 25000, 800));
+        auto* inner = new inner_system(nullptr);
+        built.set_inner_system(inner);
+        auto* f = new frame(nullptr);
+        inner->set_frame(f);
+        auto* r = new floor_rail(nullptr);
+        f->set_floor_rail(r);
+        r->set_rail_type(type);
+        ASSERT_NE(r->get_rail_info(), nullptr) << "built in its line";
+        const std::string saved = text_of(built);
+        zeltest::log_capture log;
+        const error_collector errors;
+        const std::unique_ptr<zel::object> back = read_design_object(saved);
+        auto* read = dynamic_cast<door_system_object*>(back.get());
+        ASSERT_NE(read, nullptr);
+        floor_rail* again = read->get_inner_system()->get_frame()->get_floor_rail();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->get_rail_info(), find_doors_info(line)->find_own_floorrail_info(type));
+        EXPECT_EQ(text_of(*read), saved);
+        EXPECT_EQ(errors.lines(), std::vector<std::string>{});
+
+        const error_collector told;
+        const std::unique_ptr<zel::object> unknown =
+            read_design_object(with_value(with_value(saved, "rail_type", "no_such_rail"), "rail_info_id", "no_such_rail"));
+        ASSERT_NE(unknown, nullptr);
+        const auto said = [&](const std::string& text) {
+            return std::any_of(told.lines().begin(), told.lines().end(), [&](const std::string& l) {
+                return l.find(text) != std::string::npos && l.find("rail_type") != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(said("design.zelqv")) << ::testing::PrintToString(told.lines());
     }
 }
 
