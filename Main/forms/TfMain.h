@@ -711,6 +711,9 @@ private:
     std::unique_ptr<mouse_main_texture> m_texture_tool;
     mouse_handler* m_default_tool = nullptr;
     int m_view_mode = 0;
+    // Counts the designs that became current (document_changed): the 3D window
+    // aims at a design's furniture once per design.
+    int m_document_number = 0;
     bool m_top_view = true;
     // Stand-ins of the design's two cameras while there is no design.
     zel::view m_plan_stand_in;

@@ -42,6 +42,7 @@ void TfMain::aPerspectiveViewExecute()
     design.texture_source = &textures;
     design.layers = &m_global.layers;
     design.translations = &m_global.translations;
+    design.document = m_document_number;
     col_interface* collection = m_global.active_collection ? m_global.active_collection->get_collection_interface()
                                                            : nullptr;
     design.print_logo = collection ? collection->get_logo() : nullptr;

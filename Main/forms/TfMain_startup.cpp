@@ -300,6 +300,7 @@ void TfMain::apply_start_page()
 
 void TfMain::document_changed()
 {
+    ++m_document_number;
     if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
         pcMainTabs->setCurrentIndex(1);
     }

@@ -59,6 +59,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -848,6 +849,20 @@ private:
                 }
             }
             trace_hook("shown buttons " + step.argument.substr(0, blank) + ":" + names);
+        } else if (step.verb == "productbuttons") {
+            // "<path>": each product button (a tool button named "sb...")
+            // shown under that widget, one line each: whether it shows a
+            // picture (an icon drawn without its text) and its tool tip.
+            if (auto* under = qobject_cast<QWidget*>(find_named(step.argument))) {
+                for (QToolButton* b : under->findChildren<QToolButton*>()) {
+                    if (b->isVisible() && b->objectName().startsWith("sb")) {
+                        const bool picture = !b->icon().isNull() && b->toolButtonStyle() == Qt::ToolButtonIconOnly;
+                        trace_hook("product button " + b->objectName().toStdString() + ": picture " +
+                                   (picture ? "yes" : "no") + ", tip " + b->toolTip().toStdString());
+                    }
+                }
+            }
+            trace_hook("product buttons of " + step.argument + " listed");
         } else if (step.verb == "popup") {
             // The open menu's entries: object name, "=", text; a submenu's after ">".
             QMenu* shown = open_menu();
@@ -1314,14 +1329,18 @@ private:
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.
-            // A list's item is clicked where the list shows it.
+            // A list's item is clicked where the list shows it; "#<n>" names a
+            // list's n-th item (from 0) in any language.
             const std::size_t blank = step.argument.find(' ');
             QObject* chosen = find_named(step.argument.substr(0, blank));
             auto* combo = qobject_cast<QComboBox*>(chosen);
             const QString text = blank != std::string::npos ? QString::fromStdString(step.argument.substr(blank + 1)) : QString();
             const int index = combo && blank != std::string::npos ? combo->findText(text) : -1;
             auto* list = qobject_cast<QListWidget*>(chosen);
-            const QList<QListWidgetItem*> rows = list ? list->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+            QList<QListWidgetItem*> rows = list ? list->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+            if (list && rows.isEmpty() && text.startsWith('#') && list->item(text.mid(1).toInt())) {
+                rows.append(list->item(text.mid(1).toInt()));
+            }
             if (!rows.isEmpty()) {
                 list->scrollToItem(rows.front());
                 post_click_at(list->viewport(), list->visualItemRect(rows.front()).center());

@@ -51,8 +51,13 @@
 //   shownbuttons <name> [direct]  logs the tool buttons under that widget (with
 //                        "direct" its own children only) that are shown
 //                        ("Test hook: shown buttons <name>: <names>")
+//   productbuttons <name>  logs each shown product button ("sb...") under that widget
+//                        ("Test hook: product button <name>: picture yes|no, tip <tip>"), then
+//                        "Test hook: product buttons of <name> listed"
 //   popup                logs the entries of the open menu ("Test hook: popup: <name>=<text> | ...",
 //                        a submenu's name after ">")
+//   choose <name> <text> clicks the item of that text in the combo box or list
+//                        ("#<n>": a list's n-th item, from 0)
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
 //   picture <name> <file>  saves a PNG picture of the widget ("modal": the modal window)
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now

@@ -208,12 +208,12 @@ void TForm3D::start_values()
     synchronising = false;
 }
 
-void TForm3D::aim_at_furniture()
+bool TForm3D::aim_at_furniture()
 {
     const zel::object_space* space = m_design.space;
     zel::room_object::plan_point middle;
     if (!space || !space->is_closed() || !zel::floor_middle(*space, middle)) {
-        return;
+        return false;
     }
     double low_x = 0.0;
     double low_z = 0.0;
@@ -234,7 +234,7 @@ void TForm3D::aim_at_furniture()
         }
     }
     if (!any) {
-        return;
+        return false;
     }
     const double target_x = (low_x + high_x) / 2.0;
     const double target_z = (low_z + high_z) / 2.0;
@@ -262,7 +262,7 @@ void TForm3D::aim_at_furniture()
     }
     const double distance = std::max(inside - margin, inside / 2.0);
     if (distance <= 0.0) {
-        return;
+        return false;
     }
     viewpoint.x = target_x + dx * distance;
     viewpoint.z = target_z + dz * distance;
@@ -270,6 +270,7 @@ void TForm3D::aim_at_furniture()
     horizontal_angle = std::atan2(target_z - viewpoint.z, target_x - viewpoint.x) * 180.0 / M_PI;
     vertical_angle = 0.0;
     tbVerticalAngle->setValue(0);
+    return true;
 }
 
 void TForm3D::set_design(const window3d_design& design, window3d_settings& settings)
@@ -469,9 +470,11 @@ void TForm3D::FormShow()
     fill_lights();
     get_renderer().set_shadow_volume_map(&m_shadow_volumes);
     get_renderer().set_shadows(m_settings->shader_options && m_settings->shadows_on);
-    // The window opens looking at the design, unless the collection's start-up camera holds.
-    if (!m_settings->startup_viewpoint) {
-        aim_at_furniture();
+    // The window opens looking at the design, unless the collection's start-up
+    // camera holds; once aimed, the view the user turned it to stays until
+    // another design becomes current.
+    if (!m_settings->startup_viewpoint && m_design.document != m_aimed_document && aim_at_furniture()) {
+        m_aimed_document = m_design.document;
     }
     apply_camera();
     Panel1Resize();

@@ -267,8 +267,8 @@ private:
     // With furniture in the design: the viewpoint inside the room, on the far
     // side of the floor's middle from the furniture (300 mm off the wall it
     // meets), at its height, turned to the middle of the furniture's plan.
-    // Without furniture or a closed floor nothing changes.
-    void aim_at_furniture();
+    // Without furniture or a closed floor nothing changes (false).
+    bool aim_at_furniture();
     // Hands the design's lights and global ambient light to the lighting mode.
     void update_lighting_mode();
     void show_raytrace_row();
@@ -297,6 +297,9 @@ private:
     bool m_small_preview = false;
     bool m_show_paint_time = false;
     bool m_closing = false;
+    // The design (window3d_design::document) the view was last aimed at: the
+    // user's own view stays from one showing to the next within one design.
+    int m_aimed_document = -1;
     QDateTime m_raytrace_start;
     int m_current_light = -1;
     zel::layers::memento m_layers_memento;

@@ -44,6 +44,9 @@ struct window3d_design
     // rows of its header box: a label's translation key and its value each.
     const QImage* print_logo = nullptr;
     std::vector<std::pair<std::string, std::string>> print_header;
+    // The number of the design current in the main window: each design made
+    // new or loaded has a number of its own.
+    int document = 0;
 };
 
 // The program settings the window reads ("ShaderOptions", "ShadowsOn",

@@ -245,6 +245,7 @@ void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_clic
     m_attach_as_child = true;
     m_one_click = one_click;
     m_repeat = repeat;
+    forget_second_click();
     zel::p_interface* h = host();
     m_object_space = h ? h->get_object_space() : nullptr;
     drop_objects();
@@ -293,6 +294,7 @@ void mouse_std_add::activate()
 
 void mouse_std_add::deactivate()
 {
+    forget_second_click();
     feedback.set_active(false);
     drop_objects();
     set_state(2);
@@ -501,6 +503,25 @@ void mouse_std_add::tell_refusal()
     m_refusal_told = true;
 }
 
+void mouse_std_add::ask_second_click()
+{
+    zel::p_interface* h = host();
+    if (!h || !m_ghost) {
+        return;
+    }
+    h->set_status_text(0, catalogue_text_with("HINT_PLACE_SECOND_CLICK", {m_ghost->get_display_name()}));
+    m_second_click_asked = true;
+}
+
+void mouse_std_add::forget_second_click()
+{
+    zel::p_interface* h = host();
+    if (h && m_second_click_asked) {
+        h->set_status_text(0, std::string());
+    }
+    m_second_click_asked = false;
+}
+
 void mouse_std_add::forget_refusal()
 {
     zel::p_interface* h = host();
@@ -681,6 +702,7 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
     if (m_state == 0) {
         if (!m_one_click) {
             set_state(1);
+            ask_second_click();
         } else if (!refused) {
             forget_refusal();
             add_object();
@@ -693,6 +715,7 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
             tell_refusal();
         }
     } else if (m_state == 1) {
+        forget_second_click();
         if (refused) {
             tell_refusal();
         } else {

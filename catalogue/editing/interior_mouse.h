@@ -136,6 +136,14 @@ private:
     std::string m_refusal;
     // The status line shows the refusal this tool told.
     bool m_refusal_told = false;
+    // The status line asks for the second click of a two-click placement.
+    bool m_second_click_asked = false;
+
+    // After the first of two clicks: the status line says the product is not
+    // placed yet and what the second click does; cleared when the placement
+    // ends either way.
+    void ask_second_click();
+    void forget_second_click();
 
     void delete_place_box();
     // Deletes the place box, the ghost and the prototype; forgets the reference.

@@ -714,6 +714,10 @@ public:
     const primitives::box& get_left_end() const { return m_left_end; }
     const primitives::box& get_right_end() const { return m_right_end; }
 
+protected:
+    // The tube, for the line rods that lay it out themselves.
+    primitives::cylinder& tube() { return m_tube; }
+
 private:
     void show_marker_on(object* holder);
 

@@ -289,6 +289,44 @@ std::vector<data::menu_item> grip_items(const std::vector<std::pair<std::string,
     return items;
 }
 
+// The handlers a line's form publishes without binding a control to them
+// (D-3704): each is a hidden control of the table that runs its command,
+// reached by name. Every line frame but Teskel's has the adapter rail, the
+// fixed and lever grips, the swivel and floor locks and the decor sticker;
+// some also the wall attachment, the light rail and the spot-light sets.
+struct unbound_handlers
+{
+    bool closer = false;
+    bool light_rail = false;
+    bool spot_sets = false;
+};
+std::vector<data::control> with_unbound(std::vector<data::control> controls, unbound_handlers has)
+{
+    using namespace zel::doors;
+    if (has.closer) {
+        controls.push_back({"sbCloser", command(start_place_wall_attachment), false, "CP"});
+    }
+    if (has.light_rail) {
+        controls.push_back({"sbLightRail", command(add_light_rail), false, "LR"});
+    }
+    controls.push_back({"sbAdapter", command(start_add_adapter_rail), false, "AD"});
+    controls.push_back({"sbFixedGrip", command(start_add_fixed_grip), false, "FG"});
+    controls.push_back({"sbLeverGrip", command(start_add_lever_grip), false, "LG"});
+    controls.push_back({"sbSwivelLock", command(start_add_swivel_lock), false, "SL"});
+    controls.push_back({"sbFloorLock", command(start_add_floor_lock), false, "FL"});
+    controls.push_back(
+        {"sbDecor_stick", [](door_catalogue_frame&, QObject*) { start_add_decor_sticker(false); }, false, "DS"});
+    if (has.spot_sets) {
+        controls.push_back(
+            {"sbSpotSet2", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_2"); }, false,
+             "S2"});
+        controls.push_back(
+            {"sbSpotSet3", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_3"); }, false,
+             "S3"});
+    }
+    return controls;
+}
+
 // ---- Colour lists ----
 
 const std::vector<const char*> end_side_boards = {"board_interior18mm", "board_interiornew19mm", "board_rundvik",
@@ -411,6 +449,7 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGrip", popup("pmGrips"), true, "GR"}};
+        d.controls = with_unbound(std::move(d.controls), {false, true, false});
         d.menu_items = light_rail_items();
         for (data::menu_item& grip : grip_items({{"miGripFlat", true},
                                                   {"miGripBugle", false},
@@ -472,6 +511,7 @@ const door_line_frame_data& arlen_frame_data()
                       {"sbStdDustBrush", dust_brush, false, "DB"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_ARLEN_DOOR", "UITAB_ARLEN_EXTRADOOR"),
                       {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr}});
@@ -495,6 +535,7 @@ const door_line_frame_data& ostrel_frame_data()
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbLock", system_locks, true, "LK"}};
+        d.controls = with_unbound(std::move(d.controls), {true, false, false});
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_OSTREL_DOOR", "UITAB_OSTREL_EXTRADOOR"),
                       {{"sbSoftClose", "ODN_RAIL_DAMPER", nullptr},
@@ -519,6 +560,7 @@ const door_line_frame_data& lumo_frame_data()
                       {"sbStdDustBrush", dust_brush, true, "DB"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbGrip", lumo_grip_button, true, "GR"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         return d;
     }();
@@ -591,6 +633,7 @@ const door_line_frame_data& lumoplus_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbSegmentVertical", command(zel::doors::start_add_div_profile_lumo_vertical), true, "DV|"},
                       {"sbLock", system_locks, true, "LK"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         d.keys = with(common_keys("UITAB_LUMO_DOOR", "UITAB_LUMO_EXTRADOOR"),
                       {{"sbSegmentVertical", "ODN_DIVPROFILE_VERTICAL", nullptr},
@@ -621,6 +664,7 @@ const door_line_frame_data& selvi_frame_data()
                       {"sbGrip", popup("pmGrips"), true, "GR"},
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGripOld", nullptr, false, "GO"}};
+        d.controls = with_unbound(std::move(d.controls), {true, false, false});
         d.menu_items = light_rail_items();
         for (data::menu_item& grip : grip_items({{"miGripROund", true},
                                                   {"miGripInlayingCovered", true},
@@ -674,6 +718,7 @@ const door_line_frame_data& caravo_frame_data()
                       {"sbSegmentVGripRightFront", vertical_grip(4), true, "G>"},
                       {"sbAdditionalFilling", tool(extra_filling_tool), true, "EF"},
                       {"sbAngledGrip", command(zel::doors::start_add_caravo_angled_grip), true, "AG"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, false});
         d.menu_items = light_rail_items();
         return d;
     }();
@@ -694,6 +739,10 @@ const door_line_frame_data& dornik_frame_data()
                       {"sbDornik", command(zel::doors::dornik::start_change_to_dornik_profile), false, "DN"},
                       {"sbDornikReduced", command(zel::doors::dornik::start_change_to_dornik_reduced_profile), false,
                        "DR"}};
+        // The Dornik form's decor profile and blende handlers, bound to no control.
+        d.controls.push_back({"sbDecor", decor, false, "DP"});
+        d.controls.push_back({"sbBlende", blende, false, "BL"});
+        d.controls = with_unbound(std::move(d.controls), {true, true, true});
         d.menu_items = light_rail_items();
         // The door variants: no control opens the menu; each item sets its
         // profile kind on the Dornik factory and measures.
@@ -739,6 +788,7 @@ const door_line_frame_data& quellin_frame_data()
                       {"sbSegment", command(zel::doors::start_add_div_profile_adaptive), true, "DV"},
                       {"sbLighting", lighting, false, "LR"},
                       {"sbSoftClose", soft_close, true, "SC"}};
+        d.controls = with_unbound(std::move(d.controls), {false, false, true});
         d.menu_items = light_rail_items();
         return d;
     }();
@@ -778,21 +828,8 @@ const door_line_frame_data& rundvik_frame_data()
                       {"sbRV25U", command(rundvik::start_change_profiles_rv25u), false, "25U"},
                       {"sbRV35", command(rundvik::start_change_profiles_rv35), false, "35"},
                       {"sbRV45", command(rundvik::start_change_profiles_rv45), false, "45"},
-                      {"sbRV55", command(rundvik::start_change_profiles_rv55), false, "55"},
-                      // The handlers no control of the form shows.
-                      {"sbSpotSet2", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_2"); },
-                       false, "S2"},
-                      {"sbSpotSet3", [](door_catalogue_frame&, QObject*) { show_accessories_dialog("ACC_SPOTLIGHT_3"); },
-                       false, "S3"},
-                      {"sbCloser", command(start_place_wall_attachment), false, "CP"},
-                      {"sbLightRail", command(add_light_rail), false, "LR"},
-                      {"sbAdapter", command(start_add_adapter_rail), false, "AD"},
-                      {"sbFixedGrip", command(start_add_fixed_grip), false, "FG"},
-                      {"sbLeverGrip", command(start_add_lever_grip), false, "LG"},
-                      {"sbSwivelLock", command(start_add_swivel_lock), false, "SL"},
-                      {"sbFloorLock", command(start_add_floor_lock), false, "FL"},
-                      {"sbDecor_stick", [](door_catalogue_frame&, QObject*) { start_add_decor_sticker(false); }, false,
-                       "DS"}};
+                      {"sbRV55", command(rundvik::start_change_profiles_rv55), false, "55"}};
+        d.controls = with_unbound(std::move(d.controls), {true, true, true});
         d.menu_items = {
             {"pmGrips", "miGripTolvek", "_Tolvek grip (endofLife)", repeatedly(new_part<rv55_grip>, false), true},
             {"pmGrips", "miGripInlayingCovered", "_Inlaying grip with cover",

@@ -44,7 +44,7 @@ int tenths_of(const QString& text)
     return holds_whole_number(text) ? text.trimmed().toInt() * 10 : 0;
 }
 
-QString mm_text(int tenths)
+QString whole_mm_number(int tenths)
 {
     return QString::number(to_mm(tenths) / 10);
 }
@@ -57,8 +57,8 @@ scrollbox_entry_abstract::scrollbox_entry_abstract(QWidget* parent, const QStrin
                                                    int max, bool round_down)
     : m_item(new QLabel(label, parent)),
       m_fixed(new QCheckBox(parent)),
-      m_min(new QLabel(mm_text(min), parent)),
-      m_max(new QLabel(mm_text(max), parent)),
+      m_min(new QLabel(whole_mm_number(min), parent)),
+      m_max(new QLabel(whole_mm_number(max), parent)),
       m_round_down(round_down)
 {
     m_fixed->setFocusPolicy(Qt::NoFocus);
@@ -96,7 +96,7 @@ QString scrollbox_entry_abstract::shown(int size) const
     if (m_round_down) {
         return QString::number(static_cast<long long>(std::floor(size * 0.1)));
     }
-    return mm_text(size);
+    return whole_mm_number(size);
 }
 
 namespace {
@@ -297,7 +297,7 @@ void TfrEditSizes::set_sizes(zel::edit_sizes* model)
             {
                 const QSignalBlocker quiet(combo_row->combo());
                 for (int s : e.standard_values) {
-                    combo_row->combo()->addItem(mm_text(s));
+                    combo_row->combo()->addItem(whole_mm_number(s));
                 }
                 combo_row->set_value(value);
             }
@@ -438,8 +438,8 @@ void TfrEditSizes::tell_refused(int index, const QString& typed)
     const std::string caption = window() ? window()->windowTitle().toStdString() : std::string();
     const QString field = m_rows[static_cast<std::size_t>(index)]->item_label()->text();
     util::tell_out_of_range(&catalogue_translations, caption, field.toStdString() + " (mm)", typed.toStdString(),
-                            mm_text(static_cast<int>(low)).toStdString(),
-                            mm_text(static_cast<int>(high)).toStdString());
+                            whole_mm_number(static_cast<int>(low)).toStdString(),
+                            whole_mm_number(static_cast<int>(high)).toStdString());
 }
 
 bool TfrEditSizes::commit_row(int index)

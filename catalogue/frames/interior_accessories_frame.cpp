@@ -1,5 +1,6 @@
 // The accessories frames.
 #include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/frames/product_pictures.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/accessories_dialog.h"
@@ -19,6 +20,7 @@ TfrCatInteriorAccessories::TfrCatInteriorAccessories(const char* name, std::stri
 {
     sbAccessories->setCheckable(false);
     sbAccessories->setText("ACC");
+    zel::frames::show_product_picture(*sbAccessories);
     zel::ui::connect_guarded(sbAccessories, &QToolButton::clicked, this, [this] { sbAccessoriesClick(); });
 }
 

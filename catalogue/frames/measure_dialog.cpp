@@ -25,7 +25,7 @@
 namespace {
 
 // Tenths of a millimetre as whole millimetres with the unit.
-std::string mm_text(int tenths)
+std::string rounded_mm_text(int tenths)
 {
     return std::to_string(std::lround(tenths / 10.0)) + " mm";
 }
@@ -178,7 +178,7 @@ void measure_dialog::tell_out_of_range(const QLabel* caption, int low, int high)
     // A distance's caption is its picture's hint.
     const QString name = !caption ? QString() : caption->toolTip().isEmpty() ? caption->text() : caption->toolTip();
     box.text = (name.isEmpty() ? std::string() : name.toStdString() + ": ") + text("ERR_MEASURE_RANGE") + " " +
-               mm_text(low) + " - " + mm_text(high) + ".";
+               rounded_mm_text(low) + " - " + rounded_mm_text(high) + ".";
     box.kind = platform::ui::icon::warning;
     platform::ui::current_user_interaction().show_message(box);
 }

@@ -9,6 +9,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/modal_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // The panelling frame: thickness menus, the end side's placing and the three
 // colour rows.
 #include "catalogue/frames/paneling_frame.h"
+#include "catalogue/frames/product_pictures.h"
 
 #include "catalogue/editing/roof_tool.h"
 
@@ -65,6 +66,9 @@ TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
     sbFittingPanelSide->setText("FP|");
     sbFittingPanelTop->setText("FP-");
     sbInteriorRoof->setText("RF");
+    for (QToolButton* b : {sbEndSide, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbInteriorRoof}) {
+        zel::frames::show_product_picture(*b);
+    }
     sbBlende->hide();
     pmEndSides->setObjectName("pmEndSides");
     pmFittingPanel->setObjectName("pmFittingPanel");

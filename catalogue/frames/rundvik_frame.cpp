@@ -1,5 +1,6 @@
 // The Vardun 22 mm frame: its product table, controls, menus, colour rows and captions.
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/frames/product_pictures.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
@@ -991,6 +992,7 @@ QToolButton* TfrCatRundvik::add_product_button(const char* name, char tab, const
         b->setAutoRaise(true);
     }
     b->setText(QString::fromLatin1(face));
+    zel::frames::show_product_picture(*b);
     b->resize(38, 36);
     m_buttons.push_back(b);
     m_button_places.emplace_back(tab, false);
@@ -1053,6 +1055,7 @@ void TfrCatRundvik::build_controls()
     zel::ui::connect_guarded(cbModuleWidths, &QComboBox::activated, this, [this] { cbModuleWidthsChange(); });
     sbMatchDoors = speed_button("sbMatchDoors", 0, 0);
     sbMatchDoors->setText("MD");
+    zel::frames::show_product_picture(*sbMatchDoors);
     sbMatchDoors->setCheckable(false);
     zel::ui::connect_guarded(sbMatchDoors, &QToolButton::clicked, this, [this] { sbMatchDoorsClick(); });
 
@@ -1521,13 +1524,8 @@ void TfrCatRundvik::translate()
         // The 38 mm frame names its drawers by height and its shelves without their limits.
         hint("sbVariableSizeSingleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
         hint("sbVariableSizeDoubleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_HIGH"));
-        hint("sbVariableSizeTripleDrawer", QString());
         hint("sbSteelShelf", text("ODN_STEEL_SHELF"));
         hint("sbGlassShelf", text("ODN_GLASS_SHELF"));
-        hint("sbLightSet", QString());
-    }
-    for (const char* control : m_line.unhinted) {
-        hint(control, QString());
     }
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();

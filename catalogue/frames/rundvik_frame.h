@@ -86,8 +86,6 @@ struct rundvik_frame_line
     // The profile colour list's groups.
     std::vector<std::pair<const char*, const char*>> profile_groups = {
         {"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}};
-    // Controls that get no hint.
-    std::vector<const char*> unhinted = {};
 };
 
 // The back-wall colour groups of the 22 mm Rundvik-line frames (Vardun 22 mm, Halvo Deluxe, Brekko).

@@ -80,7 +80,6 @@ const rundvik_frame_line& new_vardun19_line()
         true,
         true,
         {},
-        {"sbFloorPanel", "sbShelfLedstrip"},
     };
     return line;
 }
@@ -110,7 +109,6 @@ const rundvik_frame_line& old_vardun19_line()
         false,
         true,
         {},
-        {"sbFloorPanel", "sbShelfLedstrip", "sbSeperation2"},
     };
     return line;
 }

@@ -163,6 +163,10 @@ protected:
     // The module's resize visitor as a corner module's, ready for this
     // module; null when the line answers none.
     corner_module_resize_visitor* prepared_resize_visitor();
+    // The first part of every corner filling: the corner side laid and
+    // fitted under the slopes, and the plinths of both legs when the line
+    // builds a standard filling. Nothing without a line policy.
+    void add_corner_side_and_plinths();
 
 private:
     int m_left_depth = 4520;

@@ -424,7 +424,7 @@ void corner_module::set_corner_type(int type)
 
 // ---- Filling ----
 
-void corner_module::build_corner_filling(int room_height)
+void corner_module::add_corner_side_and_plinths()
 {
     const interior_info* policy = get_interior_info();
     if (!policy) {
@@ -464,6 +464,16 @@ void corner_module::build_corner_filling(int room_height)
             }
         }
     }
+}
+
+void corner_module::build_corner_filling(int room_height)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    const vector3<int> size = get_size();
+    add_corner_side_and_plinths();
 
     const std::unique_ptr<corner_shelf> prototype(create_corner_shelf());
     if (!prototype) {

@@ -28,13 +28,17 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
+#include "catalogue/shapes/wire_drawer_shape.h"
 #include "graphics/color.h"
 #include "graphics/primitives/box.h"
+#include "graphics/primitives/custom.h"
 #include "graphics/primitives/cylinder.h"
+#include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
 
 #include <limits>
@@ -216,8 +220,12 @@ public:
     bool accept_object(object* o) override;
     // The only connector of a floor-to-wall upright stays.
     bool delete_child(object* child) override;
-    // The connection decision.
+    // The connection decision; the upright then listens to the colour of the
+    // other uprights of its run and of the runs joined to it by a corner.
     void calc_env_dependencies() override;
+    // A linked upright's colour change is taken unless this upright is
+    // colouring its own run; then the object's own handling.
+    void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // Growing above 25000 asks for a second connector.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Takes the run's preferred connection when it has none, then the side's placing.
@@ -259,6 +267,9 @@ public:
     void readapt_connectors();
     // The nearest Kalder run among the ancestors, or null.
     Kalder_interior* find_kalder_interior() const;
+    // The upright's run and the Kalder runs joined to it by a corner module
+    // (empty without a run).
+    std::vector<Kalder_interior*> linked_runs() const;
     // The post's section (28 points in the x-z plane, y 0), reversed.
     std::vector<vector3<double>> build_base_profile() const;
 
@@ -274,6 +285,8 @@ public:
 
 private:
     void name_primitives();
+    // Registers on the colour messages of the linked runs' other uprights.
+    void listen_to_linked_uprights();
     // Adds one connector at the height, placed and sized through its rules.
     void add_connector_at(int height);
 
@@ -579,58 +592,157 @@ public:
         return accept_as<Kalder_corner_module, corner_module>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // A corner shelf going lowers the corner side to the next highest top.
+    bool delete_child(object* child) override;
     module_resize_visitor* get_resize_visitor() override;
+    // The corner module's fit, then the corner side's height.
+    void fit_corner_under_slopes() override;
+    // The corner side (and plinths where the line builds them), a corner
+    // bottom plate on the floor, the top shelf and the raster between, all
+    // at the plain shift depths.
+    void build_corner_filling(int room_height) override;
+    // 220, whatever the line and the extended corner side say.
     int get_corner_side_width() const override { return 220; }
-    // The corner side as high as the highest corner shelf's top.
-    virtual void update_corner_side_heights();
+    // Every corner side as high as the highest corner shelf's top (kept
+    // when no shelf top is above the floor).
+    void update_corner_side_heights();
 };
 
+// The Kalder corner module's resize: the line's corner resize, the corner
+// side heights after a corner back panel, and the corner bottom plate
+// refitted at the plain shift depths (deleted above the new height).
+class Kalder_corner_resize_visitor : public line_corner_resize_visitor,
+                                     public base_visitor<Kalder_corner_bottom_plate>
+{
+public:
+    using line_corner_resize_visitor::visit;
+    void visit(corner_backpanel& part) override;
+    void visit(Kalder_corner_bottom_plate& part) override;
+};
+
+// The clear glass shelf, 10 mm, always the "STD_GLASS" colour and no wider
+// than the line's glass-shelf limit.
 class Kalder_glass_shelf : public Kalder_shelf
 {
 public:
     explicit Kalder_glass_shelf(translation_repository* repository);
+    bool adapt_color(refcount_ptr<object_color>& color) override;
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_glass_shelf, Kalder_shelf>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    // The thickness stays the glass's.
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int thickness = 100;
 };
 
-class Kalder_glass_shelf_colored : public Kalder_glass_shelf
+// The single coloured glass shelf, 8 mm, at most 7000 wide, in the colours of
+// "ALLOWED_KALDER_GLASS_SHELF_COLORS" once it has a line.
+class Kalder_glass_shelf_colored : public Kalder_shelf
 {
 public:
     explicit Kalder_glass_shelf_colored(translation_repository* repository);
+    bool adapt_color(refcount_ptr<object_color>& color) override;
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_glass_shelf_colored, Kalder_glass_shelf>(*this, v, go_up);
+        return accept_as<Kalder_glass_shelf_colored, Kalder_shelf>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int thickness = 80;
+    static constexpr int max_width = 7000;
 };
 
-class Kalder_glass_shelf_colored_dblside : public Kalder_glass_shelf
+// The double-sided coloured glass shelf, 18 mm: a clear 10 mm core between
+// two coloured 4 mm layers, at most 5030 deep.
+class Kalder_glass_shelf_colored_dblside : public Kalder_shelf
 {
 public:
     explicit Kalder_glass_shelf_colored_dblside(translation_repository* repository);
+    Kalder_glass_shelf_colored_dblside(const Kalder_glass_shelf_colored_dblside& other);
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The layers take the colour; the core stays clear glass.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_glass_shelf_colored_dblside, Kalder_glass_shelf>(*this, v, go_up);
+        return accept_as<Kalder_glass_shelf_colored_dblside, Kalder_shelf>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::box& get_upper_layer() const { return m_upper; }
+    const primitives::box& get_lower_layer() const { return m_lower; }
+    // The core: the shelf's body in "COL_STD_GLASS" when the catalogue has it.
+    const primitives::fourway_sloped_box& get_core() const
+    {
+        return const_cast<Kalder_glass_shelf_colored_dblside*>(this)->body();
+    }
+
+    static constexpr int thickness = 180;
+    static constexpr int layer = 40;
+    static constexpr int max_depth = 5030;
+
+private:
+    void colour_core();
+
+    primitives::box m_upper;
+    primitives::box m_lower;
+    refcount_ptr<object_color> m_core_color;
 };
 
+// The clothes rail between the two uprights of a module of a deep Kalder
+// run, on two end brackets that widen towards the uprights.
 class Kalder_rod : public rod
 {
 public:
     explicit Kalder_rod(translation_repository* repository);
     object* do_clone() const override;
+    // The tube and the two brackets.
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_rod, rod>(*this, v, go_up); }
     std::string class_id() const override;
+    // State 1 when the module's wall is nearer than the line's rod depth.
+    void calc_env_dependencies() override;
+    // 350 high and 300 deep, whatever is asked.
+    bool adapt_size(vector3<int>& size) override;
+    // Hung 350 down; the module's shelves in its area go and it takes the module's line.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Only in a module of a Kalder run deeper than 4000, centred on the uprights.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The rod's, never in a corner module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I012"; empty when the line gives the rod no code.
     std::string get_qtx_article_code() const override;
+
+    const primitives::extruded_polygon& get_left_bracket() const { return m_left_bracket; }
+    const primitives::extruded_polygon& get_right_bracket() const { return m_right_bracket; }
+
+    static constexpr int height = 350;
+    static constexpr int depth = 300;
+    static constexpr int bracket = 130;
+
+private:
+    primitives::extruded_polygon m_left_bracket;
+    primitives::extruded_polygon m_right_bracket;
 };
 
+// A rail hung under a shelf; in a Kalder module centred on the uprights.
 class Kalder_shelf_rod : public rod
 {
 public:
@@ -638,32 +750,80 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_shelf_rod, rod>(*this, v, go_up); }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
 };
 
-class Kalder_wire_basket : public under_shelf_object
+// What hangs under a Kalder shelf at one fixed size, always aluminium: left,
+// centred or right by where it is dropped, flush with the shelf's back.
+class Kalder_under_shelf_object : public under_shelf_object
+{
+public:
+    using under_shelf_object::under_shelf_object;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_under_shelf_object, under_shelf_object>(*this, v, go_up);
+    }
+    // Any colour becomes the "STD_ALU" default.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // Marked for deletion once it sticks out of its shelf on the right.
+    void calc_env_dependencies() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int end_margin = 275;
+
+protected:
+    // The line's name and the translated key.
+    std::string text_of(const std::string& key) const;
+};
+
+class Kalder_wire_basket : public Kalder_under_shelf_object
 {
 public:
     explicit Kalder_wire_basket(translation_repository* repository);
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_wire_basket, under_shelf_object>(*this, v, go_up);
+        return accept_as<Kalder_wire_basket, Kalder_under_shelf_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
     vector3<int> get_fixed_size() const override { return {4350, 1850, 5000}; }
+
+    const primitives::wire_drawer_shape& get_shape() const { return m_shape; }
+
+private:
+    primitives::wire_drawer_shape m_shape;
 };
 
-class Kalder_pants_rack : public under_shelf_object
+class Kalder_pants_rack : public Kalder_under_shelf_object
 {
 public:
     explicit Kalder_pants_rack(translation_repository* repository);
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<Kalder_pants_rack, under_shelf_object>(*this, v, go_up);
+        return accept_as<Kalder_pants_rack, Kalder_under_shelf_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
     vector3<int> get_fixed_size() const override { return {4350, 550, 5000}; }
+
+    const primitives::cylinder& get_bar(int i) const { return m_bars[i]; }
+    const primitives::box& get_back_rail() const { return m_back; }
+
+private:
+    primitives::box m_left;
+    primitives::box m_right;
+    primitives::box m_back;
+    primitives::cylinder m_bars[4];
 };
 
 class Kalder_drawer_box : public drawer_box
@@ -713,25 +873,57 @@ public:
     std::string class_id() const override;
 };
 
-// A Kalder shoe rack of variable width.
+// A Kalder shoe rack of variable width: two aluminium bars on two moulded
+// side pieces between the uprights of a module, facing the front (1) or the
+// back (2); a front-and-back rack (3) becomes a front rack and a back rack
+// 150 higher when it is placed.
 class Kalder_shoerack_variable : public interior_object
 {
 public:
-    explicit Kalder_shoerack_variable(translation_repository* repository);
+    explicit Kalder_shoerack_variable(translation_repository* repository, int place_side = 1);
+
+    // Always the "STD_ALU" default.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "place_side" after the part's keys (1 when missing or out of 1 ... 3).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_shoerack_variable, interior_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    std::string get_display_name() const override;
+    // 300 high; a front-and-back rack adds its back rack to the module.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a Kalder module only: at the inner range's left, on the part
+    // raster, centred on the uprights' mid-depth.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The module's inner width, 300 high (450 front and back), its own depth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I012"; empty when the line gives it no code.
     std::string get_qtx_article_code() const override;
 
-    // 1 front, 2 back, 3 one rack on each side: the side of the uprights the rack hangs on.
     virtual int get_place_side() const { return m_place_side; }
     void set_place_side(int side) { m_place_side = side; }
 
+    const primitives::custom& get_side_piece(int i) const { return i == 0 ? m_left : m_right; }
+    const primitives::cylinder& get_bar(int i) const { return i == 0 ? m_low_bar : m_high_bar; }
+
 private:
+    // The side piece's bounding box (mw, mh, md); zero while no mesh is filed.
+    vector3<int> side_piece_size() const;
+
     int m_place_side = 1;
+    primitives::custom m_left;
+    primitives::custom m_right;
+    primitives::cylinder m_low_bar;
+    primitives::cylinder m_high_bar;
 };
 
 // Names the system knows as children of the Kalder parts; nothing builds them.

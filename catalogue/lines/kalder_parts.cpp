@@ -3,6 +3,7 @@
 // the support foot and the vertical side panel; the corner module and the
 // accessories with their type ids.
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/catalogue_models.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/part_base/interior_util.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace zel {
 
@@ -51,7 +53,7 @@ void take_parent_policy(interior_object& part)
     }
 }
 
-line_corner_resize_visitor kalder_corner_resize;
+Kalder_corner_resize_visitor kalder_corner_resize;
 
 } // namespace
 
@@ -961,6 +963,738 @@ object* Kalder_vertical_sidepanel::place(const vector3<int>& position, const vec
     return sized_object::place(p, s);
 }
 
+// ---- Glass shelves ----
+
+namespace {
+
+// Whether the group of the coloured glass shelves holds the colour; a missing group holds none.
+bool allowed_glass_colour(const refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = find_color_group("ALLOWED_KALDER_GLASS_SHELF_COLORS");
+    return group && group->contains_color(color);
+}
+
+// A glass shelf placed as a Kalder shelf, at its own thickness.
+bool place_glass(Kalder_shelf& self, sized_object* placed, vector3<int>& size, object* reference, int thickness)
+{
+    const bool fits = self.Kalder_shelf::adapt_placing_size(placed, size, reference);
+    size.y = thickness;
+    return fits;
+}
+
+// The width held to the limit: false when it was wider.
+bool held_to_width(vector3<int>& size, int limit)
+{
+    const bool within = size.x <= limit;
+    size.x = std::min(size.x, limit);
+    return within;
+}
+
+} // namespace
+
+Kalder_glass_shelf::Kalder_glass_shelf(translation_repository* repository) : Kalder_shelf(repository)
+{
+    set_id("kalder_glass_shelf");
+    set_size({get_width(), thickness, get_depth()});
+    if (refcount_ptr<object_color> color = get_default_color(qrv_glass_shelf)) {
+        set_color(color);
+    }
+}
+
+object* Kalder_glass_shelf::do_clone() const
+{
+    return new Kalder_glass_shelf(*this);
+}
+
+std::string Kalder_glass_shelf::class_id() const
+{
+    return qrv_kalder_glass_shelf;
+}
+
+std::string Kalder_glass_shelf::get_display_name() const
+{
+    return line_text(*this, "ODN_KALDER_GLASS_SHELF_TRANSPARENT");
+}
+
+bool Kalder_glass_shelf::adapt_color(refcount_ptr<object_color>& color)
+{
+    // Without the catalogue's glass the shelf keeps the colour it has.
+    refcount_ptr<object_color> glass = get_default_color("STD_GLASS");
+    if (!glass) {
+        return false;
+    }
+    color = glass;
+    return true;
+}
+
+bool Kalder_glass_shelf::adapt_size(vector3<int>& size)
+{
+    size.y = thickness;
+    return true;
+}
+
+bool Kalder_glass_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    bool fits = place_glass(*this, placed, size, reference, thickness);
+    const auto* target = dynamic_cast<const interior_object*>(reference);
+    if (const interior_info* policy = target ? target->get_interior_info() : nullptr) {
+        fits = held_to_width(size, policy->get_glass_shelf_max_width()) && fits;
+    }
+    return fits;
+}
+
+Kalder_glass_shelf_colored::Kalder_glass_shelf_colored(translation_repository* repository) : Kalder_shelf(repository)
+{
+    set_id("Kalder_glass_shelf_colored");
+    set_size({get_width(), thickness, get_depth()});
+    if (refcount_ptr<object_color> color = get_default_color(qrv_kalder_glass_shelf_colored)) {
+        set_color(color);
+    }
+}
+
+object* Kalder_glass_shelf_colored::do_clone() const
+{
+    return new Kalder_glass_shelf_colored(*this);
+}
+
+std::string Kalder_glass_shelf_colored::class_id() const
+{
+    return qrv_kalder_glass_shelf_colored;
+}
+
+std::string Kalder_glass_shelf_colored::get_display_name() const
+{
+    return line_text(*this, "ODN_KALDER_GLASS_SHELF_COLORED");
+}
+
+bool Kalder_glass_shelf_colored::adapt_color(refcount_ptr<object_color>& color)
+{
+    return get_interior_info() && allowed_glass_colour(color);
+}
+
+bool Kalder_glass_shelf_colored::adapt_size(vector3<int>& size)
+{
+    size.y = thickness;
+    return true;
+}
+
+bool Kalder_glass_shelf_colored::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const bool fits = place_glass(*this, placed, size, reference, thickness);
+    return held_to_width(size, max_width) && fits;
+}
+
+Kalder_glass_shelf_colored_dblside::Kalder_glass_shelf_colored_dblside(translation_repository* repository)
+    : Kalder_shelf(repository)
+{
+    set_id("Kalder_glass_shelf_colored_dblside");
+    m_core_color = find_color("COL_STD_GLASS");
+    set_size({get_width(), thickness, get_depth()});
+    if (refcount_ptr<object_color> color = get_default_color(qrv_kalder_glass_shelf_colored)) {
+        set_color(color);
+    }
+    recalc_primitives();
+}
+
+Kalder_glass_shelf_colored_dblside::Kalder_glass_shelf_colored_dblside(
+    const Kalder_glass_shelf_colored_dblside& other) = default;
+
+object* Kalder_glass_shelf_colored_dblside::do_clone() const
+{
+    return new Kalder_glass_shelf_colored_dblside(*this);
+}
+
+std::string Kalder_glass_shelf_colored_dblside::class_id() const
+{
+    return qrv_kalder_glass_shelf_colored_dblside;
+}
+
+std::string Kalder_glass_shelf_colored_dblside::get_display_name() const
+{
+    return line_text(*this, "ODN_KALDER_GLASS_SHELF_COLORED_DBLSIDE");
+}
+
+bool Kalder_glass_shelf_colored_dblside::adapt_color(refcount_ptr<object_color>& color)
+{
+    return allowed_glass_colour(color);
+}
+
+void Kalder_glass_shelf_colored_dblside::colour_core()
+{
+    if (m_core_color) {
+        body().apply_color(m_core_color, false, false);
+    }
+}
+
+void Kalder_glass_shelf_colored_dblside::on_set_color(const refcount_ptr<object_color>& old_color,
+                                                      const refcount_ptr<object_color>& new_color)
+{
+    Kalder_shelf::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_upper, new_color, false);
+    apply_color_to_primitive(&m_lower, new_color, false);
+    colour_core();
+}
+
+void Kalder_glass_shelf_colored_dblside::recalc_primitives()
+{
+    Kalder_shelf::recalc_primitives();
+    const vector3<int> size = get_size();
+    m_lower.set_position(vector3<double>(0.0, 0.0, 0.0));
+    m_lower.set_size(vector3<double>(size.x, layer, size.z));
+    body().set_position(vector3<int>(0, layer, 0));
+    body().set_size(vector3<double>(size.x, thickness - 2 * layer, size.z));
+    m_upper.set_position(vector3<double>(0.0, thickness - layer, 0.0));
+    m_upper.set_size(vector3<double>(size.x, layer, size.z));
+    colour_core();
+}
+
+void Kalder_glass_shelf_colored_dblside::do_publish(unsigned flags)
+{
+    Kalder_shelf::do_publish(flags);
+    add_primitive(&m_upper, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_lower, CATEGORY_ALL_VIEWS, flags);
+}
+
+bool Kalder_glass_shelf_colored_dblside::adapt_size(vector3<int>& size)
+{
+    size.y = thickness;
+    return true;
+}
+
+bool Kalder_glass_shelf_colored_dblside::adapt_placing_size(sized_object* placed, vector3<int>& size,
+                                                            object* reference)
+{
+    const bool fits = place_glass(*this, placed, size, reference, thickness);
+    size.z = std::min(size.z, max_depth);
+    return fits;
+}
+
+// ---- Rods ----
+
+namespace {
+
+// The z at which a rod hangs centred on the two uprights of the module (the
+// sides' mid-depths in the module's frame, less half the rod's depth);
+// false when the two mid-depths differ or a side is missing.
+bool centred_on_uprights(const walled_module& m, int rod_depth, int& z)
+{
+    const module_side* left = m.get_left_side();
+    const module_side* right = m.get_right_side();
+    if (!left || !right) {
+        return false;
+    }
+    const auto mid = [&m](const module_side* side) {
+        return transform_coords(vector3<int>(0, 0, side->get_depth() / 2), side, &m).z;
+    };
+    const int l = mid(left);
+    if (l != mid(right)) {
+        return false;
+    }
+    z = l - rod_depth / 2;
+    return true;
+}
+
+} // namespace
+
+Kalder_rod::Kalder_rod(translation_repository* repository) : rod(repository)
+{
+    set_id("kalder_rod");
+    set_size({get_width(), height, depth});
+    recalc_primitives();
+}
+
+object* Kalder_rod::do_clone() const
+{
+    return new Kalder_rod(*this);
+}
+
+std::string Kalder_rod::class_id() const
+{
+    return qrv_kalder_rod;
+}
+
+std::string Kalder_rod::get_qtx_article_code() const
+{
+    const interior_info* policy = get_interior_info();
+    return policy && !policy->has_article_code() ? std::string() : std::string("I012");
+}
+
+void Kalder_rod::recalc_primitives()
+{
+    rod::recalc_primitives();
+    const int w = get_width();
+    m_left_bracket.clear();
+    for (const auto& [y, z] : {std::pair{0, 0}, {250, 0}, {280, 50}, {300, 125}, {280, 200}, {250, 250}, {0, 250},
+                               {-30, 200}, {-50, 125}, {-30, 50}}) {
+        m_left_bracket.add_point(vector3<double>(0.0, y, z));
+    }
+    m_right_bracket.copy_points(m_left_bracket);
+    m_right_bracket.reverse_points();
+    m_left_bracket.set_scaled_extrusion({0.0, 125.0, 125.0}, {-bracket, 125.0, 125.0}, {1.0, 1.2, 1.2});
+    m_right_bracket.set_scaled_extrusion({0.0, 125.0, 125.0}, {bracket, 125.0, 125.0}, {1.0, 1.2, 1.2});
+    m_left_bracket.set_position(vector3<double>(bracket, 50.0, 125.0));
+    m_right_bracket.set_position(vector3<double>(w - bracket, 50.0, 125.0));
+    m_left_bracket.set_brush(get_tube().get_brush());
+    m_right_bracket.set_brush(get_tube().get_brush());
+    tube().set_height(std::max(0, w - 2 * bracket));
+    tube().set_position(vector3<double>(bracket, 175.0, 250.0));
+}
+
+void Kalder_rod::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    m_left_bracket.set_brush(get_tube().get_brush());
+    m_right_bracket.set_brush(get_tube().get_brush());
+    add_primitive(&tube(), CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_left_bracket, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_right_bracket, CATEGORY_ALL_VIEWS, flags);
+}
+
+bool Kalder_rod::adapt_size(vector3<int>& size)
+{
+    size.y = height;
+    size.z = depth;
+    return true;
+}
+
+bool Kalder_rod::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const bool fits = rod::adapt_placing_position(placed, position, reference);
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    if (!fits || !m) {
+        return false;
+    }
+    const auto* run = dynamic_cast<const Kalder_interior*>(m->get_parent());
+    int z = 0;
+    if (!run || run->get_depth() <= 4000 || !centred_on_uprights(*m, (placed ? placed : this)->get_depth(), z)) {
+        return false;
+    }
+    position.z = z;
+    return true;
+}
+
+bool Kalder_rod::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    if (dynamic_cast<Kalder_corner_module*>(reference)) {
+        return false;
+    }
+    return rod::adapt_placing_size(placed, size, reference);
+}
+
+object* Kalder_rod::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    s.y = -height;
+    correct_for_negative_size(p, s, this);
+    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+        delete_shelves_in_area(m, position.y, position.y + s.y, position.x, position.x + size.x);
+        set_interior_info(m->get_interior_info());
+    }
+    return sized_object::place(p, s);
+}
+
+void Kalder_rod::calc_env_dependencies()
+{
+    reset_error_state();
+    const auto* m = dynamic_cast<const Kalder_module*>(get_parent());
+    const interior_info* policy = get_interior_info();
+    if (m && policy && m->get_wall_distance() < policy->get_rod_depth()) {
+        set_error_state(1);
+    }
+}
+
+Kalder_shelf_rod::Kalder_shelf_rod(translation_repository* repository) : rod(repository)
+{
+    set_id("kalder_shelf_rod");
+}
+
+object* Kalder_shelf_rod::do_clone() const
+{
+    return new Kalder_shelf_rod(*this);
+}
+
+std::string Kalder_shelf_rod::class_id() const
+{
+    return qrv_kalder_shelf_rod;
+}
+
+std::string Kalder_shelf_rod::get_display_name() const
+{
+    return line_text(*this, "ODN_SHELF_ROD");
+}
+
+bool Kalder_shelf_rod::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    if (!rod::adapt_placing_position(placed, position, reference)) {
+        return false;
+    }
+    if (const auto* m = dynamic_cast<const Kalder_module*>(reference)) {
+        int z = 0;
+        if (!centred_on_uprights(*m, (placed ? placed : this)->get_depth(), z)) {
+            return false;
+        }
+        position.z = z;
+    }
+    return true;
+}
+
+// ---- Under-shelf objects ----
+
+bool Kalder_under_shelf_object::adapt_color(refcount_ptr<object_color>& color)
+{
+    refcount_ptr<object_color> alu = get_default_color("STD_ALU");
+    if (!alu) {
+        return false;
+    }
+    color = alu;
+    return true;
+}
+
+std::string Kalder_under_shelf_object::text_of(const std::string& key) const
+{
+    return line_text(*this, key);
+}
+
+bool Kalder_under_shelf_object::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                       object* reference)
+{
+    const sized_object& self = placed ? *placed : *this;
+    position.y -= self.get_height();
+    const auto* board = dynamic_cast<const Kalder_shelf*>(reference);
+    if (!board) {
+        return false;
+    }
+    const int a = board->get_width();
+    const int w = self.get_width();
+    if (position.x < a / 3) {
+        position.x = end_margin;
+    } else if (position.x > 2 * (a / 3)) {
+        position.x = a - w - end_margin;
+    } else {
+        position.x = (a - w) / 2;
+    }
+    position.y = -self.get_height();
+    position.z = board->get_depth() - self.get_depth();
+    return position.z >= 0 && w + 2 * end_margin <= a;
+}
+
+bool Kalder_under_shelf_object::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    size = (placed ? placed : this)->get_size();
+    return true;
+}
+
+void Kalder_under_shelf_object::calc_env_dependencies()
+{
+    reset_error_state();
+    const auto* board = dynamic_cast<const Kalder_shelf*>(get_parent());
+    if (get_object_space() && board && board->get_width() < get_position().x + get_width()) {
+        mark_for_delete(true);
+    }
+}
+
+Kalder_wire_basket::Kalder_wire_basket(translation_repository* repository) : Kalder_under_shelf_object(repository)
+{
+    set_id("Kalder_wire_basket");
+    const vector3<int> size = get_fixed_size();
+    set_size(size);
+    m_shape.set_handle_dip(500, 1250, 500);
+    m_shape.set_wire_parameter_b(50);
+    m_shape.set_post_offset(150);
+    m_shape.set_rail_height(size.y - 150);
+    m_shape.set_wire_parameter_c(6);
+    m_shape.set_bar_size(100);
+    m_shape.set_size(size);
+    m_shape.build();
+}
+
+object* Kalder_wire_basket::do_clone() const
+{
+    return new Kalder_wire_basket(*this);
+}
+
+std::string Kalder_wire_basket::class_id() const
+{
+    return qrv_kalder_wire_basket;
+}
+
+std::string Kalder_wire_basket::get_display_name() const
+{
+    return text_of("ODN_WIRE_BASKET");
+}
+
+void Kalder_wire_basket::on_set_color(const refcount_ptr<object_color>& old_color,
+                                      const refcount_ptr<object_color>& new_color)
+{
+    Kalder_under_shelf_object::on_set_color(old_color, new_color);
+    if (new_color) {
+        m_shape.set_brush(new_color->get_draw_color());
+    }
+}
+
+void Kalder_wire_basket::do_publish(unsigned flags)
+{
+    for (primitives::basic_object* p : m_shape.get_primitives()) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+    Kalder_under_shelf_object::do_publish(flags);
+}
+
+Kalder_pants_rack::Kalder_pants_rack(translation_repository* repository) : Kalder_under_shelf_object(repository)
+{
+    set_id("Kalder_pants_rack");
+    const vector3<int> size = get_fixed_size();
+    set_size(size);
+    constexpr int side = 200;
+    m_left.set_position(vector3<double>(0.0, 0.0, 0.0));
+    m_left.set_size(vector3<double>(side, size.y, size.z));
+    m_right.set_position(vector3<double>(size.x - side, 0.0, 0.0));
+    m_right.set_size(vector3<double>(side, size.y, size.z));
+    m_back.set_position(vector3<double>(side, 0.0, 0.0));
+    m_back.set_size(vector3<double>(size.x - 2 * side, size.y - 100, 100));
+    for (int k = 1; k <= 4; ++k) {
+        primitives::cylinder& bar = m_bars[k - 1];
+        bar.set_radius(50.0);
+        bar.set_height(size.z - 100);
+        bar.set_orientation(vector3<double>(1.0, 0.0, 0.0), 90.0);
+        bar.set_position(vector3<double>(k * (size.x / 5), 50.0, 100.0));
+    }
+}
+
+object* Kalder_pants_rack::do_clone() const
+{
+    return new Kalder_pants_rack(*this);
+}
+
+std::string Kalder_pants_rack::class_id() const
+{
+    return qrv_kalder_pants_rack;
+}
+
+std::string Kalder_pants_rack::get_display_name() const
+{
+    return text_of("ODN_PANTS_RACK");
+}
+
+void Kalder_pants_rack::on_set_color(const refcount_ptr<object_color>& old_color,
+                                     const refcount_ptr<object_color>& new_color)
+{
+    Kalder_under_shelf_object::on_set_color(old_color, new_color);
+    if (!new_color) {
+        return;
+    }
+    const graphics::brush brush(new_color->get_draw_color());
+    for (primitives::basic_object* p : std::initializer_list<primitives::basic_object*>{
+             &m_left, &m_right, &m_back, &m_bars[0], &m_bars[1], &m_bars[2], &m_bars[3]}) {
+        p->set_brush(brush);
+    }
+}
+
+void Kalder_pants_rack::do_publish(unsigned flags)
+{
+    Kalder_under_shelf_object::do_publish(flags);
+    for (primitives::basic_object* p : std::initializer_list<primitives::basic_object*>{
+             &m_left, &m_right, &m_bars[0], &m_bars[1], &m_bars[2], &m_bars[3], &m_back}) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+// ---- Shoe rack ----
+
+Kalder_shoerack_variable::Kalder_shoerack_variable(translation_repository* repository, int place_side)
+    : interior_object(repository), m_place_side(place_side)
+{
+    set_id("Kalder_shoerack_variable");
+    m_left.set_mesh_id(MODEL_KALDER_SHOERACK_SIDE);
+    m_right.set_mesh_id(MODEL_KALDER_SHOERACK_SIDE);
+    for (primitives::cylinder* bar : {&m_low_bar, &m_high_bar}) {
+        bar->set_radius(81);
+        bar->set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
+    }
+    set_size({4600, 1000, side_piece_size().z});
+    recalc_primitives();
+}
+
+object* Kalder_shoerack_variable::do_clone() const
+{
+    return new Kalder_shoerack_variable(*this);
+}
+
+std::string Kalder_shoerack_variable::class_id() const
+{
+    return qrv_kalder_shoerack_variable;
+}
+
+std::string Kalder_shoerack_variable::get_display_name() const
+{
+    return line_text(*this, "ODN_SHOE_RACK");
+}
+
+std::string Kalder_shoerack_variable::get_qtx_article_code() const
+{
+    const interior_info* policy = get_interior_info();
+    return policy && !policy->has_article_code() ? std::string() : std::string("I012");
+}
+
+vector3<int> Kalder_shoerack_variable::side_piece_size() const
+{
+    const primitives::boundingbox box = m_left.get_boundingbox();
+    return {static_cast<int>(std::lround(box.get_width())), static_cast<int>(std::lround(box.get_height())),
+            static_cast<int>(std::lround(box.get_depth()))};
+}
+
+bool Kalder_shoerack_variable::adapt_color(refcount_ptr<object_color>& color)
+{
+    refcount_ptr<object_color> alu = get_default_color("STD_ALU");
+    if (!alu) {
+        return false;
+    }
+    color = alu;
+    return true;
+}
+
+void Kalder_shoerack_variable::on_set_color(const refcount_ptr<object_color>& old_color,
+                                            const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    if (!new_color) {
+        return;
+    }
+    apply_color_to_primitive(&m_low_bar, new_color, false);
+    apply_color_to_primitive(&m_high_bar, new_color, false);
+    const graphics::brush brush(new_color->get_draw_color());
+    const graphics::pen pen(graphics::color(0, 0, 0));
+    for (primitives::custom* piece : {&m_left, &m_right}) {
+        std::vector<std::string> names;
+        for (const graphics::style& style : piece->get_styles()) {
+            names.push_back(style.name);
+        }
+        for (const std::string& name : names) {
+            piece->set_style(name, brush, pen);
+        }
+    }
+}
+
+void Kalder_shoerack_variable::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = get_size();
+    const vector3<int> piece = side_piece_size();
+    for (primitives::cylinder* bar : {&m_low_bar, &m_high_bar}) {
+        bar->set_height(std::max(0, size.x - 10));
+    }
+    if (m_place_side == 1) {
+        for (primitives::custom* p : {&m_left, &m_right}) {
+            p->set_orientation(vector3<double>(1.0, 0.0, 0.0), 0.0);
+        }
+        m_left.set_position(vector3<double>(0.0, 0.0, 0.0));
+        m_right.set_position(vector3<double>(size.x - piece.x, 0.0, 0.0));
+        m_low_bar.set_position(vector3<double>(5.0, 117.0, 1992.0));
+        m_high_bar.set_position(vector3<double>(5.0, 680.0, 947.0));
+    } else if (m_place_side == 2) {
+        for (primitives::custom* p : {&m_left, &m_right}) {
+            p->set_orientation(vector3<double>(1.0, 0.0, 0.0), 180.0);
+        }
+        m_left.set_position(vector3<double>(0.0, piece.y, piece.z));
+        m_right.set_position(vector3<double>(size.x - piece.x, piece.y, piece.z));
+        m_low_bar.set_position(vector3<double>(5.0, piece.y - 117.0, size.z - 1992.0));
+        m_high_bar.set_position(vector3<double>(5.0, piece.y - 680.0, size.z - 947.0));
+    }
+    set_need_prim_update();
+}
+
+void Kalder_shoerack_variable::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    for (primitives::basic_object* p :
+         std::initializer_list<primitives::basic_object*>{&m_left, &m_right, &m_low_bar, &m_high_bar}) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+void Kalder_shoerack_variable::do_read_from_xml(const xml::tag& element, const version& application,
+                                                const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    m_place_side = read_int_value(element, "place_side", 1, 1, 3);
+}
+
+void Kalder_shoerack_variable::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, "place_side", m_place_side);
+}
+
+bool Kalder_shoerack_variable::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const sized_object& self = placed ? *placed : *this;
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    if (!m) {
+        size = self.get_size();
+        return false;
+    }
+    const auto [left, right] = m->get_internal_x_range(self.get_position());
+    size.x = right - left;
+    size.y = m_place_side == 3 ? 4500 : 3000;
+    size.z = self.get_depth();
+    return true;
+}
+
+bool Kalder_shoerack_variable::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                      object* reference)
+{
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    const interior_info* policy = m ? m->get_interior_info() : nullptr;
+    if (!m || !policy) {
+        return false;
+    }
+    const sized_object& self = placed ? *placed : *this;
+    position.x = m->get_internal_x_range(self.get_position()).first;
+    const int o = m_place_side == 2 ? 10 : -90;
+    const int board = policy->get_line_thickness();
+    const int thickness = policy->get_default_thickness(&self, m);
+    int snapped = 0;
+    if (!policy->snap_part_position(board + position.y + o + thickness, snapped, 0, m->get_height(), &self, 0)) {
+        return false;
+    }
+    position.y = snapped - (board + o) - thickness;
+    int z = 0;
+    if (!centred_on_uprights(*m, 300, z)) {
+        return false;
+    }
+    // centred_on_uprights gives the mid-depth less 150.
+    position.z = m_place_side == 2 ? z + 300 - self.get_depth() : z;
+    return true;
+}
+
+object* Kalder_shoerack_variable::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    s.y = 3000;
+    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+        set_interior_info(m->get_interior_info());
+        if (m_place_side == 3) {
+            m_place_side = 1;
+            auto* back = new Kalder_shoerack_variable(get_repository(), 2);
+            back->set_interior_info(get_interior_info());
+            if (m->add_object(back)) {
+                back->place(p + vector3<int>(0, 1500, 300 - s.z), s);
+            } else {
+                delete back;
+            }
+        }
+    }
+    if (m_place_side == 3) {
+        m_place_side = 1;
+    }
+    object* placed = sized_object::place(p, s);
+    recalc_primitives();
+    return placed;
+}
+
 // ---- Corner module and accessories ----
 
 Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
@@ -998,44 +1732,133 @@ module_resize_visitor* Kalder_corner_module::get_resize_visitor()
     return &kalder_corner_resize;
 }
 
-void Kalder_corner_module::update_corner_side_heights() {}
+bool Kalder_corner_module::delete_child(object* child)
+{
+    const bool was_shelf = is<corner_shelf>(child);
+    const bool deleted = corner_module::delete_child(child);
+    if (was_shelf) {
+        update_corner_side_heights();
+    }
+    return deleted;
+}
+
+void Kalder_corner_module::fit_corner_under_slopes()
+{
+    corner_module::fit_corner_under_slopes();
+    update_corner_side_heights();
+}
+
+void Kalder_corner_module::build_corner_filling(int room_height)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    const int a = get_left_shift_depth();
+    const int b = get_right_shift_depth();
+    const vector3<int> size = get_size();
+    add_corner_side_and_plinths();
+
+    const std::unique_ptr<corner_shelf> prototype(create_corner_shelf());
+    prototype->set_interior_info(policy);
+    const vector3<int> shelf_size{size.x - a, policy->get_default_thickness(prototype.get(), this), size.z - b};
+    prototype->set_size(shelf_size);
+    const auto add_shelf = [this](corner_shelf* s) {
+        if (!add_child_object(s)) {
+            delete s;
+            return;
+        }
+        s->create_sub_shelves();
+    };
+
+    auto* plate = new Kalder_corner_bottom_plate(get_repository());
+    plate->set_interior_info(policy);
+    plate->set_position({a, 0, b});
+    if (add_child_object(plate)) {
+        vector3<int> plate_size = shelf_size;
+        plate->adapt_placing_size(plate, plate_size, this);
+        plate->set_size(plate_size);
+        plate->create_sub_shelves();
+    } else {
+        delete plate;
+    }
+
+    auto* top = static_cast<corner_shelf*>(prototype->clone());
+    top->set_position({a, get_max_height(room_height), b});
+    add_shelf(top);
+
+    const int base = policy->get_raster_offset(nullptr, this) + policy->get_base_height();
+    const int pitch = policy->get_raster_start_height(get_raster_variant());
+    if (pitch <= 0) {
+        return;
+    }
+    const int n = static_cast<int>(std::floor(static_cast<double>(get_height() - base) / pitch + 0.5)) - 1;
+    for (int i = 1; i <= n; ++i) {
+        auto* s = static_cast<corner_shelf*>(prototype->clone());
+        s->set_position({a, i * pitch + policy->get_base_height(), b});
+        add_shelf(s);
+    }
+}
+
+void Kalder_corner_module::update_corner_side_heights()
+{
+    const std::vector<corner_shelf*> shelves = find_descendants<corner_shelf>(this);
+    int top = 0;
+    for (const corner_shelf* s : shelves) {
+        top = std::max(top, s->get_position().y + s->get_height());
+    }
+    for (corner_side* side : find_descendants<corner_side>(this)) {
+        vector3<int> size = side->get_size();
+        if (top > 0) {
+            size.y = top;
+        }
+        side->set_size(size);
+    }
+}
+
+void Kalder_corner_resize_visitor::visit(corner_backpanel& part)
+{
+    line_corner_resize_visitor::visit(part);
+    if (auto* corner = dynamic_cast<Kalder_corner_module*>(get_module())) {
+        corner->update_corner_side_heights();
+    }
+}
+
+void Kalder_corner_resize_visitor::visit(Kalder_corner_bottom_plate& part)
+{
+    const vector3<int> n = get_new_size();
+    if (part.get_position().y + part.get_height() > n.y) {
+        if (object* parent = part.get_parent()) {
+            parent->delete_child(&part);
+        }
+        return;
+    }
+    const interior_info* policy = part.get_interior_info();
+    part.set_position({get_left_shift_depth(), part.get_position().y, get_right_shift_depth()});
+    part.set_size({n.x - get_left_shift_depth(), policy ? board_of(part, policy) : part.get_height(),
+                   n.z - get_right_shift_depth()});
+    const int inset = policy ? policy->get_front_inset() : 0;
+    part.set_left_depth(get_new_left_depth() - inset);
+    part.set_right_depth(get_new_right_depth() - inset);
+}
 
 #define KALDER_PART(Class, Base, id_word, type_id)                                                                     \
     Class::Class(translation_repository* repository) : Base(repository) { set_id(id_word); }                           \
     object* Class::do_clone() const { return new Class(*this); }                                                       \
     std::string Class::class_id() const { return type_id; }
 
-KALDER_PART(Kalder_glass_shelf, Kalder_shelf, "kalder_glass_shelf", qrv_kalder_glass_shelf)
-KALDER_PART(Kalder_glass_shelf_colored, Kalder_glass_shelf, "kalder_glass_shelf_colored",
-            qrv_kalder_glass_shelf_colored)
-KALDER_PART(Kalder_glass_shelf_colored_dblside, Kalder_glass_shelf, "kalder_glass_shelf_colored_dblside",
-            qrv_kalder_glass_shelf_colored_dblside)
-KALDER_PART(Kalder_rod, rod, "Kalder_rod", qrv_kalder_rod)
-KALDER_PART(Kalder_shelf_rod, rod, "Kalder_shelf_rod", qrv_kalder_shelf_rod)
-KALDER_PART(Kalder_wire_basket, under_shelf_object, "Kalder_wire_basket", qrv_kalder_wire_basket)
-KALDER_PART(Kalder_pants_rack, under_shelf_object, "Kalder_pants_rack", qrv_kalder_pants_rack)
 KALDER_PART(Kalder_drawer_box, drawer_box, "Kalder_drawer_box", qrv_kalder_drawer_box)
 KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_drawerblock",
             qrv_kalder_variable_size_drawerblock)
 KALDER_PART(Kalder_trolley, interior_object, "Kalder_trolley", qrv_kalder_trolley)
 KALDER_PART(Kalder_lift, lift, "Kalder_lift", qrv_kalder_lift)
-KALDER_PART(Kalder_shoerack_variable, interior_object, "Kalder_shoerack_variable", qrv_kalder_shoerack_variable)
 
 #undef KALDER_PART
-
-std::string Kalder_rod::get_qtx_article_code() const
-{
-    return "I012";
-}
 
 std::string Kalder_variable_size_drawerblock::get_qtx_article_code() const
 {
     return "I012";
 }
 
-std::string Kalder_shoerack_variable::get_qtx_article_code() const
-{
-    return "I012";
-}
 
 } // namespace zel

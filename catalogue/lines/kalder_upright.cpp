@@ -7,6 +7,7 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/frames.h"
+#include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
@@ -121,6 +122,60 @@ Kalder_interior* Kalder_module_side::find_kalder_interior() const
         }
     }
     return nullptr;
+}
+
+std::vector<Kalder_interior*> Kalder_module_side::linked_runs() const
+{
+    std::vector<Kalder_interior*> runs;
+    Kalder_interior* own = find_kalder_interior();
+    if (!own) {
+        return runs;
+    }
+    runs.push_back(own);
+    const auto far_run = [&runs](const module_side* side) {
+        auto* run = side ? dynamic_cast<Kalder_interior*>(side->get_parent()) : nullptr;
+        if (run && std::find(runs.begin(), runs.end(), run) == runs.end()) {
+            runs.push_back(run);
+        }
+    };
+    for (const corner_module* corner : {own->get_left_corner(), own->get_right_corner()}) {
+        if (corner) {
+            far_run(corner->get_left_side());
+            far_run(corner->get_right_side());
+        }
+    }
+    return runs;
+}
+
+void Kalder_module_side::listen_to_linked_uprights()
+{
+    for (Kalder_interior* run : linked_runs()) {
+        for (Kalder_module_side* other : find_descendants<Kalder_module_side>(run)) {
+            if (other != this && !other->get_messenger()->is_registered(this, MSG_CHANNEL_OBJECT_PROPERTIES)) {
+                other->get_messenger()->register_object(this, MSG_CHANNEL_OBJECT_PROPERTIES);
+            }
+        }
+    }
+}
+
+void Kalder_module_side::on_message(const refcount_ptr<object_message>& message, const std::string& channel)
+{
+    const auto* change = dynamic_cast<const color_change_message*>(message.get());
+    const object* sender = change ? message->get_sender() : nullptr;
+    if (channel == MSG_CHANNEL_OBJECT_PROPERTIES && message->get_msg_id() == MSG_ID_COLOR_CHANGED && sender &&
+        sender->get_flag(FLAG_LINK_COLOR_TO_PARENT) && !get_flag(FLAG_COLORING_ALL) && change->get_new_value() &&
+        change->get_new_value().get() != get_color().get()) {
+        // A registration left from a run the sender no longer shares a corner with passes nothing.
+        const std::vector<Kalder_interior*> runs = linked_runs();
+        const object* sender_run = sender->get_parent();
+        while (sender_run && !dynamic_cast<const Kalder_interior*>(sender_run)) {
+            sender_run = sender_run->get_parent();
+        }
+        if (std::find(runs.begin(), runs.end(), sender_run) != runs.end()) {
+            set_color(change->get_new_value());
+        }
+    }
+    module_side::on_message(message, channel);
 }
 
 void Kalder_module_side::set_connect_type(int type)
@@ -427,6 +482,7 @@ void Kalder_module_side::calc_env_dependencies()
         set_error_state(1);
         set_error_msg_id(ERR_KALDER_NOT_FIXED);
     }
+    listen_to_linked_uprights();
     recalc_primitives();
     set_need_prim_update();
 }

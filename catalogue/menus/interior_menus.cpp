@@ -678,6 +678,7 @@ void quorvane_bcm_visitor::visit(Kalder_module_side& o)
 {
     QMenu* sub = add_object_submenu(o);
     add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EXACTPOSITION", cm_arrange_module);
     add_kalder_connect_group(sub, o, o.get_preferred_connect(),
                              {{"KALDER_CONNECT_FLOORWALL", 2},
                               {"KALDER_CONNECT_FLOORCEILING", 1},
@@ -1164,11 +1165,14 @@ void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
 void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {
     // Deleted through the deleting visitor as every walled interior; its line
-    // is asked nothing (the size entries are not built yet).
+    // is asked nothing: the size entries are always there.
     QMenu* sub = add_object_submenu(run);
     add_walled_interior_delete(sub, run);
     add_kalder_connect_group(sub, run, run.get_preferred_connect(),
                              {{"KALDER_CONNECT_FLOORWALL", 2}, {"KALDER_CONNECT_FLOORCEILING", 1}});
+    add_entry(sub, run, "UIGEN_EDIT_WIDTHS", cm_edit_module_widths);
+    add_entry(sub, run, "UIGEN_EDIT_HEIGHTS", cm_edit_module_heights);
+    add_entry(sub, run, "UIGEN_CHANGE_DEPTH", cm_edit_module_depths);
     add_set_distance_entry(sub, run);
 }
 

@@ -16,15 +16,20 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1517,6 +1522,74 @@ TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackO
     EXPECT_NE(menu->find("popup: >menu_" + m + "="), std::string::npos) << *menu;
 }
 
+// The pixels that differ between two pictures of the same size.
+int differing_pixels(const fs::path& one, const fs::path& other)
+{
+    const QImage a(QString::fromStdString(one.string()));
+    const QImage b(QString::fromStdString(other.string()));
+    if (a.isNull() || a.size() != b.size()) {
+        return -1;
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// A clothes rod from ROD is placed with two clicks. After the first the
+// status line says that the rod is not placed yet and what the next click
+// does; choosing another tool then leaves the design as it was. Two clicks
+// place it: it is in the design and still drawn after the next tool and a
+// redraw of the view.
+TEST_F(placing_program, ARodFromRodAsksForItsSecondClickAndOncePlacedStaysDrawnAfterTheNextTool)
+{
+    const std::string m = "qrv_rundvik_module";
+    const fs::path pics = fs::path(ZEL_BINARY_DIR) / "artifacts" / "rod";
+    fs::create_directories(pics);
+    const auto picture = [&](const std::string& name) {
+        return "picture render_panel " + (pics / (name + ".png")).string() + "; ";
+    };
+    const std::string rod_tool = page_steps("frCatRundvik1", "Wardrobe") +
+                                 "click frCatRundvik1/sbRod; popup; item miAluRod; wait 300; ";
+    const std::string other_tool = page_steps("frCatRundvik1", "Shelves") + "click frCatRundvik1/sbShelf; wait 500; ";
+    const std::string script =
+        run_of_three + "trigger aNeutralMode; wait 300; moveto render_panel 5 5; wait 300; " + picture("before") +
+        rod_tool + click_steps(at(m, 1, 0.5, 0.33, 0.9)) + "note one click; status; count qrv_rod; " +
+        "screenshot " + (pics / "one_click.png").string() + "; " + other_tool + "note other tool; status; count qrv_rod; " +
+        "trigger aNeutralMode; wait 300; " + rod_tool + click_steps(at(m, 0, 0.5, 0.33, 0.9)) +
+        click_steps(at(m, 0, 0.6, 0.32, 0.9)) + "note two clicks; status; count qrv_rod; " + other_tool +
+        "trigger aNeutralMode; wait 300; trigger aFrontView; wait 500; moveto render_panel 5 5; wait 300; "
+        "note redrawn; count qrv_rod; " + picture("redrawn") + "screenshot " + (pics / "redrawn_window.png").string() + "; " +
+        end_steps;
+    const std::vector<std::string> log = run(script, "rod_two_clicks.log");
+    const auto after = [&](const std::string& mark, const std::string& what) {
+        auto l = std::find_if(log.begin(), log.end(),
+                              [&](const std::string& line) { return line.find("Test hook: note " + mark) != std::string::npos; });
+        l = std::find_if(l, log.end(), [&](const std::string& line) { return line.find("Test hook: " + what) != std::string::npos; });
+        return l == log.end() ? std::string() : l->substr(l->find("Test hook: " + what) + 11);
+    };
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+    }
+    // One click: not placed, and the status line says so and what comes next.
+    EXPECT_EQ(after("one click", "count qrv_rod:"), "count qrv_rod: 0");
+    const std::string asked = after("one click", "status:");
+    EXPECT_NE(asked.find("is not placed yet: click again to set its size (right click: stop)."), std::string::npos)
+        << asked;
+    // Another tool: nothing was added, and the question is gone.
+    EXPECT_EQ(after("other tool", "count qrv_rod:"), "count qrv_rod: 0");
+    EXPECT_EQ(after("other tool", "status:").find("not placed yet"), std::string::npos) << after("other tool", "status:");
+    // Two clicks place it; it stays in the design and in the picture.
+    EXPECT_EQ(after("two clicks", "count qrv_rod:"), "count qrv_rod: 1");
+    EXPECT_EQ(after("two clicks", "status:").find("not placed yet"), std::string::npos) << after("two clicks", "status:");
+    EXPECT_EQ(after("redrawn", "count qrv_rod:"), "count qrv_rod: 1");
+    // The rod and its hangers: a bar 0.8 m wide with five hangers is well over 300 pixels at this zoom.
+    EXPECT_GT(differing_pixels(pics / "before.png", pics / "redrawn.png"), 300);
+}
+
 // The three-door top-hung Ostrel system between the walls of the 3500 mm
 // room, drawn from the Ostrel frame, and the front camera in front of it.
 std::string ostrel_room()
@@ -1904,6 +1977,129 @@ TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
     }));
     EXPECT_TRUE(fs::exists(hidden));
 }
+
+// ---- The product buttons' pictures and tool tips ----
+
+// The text of a catalogue key in a language's column of the plug-in's table
+// (key, Dutch, English, German, French, Spanish).
+std::string catalogue_text(const std::string& key, int column)
+{
+    std::ifstream table(ZEL_SOURCE_DATA_DIR "/translations/quorvane.tsv");
+    for (std::string row; std::getline(table, row);) {
+        if (row.rfind(key + "\t", 0) != 0) {
+            continue;
+        }
+        std::istringstream cells(row);
+        std::string cell;
+        for (int k = 0; k <= column && std::getline(cells, cell, '\t'); ++k) {
+        }
+        return cell;
+    }
+    return "";
+}
+
+class product_pictures : public program_walk, public ::testing::WithParamInterface<std::pair<std::string, int>>
+{
+};
+
+// In each language the plug-in speaks, every product button that the
+// interior frames (the Vardun form's frames, the panelling and the
+// accessories) show on any of their pages shows the picture of its product
+// and a tool tip in that language: no empty tip, no raw key.
+TEST_P(product_pictures, EveryProductButtonOfTheInteriorFramesShowsItsPictureAndATipInTheLanguage)
+{
+    const auto [language, column] = GetParam();
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=" << language << "\n";
+    // The pages by their places in the page list (shelves, drawers, wardrobe,
+    // grips, lighting), whatever their captions in the language.
+    const std::vector<std::string> four = {"#0", "#1", "#2", "#3"};
+    const std::vector<std::string> five = {"#0", "#1", "#2", "#3", "#4"};
+    const std::vector<std::string> all_pages = {"#0", "#1", "#2", "#3", "#4", "tab:tsModuleFilling"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> frames = {
+        {"frCatRundvik1", all_pages},
+        {"frCatRundvik381", all_pages},
+        {"frCatInteriorNewVardun19mm1", all_pages},
+        {"frCatInterior19mm1", four},
+        {"frCatBrekko1", five},
+        {"frCatInteriorHalvoDeluxe1", five},
+        {"frCatInteriorAccessories1", {}},
+        {"frRundvikPaneling1", {}},
+    };
+    const fs::path pictures = fs::path(ZEL_BINARY_DIR) / "artifacts" / "product_pictures";
+    fs::create_directories(pictures);
+    std::string script = start_steps;
+    for (const auto& [frame, pages] : frames) {
+        script += "showtab " + frame + "; wait 600; note frame " + frame + "; productbuttons " + frame + "; ";
+        for (const std::string& page : pages) {
+            script += page_steps(frame, page) + "wait 300; productbuttons " + frame + "; ";
+        }
+    }
+    // The Vardun 22 mm frame's top, shelves and fillings as the user sees them.
+    const std::string f = "frCatRundvik1";
+    script += "showtab " + f + "/pcAccessories; wait 600; " + page_steps(f, "#0") + "wait 300; screenshot " +
+              (pictures / (language + "_shelves.png")).string() + "; " + page_steps(f, "tab:tsModuleFilling") +
+              "wait 300; screenshot " + (pictures / (language + "_fillings.png")).string() + "; " + end_steps;
+    const std::vector<std::string> log = run(script, "product_pictures_" + language + ".log");
+
+    // The buttons each frame showed, with their pictures and tips.
+    std::map<std::string, std::map<std::string, std::string>> shown;
+    std::string frame;
+    std::set<std::string> listed;
+    for (const std::string& l : log) {
+        if (const std::size_t at = l.find("Test hook: note frame "); at != std::string::npos) {
+            frame = l.substr(at + 22);
+        } else if (const std::size_t b = l.find("Test hook: product button "); b != std::string::npos) {
+            const std::string rest = l.substr(b + 26);
+            shown[frame][rest.substr(0, rest.find(':'))] = rest.substr(rest.find(": ") + 2);
+        } else if (const std::size_t e = l.find("Test hook: product buttons of "); e != std::string::npos) {
+            listed.insert(l.substr(e + 30, l.find(' ', e + 30) - e - 30));
+        }
+        for (const char* wrong : {"Test hook: no ", "unknown step", "cannot be read"}) {
+            EXPECT_EQ(l.find(wrong), std::string::npos) << language << ": " << l;
+        }
+    }
+    const std::regex raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (const auto& [name, pages] : frames) {
+        EXPECT_TRUE(listed.count(name)) << language << ": " << name << " was not listed";
+        EXPECT_FALSE(shown[name].empty()) << language << ": " << name << " shows no product button";
+        for (const auto& [button, facts] : shown[name]) {
+            const std::string where = language + " " + name + "/" + button + ": " + facts;
+            EXPECT_EQ(facts.rfind("picture yes, tip ", 0), 0u) << where;
+            const std::string tip = facts.substr(std::min(facts.size(), facts.find(", tip ") + 6));
+            EXPECT_FALSE(tip.empty()) << where;
+            EXPECT_FALSE(std::regex_search(tip, raw_key)) << where;
+            EXPECT_NE(tip.rfind('_', 0), 0u) << where;
+        }
+    }
+    // The buttons the salesperson met bare: each one shown, with its picture.
+    for (const char* button : {"sbEndSide", "sbInteriorPrecise", "sbInteriorBackwallPrecise", "sbCabBackWall",
+                               "sbPlinth", "sbInteriorFittingPanel", "sbShelf", "sbConstructionShelf", "sbGlassShelf",
+                               "sbVariableSizeSingleDrawer", "sbVariableSizeDoubleDrawer",
+                               "sbVariableSizeTripleDrawer", "sbFillingShelves", "sbFillingHighHang",
+                               "sbFillingDoubleHang", "sbFillingShelvesHang"}) {
+        EXPECT_TRUE(shown["frCatRundvik1"].count(button)) << language << ": " << button << " not shown";
+    }
+    // The tips speak the language: the shelf and the first filling by the catalogue's own texts.
+    const std::string shelf = shown["frCatRundvik1"]["sbShelf"];
+    const std::string word = catalogue_text("ODN_SHELF", column);
+    ASSERT_FALSE(word.empty());
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return text;
+    };
+    EXPECT_NE(lower(shelf).find(", tip " + lower(word)), std::string::npos)
+        << language << ": " << shelf << " (" << word << ")";
+    EXPECT_EQ(shown["frCatRundvik1"]["sbFillingShelves"], "picture yes, tip " + catalogue_text("UITAB_FILLING_SHELVES", column))
+        << language;
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
+                         ::testing::Values(std::make_pair(std::string("Dutch"), 1), std::make_pair(std::string("English"), 2),
+                                           std::make_pair(std::string("German"), 3), std::make_pair(std::string("French"), 4),
+                                           std::make_pair(std::string("Spanish"), 5)),
+                         [](const ::testing::TestParamInfo<std::pair<std::string, int>>& info) {
+                             return info.param.first;
+                         });
 
 // Every frame of the table in parts of rows_per_run rows.
 std::vector<std::pair<std::string, int>> walk_parts()

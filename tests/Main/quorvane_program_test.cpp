@@ -31,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 
@@ -5839,6 +5840,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         << first;
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
+    EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
     // The header of the order and the fixed clock of the run.
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
@@ -7050,6 +7052,45 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
     EXPECT_EQ(cameras[1][2], cameras[0][2]);
     EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
     for (const char* shot : {"opened.png", "dragged.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
+    }
+}
+
+// The view the user turned the 3D window to stays when the window is closed
+// and opened again on the same design; a new design (File > New, the same
+// system drawn again) is aimed at anew: heading 90 degrees as at the first
+// opening, not the 70 degrees of the turned view.
+TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnewAtANewDesign)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "window_3d_kept";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const std::string open_3d = "trigger aPerspectiveView; await QDialog; wait 2500; camera3d; ";
+    script = ostrel_system_along_the_bottom_wall(394, 825) + open_3d +
+             "dragat Form3D/panel 300 250 40 0; wait 1500; camera3d; shot turned; key Escape; await none; wait 500; " +
+             open_3d + "shot opened_again; key Escape; await none; wait 500; "
+             "trigger aNew; await QMessageBox; key N; " + ostrel_system_along_the_bottom_wall(394, 825) + open_3d +
+             "shot new_design; key Escape; await none; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::array<double, 4>> cameras;
+    for (const std::string& line : r.log) {
+        std::array<double, 4> c{};
+        const std::size_t at = line.find("Test hook: camera3d: at ");
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + 24, "%lf,%lf,%lf heading %lf", &c[0], &c[1], &c[2], &c[3]) == 4) {
+            cameras.push_back(c);
+        }
+    }
+    ASSERT_EQ(cameras.size(), 4u) << ::testing::PrintToString(r.log);
+    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "first opening: aimed at the system";
+    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag";
+    EXPECT_EQ(cameras[2], cameras[1]) << "opened again: the turned view stays";
+    EXPECT_NEAR(cameras[3][3], 90.0, 1.0) << "a new design is aimed at anew";
+    EXPECT_NEAR(cameras[3][0], cameras[0][0], 1.0);
+    EXPECT_NEAR(cameras[3][2], cameras[0][2], 1.0);
+    for (const char* shot : {"turned.png", "opened_again.png", "new_design.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
     }
 }
@@ -10167,9 +10208,9 @@ double colour_share(const QImage& image, int r, int g, int b)
 // floor to ceiling, two floor to wall with their back-wall connectors, a
 // support foot, a shelf with glass clamps, a free upright, the back wall
 // sloped) opens without a telling line, is drawn in the plan, the front view
-// and the 3D window, and is listed in the order list with the seed's prices
-// (the order document lists a run's parts; the support foot is none of its
-// kinds).
+// and the 3D window, is listed in the order list with the seed's prices, the
+// support foot among them, and printed to a PDF file through File > Print,
+// whose text holds every row of the list.
 TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPrices)
 {
     set_language("English");
@@ -10184,6 +10225,7 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const fs::path design = dir.path() / "kalder_run_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
     const fs::path list = dir.path() / "kalder_order.xml";
+    const fs::path pdf = home / "kalder_order.pdf";
     script = "wait 2500; design; picture render_panel " + plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
              // On the 3D window's map: the viewpoint near the front wall, aimed at the run by the back wall.
@@ -10191,13 +10233,21 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
              "clickat Form3D/NavigationBox 62 25; wait 1500; picture Form3D " + window_3d.string() +
              "; key Escape; await none; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
              "await QFileDialog; type " +
-             list.string() + "; key Return; await none; wait 500; trigger aExit";
+             list.string() +
+             "; key Return; await none; wait 500; "
+             // File > Print, the order document only, to a PDF file.
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "checked fPrint/cbDrawings; checked fPrint/cbOrderList; click fPrint/sbPrint; await QFileDialog; type " +
+             pdf.string() + "; key Return; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
                                                      "Test hook: picture saved: " + plan.string(),
                                                      "Test hook: picture saved: " + front.string(),
-                                                     "Test hook: picture saved: " + window_3d.string()}),
+                                                     "Test hook: picture saved: " + window_3d.string(),
+                                                     "Test hook: checked fPrint/cbDrawings: no",
+                                                     "Test hook: checked fPrint/cbOrderList: yes",
+                                                     "Print: job printed"}),
               "");
     for (const std::string& line : opened.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
@@ -10209,19 +10259,51 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
         all += row + "\n";
     }
     // The run's uprights by their connection, the connectors each upright
-    // lists beyond its first (the floor-to-ceiling one has two), the shelf
-    // and its glass clamps; 118 + 2 x 132 + 24 + 46 + 85 = 537.
-    EXPECT_EQ(zeltest::missing_in_order(
-                  rows, {"1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
-                         "  30  x 2600  x   30 |   118.00|   118.00",
-                         "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
-                         "  30  x 2361  x   30 |   132.00|   264.00",
-                         "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
-                         "4.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
-                         "5.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   537.00"}),
-              "")
-        << all;
+    // lists beyond its first (the floor-to-ceiling one has two), the support
+    // foot (25 x 80 x 220 mm), the shelf and its glass clamps;
+    // 118 + 2 x 132 + 24 + 21 + 46 + 85 = 558.
+    const std::vector<std::string> expected = {
+        "1.A|   1 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)||"
+        "  30  x 2600  x   30 |   118.00|   118.00",
+        "2.A|   2 |KS-FW|I012|Kalder upright floor to wall (Kalder height adjuster, standard)||"
+        "  30  x 2361  x   30 |   132.00|   264.00",
+        "3.A|   1 |KA-BWC||Kalder back-wall connector||  30  x   30  x  260 |    24.00|    24.00",
+        "4.A|   1 |KA-FOOT||Kalder support foot|Z003|  25  x   80  x  220 |    21.00|    21.00",
+        "5.A|   1 |KA-SH|I003|22mm shelf|| 462  x   22  x  474 |    46.00|    46.00",
+        "6.A|   1 |QV-60190||Glass clamps|||    85.00|    85.00", "||||Subtotal||||   558.00"};
+    EXPECT_EQ(zeltest::missing_in_order(rows, expected), "") << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    // The printed order: every row of the list on a line of its own (a long
+    // description goes on under it), no key.
+    ASSERT_TRUE(fs::exists(pdf)) << opened.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> printed_lines;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        printed_lines.push_back(words(line));
+    }
+    const auto printed_with_its_continuation = [&printed_lines](const std::vector<std::string>& row) {
+        const std::multiset<std::string> wanted(row.begin(), row.end());
+        for (std::size_t i = 0; i < printed_lines.size(); ++i) {
+            if (printed_lines[i].empty() || printed_lines[i].front() != row.front()) {
+                continue;
+            }
+            std::multiset<std::string> got(printed_lines[i].begin(), printed_lines[i].end());
+            if (i + 1 < printed_lines.size()) {
+                got.insert(printed_lines[i + 1].begin(), printed_lines[i + 1].end());
+            }
+            if (std::includes(got.begin(), got.end(), wanted.begin(), wanted.end())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const std::string& row : expected) {
+        EXPECT_TRUE(printed_with_its_continuation(words(std::regex_replace(row, std::regex("\\|"), " "))))
+            << "\"" << row << "\" is not a line of the PDF:\n"
+            << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
@@ -10261,6 +10343,64 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
+
+// The Kalder run's size entries and the exact position of an upright
+// through the mouse in the front view: the middle upright's menu opens the
+// side position dialog on its two modules (462 mm each); 400 mm on the left
+// leaves 462 + 462 - 400 = 524 mm on the right, and the design keeps both
+// widths; the run's own menu (reached from the same click) offers its width,
+// height and depth entries, and its depth dialog shows the first module's
+// 474 mm.
+TEST_F(quorvane_program, AKalderUprightsExactPositionAndTheRunsSizeEntriesWork)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "kalder_upright_position.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path saved = dir.path() / "kalder_moved_upright.xml";
+    const std::string left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
+    // In the front view the middle post stands at x 436 ... 441 (kalder_front.png).
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 438 240; wait 300; "
+             "rclickat render_panel 438 250; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
+             "item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; value FormEditModuleDepths/cbSize0; "
+             "click FormEditModuleDepths/sbCancel; await none; wait 800; "
+             "moveto render_panel 438 240; wait 300; rclickat render_panel 438 250; wait 800; popup; "
+             "item menu_qrv_kalder_module_side; wait 500; popup; item UICM_EXACTPOSITION; "
+             "await FormEditModuleSidePos; wait 800; value FormEditModuleSidePos/leLeftWidth; " +
+             left + "400; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; picture FormEditModuleSidePos " +
+             shot.string() +
+             "; click FormEditModuleSidePos/sbOK; await none; wait 800; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: item UIGEN_CHANGE_DEPTH", "Test hook: value FormEditModuleDepths/cbSize0: 474",
+                          "Test hook: click FormEditModuleDepths/sbCancel", "Test hook: item UICM_EXACTPOSITION",
+                          "Test hook: value FormEditModuleSidePos/leLeftWidth: 462", "Test hook: type 400",
+                          "Test hook: value FormEditModuleSidePos/leRightWidth: 524",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: click FormEditModuleSidePos/sbOK"}),
+              "")
+        << ::testing::PrintToString(r.log);
+    bool sizes_offered = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        sizes_offered = sizes_offered || (line.find("Test hook: popup: UIGEN_DELETE=") != std::string::npos &&
+                                          line.find("UIGEN_EDIT_WIDTHS=") != std::string::npos &&
+                                          line.find("UIGEN_EDIT_HEIGHTS=") != std::string::npos &&
+                                          line.find("UIGEN_CHANGE_DEPTH=") != std::string::npos);
+    }
+    EXPECT_TRUE(sizes_offered) << "the run's menu offers its size entries";
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    EXPECT_NE(text.find("<mb_size>4000 "), std::string::npos) << "the left module 400 mm wide";
+    EXPECT_NE(text.find("<mb_size>5240 "), std::string::npos) << "the right module takes the rest";
+    EXPECT_TRUE(fs::exists(shot));
+}
 
 // The Kalder run's menus through the mouse in the front view: the shelf's
 // "Glass clamps" entry takes the clamps off the shelf, the left upright's
@@ -10325,6 +10465,295 @@ TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKe
                          "  30  x 2361  x   30 |   132.00|   264.00"}),
               "")
         << all;
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// Each line the Sliding doors page offers, as a salesperson draws it: in a
+// new 3500 mm square room, the line's tab, its measuring button (the Tarvel
+// frameless one first asks single- or double-sided), a click at the left
+// wall's face and one at the right wall's, the wizard's Next and OK; then
+// the order printed to a PDF file. Each stage's printed order holds that
+// line's system: its lettered table under the line's name, the rail set of
+// two tracks and the doors' segments under the line's code (with their
+// supplementary panels where the line backs white melamine), the subtotal
+// their sum at the seed's prices, no raw key and nothing on request. Pictures of each drawn
+// plan and printed page are kept under the build folder.
+TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWizardAndPrinted)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "offered_door_lines";
+    fs::create_directories(artifacts);
+    const struct
+    {
+        const char* frame;
+        // Steps between the measuring button and the first click.
+        const char* variant;
+        // The printed table's title, the segment code and the profile type.
+        const char* title;
+        const char* segment_code;
+        const char* profile;
+        // Whether its white melamine panels are backed by a supplementary panel.
+        bool backed;
+    } stages[] = {
+        {"frLumoplusDoors1", "", "Lumo Sliding door A", "DS-LP-", "Lumoplus", true},
+        {"frOstrelDoors1", "", "Ostrel Sliding door A", "DS-OS-", "Ostrel", true},
+        {"frTarvelFramelessDoors1", "popup; item miSingleSided; wait 500; ", "Tarvel Sliding door A", "DS-TF-",
+         "Tarvel", false},
+        {"frArlenDoors1", "", "Arlen Sliding door A", "DS-AR-", "Arlen", false},
+        {"frSelviDoors1", "", "Selvi Sliding door A", "DS-SV-", "Selvi", false},
+    };
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.frame);
+        const std::string name = stage.frame;
+        const fs::path plan = artifacts / (name + "_plan.png");
+        const fs::path pdf = home / (name + "_order.pdf");
+        const fs::path page = artifacts / (name + "_order_page");
+        for (const fs::path& p : {plan, pdf, fs::path(page.string() + "-1.png")}) {
+            fs::remove(p);
+        }
+        // The plan at 8 mm a pixel: the inner faces of W4 and W2 at x 391
+        // and 828, the system along y 285.
+        script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+                 "showtab " + name + "; wait 800; click " + name + "/frDoors1/sbDoorMeasure; wait 500; " +
+                 stage.variant +
+                 "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+                 "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+                 "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+                 "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
+                 "picture render_panel " + plan.string() + "; "
+                 "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+                 "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() +
+                 "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click " + name + "/frDoors1/sbDoorMeasure",
+                                                    "Test hook: click fSystemMeasure/sbOK",
+                                                    "Test hook: design: qrv_system colour none article  rotation "
+                                                    "0.000000 at 0,",
+                                                    "Test hook: picture saved: " + plan.string(),
+                                                    "Print: job printed"}),
+                  "");
+        expect_no_errors_but_the_views(r, "await timed out");
+
+        ASSERT_TRUE(fs::exists(pdf)) << r.output;
+        const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+        std::vector<std::vector<std::string>> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(words(line));
+        }
+        EXPECT_TRUE(some_line_holds(lines, words(stage.title))) << stage.title << " is not in the PDF:\n" << text;
+        EXPECT_TRUE(some_line_holds(lines, words("CR-2 Rail set Standard floor rail"))) << text;
+        EXPECT_NE(text.find(std::string(stage.segment_code)), std::string::npos) << text;
+        EXPECT_TRUE(some_line_holds(lines, words(std::string("Profile type ") + stage.profile))) << text;
+        EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+        EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+        // The subtotal: the rail set and, for each of the doors the header
+        // counts, its segment panel (and the panel backing it), at the seed's prices.
+        long long doors = 0;
+        std::string segment;
+        for (const std::vector<std::string>& line : lines) {
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (i + 3 < line.size() && line[i] == "Number" && line[i + 1] == "of" && line[i + 2] == "doors") {
+                    doors = std::stoll(line[i + 3]);
+                }
+                if (line[i].rfind(stage.segment_code, 0) == 0) {
+                    segment = line[i];
+                }
+            }
+        }
+        ASSERT_GE(doors, 2) << text;
+        ASSERT_FALSE(segment.empty()) << text;
+        const long long subtotal =
+            seed_selling_price("CR-2") +
+            doors * (seed_selling_price(segment) + (stage.backed ? seed_selling_price("SEG-SUPP") : 0));
+        EXPECT_TRUE(some_line_holds(lines, words("Subtotal " + amount(subtotal)))) << subtotal << ":\n" << text;
+        command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + page.string() + "'");
+        EXPECT_TRUE(fs::exists(page.string() + "-1.png"));
+        ASSERT_TRUE(fs::exists(plan));
+        EXPECT_GT(fs::file_size(plan), 3000u);
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The Rundvik sliding-door options frame in the program, reached by name as
+// no page shows it: in a new 3500 mm room its measuring button and two
+// clicks at the walls draw a Rundvik system (the Rundvik rolling style, its
+// doors with the RV55 profile its wizard's second step starts on); its panel colours of the RAL group
+// first ask for the colour's details: the custom-colour dialog opens, the
+// summary typed and OK arm the colouring tool, and a click on the first door
+// paints it in the RAL colour with the details, which the saved design keeps
+// (the colour on the segment, the extension in the design's list). The
+// printed order lists the Rundvik system with its segments under the
+// Rundvik code.
+TEST_F(quorvane_program, TheRundvikDoorFrameDrawsARundvikSystemAndItsRalColourAsksForItsDetails)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "offered_door_lines";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "frRundvikDoors1_plan.png";
+    const fs::path dialog = artifacts / "frRundvikDoors1_custom_colour.png";
+    const fs::path pdf = home / "rundvik_order.pdf";
+    const fs::path design = dir.path() / "rundvik.xml";
+    for (const fs::path& p : {plan, dialog, pdf}) {
+        fs::remove(p);
+    }
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frOstrelDoors1; wait 800; click frRundvikDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
+             "parts qrv_rundvik_b_door; picture render_panel " + plan.string() + "; "
+             "choose frRundvikDoors1/lbColorGroup RAL colours; wait 500; "
+             "click frRundvikDoors1/swatch_COL_RAL_CUSTOM; await fEditCustomColor; wait 500; "
+             "type Sky blue; wait 300; picture fEditCustomColor " + dialog.string() + "; "
+             "click fEditCustomColor/sbOK1; await none; wait 500; "
+             "moveto render_panel 450 285; wait 300; clickat render_panel 450 285; wait 800; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click frRundvikDoors1/frDoors1/sbDoorMeasure",
+                                                "Test hook: click fSystemMeasure/sbOK",
+                                                "Test hook: part: qrv_rundvik_b_door",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: await fEditCustomColor",
+                                                "Test hook: picture saved: " + dialog.string(),
+                                                "Test hook: click fEditCustomColor/sbOK1", "Print: job printed",
+                                                "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(design)) << r.output;
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"<qrv_rundvik_b_door>", "<qrv_rv55_profile>", "<factory_id>rundvik_b</factory_id>",
+                             "<mb_color_extension>Sky blue</mb_color_extension>", "COL_RAL_CUSTOM"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    EXPECT_TRUE(some_line_holds(lines, words("Rundvik Sliding door A"))) << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Profile type RV55 profile"))) << text;
+    EXPECT_NE(text.find("DS-RV-"), std::string::npos) << text;
+    // The painted door's segment in the RAL colour, its summary below it.
+    EXPECT_TRUE(some_line_holds(lines, words("DS-RV-28-PN Segment 1, height: 2450. Front side:grain: vertical / RAL")))
+        << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Sky blue"))) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "frRundvikDoors1_order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "frRundvikDoors1_order_page-1.png"));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The lines no frame of the Sliding doors page offers, as a design file
+// brings them (tests/fixtures/designs/unoffered_door_lines_room.xml: a room
+// 8000 x 4000 with a Vantor rolling, a Tarvel framed rolling, a Rundvik
+// top-hung, a Vantor top-hung and a Gandor top-hung system along its back
+// wall): opened in the program without an error, drawn in the plan and the
+// front view, printed with a table per system under its line's name, the
+// segments under the line's code (the Tarvel framed ones without code, as
+// that line lists them), nothing on request but the Gandor top-hung charge,
+// which names no article; saved again, the same design.
+TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesAlike)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "offered_door_lines";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "unoffered_lines_plan.png";
+    const fs::path front = artifacts / "unoffered_lines_front.png";
+    const fs::path pdf = home / "unoffered_lines_order.pdf";
+    const fs::path design = dir.path() / "unoffered_door_lines_room.xml";
+    const fs::path again = dir.path() / "unoffered_again.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "unoffered_door_lines_room.xml", design);
+    for (const fs::path& p : {plan, front, pdf}) {
+        fs::remove(p);
+    }
+    script = "wait 2500; design; parts qrv_vantor_b_door; parts qrv_gandor_h_door; "
+             "picture render_panel " + plan.string() + "; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 200; wait 300; clickat render_panel 610 200; wait 1000; "
+             "picture render_panel " + front.string() + "; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: part: qrv_vantor_b_door", "Test hook: part: qrv_gandor_h_door",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: picture saved: " + front.string(), "Print: job printed",
+                                                "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+
+    ASSERT_TRUE(fs::exists(pdf)) << r.output;
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const char* shown : {"Vantor Sliding door", "Tarvel Sliding door", "Rundvik Sliding door", "Gandor Sliding door",
+                              "DS-VA-28-PN Segment 1, height:", "DS-RV-28-PN Segment 1, height:",
+                              "DS-GA-28-PN Segment 1, height:", "Profile type Gandor profile",
+                              "Profile type Tarvel framed profile"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
+    }
+    std::size_t vantor_tables = 0;
+    for (const std::vector<std::string>& line : lines) {
+        vantor_tables += some_line_holds({line}, words("Vantor Sliding door")) ? 1 : 0;
+    }
+    EXPECT_EQ(vantor_tables, 2u) << "rolling and top-hung: " << text;
+    // On request: the Gandor top-hung charge alone, and so the total with
+    // its note.
+    std::vector<std::string> on_request;
+    std::istringstream rows(text);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.find("request") != std::string::npos) {
+            on_request.push_back(words(row).front());
+        }
+    }
+    EXPECT_EQ(on_request.size(), 4u) << "the charge's price and total (wrapped), the total, its note: " << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Extra charge Gandor profile Top-hung on request"))) << text;
+    EXPECT_TRUE(some_line_holds(lines, words("Total in Euro including VAT (21%) on request"))) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "unoffered_lines_order_page").string() + "'");
+    // Saved again: the same objects (the cameras follow the views the user
+    // turned to, the document head the installation's).
+    ASSERT_TRUE(fs::exists(again));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string all = zeltest::read_file(file);
+        const std::size_t from = all.find("<mb_objects>");
+        const std::size_t to = all.find("</mb_objects>");
+        std::vector<std::string> trimmed;
+        std::istringstream in(from == std::string::npos || to == std::string::npos ? std::string()
+                                                                                      : all.substr(from, to - from));
+        for (std::string line; std::getline(in, line);) {
+            trimmed.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+        }
+        return trimmed;
+    };
+    const std::vector<std::string> objects = objects_of(design);
+    EXPECT_GT(objects.size(), 1000u);
+    EXPECT_EQ(objects_of(again), objects);
 }
 
 } // namespace main_quorvane_program_test

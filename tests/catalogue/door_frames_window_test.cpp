@@ -8,7 +8,14 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/side_objects.h"
 #include "catalogue/frames/edit_custom_color_form.h"
@@ -459,7 +466,17 @@ TEST_F(door_frames, the_closing_post_button_places_its_lines_post_once)
         EXPECT_FALSE(placing.get_repeat()) << "placed once";
         EXPECT_TRUE(damper->isChecked()) << "no button released";
     }
-    EXPECT_EQ(frame(&TfFrameCats::frOstrelDoors1)->control("sbCloser"), nullptr) << "the Ostrel frame has none";
+    // The Ostrel form shows no closing post: its closer handler is bound to no
+    // control (a hidden one that starts the wall-attachment tool), and no
+    // wall-attachment label stands over it.
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    ASSERT_NE(ostrel->control("sbCloser"), nullptr);
+    EXPECT_TRUE(ostrel->control("sbCloser")->isHidden()) << "the Ostrel frame shows none";
+    EXPECT_TRUE(ostrel->lWallAttachments->isHidden());
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbCloser")->click();
+    EXPECT_NE(program.handler, &collection_std_add_tool()) << "it places no closing post";
 }
 
 // Each line's grip menu: which items it shows, and the grip each item hands
@@ -713,11 +730,11 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
     EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
 }
 
-// The Lumo, Lumoplus, Teskel, Caravo, Dornik and Quellin frames with the
-// plug-in's own door factories: each offers its filed styles as door types
-// (Lumoplus and Quellin bottom rolling and top hung), and its measuring
+// The line frames with the plug-in's own door factories (the Tarvel
+// frameless one has a test of its own): each offers its filed styles as door
+// types (Lumoplus, Quellin and Ostrel bottom rolling and top hung), and its measuring
 // button starts the measuring with the chosen style's factory.
-TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_their_filed_styles)
+TEST_F(door_frames, each_line_frame_measures_with_the_filed_style_of_each_door_type)
 {
     start_hosted();
     const struct
@@ -733,6 +750,11 @@ TEST_F(door_frames, the_lumo_lumoplus_teskel_and_caravo_frames_measure_with_thei
         {&TfFrameCats::frDornikDoors1, {&zel::doors::dornik_b::d_factory::instance()}},
         {&TfFrameCats::frQuellinDoors1,
          {&zel::doors::quellin_b::d_factory::instance(), &zel::doors::quellin_h::d_factory::instance()}},
+        {&TfFrameCats::frOstrelDoors1,
+         {&zel::doors::ostrel_b::d_factory::instance(), &zel::doors::ostrel_h::d_factory::instance()}},
+        {&TfFrameCats::frArlenDoors1, {&zel::doors::arlen_b::d_factory::instance()}},
+        {&TfFrameCats::frSelviDoors1, {&zel::doors::selvi_b::d_factory::instance()}},
+        {&TfFrameCats::frRundvikDoors1, {&zel::doors::rundvik_b::d_factory::instance()}},
     };
     for (const auto& r : rows) {
         door_catalogue_frame* f = frame(r.member);
@@ -1070,6 +1092,216 @@ TEST_F(door_frames, a_rundvik_custom_panel_colour_asks_its_details_and_cancel_be
     ASSERT_NE(visitor, nullptr);
     EXPECT_EQ(visitor->get_color_extension().get_id(), "");
     zel::set_refusal_beep(host_beep);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The handlers each line's form publishes without a control, reached by name
+// as hidden controls: the adapter rail, the grips, the locks and the decor
+// sticker go to the add-object tool, the light rail (warm light) to the
+// standard placing tool once, the wall attachment installs its tool, and the
+// spot-light sets open the accessories dialog on their accessory. The
+// Teskel form publishes none; a frame whose form shows a closing post keeps
+// it.
+TEST_F(door_frames, each_line_frames_unbound_handlers_run_their_commands_from_hidden_controls)
+{
+    start_hosted();
+    using member = window_frame<catalogue_frame> TfFrameCats::*;
+    const struct
+    {
+        member frame;
+        bool closer, light_rail, spot_sets;
+    } frames[] = {
+        {&TfFrameCats::frTarvelFramelessDoors1, false, true, false},
+        {&TfFrameCats::frArlenDoors1, true, true, false},
+        {&TfFrameCats::frOstrelDoors1, true, false, false},
+        {&TfFrameCats::frLumoDoors1, true, true, false},
+        {&TfFrameCats::frLumoplusDoors1, true, true, false},
+        {&TfFrameCats::frSelviDoors1, true, false, false},
+        {&TfFrameCats::frCaravoDoors1, true, true, false},
+        {&TfFrameCats::frDornikDoors1, true, true, true},
+        {&TfFrameCats::frQuellinDoors1, false, false, true},
+        {&TfFrameCats::frRundvikDoors1, true, true, true},
+    };
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+    } placed[] = {
+        {"sbAdapter", typeid(zel::doors::adapter_rail)},
+        {"sbFixedGrip", typeid(zel::doors::fixed_grip)},
+        {"sbLeverGrip", typeid(zel::doors::lever_grip)},
+        {"sbSwivelLock", typeid(zel::doors::swivel_lock)},
+        {"sbFloorLock", typeid(zel::doors::floor_lock)},
+        {"sbDecor_stick", typeid(zel::doors::decor_profile_sticker)},
+    };
+    add_object_mousehandler& adding = add_object_mousehandler::instance();
+    mouse_std_add& placing = collection_std_add_tool();
+    for (const auto& f : frames) {
+        door_catalogue_frame* frame_of_line = frame(f.frame);
+        ASSERT_NE(frame_of_line, nullptr);
+        SCOPED_TRACE(frame_of_line->objectName().toStdString());
+        for (const auto& p : placed) {
+            SCOPED_TRACE(p.control);
+            QToolButton* button = frame_of_line->control(p.control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isHidden());
+            program.set_mouse_handler(nullptr);
+            button->click();
+            ASSERT_EQ(program.handler, &adding);
+            ASSERT_NE(adding.get_object(), nullptr);
+            EXPECT_EQ(std::type_index(typeid(*adding.get_object())), p.part);
+        }
+        QToolButton* light = frame_of_line->control("sbLightRail");
+        EXPECT_EQ(light != nullptr, f.light_rail);
+        if (light) {
+            program.set_mouse_handler(nullptr);
+            light->click();
+            ASSERT_EQ(program.handler, &placing);
+            ASSERT_NE(dynamic_cast<zel::doors::light_rail*>(placing.get_prototype()), nullptr);
+            EXPECT_TRUE(placing.get_prototype()->get_flag("OPTION_QUORVANE_LED_LIGHTING_WARM"));
+            EXPECT_FALSE(placing.get_repeat());
+        }
+        QToolButton* closer = frame_of_line->control("sbCloser");
+        ASSERT_NE(closer, nullptr) << "every one of these forms has a closer handler or button";
+        if (f.closer) {
+            EXPECT_TRUE(closer->isHidden());
+            program.set_mouse_handler(nullptr);
+            closer->click();
+            EXPECT_EQ(program.handler, &zel::doors::get_wall_attachment_mouse_handler());
+        }
+        for (const char* spot : {"sbSpotSet2", "sbSpotSet3"}) {
+            QToolButton* button = frame_of_line->control(spot);
+            EXPECT_EQ(button != nullptr, f.spot_sets) << spot;
+            if (!button) {
+                continue;
+            }
+            std::string focused;
+            QTimer::singleShot(0, [&focused] {
+                auto* dialog = dynamic_cast<TfAccessories*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr) << "the accessories dialog is open";
+                for (const auto& [accessory, edit] : dialog->spin_edits()) {
+                    if (edit == dialog->get_focus_edit()) {
+                        focused = accessory->get_id();
+                    }
+                }
+                dialog->sbCancel->click();
+            });
+            button->click();
+            EXPECT_EQ(focused, std::string("ACC_SPOTLIGHT_") + spot[9]) << spot;
+        }
+    }
+    door_catalogue_frame* teskel = frame(&TfFrameCats::frTeskelDoors1);
+    ASSERT_NE(teskel, nullptr);
+    for (const char* none : {"sbAdapter", "sbCloser", "sbLightRail", "sbSpotSet2"}) {
+        EXPECT_EQ(teskel->control(none), nullptr) << none;
+    }
+    program.set_mouse_handler(nullptr);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik frame's hidden side-profile buttons start the side-profile
+// tool with their profile set: the two 25 mm sets (kinds 2 and 1) for the
+// bottom-rolling Rundvik systems only, RV35, RV45 and RV55 (kinds 3, 4, 5)
+// for the top-hung and bottom-rolling ones.
+TEST_F(door_frames, the_rundvik_frames_side_profile_buttons_start_the_profile_tool_with_their_set)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    const std::vector<const zel::doors::doors_info*> rolling = {
+        zel::doors::get_doors_info_entry(zel::doors::rundvik_rolling)};
+    std::vector<const zel::doors::doors_info*> both = {zel::doors::get_doors_info_entry(zel::doors::rundvik_hanging),
+                                                       zel::doors::get_doors_info_entry(zel::doors::rundvik_rolling)};
+    std::sort(both.begin(), both.end());
+    const struct
+    {
+        const char* button;
+        int kind;
+        bool rolling_only;
+    } rows[] = {{"sbRV25L", 2, true}, {"sbRV25U", 1, true}, {"sbRV35", 3, false}, {"sbRV45", 4, false},
+                {"sbRV55", 5, false}};
+    zel::doors::mouse_change_door_profiles& tool = zel::doors::change_door_profiles_tool();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        QToolButton* b = rundvik->control(r.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isHidden());
+        program.set_mouse_handler(nullptr);
+        b->click();
+        EXPECT_EQ(program.handler, &tool);
+        EXPECT_EQ(tool.get_profile_kind(), r.kind);
+        std::vector<const zel::doors::doors_info*> lines = tool.get_doors_infos();
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, r.rolling_only ? rolling : both);
+    }
+    program.set_mouse_handler(nullptr);
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+// The Rundvik frame's other controls and menu items: the segment button and
+// the 14 mm item of the divider variants place the 14 mm divider, the
+// 14/28 mm item the adaptive one; the decor-strip button and the 14 mm item
+// the 14 mm decor strip, the 20 mm item the plain one, each with the
+// add-object tool; the light items place a light rail of their light once
+// with the standard tool; the soft-close button installs the damper tool.
+TEST_F(door_frames, the_rundvik_frames_dividers_decor_strips_lights_and_damper_do_as_the_frame_says)
+{
+    start_hosted();
+    door_catalogue_frame* rundvik = frame(&TfFrameCats::frRundvikDoors1);
+    ASSERT_NE(rundvik, nullptr);
+    add_object_mousehandler& adding = add_object_mousehandler::instance();
+    const struct
+    {
+        const char* control;
+        std::type_index part;
+    } added[] = {
+        {"sbSegment", typeid(zel::doors::div_profile_std_14mm)},
+        {"miDivProf14mm", typeid(zel::doors::div_profile_std_14mm)},
+        {"miDivProv33mm", typeid(zel::doors::div_profile_adaptive)},
+        {"sbDecorStrip", typeid(zel::doors::decor_profile_14mm)},
+        {"miDecStrip14mm", typeid(zel::doors::decor_profile_14mm)},
+        {"miDecStrip20mm", typeid(zel::doors::decor_profile)},
+    };
+    for (const auto& a : added) {
+        SCOPED_TRACE(a.control);
+        program.set_mouse_handler(nullptr);
+        if (QToolButton* b = rundvik->control(a.control)) {
+            b->click();
+        } else {
+            ASSERT_NE(rundvik->menu_item(a.control), nullptr);
+            rundvik->menu_item(a.control)->trigger();
+        }
+        ASSERT_EQ(program.handler, &adding);
+        ASSERT_NE(adding.get_object(), nullptr);
+        EXPECT_EQ(std::type_index(typeid(*adding.get_object())), a.part);
+    }
+    EXPECT_EQ(rundvik->menu_item("miDivProf14mm")->text().toStdString(), "14 mm (RV35)");
+    EXPECT_EQ(rundvik->menu_item("miDivProv33mm")->text().toStdString(), "14/28 mm (RV55)");
+    EXPECT_EQ(rundvik->menu_item("miDecStrip20mm")->text().toStdString(), "20 mm (RV55)");
+    mouse_std_add& placing = collection_std_add_tool();
+    for (const auto& [item, flag] : {std::pair{"miColdLight", "OPTION_QUORVANE_LED_LIGHTING"},
+                                     std::pair{"miWarmLight", "OPTION_QUORVANE_LED_LIGHTING_WARM"}}) {
+        SCOPED_TRACE(item);
+        program.set_mouse_handler(nullptr);
+        rundvik->menu_item(item)->trigger();
+        ASSERT_EQ(program.handler, &placing);
+        ASSERT_NE(dynamic_cast<zel::doors::light_rail*>(placing.get_prototype()), nullptr);
+        EXPECT_TRUE(placing.get_prototype()->get_flag(flag));
+        EXPECT_FALSE(placing.get_repeat());
+    }
+    program.set_mouse_handler(nullptr);
+    rundvik->control("sbSoftClose")->click();
+    EXPECT_EQ(program.handler, &zel::doors::toggle_damper_tool());
+    program.set_mouse_handler(nullptr);
 }
 
 } // namespace qrvtest::catalogue_door_frames_window_test

@@ -942,6 +942,8 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_foldout_bed', 'COL_A003_WIT'),
     ('qrv_end_side', 'COL_A003_WIT'),
     ('qrv_glass_shelf', 'COL_N027_WIT'),
+    -- Stand-in: the coloured Kalder glass shelves start in a Parsol grey of their allowed group.
+    ('qrv_kalder_glass_shelf_colored', 'COL_N030_PARSOL_GRIJS'),
     ('qrv_glass_door_sennet', 'COL_N027_WIT'),
     ('qrv_glass_panel_sennet', 'COL_N027_WIT'),
     ('qrv_velmo_up_glass_plate', 'COL_N027_WIT'),

@@ -4,7 +4,8 @@ one 48 x 48 swatch per colour (img/<img_filename>, PNG), every texture and
 normal map a colour names (img/textures/*.tga, 64 x 64, 24-bit uncompressed),
 the finish images of the glass textures and the normal map of the
 triple-scale glass finishes (img/textures), the assistants' button pictures
-(img/icons/*.tga, 32 x 32, 32-bit), and the collection's logo and splash
+(img/icons/*.tga, 32 x 32, 32-bit), the pictures of the interior frames'
+product buttons (img/buttons/*.png, button_pictures.py), and the collection's logo and splash
 (../logo.bmp, ../Quorvane.bmp). Run from
 any folder; standard library only; the output is the same at every run."""
 import math
@@ -19,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', 'app', 'images'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'app', 'images', 'textures'))
 from pngcanvas import Canvas  # noqa: E402
 import make_textures as textures  # noqa: E402  (the program's noise and normal maps)
+import button_pictures  # noqa: E402  (beside this script)
 
 TEX = 64
 SWATCH = 48
@@ -279,13 +281,17 @@ def main():
     os.makedirs(icons, exist_ok=True)
     for name, (symbol, colour, down) in sorted(ICONS.items()):
         write_tga(os.path.join(icons, name), icon_pixel(symbol, colour, down), ICON, 32)
+    buttons = os.path.join(HERE, 'buttons')
+    os.makedirs(buttons, exist_ok=True)
+    for name in sorted(button_pictures.PICTURES):
+        button_pictures.picture(name, Canvas).save(os.path.join(buttons, name + '.png'))
     for colour in colours:
         if colour['img']:
             swatch(colour).save(os.path.join(HERE, colour['img']), alpha=False)
     write_bmp(os.path.join(HERE, '..', 'logo.bmp'), logo())
     write_bmp(os.path.join(HERE, '..', 'Quorvane.bmp'), splash())
-    print('%d swatches, %d textures, %d finish images, %d icons' % (len(colours), len(named), len(finishes),
-                                                                   len(ICONS)))
+    print('%d swatches, %d textures, %d finish images, %d icons, %d button pictures' %
+          (len(colours), len(named), len(finishes), len(ICONS), len(button_pictures.PICTURES)))
 
 
 if __name__ == '__main__':

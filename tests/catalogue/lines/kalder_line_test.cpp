@@ -15,6 +15,7 @@
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -682,6 +684,226 @@ TEST_F(Kalder, AShelfMustReachPastTheMiddleOfItsModule)
     }
 }
 
+// The three glass shelves placed in a module: their thickness whatever is
+// asked, the clear one held to the line's glass-shelf limit (9000), the
+// coloured one to 7000 (each refusing a wider place; the run lays its
+// modules out in whole millimetres), the double-sided one
+// held to 5030 deep with the Kalder shelf's answer.
+TEST_F(Kalder, AGlassShelfKeepsItsThicknessAndIsHeldToItsLimit)
+{
+    auto* run = run_of(1, k22, 6000);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    Kalder_shelf probe(nullptr);
+    vector3<int> free{0, 0, 0};
+    ASSERT_TRUE(probe.adapt_placing_size(&probe, free, m));
+    // The module's width less its free width between the uprights.
+    const int sides = m->get_width() - free.x;
+    struct glass_case
+    {
+        std::function<Kalder_shelf*()> make;
+        int free_width;
+        int part_depth;
+        int width, thickness, depth;
+        bool fits;
+    };
+    const glass_case cases[] = {
+        {[] { return new zel::Kalder_glass_shelf(nullptr); }, 9000, -1, 9000, 100, 6000 - k22->get_front_inset(),
+         true},
+        {[] { return new zel::Kalder_glass_shelf(nullptr); }, 9010, -1, 9000, 100, 6000 - k22->get_front_inset(),
+         false},
+        {[] { return new zel::Kalder_glass_shelf_colored(nullptr); }, 7000, -1, 7000, 80,
+         6000 - k22->get_front_inset(), true},
+        {[] { return new zel::Kalder_glass_shelf_colored(nullptr); }, 7010, -1, 7000, 80,
+         6000 - k22->get_front_inset(), false},
+        {[] { return new zel::Kalder_glass_shelf_colored_dblside(nullptr); }, 9500, 6000 + k22->get_front_inset(),
+         9500, 180, 5030, true},
+        // 3000 deep is within half the module (6000 + 300) / 2: refused as a Kalder shelf is.
+        {[] { return new zel::Kalder_glass_shelf_colored_dblside(nullptr); }, 9500, 3000 + k22->get_front_inset(),
+         9500, 180, 3000, false},
+    };
+    for (const glass_case& c : cases) {
+        m->set_size({c.free_width + sides, m->get_height(), 6000});
+        run->relayout_modules();
+        Kalder_shelf::part_depth = Kalder_shelf::standard_part_depth;
+        vector3<int> between{0, 0, 0};
+        probe.adapt_placing_size(&probe, between, m);
+        ASSERT_EQ(between.x, c.free_width) << "the fixture's free width";
+        Kalder_shelf::part_depth = c.part_depth;
+        std::unique_ptr<Kalder_shelf> glass(c.make());
+        vector3<int> size{0, 0, 0};
+        const bool fits = glass->adapt_placing_size(glass.get(), size, m);
+        EXPECT_EQ(fits, c.fits) << glass->class_id() << " " << c.free_width << " module " << m->get_width()
+                                << " size " << size.x;
+        EXPECT_EQ(size, vector3<int>(c.width, c.thickness, c.depth)) << glass->class_id() << " " << c.free_width;
+        glass->set_size({4000, 220, 4000});
+        EXPECT_EQ(glass->get_height(), c.thickness) << "a set size keeps the glass's thickness";
+    }
+}
+
+// The clear shelf is always the catalogue's glass; the coloured shelves take
+// only the allowed glass colours, the single one only once it has a line;
+// the double-sided shelf's core stays clear glass under its coloured layers.
+TEST_F(Kalder, GlassShelvesTakeTheirColoursAndTheDoubleSidedCoreStaysClear)
+{
+    const auto rgb = [](const std::string& id, int r, int g, int b) {
+        return refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, r, g, b, 255, 0.2, 8.0f, 19, id));
+    };
+    auto glass = rgb("COL_STD_GLASS", 200, 230, 240);
+    zel::get_color_repos().insert(glass);
+    zel::add_default_color("STD_GLASS", glass);
+    auto red = rgb("COL_GLASS_RED", 200, 20, 20);
+    zel::get_color_repos().insert(red);
+    test_colours::in_groups(red, {"ALLOWED_KALDER_GLASS_SHELF_COLORS"});
+    refcount_ptr<zel::object_color> allowed = red;
+    refcount_ptr<zel::object_color> other = oak;
+
+    zel::add_default_color(zel::qrv_glass_shelf, white);
+    zel::Kalder_glass_shelf clear(nullptr);
+    EXPECT_EQ(clear.get_color().get(), glass.get()) << "its default, as glass";
+    EXPECT_TRUE(clear.set_color(allowed));
+    EXPECT_EQ(clear.get_color().get(), glass.get()) << "any colour becomes the glass";
+
+    zel::Kalder_glass_shelf_colored single(nullptr);
+    EXPECT_FALSE(single.set_color(allowed)) << "no line yet";
+    single.set_interior_info(k22);
+    EXPECT_TRUE(single.set_color(allowed));
+    EXPECT_EQ(single.get_color().get(), red.get());
+    EXPECT_FALSE(single.set_color(other));
+    EXPECT_EQ(single.get_color().get(), red.get());
+
+    zel::Kalder_glass_shelf_colored_dblside both(nullptr);
+    EXPECT_TRUE(both.set_color(allowed)) << "no line needed";
+    EXPECT_FALSE(both.set_color(other));
+    both.set_size({6000, 180, 4000});
+    EXPECT_EQ(both.get_upper_layer().get_brush().get_color(), red->get_draw_color());
+    EXPECT_EQ(both.get_lower_layer().get_brush().get_color(), red->get_draw_color());
+    EXPECT_EQ(both.get_upper_layer().get_position().y, 140);
+    EXPECT_EQ(both.get_lower_layer().get_position().y, 0);
+    EXPECT_EQ(both.get_core().top().get_brush().get_color(), glass->get_draw_color()) << "the core";
+    EXPECT_EQ(both.get_core().get_position().y, 40);
+    EXPECT_EQ(both.get_core().get_size().y, 100);
+    std::unique_ptr<object> copy(both.clone());
+    auto* copied = dynamic_cast<zel::Kalder_glass_shelf_colored_dblside*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->get_upper_layer().get_size().y, 40);
+}
+
+// Under a Kalder shelf a wire basket (4350 wide) lands left, centred or
+// right by the third of the shelf it is dropped on, hangs right under it
+// flush with its back, and needs 275 either side; a pants rack is refused
+// under a shelf shallower than itself; neither hangs under anything else.
+TEST_F(Kalder, AnUnderShelfObjectLandsLeftCentredOrRightUnderItsShelf)
+{
+    struct drop
+    {
+        bool rack;
+        int shelf_width, shelf_depth, at_x;
+        vector3<int> lands;
+        bool fits;
+    };
+    // 9000 / 3 = 3000; centred (9000 - 4350) / 2 = 2325; right 9000 - 4350 - 275 = 4375.
+    const drop drops[] = {
+        {false, 9000, 5000, 2999, {275, -1850, 0}, true},
+        {false, 9000, 5000, 3000, {2325, -1850, 0}, true},
+        {false, 9000, 5000, 6000, {2325, -1850, 0}, true},
+        {false, 9000, 5000, 6001, {4375, -1850, 0}, true},
+        {false, 9000, 5400, 0, {275, -1850, 400}, true},
+        // Centred on the narrowest shelves: (4900 - 4350) / 2 = 275, (4899 - 4350) / 2 = 274.
+        {false, 4900, 5000, 2000, {275, -1850, 0}, true},
+        {false, 4899, 5000, 2000, {274, -1850, 0}, false},
+        {true, 9000, 5000, 100, {275, -550, 0}, true},
+        {true, 9000, 4000, 100, {275, -550, -1000}, false},
+    };
+    for (const drop& d : drops) {
+        Kalder_shelf board(nullptr);
+        board.set_size({d.shelf_width, 220, d.shelf_depth});
+        std::unique_ptr<zel::Kalder_under_shelf_object> o;
+        if (d.rack) {
+            o.reset(new zel::Kalder_pants_rack(nullptr));
+        } else {
+            o.reset(new zel::Kalder_wire_basket(nullptr));
+        }
+        vector3<int> at{d.at_x, 5000, 0};
+        const bool fits = o->adapt_placing_position(o.get(), at, &board);
+        EXPECT_EQ(fits, d.fits) << o->class_id() << " " << d.shelf_width << " at " << d.at_x;
+        EXPECT_EQ(at, d.lands) << o->class_id() << " " << d.shelf_width << " at " << d.at_x;
+        vector3<int> size{1, 1, 1};
+        EXPECT_TRUE(o->adapt_placing_size(o.get(), size, &board));
+        EXPECT_EQ(size, o->get_fixed_size());
+    }
+    zel::Kalder_wire_basket basket(nullptr);
+    auto* run = run_of(1, k22);
+    vector3<int> at{0, 5000, 0};
+    EXPECT_FALSE(basket.adapt_placing_position(&basket, at, run->get_module(0))) << "only under a Kalder shelf";
+}
+
+// A wire basket whose shelf is narrowed under it so that it sticks out on
+// the right is deleted at the next check; one still inside stays. The
+// basket and the pants rack are aluminium whatever colour they are given.
+TEST_F(Kalder, AnUnderShelfObjectStickingOutOfItsShelfGoesAndStaysAluminium)
+{
+    room();
+    auto* run = run_of(1, k22);
+    auto* board = new Kalder_shelf(nullptr);
+    run->get_module(0)->add_object(board);
+    board->set_size({9000, 220, 5000});
+    auto* basket = new zel::Kalder_wire_basket(nullptr);
+    board->add_object(basket);
+    basket->set_position({4375, -1850, 0});
+    space->calc_env_dependencies();
+    EXPECT_FALSE(basket->is_marked_for_delete());
+    board->set_size({8725, 220, 5000});
+    space->calc_env_dependencies();
+    EXPECT_FALSE(basket->is_marked_for_delete()) << "4375 + 4350 = 8725 still fits";
+    board->set_size({8724, 220, 5000});
+    basket->calc_env_dependencies();
+    EXPECT_TRUE(basket->is_marked_for_delete());
+
+    refcount_ptr<zel::object_color> other = oak;
+    zel::Kalder_pants_rack rack(nullptr);
+    EXPECT_TRUE(rack.set_color(other));
+    EXPECT_EQ(rack.get_color().get(), alu.get());
+    EXPECT_EQ(rack.get_back_rail().get_brush().get_color(), alu->get_draw_color());
+    EXPECT_EQ(rack.get_bar(3).get_position().x, 4 * (4350 / 5));
+    EXPECT_TRUE(basket->set_color(other));
+    EXPECT_EQ(basket->get_color().get(), alu.get());
+}
+
+// A Kalder rod hangs in a module of a deep Kalder run (5050 and 6000 deep),
+// centred on the uprights' mid-depth, and nowhere else (a module outside a
+// run, a corner module); it is 350 high and 300 deep whatever is asked.
+TEST_F(Kalder, AKalderRodHangsCentredOnTheUprightsOfADeepRunOnly)
+{
+    for (const int depth : {5050, 6000}) {
+        auto* run = run_of(1, k22, depth);
+        ASSERT_EQ(run->get_depth(), depth);
+        auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+        ASSERT_NE(m, nullptr);
+        // The uprights stand at their depth in the run, as a placed run's do: 2900 - 300.
+        for (auto* u : all_of<Kalder_module_side>(run)) {
+            vector3<int> p = u->get_position();
+            u->adapt_position(p, 0);
+            u->set_position(p);
+        }
+        zel::Kalder_rod rod(nullptr);
+        vector3<int> at{0, 15000, 0};
+        EXPECT_TRUE(rod.adapt_placing_position(&rod, at, m)) << depth;
+        const int mid = 2600 + 150 - m->get_position().z;
+        EXPECT_EQ(at.z, mid - 150) << depth;
+    }
+    Kalder_module alone(nullptr, k22);
+    zel::Kalder_rod rod(nullptr);
+    vector3<int> at{0, 15000, 0};
+    EXPECT_FALSE(rod.adapt_placing_position(&rod, at, &alone)) << "no Kalder run above the module";
+    rod.set_size({5000, 80, 500});
+    EXPECT_EQ(rod.get_size(), vector3<int>(5000, 350, 300));
+    EXPECT_EQ(rod.get_tube().get_height(), 5000 - 260);
+    EXPECT_EQ(rod.get_left_bracket().get_points().size(), 10u);
+    zel::Kalder_corner_module corner(nullptr);
+    vector3<int> size{0, 0, 0};
+    EXPECT_FALSE(rod.adapt_placing_size(&rod, size, &corner));
+}
+
 TEST_F(Kalder, ABottomPlateStandsOnItsFeetWhateverSetsItsSize)
 {
     auto* run = run_of(1, k22, 5050, 1);
@@ -924,6 +1146,78 @@ TEST_F(Kalder, ARunOfBothConnectionsReadsBackAsSaved)
     EXPECT_EQ(clamps, 1);
 }
 
+// A shoe rack placed in a Kalder module takes the inner width and stands on
+// the inner left, facing the front 150 before the uprights' mid-depth or the
+// back 150 behind it; a front-and-back rack placed becomes a front rack and
+// a back rack 1500 higher and 300 - D further back; outside a Kalder module
+// it does not place. Any colour is the aluminium.
+TEST_F(Kalder, AShoeRackPlacesBetweenTheUprightsAndAFrontAndBackRackSplits)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    for (auto* u : all_of<Kalder_module_side>(run)) {
+        vector3<int> p = u->get_position();
+        u->adapt_position(p, 0);
+        u->set_position(p);
+    }
+    // The uprights' mid-depth: 2900 - 300 + 150 in the run, less the module's z.
+    const int mid = 2750 - m->get_position().z;
+    const int inner_left = m->get_internal_x_range({0, 10000, 0}).first;
+    const int inner_width = m->get_internal_x_range({0, 10000, 0}).second - inner_left;
+    for (const int side : {1, 2, 3}) {
+        zel::Kalder_shoerack_variable rack(nullptr, side);
+        rack.set_size({4600, 1000, 2000});
+        vector3<int> at{1234, 10000, 0};
+        vector3<int> size{0, 0, 0};
+        ASSERT_TRUE(rack.adapt_placing_position(&rack, at, m)) << side;
+        ASSERT_TRUE(rack.adapt_placing_size(&rack, size, m)) << side;
+        EXPECT_EQ(at.x, inner_left);
+        EXPECT_EQ(at.z, side == 2 ? mid + 150 - 2000 : mid - 150) << side;
+        EXPECT_EQ(size, vector3<int>(inner_width, side == 3 ? 4500 : 3000, 2000)) << side;
+    }
+    zel::Kalder_shoerack_variable both(nullptr, 3);
+    vector3<int> nowhere{0, 10000, 0};
+    EXPECT_FALSE(both.adapt_placing_position(&both, nowhere, run)) << "only in a Kalder module";
+
+    auto* rack = new zel::Kalder_shoerack_variable(nullptr, 3);
+    rack->set_size({4600, 1000, 2000});
+    ASSERT_TRUE(m->add_object(rack));
+    rack->place({300, 8000, 1000}, {4620, 4500, 2000});
+    const auto racks = all_of<zel::Kalder_shoerack_variable>(m);
+    ASSERT_EQ(racks.size(), 2u);
+    EXPECT_EQ(rack->get_place_side(), 1);
+    EXPECT_EQ(rack->get_position(), vector3<int>(300, 8000, 1000));
+    EXPECT_EQ(rack->get_height(), 3000);
+    const auto* back = racks[0] == rack ? racks[1] : racks[0];
+    EXPECT_EQ(back->get_place_side(), 2);
+    EXPECT_EQ(back->get_position(), vector3<int>(300, 9500, 1000 + 300 - 2000));
+    EXPECT_EQ(back->get_size(), rack->get_size());
+    EXPECT_EQ(rack->get_interior_info(), k22);
+
+    refcount_ptr<zel::object_color> other = oak;
+    EXPECT_TRUE(rack->set_color(other));
+    EXPECT_EQ(rack->get_color().get(), alu.get());
+    EXPECT_EQ(rack->get_bar(0).get_brush().get_color(), alu->get_draw_color());
+}
+
+// The rack's side is saved; a rack saved without it reads as a front rack.
+TEST_F(Kalder, AShoeRackKeepsItsSideAndAMissingOneReadsFront)
+{
+    auto* rack = add(new zel::Kalder_shoerack_variable(nullptr, 2));
+    std::string text = text_of(*space);
+    const std::string saved = "<place_side>2</place_side>";
+    ASSERT_NE(text.find(saved), std::string::npos) << text;
+    auto read = read_text(text);
+    auto* again = dynamic_cast<zel::Kalder_shoerack_variable*>(read->find_object(rack->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_place_side(), 2);
+    text.erase(text.find(saved), saved.size());
+    read = read_text(text);
+    again = dynamic_cast<zel::Kalder_shoerack_variable*>(read->find_object(rack->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_place_side(), 1);
+}
+
 TEST_F(Kalder, AnUprightWithBadValuesReadsTheDefaultsAndTellsTheKey)
 {
     auto* u = add(new Kalder_module_side(nullptr));
@@ -1068,6 +1362,167 @@ TEST_F(Kalder, TwoKalderRunsAtARightAngleShareOneKalderCornerModule)
     c->on_modules_changed();
     EXPECT_EQ(c->get_right_corner(), nullptr);
     EXPECT_EQ(corners(), 1);
+}
+
+// Two Kalder runs of the 22 mm line joined at a right angle: the corner
+// module's filling, its corner side and the side's heights.
+class Kalder_corner : public Kalder
+{
+public:
+    void SetUp() override
+    {
+        Kalder::SetUp();
+        room(27800);
+        a = run_of(3, k22);
+        a->set_position({0, 0, 20000});
+        b = run_of(3, k22);
+        b->set_position({a->get_width(), 0, 20000});
+        b->set_rotation(-90.0);
+        a->on_modules_changed();
+        corner = dynamic_cast<zel::Kalder_corner_module*>(a->get_right_corner());
+        ASSERT_NE(corner, nullptr);
+    }
+    // The corner shelves' levels, from the bottom.
+    std::vector<int> levels() const
+    {
+        std::vector<int> ys;
+        for (auto* s : zel::find_descendants<zel::corner_shelf>(corner)) {
+            if (s->get_parent() == corner) {
+                ys.push_back(s->get_position().y);
+            }
+        }
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    }
+    zel::corner_side* side() const
+    {
+        auto sides = zel::find_descendants<zel::corner_side>(corner);
+        return sides.size() == 1 ? sides.front() : nullptr;
+    }
+
+    Kalder_interior* a = nullptr;
+    Kalder_interior* b = nullptr;
+    zel::Kalder_corner_module* corner = nullptr;
+};
+
+// The filling stands a corner bottom plate on the floor (on its sub-plates)
+// below the top shelf and the shelves one pitch apart from one pitch above
+// the base height, all at the plain shift depths; one corner side, 220 wide.
+TEST_F(Kalder_corner, TheFillingStandsACornerPlateOnTheFloorBelowTheRaster)
+{
+    EXPECT_EQ(corner->get_interior_info(), k22);
+    EXPECT_EQ(corner->get_corner_side_width(), 220);
+    ASSERT_NE(side(), nullptr);
+    const auto plates = all_of<zel::Kalder_corner_bottom_plate>(corner);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0]->get_position(),
+              vector3<int>(corner->get_left_shift_depth(), 0, corner->get_right_shift_depth()));
+    EXPECT_FALSE(all_of<zel::Kalder_corner_sub_bottom_plate_short>(plates[0]).empty());
+    EXPECT_FALSE(all_of<zel::Kalder_corner_sub_bottom_plate_long>(plates[0]).empty());
+    // base = raster offset + base height 950; n = floor((H - base) / pitch + 0.5) - 1.
+    const int pitch = k22->get_raster_start_height(corner->get_raster_variant());
+    const int base = k22->get_raster_offset(nullptr, corner) + 950;
+    const int n = static_cast<int>(std::floor(double(corner->get_height() - base) / pitch + 0.5)) - 1;
+    ASSERT_GE(n, 1) << "the fixture has shelves between";
+    std::vector<int> expected = {0};
+    for (int i = 1; i <= n; ++i) {
+        expected.push_back(i * pitch + 950);
+    }
+    expected.push_back(corner->get_max_height(27800));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(levels(), expected);
+    for (auto* s : zel::find_descendants<zel::corner_shelf>(corner)) {
+        if (s->get_parent() == corner) {
+            EXPECT_EQ(s->get_position().x, corner->get_left_shift_depth());
+            EXPECT_EQ(s->get_position().z, corner->get_right_shift_depth());
+        }
+    }
+}
+
+// The corner side reaches the highest corner shelf's top; deleting the
+// highest lowers it to the next; with every corner shelf gone it keeps its
+// height.
+TEST_F(Kalder_corner, TheCornerSideFollowsTheHighestCornerShelf)
+{
+    auto top_of = [](const zel::corner_shelf* s) { return s->get_position().y + s->get_height(); };
+    std::vector<zel::corner_shelf*> shelves;
+    for (auto* s : zel::find_descendants<zel::corner_shelf>(corner)) {
+        if (s->get_parent() == corner) {
+            shelves.push_back(s);
+        }
+    }
+    std::sort(shelves.begin(), shelves.end(),
+              [](auto* l, auto* r) { return l->get_position().y < r->get_position().y; });
+    ASSERT_GE(shelves.size(), 3u);
+    ASSERT_NE(side(), nullptr);
+    EXPECT_EQ(side()->get_height(), top_of(shelves.back()));
+    const int next = top_of(shelves[shelves.size() - 2]);
+    ASSERT_TRUE(corner->delete_child(shelves.back()));
+    shelves.pop_back();
+    EXPECT_EQ(side()->get_height(), next);
+    const int kept = side()->get_height();
+    for (auto* s : shelves) {
+        corner->delete_child(s);
+    }
+    EXPECT_TRUE(levels().empty());
+    EXPECT_EQ(side()->get_height(), kept);
+}
+
+// A resize below the corner bottom plate's top deletes it; within it the
+// plate is refitted at the shift depths, its legs the new depths less the
+// front inset.
+TEST_F(Kalder_corner, AResizeRefitsOrDeletesTheCornerPlate)
+{
+    auto* plate = all_of<zel::Kalder_corner_bottom_plate>(corner).front();
+    auto* visitor = dynamic_cast<zel::Kalder_corner_resize_visitor*>(corner->get_resize_visitor());
+    ASSERT_NE(visitor, nullptr);
+    const vector3<int> size = corner->get_size();
+    visitor->set_new_size(size);
+    visitor->set_new_left_depth(4800);
+    visitor->set_new_right_depth(5000);
+    visitor->set_left_shift_depth(300);
+    visitor->set_right_shift_depth(400);
+    plate->accept(*visitor, true);
+    EXPECT_EQ(plate->get_position(), vector3<int>(300, 0, 400));
+    EXPECT_EQ(plate->get_width(), size.x - 300);
+    EXPECT_EQ(plate->get_depth(), size.z - 400);
+    EXPECT_EQ(plate->get_left_depth(), 4800 - k22->get_front_inset());
+    EXPECT_EQ(plate->get_right_depth(), 5000 - k22->get_front_inset());
+    visitor->set_new_size({size.x, plate->get_height() - 1, size.z});
+    plate->accept(*visitor, true);
+    EXPECT_TRUE(all_of<zel::Kalder_corner_bottom_plate>(corner).empty());
+}
+
+// Recolouring an upright of one of two runs joined at a corner reaches the
+// other run's uprights through their colour messages; a run standing apart
+// keeps its colour.
+TEST_F(Kalder, AnUprightsColourReachesTheRunJoinedAtTheCorner)
+{
+    room(32000);
+    auto* a = run_of(2, k22, 5050, 2);
+    a->set_position({0, 0, 20000});
+    auto* b = run_of(2, k22, 5050, 2);
+    b->set_position({a->get_width(), 0, 20000});
+    b->set_rotation(-90.0);
+    auto* apart = run_of(1, k22, 5050, 2);
+    apart->set_position({20000, 0, 0});
+    a->on_modules_changed();
+    ASSERT_NE(a->get_right_corner(), nullptr);
+    space->calc_env_dependencies();
+    test_colours::in_groups(alu, {"KALDER_PROFILE_COLORS"});
+    refcount_ptr<zel::object_color> profile = alu;
+    auto of_a = all_of<Kalder_module_side>(a);
+    ASSERT_FALSE(of_a.empty());
+    ASSERT_FALSE(all_of<Kalder_module_side>(b).empty());
+    of_a.front()->set_color(profile);
+    for (auto* u : all_of<Kalder_module_side>(b)) {
+        EXPECT_EQ(u->get_color()->get_id(), alu->get_id()) << "joined run: " << u->get_id();
+    }
+    for (auto* u : all_of<Kalder_module_side>(apart)) {
+        EXPECT_EQ(u->get_color()->get_id(), white->get_id()) << "apart: " << u->get_id();
+    }
+    EXPECT_FALSE(a->get_flag(zel::FLAG_COLORING_ALL));
+    EXPECT_FALSE(b->get_flag(zel::FLAG_COLORING_ALL));
 }
 
 } // namespace kalder_line_test

@@ -512,6 +512,15 @@ TEST_F(hinged_tops, TheConnectionLegAndPlateMenusShowTheObjectsState)
     ASSERT_NE(submenu(*sub, "KALDER_CONNECT_TYPE"), nullptr);
     EXPECT_EQ(captions(*submenu(*sub, "KALDER_CONNECT_TYPE")),
               (std::vector<std::string>{"KALDER_CONNECT_FLOORWALL", "KALDER_CONNECT_FLOORCEILING [x]"}));
+    // The size entries, always, after the connection group.
+    const auto after_group = [](const std::vector<std::string>& all) {
+        const auto group = std::find(all.begin(), all.end(), "KALDER_CONNECT_TYPE");
+        return group == all.end() ? std::vector<std::string>{} : std::vector<std::string>(group + 1, all.end());
+    };
+    EXPECT_EQ(after_group(captions(*sub)),
+              (std::vector<std::string>{"UIGEN_EDIT_WIDTHS", "UIGEN_EDIT_HEIGHTS", "UIGEN_CHANGE_DEPTH",
+                                        "UIGEN_SET_DISTANCE_TO"}))
+        << ::testing::PrintToString(captions(*sub));
 
     auto* side = in_space(new upright);
     sub = object_menu(side);
@@ -520,6 +529,7 @@ TEST_F(hinged_tops, TheConnectionLegAndPlateMenusShowTheObjectsState)
     EXPECT_EQ(captions(*submenu(*sub, "KALDER_CONNECT_TYPE")),
               (std::vector<std::string>{"KALDER_CONNECT_FLOORWALL", "KALDER_CONNECT_FLOORCEILING",
                                         "KALDER_CONNECT_SAME_AS_INTERIOR [x]"}));
+    EXPECT_EQ(captions(*sub).at(1), "UICM_EXACTPOSITION") << "after the delete";
     reset_counts();
     entry(submenu(*sub, "KALDER_CONNECT_TYPE"), "KALDER_CONNECT_FLOORWALL")->trigger();
     EXPECT_EQ(side->get_preferred_connect(), 2);

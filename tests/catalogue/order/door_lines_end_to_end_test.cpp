@@ -37,6 +37,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -259,6 +263,99 @@ TEST_F(door_lines_end_to_end, every_lines_system_is_built_validated_saved_read_b
         EXPECT_EQ(errors.lines(), std::vector<std::string>{});
         host.space = nullptr;
     }
+}
+
+// The lines no frame of the Sliding doors page offers, as a design file
+// brings them: tests/fixtures/designs/unoffered_door_lines_room.xml holds a
+// room 8000 x 4000 with five systems the builder made along its back wall
+// (Vantor rolling from the left wall, Tarvel framed rolling, Rundvik
+// top-hung, Vantor top-hung, Gandor top-hung to the right wall; written
+// and validated, with ZEL_WRITE_GOLDEN set). Read, the design saves to the
+// same text; each system is its line's and validates without an error
+// state or an error line, and changes nothing by it.
+TEST_F(door_lines_end_to_end, the_unoffered_lines_design_file_reads_validates_and_saves_alike)
+{
+    const fs::path fixture = fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "unoffered_door_lines_room.xml";
+    const std::vector<std::string> lines = {"qrv_vantor_rolling", "qrv_tarvel_rolling", "qrv_rundvik_hanging",
+                                            "qrv_vantor_hanging", "qrv_gandor_hanging"};
+    if (std::getenv("ZEL_WRITE_GOLDEN")) {
+        zel::object_space space(&catalogue_translations);
+        catalogue_rooms::add_room_walls(space, 80000, 40000);
+        host.space = &space;
+        std::map<std::string, doors::door_factory*> style_of_line;
+        for (doors::door_factory* factory : door_style_factories()) {
+            style_of_line[factory->get_info_name()] = factory;
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const doors::doors_info* info = doors::find_doors_info(lines[i]);
+            ASSERT_NE(info, nullptr);
+            doors::system_builder2 builder;
+            builder.set_factory(style_of_line[lines[i]]);
+            builder.set_parameter(0, 2);
+            builder.set_uniform_height(space.get_height());
+            if (!info->is_hanging()) {
+                builder.set_floor_rail_type(info->get_default_floorrail_info()->name);
+            }
+            const double half_depth = builder.get_system_depth() / 2.0;
+            const double from = i == 0 ? 0.0 : 17000.0 * static_cast<double>(i);
+            const double to = i + 1 == lines.size() ? 80000.0 : from + 15000.0;
+            builder.set_end_point(0, geometry::vector<double, 2>(from, half_depth));
+            builder.set_end_point(1, geometry::vector<double, 2>(to, half_depth));
+            doors::system* built = builder.build_system(space, true);
+            ASSERT_NE(built, nullptr) << lines[i];
+            // Validated as the program validates a design, before it is saved.
+            built->calc_env_dependencies();
+        }
+        // The design file around the space: the document head of another
+        // door design of this version, its name changed, and its end.
+        std::ifstream model(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml");
+        std::stringstream head;
+        head << model.rdbuf();
+        std::string document = head.str().substr(0, head.str().find("<object_space>"));
+        const std::string old_name = "top_hung_and_dalent_room.xml";
+        document.replace(document.find(old_name), old_name.size(), fixture.filename().string());
+        std::ofstream(fixture) << document << design_text::text_of(space) << "  <assistant_manager/>\n</ZEL2_Document>\n";
+        host.space = nullptr;
+    }
+    std::ifstream in(fixture);
+    ASSERT_TRUE(in) << fixture;
+    std::stringstream file;
+    file << in.rdbuf();
+    const std::size_t from = file.str().find("<object_space>");
+    const std::string end_tag = "</object_space>\n";
+    const std::size_t to = file.str().find(end_tag);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << fixture;
+    std::stringstream text;
+    text << file.str().substr(from, to + end_tag.size() - from);
+    const error_collector errors;
+    xml::tag parsed;
+    parsed.parse(text.str(), xml::ignore_whitespace_between_elements);
+    zel::object_space read(&catalogue_translations);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    const std::string read_back = design_text::text_of(read);
+    if (read_back != text.str()) {
+        std::ofstream(fs::temp_directory_path() / "unoffered_read_back.xml") << read_back;
+    }
+    EXPECT_TRUE(read_back == text.str()) << "saved again, the same text";
+    std::vector<std::string> found;
+    for (auto it = read.get_objectmap_begin(); it != read.get_objectmap_end(); ++it) {
+        auto* s = dynamic_cast<doors::system*>(it->second);
+        if (!s) {
+            continue;
+        }
+        found.push_back(s->get_collection_id());
+        s->calc_env_dependencies();
+        EXPECT_EQ(s->get_error_state(), 0) << s->get_collection_id();
+        for (const zel::object* part : zel::find_descendants_const<zel::object>(s)) {
+            EXPECT_EQ(part->get_error_state(), 0) << s->get_collection_id() << " " << part->get_id();
+        }
+    }
+    EXPECT_TRUE(design_text::text_of(read) == text.str()) << "validated, still the same design";
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> expected = lines;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(errors.lines(), std::vector<std::string>{});
 }
 
 } // namespace qrvtest::catalogue_door_lines_end_to_end_test

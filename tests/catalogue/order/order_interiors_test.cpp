@@ -24,6 +24,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -1132,6 +1133,88 @@ refcount_ptr<article_entry> extra_line(const char* description)
     e->set_description(description);
     e->set_price(util::price(util::decimal(7)));
     return e;
+}
+
+// A Kalder run lists the support foot under an upright on a line of its
+// own, after the uprights and their connectors, at the seed's price.
+TEST_F(interiors_order, a_kalder_support_foot_is_listed_with_its_run)
+{
+    const interior_info* kalder = find_interior_info("kalder_22");
+    ASSERT_NE(kalder, nullptr);
+    auto* run = new zel::Kalder_interior(&catalogue_translations, kalder);
+    space.add_object(run);
+    run->set_size(vector3<int>(0, 23610, 5050));
+    run->add_module();
+    run->relayout_modules();
+    auto uprights = zel::find_descendants<zel::Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 2u);
+    auto* foot = new zel::Kalder_support_foot(&catalogue_translations);
+    vector3<int> at;
+    ASSERT_TRUE(foot->adapt_placing_position(foot, at, uprights.front()));
+    foot->set_position(at);
+    ASSERT_TRUE(uprights.front()->add_object(foot));
+
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    printer::add_interior_part_lines(builder, run, tree);
+    const std::vector<std::string> lines = lines_of(*tree->get_root());
+    const auto at_code = [&lines](const std::string& code) {
+        return std::find_if(lines.begin(), lines.end(), [&code](const std::string& l) {
+            return l.find(code + "|") != std::string::npos;
+        });
+    };
+    const auto foot_line = at_code("KA-FOOT");
+    ASSERT_NE(foot_line, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(foot_line->find("support foot"), std::string::npos) << *foot_line;
+    EXPECT_NE(foot_line->find("|1|21"), std::string::npos) << "one foot at 21.00: " << *foot_line;
+    const auto upright_line = at_code("KS-FC");
+    ASSERT_NE(upright_line, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_LT(upright_line - lines.begin(), foot_line - lines.begin()) << "the uprights come first";
+}
+
+// Two Kalder runs joined at a corner: the corner module's bottom plate is
+// ordered by its two sub-plates on feet, and a shelf rod in a module by its
+// own line, each at the seed's price.
+TEST_F(interiors_order, a_kalder_corner_plate_and_shelf_rod_are_listed_with_their_run)
+{
+    const interior_info* kalder = find_interior_info("kalder_22");
+    ASSERT_NE(kalder, nullptr);
+    const auto run_at = [&](const vector3<int>& at, double turn) {
+        auto* run = new zel::Kalder_interior(&catalogue_translations, kalder);
+        space.add_object(run);
+        run->set_size(vector3<int>(0, 23610, 5050));
+        for (int i = 0; i < 3; ++i) {
+            run->add_module();
+        }
+        run->relayout_modules();
+        run->set_position(at);
+        run->set_rotation(turn);
+        return run;
+    };
+    auto* a = run_at({0, 0, 20000}, 0.0);
+    run_at({a->get_width(), 0, 20000}, -90.0);
+    a->on_modules_changed();
+    ASSERT_NE(a->get_right_corner(), nullptr);
+    ASSERT_NE(a->get_module(0), nullptr);
+    auto* shelf_rod = new zel::Kalder_shelf_rod(&catalogue_translations);
+    shelf_rod->set_size(vector3<int>(4000, 800, 500));
+    ASSERT_TRUE(a->get_module(0)->add_object(shelf_rod));
+
+    // The corner module stands in the room on its own and is listed as an interior of its own.
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    printer::add_interior_part_lines(builder, a, tree);
+    printer::add_interior_part_lines(builder, a->get_right_corner(), tree);
+    const std::vector<std::string> lines = lines_of(*tree->get_root());
+    const auto holds = [&lines](const std::string& code, const std::string& tail) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(code + "|") != std::string::npos && l.size() >= tail.size() &&
+                   l.compare(l.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    };
+    EXPECT_TRUE(holds("KA-CBP-S", "|58")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(holds("KA-CBP-L", "|71")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(holds("KA-SROD", "|27")) << ::testing::PrintToString(lines);
 }
 
 // The shoe shelf's row has no step of its own: a hook set for it adds to

@@ -1,0 +1,22 @@
+// The pictures of the interior frames' product buttons: drawn by
+// data/plugin/img/make_images.py into the collection's image folder
+// (img/buttons/<button's object name>.png) and shown on the buttons.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class QToolButton;
+
+namespace zel::frames {
+
+// The picture file of the product button of that object name in the image folder.
+std::filesystem::path product_picture_file(const std::filesystem::path& image_folder, const std::string& button);
+
+// Shows the picture of the button's product on the button (its face text is
+// kept for the button's accessible name); a button whose picture cannot be
+// read keeps its face, and the missing file is logged. Without a loaded
+// catalogue (no image folder) nothing changes.
+void show_product_picture(QToolButton& button);
+
+} // namespace zel::frames
