@@ -35,6 +35,8 @@ inline constexpr char FLAG_NOT_ORDERED[] = "FLAG_NOT_ORDERED";
 
 // On an interior part that gets no drag handler.
 inline constexpr char FLAG_NO_DRAG[] = "FLAG_NO_DRAG";
+// On a part that offers no context menu (the built-in parts of a module).
+inline constexpr char FLAG_CONTEXT_MENU_NONE[] = "FLAG_CONTEXT_MENU_NONE";
 // On a child that follows its parent's colour when the parent colours only
 // its linked children (interior_object::set_color_with_children).
 inline constexpr char FLAG_LINK_COLOR_TO_PARENT[] = "FLAG_LINK_COLOR_TO_PARENT";

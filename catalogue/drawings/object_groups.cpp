@@ -23,7 +23,7 @@ int whole_degrees(double rotation)
 bool is_group_kind(const object* o)
 {
     return dynamic_cast<const base_wall_panel_object*>(o) || dynamic_cast<const wall_drawer*>(o) ||
-           dynamic_cast<const pellam_interior*>(o) ||
+           dynamic_cast<const pellam_interior*>(o) || dynamic_cast<const pellam_commode_headboard_panel*>(o) ||
            dynamic_cast<const stepped_bed*>(o) || dynamic_cast<const torva_plateau*>(o) ||
            dynamic_cast<const brantel_element_base*>(o) || dynamic_cast<const brantel_top*>(o);
 }

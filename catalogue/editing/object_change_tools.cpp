@@ -163,7 +163,7 @@ void mouse_add_module_filling::apply()
 bool mouse_add_gandor_shelf_light::may_add_light(const zel::gandor_shelf* s)
 {
     const auto* m = s ? dynamic_cast<const zel::gandor_module*>(s->get_parent()) : nullptr;
-    return m && m->can_add_shelf_light(s, true);
+    return m && m->shelf_light_allowed(s, true);
 }
 
 void mouse_add_gandor_shelf_light::activate()

@@ -332,6 +332,18 @@ QToolButton* catalogue_frame::speed_button(const char* name, int x, int y)
     return button;
 }
 
+QToolButton* catalogue_frame::product_button(const char* name, QWidget* parent, int x, int y, int w, int h,
+                                             const char* face)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setGeometry(x, y, w, h);
+    b->setText(QString::fromUtf8(face));
+    return b;
+}
+
 platform::ui::tab_control* catalogue_frame::parts_tabs()
 {
     auto* tabs = new platform::ui::tab_control(this);

@@ -192,6 +192,10 @@ protected:
 
     // A checkable flat tool button with only a hint, owned by the frame.
     QToolButton* speed_button(const char* name, int x, int y);
+    // A checkable flat tool button of that place and size under the parent,
+    // showing the face text until its glyph is drawn.
+    static QToolButton* product_button(const char* name, QWidget* parent, int x, int y, int w, int h,
+                                       const char* face);
     // The parts' page control pcCabParts: the current tab in the active
     // colour, the other tabs and the control's ground in the inactive one.
     platform::ui::tab_control* parts_tabs();

@@ -9,6 +9,8 @@
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/pellam_line.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/policies/commode_info.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
@@ -87,18 +89,6 @@ const pellam_commode_info* TfrCatPellamCommode::policy() const
     return dynamic_cast<const pellam_commode_info*>(find_interior_info("pellam_commode"));
 }
 
-QToolButton* TfrCatPellamCommode::product_button(const char* name, QWidget* parent, int x, int y, int w, int h,
-                                                 const char* face)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setCheckable(true);
-    b->setAutoRaise(true);
-    b->setGeometry(x, y, w, h);
-    b->setText(QString::fromUtf8(face));
-    return b;
-}
-
 void TfrCatPellamCommode::build_controls()
 {
     lblModuleHeights = new QLabel("_Height (number of drawers)", this);
@@ -160,7 +150,8 @@ void TfrCatPellamCommode::build_controls()
     product_button("sbDrawerVariableSectionDivider", pnlAccessories, 177, 8, 47, 25, "D");
     product_button("sbDrawerInlay", pnlAccessories, 176, 33, 48, 16, "I");
     product_button("sbTurnDoorRegular", pnlAccessories, 234, 0, 37, 86, "T");
-    product_button("sbTurnDoorHighGloss", pnlAccessories, 274, 0, 37, 86, "TG");
+    // The high-gloss door's button: nothing in the frame shows it.
+    product_button("sbTurnDoorHighGloss", pnlAccessories, 274, 0, 37, 86, "TG")->hide();
     auto* shape = new QFrame(pnlAccessories);
     shape->setObjectName("Shape1");
     shape->setFrameShape(QFrame::VLine);
@@ -177,26 +168,57 @@ void TfrCatPellamCommode::build_products()
         s->set_shelf_type(1);
         return static_cast<zel::object*>(s.release());
     };
-    // The glass plate lies on a top plate; the inserts go into drawers and the
-    // glass shelf top onto a shelf. The drawers, doors, open glass plate and
-    // headboard panel are the Pellam commode's own parts, not built yet.
+    // The glass plate lies on a top plate, the open glass plate inside an
+    // open commode's top; the inserts go into drawers and the glass shelf top
+    // onto a shelf; the headboard panel stands at the head of a bed.
+    const auto drawer = [](int which) {
+        return [which] {
+            auto d = std::make_unique<zel::pellam_commode_drawer>(&catalogue_translations);
+            if (const interior_info* line = zel::pellam_commode_line::policy()) {
+                // The onlaying front heights 1H, 1½H and 2H.
+                d->set_front_height(which == 1   ? line->get_drawer_min_height(true)
+                                    : which == 2 ? line->get_drawer_max_height(true)
+                                                 : line->get_drawer_step_height(true));
+            }
+            d->set_onlaying(true);
+            return static_cast<zel::object*>(d.release());
+        };
+    };
+    const auto door = [](bool high_gloss) {
+        return [high_gloss] {
+            std::unique_ptr<zel::turning_door> d;
+            if (high_gloss) {
+                d = std::make_unique<zel::turning_door>(&catalogue_translations);
+            } else {
+                d = std::make_unique<zel::pellam_commode_turning_door>(&catalogue_translations);
+            }
+            d->set_has_alu_frame(false);
+            if (high_gloss) {
+                d->set_door_variant(1);
+            }
+            return static_cast<zel::object*>(d.release());
+        };
+    };
     m_products = {
         {"sbGlassPlateTop", T::start, true, true,
          [] { return static_cast<zel::object*>(new zel::pellam_commode_glass_plate(&catalogue_translations)); }},
-        {"sbGlassPanel", T::start, true, true, nullptr},
-        {"sbWallPanelStd", T::plain, false, false, nullptr, false},
+        {"sbGlassPanel", T::start, true, true,
+         [] { return static_cast<zel::object*>(new zel::pellam_commode_glass_top_panel(&catalogue_translations)); }},
+        {"sbWallPanelStd", T::plain, false, false,
+         [] { return static_cast<zel::object*>(new zel::pellam_commode_headboard_panel(&catalogue_translations)); },
+         false},
         {"sbShelf", T::plain, true, true, shelf},
         {"sbGlassShelfTop", T::start, true, true,
          [] { return static_cast<zel::object*>(new zel::glass_shelf_top(&catalogue_translations)); }},
-        {"sbVariableSizeSingleDrawer", T::plain, true, true, nullptr},
-        {"sbVariableSizeDoubleDrawer", T::plain, true, true, nullptr},
-        {"sbVariableSizeTripleDrawer", T::plain, true, true, nullptr},
+        {"sbVariableSizeSingleDrawer", T::plain, true, true, drawer(1)},
+        {"sbVariableSizeDoubleDrawer", T::plain, true, true, drawer(2)},
+        {"sbVariableSizeTripleDrawer", T::plain, true, true, drawer(3)},
         {"sbDrawerVariableSectionDivider", T::start, true, true,
          [] { return static_cast<zel::object*>(new zel::drawer_variable_section_divider(&catalogue_translations)); }},
         {"sbDrawerInlay", T::start, true, true,
          [] { return static_cast<zel::object*>(new zel::vardrawer_inlay(&catalogue_translations)); }},
-        {"sbTurnDoorRegular", T::start, true, false, nullptr, true, -1, false, -1, false},
-        {"sbTurnDoorHighGloss", T::start, true, false, nullptr, true, -1, false, -1, false},
+        {"sbTurnDoorRegular", T::start, true, false, door(false), true, -1, false, -1, false},
+        {"sbTurnDoorHighGloss", T::start, true, false, door(true), true, -1, false, -1, false},
     };
     for (const product_control& row : m_products) {
         auto* b = findChild<QToolButton*>(row.name);

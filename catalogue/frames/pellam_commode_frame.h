@@ -9,9 +9,10 @@
 //
 // The commode buttons hand a new commode (its top thickness from the
 // thickness row, a copy of the frame's creation record with the chosen
-// height) to the precise interior tool, one commode a press. The drawers,
-// turning doors, the open glass plate and the headboard panel come with the
-// Pellam commode's own parts: their buttons stay hidden until then.
+// height) to the precise interior tool, one commode a press. The drawer
+// buttons make onlaying commode drawers of 1H, 1½H and 2H, the door button
+// the commode's turning door; the open commode's glass plate and the
+// headboard panel beside a bed have their buttons too.
 #pragma once
 
 #include "catalogue/frames/catalogue_frame.h"
@@ -98,7 +99,6 @@ private:
     void build_color_rows();
     // The rows of the thickness group from the line's thicknesses and the open commode.
     void fill_top_thicknesses();
-    QToolButton* product_button(const char* name, QWidget* parent, int x, int y, int w, int h, const char* face);
     // Whether the product of the button can be placed (its class is built).
     bool offered(const QToolButton* button) const;
 

@@ -112,18 +112,6 @@ const char* TfrCatVelmoIn::island_key() const
     return "ODN_VELMO_IN_ISLAND";
 }
 
-QToolButton* TfrCatVelmoIn::product_button(const char* name, QWidget* parent, int x, int y, int w, int h,
-                                           const char* face)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setCheckable(true);
-    b->setAutoRaise(true);
-    b->setGeometry(x, y, w, h);
-    b->setText(QString::fromUtf8(face));
-    return b;
-}
-
 void TfrCatVelmoIn::build_controls()
 {
     lblModuleHeights = new QLabel("_Height (number of drawers)", this);

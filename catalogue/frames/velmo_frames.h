@@ -107,7 +107,6 @@ private:
     void build_products();
     void build_color_rows();
     void fill_top_thicknesses();
-    QToolButton* product_button(const char* name, QWidget* parent, int x, int y, int w, int h, const char* face);
     std::vector<color_row*> color_rows();
 
     zel::module_info m_info;

@@ -11,8 +11,11 @@
 #include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
@@ -99,6 +102,11 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pellam_commode_side>(zel::qrv_pellam_commode_side)
         .add<zel::pellam_commode_top_plate>(zel::qrv_pellam_commode_top_plate)
         .add<zel::pellam_commode_glass_plate>(zel::qrv_pellam_commode_glass_plate)
+        .add<zel::pellam_commode_base>(zel::qrv_pellam_commode_base)
+        .add<zel::pellam_commode_drawer>(zel::qrv_pellam_commode_drawer)
+        .add<zel::pellam_commode_glass_top_panel>(zel::qrv_pellam_commode_glass_top_panel)
+        .add<zel::pellam_commode_turning_door>(zel::qrv_pellam_commode_turning_door)
+        .add<zel::pellam_commode_headboard_panel>(zel::qrv_pellam_commode_headboard_panel)
         // The Velmo islands (the plain island and module are bases only).
         .add<zel::velmo_in_interior>(zel::qrv_velmo_in_interior)
         .add<zel::velmo_up_interior>(zel::qrv_velmo_up_interior)
@@ -119,6 +127,16 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::dalent_island_in_glass_plate>(zel::qrv_dalent_island_in_glass_plate)
         .add<zel::dalent_island_up_glass_plate>(zel::qrv_dalent_island_up_glass_plate)
         .add<zel::dalent_variable_size_drawer>(zel::qrv_dalent_variable_size_drawer)
+        // The Gandor interior behind its top-hung doors.
+        .add<zel::gandor_interior>(zel::qrv_gandor_interior)
+        .add<zel::gandor_module>(zel::qrv_gandor_module)
+        .add<zel::gandor_side>(zel::qrv_gandor_side)
+        .add<zel::gandor_shelf>(zel::qrv_gandor_shelf)
+        .add<zel::gandor_var_drawer>(zel::qrv_gandor_var_drawer)
+        // The Dalent wardrobe parts under a shelf.
+        .add<zel::pullout_wardrobe_deluxe_dalent>(zel::qrv_pullout_wardrobe_deluxe_dalent)
+        .add<zel::shelf_pants_rack_wide_8450>(zel::qrv_shelf_pants_rack_wide_8450)
+        .add<zel::shelf_pants_rack_small_8451>(zel::qrv_shelf_pants_rack_small_8451)
         // The Kalder upright system (the support foot and shelf rod too, D-107).
         .add<zel::Kalder_interior>(zel::qrv_kalder_interior)
         .add<zel::Kalder_module>(zel::qrv_kalder_module)

@@ -48,11 +48,4 @@ namespace zel::doors {
 
 
 
-// ---- The Gandor interior above an object: none yet ----
-
-gandor_interior* find_parent_gandor_interior(const object*)
-{
-    return nullptr;
-}
-
 } // namespace zel::doors

@@ -247,6 +247,11 @@ int gandor_info::get_outer_side_thickness() const
     return m_outer_side_thickness;
 }
 
+int gandor_info::get_outer_allowance(const zel::object*) const
+{
+    return m_outer_side_thickness;
+}
+
 bool gandor_info::is_wardrobe_line() const
 {
     return false;

@@ -851,19 +851,42 @@ public:
     std::string get_qtx_article_code() const override;
 };
 
-// The Kalder trolley rolling under a Kalder interior.
+// The Kalder trolley: an aluminium rack of four wire drawers on wheels that
+// stands on the room floor, under or beside a Kalder run.
 class Kalder_trolley : public interior_object
 {
 public:
+    // 4500 x 9100 x 5000, the Kalder 22 mm line, "STD_ALU".
     explicit Kalder_trolley(translation_repository* repository);
+    // Always the "STD_ALU" default.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    // The wire drawers and the wheels.
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_trolley, interior_object>(*this, v, go_up);
     }
     std::string class_id() const override;
+    bool is_toplevel_objecttype() const override { return true; }
+    std::string get_display_name() const override;
+    // On the floor; never refused.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Its own size.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::wire_drawer_shape& get_drawer(int k) const { return m_drawers[k]; }
+
+private:
+    primitives::wire_drawer_shape m_drawers[4];
+    primitives::undercarriage_rolling m_wheels;
 };
 
+// The pull-down clothes rail between the uprights of a Kalder module; placed,
+// it ties each upright without a back-wall connector to the wall.
 class Kalder_lift : public lift
 {
 public:
@@ -871,6 +894,22 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_lift, lift>(*this, v, go_up); }
     std::string class_id() const override;
+    // 8600 high and 2000 deep once it has a line.
+    bool adapt_size(vector3<int>& size) override;
+    // Marked for deletion outside its own widths (6000 ... 9440), not the lift's.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // The lift's placing, then a connector on each upright that has none.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a Kalder module only: on the part raster, at the inner range's left,
+    // centred on the uprights, in a module 6000 ... 9440 wide and 3050 deep.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The inner width held to 6000 ... 9440 (false when it was outside), hung 8600 down, 2000 deep.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    static constexpr int min_width = 6000;
+    static constexpr int max_width = 9440;
+    static constexpr int height = 8600;
+    static constexpr int depth = 2000;
 };
 
 // A Kalder shoe rack of variable width: two aluminium bars on two moulded

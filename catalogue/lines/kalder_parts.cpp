@@ -1695,6 +1695,204 @@ object* Kalder_shoerack_variable::place(const vector3<int>& position, const vect
     return placed;
 }
 
+// ---- Lift ----
+
+Kalder_lift::Kalder_lift(translation_repository* repository) : lift(repository)
+{
+    set_id("kalder_lift");
+}
+
+object* Kalder_lift::do_clone() const
+{
+    return new Kalder_lift(*this);
+}
+
+std::string Kalder_lift::class_id() const
+{
+    return qrv_kalder_lift;
+}
+
+bool Kalder_lift::adapt_size(vector3<int>& size)
+{
+    if (get_interior_info()) {
+        size.y = height;
+        size.z = depth;
+    }
+    return true;
+}
+
+void Kalder_lift::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    if (new_size.x < min_width || new_size.x > max_width) {
+        mark_for_delete(true);
+        return;
+    }
+    interior_object::on_set_size(old_size, new_size);
+}
+
+bool Kalder_lift::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    auto* m = dynamic_cast<walled_module*>(reference);
+    if (!m) {
+        return false;
+    }
+    const auto [left, right] = m->get_internal_x_range((placed ? placed : this)->get_position());
+    const int width = right - left;
+    size.y = -height;
+    size.z = depth;
+    size.x = std::clamp(width, min_width, max_width);
+    return width >= min_width && width <= max_width;
+}
+
+bool Kalder_lift::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    auto* m = dynamic_cast<Kalder_module*>(reference);
+    const interior_info* policy = m ? m->get_interior_info() : nullptr;
+    if (!m || !policy) {
+        return false;
+    }
+    const sized_object& self = placed ? *placed : *this;
+    int snapped = 0;
+    if (!policy->snap_part_position(position.y + 4300, snapped, 0, m->get_height(), &self, 0)) {
+        return false;
+    }
+    int z = 0;
+    const bool level = centred_on_uprights(*m, self.get_depth(), z);
+    const auto [left, right] = m->get_internal_x_range(position);
+    position.x = left;
+    position.y = snapped - policy->get_default_thickness(&self, m);
+    position.z = z + m->get_backpanel_space();
+    const int width = right - left;
+    return width >= min_width && width <= max_width && level && m->get_depth() >= 3050;
+}
+
+object* Kalder_lift::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = lift::place(position, size);
+    if (auto* m = dynamic_cast<Kalder_module*>(get_parent())) {
+        for (module_side* side : {m->get_left_side(), m->get_right_side()}) {
+            auto* upright = dynamic_cast<Kalder_module_side*>(side);
+            if (!upright || !find_descendants<Kalder_backwall_connector>(upright).empty()) {
+                continue;
+            }
+            auto* connector = new Kalder_backwall_connector(get_repository());
+            if (!upright->add_object(connector)) {
+                delete connector;
+                continue;
+            }
+            vector3<int> at(0, get_position().y, 0);
+            connector->adapt_placing_position(connector, at, upright);
+            connector->set_position(at);
+            vector3<int> extent = connector->get_size();
+            connector->adapt_placing_size(connector, extent, upright);
+            connector->set_size(extent);
+        }
+    }
+    return placed;
+}
+
+// ---- Trolley ----
+
+Kalder_trolley::Kalder_trolley(translation_repository* repository) : interior_object(repository)
+{
+    set_id("Kalder_trolley");
+    set_interior_info(find_interior_info("kalder_22"));
+    set_size({4500, 9100, 5000});
+    const vector3<int> size = get_size();
+    const int pitch = (size.y - 1100) / 4;
+    m_wheels.set_size(vector3<double>(size.x, 1000.0, size.z));
+    primitives::wire_drawer_shape& lowest = m_drawers[0];
+    lowest.set_handle_dip(500, 1250, 500);
+    lowest.set_wire_parameter_b(50);
+    lowest.set_post_offset(150);
+    lowest.set_rail_height(pitch - 150);
+    lowest.set_wire_parameter_c(6);
+    lowest.set_bar_size(100);
+    lowest.set_size({size.x - 150, pitch, size.z});
+    lowest.build();
+    for (int k = 1; k < 4; ++k) {
+        m_drawers[k] = lowest;
+    }
+    for (int k = 0; k < 4; ++k) {
+        m_drawers[k].set_position({125, 1050 + k * pitch, 0});
+        m_drawers[k].build();
+    }
+    if (refcount_ptr<object_color> alu = get_default_color("STD_ALU")) {
+        set_color(alu);
+    }
+}
+
+object* Kalder_trolley::do_clone() const
+{
+    return new Kalder_trolley(*this);
+}
+
+std::string Kalder_trolley::class_id() const
+{
+    return qrv_kalder_trolley;
+}
+
+std::string Kalder_trolley::get_display_name() const
+{
+    return translated(get_repository(), "ODN_KALDER_TROLLEY");
+}
+
+bool Kalder_trolley::adapt_color(refcount_ptr<object_color>& color)
+{
+    refcount_ptr<object_color> alu = get_default_color("STD_ALU");
+    if (!alu) {
+        return false;
+    }
+    color = alu;
+    return true;
+}
+
+void Kalder_trolley::on_set_color(const refcount_ptr<object_color>& old_color,
+                                  const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    if (!new_color) {
+        return;
+    }
+    m_wheels.set_brush(graphics::brush(new_color->get_draw_color()));
+    for (primitives::wire_drawer_shape& drawer : m_drawers) {
+        drawer.set_brush(new_color->get_draw_color());
+    }
+}
+
+void Kalder_trolley::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    for (primitives::wire_drawer_shape& drawer : m_drawers) {
+        drawer.build();
+    }
+}
+
+void Kalder_trolley::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    for (primitives::wire_drawer_shape& drawer : m_drawers) {
+        for (primitives::basic_object* p : drawer.get_primitives()) {
+            add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+        }
+    }
+    for (primitives::basic_object* p : m_wheels.get_primitives()) {
+        add_primitive(p, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+bool Kalder_trolley::adapt_placing_position(sized_object*, vector3<int>& position, object*)
+{
+    position.y = 0;
+    return true;
+}
+
+bool Kalder_trolley::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
+{
+    size = (placed ? placed : this)->get_size();
+    return true;
+}
+
 // ---- Corner module and accessories ----
 
 Kalder_corner_module::Kalder_corner_module(translation_repository* repository)
@@ -1850,8 +2048,6 @@ void Kalder_corner_resize_visitor::visit(Kalder_corner_bottom_plate& part)
 KALDER_PART(Kalder_drawer_box, drawer_box, "Kalder_drawer_box", qrv_kalder_drawer_box)
 KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_drawerblock",
             qrv_kalder_variable_size_drawerblock)
-KALDER_PART(Kalder_trolley, interior_object, "Kalder_trolley", qrv_kalder_trolley)
-KALDER_PART(Kalder_lift, lift, "Kalder_lift", qrv_kalder_lift)
 
 #undef KALDER_PART
 

@@ -1,6 +1,5 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read (the Kalder line's classes are in kalder_line.h): the Pellam commode's
-// drawers, the Vintra
+// the line policies read (the Kalder line's classes are in kalder_line.h): the Vintra
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
@@ -28,6 +27,7 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -35,6 +35,8 @@
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
@@ -89,14 +91,6 @@ private:
 // Gives the start panels of the chain that the interior begins
 // "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
 void assign_torva_start_panel_flags(torva_interior* interior);
-
-// The Pellam commode's drawer (its line builds it; declared here with its
-// base so that the commode module can tell it apart).
-class pellam_commode_drawer : public variable_size_drawer
-{
-public:
-    explicit pellam_commode_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
-};
 
 // The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten
 // points, r = min(w, d) - 200; a plain corner (w, d) when r is not positive.
@@ -240,77 +234,6 @@ public:
     explicit pellam_drawer(translation_repository* repository) : interior_object(repository) {}
 };
 
-// The Gandor interior, behind the top-hung Gandor door system that it builds.
-// Its width type (get_width_type) is its own rule.
-class gandor_interior : public walled_interior
-{
-public:
-    explicit gandor_interior(translation_repository* repository) : walled_interior(repository) {}
-
-    // The order counts a Gandor interior as one segment.
-    int get_number_of_segments() const { return 1; }
-    // The id of the sliding-door system in front of the interior.
-    const std::string& get_door_system_id() const { return m_door_system_id; }
-    void set_door_system_id(const std::string& id) { m_door_system_id = id; }
-    // The door system of the stored id in the object space; null without
-    // id, without object space or when the id names no door system.
-    doors::system* get_door_system() const;
-
-private:
-    std::string m_door_system_id;
-};
-
-// A shelf of a Gandor module; the Gandor top is the one that carries
-// "FLAG_CONTEXT_MENU_NONE".
-class gandor_shelf : public shelf
-{
-public:
-    explicit gandor_shelf(translation_repository* repository) : shelf(repository) {}
-
-    // A new shelf light (two spots at the front, the shelf's size) as the
-    // shelf's child.
-    virtual void add_shelf_light();
-};
-
-// A module of the Gandor interior; its rules for shelf lights are the line's.
-class gandor_module : public walled_module
-{
-public:
-    explicit gandor_module(translation_repository* repository) : walled_module(repository) {}
-
-    // Whether the shelf may carry a light: with new_light, whether a new
-    // light may be added to it.
-    virtual bool can_add_shelf_light(const shelf* s, bool new_light) const = 0;
-};
-
-// A Gandor drawer set: stacked drawers on a shelf over a module's inner
-// width, framed by blendes; stacked sets of equal size and colours are
-// ordered as one, the lowest naming the drawers of the stack.
-class gandor_var_drawer : public drawer
-{
-public:
-    explicit gandor_var_drawer(translation_repository* repository) : drawer(repository) {}
-
-    // The colour of the blendes and carcass sides; empty until set.
-    refcount_ptr<object_color> get_blende_color() const { return m_blende_color; }
-    void set_blende_color(const refcount_ptr<object_color>& color) { m_blende_color = color; }
-    // The drawers its order text names: 2, or 2 for each set of its stack.
-    int get_drawer_count() const { return m_drawer_count; }
-    void set_drawer_count(int count) { m_drawer_count = count; }
-    // The colour of the shelf above the set's centre among its parent's
-    // children (find_shelf, above); empty when there is none.
-    refcount_ptr<object_color> get_top_shelf_color() const;
-    // Among the parent's direct children that are shelves whose x range
-    // holds the point's x: below, the highest at or below the point's y;
-    // above, the lowest at or above it; the first met on equal heights.
-    // Null for a null parent or when none fits.
-    static shelf* find_shelf(const vector3<int>& point, const object* parent, bool below);
-
-private:
-    refcount_ptr<object_color> m_blende_color;
-    int m_drawer_count = 2;
-};
-
 // ---- Parts the conflict visitors tell apart by class (D-441) ----
 
 // A Torva plateau standing on the closing profiles of a Torva interior.
@@ -374,27 +297,6 @@ public:
     }
 };
 
-// The pants racks of the Dalent commodes, laid on a shelf's place.
-class shelf_pants_rack_wide_8450 : public interior_object
-{
-public:
-    explicit shelf_pants_rack_wide_8450(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shelf_pants_rack_wide_8450, interior_object>(*this, v, go_up);
-    }
-};
-
-class shelf_pants_rack_small_8451 : public interior_object
-{
-public:
-    explicit shelf_pants_rack_small_8451(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shelf_pants_rack_small_8451, interior_object>(*this, v, go_up);
-    }
-};
-
 // A commode hung in a module and one standing on its floor; the catalogue
 // builds no object of these two (D-441).
 class hanging_commode : public interior_object
@@ -420,13 +322,8 @@ public:
 // ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
 
 
-// The Dalent made-to-measure pull-out wardrobe and the Servetto racks.
-class pullout_wardrobe_deluxe_dalent : public interior_object
-{
-public:
-    explicit pullout_wardrobe_deluxe_dalent(translation_repository* repository) : interior_object(repository) {}
-};
-
+// The Servetto racks of the Dalent parts (the pull-out wardrobe and the
+// trouser racks under a shelf are in dalent_racks.h).
 class shoe_rack_servetto_TAC_8403 : public interior_object
 {
 public:

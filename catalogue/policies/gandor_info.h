@@ -77,6 +77,9 @@ public:
     int get_side_inset(int kind) const override;
     int get_side_thickness() const override;
     int get_outer_side_thickness() const override;
+    // The outer side's thickness at each end: the interior's end sides
+    // stand there, outside the run of modules and inner sides.
+    int get_outer_allowance(const zel::object* part) const override;
     bool is_wardrobe_line() const override;
     int get_depth_offset(int value, int count) const override;
     // With a part, never above the part's height less 220.

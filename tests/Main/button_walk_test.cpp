@@ -1129,6 +1129,66 @@ std::vector<walk_frame> walk_frames()
                                  {{"", f}}, rows, island));
     }
     {
+        // The Pellam commode frame: a closed commode of 900 mm (22 mm top)
+        // against the back wall from its left end, the front view on it.
+        const std::string f = "frCatPellamCommode1";
+        const std::string commode = "qrv_pellam_commode_interior";
+        const std::string m = "qrv_pellam_commode_module";
+        const std::string drawer = "qrv_pellam_commode_drawer";
+        const std::string low = at(m, 0, 0.5, 0.12, 0.9);
+        const std::string drawer_front = at(drawer, 0, 0.3, 0.5, 1.0);
+        const std::string drawer_first = placed_first(f, "", "sbVariableSizeSingleDrawer", "", {low});
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
+        std::vector<walk_row> rows = {
+            placing("", "sbCommode", "", {"@780 252"}, commode, measured, in_plan),
+            placing("", "sbGlassPlateTop", "", {at("qrv_pellam_commode_top_plate", 0, 0.5, 1.0, 0.5)},
+                    "qrv_pellam_commode_glass_plate"),
+            // The headboard panel stands at the head of a bed: this room has none.
+            refusing("", "sbWallPanelStd", "", {"@780 252", "@800 252"}, "needs a part under the mouse that takes it",
+                     "trigger aFrontView; wait 300", in_plan),
+            placing("", "sbShelf", "", {at(m, 0, 0.5, 0.3, 0.9)}, "qrv_shelf"),
+            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top", "",
+                    placed_first(f, "", "sbShelf", "", {at(m, 0, 0.5, 0.3, 0.9)})),
+            placing("", "sbVariableSizeSingleDrawer", "", {low}, drawer),
+            placing("", "sbVariableSizeDoubleDrawer", "", {low}, drawer),
+            placing("", "sbVariableSizeTripleDrawer", "", {low}, drawer),
+            placing("", "sbDrawerVariableSectionDivider", "", {at(drawer, 0, 0.5, 0.5, 0.5)},
+                    "qrv_drawer_variable_section_divider", "", drawer_first),
+            placing("", "sbDrawerInlay", "", {at(drawer, 0, 0.5, 0.5, 0.5)}, "qrv_vardrawer_inlay", "", drawer_first),
+            // A pair of doors over the whole module.
+            placing("", "sbTurnDoorRegular", "", {at(m, 0, 0.05, 0.03, 1.0), at(m, 0, 0.95, 0.97, 1.0)},
+                    "qrv_pellam_commode_turning_door"),
+        };
+        // The grips on the drawer's front, which comes with the push-to-open
+        // fitting: the fitting goes onto a drawer that a knob was given first;
+        // the long handles are wider than the drawer, the grooves go on a door.
+        const std::set<std::string> too_long = {"sbGripDHandle1104", "sbGripMunsel500", "sbGripMunsel1150",
+                                                "sbKrellinHandle1040"};
+        for (const std::string& grip : grip_buttons) {
+            if (grip == "sbGrooves") {
+                rows.push_back(refusing("", grip, "", {drawer_front}, "cannot be placed in or on", "", drawer_first));
+            } else if (too_long.count(grip)) {
+                rows.push_back(refusing("", grip, "", {drawer_front}, "does not fit at this place", "", drawer_first));
+            } else if (grip == "sbGripZubor") {
+                rows.push_back(placing("", grip, "", {drawer_front}, "qrv_grip_zubor", "",
+                                       drawer_first + "; " + placed_first(f, "", "sbGripKnob", "", {drawer_front})));
+            } else {
+                rows.push_back({"", grip, "", {drawer_front}, "", outcome::placed, "qrv_grip", drawer_first});
+            }
+        }
+        frames.push_back(walk_of(f,
+                                 "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
+                                     "; wait 800; click " + f + "/rgTopThickness_1; wait 300; click " + f +
+                                     "/sbCommode; wait 300; " + click_steps("@612 152") +
+                                     "await fInteriorMeasure; wait 800; "
+                                     "click fInteriorMeasure/eWidth; key SelectAll; type 900; key Tab; "
+                                     "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+                                     "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+                                     "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; ",
+                                 {{"", f}}, rows, commode));
+    }
+    {
         // The panelling frame on the sliding doors' page, beside a Vardun
         // 22 mm run of three modules 2500 mm wide against the back wall.
         const std::string f = "frRundvikPaneling1";

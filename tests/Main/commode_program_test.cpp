@@ -4,7 +4,9 @@
 // over the second and split again, the first commode coloured as a whole,
 // the order printed with each commode's corpus line, information table and
 // top-plate charge at the seed's prices, the design saved and opened again
-// with the same commodes, and undo walks every step back. A Dalent commode
+// with the same commodes, and undo walks every step back. A commode takes
+// its doors, a drawer and its glass plate from the frame, and a headboard
+// panel from the frame stands at the head of a bed. A Dalent commode
 // on a wall plateau, read from a design fixture, opens, draws and prints.
 #include "support/command_output.h"
 #include "support/display.h"
@@ -87,6 +89,22 @@ protected:
     static std::string text_of_pdf(const fs::path& pdf)
     {
         return zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    }
+    // The lines of a text, each run of blanks squeezed to one.
+    static std::vector<std::string> squeezed_lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            std::string squeezed;
+            for (char c : line) {
+                if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) {
+                    squeezed += c;
+                }
+            }
+            lines.push_back(squeezed);
+        }
+        return lines;
     }
     // File > Print of the order document alone to a PDF file.
     static std::string print_to(const fs::path& pdf)
@@ -229,17 +247,7 @@ TEST_F(commode_program, APellamCommodeIsPlacedWidenedSplitColouredPrintedSavedAn
     // at the seed's prices; transport, installation and the total.
     ASSERT_TRUE(fs::exists(pdf));
     const std::string printed = text_of_pdf(pdf);
-    std::vector<std::string> lines;
-    std::istringstream in(printed);
-    for (std::string line; std::getline(in, line);) {
-        std::string squeezed;
-        for (char c : line) {
-            if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) {
-                squeezed += c;
-            }
-        }
-        lines.push_back(squeezed);
-    }
+    const std::vector<std::string> lines = squeezed_lines(printed);
     EXPECT_EQ(zeltest::missing_in_order(
                   lines, {"Interiors", "Pellam closed commode - Height: 4.5 A",
                           "Commode colour B105 Commode total depth 410 mm (corpus: 400 mm)", "Commode total height 918 mm",
@@ -289,6 +297,162 @@ TEST_F(commode_program, APellamCommodeIsPlacedWidenedSplitColouredPrintedSavedAn
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
         EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
     }
+}
+
+// Opened from the file and saved again: the same file but for its own name.
+void expect_same_design(const fs::path& saved, const fs::path& again)
+{
+    ASSERT_TRUE(fs::exists(saved));
+    ASSERT_TRUE(fs::exists(again));
+    std::string first = zeltest::read_file(saved);
+    std::string second = zeltest::read_file(again);
+    for (std::string* text : {&first, &second}) {
+        for (const std::string& name : {saved.filename().string(), again.filename().string()}) {
+            for (std::size_t at = text->find(name); at != std::string::npos; at = text->find(name, at)) {
+                text->erase(at, name.size());
+            }
+        }
+    }
+    EXPECT_EQ(second, first) << "opened and saved again, nothing changed";
+}
+
+TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsFramePrintedSavedAndReopened)
+{
+    for (const char* name : {"pellam_parts_front.png", "pellam_parts_reopened.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path pdf = home / "pellam_parts_order.pdf";
+    const fs::path design = dir.path() / "pellam_parts.xml";
+    const fs::path again = dir.path() / "pellam_parts_again.xml";
+    const std::string module = "qrv_pellam_commode_module#0 ";
+    const auto click_in = [](const std::string& at) {
+        return "movein " + at + "; wait 150; clickin " + at + "; wait 400; ";
+    };
+    const std::string parts = "design; nested qrv_pellam_commode_turning_door; nested qrv_pellam_commode_drawer; "
+                              "nested qrv_pellam_commode_glass_plate; nested qrv_grip_zubor; ";
+    // One closed commode of 900 mm (22 mm top), in the front view: a pair of
+    // doors over its lower half (from corner to corner), a 1H drawer above
+    // them, the glass plate on its top plate.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatPellamCommode1; wait 800; click frCatPellamCommode1/rgTopThickness_1; wait 300; " +
+             commode_steps() + "trigger aFrontView; wait 1200; showtab frCatPellamCommode1/tsOptions; wait 300; "
+             "click frCatPellamCommode1/sbTurnDoorRegular; wait 300; " + click_in(module + "0.05 0.03 1.0") +
+             click_in(module + "0.95 0.5 1.0") + "trigger aNeutralMode; wait 300; "
+             "click frCatPellamCommode1/sbVariableSizeSingleDrawer; wait 300; " + click_in(module + "0.5 0.69 0.9") +
+             "trigger aNeutralMode; wait 300; click frCatPellamCommode1/sbGlassPlateTop; wait 300; " +
+             click_in("qrv_pellam_commode_top_plate#0 0.5 1.0 0.5") + "trigger aNeutralMode; wait 300; " + parts +
+             picture("render_panel", artifacts / "pellam_parts_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("");
+    ASSERT_EQ(made.status, 0) << made.output;
+    expect_clean(made);
+    // The doors stand on the door raster from 52 mm, each half the module's
+    // 856 mm plus its side overlap; the drawer spans the module; the glass
+    // plate lies on the 22 mm top over the whole commode (40 thick).
+    const std::vector<std::string> expected = {
+        "Test hook: nested: qrv_pellam_commode_turning_door in qrv_pellam_commode_module colour COL_A003_WIT article "
+        "PC-DOOR at 40,520,3820 size 4440,5260,220",
+        "Test hook: nested: qrv_pellam_commode_turning_door in qrv_pellam_commode_module colour COL_A003_WIT article "
+        "PC-DOOR at 4520,520,3820 size 4440,5260,220",
+        "Test hook: nested: qrv_pellam_commode_drawer in qrv_pellam_commode_module colour COL_A003_WIT article "
+        "PC-DRAWER at 220,6050,420 size 8560,1880,3620",
+        "Test hook: nested: qrv_pellam_commode_glass_plate in qrv_pellam_commode_top_plate colour COL_G001_GELAKT_WIT "
+        "article PC-GLASS at 0,9180,0 size 9000,40,4100"};
+    EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
+    // Each door and the drawer got the push-to-open fitting.
+    std::size_t fittings = 0;
+    for (const std::string& line : hooks(made, "nested: qrv_grip_zubor in ")) {
+        fittings += line.find(" in qrv_pellam_commode_") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(fittings, 3u);
+
+    // The order: the doors, the drawer and the glass plate at the seed's
+    // prices (68, 74, 56), with the commode and its 22 mm charge (189 + 24)
+    // and the module's two construction shelves under and over the drawer
+    // (2 x 35): 549.00, with transport and installation 794.00.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  squeezed_lines(printed),
+                  {"Pellam closed commode - Height: 4.5 A", "1.A 1 PC-CORPUS S010 corpus 900 x 896 x 382 189.00 189.00",
+                   "4.A 1 PC-DRAWER I010 Variable-size drawer, overlay H1, front height: 206 (18 856 x 188 x 382 74.00 74.00",
+                   "18 - 18 18)",
+                   "Grip: Push to open", "5.A 1 PC-DOOR F034 Hinged door left (18 9 - 18 18) 444 x 526 x 22 68.00 68.00",
+                   "6.A 1 PC-DOOR F034 Hinged door right (9 18 - 18 18) 444 x 526 x 22 68.00 68.00",
+                   "8.A 1 PC-GLASS Pellam glass top panel G001 900 x 4 x 410 56.00 56.00", "Subtotal 549.00",
+                   "Total in Euro including VAT (21%) € 794.00"}),
+              "")
+        << printed;
+    for (const char* raw : {"on request", "ODN_", "PRN_", "FEEDBACK_"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << raw << "\n" << printed;
+    }
+
+    script = "wait 2500; " + parts + picture("render_panel", artifacts / "pellam_parts_reopened.png") +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, expected), "");
+    expect_same_design(design, again);
+    for (const char* name : {"pellam_parts_front.png", "pellam_parts_reopened.png"}) {
+        ASSERT_TRUE(fs::exists(artifacts / name)) << name;
+    }
+}
+
+TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
+{
+    fs::remove(artifacts / "pellam_headboard.png");
+    const fs::path pdf = home / "pellam_headboard_order.pdf";
+    const fs::path design = dir.path() / "pellam_headboard.xml";
+    const fs::path again = dir.path() / "pellam_headboard_again.xml";
+    // A Tovan bed of 1676 x 2076 mm drawn in the plan, its head against the
+    // back; the panel pointed at over the left half of the bed's head.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 514 128; wait 300; "
+             "moveto render_panel 516 130; wait 300; clickat render_panel 516 130; wait 500; "
+             "moveto render_panel 700 380; wait 300; moveto render_panel 716 390; wait 300; "
+             "clickat render_panel 716 390; wait 1000; showtab frCatPellamCommode1; wait 800; "
+             "click frCatPellamCommode1/sbWallPanelStd; wait 300; moveto render_panel 538 138; wait 300; "
+             "moveto render_panel 540 140; wait 300; clickat render_panel 540 140; wait 500; "
+             "moveto render_panel 545 140; wait 300; clickat render_panel 545 140; wait 800; "
+             "trigger aNeutralMode; wait 300; design; " +
+             picture("render_panel", artifacts / "pellam_headboard.png") + print_to(pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("");
+    ASSERT_EQ(made.status, 0) << made.output;
+    expect_clean(made);
+    // The bed stands at x 998 mm, 1676 wide; the panel at the bed's end x = 0
+    // runs outwards at the line's smallest width (400 mm): from 598 mm to the
+    // bed, 38 mm thick, as high as the bed (no headboard height of its own).
+    const std::vector<std::string> expected = {
+        "Test hook: design: qrv_pellam_commode_headboard_panel colour COL_A003_WIT article PC-HEADBOARD rotation "
+        "0.000000 at 5980,5050 size 4000,4190,380",
+        "Test hook: design: qrv_tovan_bed colour COL_A003_WIT article TV-BED-L rotation 0.000000 at 9980,5050 size "
+        "16760,4190,20760"};
+    EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    bool panel_line = false;
+    for (const std::string& line : squeezed_lines(printed)) {
+        panel_line = panel_line || (line.find("PC-HEADBOARD") != std::string::npos &&
+                                    line.find("Pellam back panel") != std::string::npos &&
+                                    line.find("129.00") != std::string::npos);
+    }
+    EXPECT_TRUE(panel_line) << printed;
+    for (const char* raw : {"on request", "ODN_", "PRN_"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << raw << "\n" << printed;
+    }
+    script = "wait 2500; design; trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, expected), "");
+    expect_same_design(design, again);
+    ASSERT_TRUE(fs::exists(artifacts / "pellam_headboard.png"));
 }
 
 TEST_F(commode_program, ADalentCommodeOnAWallPlateauFromADesignOpensDrawsAndPrints)

@@ -10304,6 +10304,22 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
             << printed;
     }
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    // The printed amounts re-added: the last number of every numbered row
+    // ("1.A", "2.A" ...) sums to the printed subtotal.
+    double rows_total = 0.0;
+    double subtotal = -1.0;
+    for (const std::vector<std::string>& line : printed_lines) {
+        if (line.size() < 2) {
+            continue;
+        }
+        if (std::regex_match(line.front(), std::regex("[0-9]+\\.A"))) {
+            rows_total += std::stod(line.back());
+        } else if (line.front() == "Subtotal") {
+            subtotal = std::stod(line.back());
+        }
+    }
+    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
+    EXPECT_DOUBLE_EQ(subtotal, 558.0);
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }

@@ -1302,6 +1302,27 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('PC-CORPUS', 189.0), ('DC-CORPUS', 215.0), ('PC-TOP', 0.0), ('DC-TOP', 0.0), ('PC-GLASS', 56.0),
     ('DC-GLASS', 58.0), ('PC-TOPX-22', 24.0), ('PC-TOPX-38', 39.0);
 
+-- ---- The Pellam commode's parts ----
+-- Stand-ins chosen for the demo: one code each for the commode's drawer, its
+-- turning door, its plinth base, its open glass plate and the headboard
+-- panel beside a bed. Stand-in codes and prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_PELLAM_COMMODE_DRAWER', 0), ('MC_PELLAM_COMMODE_TURNING_DOOR', 0), ('MC_PELLAM_COMMODE_BASE', 0),
+    ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 0), ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_PELLAM_COMMODE_DRAWER', 'PC-DRAWER'), ('MC_PELLAM_COMMODE_TURNING_DOOR', 'PC-DOOR'),
+    ('MC_PELLAM_COMMODE_BASE', 'PC-BASE'), ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 'PC-GLASS-OPEN'),
+    ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'PC-HEADBOARD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_PELLAM_COMMODE_DRAWER', 'qrv_pellam_commode_drawer'),
+    ('MC_PELLAM_COMMODE_TURNING_DOOR', 'qrv_pellam_commode_turning_door'),
+    ('MC_PELLAM_COMMODE_BASE', 'qrv_pellam_commode_base'),
+    ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 'qrv_pellam_commode_glass_top_panel'),
+    ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'qrv_pellam_commode_headboard_panel');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('PC-DRAWER', 74.0), ('PC-DOOR', 68.0), ('PC-BASE', 31.0), ('PC-GLASS-OPEN', 47.0), ('PC-HEADBOARD', 129.0);
+
 -- ---- The Velmo islands ----
 -- Stand-ins chosen for the demo: the island is ordered whole, the Velmo-In
 -- island by the thickness of its top plate ("VI-ISLAND-12/22/38"), the
@@ -1363,6 +1384,61 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DI-ISLAND', 1460.0), ('DU-ISLAND', 1580.0), ('DI-TOP', 0.0), ('DL-DRAWER', 104.0), ('DI-GLASS', 156.0),
     ('DU-GLASS', 92.0);
+
+-- ---- The Gandor interior ----
+-- Stand-ins chosen for the demo: the interior is ordered by its board
+-- ("GA-INTERIOR-22", "GA-INTERIOR-38"), its type code is "G", the board and
+-- the module count ("G22-2" ... "G38-3"), a Gandor door's segments share
+-- one charge ("GA-SEGMENT"), a shelf is "GA-SHELF" and a drawer set
+-- "GA-DRAWERSET", priced once for every two drawers of its stack.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_GA_38', 0), ('N_GA_M3', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_GA_38', 'PT_INTERIOR_COLLECTION', 'gandor_38', 0, 0),
+    ('N_GA_M3', 'PT_NUMBER_OF_MODULES', '3', 2, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_GANDOR_INTERIOR', 1), ('A_GA_INTERIOR_22', 0), ('A_GA_INTERIOR_38', 0),
+    ('MC_GANDOR_TYPE_CODE', 2), ('A_GA_G', 0), ('SEL_GA_BOARD', 1), ('A_GA_22', 0), ('A_GA_38', 0), ('A_GA_DASH', 0),
+    ('SEL_GA_MODULES', 1), ('A_GA_M2', 0), ('A_GA_M3', 0),
+    ('MC_GANDOR_SEGMENT_CHARGE', 0), ('MC_GANDOR_SHELF', 0), ('MC_GANDOR_VAR_DRAWER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_GA_INTERIOR_22', 'GA-INTERIOR-22'), ('A_GA_INTERIOR_38', 'GA-INTERIOR-38'), ('A_GA_G', 'G'),
+    ('A_GA_22', '22'), ('A_GA_38', '38'), ('A_GA_DASH', '-'), ('A_GA_M2', '2'), ('A_GA_M3', '3'),
+    ('MC_GANDOR_SEGMENT_CHARGE', 'GA-SEGMENT'), ('MC_GANDOR_SHELF', 'GA-SHELF'),
+    ('MC_GANDOR_VAR_DRAWER', 'GA-DRAWERSET');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_GA_INTERIOR_38', 'A_GA_INTERIOR_38', 'N_GA_38'), ('C_GA_38', 'A_GA_38', 'N_GA_38'),
+    ('C_GA_M3', 'A_GA_M3', 'N_GA_M3');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('MC_GANDOR_INTERIOR', 'C_GA_INTERIOR_38', 1), ('SEL_GA_BOARD', 'C_GA_38', 1), ('SEL_GA_MODULES', 'C_GA_M3', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('MC_GANDOR_INTERIOR', 'A_GA_INTERIOR_22'), ('SEL_GA_BOARD', 'A_GA_22'), ('SEL_GA_MODULES', 'A_GA_M2');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_GANDOR_TYPE_CODE', 'A_GA_G', 1), ('MC_GANDOR_TYPE_CODE', 'SEL_GA_BOARD', 2),
+    ('MC_GANDOR_TYPE_CODE', 'A_GA_DASH', 3), ('MC_GANDOR_TYPE_CODE', 'SEL_GA_MODULES', 4);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_GANDOR_INTERIOR', 'qrv_gandor_interior'), ('MC_GANDOR_TYPE_CODE', 'qrv_fake_gandor_type_code'),
+    ('MC_GANDOR_SEGMENT_CHARGE', 'qrv_fake_gandor_segment_charge'), ('MC_GANDOR_SHELF', 'qrv_gandor_shelf'),
+    ('MC_GANDOR_VAR_DRAWER', 'qrv_gandor_var_drawer');
+-- Stand-in prices (the type code names no article).
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('GA-INTERIOR-22', 540.0), ('GA-INTERIOR-38', 610.0), ('GA-SEGMENT', 120.0), ('GA-SHELF', 22.0),
+    ('GA-DRAWERSET', 84.0);
+
+-- ---- The Dalent wardrobe parts under a shelf ----
+-- Stand-ins chosen for the demo: one code each for the pull-out wardrobe
+-- deluxe and the wide and narrow trouser racks deluxe; stand-in prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DALENT_PULLOUT_WARDROBE', 0), ('MC_DALENT_PANTS_RACK_WIDE', 0), ('MC_DALENT_PANTS_RACK_NARROW', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DALENT_PULLOUT_WARDROBE', 'DA-PULLOUT-DELUXE'), ('MC_DALENT_PANTS_RACK_WIDE', 'DA-PANTS-RACK-8450'),
+    ('MC_DALENT_PANTS_RACK_NARROW', 'DA-PANTS-RACK-8451');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DALENT_PULLOUT_WARDROBE', 'qrv_pullout_wardrobe_deluxe_dalent'),
+    ('MC_DALENT_PANTS_RACK_WIDE', 'qrv_shelf_pants_rack_wide_8450'),
+    ('MC_DALENT_PANTS_RACK_NARROW', 'qrv_shelf_pants_rack_small_8451');
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DA-PULLOUT-DELUXE', 64.0), ('DA-PANTS-RACK-8450', 118.0), ('DA-PANTS-RACK-8451', 86.0);
 
 -- ---- The beds ----
 -- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its

@@ -2,8 +2,7 @@
 // itself), the door's segment at
 // a height, the segment's colours, back colour, index, hidden flag, centre
 // zone and decor profiles, the divider's orientation, the guider builder
-// and the Gandor lookup until the sliding-door hardware and assembly
-// are built.
+// until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/base_bottom_profile.h"
@@ -70,11 +69,6 @@ bool door_group::can_clear_span(int a, int b) const
 void guider_builder::update_guiders(object* o)
 {
     catalogue_doubles::guider_updates().push_back(o);
-}
-
-gandor_interior* find_parent_gandor_interior(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
 }
 
 } // namespace zel::doors

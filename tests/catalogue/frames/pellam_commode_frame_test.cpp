@@ -9,6 +9,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/pellam_commode_frame.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
@@ -97,7 +98,7 @@ TEST_F(pellam_commode_frame, ThicknessRowsEndWithTheOpenCommodeWhoseRowShowsItsO
     EXPECT_TRUE(button(frame, "sbCommode")->isHidden());
     EXPECT_TRUE(button(frame, "sbGlassPlateTop")->isHidden());
     EXPECT_FALSE(button(frame, "sbCommodeOpen")->isHidden());
-    EXPECT_TRUE(button(frame, "sbGlassPanel")->isHidden()) << "the open glass plate is not built yet";
+    EXPECT_FALSE(button(frame, "sbGlassPanel")->isHidden()) << "the open commode's glass plate";
     choose_thickness(frame, 1);
     EXPECT_FALSE(button(frame, "sbCommode")->isHidden());
     EXPECT_TRUE(button(frame, "sbCommodeOpen")->isHidden());
@@ -146,21 +147,30 @@ TEST_F(pellam_commode_frame, ACommodePressHandsOneCommodeOfTheChosenTopAndHeight
     EXPECT_TRUE(logged("host: set_mouse_handler"));
 }
 
-TEST_F(pellam_commode_frame, TheProductButtonsHandTheirPartsOverAndTheUnbuiltOnesStayHidden)
+TEST_F(pellam_commode_frame, TheProductButtonsHandTheirPartsOver)
 {
     TfrCatPellamCommode frame("frCatPellamCommode1");
     frame.init_gui();
+    // Front heights: the line's onlaying 1H, 1½H and 2H (1880, 2840, 3800).
     const struct
     {
         const char* control;
         const char* tool;
         const char* class_id;
+        const char* repeat;
+        int front_height;
     } cases[] = {
-        {"sbGlassPlateTop", "start", "qrv_pellam_commode_glass_plate"},
-        {"sbShelf", "plain", "qrv_shelf"},
-        {"sbGlassShelfTop", "start", "qrv_glass_shelf_top"},
-        {"sbDrawerVariableSectionDivider", "start", "qrv_drawer_variable_section_divider"},
-        {"sbDrawerInlay", "start", "qrv_vardrawer_inlay"},
+        {"sbGlassPlateTop", "start", "qrv_pellam_commode_glass_plate", "repeat 1 single_click 1", 0},
+        {"sbShelf", "plain", "qrv_shelf", "repeat 1 single_click 1", 0},
+        {"sbGlassShelfTop", "start", "qrv_glass_shelf_top", "repeat 1 single_click 1", 0},
+        {"sbDrawerVariableSectionDivider", "start", "qrv_drawer_variable_section_divider",
+         "repeat 1 single_click 1", 0},
+        {"sbDrawerInlay", "start", "qrv_vardrawer_inlay", "repeat 1 single_click 1", 0},
+        {"sbVariableSizeSingleDrawer", "plain", "qrv_pellam_commode_drawer", "repeat 1 single_click 1", 1880},
+        {"sbVariableSizeDoubleDrawer", "plain", "qrv_pellam_commode_drawer", "repeat 1 single_click 1", 2840},
+        {"sbVariableSizeTripleDrawer", "plain", "qrv_pellam_commode_drawer", "repeat 1 single_click 1", 3800},
+        {"sbTurnDoorRegular", "start", "qrv_pellam_commode_turning_door", "repeat 1 single_click 0", 0},
+        {"sbWallPanelStd", "plain", "qrv_pellam_commode_headboard_panel", "repeat 0 single_click 0", 0},
     };
     for (const auto& c : cases) {
         forget();
@@ -172,17 +182,44 @@ TEST_F(pellam_commode_frame, TheProductButtonsHandTheirPartsOverAndTheUnbuiltOne
         ASSERT_NE(o, nullptr) << c.control;
         EXPECT_EQ(tool, c.tool) << c.control;
         EXPECT_EQ(o->class_id(), c.class_id) << c.control;
-        EXPECT_TRUE(logged(tool + ": set_object_to_add " + o->get_id() + " repeat 1 single_click 1")) << c.control;
+        EXPECT_TRUE(logged(tool + ": set_object_to_add " + o->get_id() + " " + c.repeat)) << c.control;
         if (auto* shelf = dynamic_cast<zel::shelf*>(o)) {
             EXPECT_EQ(shelf->get_shelf_type(), 1) << "a construction shelf";
         }
+        if (auto* drawer = dynamic_cast<zel::pellam_commode_drawer*>(o)) {
+            EXPECT_EQ(drawer->get_front_height(), c.front_height) << c.control;
+            EXPECT_TRUE(drawer->is_onlaying()) << c.control;
+        }
+        if (auto* door = dynamic_cast<zel::turning_door*>(o)) {
+            EXPECT_FALSE(door->has_alu_frame());
+        }
     }
-    for (const char* hidden : {"sbWallPanelStd", "sbVariableSizeSingleDrawer", "sbVariableSizeDoubleDrawer",
-                               "sbVariableSizeTripleDrawer", "sbTurnDoorRegular", "sbTurnDoorHighGloss",
-                               "sbGlassPanel"}) {
-        EXPECT_TRUE(button(frame, hidden)->isHidden()) << hidden;
-    }
+    EXPECT_TRUE(button(frame, "sbTurnDoorHighGloss")->isHidden()) << "nothing in the frame shows it";
     EXPECT_NE(frame.findChild<QWidget*>("frGripsAndStrips1"), nullptr);
+}
+
+TEST_F(pellam_commode_frame, TheHeadboardButtonLeavesTheOtherPressedButtonsPressed)
+{
+    TfrCatPellamCommode frame("frCatPellamCommode1");
+    frame.init_gui();
+    QToolButton* shelf = button(frame, "sbShelf");
+    shelf->click();
+    ASSERT_TRUE(shelf->isChecked());
+    button(frame, "sbWallPanelStd")->click();
+    EXPECT_TRUE(shelf->isChecked());
+}
+
+TEST_F(pellam_commode_frame, TheOpenCommodesGlassPlateGoesToThePartTool)
+{
+    TfrCatPellamCommode frame("frCatPellamCommode1");
+    frame.init_gui();
+    choose_thickness(frame, 3);
+    forget();
+    button(frame, "sbGlassPanel")->click();
+    const auto [tool, o] = handed_over();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(tool, "start");
+    EXPECT_EQ(o->class_id(), "qrv_pellam_commode_glass_top_panel");
 }
 
 TEST_F(pellam_commode_frame, TheThreeColourRowsOfferTheirGroups)

@@ -44,25 +44,6 @@ public:
     std::set<int> offered{1, 2, 3, 4, 5};
 };
 
-class gandor_module_double : public model_stubs::walled_module_stub<zel::gandor_module>
-{
-public:
-    gandor_module_double() : walled_module_stub(nullptr) {}
-    bool can_add_shelf_light(const zel::shelf* s, bool new_light) const override
-    {
-        asked.push_back({s, new_light});
-        return allows;
-    }
-    mutable std::vector<std::pair<const zel::shelf*, bool>> asked;
-    bool allows = true;
-};
-
-class gandor_shelf_double : public model_stubs::interior_object_stub<zel::gandor_shelf>
-{
-public:
-    gandor_shelf_double() : interior_object_stub(nullptr) {}
-};
-
 class drawer_element_double : public model_stubs::interior_object_stub<zel::brantel_hanging_element_drawer>
 {
 public:
@@ -259,19 +240,25 @@ TEST_F(ObjectChangeTools, AClickAfterTheModuleLeftTheDesignChangesNothing)
     EXPECT_EQ(beeps, 1);
 }
 
+// On the real Gandor module and shelves: the module's rule allows a new
+// light on a shelf without one, and refuses a second light on it.
 TEST_F(ObjectChangeTools, AGandorShelfTakesALightWhereItsModuleAllowsANewOne)
 {
     filling.deactivate();
     probed_shelf_light tool;
     tool.activate();
-    auto* gandor = new gandor_module_double;
+    auto* gandor = new zel::gandor_module(nullptr);
     gandor->set_size({10000, 24000, 5800});
     add(gandor);
-    auto* shelf = new gandor_shelf_double;
+    auto* shelf = new zel::gandor_shelf(nullptr);
     shelf->set_position({0, 10000, 0});
     shelf->set_size({9620, 190, 5600});
     gandor->add_child_object(shelf);
-    auto* loose_shelf = add(new gandor_shelf_double);
+    auto* other = new zel::gandor_shelf(nullptr);
+    other->set_position({0, 14000, 0});
+    other->set_size({9620, 190, 5600});
+    gandor->add_child_object(other);
+    auto* loose_shelf = add(new zel::gandor_shelf(nullptr));
 
     tool.hover(400, 300, {5000, 10100, 2000}, {gandor, shelf});
     zel::placebox& box = *tool.get_place_box();
@@ -279,8 +266,6 @@ TEST_F(ObjectChangeTools, AGandorShelfTakesALightWhereItsModuleAllowsANewOne)
     EXPECT_EQ(box.get_reference(), shelf);
     EXPECT_EQ(box.get_position(), vector3<int>(0, 0, 0));
     EXPECT_EQ(box.get_size(), shelf->get_size());
-    ASSERT_EQ(gandor->asked.size(), 1u);
-    EXPECT_EQ(gandor->asked[0], (std::pair<const zel::shelf*, bool>{shelf, true})) << "asked for a new light";
 
     click(tool);
     ASSERT_EQ(shelf->get_child_objects().size(), 1u);
@@ -295,16 +280,14 @@ TEST_F(ObjectChangeTools, AGandorShelfTakesALightWhereItsModuleAllowsANewOne)
     {
         const char* what;
         std::vector<zel::sized_object*> candidates;
-        bool module_allows;
         bool outlined;
     } refused[] = {
-        {"the module allows no new light", {gandor, shelf}, false, true},
-        {"a Gandor shelf outside a Gandor module", {loose_shelf}, true, true},
-        {"no Gandor shelf", {gandor}, true, false},
+        {"the shelf holds a light already", {gandor, shelf}, true},
+        {"a Gandor shelf outside a Gandor module", {loose_shelf}, true},
+        {"no Gandor shelf", {gandor}, false},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.what);
-        gandor->allows = r.module_allows;
         tool.hover(400, 300, {5000, 10100, 2000}, r.candidates);
         EXPECT_EQ(box.get_error_state(), 1);
         if (!r.outlined) {
@@ -319,13 +302,13 @@ TEST_F(ObjectChangeTools, AGandorShelfTakesALightWhereItsModuleAllowsANewOne)
     EXPECT_EQ(host.undo_steps, 1);
 
     // Installed again: the shelf of the last use is forgotten.
-    gandor->allows = true;
-    tool.hover(400, 300, {5000, 10100, 2000}, {gandor, shelf});
+    tool.hover(400, 300, {5000, 14100, 2000}, {gandor, other});
+    EXPECT_EQ(box.get_error_state(), 0);
     tool.deactivate();
     tool.activate();
     EXPECT_EQ(tool.get_shelf(), nullptr);
     click(tool);
-    EXPECT_EQ(shelf->get_child_objects().size(), 1u);
+    EXPECT_TRUE(other->get_child_objects().empty());
     EXPECT_EQ(host.undo_steps, 1);
     tool.deactivate();
 }

@@ -1218,6 +1218,77 @@ TEST_F(Kalder, AShoeRackKeepsItsSideAndAMissingOneReadsFront)
     EXPECT_EQ(again->get_place_side(), 1);
 }
 
+// A Kalder lift takes a module of 6000 ... 9440 inner width (the run lays
+// its modules out in whole millimetres: 5990 and 9450 are outside), hangs
+// 8600 down and 2000 deep; placed, it adds a back-wall connector to each
+// upright that has none, and none to one that has.
+TEST_F(Kalder, AKalderLiftFitsItsWidthsAndTiesTheUprightsToTheWall)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    for (const auto& [width, fits] :
+         {std::pair{5990, false}, std::pair{6000, true}, std::pair{9440, true}, std::pair{9450, false}}) {
+        m->set_size({width, m->get_height(), m->get_depth()});
+        run->relayout_modules();
+        const auto [left, right] = m->get_internal_x_range({0, 10000, 0});
+        ASSERT_EQ(right - left, width) << "the fixture's inner width";
+        zel::Kalder_lift lift(nullptr);
+        vector3<int> size{0, 0, 0};
+        EXPECT_EQ(lift.adapt_placing_size(&lift, size, m), fits) << width;
+        EXPECT_EQ(size, vector3<int>(std::clamp(width, 6000, 9440), -8600, 2000)) << width;
+    }
+    // 650 mm: narrower than the wardrobe lift (770 mm), a Kalder lift's width.
+    m->set_size({6500, m->get_height(), m->get_depth()});
+    run->relayout_modules();
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 2u);
+    for (auto* u : uprights) {
+        vector3<int> p = u->get_position();
+        u->adapt_position(p, 0);
+        u->set_position(p);
+    }
+    // One upright already tied to the wall.
+    uprights[0]->add_object(new Kalder_backwall_connector(nullptr));
+    auto* lift = new zel::Kalder_lift(nullptr);
+    lift->set_interior_info(k22);
+    vector3<int> at{0, 12000, 0};
+    vector3<int> size{0, 0, 0};
+    ASSERT_TRUE(lift->adapt_placing_position(lift, at, m));
+    ASSERT_TRUE(lift->adapt_placing_size(lift, size, m));
+    ASSERT_TRUE(m->add_object(lift));
+    lift->place(at, size);
+    EXPECT_EQ(lift->get_height(), 8600);
+    EXPECT_EQ(lift->get_width(), 6500);
+    EXPECT_FALSE(lift->is_marked_for_delete()) << "650 mm is a Kalder lift's width";
+    EXPECT_EQ(all_of<Kalder_backwall_connector>(uprights[0]).size(), 1u) << "it had one";
+    EXPECT_EQ(all_of<Kalder_backwall_connector>(uprights[1]).size(), 1u) << "one added";
+    zel::Kalder_lift elsewhere(nullptr);
+    vector3<int> nowhere{0, 12000, 0};
+    EXPECT_FALSE(elsewhere.adapt_placing_position(&elsewhere, nowhere, run));
+}
+
+// A trolley 9100 high has its four wire drawers one pitch of
+// (9100 - 1100) / 4 = 2000 apart from 1050, each 2000 high with its rails at
+// 1850; it stands on the floor, is a room object and is always aluminium.
+TEST_F(Kalder, ATrolleyHasFourDrawersOnePitchApartAndIsAluminium)
+{
+    zel::Kalder_trolley trolley(nullptr);
+    EXPECT_EQ(trolley.get_size(), vector3<int>(4500, 9100, 5000));
+    EXPECT_EQ(trolley.get_interior_info(), k22);
+    EXPECT_EQ(trolley.get_color().get(), alu.get());
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(trolley.get_drawer(k).get_position(), vector3<int>(125, 1050 + 2000 * k, 0)) << k;
+        EXPECT_EQ(trolley.get_drawer(k).get_size(), vector3<int>(4350, 2000, 5000)) << k;
+    }
+    EXPECT_TRUE(trolley.is_toplevel_objecttype());
+    refcount_ptr<zel::object_color> other = oak;
+    EXPECT_TRUE(trolley.set_color(other));
+    EXPECT_EQ(trolley.get_color().get(), alu.get());
+    vector3<int> at{100, 3000, 200};
+    EXPECT_TRUE(trolley.adapt_placing_position(&trolley, at, nullptr));
+    EXPECT_EQ(at.y, 0);
+}
+
 TEST_F(Kalder, AnUprightWithBadValuesReadsTheDefaultsAndTellsTheKey)
 {
     auto* u = add(new Kalder_module_side(nullptr));

@@ -3,9 +3,9 @@
 // junction boxes and door sensors by the lights of each module, priced from
 // the accessory catalogue, none for another line's interior or a Gandor
 // interior without lights; the start panels assigned once per Torva chain
-// (over the double of the Torva line's rule). The Gandor block over doubles
-// of the Gandor interior, module, shelf and drawer set (their line is not
-// built yet) with stand-in rules, in front of real Gandor doors: the whole
+// (over the double of the Torva line's rule). The Gandor block on the real
+// Gandor interior, module, shelf and drawer set with stand-in rules, in
+// front of real Gandor doors in a door-system fixture: the whole
 // block of a 38 mm interior with three doors, the drawer set's colours and
 // price, the doors left out or on request, the interior without modules and
 // its top, a charge shared in cents.
@@ -236,53 +236,17 @@ namespace catalogue_order_gandor_block_test {
 using printer::article_entry;
 namespace doors = zel::doors;
 
-class gandor_module_part : public model_stubs::walled_module_stub<zel::walled_module>
+// The Gandor interior sized as a layout would size it, without the size
+// rules (which snap to the line's standard depth and heights).
+class laid_gandor_interior : public zel::gandor_interior
 {
 public:
-    using walled_module_stub::walled_module_stub;
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    using gandor_interior::gandor_interior;
+    void lay(const vector3<int>& size) { set_size_as_laid(size); }
 };
 
-// The Gandor interior before its class is built: its modules as the test adds them.
-class gandor_interior_part : public model_stubs::walled_interior_stub_of<zel::gandor_interior>
-{
-public:
-    using walled_interior_stub_of::walled_interior_stub_of;
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
-    std::vector<zel::module*> get_modules() const override { return modules; }
-    std::string get_display_name() const override { return "Gandor interior"; }
-    std::string class_id() const override { return "qrv_gandor_interior"; }
-    std::vector<zel::module*> modules;
-};
-
-// The shelf of the line, as its step will build it.
-class gandor_shelf_part : public model_stubs::interior_object_stub<zel::gandor_shelf>
-{
-public:
-    gandor_shelf_part() : interior_object_stub(&catalogue_translations) {}
-    std::string class_id() const override { return "qrv_gandor_shelf"; }
-    std::string get_display_name() const override { return "Gandor shelf"; }
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
-    bool is_color_allowed(const refcount_ptr<zel::object_color>&) const override { return true; }
-    int get_shelf_type() const override { return 0; }
-    void set_shelf_type(int) override {}
-    bool is_sliding_top() const override { return false; }
-    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
-    bool adapt_size(vector3<int>&) override { return true; }
-    void do_publish(unsigned flags) override { zel::interior_object::do_publish(flags); }
-};
-
-class gandor_drawer_set_part : public model_stubs::interior_object_stub<zel::gandor_var_drawer>
-{
-public:
-    gandor_drawer_set_part() : interior_object_stub(&catalogue_translations) {}
-    std::string class_id() const override { return "qrv_gandor_var_drawer"; }
-    std::string get_display_name() const override { return "Gandor drawer set"; }
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
-    bool adapt_size(vector3<int>&) override { return true; }
-};
-
-// Fixed codes and prices for the Gandor classes the seed has no rule for yet.
+// Fixed codes and prices for the Gandor classes in place of the seed's, so
+// that the block's arithmetic reads in round figures.
 std::string stand_in_rules()
 {
     const struct
@@ -295,6 +259,7 @@ std::string stand_in_rules()
                  {"qrv_gandor_var_drawer", "GVD-T", 80}};
     std::string sql;
     for (const auto& [type, code, price] : types) {
+        sql += "DELETE FROM \"MasterCodes\" WHERE \"ObjectTypeID\" = '" + std::string(type) + "';\n";
         const std::string id = std::string("MC_T_") + code;
         sql += "INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('" + id + "', 0);\n";
         sql += "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('" + id + "', '" + std::string(code) +
@@ -313,7 +278,7 @@ struct gandor_block : catalogue
 {
     zel::object_space space{&catalogue_translations};
     const interior_info* line = nullptr;
-    gandor_interior_part* interior = nullptr;
+    laid_gandor_interior* interior = nullptr;
 
     virtual std::string extra_sql() const { return {}; }
     void SetUp() override
@@ -323,10 +288,10 @@ struct gandor_block : catalogue
         host.space = &space;
         line = find_interior_info("gandor_38");
         ASSERT_NE(line, nullptr);
-        interior = new gandor_interior_part(&catalogue_translations);
+        interior = new laid_gandor_interior(&catalogue_translations);
         interior->set_interior_info(line);
         ASSERT_TRUE(space.add_object(interior));
-        interior->set_size(vector3<int>(29450, 23490, 6000));
+        interior->lay(vector3<int>(29450, 23490, 6000));
         interior->set_color(zel::find_color("COL_A003_WIT"));
     }
     void TearDown() override
@@ -343,16 +308,18 @@ struct gandor_block : catalogue
         EXPECT_TRUE(parent->add_child_object(o));
         return o;
     }
-    gandor_module_part* add_module()
+    // A module of the interior's run, side by side from the left end side.
+    zel::gandor_module* add_module()
     {
-        auto* m = add(new gandor_module_part(&catalogue_translations), interior);
+        auto* m = new zel::gandor_module(&catalogue_translations);
+        m->set_interior_info(line);
         m->set_size(vector3<int>(9670, 23490, 6000));
-        interior->modules.push_back(m);
+        interior->insert_module(m, 380 + interior->get_module_count() * (9670 + 220));
         return m;
     }
-    gandor_shelf_part* add_shelf(zel::object* parent, bool top = false)
+    zel::gandor_shelf* add_shelf(zel::object* parent, bool top = false)
     {
-        auto* shelf = add(new gandor_shelf_part, parent);
+        auto* shelf = add(new zel::gandor_shelf(&catalogue_translations), parent);
         shelf->set_size(vector3<int>(9670, 380, 5600));
         shelf->set_color(zel::find_color("COL_A003_WIT"));
         if (top) {
@@ -395,33 +362,33 @@ struct gandor_block : catalogue
 TEST_F(gandor_block, a_gandor_38_interior_lists_its_doors_charges_top_lights_and_parts)
 {
     for (int i = 0; i < 4; ++i) {
-        gandor_module_part* m = add_module();
+        zel::gandor_module* m = add_module();
         add(new zel::shelf_light(&catalogue_translations), add_shelf(m));
     }
-    gandor_shelf_part* top = add_shelf(interior, true);
+    zel::gandor_shelf* top = add_shelf(interior, true);
     add(new zel::rod(&catalogue_translations), top);
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
     interior->add_child_object(parts.system);
     parts.system->set_listed(false);
-    interior->set_door_system_id(parts.system->get_id());
+    interior->set_system_id(parts.system->get_id());
     add_door(*parts.group, 3);
     add_door(*parts.group, 1)->set_flag(doors::gandor::FLAG_OPTION_NO_PROFILE);
     doors::door* last = add_door(*parts.group, 1);
     last->set_track_index(1);
     ASSERT_EQ(interior->get_door_system(), parts.system);
     const std::string text = order_text();
-    const std::size_t block = text.find("  text2: Gandor interior A\n");
+    const std::size_t block = text.find("  text2: Cabinet Gandor A\n");
     ASSERT_NE(block, std::string::npos) << text;
     const std::size_t end = text.find("line:  \ntable noheader\n  text2: Colours", block);
     ASSERT_NE(end, std::string::npos) << text;
-    EXPECT_EQ(text.substr(block, end - block), R"(  text2: Gandor interior A
+    EXPECT_EQ(text.substr(block, end - block), R"(  text2: Cabinet Gandor A
  |Type|G38-3|Grip|no|
  |Elements|4|Interior height|2349 mm|
  |Interior depth|600 mm|Interior colour|A003|
  |Module width|967 mm|Outer sides|38 mm|
 line:  
 table
- |1.A|   1 |GI-T||Gandor interior|A003|2945  x 2349  x  600 |   500.00|   500.00|
+ |1.A|   1 |GI-T|S007|Cabinet Gandor|A003|2945  x 2349  x  600 |   500.00|   500.00|
  |2.A|   1 |||Sliding door - Grip: left|| 989  x 2349  x   41 |||
  |3.A|   1 |GSC-T||Segment 3, height: 2349.|A003| 989  x  783  x    8 |   100.00|   100.00|
  |4.A|   1 |GSC-T||Segment 2, height: 2349.|A003| 989  x  783  x    8 |   100.00|   100.00|
@@ -433,12 +400,12 @@ table
  |10.A|   1 |||Sliding door - Grip: left, right|| 989  x 2349  x   41 |||
  |11.A|   1 |GSC-T||Segment 1, height: 2349.|A003| 983  x 2349  x    8 |   300.00|   300.00|
  |12.A|   1 |QV-60510||Charge outer side - 38mm|||    24.00|    24.00|
- |13.A|   1 |GS-T||Gandor top (rod)|A003| 967  x   38  x  560 |||
+ |13.A|   1 |GS-T||Gandor top (rod)|A003| 967  x   22  x  560 |||
  |14.A|   1 |QV-70360||Shelf light transformer, 15 spots|||    45.00|    45.00|
  |15.A|   5 |QV-70340||Shelf light junction box, 6 ways|||    32.00|   160.00|
  |16.A|   4 |QV-70320||Shelf light door sensor|||     8.00|    32.00|
  |17.A|   1 |FT-ROD-ALU|S007-30|Gandor Clothes rod, aluminium (under a shelf)|| 500  x   80  x   50 |    12.00|    12.00|
- |18.A|   4 |GS-T||Gandor shelf|A003| 967  x   38  x  560 |    20.00|    80.00|
+ |18.A|   4 |GS-T|S007-20|22mm shelf|A003| 967  x   22  x  600 |    20.00|    80.00|
  |19.A|   4 |FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|   156.00|
  |||||||||__________________|
  |||||Subtotal||||  2010.00|
@@ -449,12 +416,12 @@ table
 // shelf above it, and its price counts once per two drawers of its stack.
 TEST_F(gandor_block, a_drawer_set_names_its_colours_and_is_priced_per_two_drawers)
 {
-    gandor_module_part* m = add_module();
-    gandor_shelf_part* below = add_shelf(m);
+    zel::gandor_module* m = add_module();
+    zel::gandor_shelf* below = add_shelf(m);
     below->set_position(vector3<int>(0, 0, 0));
-    gandor_shelf_part* above = add_shelf(m);
+    zel::gandor_shelf* above = add_shelf(m);
     above->set_position(vector3<int>(0, 4400, 0));
-    auto* set = add(new gandor_drawer_set_part, m);
+    auto* set = add(new zel::gandor_var_drawer(&catalogue_translations), m);
     set->set_position(vector3<int>(0, 380, 0));
     set->set_size(vector3<int>(9670, 3620, 3940));
     set->set_color(zel::find_color("COL_A003_WIT"));
@@ -493,7 +460,7 @@ TEST_F(gandor_block, a_missing_door_system_leaves_out_the_doors_and_a_door_witho
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
     interior->add_child_object(parts.system);
     parts.system->set_listed(false);
-    interior->set_door_system_id(parts.system->get_id());
+    interior->set_system_id(parts.system->get_id());
     doors::door* d = doors::gandor_h::d_factory::instance().build_door();
     parts.group->take_door(d);
     d->set_size(vector3<int>(9890, 23490, 445));
@@ -520,10 +487,10 @@ TEST_F(gandor_block, an_interior_without_modules_and_a_bare_top_print_no_module_
         << text;
     EXPECT_EQ(text.find("Gandor top"), std::string::npos) << text;
     EXPECT_EQ(text.find("Gandor shelf"), std::string::npos) << text;
-    gandor_shelf_part* lit = add_shelf(interior, true);
+    zel::gandor_shelf* lit = add_shelf(interior, true);
     add(new zel::shelf_light(&catalogue_translations), lit);
     text = order_text();
-    const std::size_t top = text.find("|GS-T||Gandor top|| 967  x   38  x  560 |||");
+    const std::size_t top = text.find("|GS-T||Gandor top|| 967  x   22  x  560 |||");
     ASSERT_NE(top, std::string::npos) << text;
     EXPECT_NE(text.find("|FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|", top), std::string::npos)
         << text;
@@ -545,7 +512,7 @@ TEST_F(gandor_block_uneven_charge, the_segments_share_the_charge_in_cents_and_ad
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
     interior->add_child_object(parts.system);
     parts.system->set_listed(false);
-    interior->set_door_system_id(parts.system->get_id());
+    interior->set_system_id(parts.system->get_id());
     add_door(*parts.group, 3);
     const std::string text = order_text();
     for (const char* row : {"|3.A|   1 |GSC-T||Segment 3, height: 2349.|A003| 989  x  783  x    8 |    33.33|    33.33|",
