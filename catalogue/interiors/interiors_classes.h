@@ -8,6 +8,8 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
@@ -124,6 +126,16 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::velmo_drawer>(zel::qrv_velmo_drawer)
         .add<zel::velmo_in_glass_plate>(zel::qrv_velmo_in_glass_plate)
         .add<zel::velmo_up_glass_plate>(zel::qrv_velmo_up_glass_plate)
+        // The Dalent islands (the plain island and module are bases only).
+        .add<zel::dalent_island_in_interior>(zel::qrv_dalent_island_in_interior)
+        .add<zel::dalent_island_up_interior>(zel::qrv_dalent_island_up_interior)
+        .add<zel::dalent_island_in_module>(zel::qrv_dalent_island_in_module)
+        .add<zel::dalent_island_up_module>(zel::qrv_dalent_island_up_module)
+        .add<zel::dalent_island_side>(zel::qrv_dalent_island_side)
+        .add<zel::dalent_island_top>(zel::qrv_dalent_island_top)
+        .add<zel::dalent_island_in_glass_plate>(zel::qrv_dalent_island_in_glass_plate)
+        .add<zel::dalent_island_up_glass_plate>(zel::qrv_dalent_island_up_glass_plate)
+        .add<zel::dalent_variable_size_drawer>(zel::qrv_dalent_variable_size_drawer)
         // The Gandor interior behind its top-hung doors.
         .add<zel::gandor_interior>(zel::qrv_gandor_interior)
         .add<zel::gandor_module>(zel::qrv_gandor_module)

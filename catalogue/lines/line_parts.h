@@ -35,6 +35,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/drawers_19mm.h"
@@ -279,13 +280,6 @@ public:
 
 // ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
 
-
-// The variable-size drawer of the Dalent line.
-class dalent_variable_size_drawer : public variable_size_drawer
-{
-public:
-    explicit dalent_variable_size_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
-};
 
 // The Servetto racks of the Dalent parts (the pull-out wardrobe and the
 // trouser racks under a shelf are in dalent_racks.h).

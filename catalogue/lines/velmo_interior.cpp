@@ -25,8 +25,6 @@
 
 namespace zel {
 
-const char* const FLAG_VELMO_OBJECT_REVERSED = "FLAG_VELMO_OBJECT_REVERSED";
-
 namespace velmo_interior_detail {
 
 constexpr const char* top_extended_front_key = "top_extended_front";
@@ -42,12 +40,6 @@ constexpr int base_board_thickness = 220;
 constexpr int base_board_inset = 250;
 // The glass plates of the Velmo-Up island.
 constexpr int up_glass_thickness = 100;
-
-std::string text_of(const object& o, const std::string& key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
 
 // The light grey of the legs, built once per program run.
 const graphics::brush& leg_brush()
@@ -67,11 +59,6 @@ int side_thickness_of(const interior_info* policy)
     return policy ? policy->get_side_thickness() : 220;
 }
 
-bool is_reversed(const object* o)
-{
-    return o && o->get_flag(FLAG_VELMO_OBJECT_REVERSED);
-}
-
 int sign_of(int v)
 {
     return v < 0 ? -1 : 1;
@@ -80,6 +67,7 @@ int sign_of(int v)
 } // namespace velmo_interior_detail
 
 using namespace velmo_interior_detail;
+using island_rows::text_of;
 
 velmo_adapt_position_visitor::~velmo_adapt_position_visitor() = default;
 
@@ -180,25 +168,7 @@ module_side* velmo_interior::create_module_side()
 
 void velmo_interior::collect_rows()
 {
-    std::vector<module*>& front = module_list();
-    std::vector<module_side*>& sides = side_list();
-    front.clear();
-    sides.clear();
-    m_back_modules.clear();
-    m_back_sides.clear();
-    for (object* child : get_child_objects()) {
-        if (auto* m = dynamic_cast<module*>(child)) {
-            (is_reversed(m) ? m_back_modules : front).push_back(m);
-        } else if (auto* side = dynamic_cast<module_side*>(child)) {
-            (is_reversed(side) ? m_back_sides : sides).push_back(side);
-        }
-    }
-    auto left_first = [](const object* a, const object* b) { return a->get_position().x < b->get_position().x; };
-    auto right_first = [](const object* a, const object* b) { return a->get_position().x > b->get_position().x; };
-    std::stable_sort(front.begin(), front.end(), left_first);
-    std::stable_sort(sides.begin(), sides.end(), left_first);
-    std::stable_sort(m_back_modules.begin(), m_back_modules.end(), right_first);
-    std::stable_sort(m_back_sides.begin(), m_back_sides.end(), right_first);
+    island_rows::collect(*this, module_list(), side_list(), m_back_modules, m_back_sides);
 }
 
 void velmo_interior::insert_back_module(module* m, int x)
@@ -206,13 +176,7 @@ void velmo_interior::insert_back_module(module* m, int x)
     if (!m) {
         return;
     }
-    const int mirrored = get_width() - x;
-    m->set_rotation(180.0);
-    auto at = std::find_if(m_back_modules.begin(), m_back_modules.end(), [this, mirrored](const module* c) {
-        return (get_width() - c->get_position().x) + c->get_width() / 2 > mirrored;
-    });
-    m_back_modules.insert(at, m);
-    m->set_flag(FLAG_VELMO_OBJECT_REVERSED);
+    island_rows::insert_back_module(m_back_modules, get_width(), m, x);
     add_child_object(m);
 }
 
@@ -279,15 +243,7 @@ void velmo_interior::relayout_modules()
     const int half = depth / 2;
     const int inset = policy ? policy->get_glass_plate_inset(this) : base_board_inset;
     // Both rows stand with their back plane on the island's middle plane.
-    for (module* m : get_modules()) {
-        vector3<int> p = m->get_position();
-        if (p.z != half) {
-            m->set_position(vector3<int>(p.x, p.y, half));
-        }
-        if (m->get_depth() != depth - half) {
-            m->set_depth(depth - half);
-        }
-    }
+    island_rows::stand_on_middle_plane(get_modules(), depth, true);
     if (!m_back_modules.empty()) {
         module* first = m_back_modules.front();
         const int end = policy ? policy->get_outer_allowance(this) : 0;
@@ -307,10 +263,8 @@ void velmo_interior::relayout_modules()
             m->set_position(vector3<int>(own.x, own.y, half));
             m->align_to_left_neighbour(m_back_modules[i - 1]);
         }
+        island_rows::stand_on_middle_plane(m_back_modules, depth, false);
         for (module* m : m_back_modules) {
-            if (m->get_depth() != half) {
-                m->set_depth(half);
-            }
             auto* w = dynamic_cast<walled_module*>(m);
             if (!w) {
                 continue;

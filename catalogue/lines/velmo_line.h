@@ -23,6 +23,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/island_rows.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
@@ -38,8 +39,6 @@ class velmo_top;
 class velmo_in_glass_plate;
 class velmo_up_glass_plate;
 
-// Carried by every back-row module and side of an island.
-extern const char* const FLAG_VELMO_OBJECT_REVERSED;
 
 // The island's placing visitor: the interior placing visitor, unchanged.
 class velmo_adapt_position_visitor : public adapt_interior_position_visitor

@@ -29,17 +29,6 @@ namespace zel {
 
 namespace velmo_parts_detail {
 
-std::string text_of(const object& o, const std::string& key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
-
-std::string part_name(const interior_object& o, const std::string& key)
-{
-    return o.get_interior_info_name() + " " + text_of(o, key);
-}
-
 const interior_info* velmo_in_line()
 {
     return find_interior_info("velmo_in");
@@ -61,40 +50,10 @@ bool turned(const object& o)
     return std::abs(o.get_rotation()) > 0.1 && std::abs(o.get_rotation() - 360.0) > 0.1;
 }
 
-// The vertical and horizontal extent of a part in its module.
-struct extent
-{
-    int bottom, top, left, right;
-};
-
-extent extent_of(const sized_object& o)
-{
-    const vector3<int> p = o.get_position();
-    return {p.y, p.y + o.get_height(), p.x, p.x + o.get_width()};
-}
-
-bool x_ranges_meet(const extent& a, const extent& b)
-{
-    return a.left < b.right && b.left < a.right;
-}
-
-// A part of the module made as the placing tool makes it: adapted at the
-// requested position and size, given both and added.
-bool settle_in(walled_module& m, interior_object* part, vector3<int> position, vector3<int> size)
-{
-    if (!part->adapt_placing_position(part, position, &m)) {
-        return false;
-    }
-    part->set_position(position);
-    part->adapt_placing_size(part, size, &m);
-    part->set_size(size);
-    m.add_object(part);
-    return true;
-}
-
 } // namespace velmo_parts_detail
 
 using namespace velmo_parts_detail;
+using namespace island_rows;
 
 // ---- velmo_module ----
 

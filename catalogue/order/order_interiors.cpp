@@ -439,6 +439,7 @@ const std::vector<std::string>& interior_part_type_order()
                                                    "qrv_velmo_up_glass_plate",
                                                    "qrv_velmo_drawer",
                                                    "qrv_dalent_island_in_glass_plate",
+                                                   "qrv_dalent_island_up_glass_plate",
                                                    "qrv_dalent_commode_glass_plate",
                                                    "qrv_pellam_commode_drawer",
                                                    "qrv_pellam_commode_turning_door",

@@ -26,6 +26,7 @@
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/door_tools_wiring.h"
@@ -131,6 +132,8 @@ void free_collection()
     zel::release_brantel_statics();
     // The Velmo modules' shared resize visitor.
     zel::release_velmo_statics();
+    // The Dalent island modules' shared resize visitor.
+    zel::release_dalent_island_statics();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

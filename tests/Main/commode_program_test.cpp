@@ -608,3 +608,63 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
 }
 
 } // namespace main_commode_program_test
+
+namespace main_commode_program_test {
+
+// A Dalent in island from a design (two front modules, their turned twins
+// behind them, the top plate, a drawer with its inlaying grip in the first
+// front module) opens in the program and is drawn in the plan, the front
+// view and the 3D window; the printed order lists the island whole and the
+// drawer with their seed prices; saved again, its objects are those of the
+// fixture.
+TEST_F(commode_program, ADalentIslandWithADrawerFromADesignOpensDrawsPrintsAndSavesTheSame)
+{
+    const fs::path design = dir.path() / "dalent_island_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "dalent_island_room.xml", design);
+    const fs::path pdf = home / "dalent_island_order.pdf";
+    const fs::path saved = dir.path() / "dalent_island_saved.xml";
+    for (const char* name : {"dalent_island_plan.png", "dalent_island_front.png", "dalent_island_3d.png",
+                             "dalent_island_order-1.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = "wait 2500; design; nested qrv_dalent_variable_size_drawer; nested qrv_dalent_island_top; " +
+             picture("render_panel", artifacts / "dalent_island_plan.png") + "trigger aFrontView; wait 1200; " +
+             picture("render_panel", artifacts / "dalent_island_front.png") +
+             "trigger aPerspectiveView; await QDialog; wait 2000; " +
+             picture("Form3D", artifacts / "dalent_island_3d.png") + "key Escape; await none; trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_dalent_island_in_interior colour COL_CLEAF_C002 article DI-ISLAND",
+                          "Test hook: nested: qrv_dalent_variable_size_drawer in qrv_dalent_island_in_module colour "
+                          "COL_CLEAF_C002 article DL-DRAWER",
+                          "Test hook: nested: qrv_dalent_island_top in qrv_dalent_island_in_interior",
+                          "Print: job printed"}),
+              "")
+        << ::testing::PrintToString(hooks(r, ""));
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    for (const char* text : {"DI-ISLAND", "S158", "1460.00", "DL-DRAWER", "I159", "104.00", "Dalent Island (H 4.5)"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+    zeltest::command_output("pdftoppm -r 80 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                            (artifacts / "dalent_island_order").string() + "'");
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string text = zeltest::read_file(file);
+        const std::size_t from = text.find("<mb_objects>");
+        const std::size_t to = text.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? text : text.substr(from, to - from);
+    };
+    EXPECT_EQ(objects_of(saved), objects_of(design));
+    for (const char* name : {"dalent_island_plan.png", "dalent_island_front.png", "dalent_island_3d.png"}) {
+        ASSERT_TRUE(fs::exists(artifacts / name)) << name;
+        EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
+    }
+}
+
+} // namespace main_commode_program_test

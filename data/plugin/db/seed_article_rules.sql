@@ -1399,6 +1399,28 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VU-ISLAND-1', 1350.0), ('VU-ISLAND-2', 1410.0), ('VI-TOP', 0.0), ('VL-DRAWER', 96.0), ('VI-GLASS', 142.0),
     ('VU-GLASS', 88.0);
 
+-- ---- The Dalent islands ----
+-- Stand-ins chosen for the demo: the island is ordered whole, the in island
+-- as "DI-ISLAND", the up island as "DU-ISLAND"; its top plate is listed
+-- without a price of its own; the Dalent drawer and the two glass plates
+-- have a code each. Stand-in codes and prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DALENT_ISLAND_IN', 0), ('MC_DALENT_ISLAND_UP', 0), ('MC_DALENT_ISLAND_TOP', 0),
+    ('MC_DALENT_DRAWER', 0), ('MC_DALENT_ISLAND_IN_GLASS', 0), ('MC_DALENT_ISLAND_UP_GLASS', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DALENT_ISLAND_IN', 'DI-ISLAND'), ('MC_DALENT_ISLAND_UP', 'DU-ISLAND'), ('MC_DALENT_ISLAND_TOP', 'DI-TOP'),
+    ('MC_DALENT_DRAWER', 'DL-DRAWER'), ('MC_DALENT_ISLAND_IN_GLASS', 'DI-GLASS'),
+    ('MC_DALENT_ISLAND_UP_GLASS', 'DU-GLASS');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DALENT_ISLAND_IN', 'qrv_dalent_island_in_interior'), ('MC_DALENT_ISLAND_UP', 'qrv_dalent_island_up_interior'),
+    ('MC_DALENT_ISLAND_TOP', 'qrv_dalent_island_top'), ('MC_DALENT_DRAWER', 'qrv_dalent_variable_size_drawer'),
+    ('MC_DALENT_ISLAND_IN_GLASS', 'qrv_dalent_island_in_glass_plate'),
+    ('MC_DALENT_ISLAND_UP_GLASS', 'qrv_dalent_island_up_glass_plate');
+-- Stand-in prices (the top plate is part of its island's price).
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DI-ISLAND', 1460.0), ('DU-ISLAND', 1580.0), ('DI-TOP', 0.0), ('DL-DRAWER', 104.0), ('DI-GLASS', 156.0),
+    ('DU-GLASS', 92.0);
+
 -- ---- The Gandor interior ----
 -- Stand-ins chosen for the demo: the interior is ordered by its board
 -- ("GA-INTERIOR-22", "GA-INTERIOR-38"), its type code is "G", the board and
