@@ -14,6 +14,7 @@
 #include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
+#include "catalogue/frames/sennet_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/wall_frame.h"
 
@@ -73,6 +74,7 @@ TfFrameCats::TfFrameCats()
       frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
+      frCatSennet1(*this, "frCatSennet1", new_frame<TfrCatSennet>),
       frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>),
       frCatTovan1(*this, "frCatTovan1", new_frame<TfrCatTovan>),
       frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
@@ -89,7 +91,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
-          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1, &frCatTovan1,
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatSennet1, &frCatWall1, &frCatTovan1,
           &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }

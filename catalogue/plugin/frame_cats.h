@@ -98,6 +98,7 @@ public:
     window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
+    window_frame<catalogue_frame> frCatSennet1; // a TfrCatSennet
     // Wall objects: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
     // Beds: built, offered by no subcollection.

@@ -39,7 +39,7 @@ TEST_F(subcollection_window, every_category_shows_its_frame_of_the_catalogue_win
         {"SUBCOL_5_BREKKO", {"frCatBrekko1"}},
         {"SUBCOL_7_VELMO", {"frCatVelmoIn1", "frCatVelmoUp1"}},
         {"SUBCOL_8_BRANTEL", {"frCatBrantelHanging1"}},
-        {"SUBCOL_8_PELLAM", {"frCatPellamCommode1"}},
+        {"SUBCOL_8_PELLAM", {"frCatPellamCommode1", "frCatSennet1"}},
     };
     for (const auto& [key, names] : frames) {
         const auto& categories = sub(key).get_categories();
@@ -83,8 +83,8 @@ TEST_F(subcollection_window, a_frame_is_made_when_first_asked_for_translated_and
 
     // Every frame at once (a walk over all of them).
     // 26 frames and the five bed frames.
-    EXPECT_EQ(fFrameCats->all_frames().size(), 31u);
-    EXPECT_EQ(fFrameCats->made_frames(), 31u);
+    EXPECT_EQ(fFrameCats->all_frames().size(), 32u);
+    EXPECT_EQ(fFrameCats->made_frames(), 32u);
 }
 
 // A frame that records its calls.
@@ -123,7 +123,8 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
                                                 &TfFrameCats::frCatBrekko1,
                                                 &TfFrameCats::frCatVelmoIn1,
                                                 &TfFrameCats::frCatVelmoUp1,
-                                                &TfFrameCats::frCatPellamCommode1};
+                                                &TfFrameCats::frCatPellamCommode1,
+                                                &TfFrameCats::frCatSennet1};
     std::vector<catalogue_frame*> originals;
     for (auto member : members) {
         originals.push_back(fFrameCats->*member);
@@ -144,7 +145,8 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
         {[] { return new subcollection_brekko("SUBCOL_5_BREKKO", &catalogue_translations); }, {"frCatBrekko1"}},
         {[] { return new subcollection_velmo("SUBCOL_7_VELMO", &catalogue_translations); },
          {"frCatVelmoIn1", "frCatVelmoUp1"}},
-        {[] { return new subcollection_various("SUBCOL_8_PELLAM", &catalogue_translations); }, {"frCatPellamCommode1"}},
+        {[] { return new subcollection_various("SUBCOL_8_PELLAM", &catalogue_translations); },
+         {"frCatPellamCommode1", "frCatSennet1"}},
     };
     for (const auto& [make, order] : cases) {
         std::unique_ptr<subcollection> s(make());
