@@ -99,6 +99,9 @@ public:
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
     window_frame<catalogue_frame> frCatSennet1; // a TfrCatSennet
+    // Gandor: two frames alike, offered by no subcollection.
+    window_frame<catalogue_frame> frCatGandor1; // a TfrCatGandor
+    window_frame<catalogue_frame> frCatGandor2_custom; // a TfrCatGandor
     // Wall objects: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
     // Beds: built, offered by no subcollection.
