@@ -44,6 +44,8 @@ TfrCatSennet::TfrCatSennet(const char* name, QWidget* parent) : catalogue_frame(
     m_info.set_has_backpanel(false);
     m_info.set_has_steel_shelves(false);
     m_info.set_has_fixed_depth_394(false);
+    // D-4102: a bookshelf is placed at the height chosen in the list.
+    m_info.set_takes_record_height(true);
     if (line) {
         const std::vector<int> widths = line->get_standard_widths();
         if (!widths.empty()) {
