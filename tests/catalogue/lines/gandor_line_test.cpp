@@ -127,6 +127,20 @@ TEST_F(gandor_line, the_placing_width_is_laid_out_in_whole_modules_behind_wide_e
             EXPECT_EQ(size.x, r.laid) << r.asked;
         }
     }
+    // Followed by the exact-size tool before it has a width (the frame's
+    // interior: free width, no size of its own), the interior is not refused
+    // for the doors it cannot have yet: the tool asks the free width at the
+    // click; a width that is too narrow still is.
+    for (const auto& [asked, accepted] : {std::pair{0, true}, std::pair{12000, false}}) {
+        gandor_interior interior(&catalogue_translations);
+        interior.set_uses_standard_sizes(false);
+        interior.set_placement_step(0);
+        vector3<int> size(asked, 23490, 6000);
+        EXPECT_EQ(interior.adapt_placing_size(&interior, size, nullptr), accepted) << asked;
+        if (asked == 0) {
+            EXPECT_EQ(size.x, 0) << "no width yet";
+        }
+    }
 }
 
 // Placed, the modules stand 600 lower than the interior, which keeps the
@@ -597,6 +611,28 @@ TEST_F(gandor_line, the_room_lowers_the_interior_and_its_walls_bound_it)
     EXPECT_FALSE(interior->adapt_placing_size(interior, size, nullptr)) << "its right end beyond wall W2";
 }
 
+// Behind the interior's own doors a drawer set is pulled out between its
+// facing strips: the doors need to clear its width less 80 mm a side (its
+// blocking test's offsets), which two doors over two modules can; the
+// placing tool asks the same span, so it does not refuse the set that its
+// own test finds free.
+TEST_F(gandor_line, a_drawer_set_behind_the_doors_is_pulled_out_between_its_facing_strips)
+{
+    gandor_interior* interior = placed(20000);
+    gandor_module* m = modules_of(*interior).front();
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(set));
+    set->set_position(vector3<int>(0, 950, 200));
+    set->set_size(vector3<int>(m->get_internal_width(), 3620, m->get_depth() - 200));
+    space->calc_env_dependencies();
+    EXPECT_EQ(set->get_error_state(), 0) << "its own blocking test finds the doors can slide aside";
+    EXPECT_EQ(set->get_pull_out_insets(), (std::pair<int, int>{800, 800}));
+    EXPECT_EQ(zel::sliding_doors_in_the_way(*set, set->get_pull_out_reach(), *space, set->get_pull_out_insets()),
+              nullptr);
+    // Over the set's whole width the doors could not clear it.
+    EXPECT_NE(zel::sliding_doors_in_the_way(*set, set->get_pull_out_reach(), *space), nullptr);
+}
+
 // Resizing a module to depth D gives its drawer sets the depth D - 200 and
 // its whole inner width from x 0; a set then above the module's top goes.
 TEST_F(gandor_line, a_module_resize_refits_its_drawer_sets)
@@ -623,6 +659,30 @@ TEST_F(gandor_line, a_module_resize_refits_its_drawer_sets)
     EXPECT_EQ(low->get_position().x, 0);
     EXPECT_EQ(low->get_width(), m->get_internal_width());
     EXPECT_EQ(m->get_child_object(high_id), nullptr) << "18000 + 3620 is above the new top";
+}
+
+// A module's own size change (its size hook runs the refit after the new
+// size is stored) gives a set the module depth less the guider's 200, not
+// the refit's D - 180 - 200: the set's size rule, which every size change
+// passes, takes the depth from the module (D-3944).
+TEST_F(gandor_line, a_module_depth_change_gives_its_drawer_sets_the_size_rules_depth)
+{
+    for (const int depth : {5000, 4000, 5600}) {
+        gandor_interior* interior = placed(17000);
+        gandor_module* m = modules_of(*interior).front();
+        auto* set = new gandor_var_drawer(&catalogue_translations);
+        ASSERT_TRUE(m->add_object(set));
+        set->set_position(vector3<int>(0, 950, 200));
+        set->set_size(vector3<int>(m->get_internal_width(), 3620, m->get_depth() - 200));
+        vector3<int> size = m->get_size();
+        size.z = depth;
+        m->set_size(size);
+        ASSERT_EQ(m->get_depth(), depth);
+        EXPECT_EQ(set->get_depth(), depth - 200) << depth;
+        EXPECT_NE(set->get_depth(), depth - 380) << depth;
+        EXPECT_EQ(set->get_position().z + set->get_depth(), depth) << "the front at the module's front";
+        std::unique_ptr<zel::object> gone(space->remove_object(interior));
+    }
 }
 
 // A drawer set placed on a shelf gets a construction shelf laid on it, which
