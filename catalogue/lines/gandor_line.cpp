@@ -346,6 +346,11 @@ object* gandor_interior::place(const vector3<int>& position, const vector3<int>&
     }
     set_size_as_laid(vector3<int>(get_width(), size.y, get_depth()));
     relayout_modules();
+    // The sides were laid at the run's depth; each takes its own size rule
+    // (as deep as the modules it stands by), as a design read back gives it (D-3945).
+    for (module_side* side : get_sides()) {
+        side->set_size(side->get_size());
+    }
     create_door_system(position, get_size());
     return placed;
 }

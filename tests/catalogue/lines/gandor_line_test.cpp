@@ -467,6 +467,40 @@ TEST_F(gandor_line, a_design_with_a_gandor_interior_reads_back_equal)
     EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
 }
 
+// An interior deeper than the line's largest side depth (704 mm, as the
+// exact-size tool gives it in a room): the inner side keeps to its own size
+// rule (its depth from its neighbours, within the line's largest side
+// depth) from the placing on, so that the design read back holds the same
+// side (it was laid 704 mm deep and read back 600 mm).
+TEST_F(gandor_line, a_deep_interiors_inner_side_is_as_deep_as_its_modules_and_reads_back_equal)
+{
+    gandor_interior* interior = placed(20000, 24460, 7040);
+    const std::vector<gandor_module*> modules = modules_of(*interior);
+    ASSERT_EQ(modules.size(), 2u);
+    ASSERT_EQ(modules[0]->get_depth(), 7040 - 1940);
+    zel::module_side* inner = nullptr;
+    for (zel::module_side* side : interior->get_sides()) {
+        if (side->get_left_module() && side->get_right_module()) {
+            inner = side;
+        }
+    }
+    ASSERT_NE(inner, nullptr);
+    vector3<int> ruled = inner->get_size();
+    EXPECT_TRUE(inner->adapt_size(ruled));
+    EXPECT_EQ(ruled, inner->get_size()) << "the side's own rule";
+    EXPECT_LT(inner->get_depth(), 7040);
+    space->calc_env_dependencies();
+    const std::string text = design_text();
+    std::unique_ptr<zel::object_space> read = read_design(text);
+    read->calc_env_dependencies();
+    auto* read_side = dynamic_cast<const zel::sized_object*>(read->find_object(inner->get_id()));
+    ASSERT_NE(read_side, nullptr);
+    EXPECT_EQ(read_side->get_size(), inner->get_size());
+    const std::regex door_mark(
+        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n *</mb_flags>\n");
+    EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
+}
+
 // The cents of an amount cell ("  1234.56", "-35.00"); false for an empty cell.
 bool cents_of(std::string cell, long& cents)
 {
@@ -631,6 +665,27 @@ TEST_F(gandor_line, a_drawer_set_behind_the_doors_is_pulled_out_between_its_faci
               nullptr);
     // Over the set's whole width the doors could not clear it.
     EXPECT_NE(zel::sliding_doors_in_the_way(*set, set->get_pull_out_reach(), *space), nullptr);
+}
+
+// A shelf light in a Gandor module does not warn of a missing back panel:
+// the line allows lights without one (its modules carry their back panel).
+TEST_F(gandor_line, a_lit_shelf_in_a_gandor_module_gives_no_back_panel_warning)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    ASSERT_EQ(m->get_back_panel(), nullptr) << "no back-panel part of its own";
+    auto* shelf = new gandor_shelf(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(shelf));
+    shelf->set_position(vector3<int>(0, 12000, 0));
+    shelf->set_size(vector3<int>(m->get_width(), 220, m->get_depth()));
+    shelf->add_shelf_light();
+    space->calc_env_dependencies();
+    const std::vector<zel::shelf_light*> lights = zel::find_descendants<zel::shelf_light>(shelf);
+    ASSERT_EQ(lights.size(), 1u);
+    EXPECT_EQ(lights.front()->get_error_state() & 1, 0) << lights.front()->get_error_msg();
+    for (const char* id : {"gandor_22", "gandor_38"}) {
+        EXPECT_TRUE(find_interior_info(id)->allows_lights_without_backpanel()) << id;
+    }
 }
 
 // Resizing a module to depth D gives its drawer sets the depth D - 200 and
