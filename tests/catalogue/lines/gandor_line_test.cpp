@@ -688,6 +688,28 @@ TEST_F(gandor_line, a_lit_shelf_in_a_gandor_module_gives_no_back_panel_warning)
     }
 }
 
+// A rod hung in a Gandor module snaps to the part raster of its module (the
+// line keeps parts 220 below the module's top), at the module's left inner
+// end and the line's rod depth; its own height (it hangs down) is no limit.
+TEST_F(gandor_line, a_rod_in_a_gandor_module_snaps_to_its_modules_raster)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    zel::rod rod(&catalogue_translations);
+    vector3<int> size(1000, -800, 500);
+    rod.set_size(size);
+    vector3<int> position(m->get_width() / 2, 18000, m->get_depth());
+    ASSERT_TRUE(rod.adapt_placing_position(&rod, position, m));
+    EXPECT_EQ(position.x, 0);
+    EXPECT_EQ(position.z, m->get_interior_info()->get_rod_depth());
+    const interior_info* policy = m->get_interior_info();
+    const int t = policy->get_default_thickness(&rod, m);
+    int level = 0;
+    ASSERT_TRUE(policy->snap_part_position(position.y + t, level, 0, m->get_height(), m, 0));
+    EXPECT_EQ(level, position.y + t) << "on a raster level";
+    EXPECT_LE(position.y + t, m->get_height() - 220);
+}
+
 // Resizing a module to depth D gives its drawer sets the depth D - 200 and
 // its whole inner width from x 0; a set then above the module's top goes.
 TEST_F(gandor_line, a_module_resize_refits_its_drawer_sets)
