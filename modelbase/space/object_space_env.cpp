@@ -352,8 +352,9 @@ void object_space::calc_env_dependencies()
             }
         }
         s.moves.clear();
-        // What the next pass needs no more: the moves this round settles.
-        s.moved.clear();
+        // The moved objects stay noted for the next pass as well: a check may
+        // move what its own result depends on (a module fitting its drawers'
+        // fronts after it read them), and the next pass checks it again.
         std::unordered_set<const object*> above_moved;
         for (auto& [o, region] : moved) {
             if (const auto r = s.records.find(o); r != s.records.end()) {
