@@ -46,6 +46,17 @@ void paint_level3(QWidget* w)
     w->setAutoFillBackground(true);
 }
 
+// A caption of the form without its accelerator mark "_" (the frame's
+// controls have no keyboard accelerators).
+QString form_caption(const char* caption)
+{
+    QString text = QString::fromUtf8(caption);
+    if (text.startsWith('_')) {
+        text.remove(0, 1);
+    }
+    return text;
+}
+
 const interior_info* kalder_policy(const char* id)
 {
     return find_interior_info(id);
@@ -84,39 +95,39 @@ TfrCatKalder::~TfrCatKalder() = default;
 
 void TfrCatKalder::build_controls()
 {
-    lblShelfThickness = new QLabel("_Shelf Thickness", this);
+    lblShelfThickness = new QLabel(form_caption("_Shelf Thickness"), this);
     lblShelfThickness->setObjectName("lblShelfThickness");
-    lblShelfThickness->setGeometry(8, 4, 100, 13);
+    lblShelfThickness->setGeometry(4, 4, 106, 13);
     rb19mm = new QRadioButton("19 mm", this);
     rb19mm->setObjectName("rb19mm");
-    rb19mm->setGeometry(8, 20, 60, 17);
+    rb19mm->setGeometry(8, 20, 84, 17);
     rb19mm->hide();
     rb22mm = new QRadioButton("22 mm", this);
     rb22mm->setObjectName("rb22mm");
-    rb22mm->setGeometry(8, 20, 60, 17);
+    rb22mm->setGeometry(8, 20, 84, 17);
     rb22mm->setChecked(true);
     rb38mm = new QRadioButton("38 mm", this);
     rb38mm->setObjectName("rb38mm");
-    rb38mm->setGeometry(8, 38, 60, 17);
+    rb38mm->setGeometry(8, 38, 84, 17);
     for (QRadioButton* rb : {rb19mm, rb22mm, rb38mm}) {
         zel::ui::connect_guarded(rb, &QRadioButton::clicked, this, [this] { ShelfThicknessSelect(); });
     }
 
-    lblInterior = new QLabel("_Interior", this);
+    lblInterior = new QLabel(form_caption("_Interior"), this);
     lblInterior->setObjectName("lblInterior");
-    lblInterior->setGeometry(80, 4, 100, 13);
-    sbFloorCeiling = product_button("sbFloorCeiling", this, 80, 20, 48, 56, "FC");
-    sbFloorWall = product_button("sbFloorWall", this, 130, 20, 48, 56, "FW");
-    sbCabSide = product_button("sbCabSide", this, 184, 20, 24, 56, "|");
-    sbBackConnector = product_button("sbBackConnector", this, 212, 20, 40, 26, "BC");
-    sbTopShelf = product_button("sbTopShelf", this, 212, 50, 40, 26, "TS");
+    lblInterior->setGeometry(112, 4, 100, 13);
+    sbFloorCeiling = product_button("sbFloorCeiling", this, 108, 20, 48, 56, "FC");
+    sbFloorWall = product_button("sbFloorWall", this, 158, 20, 48, 56, "FW");
+    sbCabSide = product_button("sbCabSide", this, 212, 20, 24, 56, "|");
+    sbBackConnector = product_button("sbBackConnector", this, 240, 20, 40, 26, "BC");
+    sbTopShelf = product_button("sbTopShelf", this, 240, 50, 40, 26, "TS");
     Panel1 = kalder_frame_widget("Panel1", this);
-    Panel1->setGeometry(258, 20, 52, 56);
+    Panel1->setGeometry(286, 20, 52, 56);
     sbMatchDoors = product_button("sbMatchDoors", Panel1, 0, 0, 48, 56, "MD");
     zel::ui::connect_guarded(sbMatchDoors, &QToolButton::clicked, this, [this] { sbMatchDoorsClick(); });
 
     // The controls the form hides.
-    lblModuleWidths = new QLabel("_module width", this);
+    lblModuleWidths = new QLabel(form_caption("_module width"), this);
     lblModuleWidths->setObjectName("lblModuleWidths");
     lblModuleWidths->setGeometry(8, 80, 80, 13);
     lblModuleWidths->hide();
@@ -125,7 +136,7 @@ void TfrCatKalder::build_controls()
     cbModuleWidths->setGeometry(8, 94, 80, 21);
     cbModuleWidths->hide();
     zel::ui::connect_guarded(cbModuleWidths, &QComboBox::activated, this, [this] { cbModuleWidthsChange(); });
-    lblPartDepth = new QLabel("_part depth", this);
+    lblPartDepth = new QLabel(form_caption("_part depth"), this);
     lblPartDepth->setObjectName("lblPartDepth");
     lblPartDepth->setGeometry(96, 80, 80, 13);
     lblPartDepth->hide();
@@ -136,7 +147,7 @@ void TfrCatKalder::build_controls()
     zel::ui::connect_guarded(cmbPartDepth, &QComboBox::activated, this, [this] { cmbPartDepthChange(); });
     sbEndSide = product_button("sbEndSide", this, 184, 80, 24, 40, "ES");
     sbEndSide->hide();
-    lblOtherAccessories = new QLabel("_Other accessories", this);
+    lblOtherAccessories = new QLabel(form_caption("_Other accessories"), this);
     lblOtherAccessories->setObjectName("lblOtherAccessories");
     lblOtherAccessories->setGeometry(212, 80, 100, 13);
     lblOtherAccessories->hide();
@@ -145,15 +156,16 @@ void TfrCatKalder::build_controls()
     zel::ui::connect_guarded(sbOtherAccessories, &QToolButton::clicked, this, [this] { sbOtherAccessoriesClick(); });
 
     pcCabParts = parts_tabs();
-    pcCabParts->setGeometry(318, 0, 691, 135);
+    pcCabParts->setGeometry(346, 0, 663, 135);
     tsAccessories = kalder_frame_widget("tsAccessories", nullptr);
     tsCabColor = kalder_frame_widget("tsCabColor", nullptr);
     tsExtraColors = kalder_frame_widget("tsExtraColors", nullptr);
     tsProfileColors = kalder_frame_widget("tsProfileColors", nullptr);
-    pcCabParts->addTab(tsAccessories, "_Accessories");
-    pcCabParts->addTab(tsCabColor, "_Colors");
-    pcCabParts->addTab(tsExtraColors, "_ExtraColors");
-    pcCabParts->addTab(tsProfileColors, "tsProfileColors");
+    pcCabParts->addTab(tsAccessories, form_caption("_Accessories"));
+    pcCabParts->addTab(tsCabColor, form_caption("_Colors"));
+    pcCabParts->addTab(tsExtraColors, form_caption("_ExtraColors"));
+    // The form left this sheet with its own name for a caption: it shows the profile colours' title.
+    pcCabParts->addTab(tsProfileColors, key_text("UITAB_PROFILE_COLORS"));
 
     // The accessory list beside its pages.
     auto* accessories = new QHBoxLayout(tsAccessories);
@@ -196,9 +208,9 @@ void TfrCatKalder::build_controls()
 
     pmShoerackPlaceSide = new QMenu(this);
     pmShoerackPlaceSide->setObjectName("pmShoerackPlaceSide");
-    miShoerackFront = pmShoerackPlaceSide->addAction("_Front");
+    miShoerackFront = pmShoerackPlaceSide->addAction(form_caption("_Front"));
     miShoerackFront->setObjectName("miShoerackFront");
-    miShoerackFrontAndBack = pmShoerackPlaceSide->addAction("_Front and back");
+    miShoerackFrontAndBack = pmShoerackPlaceSide->addAction(form_caption("_Front and back"));
     miShoerackFrontAndBack->setObjectName("miShoerackFrontAndBack");
     zel::ui::connect_guarded(pmShoerackPlaceSide, &QMenu::aboutToShow, this, [this] { pmShoerackPlaceSidePopup(); });
 
@@ -415,6 +427,7 @@ void TfrCatKalder::translate()
         }
     }
     // The hidden boxes keep what they have chosen; their wish-size entries follow the language.
+    pcCabParts->setTabText(pcCabParts->indexOf(tsProfileColors), key_text("UITAB_PROFILE_COLORS"));
     for (QComboBox* box : {cbModuleWidths, cmbPartDepth}) {
         box->setItemText(box->count() - 1, key_text("UITAB_CABINET_WISHSIZE"));
     }

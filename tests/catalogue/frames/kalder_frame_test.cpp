@@ -101,6 +101,12 @@ TEST_F(kalder_frame, TheFrameOpensOnTheColoursWithThe22mmRecordAndTheShelvesPage
     EXPECT_EQ(zel::Kalder_shelf::part_depth, zel::Kalder_shelf::standard_part_depth);
     EXPECT_TRUE(frame.rb22mm->isChecked());
     EXPECT_TRUE(frame.rb19mm->isHidden());
+    // The form's captions without their accelerator marks; the sheet the form left with its own name
+    // for a caption shows the profile colours' title.
+    EXPECT_EQ(frame.pcCabParts->tabText(0).toStdString(), "Accessories");
+    EXPECT_EQ(frame.pcCabParts->tabText(1).toStdString(), "Colors");
+    EXPECT_EQ(frame.pcCabParts->tabText(3).toStdString(), "Profile colours");
+    EXPECT_EQ(frame.lblShelfThickness->text().toStdString(), "Shelf Thickness");
 }
 
 TEST_F(kalder_frame, TheAccessoryListChoosesItsPagesByPositionAndIgnoresAnIndexOutside)
