@@ -826,16 +826,73 @@ private:
     primitives::cylinder m_bars[4];
 };
 
+// The drawer box of the Kalder system: a drawer box that may close its open
+// sides between the uprights with a vertical side panel on its left, its
+// right or both, made and sized when it is placed. In a Kalder module of
+// exactly one drawer-box width inside it takes the module's depth and the
+// line's raster.
 class Kalder_drawer_box : public drawer_box
 {
 public:
+    // No side panels.
     explicit Kalder_drawer_box(translation_repository* repository);
     object* do_clone() const override;
+    // The side flags again from the side panels among the children (they are not saved).
+    void on_xml_read(const version& application, const version& collection) override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_drawer_box, drawer_box>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The drawer's, and its side panels.
+    bool accept_object(object* o) override;
+    // The size with the width of the box without its side panels.
+    vector3<int> get_catalog_size() const override;
+    // W less the side panels: the width the article is chosen by.
+    int get_width_type() const override;
+    // The drawer box's placing; then the side panel of each flagged side
+    // (the one it has, or a new one) at that side, as high as the box and as
+    // deep as get_side_panel_depth, flush with the box's front.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a Kalder module one drawer-box width wide inside, without side
+    // panels: on the line's raster, at the module's left and at its front
+    // by the box's depth, unless it stands on a shelf (not a bottom plate)
+    // right below; elsewhere the drawer box's rule.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Refused on a Kalder bottom plate; in such a module without side
+    // panels and not on a shelf right below: the module's inner width, the
+    // standard 3620 high and the module's depth snapped; else the drawer box's rule.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // 220 on a side with a side panel, else 0.
+    int get_left_side_thickness() const override;
+    int get_right_side_thickness() const override;
+    // The side panels' width off, the drawer box's width rule, the side panels' width back on.
+    bool snap_width(int& width) const override;
+
+    // The depth of the side panels: the box's, or the deeper of the shelf
+    // below (not a bottom plate) and the shelf above (unless the box stands
+    // on a bottom plate).
+    virtual int get_side_panel_depth() const;
+
+    void set_left_side_panel(bool on) { m_left = on; }
+    void set_right_side_panel(bool on) { m_right = on; }
+    bool has_left_side_panel() const { return m_left; }
+    bool has_right_side_panel() const { return m_right; }
+    // The first side panel of collect_side_panels at x 0 (left), at another x (right); null when none.
+    Kalder_vertical_sidepanel* find_left_side_panel() const;
+    Kalder_vertical_sidepanel* find_right_side_panel() const;
+    // Every side panel among the children and their descendants, in child order.
+    std::vector<Kalder_vertical_sidepanel*> collect_side_panels() const;
+    // Left and right thickness: 0, 220 or 440.
+    int get_side_panels_width() const;
+
+private:
+    // The Kalder rule's module: a Kalder module with a line, no side
+    // panels, one drawer-box width wide inside; null otherwise.
+    const walled_module* kalder_rule_module(const object* reference) const;
+
+    bool m_left = false;
+    bool m_right = false;
 };
 
 class Kalder_variable_size_drawerblock : public drawer

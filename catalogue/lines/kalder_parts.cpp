@@ -2045,11 +2045,215 @@ void Kalder_corner_resize_visitor::visit(Kalder_corner_bottom_plate& part)
     object* Class::do_clone() const { return new Class(*this); }                                                       \
     std::string Class::class_id() const { return type_id; }
 
-KALDER_PART(Kalder_drawer_box, drawer_box, "Kalder_drawer_box", qrv_kalder_drawer_box)
 KALDER_PART(Kalder_variable_size_drawerblock, drawer, "Kalder_variable_size_drawerblock",
             qrv_kalder_variable_size_drawerblock)
 
 #undef KALDER_PART
+
+// ---- Kalder_drawer_box ----
+
+namespace {
+
+// The side panels' thickness.
+constexpr int side_panel_thickness = 220;
+// The drawer box's standard height.
+constexpr int drawer_box_standard_height = 3620;
+
+void collect_panels(const object& o, std::vector<Kalder_vertical_sidepanel*>& panels)
+{
+    for (object* child : o.get_child_objects()) {
+        if (auto* panel = dynamic_cast<Kalder_vertical_sidepanel*>(child)) {
+            panels.push_back(panel);
+        }
+        collect_panels(*child, panels);
+    }
+}
+
+bool on_bottom_plate(const shelf* below)
+{
+    return dynamic_cast<const Kalder_bottom_plate*>(below) != nullptr;
+}
+
+} // namespace
+
+Kalder_drawer_box::Kalder_drawer_box(translation_repository* repository) : drawer_box(repository)
+{
+    set_id("kalder_drawer_box");
+}
+
+object* Kalder_drawer_box::do_clone() const
+{
+    return new Kalder_drawer_box(*this);
+}
+
+std::string Kalder_drawer_box::class_id() const
+{
+    return qrv_kalder_drawer_box;
+}
+
+void Kalder_drawer_box::on_xml_read(const version& application, const version& collection)
+{
+    drawer_box::on_xml_read(application, collection);
+    m_left = find_left_side_panel() != nullptr;
+    m_right = find_right_side_panel() != nullptr;
+}
+
+bool Kalder_drawer_box::accept_object(object* o)
+{
+    return drawer_box::accept_object(o) || dynamic_cast<Kalder_vertical_sidepanel*>(o) != nullptr;
+}
+
+int Kalder_drawer_box::get_left_side_thickness() const
+{
+    return m_left ? side_panel_thickness : 0;
+}
+
+int Kalder_drawer_box::get_right_side_thickness() const
+{
+    return m_right ? side_panel_thickness : 0;
+}
+
+int Kalder_drawer_box::get_side_panels_width() const
+{
+    return get_left_side_thickness() + get_right_side_thickness();
+}
+
+int Kalder_drawer_box::get_width_type() const
+{
+    return get_width() - get_side_panels_width();
+}
+
+vector3<int> Kalder_drawer_box::get_catalog_size() const
+{
+    vector3<int> size = drawer_box::get_catalog_size();
+    size.x = get_width_type();
+    return size;
+}
+
+bool Kalder_drawer_box::snap_width(int& width) const
+{
+    const int panels = get_side_panels_width();
+    int rest = width - panels;
+    const bool ok = drawer_box::snap_width(rest);
+    width = rest + panels;
+    return ok;
+}
+
+std::vector<Kalder_vertical_sidepanel*> Kalder_drawer_box::collect_side_panels() const
+{
+    std::vector<Kalder_vertical_sidepanel*> panels;
+    collect_panels(*this, panels);
+    return panels;
+}
+
+Kalder_vertical_sidepanel* Kalder_drawer_box::find_left_side_panel() const
+{
+    for (Kalder_vertical_sidepanel* panel : collect_side_panels()) {
+        if (panel->get_position().x == 0) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+Kalder_vertical_sidepanel* Kalder_drawer_box::find_right_side_panel() const
+{
+    for (Kalder_vertical_sidepanel* panel : collect_side_panels()) {
+        if (panel->get_position().x != 0) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+int Kalder_drawer_box::get_side_panel_depth() const
+{
+    int depth = get_depth();
+    const shelf* below = find_shelf(get_position(), get_parent(), false);
+    const shelf* above = find_shelf(get_position(), get_parent(), true);
+    if (below && !on_bottom_plate(below)) {
+        depth = std::max(depth, below->get_depth());
+    }
+    if (above && !on_bottom_plate(below)) {
+        depth = std::max(depth, above->get_depth());
+    }
+    return depth;
+}
+
+object* Kalder_drawer_box::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = drawer_box::place(position, size);
+    const auto fit = [this](Kalder_vertical_sidepanel* panel, bool right) {
+        if (!panel) {
+            panel = new Kalder_vertical_sidepanel(get_repository());
+            add_object(panel);
+        }
+        const int depth = get_side_panel_depth();
+        panel->set_position({right ? get_width() - panel->get_width() : 0, 0, get_depth() - depth});
+        panel->set_size({panel->get_width(), get_height(), depth});
+    };
+    // A side whose flag is clear keeps what it has.
+    if (m_left) {
+        fit(find_left_side_panel(), false);
+    }
+    if (m_right) {
+        fit(find_right_side_panel(), true);
+    }
+    return placed;
+}
+
+const walled_module* Kalder_drawer_box::kalder_rule_module(const object* reference) const
+{
+    const auto* m = dynamic_cast<const Kalder_module*>(reference);
+    if (!m || !m->get_interior_info() || get_side_panels_width() != 0) {
+        return nullptr;
+    }
+    const int inner = m->get_internal_width();
+    int snapped = inner;
+    snap_width(snapped);
+    return snapped == inner ? m : nullptr;
+}
+
+bool Kalder_drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const walled_module* m = kalder_rule_module(reference);
+    const interior_info* policy = m ? m->get_interior_info() : nullptr;
+    int y = 0;
+    if (!policy || !policy->snap_part_position(position.y, y, 0, m->get_height() - get_height(), m, 0)) {
+        return drawer_box::adapt_placing_position(placed, position, reference);
+    }
+    position.y = y + policy->get_default_thickness(this, m) - policy->get_raster_offset(this, m);
+    const shelf* below = find_shelf(position, m, false);
+    if (below && !on_bottom_plate(below) && below->get_position().y + below->get_height() == position.y) {
+        return drawer_box::adapt_placing_position(placed, position, reference);
+    }
+    position.x = 0;
+    int depth = m->get_depth();
+    snap_depth(depth);
+    position.z = m->get_depth() - depth;
+    return true;
+}
+
+bool Kalder_drawer_box::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    bool ok = true;
+    const auto* m = dynamic_cast<const Kalder_module*>(reference);
+    if (m && m->get_interior_info()) {
+        const vector3<int> at = placed ? placed->get_position() : get_position();
+        const shelf* below = find_shelf(at, m, false);
+        if (on_bottom_plate(below)) {
+            ok = false;
+        }
+        if (kalder_rule_module(reference) &&
+            (!below || below->get_position().y + below->get_height() != at.y)) {
+            int depth = m->get_depth();
+            snap_depth(depth);
+            size = {m->get_internal_width(), drawer_box_standard_height, depth};
+            return true;
+        }
+    }
+    return ok && drawer_box::adapt_placing_size(placed, size, reference);
+}
 
 std::string Kalder_variable_size_drawerblock::get_qtx_article_code() const
 {

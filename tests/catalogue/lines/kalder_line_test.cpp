@@ -1075,6 +1075,156 @@ TEST_F(Kalder, ASidePanelIsRefusedAboveItsDrawerBox)
     EXPECT_EQ(size, (vector3<int>{220, box.get_height(), box.get_depth()}));
 }
 
+// ---- The Kalder drawer box ----
+
+// A box with both side panels is chosen by the width without them (W - 440)
+// and snaps so that this width is the drawer box's one width, 5500.
+TEST_F(Kalder, ADrawerBoxWithSidePanelsIsChosenAndSnappedByItsWidthWithoutThem)
+{
+    zel::Kalder_drawer_box box(nullptr);
+    const struct
+    {
+        bool left;
+        bool right;
+        int panels;
+    } cases[] = {{false, false, 0}, {true, false, 220}, {false, true, 220}, {true, true, 440}};
+    for (const auto& c : cases) {
+        box.set_left_side_panel(c.left);
+        box.set_right_side_panel(c.right);
+        EXPECT_EQ(box.get_side_panels_width(), c.panels);
+        EXPECT_EQ(box.get_left_side_thickness(), c.left ? 220 : 0);
+        EXPECT_EQ(box.get_right_side_thickness(), c.right ? 220 : 0);
+        int width = 7000;
+        EXPECT_TRUE(box.snap_width(width));
+        EXPECT_EQ(width, 5500 + c.panels) << c.panels;
+        // Any width asked becomes the one width with the panels.
+        box.set_size({7000, 3620, 5030});
+        EXPECT_EQ(box.get_width(), 5500 + c.panels) << c.panels;
+        EXPECT_EQ(box.get_width_type(), 5500) << c.panels;
+        EXPECT_EQ(box.get_catalog_size().x, 5500) << c.panels;
+    }
+}
+
+// In a Kalder module 5500 wide inside a box without side panels takes the
+// module's inner width, 3620 and the module's depth snapped to 5030; on the
+// raster it stands at the module's left and front. A module of another
+// inner width leaves the drawer box's own rules; a box standing on a bottom
+// plate is refused.
+TEST_F(Kalder, ADrawerBoxFillsAModuleOfItsWidthAndIsRefusedOnABottomPlate)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    m->set_size({6000, m->get_height(), 6000});
+    run->relayout_modules();
+    ASSERT_EQ(m->get_depth(), 6000);
+    zel::Kalder_drawer_box box(nullptr);
+    box.set_position({0, 12000, 0});
+    // Another inner width: the drawer box's own answer.
+    {
+        zel::drawer_box plain_box(nullptr);
+        plain_box.set_position(box.get_position());
+        vector3<int> own{0, 0, 0};
+        vector3<int> kalder{0, 0, 0};
+        EXPECT_EQ(box.adapt_placing_size(&box, kalder, m), plain_box.adapt_placing_size(&plain_box, own, m));
+        EXPECT_EQ(kalder, own);
+        EXPECT_NE(kalder.x, m->get_internal_width()) << "not the module's inner width";
+    }
+    m->set_size({5500, m->get_height(), m->get_depth()});
+    run->relayout_modules();
+    ASSERT_EQ(m->get_internal_width(), 5500);
+    vector3<int> size{0, 0, 0};
+    EXPECT_TRUE(box.adapt_placing_size(&box, size, m));
+    EXPECT_EQ(size, (vector3<int>{5500, 3620, 5030}));
+    box.set_size(size);
+    vector3<int> at{1234, 12000, 0};
+    ASSERT_TRUE(box.adapt_placing_position(&box, at, m));
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.z, m->get_depth() - 5030);
+    int raster = 0;
+    ASSERT_TRUE(k22->snap_part_position(12000, raster, 0, m->get_height() - 3620, m, 0));
+    EXPECT_EQ(at.y, raster + k22->get_default_thickness(&box, m) - k22->get_raster_offset(&box, m));
+
+    // Exactly on a bottom plate: refused.
+    auto* plate = new zel::Kalder_bottom_plate(nullptr);
+    ASSERT_TRUE(m->add_object(plate));
+    plate->set_position({0, 0, 0});
+    plate->set_size({5500, 520, 4000});
+    box.set_position({0, plate->get_height(), 0});
+    size = {0, 0, 0};
+    EXPECT_FALSE(box.adapt_placing_size(&box, size, m));
+}
+
+// Placed, each flagged side gets its panel, as high as the box, as deep as
+// the shelf it stands on when that is deeper, flush with the box's front; a
+// second placing uses the panels it has. On a bottom plate the panels are
+// as deep as the box.
+TEST_F(Kalder, ADrawerBoxMakesItsSidePanelsOnceAndSizesThemByTheShelves)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = run->get_module(0);
+    m->set_size({m->get_width(), m->get_height(), 6000});
+    auto* shelf = new Kalder_shelf(nullptr);
+    ASSERT_TRUE(m->add_object(shelf));
+    shelf->set_position({0, 8000, 0});
+    shelf->set_size({m->get_width(), 220, m->get_depth()});
+    const int deep = shelf->get_depth();
+    ASSERT_GT(deep, 5030);
+    auto* box = new zel::Kalder_drawer_box(nullptr);
+    box->set_left_side_panel(true);
+    box->set_right_side_panel(true);
+    ASSERT_TRUE(m->add_object(box));
+    for (int pass = 0; pass < 2; ++pass) {
+        box->place({0, 8220, 0}, {5940, 3620, 5030});
+        const auto panels = box->collect_side_panels();
+        ASSERT_EQ(panels.size(), 2u) << pass;
+        zel::Kalder_vertical_sidepanel* left = box->find_left_side_panel();
+        zel::Kalder_vertical_sidepanel* right = box->find_right_side_panel();
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        EXPECT_EQ(box->get_side_panel_depth(), deep) << "the shelf below is deeper";
+        const int h = box->get_height();
+        EXPECT_EQ(left->get_position(), (vector3<int>{0, 0, 5030 - deep}));
+        EXPECT_EQ(right->get_position(), (vector3<int>{5940 - 220, 0, 5030 - deep}));
+        EXPECT_EQ(left->get_size(), (vector3<int>{220, h, deep}));
+        EXPECT_EQ(right->get_size(), (vector3<int>{220, h, deep}));
+    }
+    // Only the right side: placed again, the right panel it has is used.
+    auto* second = new zel::Kalder_drawer_box(nullptr);
+    second->set_right_side_panel(true);
+    ASSERT_TRUE(m->add_object(second));
+    auto* plate = new zel::Kalder_bottom_plate(nullptr);
+    ASSERT_TRUE(m->add_object(plate));
+    plate->set_position({0, 0, 0});
+    plate->set_size({m->get_width(), 520, 4000});
+    second->place({0, plate->get_height(), 0}, {5720, 3620, 5030});
+    second->place({0, plate->get_height(), 0}, {5720, 3620, 5030});
+    ASSERT_EQ(second->collect_side_panels().size(), 1u);
+    EXPECT_EQ(second->find_left_side_panel(), nullptr);
+    EXPECT_EQ(second->get_side_panel_depth(), 5030) << "on a bottom plate neither it nor the shelf above counts";
+}
+
+// The side flags are not saved: read back, a box whose only side panel stands
+// at x 0 has the left flag and not the right one.
+TEST_F(Kalder, ADrawerBoxReadBackTakesItsSideFlagsFromItsPanels)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* box = new zel::Kalder_drawer_box(nullptr);
+    box->set_left_side_panel(true);
+    ASSERT_TRUE(run->get_module(0)->add_object(box));
+    box->place({0, 8220, 0}, {5720, 3620, 5030});
+    space->calc_env_dependencies();
+    const std::string saved = text_of(*space);
+    EXPECT_EQ(saved.find("side_panel"), std::string::npos) << "no flag is saved";
+    auto read = read_text(saved);
+    read->calc_env_dependencies();
+    auto* again = dynamic_cast<zel::Kalder_drawer_box*>(read->find_object(box->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->has_left_side_panel());
+    EXPECT_FALSE(again->has_right_side_panel());
+    EXPECT_EQ(again->get_width_type(), 5720 - 220);
+    EXPECT_EQ(text_of(*read), saved);
+}
+
 // ---- Reading back ----
 
 TEST_F(Kalder, EveryKalderIdentifierCreatesItsClass)
