@@ -951,6 +951,8 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_lift, lift>(*this, v, go_up); }
     std::string class_id() const override;
+    // Its own rod, grip, handle, anchors and poles (the lift's without thickeners).
+    void recalc_primitives() override;
     // 8600 high and 2000 deep once it has a line.
     bool adapt_size(vector3<int>& size) override;
     // Marked for deletion outside its own widths (6000 ... 9440), not the lift's.

@@ -1700,6 +1700,44 @@ object* Kalder_shoerack_variable::place(const vector3<int>& position, const vect
 Kalder_lift::Kalder_lift(translation_repository* repository) : lift(repository)
 {
     set_id("kalder_lift");
+    recalc_primitives();
+}
+
+void Kalder_lift::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const int w = get_width();
+    const int h = get_height();
+    // The rod runs along x (turned 270 degrees about z by the lift) under the top.
+    m_rod.set_radius(100.0);
+    m_rod.set_height(w - 400);
+    m_rod.set_position(vector3<double>(200.0, h - 100, 1000.0));
+    m_grip.set_radius(100.0);
+    m_grip.set_height(800.0);
+    m_grip.set_position(vector3<double>(w / 2, 200.0, 1000.0));
+    const double grip_top = 200.0 + 800.0;
+    m_handle.set_radius(75.0);
+    m_handle.set_position(vector3<double>(w / 2, grip_top, 1000.0));
+    m_handle.set_height(h - grip_top);
+    for (primitives::extruded_polygon* anchor : {&m_left_anchor, &m_right_anchor}) {
+        anchor->clear();
+        for (const vector3<double>& p :
+             {vector3<double>(0.0, 0.0, 0.0), vector3<double>(0.0, 0.0, 1500.0), vector3<double>(0.0, 2000.0, 2000.0),
+              vector3<double>(0.0, 2500.0, 2000.0), vector3<double>(0.0, 3000.0, 1500.0),
+              vector3<double>(0.0, 3000.0, 0.0)}) {
+            anchor->add_point(p);
+        }
+        anchor->set_extrusion(vector3<double>(270.0, 0.0, 0.0));
+    }
+    m_left_anchor.set_position(vector3<double>(0.0, 0.0, 0.0));
+    m_right_anchor.set_position(vector3<double>(w - 270, 0.0, 0.0));
+    const double anchor_height = m_left_anchor.get_boundingbox().get_height();
+    m_left_pole.set_size(vector3<double>(30.0, h - anchor_height, 500.0));
+    m_left_pole.set_position(vector3<double>(170.0, anchor_height, 750.0));
+    m_right_pole.set_size(vector3<double>(30.0, h - anchor_height, 500.0));
+    m_right_pole.set_position(vector3<double>(w - 200, anchor_height, 750.0));
+    m_error_outline.set_size(vector3<double>(w, h, get_depth() + m_left_pole.get_size().y));
+    set_need_prim_update();
 }
 
 object* Kalder_lift::do_clone() const

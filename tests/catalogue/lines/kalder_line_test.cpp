@@ -1417,6 +1417,42 @@ TEST_F(Kalder, AKalderLiftFitsItsWidthsAndTiesTheUprightsToTheWall)
     EXPECT_FALSE(elsewhere.adapt_placing_position(&elsewhere, nowhere, run));
 }
 
+// The Kalder lift's own parts at 650 x 860 mm: a rod 400 shorter than the
+// lift under its top, a grip of 80 from 20 up, a handle from the grip to the
+// top, two anchors 300 high and 27 thick at both ends, and two poles from the
+// anchors to the top; the outline reaches the poles' height in front.
+TEST_F(Kalder, AKalderLiftLaysOutItsOwnParts)
+{
+    zel::Kalder_lift lift(nullptr);
+    lift.set_interior_info(k22);
+    lift.set_size({6500, 8600, 2000});
+    lift.recalc_primitives();
+    ASSERT_EQ(lift.get_size(), (vector3<int>{6500, 8600, 2000}));
+    using v = vector3<double>;
+    EXPECT_EQ(lift.get_rod().get_radius(), 100.0);
+    EXPECT_EQ(lift.get_rod().get_height(), 6100.0);
+    EXPECT_EQ(lift.get_rod().get_position(), (v{200.0, 8500.0, 1000.0}));
+    EXPECT_EQ(lift.get_grip().get_radius(), 100.0);
+    EXPECT_EQ(lift.get_grip().get_height(), 800.0);
+    EXPECT_EQ(lift.get_grip().get_position(), (v{3250.0, 200.0, 1000.0}));
+    EXPECT_EQ(lift.get_handle().get_radius(), 75.0);
+    EXPECT_EQ(lift.get_handle().get_position(), (v{3250.0, 1000.0, 1000.0}));
+    EXPECT_EQ(lift.get_handle().get_height(), 7600.0);
+    EXPECT_EQ(lift.get_left_anchor().size(), 6u);
+    EXPECT_EQ(lift.get_right_anchor().size(), 6u);
+    EXPECT_EQ(lift.get_left_anchor().get_position(), (v{0.0, 0.0, 0.0}));
+    EXPECT_EQ(lift.get_right_anchor().get_position(), (v{6230.0, 0.0, 0.0}));
+    EXPECT_EQ(lift.get_left_anchor().get_boundingbox().get_height(), 3000.0);
+    EXPECT_EQ(lift.get_left_pole().get_size(), (v{30.0, 5600.0, 500.0}));
+    EXPECT_EQ(lift.get_left_pole().get_position(), (v{170.0, 3000.0, 750.0}));
+    EXPECT_EQ(lift.get_right_pole().get_size(), (v{30.0, 5600.0, 500.0}));
+    EXPECT_EQ(lift.get_right_pole().get_position(), (v{6300.0, 3000.0, 750.0}));
+    EXPECT_EQ(lift.get_error_outline().get_size(), (v{6500.0, 8600.0, 7600.0}));
+    // The wardrobe lift keeps its own layout: its rod is 8900 - 300 up.
+    zel::lift wardrobe(nullptr);
+    EXPECT_NE(wardrobe.get_rod().get_position().y, lift.get_rod().get_position().y);
+}
+
 // A trolley 9100 high has its four wire drawers one pitch of
 // (9100 - 1100) / 4 = 2000 apart from 1050, each 2000 high with its rails at
 // 1850; it stands on the floor, is a room object and is always aluminium.
