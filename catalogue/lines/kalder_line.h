@@ -18,6 +18,8 @@
 // accessories).
 #pragma once
 
+#include "catalogue/part_base/wall_placing.h"
+
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
@@ -930,16 +932,26 @@ public:
     std::string class_id() const override;
     bool is_toplevel_objecttype() const override { return true; }
     std::string get_display_name() const override;
-    // On the floor; never refused.
+    // On the floor; never refused. While it follows the mouse in a room: it
+    // turns to the wall it comes near (kept until it leaves that wall's
+    // attraction), a point outside the room is pulled onto the nearest wall
+    // within its length, the point stays on the room's free floor and, unless
+    // placed precisely, is attracted by the walls and guides.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     // Its own size.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
+    // Every module side of the space, in the space's object order.
+    virtual std::vector<module_side*> collect_module_sides(const object_space& space) const;
+
     const primitives::wire_drawer_shape& get_drawer(int k) const { return m_drawers[k]; }
+    // The wall it turned to last while placed (not saved); null when none.
+    const wall_binding& get_remembered_wall() const { return m_wall; }
 
 private:
     primitives::wire_drawer_shape m_drawers[4];
     primitives::undercarriage_rolling m_wheels;
+    wall_binding m_wall;
 };
 
 // The pull-down clothes rail between the uprights of a Kalder module; placed,

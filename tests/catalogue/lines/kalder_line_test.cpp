@@ -1453,6 +1453,65 @@ TEST_F(Kalder, AKalderLiftLaysOutItsOwnParts)
     EXPECT_NE(wardrobe.get_rod().get_position().y, lift.get_rod().get_position().y);
 }
 
+// The trolley followed by the mouse in the room 4000 x 3000 mm: it stands on
+// the floor; a point outside the room lands on the nearest wall's line within
+// the wall's length; near a wall it turns to that wall and keeps it while it
+// stays within the attraction, and is drawn onto the wall's face; placed
+// precisely it is not attracted.
+TEST_F(Kalder, ATrolleyDraggedOutsideTheRoomLandsOnTheWallLineAndTurnsToTheWallItNears)
+{
+    room();
+    auto* trolley = add(new zel::Kalder_trolley(nullptr));
+    ASSERT_EQ(trolley->get_placement_step(), 0);
+    const auto at = [&](vector3<int> p) {
+        EXPECT_TRUE(trolley->adapt_placing_position(trolley, p, nullptr));
+        return p;
+    };
+    // Far from the walls: only the floor.
+    EXPECT_EQ(at({20000, 3000, 15000}), (vector3<int>{20000, 0, 15000}));
+    EXPECT_TRUE(trolley->get_remembered_wall().empty());
+    EXPECT_EQ(trolley->get_rotation(), 0.0);
+    // Behind W1 (z below 0), within its length: onto the wall's line, z 0.
+    EXPECT_EQ(at({12000, 0, -6000}), (vector3<int>{12000, 0, 0}));
+    // Beyond W1's end: held to the wall's length, the corner at x 0.
+    const vector3<int> corner = at({-7000, 0, -9000});
+    EXPECT_GE(corner.x, 0);
+    EXPECT_GE(corner.z, 0);
+    EXPECT_LE(corner.x, 500) << corner.x;
+    EXPECT_LE(corner.z, 500) << corner.z;
+
+    // 300 in front of W4 (x 0): it turns to W4 and is drawn onto its face.
+    zel::Kalder_trolley fresh(nullptr);
+    auto* near = add(new zel::Kalder_trolley(nullptr));
+    vector3<int> p{300, 0, 15000};
+    ASSERT_TRUE(near->adapt_placing_position(near, p, nullptr));
+    EXPECT_EQ(near->get_remembered_wall().get_wall_id(), "W4");
+    EXPECT_EQ(near->get_rotation(), zel::get_global_rotation(*space->get_wall("W4")));
+    EXPECT_NE(near->get_rotation(), fresh.get_rotation());
+    // Moving along W4, still within its attraction, it keeps W4 though W1 is as near.
+    p = {300, 0, 300};
+    ASSERT_TRUE(near->adapt_placing_position(near, p, nullptr));
+    EXPECT_EQ(near->get_remembered_wall().get_wall_id(), "W4");
+
+    // Placed precisely: no wall taken, nothing attracts it.
+    auto* precise = add(new zel::Kalder_trolley(nullptr));
+    precise->set_precise_placing(true);
+    p = {300, 0, 15000};
+    ASSERT_TRUE(precise->adapt_placing_position(precise, p, nullptr));
+    EXPECT_TRUE(precise->get_remembered_wall().empty());
+    EXPECT_EQ(precise->get_rotation(), 0.0);
+    EXPECT_EQ(p.z, 15000);
+    // In a later placing step nothing but the floor applies.
+    auto* stepped = add(new zel::Kalder_trolley(nullptr));
+    stepped->set_placement_step(1);
+    p = {12000, 500, -6000};
+    ASSERT_TRUE(stepped->adapt_placing_position(stepped, p, nullptr));
+    EXPECT_EQ(p, (vector3<int>{12000, 0, -6000}));
+    // The module sides of the space, for the trolley's attraction.
+    auto* run = run_of(1, k22);
+    EXPECT_EQ(trolley->collect_module_sides(*space).size(), all_of<Kalder_module_side>(run).size());
+}
+
 // A trolley 9100 high has its four wire drawers one pitch of
 // (9100 - 1100) / 4 = 2000 apart from 1050, each 2000 high with its rails at
 // 1850; it stands on the floor, is a room object and is always aluminium.
