@@ -18,6 +18,7 @@
 // accessories).
 #pragma once
 
+#include "catalogue/grips/grip_holder.h"
 #include "catalogue/part_base/wall_placing.h"
 
 #include "catalogue/carcass/carcass_parts.h"
@@ -897,17 +898,121 @@ private:
     bool m_right = false;
 };
 
-class Kalder_variable_size_drawerblock : public drawer
+// The Kalder drawer block: two drawers of equal fronts (a gap of 40 between
+// them) in one body of bottom, top, sides and back, 2950 high, hung between
+// the uprights of a Kalder module: it takes the module's free width, its top
+// on the line's part raster, its front on the usable depth's front line, a
+// grip on each front. It reserves 320 above and below itself.
+class Kalder_variable_size_drawerblock : public drawer, public grip_holder
 {
 public:
+    // 5000 x 2950 x 4000, no line and no colour until placed.
     explicit Kalder_variable_size_drawerblock(translation_repository* repository);
+    Kalder_variable_size_drawerblock(const Kalder_variable_size_drawerblock& other);
+    Kalder_variable_size_drawerblock& operator=(const Kalder_variable_size_drawerblock&) = delete;
+
+    // Red pens of width 2 on both fronts; back to their brushes' normal pens.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    // Only in the group "KALDER_22_ALL".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    // A grip dropped on it replaces its grips one for one.
+    bool do_add_object(object* child, bool& handled) override;
     object* do_clone() const override;
+    // The error box, then the fronts and the body.
+    void do_publish(unsigned flags) override;
+    // Its default grips after a design is read.
+    void on_xml_read(const version& application, const version& collection) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_variable_size_drawerblock, drawer>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The line's name and "ODN_VARIABLE_SIZE_DRAWER_BLOCK", then the material orientation.
+    std::string get_display_name() const override;
+    // "ODN_GRIP": the grip's name (and its error while it has one).
+    std::string get_extra_text() const override;
+    // Interior grips other than the push-to-open Zubor grip.
+    bool accept_object(object* o) override;
+    // Narrower than 4000 it goes; it keeps the module's inner width; the blocking check.
+    void calc_env_dependencies() override;
+    // The height is the block's height.
+    bool adapt_size(vector3<int>& size) override;
+    // The drawer's placing, the module's line, the default grips.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a walled module of the Kalder line: its top on the part raster, at
+    // the left of the free range, its front on the front of the usable depth.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The free width at mid height (at least 4000, the same at its top and
+    // bottom row), the module's depth held by the guider.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // 320 below and above it are kept free.
+    bool adapt_conflict_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_conflict_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    bool use_extended_conflict_check() const override { return true; }
+    collision_box get_bounding_collision_box() const override;
+    std::vector<collision_box> get_collision_boxes() const override;
+    // "I012"; empty with a line that has no article codes.
     std::string get_qtx_article_code() const override;
+
+    // ---- Grip holder ----
+
+    // calc_grip_position.
+    bool adapt_grip_position(interior_grip* grip, vector3<int>& position, const vector3<int>& size,
+                             sized_object* placing) override;
+    interior_grip* get_grip() const override;
+
+    // ---- Its own operations ----
+
+    // Valid from 4000; a depth above 6000 becomes 6000.
+    virtual bool snap_depth_to_guider(int& depth) const;
+    virtual void on_colors_changed(const refcount_ptr<object_color>& a, const refcount_ptr<object_color>& b);
+    virtual std::string get_material_orientation_text() const;
+    virtual void set_block_height(int h) { m_block_height = h; }
+    int get_block_height() const { return m_block_height; }
+    // The point's height through the Kalder part raster (offset by the raster offset + 20).
+    virtual bool snap_top_to_raster(const walled_module& module, vector3<int>& point) const;
+    // Where the grip sits on the upper or lower front; false where it may not.
+    virtual bool calc_grip_position(interior_grip* grip, vector3<int>& position, vector3<int>& size);
+    // Every grip but the Munsel 500 handle.
+    virtual bool accepts_grip(const interior_grip* grip) const;
+    // Two grips, one on each front: internal ones in a melamine colour, else knobs.
+    virtual void create_default_grips();
+    virtual void reposition_grips();
+    // Whether its first grip is an internal one (the fronts are notched).
+    bool has_internal_grip() const;
+    // Internal grips on the lower front point up, the others down.
+    void orient_internal_grips();
+
+    static constexpr int standard_height = 2950;
+    static constexpr int front_gap = 40;
+    static constexpr int reserved = 320;
+
+    const primitives::extruded_polygon& get_lower_front() const { return m_lower_front; }
+    const primitives::extruded_polygon& get_upper_front() const { return m_upper_front; }
+    const primitives::box& get_back() const { return m_back; }
+    const primitives::box& get_bottom() const { return m_bottom; }
+    const primitives::box& get_top() const { return m_top; }
+    const primitives::box& get_left_side() const { return m_left_side; }
+    const primitives::box& get_right_side() const { return m_right_side; }
+
+private:
+    // The free x-range at the point between the module's dividing parts.
+    std::pair<int, int> free_range_at(const walled_module& module, const vector3<int>& point) const;
+
+    int m_block_height = standard_height;
+    primitives::extruded_polygon m_lower_front;
+    primitives::extruded_polygon m_upper_front;
+    primitives::box m_back;
+    primitives::box m_bottom;
+    primitives::box m_top;
+    primitives::box m_left_side;
+    primitives::box m_right_side;
+    primitives::custom m_lower_grip_model;
+    primitives::custom m_upper_grip_model;
 };
 
 // The Kalder trolley: an aluminium rack of four wire drawers on wheels that

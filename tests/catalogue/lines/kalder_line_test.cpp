@@ -21,6 +21,9 @@
 #include "modelbase/space/wall_obstacle.h"
 #include "support/log_capture.h"
 
+#include "catalogue/grouped_colour.h"
+#include "catalogue/grips/grip_models.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1223,6 +1226,146 @@ TEST_F(Kalder, ADrawerBoxReadBackTakesItsSideFlagsFromItsPanels)
     EXPECT_FALSE(again->has_right_side_panel());
     EXPECT_EQ(again->get_width_type(), 5720 - 220);
     EXPECT_EQ(text_of(*read), saved);
+}
+
+// ---- The Kalder drawer block ----
+
+// At the standard height the fronts span 0 … 1455 and 1495 … 2950; the body's
+// boards are 24 and its sides 22 thick inside them; without an internal grip
+// the fronts are plain (four points), with one notched (eight).
+TEST_F(Kalder, ADrawerBlockHasTwoEqualFrontsAndABodyOfBoards)
+{
+    zel::Kalder_variable_size_drawerblock block(nullptr);
+    EXPECT_EQ(block.get_height(), 2950);
+    block.set_size({6000, 8000, 5000});
+    EXPECT_EQ(block.get_height(), 2950) << "the block's height holds";
+    block.recalc_primitives();
+    using v = vector3<double>;
+    EXPECT_EQ(block.get_lower_front().get_position(), (v{0.0, 0.0, 5000.0 - 220.0}));
+    EXPECT_EQ(block.get_lower_front().get_boundingbox().get_height(), 1455.0);
+    EXPECT_EQ(block.get_upper_front().get_boundingbox().get_height(), 1455.0);
+    EXPECT_EQ(block.get_upper_front().get_boundingbox().get_center().y, (1495.0 + 2950.0) / 2);
+    EXPECT_EQ(block.get_lower_front().size(), 4u);
+    EXPECT_EQ(block.get_bottom().get_size(), (v{6000.0, 240.0, 4760.0}));
+    EXPECT_EQ(block.get_top().get_position(), (v{0.0, 2950.0 - 240.0, 0.0}));
+    EXPECT_EQ(block.get_left_side().get_size(), (v{220.0, 2950.0 - 480.0, 4760.0}));
+    EXPECT_EQ(block.get_right_side().get_position(), (v{6000.0 - 220.0, 240.0, 0.0}));
+    EXPECT_EQ(block.get_back().get_size(), (v{6000.0 - 440.0, 2950.0, 140.0}));
+    EXPECT_EQ(block.get_back().get_position(), (v{220.0, 0.0, 0.0}));
+    // 320 kept free below and above it.
+    const std::vector<zel::collision_box> boxes = block.get_collision_boxes();
+    EXPECT_EQ(boxes.size(), 3u);
+    vector3<int> at{500, 9000, 0};
+    EXPECT_TRUE(block.adapt_conflict_placing_position(&block, at, nullptr));
+    EXPECT_EQ(at, (vector3<int>{0, -320, 0}));
+    vector3<int> size{6000, 2950, 5000};
+    EXPECT_TRUE(block.adapt_conflict_placing_size(&block, size, nullptr));
+    EXPECT_EQ(size.y, 2950 + 640);
+    EXPECT_EQ(block.get_qtx_article_code(), "I012");
+}
+
+// In a Kalder module the block takes the free width and the module's depth
+// held by the guider (6500 → 6000); below 4000 deep, narrower than 4000 or
+// outside a Kalder module it is not placeable; its top snaps to the raster.
+TEST_F(Kalder, ADrawerBlockTakesTheModulesWidthAndAGuiderDepth)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    const struct
+    {
+        int width;
+        int depth;
+        bool placeable;
+        int block_depth;
+    } cases[] = {{6000, 6500, true, 6000}, {6000, 4500, true, 4500}, {6000, 3990, false, 3990},
+                 {3900, 5000, false, 5000}};
+    for (const auto& c : cases) {
+        m->set_size({c.width, m->get_height(), c.depth});
+        run->relayout_modules();
+        zel::Kalder_variable_size_drawerblock block(nullptr);
+        block.set_position({0, 10000, 0});
+        vector3<int> size{0, 0, 0};
+        EXPECT_EQ(block.adapt_placing_size(&block, size, m), c.placeable) << c.width << " " << c.depth;
+        EXPECT_EQ(size.x, m->get_internal_width()) << c.width;
+        EXPECT_EQ(size.y, 2950);
+        EXPECT_EQ(size.z, c.block_depth) << c.depth;
+    }
+    m->set_size({6000, m->get_height(), 5000});
+    run->relayout_modules();
+    zel::Kalder_variable_size_drawerblock block(nullptr);
+    vector3<int> at{100, 10000, 0};
+    ASSERT_TRUE(block.adapt_placing_position(&block, at, m));
+    EXPECT_EQ(at.x, m->get_internal_x_range({100, 10000, 0}).first);
+    vector3<int> top{0, 10000 + 2950, 0};
+    ASSERT_TRUE(block.snap_top_to_raster(*m, top));
+    EXPECT_EQ(at.y, top.y - 2950) << "its top on the raster";
+    EXPECT_EQ(at.z, m->get_depth_for_range(at.x, at.x + m->get_internal_width()) + m->get_backpanel_space() - 5000);
+    EXPECT_FALSE(block.adapt_placing_size(&block, at, run)) << "not a module";
+    const interior_info generic;
+    Kalder_module plain_line(nullptr, &generic);
+    EXPECT_FALSE(block.adapt_placing_position(&block, at, &plain_line)) << "not a Kalder line";
+}
+
+// Placed in a melamine colour it gets two internal grips and notched
+// fronts, in another colour two knobs; a Zubor grip is refused, a Munsel 500
+// handle never positioned; a grip dropped on it replaces both; narrower than
+// 4000 it goes at the next environment pass.
+TEST_F(Kalder, ADrawerBlockGetsTwoGripsByItsColourAndADroppedGripReplacesThem)
+{
+    const refcount_ptr<zel::object_color> melamine = test_colours::grouped_colour("COL_TEST_MEL", {"MELAMINE_ALL", "KALDER_22_ALL"});
+    const refcount_ptr<zel::object_color> oak = test_colours::grouped_colour("COL_TEST_OAK", {"KALDER_22_ALL"});
+    auto* run = run_of(1, k22, 5050);
+    auto* m = run->get_module(0);
+    m->set_size({6000, m->get_height(), 5000});
+    run->relayout_modules();
+    for (const auto& [colour, internal] : {std::pair{melamine, true}, std::pair{oak, false}}) {
+        auto* block = new zel::Kalder_variable_size_drawerblock(nullptr);
+        refcount_ptr<zel::object_color> c = colour;
+        ASSERT_TRUE(block->set_color(c)) << colour->get_id();
+        ASSERT_TRUE(m->add_object(block));
+        block->place({0, 10000, 0}, {6000, 2950, 5000});
+        const auto grips = all_of<zel::interior_grip>(block);
+        ASSERT_EQ(grips.size(), 2u) << colour->get_id();
+        for (auto* g : grips) {
+            EXPECT_EQ(dynamic_cast<zel::grip_internal*>(g) != nullptr, internal) << colour->get_id();
+            EXPECT_EQ(dynamic_cast<zel::grip_knob*>(g) != nullptr, !internal) << colour->get_id();
+        }
+        EXPECT_EQ(block->has_internal_grip(), internal);
+        EXPECT_EQ(block->get_lower_front().size(), internal ? 8u : 4u) << "notched for an internal grip";
+        EXPECT_NE(grips[0]->get_position().y, grips[1]->get_position().y) << "one on each front";
+        if (!internal) {
+            // A dropped grip of another model takes both places.
+            const std::vector<int> heights = {grips[0]->get_position().y, grips[1]->get_position().y};
+            auto* handle = new zel::grip_d_160(nullptr);
+            bool handled = false;
+            EXPECT_TRUE(block->do_add_object(handle, handled));
+            EXPECT_TRUE(handled);
+            int d160 = 0;
+            for (auto* g : all_of<zel::interior_grip>(block)) {
+                if (!g->is_marked_for_delete()) {
+                    EXPECT_NE(dynamic_cast<zel::grip_d_160*>(g), nullptr);
+                    ++d160;
+                }
+            }
+            EXPECT_EQ(d160, 2);
+            EXPECT_TRUE(grips[0]->is_marked_for_delete());
+            EXPECT_TRUE(grips[1]->is_marked_for_delete());
+        }
+        zel::grip_zubor zubor(nullptr);
+        EXPECT_FALSE(block->accept_object(&zubor));
+        zel::grip_munsel_handle_500 munsel(nullptr);
+        vector3<int> p{0, 0, 0};
+        vector3<int> s{0, 0, 0};
+        EXPECT_FALSE(block->calc_grip_position(&munsel, p, s));
+        m->delete_child(block);
+    }
+    auto* narrow = new zel::Kalder_variable_size_drawerblock(nullptr);
+    ASSERT_TRUE(m->add_object(narrow));
+    narrow->set_size({3990, 2950, 5000});
+    narrow->calc_env_dependencies();
+    EXPECT_TRUE(narrow->is_marked_for_delete());
+    refcount_ptr<zel::object_color> outside = test_colours::grouped_colour("COL_TEST_ELSE", {});
+    EXPECT_FALSE(narrow->adapt_color(outside)) << "only the Kalder 22 colours";
 }
 
 // ---- Reading back ----
