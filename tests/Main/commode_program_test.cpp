@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace main_commode_program_test {
@@ -526,6 +527,47 @@ int grey_columns(const QImage& image, int y)
     return columns;
 }
 
+// The first and last x of the white wall panels in a row of a picture (a
+// front view of a run): the widest stretch of white pixels with no gap of
+// more than 30 pixels (the profiles between the panels are narrower);
+// (-1, -1) when the row crosses none.
+std::pair<int, int> panel_extent(const QImage& image, int y)
+{
+    std::pair<int, int> best(-1, -1);
+    std::pair<int, int> stretch(-1, -1);
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() < 240 || c.green() < 240 || c.blue() < 235) {
+            continue;
+        }
+        if (stretch.first < 0 || x - stretch.second > 30) {
+            stretch = {x, x};
+        }
+        stretch.second = x;
+        if (stretch.second - stretch.first > best.second - best.first) {
+            best = stretch;
+        }
+    }
+    return best;
+}
+
+// The dark lines (runs of pixels darker than 150 in every channel) crossed
+// going down a column of a picture from y0 to y1.
+int dark_lines(const QImage& image, int x, int y0, int y1)
+{
+    int lines = 0;
+    bool in_dark = false;
+    for (int y = y0; y < y1; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        const bool dark = c.red() < 150 && c.green() < 150 && c.blue() < 150;
+        if (dark && !in_dark) {
+            ++lines;
+        }
+        in_dark = dark;
+    }
+    return lines;
+}
+
 // A Torva wall-panel run with a Pellam commode linked to its middle module,
 // read from a design fixture, opens, draws and prints: its start panel once,
 // its add-on panels, closing profiles, brackets and shelves at the seed's prices.
@@ -602,6 +644,18 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
         most = std::max(most, grey_columns(front, y));
     }
     EXPECT_GE(most, 4) << "the side profiles are drawn";
+    // Down the middle of each module: its five shelves in every module (the
+    // first one's too), and in the middle module the commode below them.
+    const std::pair<int, int> run = panel_extent(front, front.height() / 2);
+    ASSERT_GT(run.second - run.first, 60) << "the panels are drawn";
+    std::vector<int> lines;
+    for (int i = 0; i < 3; ++i) {
+        const int x = run.first + (2 * i + 1) * (run.second - run.first) / 6;
+        lines.push_back(dark_lines(front, x, front.height() / 10, front.height() * 19 / 20));
+    }
+    EXPECT_GE(lines[0], 5) << "the first module's shelves are drawn";
+    EXPECT_EQ(lines[0], lines[2]) << "the first and the last module look alike";
+    EXPECT_GT(lines[1], lines[2]) << "the commode stands out in the middle module";
     QImage plan((artifacts / "torva_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
     EXPECT_GT(fs::file_size(artifacts / "torva_plan.png"), 3000u);
