@@ -205,6 +205,9 @@ void torva_corner_module::calc_env_dependencies()
     if (!get_object_space()) {
         return;
     }
+    // Reading marks the shelf depths for the first check; the corner shelves
+    // take theirs from the legs, and the mark must not be saved again.
+    remove_flag("FLAG_RECALC_SHELF_DEPTHS");
     update_corner_plateaus();
     // The room error is this check's own: cleared when the corner is back in the room.
     if (get_error_msg_id() == "ERR_NOT_IN_ROOM") {

@@ -366,6 +366,9 @@ TEST_F(TorvaCornerDesign, AJoinedCornerWithACornerRodIsReadBackTheSame)
     auto* copy = dynamic_cast<torva_corner_module*>(loaded->find_object(id));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(panels_of(copy).size(), 2u);
+    for (zel::torva_panel* p : panels_of(copy)) {
+        EXPECT_FALSE(p->is_marked_for_delete()) << "the side panel is no second back panel";
+    }
     EXPECT_EQ(corner_levels(copy), corner_levels(corner));
     const std::vector<torva_corner_rod*> rods = zel::find_descendants<torva_corner_rod>(copy);
     ASSERT_EQ(rods.size(), 1u);
@@ -373,6 +376,13 @@ TEST_F(TorvaCornerDesign, AJoinedCornerWithACornerRodIsReadBackTheSame)
     EXPECT_EQ(zel::find_descendants<zel::torva_rod>(copy).size(), 1u) << "no straight rod stays beside it";
     const std::string saved = text_of(*loaded);
     EXPECT_EQ(text_of(*read_text(saved)), saved);
+    // After its first check the read corner keeps none of the reading's marks.
+    loaded->calc_env_dependencies();
+    const std::string checked = text_of(*loaded);
+    const std::size_t at = checked.find("<qrv_torva_corner_module>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string corner_text = checked.substr(at, checked.find("<mb_children>", at) - at);
+    EXPECT_EQ(corner_text.find("FLAG_RECALC_SHELF_DEPTHS"), std::string::npos) << corner_text;
 }
 
 } // namespace
