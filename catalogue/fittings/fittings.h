@@ -717,9 +717,10 @@ public:
 protected:
     // The tube, for the line rods that lay it out themselves.
     primitives::cylinder& tube() { return m_tube; }
+    // Outlines the holder with the rod's marker box.
+    void show_marker_on(object* holder);
 
 private:
-    void show_marker_on(object* holder);
 
     primitives::cylinder m_tube;
     primitives::box m_left_end;
