@@ -10401,6 +10401,62 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     }
 }
 
+// The second Gandor frame ("Gandor Custom", alike): with its 38 mm outer
+// sides chosen, an interior of 2000 mm lays out two modules of 951 mm
+// (20000 - 2 x 380 + 220 = 19460, halved less 220) from x 380; a back-wall
+// swatch on a module colours the interior with it; the printed block names
+// the 38 mm outer sides, the 38 mm type and its seed price.
+TEST_F(quorvane_program, TheGandorCustomFramePlacesA38MmInteriorAndItsBackWallColourColoursIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "gandor";
+    fs::create_directories(artifacts);
+    const fs::path front = artifacts / "gandor38_front.png";
+    fs::remove(front);
+    const fs::path pdf = home / "gandor38_order.pdf";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatGandor2_custom/rb38mm; wait 300; click frCatGandor2_custom/sbInteriorBackwallPrecise; wait 500; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+             "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+             "click frCatGandor2_custom/cbShowFronts; wait 500; "
+             "click frCatGandor2_custom/pnlBackwallColors/swatch_COL_A013_LICHTGRIJS; wait 300; "
+             "movein qrv_gandor_module#0 0.5 0.5 0.1; wait 200; clickin qrv_gandor_module#0 0.5 0.5 0.1; wait 800; "
+             "trigger aNeutralMode; wait 300; design; nested qrv_gandor_module; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 500; " + print_order_steps(pdf) +
+             "wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A013_LICHTGRIJS article GA-INTERIOR-38 "
+                              "rotation 0.000000 at 0,0 size 20000,",
+                              0),
+              0u)
+        << placed[0];
+    const std::vector<std::string> modules = step_answers(made.log, "nested qrv_gandor_module", "nested", 1);
+    ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
+    EXPECT_NE(modules[0].find("colour COL_A013_LICHTGRIJS article  at 380,0,0 size 9510,"), std::string::npos)
+        << modules[0];
+    EXPECT_NE(modules[1].find(" at 10110,0,0 size 9510,"), std::string::npos) << modules[1];
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> rows = lines_of_words(text);
+    const std::string price = std::to_string(seed_selling_price("GA-INTERIOR-38")) + ".00";
+    EXPECT_TRUE(some_line_holds(rows, {"Outer", "sides", "38", "mm"})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"Type", "G38-2"})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"Cabinet", "Gandor", "A013", "2000", price, price})) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    ASSERT_TRUE(fs::exists(front));
+    EXPECT_GT(fs::file_size(front), 3000u);
+}
+
 
 // A Fenn bed through the program: the Fenn frame's button opens the leg-type
 // menu, round legs chosen, two clicks in the plan place and size it; its
