@@ -937,9 +937,13 @@ std::vector<walk_frame> walk_frames()
             refusing("Shelves", "sbPullShelfTopOpenNoFront", "", {mid}, "with an onlaying front"),
             refusing("Shelves", "sbPullShelfTopOpenFront78", "", {mid}, "with an onlaying front"),
             refusing("Shelves", "sbPullShelfTopOpenNoFrontDHandle", "", {mid}, "with an onlaying front"),
-            // The newer shoe rack meets a construction shelf of the module wherever its raster puts it.
+            // The newer shoe rack, 242 mm high, stands on the line's raster between the
+            // module's shelves (every 384 mm from 143 mm, 22 mm thick): at a fifth of the
+            // module's height it reaches into the shelf at 527 mm, a quarter up it stands
+            // between the shelves at 527 and 911 mm.
             refusing("Wardrobe", "sbShoeRackNew", "", {at(c.module, 1, 0.5, 0.2, 0.9)},
                      "22mm construction shelf is in the way"),
+            placing("Wardrobe", "sbShoeRackNew", "", {at(c.module, 1, 0.5, 0.25, 0.9)}, "qrv_shoe_rack_new"),
             // The run for Halvo Deluxe doors: two doors of 500 mm a standard module.
             placing("", "sbInteriorBackwallPrecise", "miHalvoDeluxe; wait 400; item miHalvoDeluxe500",
                     {at(c.run, 0, 1.5, 0.02, 0.5)}, c.run, measure_ok + "; trigger aFrontView; wait 300",
@@ -977,6 +981,18 @@ std::vector<walk_frame> walk_frames()
         };
         const std::string mid = at(c.module, 1, 0.5, 0.26, 0.9);
         const std::string door = "qrv_turning_door_halvo_deluxe";
+        // A Vardun 22 mm run without back panels, 1000 mm wide, 2200 mm from the
+        // left wall (beside the frame's run of 2038 mm; the click on the back
+        // wall's free part at about 2950 mm), and the frame shown again.
+        const std::string open_run =
+            "trigger aTopView; wait 500; showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; "
+            "wait 300; moveto render_panel 758 150; wait 300; moveto render_panel 760 152; wait 300; "
+            "clickat render_panel 760 152; await fInteriorMeasure; wait 800; "
+            "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; "
+            "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+            "click fInteriorMeasure/eDistLeft; key SelectAll; type 2200; key Tab; wait 300; "
+            "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; showtab " + f +
+            "; wait 600";
         // The left module's two doors deleted from their menu (the fronts shown for it).
         const std::string delete_door = "rclickin " + at(door, 0, 0.5, 0.5, 0.5) + "; wait 500; popup; item menu_" +
                                         door + "; wait 300; item UIGEN_DELETE; wait 500; ";
@@ -986,9 +1002,13 @@ std::vector<walk_frame> walk_frames()
             // A module with its doors takes none more; one without takes the pair.
             refusing("", "sbHalvoDeluxe", "", {mid}, "Halvo Deluxe hinged door"),
             placing("", "sbHalvoDeluxe", "", {at(c.module, 0, 0.5, 0.5, 0.9)}, door, "", doors_deleted),
-            // Every module of the run has its back panel.
+            // Every module of the frame's runs has its back panel (D-4061), which a new
+            // side or back panel meets; a run without back panels, placed from the
+            // Vardun 22 mm frame beside this one, takes both.
             refusing("", "sbCabSide", "", {mid}, "back panel is in the way"),
             refusing("", "sbCabBackWall", "", {mid}, "back panel is in the way"),
+            placing("", "sbCabSide", "", {at(c.module, 2, 0.5, 0.26, 0.9)}, "qrv_module_side", "", open_run),
+            placing("", "sbCabBackWall", "", {at(c.module, 2, 0.5, 0.26, 0.9)}, "qrv_backpanel", "", open_run),
             // The modules are 986 mm wide.
             refusing("Shelves", "sbGlassShelf", "", {mid}, "Glass shelf is at most 900 mm wide; here it would be 986 mm."),
             refusing("Wardrobe", "sbFoldoutBed", "miFoldoutBedWhite", {mid}, "mm of width; here there are 986 mm"),
@@ -1671,7 +1691,8 @@ TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingT
     } endings[] = {
         {"quit", "trigger aExit; wait 3000; key N; wait 2000", false},
         {"main window closed", "close; wait 3000; key N; wait 2000", false},
-        {"clicks under the dialog", "clickat render_panel 300 300; wait 1000; clickat render_panel 320 300; wait 1000; "
+        // Posted under the dialog as no user can (the harness refuses a plain click there).
+        {"clicks under the dialog", "clickunder render_panel 300 300; wait 1000; clickunder render_panel 320 300; wait 1000; "
                                     "key Return; wait 1000; key Escape; wait 1000; trigger aExit; wait 2000; key N; "
                                     "wait 1000", true},
     };
