@@ -6,6 +6,8 @@
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/interior_policies.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/view_filter.h"
 
@@ -241,6 +243,69 @@ void island_plate::recalc_primitives()
 std::string island_plate::get_display_name() const
 {
     return island_rows::part_name(*this, "ODN_TOP_PLATE");
+}
+
+// ---- island_glass_top ----
+
+island_glass_top::island_glass_top(translation_repository* repository, const char* id, const char* color_group)
+    : interior_object(repository), m_color_group(color_group)
+{
+    set_id(id);
+    set_move_axes(vector3b(false, true, false));
+    set_resize_axes(vector3b(true, false, true));
+    m_glass_box.set_name(id);
+    set_size(vector3<int>(3800, 40, 40));
+    set_default_color("DEFAULT_LACQUERED_GLASS");
+}
+
+bool island_glass_top::adapt_color(refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = cached_color_group(m_color_group);
+    return group && color && group->contains_color(color);
+}
+
+void island_glass_top::on_set_color(const refcount_ptr<object_color>& old_color,
+                                    const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_glass_box, new_color, true);
+}
+
+void island_glass_top::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    apply_color_to_primitive(&m_glass_box, get_color(), true);
+}
+
+void island_glass_top::do_publish(unsigned flags)
+{
+    add_primitive(&m_glass_box, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_selection_box, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
+}
+
+void island_glass_top::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    m_glass_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
+    m_glass_box.set_position(vector3<double>(0, 0, 0));
+    m_selection_box.set_size(vector3<double>(get_width(), 200, get_depth()));
+    m_selection_box.set_position(vector3<double>(0, get_height(), 0));
+    set_need_prim_update();
+}
+
+std::string island_glass_top::get_display_name() const
+{
+    return island_rows::part_name(*this, "ODN_GLASS_TOP_PANEL");
+}
+
+int island_glass_top::get_depth_type() const
+{
+    const interior_info* policy = get_interior_info();
+    int snapped = get_depth();
+    if (policy && policy->snap_position(get_depth(), snapped)) {
+        return snapped;
+    }
+    return get_depth();
 }
 
 namespace island_rows {

@@ -120,6 +120,35 @@ private:
     primitives::box m_plate_box;
 };
 
+// A glass plate that lies on an island's top plate: one glass box over its
+// size, drawn in every view in the plate's colour, which the colour group
+// named for the line allows, and a pick box 20 mm high on top of it;
+// "ODN_GLASS_TOP_PANEL". Where it lies on the top is the line's.
+class island_glass_top : public interior_object
+{
+public:
+    // The id (also the glass box's name) and the allowed colour group's name.
+    island_glass_top(translation_repository* repository, const char* id, const char* color_group);
+
+    // Only a colour of the line's group (none without the group).
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the glass box.
+    void on_xml_read(const version& application, const version& collection) override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    std::string get_display_name() const override;
+    // The depth snapped by the line's policy, else the depth.
+    int get_depth_type() const override;
+
+    const primitives::box& get_glass_box() const { return m_glass_box; }
+
+private:
+    const char* m_color_group;
+    primitives::box m_glass_box;
+    primitives::box m_selection_box;
+};
+
 namespace island_rows {
 
 // How a top meets the fronts: "GT_FRONT: ... / GT_BACK: ...", each edge

@@ -341,30 +341,17 @@ public:
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 };
 
-class velmo_in_glass_plate : public interior_object
+class velmo_in_glass_plate : public island_glass_top
 {
 public:
     explicit velmo_in_glass_plate(translation_repository* repository);
 
-    bool adapt_color(refcount_ptr<object_color>& color) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
-    int get_depth_type() const override;
     // On a Velmo top: on its top over its whole size; refused elsewhere.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
-
-    const primitives::box& get_glass_box() const { return m_glass_box; }
-
-private:
-    primitives::box m_glass_box;
-    primitives::box m_selection_box;
 };
 
 class velmo_up_glass_plate : public island_plate

@@ -751,14 +751,9 @@ void velmo_top::on_set_size(const vector3<int>& old_size, const vector3<int>& ne
 
 // ---- velmo_in_glass_plate ----
 
-velmo_in_glass_plate::velmo_in_glass_plate(translation_repository* repository) : interior_object(repository)
+velmo_in_glass_plate::velmo_in_glass_plate(translation_repository* repository)
+    : island_glass_top(repository, "velmo_in_glass_plate", "ALLOWED_VELMO_IN_GLASS_PLATE")
 {
-    set_id("velmo_in_glass_plate");
-    set_move_axes(vector3b(false, true, false));
-    set_resize_axes(vector3b(true, false, true));
-    m_glass_box.set_name("velmo_in_glass_plate");
-    set_size(vector3<int>(3800, 40, 40));
-    set_default_color("DEFAULT_LACQUERED_GLASS");
 }
 
 object* velmo_in_glass_plate::do_clone() const
@@ -768,62 +763,12 @@ object* velmo_in_glass_plate::do_clone() const
 
 bool velmo_in_glass_plate::accept(visitor& v, bool go_up)
 {
-    return accept_as<velmo_in_glass_plate, interior_object>(*this, v, go_up);
+    return accept_as<velmo_in_glass_plate, island_glass_top>(*this, v, go_up);
 }
 
 std::string velmo_in_glass_plate::class_id() const
 {
     return "qrv_velmo_in_glass_plate";
-}
-
-bool velmo_in_glass_plate::adapt_color(refcount_ptr<object_color>& color)
-{
-    const refcount_ptr<color_group> group = cached_color_group("ALLOWED_VELMO_IN_GLASS_PLATE");
-    return group && color && group->contains_color(color);
-}
-
-void velmo_in_glass_plate::on_set_color(const refcount_ptr<object_color>& old_color,
-                                        const refcount_ptr<object_color>& new_color)
-{
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_glass_box, new_color, true);
-}
-
-void velmo_in_glass_plate::on_xml_read(const version& application, const version& collection)
-{
-    interior_object::on_xml_read(application, collection);
-    apply_color_to_primitive(&m_glass_box, get_color(), true);
-}
-
-void velmo_in_glass_plate::do_publish(unsigned flags)
-{
-    add_primitive(&m_glass_box, CATEGORY_ALL_VIEWS, flags);
-    add_primitive(&m_selection_box, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
-}
-
-void velmo_in_glass_plate::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_glass_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    m_glass_box.set_position(vector3<double>(0, 0, 0));
-    m_selection_box.set_size(vector3<double>(get_width(), 200, get_depth()));
-    m_selection_box.set_position(vector3<double>(0, get_height(), 0));
-    set_need_prim_update();
-}
-
-std::string velmo_in_glass_plate::get_display_name() const
-{
-    return part_name(*this, "ODN_GLASS_TOP_PANEL");
-}
-
-int velmo_in_glass_plate::get_depth_type() const
-{
-    const interior_info* policy = get_interior_info();
-    int snapped = get_depth();
-    if (policy && policy->snap_position(get_depth(), snapped)) {
-        return snapped;
-    }
-    return get_depth();
 }
 
 bool velmo_in_glass_plate::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
