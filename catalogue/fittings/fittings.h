@@ -717,9 +717,10 @@ public:
 protected:
     // The tube, for the line rods that lay it out themselves.
     primitives::cylinder& tube() { return m_tube; }
+    // Outlines the holder with the rod's marker box.
+    void show_marker_on(object* holder);
 
 private:
-    void show_marker_on(object* holder);
 
     primitives::cylinder m_tube;
     primitives::box m_left_end;
@@ -1698,6 +1699,10 @@ public:
     vector3<int> get_default_size() const override;
 
     const std::array<primitives::cylinder, 8>& get_bars() const { return m_bars; }
+
+protected:
+    // The bars as long as a rack of that size (its width less the mount and 50) allows.
+    tie_rack(translation_repository* repository, const vector3<int>& size);
 
 private:
     std::array<primitives::cylinder, 8> m_bars;

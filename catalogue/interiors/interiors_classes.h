@@ -21,6 +21,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "modelbase/objects/object.h"
@@ -66,6 +67,11 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::torva_mounting_bracket>(zel::qrv_torva_mounting_bracket)
         .add<zel::torva_panel>(zel::qrv_torva_panel)
         .add<zel::torva_shelf>(zel::qrv_torva_shelf)
+        // Its corner and rods.
+        .add<zel::torva_corner_module>(zel::qrv_torva_corner_module)
+        .add<zel::torva_corner_shelf>(zel::qrv_torva_corner_shelf)
+        .add<zel::torva_rod>(zel::qrv_torva_rod)
+        .add<zel::torva_corner_rod>(zel::qrv_torva_corner_rod)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)
@@ -146,6 +152,10 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pullout_wardrobe_deluxe_dalent>(zel::qrv_pullout_wardrobe_deluxe_dalent)
         .add<zel::shelf_pants_rack_wide_8450>(zel::qrv_shelf_pants_rack_wide_8450)
         .add<zel::shelf_pants_rack_small_8451>(zel::qrv_shelf_pants_rack_small_8451)
+        // The Servetto accessories fixed in a module.
+        .add<zel::shoe_rack_servetto_TAC_8403>(zel::qrv_shoe_rack_servetto_TAC_8403)
+        .add<zel::tie_rack_servetto_8405>(zel::qrv_tie_rack_servetto_8405)
+        .add<zel::pants_rack_servetto_8411>(zel::qrv_pants_rack_servetto_8411)
         // The Kalder upright system (the support foot and shelf rod too, D-107).
         .add<zel::Kalder_interior>(zel::qrv_kalder_interior)
         .add<zel::Kalder_module>(zel::qrv_kalder_module)

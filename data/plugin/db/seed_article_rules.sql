@@ -1082,6 +1082,20 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('TV-RUN', 24.0), ('TV-PROF', 36.0), ('TV-BRK', 10.0), ('TV-CLP', 18.0), ('TV-PNL-S', 129.0), ('TV-PNL-A', 109.0),
     ('TV-SH', 26.0);
+-- The Torva corner: the corner module (its assembly), the one-piece corner
+-- shelf and the lacquered rod, one code each. A corner rod has no code of its
+-- own: it is priced as two Torva rods, one per leg. Stand-ins chosen for the demo.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TORVA_CORNER_MODULE', 0), ('MC_TORVA_CORNER_SHELF', 0), ('MC_TORVA_ROD', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TORVA_CORNER_MODULE', 'TV-CRN'), ('MC_TORVA_CORNER_SHELF', 'TV-CSH'), ('MC_TORVA_ROD', 'TV-ROD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TORVA_CORNER_MODULE', 'qrv_torva_corner_module'),
+    ('MC_TORVA_CORNER_SHELF', 'qrv_torva_corner_shelf'),
+    ('MC_TORVA_ROD', 'qrv_torva_rod');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-CRN', 48.0), ('TV-CSH', 58.0), ('TV-ROD', 14.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves
@@ -1475,6 +1489,21 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_DALENT_PANTS_RACK_NARROW', 'qrv_shelf_pants_rack_small_8451');
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DA-PULLOUT-DELUXE', 64.0), ('DA-PANTS-RACK-8450', 118.0), ('DA-PANTS-RACK-8451', 86.0);
+
+-- ---- The Servetto accessories fixed in a module ----
+-- Stand-ins chosen for the demo: one code each for the shoe rack 8403, the
+-- tie rack 8405 and the trouser holder 8411; stand-in prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SERVETTO_SHOE_RACK_8403', 0), ('MC_SERVETTO_TIE_RACK_8405', 0), ('MC_SERVETTO_TROUSER_HOLDER_8411', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_SERVETTO_SHOE_RACK_8403', 'SV-SHOE-RACK-8403'), ('MC_SERVETTO_TIE_RACK_8405', 'SV-TIE-RACK-8405'),
+    ('MC_SERVETTO_TROUSER_HOLDER_8411', 'SV-TROUSER-HOLDER-8411');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SERVETTO_SHOE_RACK_8403', 'qrv_shoe_rack_servetto_TAC_8403'),
+    ('MC_SERVETTO_TIE_RACK_8405', 'qrv_tie_rack_servetto_8405'),
+    ('MC_SERVETTO_TROUSER_HOLDER_8411', 'qrv_pants_rack_servetto_8411');
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SV-SHOE-RACK-8403', 46.0), ('SV-TIE-RACK-8405', 38.0), ('SV-TROUSER-HOLDER-8411', 42.0);
 
 -- ---- The beds ----
 -- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its
