@@ -1,6 +1,6 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read (the Kalder line's classes are in kalder_line.h): the Vintra
-// variable interior, the Torva brackets and profiles,
+// the line policies read (the Kalder line's classes are in kalder_line.h, the
+// Vintra variable interior's in vintra_var_line.h): the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
 // elements, the
@@ -38,6 +38,7 @@
 #include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
@@ -154,27 +155,6 @@ public:
     virtual int get_filling_type() const = 0;
 };
 
-// A Vintra variable interior linked to a walled module.
-class Vintravar_interior : public interior_object
-{
-public:
-    explicit Vintravar_interior(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Vintravar_interior, interior_object>(*this, v, go_up);
-    }
-
-    // The saved "base_type" (1 when none was saved).
-    int get_base_type() const { return m_base_type; }
-    void set_base_type(int base_type) { m_base_type = base_type; }
-    // The id of the walled module the interior belongs to.
-    virtual std::string get_module_id() const { return m_module_id; }
-    void set_module_id(const std::string& id) { m_module_id = id; }
-
-private:
-    int m_base_type = 1;
-    std::string m_module_id;
-};
 
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.
 class pellam_interior : public interior_object
