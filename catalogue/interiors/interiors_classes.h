@@ -24,6 +24,7 @@
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "modelbase/objects/object.h"
 
@@ -126,6 +127,10 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::top_plate_vintra_var>(zel::qrv_top_plate_vintra_var)
         .add<zel::base_vintra_var>(zel::qrv_base_vintra_var)
         .add<zel::vintra_var_drawer>(zel::qrv_vintra_var_drawer)
+        // The stand-alone Vintra elements, read from designs.
+        .add<zel::Vintra_interior>(zel::qrv_vintra_interior)
+        .add<zel::vintra_drawer_box>(zel::qrv_vintra_drawer_box)
+        .add<zel::Vintra_variable>(zel::qrv_vintra_variable)
         // The Velmo islands (the plain island and module are bases only).
         .add<zel::velmo_in_interior>(zel::qrv_velmo_in_interior)
         .add<zel::velmo_up_interior>(zel::qrv_velmo_up_interior)

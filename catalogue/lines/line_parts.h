@@ -1,6 +1,6 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read (the Kalder line's classes are in kalder_line.h, the
-// Vintra variable interior's in vintra_var_line.h): the Torva brackets and profiles,
+// the line policies read (the Kalder line's classes are in kalder_line.h): the Vintra
+// variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
 // elements, the
@@ -38,6 +38,7 @@
 #include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
@@ -131,29 +132,7 @@ private:
     primitives::path_extrusion m_extrusion;
 };
 
-class Vintra_interior : public interior_object
-{
-public:
-    explicit Vintra_interior(translation_repository* repository) : interior_object(repository) {}
 
-    // 0 caps, 1 wheels; other values are further undercarriages.
-    virtual int get_undercarriage_type() const = 0;
-};
-
-class Vintra_variable : public interior_object
-{
-public:
-    explicit Vintra_variable(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Vintra_variable, interior_object>(*this, v, go_up);
-    }
-
-    // 0 caps, 1 wheels, 2 hanging.
-    virtual int get_undercarriage_type() const = 0;
-    // 0 three low drawers, 1 one low and one high drawer.
-    virtual int get_filling_type() const = 0;
-};
 
 
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.
@@ -281,11 +260,5 @@ public:
     explicit tie_rack_servetto_8405(translation_repository* repository) : interior_object(repository) {}
 };
 
-// The drawer box of the Vintra interiors.
-class vintra_drawer_box : public drawer_box
-{
-public:
-    explicit vintra_drawer_box(translation_repository* repository) : drawer_box(repository) {}
-};
 
 } // namespace zel

@@ -48,12 +48,6 @@ const interior_info* vintravar22()
     return find_interior_info("vintravar_22");
 }
 
-std::string translated(const object& o, const char* key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : std::string(key);
-}
-
 int board_of(const interior_info* policy, const object* part)
 {
     return policy ? policy->get_default_thickness(part, nullptr) : 380;
@@ -85,6 +79,12 @@ void spread_to_interior(const object& part, const refcount_ptr<object_color>& co
 }
 
 } // namespace
+
+std::string vintra_text(const object& o, const char* key)
+{
+    const translation_repository* repository = o.get_repository();
+    return repository ? repository->get_string(key) : std::string(key);
+}
 
 // ---- Vintravar_interior ----
 
@@ -161,7 +161,7 @@ std::string Vintravar_interior::get_display_name() const
 {
     const interior_info* policy = get_interior_info();
     const int board = policy ? policy->get_default_thickness(this, nullptr) : 0;
-    return translated(*this, "ODN_VINTRA_VARIABLE") + " (" + std::to_string(board / 10) + "mm)";
+    return vintra_text(*this, "ODN_VINTRA_VARIABLE") + " (" + std::to_string(board / 10) + "mm)";
 }
 
 bool Vintravar_interior::accept_object(object* o)
@@ -735,7 +735,7 @@ std::string Vintravar_connector_side::class_id() const
 
 std::string Vintravar_connector_side::get_display_name() const
 {
-    return get_interior_info_name() + " " + translated(*this, "ODN_VINTRA_CONNECTOR_SIDE");
+    return get_interior_info_name() + " " + vintra_text(*this, "ODN_VINTRA_CONNECTOR_SIDE");
 }
 
 void Vintravar_connector_side::recalc_primitives()
@@ -794,7 +794,7 @@ void vintra_var_board::recalc_primitives()
 
 std::string vintra_var_board::get_display_name() const
 {
-    return get_interior_info_name() + " " + translated(*this, display_key());
+    return get_interior_info_name() + " " + vintra_text(*this, display_key());
 }
 
 bottom_plate_vintra_var::bottom_plate_vintra_var(translation_repository* repository) : vintra_var_board(repository)

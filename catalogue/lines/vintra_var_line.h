@@ -312,6 +312,9 @@ public:
     void visit(vintra_var_drawer& part) override;
 };
 
+// The translation of a key in the object's repository (the key without one).
+std::string vintra_text(const object& o, const char* key);
+
 // The standard front height nearest to h: 1190, 2420 or 3650 (halfway goes up).
 int snap_vintra_front_height(int h);
 
