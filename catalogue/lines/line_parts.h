@@ -1,9 +1,9 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read (the Kalder line's classes are in kalder_line.h): the Vintra
-// variable interior, the Torva brackets and profiles,
+// the line policies read (the Kalder line's classes are in kalder_line.h,
+// the Vintra variable interior's in vintra_var_line.h, the stand-alone Vintra
+// elements' in vintra_elements.h): the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
-// drawers and separation, the rounded Vintra corner shelf and Vintra
-// elements, the
+// drawers and separation, the rounded Vintra corner shelf, the
 // Pellam interior with its drawers and the Gandor interior; the Torva
 // plateau and corner module, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the

@@ -356,6 +356,11 @@ void vintra_drawer_box::calc_env_dependencies()
     check_blocked_at(get_depth(), 0, 0);
 }
 
+bool vintra_drawer_box::stands_in_holder() const
+{
+    return dynamic_cast<const Vintra_interior*>(get_parent()) || drawer_box::stands_in_holder();
+}
+
 object* vintra_drawer_box::place(const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> p = position;

@@ -110,6 +110,8 @@ public:
     std::string class_id() const override;
     // The blocked pull-out space.
     void calc_env_dependencies() override;
+    // In a Vintra cabinet (or where any drawer box stands).
+    bool stands_in_holder() const override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // Only in a Vintra cabinet: its drawer-box place.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;

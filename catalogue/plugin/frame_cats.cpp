@@ -15,6 +15,7 @@
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
+#include "catalogue/frames/vintra_variable_frame.h"
 #include "catalogue/frames/wall_frame.h"
 
 #include "modelbase/ui/command_guard.h"
@@ -73,6 +74,7 @@ TfFrameCats::TfFrameCats()
       frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
+      frCatVintraVariable1(*this, "frCatVintraVariable1", new_frame<TfrCatVintraVariable>),
       frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>),
       frCatTovan1(*this, "frCatTovan1", new_frame<TfrCatTovan>),
       frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
@@ -90,7 +92,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
           &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1, &frCatTovan1,
-          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
+          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatVintraVariable1}) {
         member->get();
     }
     frCatBrantelHanging1.get();
@@ -107,7 +109,7 @@ void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
          {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatWall1, &frCatTovan1,
-          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
+          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatVintraVariable1}) {
         member->get();
     }
     // Nor does one show the Dornik doors, whose buttons are reached by name too.

@@ -98,6 +98,8 @@ public:
     window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
+    // The Vintra variable line (no page shows it; reached by name).
+    window_frame<catalogue_frame> frCatVintraVariable1; // a TfrCatVintraVariable
     // Wall objects: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
     // Beds: built, offered by no subcollection.

@@ -1854,7 +1854,8 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 -- drawer is "VV-DR-" and its front: "H1", "H2", "H3" for one to three
 -- drawer pitches, "HX" any other height. The stand-alone Vintra interior,
 -- its drawer box and the Vintra variable element one code each, whatever
--- the size and colour. Stand-in codes and prices.
+-- the size and colour; the interior as the frame hands it over carries its
+-- module's code. Stand-in codes and prices.
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
     ('N_VV_H1', 0), ('N_VV_H2', 0), ('N_VV_H3', 0);
 INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
@@ -1862,12 +1863,12 @@ INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "Pro
     ('N_VV_H2', 'PT_HEIGHT_TYPE', '2420', 0, 0),
     ('N_VV_H3', 'PT_HEIGHT_TYPE', '3650', 0, 0);
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
-    ('MC_VINTRAVAR_MODULE', 0), ('MC_VINTRAVAR_BASE', 0), ('MC_VINTRA_INTERIOR', 0), ('MC_VINTRA_DRAWER_BOX', 0),
+    ('MC_VINTRAVAR_MODULE', 0), ('MC_VINTRAVAR_INTERIOR', 0), ('MC_VINTRAVAR_BASE', 0), ('MC_VINTRA_INTERIOR', 0), ('MC_VINTRA_DRAWER_BOX', 0),
     ('MC_VINTRA_VARIABLE', 0),
     ('MC_VINTRAVAR_DRAWER', 2), ('A_VV_DR', 0), ('SEL_VV_DR', 1), ('A_VV_H1', 0), ('A_VV_H2', 0), ('A_VV_H3', 0),
     ('A_VV_HX', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('MC_VINTRAVAR_MODULE', 'VV-MOD'), ('MC_VINTRAVAR_BASE', 'VV-BASE'), ('MC_VINTRA_INTERIOR', 'VI-CAB'),
+    ('MC_VINTRAVAR_MODULE', 'VV-MOD'), ('MC_VINTRAVAR_INTERIOR', 'VV-MOD'), ('MC_VINTRAVAR_BASE', 'VV-BASE'), ('MC_VINTRA_INTERIOR', 'VI-CAB'),
     ('MC_VINTRA_DRAWER_BOX', 'VI-DBX'), ('MC_VINTRA_VARIABLE', 'VV-EL'),
     ('A_VV_DR', 'VV-DR-'), ('A_VV_H1', 'H1'), ('A_VV_H2', 'H2'), ('A_VV_H3', 'H3'), ('A_VV_HX', 'HX');
 INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
@@ -1880,6 +1881,7 @@ INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr")
     ('MC_VINTRAVAR_DRAWER', 'A_VV_DR', 1), ('MC_VINTRAVAR_DRAWER', 'SEL_VV_DR', 2);
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_VINTRAVAR_MODULE', 'qrv_vintravar_module'),
+    ('MC_VINTRAVAR_INTERIOR', 'qrv_vintravar_interior'),
     ('MC_VINTRAVAR_BASE', 'qrv_base_vintra_var'),
     ('MC_VINTRAVAR_DRAWER', 'qrv_vintra_var_drawer'),
     ('MC_VINTRA_INTERIOR', 'qrv_vintra_interior'),

@@ -7,11 +7,14 @@
 // was saved and read again.
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/policies/brekko_info.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
@@ -27,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -657,6 +661,60 @@ TEST_F(VintraVar, ADrawerTakesOnlyTheDrawerColoursOfItsModulesLine)
     EXPECT_FALSE(d->adapt_color(other));
     vintra_var_drawer loose(nullptr);
     EXPECT_FALSE(loose.adapt_color(c));
+}
+
+// A design of the Vintra line with the seed's colours, kept for the
+// program's design fixture (tests/fixtures/designs/vintra_room.xml): a
+// Kalder run with a Vintra variable interior in its module, the stand-alone
+// cabinet with a drawer box and the drawer chest. It reads back with the
+// same objects.
+TEST_F(VintraVar, AVintraDesignWithTheSeedColoursReadsBackWithTheSameObjects)
+{
+    free_interior_policies();
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<vintravar22_info>,
+                             make_interior_policy<vintravar38_info>, make_interior_policy<kalder_info>,
+                             make_interior_policy<kalder22_info>, make_interior_policy<vintra_info>});
+    zel::clear_color_repositories();
+    const refcount_ptr<zel::object_color> seed_white = interior_test_support::make_color("COL_A003_WIT");
+    const refcount_ptr<zel::object_color> seed_alu = interior_test_support::make_color("COL_Z003_ALUMINIUM_NATUREL");
+    zel::get_color_repos().insert(seed_white);
+    zel::get_color_repos().insert(seed_alu);
+    test_colours::in_groups(seed_white, {"RUNDVIK_INTERIOR_ALL", "ALLOWED_COLORS_VARIABLE_SIZE_DRAWER"});
+    for (const char* key : {"DEFAULT_RUNDVIK_INTERIOR", "DEFAULTKALDER_22"}) {
+        zel::add_default_color(key, seed_white);
+    }
+    zel::add_default_color("STD_ALU", seed_alu);
+    k22 = find_interior_info("kalder_22");
+    catalogue_rooms::add_room_walls(*space);
+    Kalder_module* m = nullptr;
+    Kalder_interior* k = kalder_run(m);
+    ASSERT_NE(m, nullptr);
+    k->set_position({3000, 0, 0});
+    Vintravar_interior* v = placed_in(*m, 4960);
+    ASSERT_NE(v, nullptr);
+    auto* cabinet = add(new zel::Vintra_interior(nullptr));
+    cabinet->set_size({5940, 7900, 4200});
+    cabinet->set_position({16000, 0, 0});
+    auto* box = new zel::vintra_drawer_box(nullptr);
+    cabinet->add_object(box);
+    box->set_position({220, 410, 260});
+    box->set_size({5500, 3620, 3940});
+    auto* chest = add(new zel::Vintra_variable(nullptr));
+    chest->set_filling_type(1);
+    chest->set_size({9000, 4370, 5000});
+    chest->set_position({24000, 0, 0});
+    space->calc_env_dependencies();
+    const std::string saved = text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/vintra_room_space.xml") << saved;
+    const std::unique_ptr<zel::object_space> read = read_text(saved);
+    ASSERT_NE(read, nullptr);
+    for (const std::string& id : {v->get_id(), cabinet->get_id(), box->get_id(), chest->get_id()}) {
+        EXPECT_NE(read->find_object(id), nullptr) << id;
+    }
+    auto* rv = dynamic_cast<Vintravar_interior*>(read->find_object(v->get_id()));
+    ASSERT_NE(rv, nullptr);
+    EXPECT_EQ(rv->get_module_id(), m->get_id());
+    EXPECT_EQ(live<vintra_var_drawer>(rv).size(), live<vintra_var_drawer>(v).size());
 }
 
 } // namespace vintra_var_line_test
