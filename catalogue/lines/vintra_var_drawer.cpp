@@ -136,7 +136,21 @@ bool vintra_var_drawer::accept_object(object* o)
 
 void vintra_var_drawer::calc_env_dependencies()
 {
-    check_blocked_at(get_depth(), 0, 0);
+    const object* blocker = check_blocked_at(get_depth(), 0, 0);
+    // In a Kalder module the drawers pull out of the module's run: the run
+    // and its module do not block them.
+    const Vintravar_interior* interior = nullptr;
+    for (const object* up = get_parent(); up && !interior; up = up->get_parent()) {
+        interior = dynamic_cast<const Vintravar_interior*>(up);
+    }
+    if (blocker && interior) {
+        if (const walled_module* holder = interior->find_linked_module()) {
+            const object* run = holder->get_parent();
+            if (blocker == holder || blocker == run || tree_related(blocker, holder)) {
+                reset_error_state(1);
+            }
+        }
+    }
     auto* m = dynamic_cast<walled_module*>(get_parent());
     if (!m) {
         return;

@@ -120,9 +120,10 @@ public:
     // The policy's module base height for this interior (the bottom zone under the modules).
     int get_module_base_height() const;
 
-private:
     // The Kalder module named by "module_id" in the design, or null.
     walled_module* find_linked_module() const;
+
+private:
     void place_in_module(walled_module& m);
     // Listens to the module's and its run's size and position messages.
     void listen_to(walled_module& m);

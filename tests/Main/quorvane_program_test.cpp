@@ -10460,13 +10460,16 @@ TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithThe
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
     fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "vintra_plan.png";
     const fs::path front = artifacts / "vintra_front.png";
+    fs::remove(plan);
     fs::remove(front);
     const fs::path design = dir.path() / "vintra_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
     const fs::path list = dir.path() / "vintra_order.xml";
     const fs::path pdf = home / "vintra_order.pdf";
-    script = "wait 2500; design; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
              "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
              list.string() +
              "; key Return; await none; wait 500; "
@@ -10476,6 +10479,7 @@ TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithThe
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
+                                                     "Test hook: picture saved: " + plan.string(),
                                                      "Test hook: picture saved: " + front.string(),
                                                      "Test hook: checked fPrint/cbOrderList: yes",
                                                      "Print: job printed"}),
@@ -10501,6 +10505,8 @@ TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithThe
     EXPECT_TRUE(row_with("VI-CAB", 1, "189\\.00", "189\\.00")) << all;
     EXPECT_TRUE(row_with("VI-DBX", 1, "47\\.00", "47\\.00")) << all;
     EXPECT_TRUE(row_with("VV-EL", 1, "312\\.00", "312\\.00")) << all;
+    // The chest's colours: its fronts' and its carcass's ("A003" both).
+    EXPECT_NE(all.find("|A003/A003|"), std::string::npos) << all;
     for (const char* subtotal : {"||||Subtotal||||   477.00", "||||Subtotal||||   236.00", "||||Subtotal||||   312.00"}) {
         EXPECT_NE(all.find(subtotal), std::string::npos) << subtotal << "\n" << all;
     }
@@ -10515,6 +10521,7 @@ TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithThe
     }
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     ASSERT_TRUE(fs::exists(front)) << front;
+    ASSERT_TRUE(fs::exists(plan)) << plan;
 }
 
 } // namespace main_quorvane_program_test

@@ -572,6 +572,12 @@ TEST_F(VintraVar, InAKalderModuleTheInteriorTakesTheInnerWidthLessTwoMillimetres
     EXPECT_EQ(m->world_to_local(v->local_to_world(vector3<int>(0, v->get_height(), 0))).y, top);
     EXPECT_NE(space->find_object(over_id), nullptr);
     EXPECT_TRUE(m->get_messenger()->is_registered(v, zel::MSG_CHANNEL_SIZE_AND_POSITION));
+    // The drawers pull out of the Kalder run they stand in: it does not block them.
+    space->calc_env_dependencies();
+    ASSERT_FALSE(live<vintra_var_drawer>(v).empty());
+    for (vintra_var_drawer* d : live<vintra_var_drawer>(v)) {
+        EXPECT_EQ(d->get_error_state(), 0) << d->get_id();
+    }
 }
 
 TEST_F(VintraVar, TheInteriorFollowsItsKalderModuleAlsoAfterTheDesignWasReadAgain)
