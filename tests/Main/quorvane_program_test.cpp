@@ -39,6 +39,10 @@ namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
 
+// The first start of a run without a design asks the room height over the
+// main window, which takes no click until the question is answered.
+const std::string answer_room_height = "await TfRoomHeight; key Return; await none; ";
+
 struct run_result
 {
     int status;
@@ -412,7 +416,7 @@ TEST_F(quorvane_program, ASettingsValueNotTakenIsToldOnceAtStart)
 TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
 {
     set_language("English");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "trigger aExit; wait 1000; design; await QMessageBox; key N; await none";
@@ -1810,7 +1814,7 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     fs::remove(window);
     fs::remove(menu);
     const std::string grips = "frCatBrantelHanging1/frGripsAndStrips1";
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
              grips + "; texts grips_texts.txt; screenshot " + window.string() + "; click " + grips +
              "/sbGripDHandleLong; wait 800; geometry " + grips + "/pmGripColors; picture " + grips +
              "/pmGripColors " + menu.string() + "; trigger aExit; await QMessageBox; key N; await none";
@@ -2135,6 +2139,34 @@ std::vector<std::string> raw_keys(const std::string& text)
 
 // Script steps: File > Print of the order document alone (the drawings
 // unticked) to the PDF file.
+// The amounts of a printed order re-added: the last number of every numbered
+// row ("1.A", "2.A" ...), how many such rows, and the printed subtotal (-1 without one).
+struct printed_amounts
+{
+    double rows_total = 0.0;
+    int rows = 0;
+    double subtotal = -1.0;
+};
+
+printed_amounts printed_amounts_of(const std::string& printed)
+{
+    printed_amounts amounts;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 2) {
+            continue;
+        }
+        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
+            amounts.rows_total += std::stod(w.back());
+            ++amounts.rows;
+        } else if (w.front() == "Subtotal") {
+            amounts.subtotal = std::stod(w.back());
+        }
+    }
+    return amounts;
+}
+
 std::string print_order_steps(const fs::path& pdf)
 {
     return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
@@ -2951,7 +2983,7 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
     const fs::path picture = artifacts / "ostrel_doors_frame.png";
     fs::remove(picture);
     fs::remove(artifacts / "ostrel_doors.txt");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
              "geometry frOstrelDoors1/frDoors1; texts ostrel_doors.txt; picture frOstrelDoors1 " +
              picture.string() + "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
@@ -2984,9 +3016,10 @@ namespace main_quorvane_program_test {
 
 // The steps that draw a top-hung Ostrel system from wall to wall of the
 // 3500 mm room in the plan view (8 mm a pixel: the inner faces of W4 and W2
-// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard.
+// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard,
+// after the first start's room-height question is answered.
 const std::string draw_top_hung_system =
-    "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
     "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
     "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
     "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
@@ -3128,7 +3161,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrd
     const fs::path list = artifacts / "door_system_order_list.xml";
     fs::remove(plan);
     fs::remove(list);
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
              "picture render_panel " + plan.string() + "; "
              "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
@@ -3492,7 +3525,7 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
     // the program's menu before the plug-in goes: the program ends orderly.
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; design; "
+             "wait 500; design; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
              "screen door_menu_system; key Escape; wait 500; popup; item menu_qrv_ostrel_h_door; wait 500; popup; "
              "screen door_menu_door; item UIGEN_COPY_SEGMENTS; wait 800; design; "
@@ -3569,7 +3602,7 @@ TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndCome
     };
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
              "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
              "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
@@ -3869,7 +3902,7 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     const std::string save_as = "trigger aSaveAs; await QFileDialog; wait 2000; type ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " +
+             "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
              "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
              "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; picture fSystemProperties " +
@@ -3951,7 +3984,7 @@ TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertie
     const std::string system_menu = "wait 800; item menu_qrv_system; wait 500; ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " +
+             "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
              "rclickat render_panel 460 284; " + system_menu + "popup; "
              "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; "
@@ -4075,7 +4108,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
     const std::string type_first = "click FormEditDoors/edSize0; wait 300; key SelectAll; type ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " + open_widths +
+             "wait 500; " + open_widths +
              "value FormEditDoors/edSize0; " + type_first + "99999; key Return; await QMessageBox; wait 500; "
              "key Return; wait 800; value FormEditDoors/edSize0; checked FormEditDoors/cbFixed0; " + type_first +
              "1150; key Return; wait 800; value FormEditDoors/edSize0; value FormEditDoors/edSize1; "
@@ -4282,7 +4315,7 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
                               "pixel render_panel 600 275; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
              "; texts vardun22_texts.txt; " +
@@ -4520,7 +4553,7 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     const fs::path coloured = english_with_picture("road_doors_coloured.png");
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
@@ -4640,7 +4673,7 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
     const fs::path design = dir.path() / "coloured_doors.xml";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
@@ -4753,7 +4786,7 @@ TEST_F(quorvane_program, TheEndSidesDistanceEntryOpensTheDistanceDialogAndTheSys
     }
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
@@ -5123,7 +5156,7 @@ TEST_F(quorvane_program, TheVardun22FillingButtonFillsTheModuleUnderTheCursorInO
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
     const std::string state = "parts qrv_shelf; parts qrv_rod; ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
@@ -5445,10 +5478,9 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
     const std::string top_hung = "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
     ASSERT_NE(draw_rolling_system.find(top_hung), std::string::npos);
     draw_rolling_system.erase(draw_rolling_system.find(top_hung), top_hung.size());
-    const std::string room = "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
+    const std::string room = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
     ASSERT_EQ(draw_rolling_system.rfind(room, 0), 0u);
-    const std::string sloped_system = "wait 1500; await TfRoomHeight; key Return; await none; " + room +
-                                      knee_slope("W2") + draw_rolling_system.substr(room.size());
+    const std::string sloped_system = "wait 1500; " + room + knee_slope("W2") + draw_rolling_system.substr(room.size());
     script = sloped_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; " +
              door_system_front_view_steps +
@@ -5505,7 +5537,7 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
 
     const fs::path straight = dir.path() / "straight.xml";
     script = draw_rolling_system + "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
              "type " + straight.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; "
              "await QMessageBox; key N; await none";
     ASSERT_EQ(run("", -1).status, 0);
@@ -10206,11 +10238,14 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
 // drawer-set button lays a set on the bottom shelf of the left module (at
 // 730 + 220, 200 from the back: the module's depth less the guider's 200),
 // the shelf button a shelf in the right module and the light button a light
-// on it; an interior swatch colours that shelf and a door swatch the first
-// door. Printed, the block lists the interior, both doors with a segment
-// each, the lights' accessories, the shelf, the light and the drawer set at
-// the seed's prices, which add up to its subtotal; saved, opened again and
-// saved again, the design is the same.
+// on it; an interior swatch colours that shelf; the rod (two clicks) hangs
+// on the right module's raster with its hangers, the drawer box goes into
+// the left module through the width dialog; a door swatch colours the first
+// door and the dust brush goes onto its profile. Printed, the block lists
+// the interior, both doors with a segment each, the lights' accessories, the
+// shelf, the light and the drawer set at the seed's prices, and its rows
+// re-added make its subtotal; saved, opened again and saved again, the
+// design is the same.
 TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightAndColoursAndIsPrintedAndSaved)
 {
     set_language("English");
@@ -10220,8 +10255,9 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     const fs::path dialog = artifacts / "gandor_measure.png";
     const fs::path inside = artifacts / "gandor_front_inside.png";
     const fs::path coloured = artifacts / "gandor_front_coloured.png";
+    const fs::path fitted = artifacts / "gandor_front_fitted.png";
     const fs::path reopened = artifacts / "gandor_reopened.png";
-    for (const fs::path& p : {frame, dialog, inside, coloured, reopened, artifacts / "gandor_order-1.png"}) {
+    for (const fs::path& p : {frame, dialog, inside, coloured, fitted, reopened, artifacts / "gandor_order-1.png"}) {
         fs::remove(p);
     }
     const fs::path design = dir.path() / "gandor.xml";
@@ -10231,7 +10267,9 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
         return "movein " + at + "; wait 200; clickin " + at + "; wait 800; trigger aNeutralMode; wait 300; ";
     };
     const std::string parts = "design; nested qrv_gandor_module; nested qrv_gandor_var_drawer; "
-                              "nested qrv_gandor_shelf; nested qrv_shelf_light; count qrv_gandor_h_door; ";
+                              "nested qrv_gandor_shelf; nested qrv_shelf_light; nested qrv_rod; "
+                              "nested qrv_clothes_hanger; nested qrv_drawer_box_variable; count qrv_gandor_h_door; "
+                              "count qrv_std_dust_brush; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "picture frCatGandor1 " + frame.string() + "; "
              "click frCatGandor1/sbInteriorBackwallPrecise; wait 500; moveto render_panel 610 150; wait 300; "
@@ -10249,9 +10287,19 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
              "picture render_panel " + inside.string() + "; "
              "click frCatGandor1/pnlColors/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
              click_in("qrv_gandor_shelf#4 0.5 0.5 0.9") +
+             // A rod in two clicks high in the right module, its hangers, a drawer box in the left one.
+             "click frCatGandor1/sbRod; wait 300; movein qrv_gandor_module#1 0.5 0.8 0.5; wait 200; "
+             "clickin qrv_gandor_module#1 0.5 0.8 0.5; wait 600; " + click_in("qrv_gandor_module#1 0.9 0.8 0.5") +
+             "click frCatGandor1/sbHanger; wait 300; " + click_in("qrv_rod#0 0.5 0.5 0.5") +
+             "click frCatGandor1/sbDrawerBox; wait 300; movein qrv_gandor_module#0 0.5 0.5 0.9; wait 200; "
+             "clickin qrv_gandor_module#0 0.5 0.5 0.9; wait 600; movein qrv_gandor_module#0 0.5 0.6 0.9; wait 200; "
+             "clickin qrv_gandor_module#0 0.5 0.6 0.9; await fMeasureWidthPos; wait 500; "
+             "click fMeasureWidthPos/sbOK; await none; wait 500; trigger aNeutralMode; wait 300; "
+             "picture render_panel " + fitted.string() + "; "
              "click frCatGandor1/cbShowFronts; wait 500; "
              "click frCatGandor1/pnlDoorColors/swatch_COL_A001_ZWART; wait 300; " +
-             click_in("qrv_gandor_h_door#0 0.5 0.5 1.0") + parts + "picture render_panel " + coloured.string() +
+             click_in("qrv_gandor_h_door#0 0.5 0.5 1.0") + "click frCatGandor1/sbStdDustBrush; wait 300; " +
+             click_in("qrv_gandor_profile#1 0.5 0.5 0.5") + parts + "picture render_panel " + coloured.string() +
              "; trigger aTopView; wait 800; " + print_order_steps(pdf) +
              "wait 500; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -10291,6 +10339,19 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
                             }),
               1)
         << ::testing::PrintToString(shelves);
+    // The rod on the right module's raster, from its left inner end at the line's rod depth (245 mm), with
+    // its hangers; the drawer box in the left module; the dust brush on the first door's profile.
+    const std::vector<std::string> rods = step_answers(made.log, "nested qrv_rod", "nested", 1);
+    ASSERT_EQ(rods.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(rods[0].find("in qrv_gandor_module colour COL_Z003_ALUMINIUM_NATUREL article FT-ROD-ALU at 10110,"),
+              std::string::npos)
+        << rods[0];
+    EXPECT_NE(rods[0].find(",2450 size 9670,"), std::string::npos) << rods[0];
+    EXPECT_EQ(step_answers(made.log, "nested qrv_clothes_hanger", "nested", 1).size(), 1u);
+    const std::vector<std::string> boxes = step_answers(made.log, "nested qrv_drawer_box_variable", "nested", 1);
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(boxes[0].find("in qrv_gandor_module "), std::string::npos) << boxes[0];
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: count qrv_std_dust_brush: 1"}), "");
     const std::vector<std::string> lights = step_answers(made.log, "nested qrv_shelf_light", "nested", 1);
     ASSERT_EQ(lights.size(), 1u) << ::testing::PrintToString(made.log);
     EXPECT_NE(lights[0].find("in qrv_gandor_shelf "), std::string::npos) << lights[0];
@@ -10316,8 +10377,26 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     EXPECT_TRUE(some_line_holds(rows, {"QV-70350", "transformer,", "7", "spots", money(transformer)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"GA-SHELF", "S007-20", "B105", "967", money(shelf), money(shelf)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"(2", "drawers)", "967", "362", money(set), money(set)})) << text;
-    const long long sum = interior + 2 * segment + shelf + set + light + transformer + box + sensor;
-    EXPECT_TRUE(some_line_holds(rows, {"Subtotal", money(sum)})) << money(sum) << "\n" << text;
+    EXPECT_TRUE(some_line_holds(rows, {"FT-SHELF-", money(light), money(light)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"QV-70340", money(box), money(box)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"QV-70320", money(sensor), money(sensor)})) << text;
+    // Re-added: the totals of the block's numbered rows make its subtotal.
+    long long cents = 0;
+    std::string subtotal;
+    for (const std::vector<std::string>& row : rows) {
+        if (row.size() >= 2 && row[0] == "Subtotal") {
+            subtotal = row.back();
+            break;
+        }
+        const std::string& last = row.empty() ? std::string() : row.back();
+        if (row.size() > 2 && std::regex_match(row[0], std::regex("[0-9]+\\.A")) &&
+            std::regex_match(last, std::regex("[0-9]+\\.[0-9][0-9]"))) {
+            cents += std::stoll(last.substr(0, last.size() - 3)) * 100 + std::stoll(last.substr(last.size() - 2));
+        }
+    }
+    EXPECT_GE(cents, (interior + 2 * segment + shelf + set + light + transformer + box + sensor) * 100);
+    EXPECT_EQ(subtotal, std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100))
+        << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
     command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "gandor_order").string() + "'");
     EXPECT_TRUE(fs::exists(artifacts / "gandor_order-1.png"));
@@ -10333,7 +10412,8 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
     }
     for (const char* step : {"design", "nested qrv_gandor_module", "nested qrv_gandor_var_drawer",
-                             "nested qrv_gandor_shelf", "nested qrv_shelf_light"}) {
+                             "nested qrv_gandor_shelf", "nested qrv_shelf_light", "nested qrv_rod",
+                             "nested qrv_clothes_hanger", "nested qrv_drawer_box_variable"}) {
         const std::string answer = std::string(step).substr(0, std::string(step).find(' '));
         EXPECT_EQ(step_answers(opened.log, step, answer, 1), step_answers(made.log, step, answer, 1)) << step;
     }
@@ -10348,10 +10428,66 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
         }
     }
     EXPECT_EQ(second, first) << "opened and saved again, nothing changed";
-    for (const fs::path& p : {frame, inside, coloured, reopened}) {
+    for (const fs::path& p : {frame, inside, fitted, coloured, reopened}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+// The second Gandor frame ("Gandor Custom", alike): with its 38 mm outer
+// sides chosen, an interior of 2000 mm lays out two modules of 951 mm
+// (20000 - 2 x 380 + 220 = 19460, halved less 220) from x 380; a back-wall
+// swatch on a module colours the interior with it; the printed block names
+// the 38 mm outer sides, the 38 mm type and its seed price.
+TEST_F(quorvane_program, TheGandorCustomFramePlacesA38MmInteriorAndItsBackWallColourColoursIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "gandor";
+    fs::create_directories(artifacts);
+    const fs::path front = artifacts / "gandor38_front.png";
+    fs::remove(front);
+    const fs::path pdf = home / "gandor38_order.pdf";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatGandor2_custom/rb38mm; wait 300; click frCatGandor2_custom/sbInteriorBackwallPrecise; wait 500; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+             "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+             "click frCatGandor2_custom/cbShowFronts; wait 500; "
+             "click frCatGandor2_custom/pnlBackwallColors/swatch_COL_A013_LICHTGRIJS; wait 300; "
+             "movein qrv_gandor_module#0 0.5 0.5 0.1; wait 200; clickin qrv_gandor_module#0 0.5 0.5 0.1; wait 800; "
+             "trigger aNeutralMode; wait 300; design; nested qrv_gandor_module; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 500; " + print_order_steps(pdf) +
+             "wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A013_LICHTGRIJS article GA-INTERIOR-38 "
+                              "rotation 0.000000 at 0,0 size 20000,",
+                              0),
+              0u)
+        << placed[0];
+    const std::vector<std::string> modules = step_answers(made.log, "nested qrv_gandor_module", "nested", 1);
+    ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
+    EXPECT_NE(modules[0].find("colour COL_A013_LICHTGRIJS article  at 380,0,0 size 9510,"), std::string::npos)
+        << modules[0];
+    EXPECT_NE(modules[1].find(" at 10110,0,0 size 9510,"), std::string::npos) << modules[1];
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> rows = lines_of_words(text);
+    const std::string price = std::to_string(seed_selling_price("GA-INTERIOR-38")) + ".00";
+    EXPECT_TRUE(some_line_holds(rows, {"Outer", "sides", "38", "mm"})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"Type", "G38-2"})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"Cabinet", "Gandor", "A013", "2000", price, price})) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    ASSERT_TRUE(fs::exists(front));
+    EXPECT_GT(fs::file_size(front), 3000u);
 }
 
 
@@ -10554,20 +10690,9 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     // The printed amounts re-added: the last number of every numbered row
     // ("1.A", "2.A" ...) sums to the printed subtotal.
-    double rows_total = 0.0;
-    double subtotal = -1.0;
-    for (const std::vector<std::string>& line : printed_lines) {
-        if (line.size() < 2) {
-            continue;
-        }
-        if (std::regex_match(line.front(), std::regex("[0-9]+\\.A"))) {
-            rows_total += std::stod(line.back());
-        } else if (line.front() == "Subtotal") {
-            subtotal = std::stod(line.back());
-        }
-    }
-    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
-    EXPECT_DOUBLE_EQ(subtotal, 558.0);
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 558.0);
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
@@ -10602,6 +10727,84 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const QImage view_3d(QString::fromStdString(window_3d.string()));
     ASSERT_FALSE(view_3d.isNull());
     EXPECT_GE(dark_columns(view_3d, 350, 230, 500).size(), 6u);
+}
+
+// A stored design of the Vintra line (tests/fixtures/designs/vintra_room.xml,
+// written by the catalogue's Vintra test): a Kalder run with a Vintra
+// variable interior in its module, the stand-alone cabinet with a drawer box
+// and the drawer chest. It opens without a telling line and is drawn; the
+// order list and the printed order give the Vintra variable interior one
+// line of its own priced by its module ("VV-MOD" 245.00), its four H1
+// drawers ("VV-DR-H1" 4 x 58.00 = 232.00) and a subtotal of 477.00; the
+// cabinet 189.00 + its box 47.00 = 236.00; the chest 312.00 (the seed's
+// stand-in prices).
+TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithTheirPrices)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "vintra_plan.png";
+    const fs::path front = artifacts / "vintra_front.png";
+    fs::remove(plan);
+    fs::remove(front);
+    const fs::path design = dir.path() / "vintra_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    const fs::path list = dir.path() / "vintra_order.xml";
+    const fs::path pdf = home / "vintra_order.pdf";
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() +
+             "; key Return; await none; wait 500; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "checked fPrint/cbOrderList; click fPrint/sbPrint; await QFileDialog; type " +
+             pdf.string() + "; key Return; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
+                                                     "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: checked fPrint/cbOrderList: yes",
+                                                     "Print: job printed"}),
+              "");
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // Code, quantity, price and amount of each Vintra line, then the block subtotals.
+    const auto row_with = [&rows](const std::string& code, int quantity, const std::string& price,
+                                  const std::string& amount) {
+        const std::regex pattern("[0-9]+\\.[A-Z]\\|\\s*" + std::to_string(quantity) + "\\s*\\|" + code +
+                                 "\\|.*\\|\\s*" + price + "\\|\\s*" + amount);
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return std::regex_match(r, pattern); });
+    };
+    EXPECT_TRUE(row_with("VV-MOD", 1, "245\\.00", "245\\.00")) << all;
+    EXPECT_TRUE(row_with("VV-DR-H1", 4, "58\\.00", "232\\.00")) << all;
+    EXPECT_TRUE(row_with("VI-CAB", 1, "189\\.00", "189\\.00")) << all;
+    EXPECT_TRUE(row_with("VI-DBX", 1, "47\\.00", "47\\.00")) << all;
+    EXPECT_TRUE(row_with("VV-EL", 1, "312\\.00", "312\\.00")) << all;
+    // The chest's colours: its fronts' and its carcass's ("A003" both).
+    EXPECT_NE(all.find("|A003/A003|"), std::string::npos) << all;
+    for (const char* subtotal : {"||||Subtotal||||   477.00", "||||Subtotal||||   236.00", "||||Subtotal||||   312.00"}) {
+        EXPECT_NE(all.find(subtotal), std::string::npos) << subtotal << "\n" << all;
+    }
+    // The interior's own line names it, and its modules, width and height in the info line.
+    EXPECT_NE(all.find("Vintra variable (22mm)"), std::string::npos) << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    ASSERT_TRUE(fs::exists(pdf)) << opened.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* text : {"VV-MOD", "VV-DR-H1", "VI-CAB", "VI-DBX", "VV-EL", "Vintra variable (22mm)", "477.00",
+                             "236.00", "312.00", "232.00"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << " is not in the PDF:\n" << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    ASSERT_TRUE(fs::exists(front)) << front;
+    ASSERT_TRUE(fs::exists(plan)) << plan;
 }
 
 } // namespace main_quorvane_program_test
@@ -11140,25 +11343,10 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     ASSERT_TRUE(fs::exists(pdf)) << made.output;
     const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
-    double rows_total = 0.0;
-    double subtotal = -1.0;
-    int numbered = 0;
-    std::istringstream in(printed);
-    for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> w = words(line);
-        if (w.size() < 2) {
-            continue;
-        }
-        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
-            rows_total += std::stod(w.back());
-            ++numbered;
-        } else if (w.front() == "Subtotal") {
-            subtotal = std::stod(w.back());
-        }
-    }
-    EXPECT_EQ(numbered, 7) << printed;
-    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
-    EXPECT_DOUBLE_EQ(subtotal, 1471.0) << printed;
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_EQ(amounts.rows, 7) << printed;
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 1471.0) << printed;
     for (const char* code : {"KS-FC", "KA-SH", "KA-BP", "QV-60180", "KA-GS", "KA-ROD", "KA-SR"}) {
         EXPECT_NE(printed.find(code), std::string::npos) << code << " is not printed:\n" << printed;
     }
