@@ -853,15 +853,13 @@ TEST_F(commode_program, ASennetBookshelfFromItsPageTakesADoorABackPanelAndTopGla
     const std::string parts = "design; nested qrv_module_sennet; nested qrv_shelf_sennet; nested qrv_glass_door_sennet; "
                               "nested qrv_backpanel_sennet; nested qrv_top_plate_sennet; "
                               "nested qrv_glass_top_panel_sennet; ";
-    // The bookshelf takes two clicks: its place, then its width, typed then in the dialog.
+    // The bookshelf's place is clicked, its width typed in the measuring dialog.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatSennet1; wait 800; " +
              picture("frCatSennet1", artifacts / "sennet_page.png") +
              "choose frCatSennet1/cbModuleHeights 1330; wait 800; "
              "click frCatSennet1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; wait 300; "
-             "moveto render_panel 690 152; wait 300; moveto render_panel 700 152; wait 300; "
-             "clickat render_panel 700 152; await fInteriorMeasure; wait 800; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 874; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
