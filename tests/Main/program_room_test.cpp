@@ -161,7 +161,7 @@ std::string first_run(const fs::path& saved, const std::string& prefix)
            "click pnlRooms/ROOM_SQUARE_3500; wait 300; room; "
            "click render_panel/W1; key SelectAll; type 3000; key Return; wait 200; room; "
            "tab pcSpaceDefinition 1; wait 300; room; texts " + prefix + "window_texts.txt; "
-           "click sbDoor; wait 300; clickwall W2; wait 1000; clickwall W2; await TfMeasureWallObject; texts " + prefix +
+           "click sbDoor; wait 300; clickwall W2; await TfMeasureWallObject; texts " + prefix +
            "door_texts.txt; shot " + prefix + "door_dialog; click TfMeasureWallObject/sbOK; await none; wait 200; room; "
            "menukey miFile; itemkey aSave; await QFileDialog; wait 500; type " + saved.string() +
            "; key Return; await none; wait 200; room; "
@@ -202,7 +202,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     log = play("await TfRoomHeight; key Return; await none; "
                "menukey miFile; itemkey aOpen; await QFileDialog; wait 500; type " + saved.string() +
                "; key Return; await none; wait 300; room; "
-               "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 300; clickwall W4; wait 1000; clickwall W4; await TfMeasureWallObject; "
+               "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 300; clickwall W4; await TfMeasureWallObject; "
                "click TfMeasureWallObject/sbOK; await none; wait 200; room; "
                "menukey miEdit; itemkey aUndo; wait 300; room; "
                "menukey miFile; itemkey aSaveAs; await QFileDialog; wait 500; type " + undone.string() +
@@ -620,6 +620,27 @@ TEST_F(program_room, The3DWindowFitsASmallScreen)
     const std::vector<std::string> windows = hooked(log, "window ");
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_NE(windows[0].find(" fits 1366x768"), std::string::npos) << windows[0];
+}
+
+// While the first start's room-height question is open, the main window is
+// blocked, as it is for a user's click: a script's click on a room template
+// there is refused with an error line naming both windows and changes
+// nothing; answered, the question lets the same click through.
+TEST_F(program_room, AClickIntoTheMainWindowUnderTheRoomHeightQuestionIsRefused)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; room; click pnlRooms/ROOM_L_5000_4000; wait 500; key Return; await none; "
+             "wait 300; room; click pnlRooms/ROOM_L_5000_4000; wait 500; room; close; wait 1000; key N");
+    const std::vector<std::string> refused = lines(log, "no click into ");
+    ASSERT_EQ(refused.size(), 1u) << faults(log);
+    EXPECT_EQ(refused[0], "fMain: the dialog TfRoomHeight is open over it");
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 3u) << faults(log);
+    EXPECT_EQ(walls_of(r[1]), walls_of(r[0])) << "the refused click chose no room";
+    EXPECT_EQ(walls_of(r[2]), "mode 0, undo on, redo off, walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000")
+        << "the click after the answer chose the L room";
 }
 
 } // namespace Main_program_room_test

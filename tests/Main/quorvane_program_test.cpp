@@ -39,6 +39,10 @@ namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
 
+// The first start of a run without a design asks the room height over the
+// main window, which takes no click until the question is answered.
+const std::string answer_room_height = "await TfRoomHeight; key Return; await none; ";
+
 struct run_result
 {
     int status;
@@ -411,7 +415,7 @@ TEST_F(quorvane_program, ASettingsValueNotTakenIsToldOnceAtStart)
 TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
 {
     set_language("English");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "trigger aExit; wait 1000; design; await QMessageBox; key N; await none";
@@ -1809,7 +1813,7 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     fs::remove(window);
     fs::remove(menu);
     const std::string grips = "frCatBrantelHanging1/frGripsAndStrips1";
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
              grips + "; texts grips_texts.txt; screenshot " + window.string() + "; click " + grips +
              "/sbGripDHandleLong; wait 800; geometry " + grips + "/pmGripColors; picture " + grips +
              "/pmGripColors " + menu.string() + "; trigger aExit; await QMessageBox; key N; await none";
@@ -2950,7 +2954,7 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
     const fs::path picture = artifacts / "ostrel_doors_frame.png";
     fs::remove(picture);
     fs::remove(artifacts / "ostrel_doors.txt");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
              "geometry frOstrelDoors1/frDoors1; texts ostrel_doors.txt; picture frOstrelDoors1 " +
              picture.string() + "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
@@ -2983,9 +2987,10 @@ namespace main_quorvane_program_test {
 
 // The steps that draw a top-hung Ostrel system from wall to wall of the
 // 3500 mm room in the plan view (8 mm a pixel: the inner faces of W4 and W2
-// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard.
+// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard,
+// after the first start's room-height question is answered.
 const std::string draw_top_hung_system =
-    "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
     "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
     "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
     "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
@@ -3127,7 +3132,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrd
     const fs::path list = artifacts / "door_system_order_list.xml";
     fs::remove(plan);
     fs::remove(list);
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
              "picture render_panel " + plan.string() + "; "
              "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
@@ -3491,7 +3496,7 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
     // the program's menu before the plug-in goes: the program ends orderly.
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; design; "
+             "wait 500; design; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
              "screen door_menu_system; key Escape; wait 500; popup; item menu_qrv_ostrel_h_door; wait 500; popup; "
              "screen door_menu_door; item UIGEN_COPY_SEGMENTS; wait 800; design; "
@@ -3568,7 +3573,7 @@ TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndCome
     };
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
              "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
              "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
@@ -3868,7 +3873,7 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     const std::string save_as = "trigger aSaveAs; await QFileDialog; wait 2000; type ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " +
+             "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
              "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
              "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; picture fSystemProperties " +
@@ -3950,7 +3955,7 @@ TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertie
     const std::string system_menu = "wait 800; item menu_qrv_system; wait 500; ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " +
+             "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
              "rclickat render_panel 460 284; " + system_menu + "popup; "
              "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; "
@@ -4074,7 +4079,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
     const std::string type_first = "click FormEditDoors/edSize0; wait 300; key SelectAll; type ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " + open_widths +
+             "wait 500; " + open_widths +
              "value FormEditDoors/edSize0; " + type_first + "99999; key Return; await QMessageBox; wait 500; "
              "key Return; wait 800; value FormEditDoors/edSize0; checked FormEditDoors/cbFixed0; " + type_first +
              "1150; key Return; wait 800; value FormEditDoors/edSize0; value FormEditDoors/edSize1; "
@@ -4281,7 +4286,7 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
                               "pixel render_panel 600 275; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
              "; texts vardun22_texts.txt; " +
@@ -4519,7 +4524,7 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     const fs::path coloured = english_with_picture("road_doors_coloured.png");
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
@@ -4639,7 +4644,7 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
     const fs::path design = dir.path() / "coloured_doors.xml";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
@@ -4752,7 +4757,7 @@ TEST_F(quorvane_program, TheEndSidesDistanceEntryOpensTheDistanceDialogAndTheSys
     }
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
@@ -5122,7 +5127,7 @@ TEST_F(quorvane_program, TheVardun22FillingButtonFillsTheModuleUnderTheCursorInO
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
     const std::string state = "parts qrv_shelf; parts qrv_rod; ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
@@ -5444,10 +5449,9 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
     const std::string top_hung = "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
     ASSERT_NE(draw_rolling_system.find(top_hung), std::string::npos);
     draw_rolling_system.erase(draw_rolling_system.find(top_hung), top_hung.size());
-    const std::string room = "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
+    const std::string room = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
     ASSERT_EQ(draw_rolling_system.rfind(room, 0), 0u);
-    const std::string sloped_system = "wait 1500; await TfRoomHeight; key Return; await none; " + room +
-                                      knee_slope("W2") + draw_rolling_system.substr(room.size());
+    const std::string sloped_system = "wait 1500; " + room + knee_slope("W2") + draw_rolling_system.substr(room.size());
     script = sloped_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; " +
              door_system_front_view_steps +
@@ -5504,7 +5508,7 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
 
     const fs::path straight = dir.path() / "straight.xml";
     script = draw_rolling_system + "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
              "type " + straight.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; "
              "await QMessageBox; key N; await none";
     ASSERT_EQ(run("", -1).status, 0);
