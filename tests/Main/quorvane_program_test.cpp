@@ -2138,6 +2138,34 @@ std::vector<std::string> raw_keys(const std::string& text)
 
 // Script steps: File > Print of the order document alone (the drawings
 // unticked) to the PDF file.
+// The amounts of a printed order re-added: the last number of every numbered
+// row ("1.A", "2.A" ...), how many such rows, and the printed subtotal (-1 without one).
+struct printed_amounts
+{
+    double rows_total = 0.0;
+    int rows = 0;
+    double subtotal = -1.0;
+};
+
+printed_amounts printed_amounts_of(const std::string& printed)
+{
+    printed_amounts amounts;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 2) {
+            continue;
+        }
+        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
+            amounts.rows_total += std::stod(w.back());
+            ++amounts.rows;
+        } else if (w.front() == "Subtotal") {
+            amounts.subtotal = std::stod(w.back());
+        }
+    }
+    return amounts;
+}
+
 std::string print_order_steps(const fs::path& pdf)
 {
     return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
@@ -10661,20 +10689,9 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     // The printed amounts re-added: the last number of every numbered row
     // ("1.A", "2.A" ...) sums to the printed subtotal.
-    double rows_total = 0.0;
-    double subtotal = -1.0;
-    for (const std::vector<std::string>& line : printed_lines) {
-        if (line.size() < 2) {
-            continue;
-        }
-        if (std::regex_match(line.front(), std::regex("[0-9]+\\.A"))) {
-            rows_total += std::stod(line.back());
-        } else if (line.front() == "Subtotal") {
-            subtotal = std::stod(line.back());
-        }
-    }
-    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
-    EXPECT_DOUBLE_EQ(subtotal, 558.0);
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 558.0);
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
@@ -11247,25 +11264,10 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     ASSERT_TRUE(fs::exists(pdf)) << made.output;
     const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
-    double rows_total = 0.0;
-    double subtotal = -1.0;
-    int numbered = 0;
-    std::istringstream in(printed);
-    for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> w = words(line);
-        if (w.size() < 2) {
-            continue;
-        }
-        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
-            rows_total += std::stod(w.back());
-            ++numbered;
-        } else if (w.front() == "Subtotal") {
-            subtotal = std::stod(w.back());
-        }
-    }
-    EXPECT_EQ(numbered, 7) << printed;
-    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
-    EXPECT_DOUBLE_EQ(subtotal, 1471.0) << printed;
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_EQ(amounts.rows, 7) << printed;
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 1471.0) << printed;
     for (const char* code : {"KS-FC", "KA-SH", "KA-BP", "QV-60180", "KA-GS", "KA-ROD", "KA-SR"}) {
         EXPECT_NE(printed.find(code), std::string::npos) << code << " is not printed:\n" << printed;
     }

@@ -1219,7 +1219,8 @@ TEST_F(interiors_order, a_kalder_corner_plate_and_shelf_rod_are_listed_with_thei
 
 // Two Kalder runs of five modules joined at a corner (whose leg takes the
 // room of two of them) hold one of each accessory that places in a Kalder
-// module or under a Kalder shelf; the room is saved and read
+// module or under a Kalder shelf (the drawer block with its grips, the drawer
+// box with its side panel too); the room is saved and read
 // back equal, and the runs and the corner module are listed with a line of
 // each accessory at the seed's price.
 TEST_F(interiors_order, a_kalder_corner_with_every_accessory_reads_back_equal_and_lists_each_at_its_price)
@@ -1278,6 +1279,14 @@ TEST_F(interiors_order, a_kalder_corner_with_every_accessory_reads_back_equal_an
     auto* shelf_rod = new zel::Kalder_shelf_rod(&catalogue_translations);
     shelf_rod->set_size(vector3<int>(4000, 800, 500));
     ASSERT_TRUE(third->add_object(shelf_rod));
+    // Under the glass shelf of the second module the drawer block with its grips; above it a
+    // drawer box closed on its right by a side panel.
+    in_module(new zel::Kalder_variable_size_drawerblock(&catalogue_translations), second, 2000);
+    auto* box = new zel::Kalder_drawer_box(&catalogue_translations);
+    box->set_right_side_panel(true);
+    ASSERT_TRUE(second->add_object(box));
+    box->place(vector3<int>(0, 7000, 0), vector3<int>(5720, 3620, 5030));
+    ASSERT_EQ(box->collect_side_panels().size(), 1u);
     for (zel::Kalder_under_shelf_object* hung :
          std::initializer_list<zel::Kalder_under_shelf_object*>{new zel::Kalder_wire_basket(&catalogue_translations),
                                                                  new zel::Kalder_pants_rack(&catalogue_translations)}) {
@@ -1321,7 +1330,7 @@ TEST_F(interiors_order, a_kalder_corner_with_every_accessory_reads_back_equal_an
     for (const auto& [code, price] : std::vector<std::pair<std::string, std::string>>{
              {"KA-SH", "46"}, {"KA-GS", "61"}, {"KA-GSC", "79"}, {"KA-GSD", "94"}, {"KA-ROD", "33"},
              {"KA-SROD", "27"}, {"KA-WB", "39"}, {"KA-PR", "44"}, {"KA-SR", "57"}, {"KA-CBP-S", "58"},
-             {"KA-CBP-L", "71"}}) {
+             {"KA-CBP-L", "71"}, {"KA-DB", "186"}, {"KA-DBX", "142"}, {"KA-VSP", "29"}}) {
         EXPECT_EQ(price_of(code), price) << code << "\n" << ::testing::PrintToString(lines);
     }
 }
