@@ -116,6 +116,13 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pellam_commode_glass_top_panel>(zel::qrv_pellam_commode_glass_top_panel)
         .add<zel::pellam_commode_turning_door>(zel::qrv_pellam_commode_turning_door)
         .add<zel::pellam_commode_headboard_panel>(zel::qrv_pellam_commode_headboard_panel)
+        // The Pellam bedside unit (its sides and base too: they are saved with it).
+        .add<zel::pellam_interior>(zel::qrv_pellam_interior)
+        .add<zel::pellam_module>(zel::qrv_pellam_module)
+        .add<zel::pellam_side>(zel::qrv_pellam_side)
+        .add<zel::base_pellam>(zel::qrv_base_pellam)
+        .add<zel::pellam_drawer>(zel::qrv_pellam_drawer)
+        .add<zel::pellam_glass_top_panel>(zel::qrv_pellam_glass_top_panel)
         // The Velmo islands (the plain island and module are bases only).
         .add<zel::velmo_in_interior>(zel::qrv_velmo_in_interior)
         .add<zel::velmo_up_interior>(zel::qrv_velmo_up_interior)

@@ -3,8 +3,8 @@
 // variable interior, the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and Vintra
-// elements, the
-// Pellam interior with its drawers and the Gandor interior; the Torva
+// elements and the Gandor interior (the Pellam bedside unit and its drawers
+// are in pellam_line.h); the Torva
 // plateau and corner module, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
 // conflict visitors tell apart by class. Only the operations that other
@@ -174,30 +174,6 @@ public:
 private:
     int m_base_type = 1;
     std::string m_module_id;
-};
-
-// A Pellam interior; its drawers are zel::pellam_drawer objects below it.
-class pellam_interior : public interior_object
-{
-public:
-    explicit pellam_interior(translation_repository* repository) : interior_object(repository) {}
-
-    // The Pellam type code text ("15-L" ...), empty without a module.
-    virtual std::string get_type_code() const = 0;
-    // The colour of its drawer fronts, the colour it is ordered in; may be unset.
-    virtual refcount_ptr<object_color> get_drawer_color() const = 0;
-    // The saved "base_type" (1 when none was saved).
-    int get_base_type() const { return m_base_type; }
-    void set_base_type(int base_type) { m_base_type = base_type; }
-
-private:
-    int m_base_type = 1;
-};
-
-class pellam_drawer : public interior_object
-{
-public:
-    explicit pellam_drawer(translation_repository* repository) : interior_object(repository) {}
 };
 
 // ---- Parts the conflict visitors tell apart by class (D-441) ----

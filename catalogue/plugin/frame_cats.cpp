@@ -11,6 +11,7 @@
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
+#include "catalogue/frames/pellam_frame.h"
 #include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
@@ -73,6 +74,7 @@ TfFrameCats::TfFrameCats()
       frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
+      frCatPellam1(*this, "frCatPellam1", new_frame<TfrCatPellam>),
       frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>),
       frCatTovan1(*this, "frCatTovan1", new_frame<TfrCatTovan>),
       frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
@@ -89,7 +91,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
-          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatWall1, &frCatTovan1,
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatWall1, &frCatTovan1,
           &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }
@@ -106,7 +108,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatWall1, &frCatTovan1,
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1, &frCatWall1, &frCatTovan1,
           &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }

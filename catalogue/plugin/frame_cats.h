@@ -98,6 +98,8 @@ public:
     window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
+    // The Pellam bedside units: built, offered by no subcollection.
+    window_frame<catalogue_frame> frCatPellam1; // a TfrCatPellam
     // Wall objects: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
     // Beds: built, offered by no subcollection.
