@@ -910,8 +910,13 @@ pellam_glass_top_panel::pellam_glass_top_panel(translation_repository* repositor
     // The 120 of the glass is the panel's height from the start.
     set_size(vector3<int>(3800, 120, 40));
     m_panel_box.set_name("pellam_glass_top_panel");
-    if (refcount_ptr<object_color> color = get_default_color(qrv_glass_panel_sennet)) {
-        set_color(color);
+    // The panel's own default colour; without one, the Sennet glass panel's
+    // (whose clear glass the panel's colour test refuses in this catalogue,
+    // D-3908).
+    const std::string own = qrv_pellam_glass_top_panel;
+    const std::string key = get_default_color(own) ? own : std::string(qrv_glass_panel_sennet);
+    if (get_default_color(key)) {
+        set_default_color(key);
     }
 }
 

@@ -356,10 +356,10 @@ TEST_F(catalogue, the_pellam_bedside_products_of_the_seed_are_coded_priced_and_r
             d->set_color(front == 2840 ? black : white);
             drawers.push_back(d);
         }
-        EXPECT_EQ(drawers[dear_first ? 0 : 1]->get_article_code(), "PB-DRAWER-15");
-        EXPECT_EQ(drawers[dear_first ? 1 : 0]->get_article_code(), "PB-DRAWER-1");
-        EXPECT_TRUE(has_price("PB-DRAWER-15"));
-        EXPECT_TRUE(has_price("PB-DRAWER-1"));
+        EXPECT_EQ(drawers[dear_first ? 0 : 1]->get_article_code(), "PB-DRW-15");
+        EXPECT_EQ(drawers[dear_first ? 1 : 0]->get_article_code(), "PB-DRW-1");
+        EXPECT_TRUE(has_price("PB-DRW-15"));
+        EXPECT_TRUE(has_price("PB-DRW-1"));
         EXPECT_EQ(unit.get_article_color(), black) << (dear_first ? "dear first" : "dear last");
     }
 }

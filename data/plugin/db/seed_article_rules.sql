@@ -1362,7 +1362,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 -- ---- The Pellam bedside unit ----
 -- Stand-ins chosen for the demo: the unit ordered whole by its carcass
 -- ("PB-UNIT"), its drawers by front height (an H1.5 drawer, 2840 high,
--- "PB-DRAWER-15", every other "PB-DRAWER-1"), its plinth board and its glass
+-- "PB-DRW-15", every other "PB-DRW-1"), its plinth board and its glass
 -- top panel; its connector sides and module are part of the unit's price.
 -- "qrv_fake_pellam_drw" ranks a unit's drawers by the same codes (the unit's
 -- article colour is its dearest drawer's). Stand-in codes and prices.
@@ -1375,7 +1375,7 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_PELLAM_GLASS_TOP_PANEL', 0), ('A_PB_DRAWER_1', 0), ('A_PB_DRAWER_15', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('MC_PELLAM_INTERIOR', 'PB-UNIT'), ('MC_BASE_PELLAM', 'PB-BASE'), ('MC_PELLAM_GLASS_TOP_PANEL', 'PB-GLASS'),
-    ('A_PB_DRAWER_1', 'PB-DRAWER-1'), ('A_PB_DRAWER_15', 'PB-DRAWER-15');
+    ('A_PB_DRAWER_1', 'PB-DRW-1'), ('A_PB_DRAWER_15', 'PB-DRW-15');
 INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
     ('C_PB_DRAWER_15', 'A_PB_DRAWER_15', 'N_PB_DRAWER_15');
 INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
@@ -1390,7 +1390,7 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_PELLAM_GLASS_TOP_PANEL', 'qrv_pellam_glass_top_panel');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('PB-UNIT', 149.0), ('PB-DRAWER-1', 48.0), ('PB-DRAWER-15', 62.0), ('PB-BASE', 24.0), ('PB-GLASS', 39.0);
+    ('PB-UNIT', 149.0), ('PB-DRW-1', 48.0), ('PB-DRW-15', 62.0), ('PB-BASE', 24.0), ('PB-GLASS', 39.0);
 
 -- ---- The Velmo islands ----
 -- Stand-ins chosen for the demo: the island is ordered whole, the Velmo-In
