@@ -271,13 +271,15 @@ bool pellam_commode_drawer::snap_rundvik_height(walled_module* module, vector3<i
     if (!policy) {
         return false;
     }
-    // The line's drawer raster counts the drawer's bottom 620 higher.
-    const int raised = top.y - get_height() + 620;
+    // The line's drawer raster counts the drawer's top edge 620 higher
+    // (D-3910: the top, not the bottom, so that the lowest drawer starts
+    // 140 above the module's floor whatever its height).
+    const int raised = top.y + 620;
     int snapped = raised;
     if (!policy->snap_part_position_for(raised, snapped, 0, module->get_height(), module, this, 0)) {
         return false;
     }
-    top.y = snapped - 620 + get_height();
+    top.y = snapped - 620;
     return true;
 }
 

@@ -402,7 +402,7 @@ public:
     int get_width_type() const override;
     // A negative size turned positive first.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
-    // The drawer's bottom on the line's drawer raster (raised by 620 for the snap).
+    // The drawer's top edge on the line's drawer raster (raised by 620 for the snap).
     bool snap_rundvik_height(walled_module* module, vector3<int>& top) override;
     // The line's smallest width less both sides (3560).
     int get_min_width() const override;

@@ -358,7 +358,7 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
         "Test hook: nested: qrv_pellam_commode_turning_door in qrv_pellam_commode_module colour COL_A003_WIT article "
         "PC-DOOR at 4520,520,3820 size 4440,5260,220",
         "Test hook: nested: qrv_pellam_commode_drawer in qrv_pellam_commode_module colour COL_A003_WIT article "
-        "PC-DRAWER at 220,6050,420 size 8560,1880,3620",
+        "PC-DRAWER at 220,6090,420 size 8560,1880,3620",
         "Test hook: nested: qrv_pellam_commode_glass_plate in qrv_pellam_commode_top_plate colour COL_G001_GELAKT_WIT "
         "article PC-GLASS at 0,9180,0 size 9000,40,4100"};
     EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
