@@ -4,9 +4,9 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/drawers/drawer_inserts.h"
-#include "catalogue/drawings/drawing_overlays.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
@@ -774,7 +774,7 @@ std::string pellam_drawer::get_display_name() const
                                                      : util::decimal(1);
         // The catalogue language's decimal separator: "H1,5" (D-3906).
         std::string number = util::format_one_place(v);
-        std::replace(number.begin(), number.end(), '.', drawings::drawing_decimal_separator());
+        std::replace(number.begin(), number.end(), '.', catalogue_decimal_separator());
         name = pellam_text(*this, "ODN_VARIABLE_SIZE_DRAWER") + " H" + number;
     }
     if (!find_descendants<vardrawer_inlay>(const_cast<pellam_drawer*>(this)).empty()) {

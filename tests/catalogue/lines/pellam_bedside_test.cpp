@@ -3,6 +3,8 @@
 // sides and base, and its drawer, base and glass top panel.
 #include "commode_line_support.h"
 
+#include "catalogue/data/col_repos.h"
+#include "modelbase/translation_repository.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/policies/commode_info.h"
@@ -311,6 +313,27 @@ TEST_F(PellamBedside, TheDrawerIsNamedByItsHeightAndPlacedOnlyInAPellamModule)
     zel::pellam_commode_interior other(nullptr);
     EXPECT_FALSE(loose.adapt_placing_position(&loose, p, &other));
     EXPECT_FALSE(loose.adapt_placing_size(&loose, s, &other));
+}
+
+// The H1,5 drawer's figure follows the catalogue's language (D-3906).
+TEST_F(PellamBedside, TheHalfStepOfTheDrawersNameTakesTheCataloguesDecimalSeparator)
+{
+    pellam_module* m = nullptr;
+    unit_with_module(6000, m);
+    pellam_drawer* d = drawer_in(m, 40, 2840);
+    const std::string kept = catalogue_translations.get_language();
+    const struct
+    {
+        const char* language;
+        const char* name;
+    } cases[] = {{"English", "ODN_VARIABLE_SIZE_DRAWER H1.5"},
+                 {"Dutch", "ODN_VARIABLE_SIZE_DRAWER H1,5"},
+                 {"German", "ODN_VARIABLE_SIZE_DRAWER H1,5"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(catalogue_translations.set_language(c.language)) << c.language;
+        EXPECT_EQ(d->get_display_name(), c.name) << c.language;
+    }
+    catalogue_translations.set_language(kept.empty() ? "English" : kept);
 }
 
 TEST_F(PellamBedside, TheBaseLiesInsetUnderItsUnitAndRecoloursIt)
