@@ -1690,6 +1690,10 @@ public:
 
     const std::array<primitives::cylinder, 8>& get_bars() const { return m_bars; }
 
+protected:
+    // The bars as long as a rack of that size (its width less the mount and 50) allows.
+    tie_rack(translation_repository* repository, const vector3<int>& size);
+
 private:
     std::array<primitives::cylinder, 8> m_bars;
 };

@@ -6,6 +6,7 @@
 #include "catalogue/frames/brekko_frame.h"
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/frames/door_catalogue_frame.h"
+#include "catalogue/frames/gandor_frame.h"
 #include "catalogue/frames/halvo_deluxe_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
@@ -75,6 +76,8 @@ TfFrameCats::TfFrameCats()
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
       frCatPellam1(*this, "frCatPellam1", new_frame<TfrCatPellam>),
+      frCatGandor1(*this, "frCatGandor1", new_frame<TfrCatGandor>),
+      frCatGandor2_custom(*this, "frCatGandor2_custom", new_frame<TfrCatGandor>),
       frCatWall1(*this, "frCatWall1", new_frame<TfrCatWall>),
       frCatTovan1(*this, "frCatTovan1", new_frame<TfrCatTovan>),
       frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
@@ -91,8 +94,8 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
-          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatWall1, &frCatTovan1,
-          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatGandor1,
+          &frCatGandor2_custom, &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
         member->get();
     }
     frCatBrantelHanging1.get();
@@ -108,8 +111,8 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1, &frCatWall1, &frCatTovan1,
-          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1, &frCatWall1,
+          &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom}) {
         member->get();
     }
     // Nor does one show the Dornik doors, whose buttons are reached by name too.
@@ -136,8 +139,8 @@ void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
-        // The frames no category page shows (the wall objects, the beds and
-        // the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
+        // The frames no category page shows (the wall objects, the beds, the
+        // Gandor frames and the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
         // by name: they are made once the start's first picture is up.
         zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
             if (fFrameCats) {

@@ -100,6 +100,9 @@ public:
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
     // The Pellam bedside units: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatPellam1; // a TfrCatPellam
+    // Gandor: two frames alike, offered by no subcollection.
+    window_frame<catalogue_frame> frCatGandor1; // a TfrCatGandor
+    window_frame<catalogue_frame> frCatGandor2_custom; // a TfrCatGandor
     // Wall objects: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatWall1; // a TfrCatWall
     // Beds: built, offered by no subcollection.
