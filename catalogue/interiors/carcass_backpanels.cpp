@@ -100,9 +100,14 @@ void backpanel_base::on_xml_read(const version& application, const version& coll
         return;
     }
     backpanel_base* named = m->get_back_panel();
+    // A corner whose side carries a panel of its own (the Torva corner)
+    // holds a second one, turned against the named one.
+    auto* corner = dynamic_cast<corner_module*>(m);
+    const bool side_panel =
+        corner && corner->has_extended_side_backpanel() && named && named->get_rotation() != get_rotation();
     if (!named) {
         m->set_back_panel(this);
-    } else if (named != this) {
+    } else if (named != this && !side_panel) {
         get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + class_id() + " " + get_id() + " in " +
                                          m->get_id() + ": the module has the back panel " + named->get_id() +
                                          "; this second one is dropped");

@@ -21,6 +21,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "modelbase/objects/object.h"
@@ -66,6 +67,11 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::torva_mounting_bracket>(zel::qrv_torva_mounting_bracket)
         .add<zel::torva_panel>(zel::qrv_torva_panel)
         .add<zel::torva_shelf>(zel::qrv_torva_shelf)
+        // Its corner and rods.
+        .add<zel::torva_corner_module>(zel::qrv_torva_corner_module)
+        .add<zel::torva_corner_shelf>(zel::qrv_torva_corner_shelf)
+        .add<zel::torva_rod>(zel::qrv_torva_rod)
+        .add<zel::torva_corner_rod>(zel::qrv_torva_corner_rod)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)

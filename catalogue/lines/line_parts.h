@@ -14,7 +14,8 @@
 // Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
 // commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/,
 // the beds' in catalogue/beds/, the Torva run's (interior, module, side
-// profile, panel, brackets, closing profiles, shelf) in torva_line.h.
+// profile, panel, brackets, closing profiles, shelf) in torva_line.h, the
+// Torva corner's (corner module, corner shelf, rods) in torva_corner.h.
 #pragma once
 
 #include "catalogue/beds/bed_lines.h"
@@ -45,6 +46,7 @@
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
@@ -65,21 +67,6 @@ namespace zel {
 // the Rundvik and Quellin lines' classes are in rundvik_line.h, the Rundvik
 // 38 line's in rundvik38_line.h, the Vardun, Dalent 18 mm and Ostrel lines'
 // in interior_19mm_lines.h, the Pravik line's in pravik_line.h.
-// The Torva rod over both legs of a corner module. Its length rule reports
-// one leg at a time, chosen by the leg selector: 0 the depth leg, 1 the width
-// leg (1 after construction).
-class torva_corner_rod : public interior_object
-{
-public:
-    explicit torva_corner_rod(translation_repository* repository) : interior_object(repository) {}
-
-    int get_leg_selector() const { return m_leg; }
-    void set_leg_selector(int leg) { m_leg = leg; }
-
-private:
-    int m_leg = 1;
-};
-
 // Gives the start panels of the chain that the interior begins
 // "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
 void assign_torva_start_panel_flags(torva_interior* interior);
@@ -200,13 +187,6 @@ public:
 
 private:
     int m_custom_leg_columns = -1;
-};
-
-// The corner module of the Torva line.
-class torva_corner_module : public corner_module
-{
-public:
-    explicit torva_corner_module(translation_repository* repository) : corner_module(repository) {}
 };
 
 // The section box of the Torva line: it stands at one of two fixed depths.

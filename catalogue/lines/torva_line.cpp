@@ -14,6 +14,7 @@
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/torva_corner.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -269,8 +270,8 @@ object* torva_interior::place(const vector3<int>& position, const vector3<int>& 
 
 void torva_interior::on_modules_changed()
 {
-    // Runs at a right angle are joined by the Torva corner module, which is
-    // not part of the line yet: the overlap pass has nothing to join.
+    // Runs that meet at a right angle are joined by a Torva corner module.
+    resolve_overlaps<torva_resolve_overlap_visitor>(*this);
     update_start_panels();
 }
 
@@ -819,19 +820,38 @@ int torva_module::adapt_to_parent_interior(const vector3<int>& size)
 
 bool torva_module::snap_part_height(int& height, int part_kind) const
 {
-    const interior_info* policy = get_interior_info();
+    return snap_torva_part_height(*this, height, part_kind);
+}
+
+void show_read_color(object& part)
+{
+    if (const refcount_ptr<object_color> color = part.get_color()) {
+        part.on_set_color(color, color);
+    }
+}
+
+void show_read_color(const object& part, primitives::basic_object& look, bool rotated)
+{
+    if (const refcount_ptr<object_color> color = part.get_color()) {
+        apply_color_to_primitive(&look, color, rotated);
+    }
+}
+
+bool snap_torva_part_height(const walled_module& m, int& height, int part_kind)
+{
+    const interior_info* policy = m.get_interior_info();
     if (!policy) {
         return false;
     }
-    const int limit = get_max_height(0) + policy->get_default_thickness(nullptr, this);
+    const int limit = m.get_max_height(0) + policy->get_default_thickness(nullptr, &m);
     if (height >= limit) {
         return false;
     }
     int snapped = height;
-    if (!policy->snap_part_position(height, snapped, 0, get_height(), this, part_kind)) {
+    if (!policy->snap_part_position(height, snapped, 0, m.get_height(), &m, part_kind)) {
         return false;
     }
-    height = snapped - policy->get_front_setback(nullptr, this);
+    height = snapped - policy->get_front_setback(nullptr, &m);
     return height >= 0;
 }
 
@@ -942,6 +962,12 @@ bool torva_side_profile::adapt_color(refcount_ptr<object_color>& color)
 void torva_side_profile::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
 {
     apply_color_to_primitive(&m_extrusion, new_color, true);
+}
+
+void torva_side_profile::on_xml_read(const version& application, const version& collection)
+{
+    module_side::on_xml_read(application, collection);
+    show_read_color(*this, m_extrusion, true);
 }
 
 object* torva_side_profile::do_clone() const
@@ -1173,6 +1199,12 @@ void torva_closing_profile::on_set_color(const refcount_ptr<object_color>&,
     follow_bracket_color(*this, new_color);
 }
 
+void torva_closing_profile::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    show_read_color(*this, m_extrusion, false);
+}
+
 object* torva_closing_profile::do_clone() const
 {
     return new torva_closing_profile(*this);
@@ -1229,6 +1261,12 @@ void torva_mounting_bracket::on_set_color(const refcount_ptr<object_color>&,
 {
     apply_color_to_primitive(&m_extrusion, new_color, false);
     follow_bracket_color(*this, new_color);
+}
+
+void torva_mounting_bracket::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    show_read_color(*this, m_extrusion, false);
 }
 
 object* torva_mounting_bracket::do_clone() const

@@ -190,6 +190,17 @@ public:
     bool allows_contents() const override { return false; }
 };
 
+// Gives a part read from a design its colour's look (reading stores the
+// colour without on_set_color): through on_set_color, or only on one
+// primitive where on_set_color would also recolour the rest of the system.
+void show_read_color(object& part);
+void show_read_color(const object& part, primitives::basic_object& look, bool rotated);
+
+// A part's height in a Torva module or corner: snapped on the line's part
+// raster, then lowered by the front setback; refused at the module's
+// highest part position plus a board and above.
+bool snap_torva_part_height(const walled_module& m, int& height, int part_kind);
+
 // ---- The side profile ----
 
 class torva_side_profile : public module_side
@@ -206,6 +217,8 @@ public:
     bool adapt_color(refcount_ptr<object_color>& color) override;
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // Reading stores the colour without on_set_color: it is applied here.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -258,6 +271,8 @@ public:
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // Reading stores the colour without on_set_color: it is applied here.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     // The part's keys, then "side" (0 when missing).
@@ -291,6 +306,8 @@ public:
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // Reading stores the colour without on_set_color: it is applied here.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     // The part's keys, then "shelf_left" and "shelf_right" (false when missing).

@@ -74,21 +74,21 @@ void add_shelf_light_lines(article_entry_tree_builder& tree, article_entry& shel
 }
 
 // A Torva corner rod is priced as two straight rods, one per leg, by the
-// Torva rod's rule; without the rule it keeps its own price. The leg
-// selector is put back.
+// Torva rod's rule; without the rule it keeps its own price. The width
+// leg is put back.
 void price_corner_rod_by_legs(zel::torva_corner_rod& rod, article_entry& line)
 {
     const refcount_ptr<zel::article::subcode> rule = zel::article::find_master_code("qrv_torva_rod");
     if (!rule) {
         return;
     }
-    const int kept = rod.get_leg_selector();
+    const int kept = rod.get_width_leg();
     util::price legs[2];
     for (int leg = 0; leg < 2; ++leg) {
-        rod.set_leg_selector(leg);
+        rod.set_width_leg(leg);
         legs[leg] = get_article_price(rule->get_code_string(rod));
     }
-    rod.set_leg_selector(kept);
+    rod.set_width_leg(kept);
     line.set_price(legs[0].is_on_request() || legs[1].is_on_request()
                        ? util::price::on_request()
                        : util::price(legs[0].amount() + legs[1].amount()));

@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace main_commode_program_test {
@@ -606,6 +608,47 @@ int grey_columns(const QImage& image, int y)
     return columns;
 }
 
+// The first and last x of the white wall panels in a row of a picture (a
+// front view of a run): the widest stretch of white pixels with no gap of
+// more than 30 pixels (the profiles between the panels are narrower);
+// (-1, -1) when the row crosses none.
+std::pair<int, int> panel_extent(const QImage& image, int y)
+{
+    std::pair<int, int> best(-1, -1);
+    std::pair<int, int> stretch(-1, -1);
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() < 240 || c.green() < 240 || c.blue() < 235) {
+            continue;
+        }
+        if (stretch.first < 0 || x - stretch.second > 30) {
+            stretch = {x, x};
+        }
+        stretch.second = x;
+        if (stretch.second - stretch.first > best.second - best.first) {
+            best = stretch;
+        }
+    }
+    return best;
+}
+
+// The dark lines (runs of pixels darker than 150 in every channel) crossed
+// going down a column of a picture from y0 to y1.
+int dark_lines(const QImage& image, int x, int y0, int y1)
+{
+    int lines = 0;
+    bool in_dark = false;
+    for (int y = y0; y < y1; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        const bool dark = c.red() < 150 && c.green() < 150 && c.blue() < 150;
+        if (dark && !in_dark) {
+            ++lines;
+        }
+        in_dark = dark;
+    }
+    return lines;
+}
+
 // A Torva wall-panel run with a Pellam commode linked to its middle module,
 // read from a design fixture, opens, draws and prints: its start panel once,
 // its add-on panels, closing profiles, brackets and shelves at the seed's prices.
@@ -682,9 +725,129 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
         most = std::max(most, grey_columns(front, y));
     }
     EXPECT_GE(most, 4) << "the side profiles are drawn";
+    // Down the middle of each module: its five shelves in every module (the
+    // first one's too), and in the middle module the commode below them.
+    const std::pair<int, int> run = panel_extent(front, front.height() / 2);
+    ASSERT_GT(run.second - run.first, 60) << "the panels are drawn";
+    std::vector<int> lines;
+    for (int i = 0; i < 3; ++i) {
+        const int x = run.first + (2 * i + 1) * (run.second - run.first) / 6;
+        lines.push_back(dark_lines(front, x, front.height() / 10, front.height() * 19 / 20));
+    }
+    EXPECT_GE(lines[0], 5) << "the first module's shelves are drawn";
+    EXPECT_EQ(lines[0], lines[2]) << "the first and the last module look alike";
+    EXPECT_GT(lines[1], lines[2]) << "the commode stands out in the middle module";
     QImage plan((artifacts / "torva_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
     EXPECT_GT(fs::file_size(artifacts / "torva_plan.png"), 3000u);
+}
+
+// Two Torva runs joined by a Torva corner module in the room's back left
+// corner, a corner rod with its clothes hanger under the corner's lowest
+// corner shelf, read from a design fixture: it opens, draws, prints its
+// corner module, corner shelves and the corner rod priced as two Torva rods,
+// and saved again its objects are those of the fixture. The printed amounts,
+// re-added, give the printed subtotal.
+TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrintAndSaveTheSame)
+{
+    const fs::path design = dir.path() / "torva_corner_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "torva_corner_room.xml", design);
+    const fs::path pdf = home / "torva_corner_order.pdf";
+    const fs::path saved = dir.path() / "torva_corner_saved.xml";
+    for (const char* name : {"torva_corner_plan.png", "torva_corner_front.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = "wait 2500; design; nested qrv_torva_corner_shelf; nested qrv_torva_corner_rod; nested qrv_clothes_hanger; " +
+             picture("render_panel", artifacts / "torva_corner_plan.png") + "trigger aFrontView; wait 1200; " +
+             picture("render_panel", artifacts / "torva_corner_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log,
+                  {"Test hook: design: qrv_torva_corner_module colour COL_A003_WIT article TV-CRN rotation 0.000000 at "
+                   "0,0 size 12390,23900,12390",
+                   // The lowest corner shelf at the run's lowest shelf level, 490 in from both walls.
+                   "Test hook: nested: qrv_torva_corner_shelf in qrv_torva_corner_module colour COL_A003_WIT article "
+                   "TV-CSH at 490,4760,490 size 11900,220,11900",
+                   // 245 mm (the rod depth) in from the shelf's back edges, 80 mm below it.
+                   "Test hook: nested: qrv_torva_corner_rod in qrv_torva_corner_shelf colour COL_Z003_ALUMINIUM_NATUREL "
+                   "article  at 2940,3960,2940 size 9450,800,9450",
+                   "Test hook: nested: qrv_clothes_hanger in qrv_torva_corner_rod", "Print: job printed"}),
+              "")
+        << ::testing::PrintToString(hooks(r, "nested"));
+    for (const std::string& line : hooks(r, "nested: qrv_torva_corner_rod")) {
+        EXPECT_EQ(line.find(" error "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    // The corner: its side panel, its corner shelves (the lowest one with the
+    // rod), the corner rod as two Torva rods of 14.00, one per leg.
+    for (const char* text : {"Torva 22 mm corner cabinet", "add-on element (corner, left)", "TV-CSH", "58.00",
+                             "Torva 22 mm corner shelf (rod)", "Corner clothes rod, lacquered", "L: 1190mm",
+                             "R: 1190mm", "28.00", "start element"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ODN_"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("GT_"), std::string::npos) << printed;
+    // Re-added: in every block the last numbers of its numbered rows ("1.A",
+    // "15.B-A" ...) give its subtotal; the subtotals, the transport and the
+    // installation give the total.
+    double block = 0.0;
+    double subtotals = 0.0;
+    double costs = 0.0;
+    double total = -1.0;
+    int blocks = 0;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words_in(line);
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) {
+            words.push_back(w);
+        }
+        if (words.size() < 2 || !std::regex_match(words.back(), std::regex("-?[0-9]+\\.[0-9][0-9]"))) {
+            continue;
+        }
+        const double amount = std::stod(words.back());
+        if (std::regex_match(words.front(), std::regex("[0-9]+\\.[A-Z](-[A-Z])?"))) {
+            block += amount;
+        } else if (words.front() == "Subtotal") {
+            EXPECT_NEAR(block, amount, 0.001) << "block " << blocks << "\n" << printed;
+            subtotals += amount;
+            block = 0.0;
+            ++blocks;
+        } else if (words.front() == "Transport" || words.front() == "Installation") {
+            costs += amount;
+        } else if (words.front() == "Total") {
+            total = amount;
+        }
+    }
+    EXPECT_EQ(blocks, 3) << "two runs and the corner";
+    EXPECT_NEAR(subtotals + costs, total, 0.001) << printed;
+    // Saved again, its objects are those of the fixture.
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string text = zeltest::read_file(file);
+        const std::size_t from = text.find("<mb_objects>");
+        const std::size_t to = text.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? text : text.substr(from, to - from);
+    };
+    EXPECT_EQ(objects_of(saved), objects_of(design));
+    // Drawn: the corner's back panel and the back run's panels stand side by
+    // side, the corner over the first 1239 of their 2112 mm; a column a
+    // third into the corner crosses its five corner shelves (an edge above
+    // and below each) and the clothes hangers.
+    QImage front((artifacts / "torva_corner_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    const std::pair<int, int> panels = panel_extent(front, front.height() / 2);
+    ASSERT_GT(panels.second - panels.first, 100) << "the panels are drawn";
+    const int corner_x = panels.first + (panels.second - panels.first) * 1239 / 2112 / 3;
+    EXPECT_GE(dark_lines(front, corner_x, front.height() / 10, front.height() * 19 / 20), 10)
+        << "the corner shelves are drawn";
+    EXPECT_GT(fs::file_size(artifacts / "torva_corner_plan.png"), 3000u);
 }
 
 } // namespace main_commode_program_test

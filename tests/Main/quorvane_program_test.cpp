@@ -11043,4 +11043,135 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
     EXPECT_EQ(door, "<qrv_rundvik_h_door>");
 }
 
+// The Kalder frame in the program: no catalogue page shows it yet, so its
+// buttons are pressed by name (the Interiors page, where its tab belongs, is
+// shown first: it switches the interiors layer on). A 38 mm floor-to-ceiling
+// run is placed with the mouse in the plan and typed into the measuring
+// dialog; in the front view a shelf, a glass shelf, a rod with its hangers
+// (two clicks) and a front shoe rack from the rack's menu are clicked into
+// its modules. Saved and opened again, the design gives the same order list;
+// printed, the PDF lists every part at its seed price and its amounts add
+// up to the printed subtotal.
+TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBackAndPrinted)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "kalder_frame.png";
+    const fs::path measure = artifacts / "kalder_frame_measure.png";
+    const fs::path empty = artifacts / "kalder_frame_front_empty.png";
+    const fs::path front = artifacts / "kalder_frame_front.png";
+    for (const fs::path& p : {frame_picture, measure, empty, front}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "kalder_from_frame.xml";
+    const fs::path list = dir.path() / "kalder_from_frame_list.xml";
+    const fs::path list_again = dir.path() / "kalder_from_frame_list_again.xml";
+    const fs::path pdf = home / "kalder_from_frame.pdf";
+    const auto place = [](const std::string& at) {
+        return "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; ";
+    };
+    // In the front view (kalder_frame_front_empty.png) the run stands from x 450 to 770, its
+    // modules meet at x 610; shelves lie at y 122, 190, 260, 330 and 403.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; "
+             "click frCatKalder1/rb38mm; click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel 610 150; "
+             "wait 300; " + place("612 152") + "await fInteriorMeasure; "
+             "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+             "clickat render_panel 610 320; wait 1000; picture render_panel " + empty.string() + "; "
+             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 525 222; wait 300; " + place("530 225") +
+             "rclickat render_panel 530 225; wait 500; "
+             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 685 222; wait 300; " + place("690 225") +
+             "rclickat render_panel 690 225; wait 500; "
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 525 88; wait 300; " + place("530 90") +
+             place("535 95") + "rclickat render_panel 535 95; wait 500; "
+             "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; "
+             "moveto render_panel 685 465; wait 300; " + place("690 468") + "rclickat render_panel 690 468; wait 500; "
+             "picture render_panel " + front.string() + "; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; " +
+             print_order_steps(pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Placing: qrv_kalder_interior added, its conflicts resolved",
+                                                   "Test hook: popup: miShoerackFront=Front | "
+                                                   "miShoerackFrontAndBack=Front && Back",
+                                                   "Test hook: picture saved: " + front.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "")
+        << ::testing::PrintToString(made.log);
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(design)) << made.output;
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<preferred_connect>1</preferred_connect>"), std::string::npos) << "floor to ceiling";
+    ASSERT_TRUE(fs::exists(list)) << made.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // Three floor-to-ceiling uprights (118), the modules' six 38 mm shelves each and the one
+    // clicked in (46), two bottom plates (64) with their charge (120), the glass shelf (61), the
+    // rod (33), the shoe rack (57): 354 + 598 + 128 + 240 + 61 + 33 + 57 = 1471.
+    const std::vector<std::string> expected = {
+        "1.A|   3 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)|Z003|"
+        "  30  x 2500  x   30 |   118.00|   354.00",
+        "2.A|  13 |KA-SH|I003|38mm shelf|| 855  x   38  x  505 |    46.00|   598.00",
+        "3.A|   2 |KA-BP|I003|Kalder bottom shelf|| 855  x   68  x  400 |    64.00|   128.00",
+        "4.A|   2 |QV-60180||Bottom plate charge|||   120.00|   240.00",
+        "5.A|   1 |KA-GS|I003|Kalder glass shelf, clear|N001| 855  x   10  x  505 |    61.00|    61.00",
+        "6.A|   1 |KA-ROD|I012|Kalder Clothes rod, aluminium|Z003| 855  x   35  x   30 |    33.00|    33.00",
+        "7.A|   1 |KA-SR|I012|Kalder Shoe rack|Z003| 855  x  300  x      |    57.00|    57.00",
+        "||||Subtotal||||  1471.00"};
+    EXPECT_EQ(zeltest::missing_in_order(rows, expected), "") << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+
+    // The printed amounts re-added: the last number of every numbered row is summed.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    double rows_total = 0.0;
+    double subtotal = -1.0;
+    int numbered = 0;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 2) {
+            continue;
+        }
+        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
+            rows_total += std::stod(w.back());
+            ++numbered;
+        } else if (w.front() == "Subtotal") {
+            subtotal = std::stod(w.back());
+        }
+    }
+    EXPECT_EQ(numbered, 7) << printed;
+    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
+    EXPECT_DOUBLE_EQ(subtotal, 1471.0) << printed;
+    for (const char* code : {"KS-FC", "KA-SH", "KA-BP", "QV-60180", "KA-GS", "KA-ROD", "KA-SR"}) {
+        EXPECT_NE(printed.find(code), std::string::npos) << code << " is not printed:\n" << printed;
+    }
+
+    // Opened again, the design gives the same order list.
+    script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list_again)) << opened.output;
+    EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
+    for (const fs::path& p : {frame_picture, measure, empty, front}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+}
+
 } // namespace main_quorvane_program_test

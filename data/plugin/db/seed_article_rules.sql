@@ -1082,6 +1082,20 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('TV-RUN', 24.0), ('TV-PROF', 36.0), ('TV-BRK', 10.0), ('TV-CLP', 18.0), ('TV-PNL-S', 129.0), ('TV-PNL-A', 109.0),
     ('TV-SH', 26.0);
+-- The Torva corner: the corner module (its assembly), the one-piece corner
+-- shelf and the lacquered rod, one code each. A corner rod has no code of its
+-- own: it is priced as two Torva rods, one per leg. Stand-ins chosen for the demo.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TORVA_CORNER_MODULE', 0), ('MC_TORVA_CORNER_SHELF', 0), ('MC_TORVA_ROD', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TORVA_CORNER_MODULE', 'TV-CRN'), ('MC_TORVA_CORNER_SHELF', 'TV-CSH'), ('MC_TORVA_ROD', 'TV-ROD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TORVA_CORNER_MODULE', 'qrv_torva_corner_module'),
+    ('MC_TORVA_CORNER_SHELF', 'qrv_torva_corner_shelf'),
+    ('MC_TORVA_ROD', 'qrv_torva_rod');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-CRN', 48.0), ('TV-CSH', 58.0), ('TV-ROD', 14.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves

@@ -7,6 +7,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
+#include "torva_test_support.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -36,55 +37,8 @@ using zel::torva_interior;
 using zel::torva_module;
 using zel::torva_side_profile;
 
-class TorvaLine : public interior_test_support::interior_test
+class TorvaLine : public torva_test_support::torva_test
 {
-public:
-    void SetUp() override
-    {
-        interior_test::SetUp();
-        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<torva22_info>,
-                                 make_interior_policy<torva38_info>, make_interior_policy<pellam_commode_info>});
-        torva22 = find_interior_info("torva_22");
-        ASSERT_NE(torva22, nullptr);
-        std_white = test_colours::in_groups(interior_test_support::make_color("COL_STD_WHITE"), {"TORVA_LACQUERED_COLORS"});
-        black = test_colours::in_groups(interior_test_support::make_color("COL_BLACK"), {"TORVA_LACQUERED_COLORS"});
-        test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE", "RUNDVIK_INTERIOR_ALL", "MELAMINE_12MM"});
-        zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
-        zel::add_default_color("DEFAULT_TORVA_MOUNTING_BRACKET", std_white);
-        zel::add_default_color("DEFAULT_LACQUERED", std_white);
-        zel::add_default_color("STD_ALU", alu);
-        catalogue_rooms::add_room_walls(*space);
-    }
-    void TearDown() override
-    {
-        interior_test::TearDown();
-        free_interior_policies();
-    }
-
-    // A run against the back wall W1 (z = 0), placed as the frame places it.
-    torva_interior* placed_run(int width, int x = 1000, int module_width = 7000)
-    {
-        auto* run = add(new torva_interior(nullptr));
-        zel::module_info info = run->get_module_info();
-        info.set_width(module_width);
-        run->set_module_info(info);
-        const vector3<int> at(x, 0, 0);
-        run->set_position(at);
-        EXPECT_EQ(run->place(at, {width, 24000, 5600}), run);
-        return run;
-    }
-
-    static std::vector<int> levels_of(const zel::object* m)
-    {
-        std::vector<int> levels;
-        for (const auto* s : zel::find_descendants_const<zel::torva_shelf>(m)) {
-            levels.push_back(s->get_position().y);
-        }
-        return levels;
-    }
-
-    const interior_info* torva22 = nullptr;
-    refcount_ptr<zel::object_color> std_white, black;
 };
 
 TEST_F(TorvaLine, NewPartsTakeTheTorvaPolicyAndTheirDefaults)
@@ -685,6 +639,19 @@ TEST_F(TorvaDesign, ARunIsReadBackWithItsPanelsShelvesBracketsAndColour)
     EXPECT_TRUE(copy->precise_placing());
     for (auto* b : zel::find_descendants<zel::torva_mounting_bracket>(copy)) {
         EXPECT_EQ(b->get_color(), black);
+    }
+    // Read parts are drawn in their colours, not in the primitives' default.
+    const auto drawn_in = [](const primitives::basic_object& p, const refcount_ptr<zel::object_color>& c) {
+        const graphics::color a = p.get_brush().get_color();
+        const graphics::color b = c->get_draw_color();
+        return a.get_red_component() == b.get_red_component() && a.get_green_component() == b.get_green_component() &&
+               a.get_blue_component() == b.get_blue_component();
+    };
+    for (auto* b : zel::find_descendants<zel::torva_mounting_bracket>(copy)) {
+        EXPECT_TRUE(drawn_in(b->get_extrusion(), black)) << "a bracket";
+    }
+    for (auto* c : zel::find_descendants<zel::torva_closing_profile>(copy)) {
+        EXPECT_TRUE(drawn_in(c->get_extrusion(), black)) << "a closing profile";
     }
     // Read, saved, read and saved again: the design is the same.
     const std::string saved = text_of(*loaded);

@@ -173,7 +173,7 @@ TEST_F(corner_order, a_low_back_panel_in_a_corner_module_gets_the_height_discoun
         << text;
 }
 
-// A Torva corner rod whose length rule reads the leg its selector names.
+// A Torva corner rod whose length rule reads the leg its width leg names.
 class corner_rod : public model_stubs::interior_object_stub<zel::torva_corner_rod>
 {
 public:
@@ -181,7 +181,7 @@ public:
     std::string class_id() const override { return "qrv_torva_corner_rod"; }
     std::string get_display_name() const override { return "Torva corner rod"; }
     const interior_info* get_interior_info() const override { return line; }
-    int get_width_type() const override { return get_leg_selector() == 0 ? 5000 : 8000; }
+    int get_width_type() const override { return get_width_leg() == 0 ? 5000 : 8000; }
     const interior_info* line;
 };
 
@@ -208,7 +208,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES ('TR-050', 11.0), ('TR-080', 
 };
 
 // The rod is priced as a straight rod per leg, 11 + 17, without a colour
-// cell, and its selector is back where it was.
+// cell, and its width leg is back where it was.
 TEST_F(corner_order_with_torva_rod, a_torva_corner_rod_is_priced_as_two_legs)
 {
     auto* rod = new corner_rod(line);
@@ -216,8 +216,9 @@ TEST_F(corner_order_with_torva_rod, a_torva_corner_rod_is_priced_as_two_legs)
     rod->set_size(vector3<int>(8000, 300, 5000));
     const std::string text = order_text();
     EXPECT_NE(text.find("||Torva corner rod||"), std::string::npos) << text;
-    EXPECT_NE(text.find("||Torva corner rod|| 800  x   30  x  500 |    28.00|    28.00|\n"), std::string::npos) << text;
-    EXPECT_EQ(rod->get_leg_selector(), 1);
+    // A corner rod is always 80 mm high, whatever height it is given.
+    EXPECT_NE(text.find("||Torva corner rod|| 800  x   80  x  500 |    28.00|    28.00|\n"), std::string::npos) << text;
+    EXPECT_EQ(rod->get_width_leg(), 1);
 }
 
 // A rounded corner element of the variant with two blendes, filled with its
