@@ -1,10 +1,14 @@
-// The Torva wall-panel system's section box: it stands on a Torva shelf
-// against the wall panel (z 0), as deep as the module, at one of its two
-// depths, with no clearance to the shelf above; its type id follows its
-// variant. The Torva module checks that it stands on a shelf.
+// The Torva wall-panel system's fittings. The section box stands on a Torva
+// shelf against the wall panel (z 0), as deep as the module, at one of its
+// two depths, with no clearance to the shelf above; its type id follows its
+// variant; the Torva module checks that it stands on a shelf. The pants
+// drawer rack hangs under a Torva shelf over its whole width and depth,
+// between two side boards and a back board of its own.
 #pragma once
 
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/fittings/fittings.h"
+#include "graphics/primitives/box.h"
 
 #include <string>
 
@@ -37,6 +41,47 @@ public:
     // The depth := one of the two choices (another is refused: false); the
     // size handling runs as for any new size.
     bool change_depth(int depth);
+};
+
+class torva_pants_drawer_rack : public pants_drawer_rack
+{
+public:
+    // 6840 high (its front height), 5600 deep.
+    explicit torva_pants_drawer_rack(translation_repository* repository);
+
+    object* do_clone() const override;
+    // The rack, then its three boards.
+    void do_publish(unsigned flags) override;
+    // The rack, then the boards in the colour of the rack's parent (its own without one).
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_pants_drawer_rack, pants_drawer_rack>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_PANTS_RACK_TORVA (n ODN_PANTS)", onlaying with its overlap or
+    // inlaying, and the grain when there is one.
+    std::string get_display_name() const override;
+    // Under a Torva shelf the shelf's collision parent.
+    object* get_collision_parent() override;
+    // Only under a shelf: its top at the shelf's underside, and refused
+    // where its bottom would reach below the shelf's parent.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Under a shelf: the shelf's width and depth, its own height.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // The body sits 220 in from each side, between the boards.
+    int get_body_side_inset() const override { return 220; }
+    // No guider lengths: a depth below 5600 stays (false), any other becomes 5600 (true).
+    bool snap_depth(int& depth) const override;
+
+    const primitives::box& get_left_board() const { return m_left_board; }
+    const primitives::box& get_right_board() const { return m_right_board; }
+    const primitives::box& get_back_board() const { return m_back_board; }
+
+private:
+    primitives::box m_left_board;
+    primitives::box m_right_board;
+    primitives::box m_back_board;
 };
 
 } // namespace zel

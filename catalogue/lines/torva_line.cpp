@@ -1426,6 +1426,17 @@ bool torva_shelf::accept_object(object* o)
            is<shelf_light>(o) || is<shelf_led_strip>(o);
 }
 
+void torva_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    shelf::on_set_size(old_size, new_size);
+    for (object* d : find_descendants<object>(this)) {
+        auto* rack = dynamic_cast<sized_object*>(d);
+        if (rack && d->class_id() == qrv_torva_pants_drawer_rack && rack->get_width() != new_size.x) {
+            rack->set_width(new_size.x);
+        }
+    }
+}
+
 object* torva_shelf::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* result = shelf::place(position, size);
