@@ -144,8 +144,13 @@ void opengl_renderer::render(scene_space& space, const camera& cam, const projec
         get_lighting_mode().merge_lights(std::move(lights));
         walk_begin_end();
         get_lighting_mode().merge_lights({});
-        accumulate(GL_LOAD, 1.0f);
-        accumulate(GL_RETURN, 1.0f);
+        // The sum is in the colour buffer already: loading it into the
+        // accumulation and returning it at full weight would copy the
+        // picture twice over itself. The copies of the post processor leave
+        // the depth buffer cleared, so does the merged pass.
+        if (m_post_processor) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
     } else {
         set_pass(pass_ambient);
         set_light(-1);

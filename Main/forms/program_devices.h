@@ -11,6 +11,43 @@
 
 #include <QPrinter>
 
+#include <memory>
+#include <string>
+
+// The paper device of the program's own print jobs: the system's default
+// printer and its painter are made at the first job (finding the printer
+// loads the print support and asks the print system, which the start has no
+// need of), then every call goes to them.
+class deferred_paper_device : public printer::print_device
+{
+public:
+    void begin_job(const printer::print_settings& settings) override { paper().begin_job(settings); }
+    void print_document(const printer::document& d, const printer::print_settings& settings) override
+    {
+        paper().print_document(d, settings);
+    }
+    void end_job() override { paper().end_job(); }
+    void abort_job() override { paper().abort_job(); }
+    // A device not made yet has painted nothing, so nothing failed.
+    int failed_drawings() const override { return m_paper ? m_paper->failed_drawings() : 0; }
+    std::string drawing_failure() const override { return m_paper ? m_paper->drawing_failure() : std::string(); }
+
+    bool made() const { return m_paper != nullptr; }
+    // The painter on the system's printer, made at the first call.
+    printer::paper_document_painter& paper()
+    {
+        if (!m_paper) {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_paper = std::make_unique<printer::paper_document_painter>(m_printer.get());
+        }
+        return *m_paper;
+    }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<printer::paper_document_painter> m_paper; // goes before its printer
+};
+
 struct program_devices
 {
     explicit program_devices(design_model& design) : m_design(design)
@@ -26,8 +63,7 @@ struct program_devices
     program_devices(const program_devices&) = delete;
     program_devices& operator=(const program_devices&) = delete;
 
-    QPrinter system_printer{QPrinter::HighResolution};
-    printer::paper_document_painter paper{&system_printer};
+    deferred_paper_device paper;
     printer::drawing_image_painter images;
 
 private:

@@ -22,23 +22,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Picture and markers of a new colour (step 3). Only the picture suffers from
-// a failure here; the colour is registered all the same.
+// Picture and markers of a new colour (step 3), drawn when a colour list
+// first shows the picture. Only the picture suffers from a failure then; the
+// colour is registered all the same.
 void draw_colour_picture(const zel::object_color& color, const fs::path& image_folder)
 {
-    try {
-        zel::color_picture& picture = zel::get_bitmap(color);
-        if (!color.get_img_filename().empty()) {
-            const fs::path file = util::resolve_or_join(image_folder, color.get_img_filename());
+    const fs::path file =
+        color.get_img_filename().empty() ? fs::path() : util::resolve_or_join(image_folder, color.get_img_filename());
+    const bool is_new = color.is_new();
+    const bool endoflife = color.is_endoflife();
+    const bool manufacturer_only = color.is_manufacturer_only();
+    zel::defer_bitmap(color.get_id(), [file, is_new, endoflife, manufacturer_only](zel::color_picture& picture) {
+        try {
             std::error_code ec;
-            if (fs::is_regular_file(file, ec)) {
+            if (!file.empty() && fs::is_regular_file(file, ec)) {
                 picture.load_from_file(file.string());
             }
+            picture.draw_markers(is_new, endoflife, manufacturer_only);
+        } catch (const zel_exception& e) {
+            log_error(std::string("Error loading color repository, exception: ") + e.what());
         }
-        picture.draw_markers(color.is_new(), color.is_endoflife(), color.is_manufacturer_only());
-    } catch (const zel_exception& e) {
-        log_error(std::string("Error loading color repository, exception: ") + e.what());
-    }
+    });
 }
 
 // Block 2: one colour per row.
@@ -80,13 +84,15 @@ void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_
         at.step = 3;
         // A repeated id keeps its first colour, and with it that colour's picture.
         const bool first_of_id = !zel::find_color(id);
-        if (first_of_id) {
-            draw_colour_picture(*color, image_folder);
-        }
 
         at.step = 4;
         if (zel::get_color_repos().insert(color)) {
             catalogue_colours.colors.push_back(id);
+            // Registered, it is released with the catalogue, and its picture
+            // (or the picture's maker) with it.
+            if (first_of_id) {
+                draw_colour_picture(*color, image_folder);
+            }
         }
         const std::string texture_name = row.get_text("texture_filename");
         const std::string normal_name = row.get_text("normal_map_filename");

@@ -12,6 +12,8 @@
 
 namespace zel {
 
+class shelf;
+
 class drawer_box : public drawer
 {
 public:
@@ -68,6 +70,10 @@ public:
     virtual int get_front_type() const { return m_front_type; }
 
     const drawer_box_shape& get_shape() const { return m_shape; }
+
+    // The highest shelf of the parent at or below the point whose width holds
+    // its x, or with above the lowest at or above it; null when none.
+    static shelf* find_shelf(const vector3<int>& point, const object* parent, bool above);
 
 private:
     int m_front_type = 0;

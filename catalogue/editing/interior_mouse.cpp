@@ -541,7 +541,8 @@ void mouse_std_add::check_conflicts()
     // never clear is refused before the click, not drawn red after it.
     const auto* pulled = dynamic_cast<const zel::interior_object*>(m_ghost);
     if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0 &&
-        zel::sliding_doors_in_the_way(*m_place_box, pulled->get_pull_out_reach(), *m_object_space)) {
+        zel::sliding_doors_in_the_way(*m_place_box, pulled->get_pull_out_reach(), *m_object_space,
+                                      pulled->get_pull_out_insets())) {
         m_place_box->set_error_msg_id("ERR_SLIDING_DOORS_IN_THE_WAY");
         m_place_box->set_error_state(1);
     }

@@ -864,8 +864,15 @@ public:
     const primitives::cylinder& get_rod() const { return m_rod; }
     const primitives::box& get_left_pole() const { return m_left_pole; }
     const primitives::box& get_left_thickener() const { return m_left_thickener; }
+    const primitives::cylinder& get_handle() const { return m_handle; }
+    const primitives::cylinder& get_grip() const { return m_grip; }
+    const primitives::box& get_right_pole() const { return m_right_pole; }
+    const primitives::extruded_polygon& get_left_anchor() const { return m_left_anchor; }
+    const primitives::extruded_polygon& get_right_anchor() const { return m_right_anchor; }
+    const primitives::box& get_error_outline() const { return m_error_outline; }
 
-private:
+protected:
+    // The parts a line's lift lays out on its own.
     primitives::cylinder m_rod;
     primitives::cylinder m_handle;
     primitives::cylinder m_grip;
@@ -876,6 +883,8 @@ private:
     primitives::box m_left_thickener;
     primitives::box m_right_thickener;
     primitives::box m_error_outline;
+
+private:
     bool m_thickener_left = false;
     bool m_thickener_right = false;
 };
@@ -1690,6 +1699,10 @@ public:
     vector3<int> get_default_size() const override;
 
     const std::array<primitives::cylinder, 8>& get_bars() const { return m_bars; }
+
+protected:
+    // The bars as long as a rack of that size (its width less the mount and 50) allows.
+    tie_rack(translation_repository* repository, const vector3<int>& size);
 
 private:
     std::array<primitives::cylinder, 8> m_bars;

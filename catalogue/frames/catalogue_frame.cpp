@@ -286,7 +286,7 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
     }
     if (control.tool == product_tool::start) {
         start_object_placement(control.make(), control.repeat, control.single_click, this, sender,
-                               control.visible_layers_only, true, true);
+                               control.visible_layers_only, control.conflict_search, true);
         return;
     }
     frame_collection& collection = current_frame_collection();

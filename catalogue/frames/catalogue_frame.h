@@ -88,6 +88,8 @@ struct product_control
     // time the frame is put into its opening state (never when the frame is
     // built, which may come before the plug-in files its classes).
     const char* filed_class = nullptr;
+    // start: the tool searches the parts in conflict with the product (the drawer block's row does not).
+    bool conflict_search = true;
 };
 
 // True while the object factory files the class (always without one).

@@ -413,6 +413,11 @@ bool drawer_box::snap_width(int& width) const
     return true;
 }
 
+shelf* drawer_box::find_shelf(const vector3<int>& point, const object* parent, bool above)
+{
+    return parent ? nearest_shelf(parent, point, above) : nullptr;
+}
+
 bool drawer_box::snap_depth(int& depth) const
 {
     if (depth < box_depth) {

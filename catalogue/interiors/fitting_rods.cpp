@@ -237,7 +237,8 @@ bool rod::adapt_placing_position(sized_object* placed, vector3<int>& position, o
     }
     const int t = policy->get_default_thickness(placed, m);
     int snapped = position.y + t;
-    if (!policy->snap_part_position(position.y + t, snapped, 0, m->get_height(), placed, 0)) {
+    // The module's part raster: the line's snapping is asked for the module (D-3947).
+    if (!policy->snap_part_position(position.y + t, snapped, 0, m->get_height(), m, 0)) {
         return false;
     }
     position.y = snapped - t;

@@ -64,6 +64,8 @@ void add_wire_section(primitives::path_extrusion& wire, double radius, bool in_x
     }
 }
 
+} // namespace
+
 // The lower edge one board below a raster level: position.y moved there;
 // false when no level fits the module.
 bool mount_on_raster(const walled_module& m, const interior_info& policy, const object* placed, int& y)
@@ -89,8 +91,6 @@ object* place_on_side(interior_object& part, const vector3<int>& position, const
     }
     return placed;
 }
-
-} // namespace
 
 // ---- Side-mounted parts ----
 
@@ -690,10 +690,13 @@ bool small_servetto_extendable::adapt_placing_size(sized_object*, vector3<int>& 
 
 // ---- Servetto tie rack ----
 
-tie_rack::tie_rack(translation_repository* repository) : small_servetto_extendable(repository)
+tie_rack::tie_rack(translation_repository* repository) : tie_rack(repository, servetto_tie_rack_size) {}
+
+tie_rack::tie_rack(translation_repository* repository, const vector3<int>& size)
+    : small_servetto_extendable(repository)
 {
     set_id("tie_rack");
-    const double length = servetto_tie_rack_size.x - get_mount_width() - 50;
+    const double length = size.x - get_mount_width() - 50;
     for (primitives::cylinder& bar : m_bars) {
         bar.set_radius(servetto_bar_radius);
         bar.set_height(length);

@@ -122,16 +122,18 @@ bool turning_door_blocks(const interior_object& part, const turning_door& door, 
 
 } // namespace
 
-const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space)
+const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
+                                       std::pair<int, int> insets)
 {
     if (reach <= 0) {
         return nullptr;
     }
     const vector3<int> size = box.get_size();
-    const double x0 = std::min(0, size.x);
+    const double x0 = std::min(0, size.x) + insets.first;
     const double z0 = std::max(0, size.z);
     const vector3<double> origin(x0, std::min(0, size.y), z0);
-    const vector3<double> extent(std::abs(size.x), std::abs(size.y), reach);
+    const vector3<double> extent(std::max(0, std::abs(size.x) - insets.first - insets.second), std::abs(size.y),
+                                 reach);
     for (const sized_object* c : find_conflicting_objects(collision_box(&box, origin, extent), space, false)) {
         const auto* group = dynamic_cast<const doors::door_group*>(c);
         if (group && rounded_rotation_between(*group, box) % 180 == 0 &&

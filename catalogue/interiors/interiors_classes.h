@@ -157,6 +157,10 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pullout_wardrobe_deluxe_dalent>(zel::qrv_pullout_wardrobe_deluxe_dalent)
         .add<zel::shelf_pants_rack_wide_8450>(zel::qrv_shelf_pants_rack_wide_8450)
         .add<zel::shelf_pants_rack_small_8451>(zel::qrv_shelf_pants_rack_small_8451)
+        // The Servetto accessories fixed in a module.
+        .add<zel::shoe_rack_servetto_TAC_8403>(zel::qrv_shoe_rack_servetto_TAC_8403)
+        .add<zel::tie_rack_servetto_8405>(zel::qrv_tie_rack_servetto_8405)
+        .add<zel::pants_rack_servetto_8411>(zel::qrv_pants_rack_servetto_8411)
         // The Kalder upright system (the support foot and shelf rod too, D-107).
         .add<zel::Kalder_interior>(zel::qrv_kalder_interior)
         .add<zel::Kalder_module>(zel::qrv_kalder_module)

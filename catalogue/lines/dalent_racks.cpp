@@ -1,11 +1,15 @@
-// The Dalent pull-out wardrobe deluxe and the wide and narrow trouser racks
-// deluxe: their sizes, placing in a module and geometry.
+// The Dalent pull-out wardrobe deluxe, the wide and narrow trouser racks
+// deluxe and the three Servetto accessories: their sizes, placing in a
+// module and geometry.
 #include "catalogue/lines/dalent_racks.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/carcass_support.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/view_filter.h"
 
 #include <cmath>
@@ -265,6 +269,252 @@ std::string shelf_pants_rack_small_8451::class_id() const
 std::string shelf_pants_rack_small_8451::get_display_name() const
 {
     return carcass_text(*this, "ODN_DALENT_PANTS_RACK_DELUXE_NARROW");
+}
+
+// ---- Servetto shoe rack 8403 ----
+
+namespace {
+
+constexpr double servetto_bar_radius = 50.0;
+
+// The Servetto parts keep the catalogue's tie-rack colour.
+bool keep_servetto_color(refcount_ptr<object_color>& color)
+{
+    color = get_default_color(qrv_tie_rack);
+    return true;
+}
+
+} // namespace
+
+shoe_rack_servetto_TAC_8403::shoe_rack_servetto_TAC_8403(translation_repository* repository)
+    : interior_object(repository)
+{
+    set_id("shoe_rack_servetto_8403");
+    set_move_axes(vector3b(false, true, false));
+    set_resize_axes(vector3b(true, true, false));
+    for (primitives::cylinder& bar : m_bars) {
+        bar.set_radius(servetto_bar_radius);
+        bar.set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
+        fitting_paint_grey(bar);
+    }
+    for (primitives::extruded_polygon& profile : m_profiles) {
+        fitting_paint_grey(profile);
+    }
+    set_size(servetto_shoe_rack_size);
+    recalc_primitives();
+}
+
+object* shoe_rack_servetto_TAC_8403::do_clone() const
+{
+    return new shoe_rack_servetto_TAC_8403(*this);
+}
+
+std::string shoe_rack_servetto_TAC_8403::class_id() const
+{
+    return qrv_shoe_rack_servetto_TAC_8403;
+}
+
+std::string shoe_rack_servetto_TAC_8403::get_display_name() const
+{
+    return carcass_text(*this, "ACC_SERVETTO_SHOE_RACK_8403");
+}
+
+bool shoe_rack_servetto_TAC_8403::adapt_color(refcount_ptr<object_color>& color)
+{
+    return keep_servetto_color(color);
+}
+
+bool shoe_rack_servetto_TAC_8403::adapt_size(vector3<int>& size)
+{
+    size.y = servetto_shoe_rack_size.y;
+    size.z = servetto_shoe_rack_size.z;
+    return true;
+}
+
+object* shoe_rack_servetto_TAC_8403::place(const vector3<int>& position, const vector3<int>& size)
+{
+    object* placed = interior_object::place(position, size);
+    if (auto* m = dynamic_cast<module*>(get_parent())) {
+        set_interior_info(m->get_interior_info());
+    }
+    return placed;
+}
+
+bool shoe_rack_servetto_TAC_8403::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    auto* m = dynamic_cast<walled_module*>(reference);
+    if (!m) {
+        return false;
+    }
+    size = servetto_shoe_rack_size;
+    const auto [left, right] = m->get_internal_x_range(placed ? placed->get_position() : get_position());
+    size.x = right - left;
+    if (size.x > servetto_shoe_rack_max_width) {
+        size.x = servetto_shoe_rack_max_width;
+        return false;
+    }
+    if (size.x < servetto_shoe_rack_size.x) {
+        size.x = servetto_shoe_rack_size.x;
+        return false;
+    }
+    return true;
+}
+
+bool shoe_rack_servetto_TAC_8403::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                         object* reference)
+{
+    auto* m = dynamic_cast<walled_module*>(reference);
+    const interior_info* policy = m ? m->get_interior_info() : nullptr;
+    if (!policy || dynamic_cast<corner_module*>(m)) {
+        return false;
+    }
+    position.x = m->get_internal_x_range(position).first;
+    const int room = m->get_depth() - policy->get_front_inset();
+    position.z = room - servetto_shoe_rack_size.z;
+    if (!mount_on_raster(*m, *policy, placed, position.y)) {
+        return false;
+    }
+    return room >= servetto_shoe_rack_size.z;
+}
+
+void shoe_rack_servetto_TAC_8403::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = get_size();
+    for (primitives::cylinder& bar : m_bars) {
+        bar.set_height(size.x - 200);
+    }
+    if (!fitting_walled_parent(*this)) {
+        return;
+    }
+    const int d = size.z;
+    const int h = size.y;
+    const int outline[][2] = {{0, 0},          {0, d},          {100, d},         {100, d - 850}, {300, d - 1050},
+                              {h, d - 1050},   {h, 1050},       {300, 1050},      {100, 850},     {100, 300},
+                              {200, 200},      {600, 200},      {600, 0}};
+    for (std::size_t i = 0; i < m_profiles.size(); ++i) {
+        primitives::extruded_polygon& profile = m_profiles[i];
+        profile.clear();
+        for (const auto& [y, z] : outline) {
+            profile.add_point(vector3<double>(0.0, y, z));
+        }
+        profile.reverse_points();
+        profile.set_extrusion(vector3<double>(100.0, 0.0, 0.0));
+        profile.set_position(vector3<int>(i == 0 ? 0 : size.x - 100, 0, 0));
+    }
+    m_bars[0].set_position(vector3<double>(100.0, h - servetto_bar_radius, d / 2));
+    m_bars[1].set_position(vector3<double>(100.0, servetto_bar_radius, d - servetto_bar_radius));
+    set_need_prim_update();
+}
+
+void shoe_rack_servetto_TAC_8403::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    for (primitives::cylinder& bar : m_bars) {
+        add_primitive(&bar, CATEGORY_ALL_VIEWS, flags);
+    }
+    for (primitives::extruded_polygon& profile : m_profiles) {
+        add_primitive(&profile, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+// ---- Servetto tie rack 8405 ----
+
+tie_rack_servetto_8405::tie_rack_servetto_8405(translation_repository* repository)
+    : tie_rack(repository, servetto_tie_rack_8405_size)
+{
+    set_id("tie_rack_servetto_8405");
+    set_size(get_default_size());
+    recalc_primitives();
+}
+
+object* tie_rack_servetto_8405::do_clone() const
+{
+    return new tie_rack_servetto_8405(*this);
+}
+
+std::string tie_rack_servetto_8405::class_id() const
+{
+    return qrv_tie_rack_servetto_8405;
+}
+
+std::string tie_rack_servetto_8405::get_display_name() const
+{
+    return carcass_text(*this, "ACC_SERVETTO_TIE_RACK_8405");
+}
+
+// ---- Servetto trouser holder 8411 ----
+
+pants_rack_servetto_8411::pants_rack_servetto_8411(translation_repository* repository)
+    : small_servetto_extendable(repository)
+{
+    set_id("tie_rack");
+    const vector3<int> size = servetto_trouser_holder_size;
+    for (primitives::cylinder& rod : m_rods) {
+        rod.set_radius(servetto_bar_radius);
+        rod.set_height(size.z - 500);
+        rod.set_orientation(vector3<double>(1.0, 0.0, 0.0), 90.0);
+        fitting_paint_grey(rod);
+    }
+    for (primitives::box& bar : m_bars) {
+        bar.set_size(vector3<double>(size.x - get_mount_width(), 200.0, 50.0));
+        fitting_paint_grey(bar);
+    }
+    set_size(get_default_size());
+    recalc_primitives();
+}
+
+object* pants_rack_servetto_8411::do_clone() const
+{
+    return new pants_rack_servetto_8411(*this);
+}
+
+std::string pants_rack_servetto_8411::class_id() const
+{
+    return qrv_pants_rack_servetto_8411;
+}
+
+std::string pants_rack_servetto_8411::get_display_name() const
+{
+    return carcass_text(*this, "ACC_SERVETTO_TROUSER_HOLDER");
+}
+
+bool pants_rack_servetto_8411::adapt_color(refcount_ptr<object_color>& color)
+{
+    return keep_servetto_color(color);
+}
+
+void pants_rack_servetto_8411::recalc_primitives()
+{
+    small_servetto_extendable::recalc_primitives();
+    if (!fitting_walled_parent(*this)) {
+        return;
+    }
+    const vector3<int> size = get_size();
+    const int m = get_mount_width();
+    const int t = get_thickener_width();
+    const int pitch = (size.x - m - 100) / 3;
+    const bool left = is_mounted_left();
+    const int x0 = left ? m + t : size.x - m - t;
+    const int bar_x = left ? x0 : x0 - static_cast<int>(m_bars[0].get_size().x);
+    m_bars[0].set_position(vector3<int>(bar_x, size.y / 2 - 100, size.z - 250));
+    m_bars[1].set_position(vector3<int>(bar_x, size.y / 2 - 100, 250));
+    for (std::size_t i = 0; i < m_rods.size(); ++i) {
+        const int step = static_cast<int>(i) * pitch;
+        m_rods[i].set_position(vector3<int>(left ? x0 + step : x0 - step, size.y / 2 + 50, 250));
+    }
+    set_need_prim_update();
+}
+
+void pants_rack_servetto_8411::do_publish(unsigned flags)
+{
+    for (primitives::cylinder& rod : m_rods) {
+        add_primitive(&rod, CATEGORY_ALL_VIEWS, flags);
+    }
+    for (primitives::box& bar : m_bars) {
+        add_primitive(&bar, CATEGORY_ALL_VIEWS, flags);
+    }
+    small_servetto_extendable::do_publish(flags);
 }
 
 } // namespace zel

@@ -256,7 +256,14 @@ int gandor_interior::recalc_drawer_sets()
 
 bool gandor_interior::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
+    // Followed by the exact-size tool before it has a width of its own (the
+    // frame's interior takes the free width at the click): the width stays
+    // zero and is not refused for the doors it cannot have yet (D-3942).
+    const bool no_width_yet = size.x == 0 && (placed ? placed : this)->get_placement_step() == 0;
     const bool r0 = walled_interior::adapt_placing_size(placed, size, reference);
+    if (no_width_yet) {
+        size.x = 0;
+    }
     const interior_info* policy = get_interior_info();
     if (!policy) {
         return r0;
@@ -284,7 +291,7 @@ bool gandor_interior::adapt_placing_size(sized_object* placed, vector3<int>& siz
     const int total = size.x == 0 ? 0 : n * w + (n - 1) * t + left + right;
     size.x = sign_of(size.x) * total;
     const int min_door = doors::gandor::profile_info::instance().get_min_door_width(nullptr);
-    if (total < n * min_door - (n - 1) * 220) {
+    if (total < n * min_door - (n - 1) * 220 && !no_width_yet) {
         return false;
     }
     auto* target = placed ? placed : this;
@@ -339,6 +346,11 @@ object* gandor_interior::place(const vector3<int>& position, const vector3<int>&
     }
     set_size_as_laid(vector3<int>(get_width(), size.y, get_depth()));
     relayout_modules();
+    // The sides were laid at the run's depth; each takes its own size rule
+    // (as deep as the modules it stands by), as a design read back gives it (D-3945).
+    for (module_side* side : get_sides()) {
+        side->set_size(side->get_size());
+    }
     create_door_system(position, get_size());
     return placed;
 }

@@ -306,6 +306,11 @@ public:
     virtual bool snap_depth_to_guider(int& depth) const;
     virtual int get_left_blende_width() const { return 800; }
     virtual int get_right_blende_width() const { return 800; }
+    // The blende widths: the set is pulled out between its facing strips (D-3943).
+    std::pair<int, int> get_pull_out_insets() const override
+    {
+        return {get_left_blende_width(), get_right_blende_width()};
+    }
 
     // ---- Non-virtual operations ----
 

@@ -18,6 +18,9 @@
 // accessories).
 #pragma once
 
+#include "catalogue/grips/grip_holder.h"
+#include "catalogue/part_base/wall_placing.h"
+
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
@@ -826,29 +829,190 @@ private:
     primitives::cylinder m_bars[4];
 };
 
+// The drawer box of the Kalder system: a drawer box that may close its open
+// sides between the uprights with a vertical side panel on its left, its
+// right or both, made and sized when it is placed. In a Kalder module of
+// exactly one drawer-box width inside it takes the module's depth and the
+// line's raster.
 class Kalder_drawer_box : public drawer_box
 {
 public:
+    // No side panels.
     explicit Kalder_drawer_box(translation_repository* repository);
     object* do_clone() const override;
+    // The side flags again from the side panels among the children (they are not saved).
+    void on_xml_read(const version& application, const version& collection) override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_drawer_box, drawer_box>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The drawer's, and its side panels.
+    bool accept_object(object* o) override;
+    // The size with the width of the box without its side panels.
+    vector3<int> get_catalog_size() const override;
+    // W less the side panels: the width the article is chosen by.
+    int get_width_type() const override;
+    // The drawer box's placing; then the side panel of each flagged side
+    // (the one it has, or a new one) at that side, as high as the box and as
+    // deep as get_side_panel_depth, flush with the box's front.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a Kalder module one drawer-box width wide inside, without side
+    // panels: on the line's raster, at the module's left and at its front
+    // by the box's depth, unless it stands on a shelf (not a bottom plate)
+    // right below; elsewhere the drawer box's rule.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Refused on a Kalder bottom plate; in such a module without side
+    // panels and not on a shelf right below: the module's inner width, the
+    // standard 3620 high and the module's depth snapped; else the drawer box's rule.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // 220 on a side with a side panel, else 0.
+    int get_left_side_thickness() const override;
+    int get_right_side_thickness() const override;
+    // The side panels' width off, the drawer box's width rule, the side panels' width back on.
+    bool snap_width(int& width) const override;
+
+    // The depth of the side panels: the box's, or the deeper of the shelf
+    // below (not a bottom plate) and the shelf above (unless the box stands
+    // on a bottom plate).
+    virtual int get_side_panel_depth() const;
+
+    void set_left_side_panel(bool on) { m_left = on; }
+    void set_right_side_panel(bool on) { m_right = on; }
+    bool has_left_side_panel() const { return m_left; }
+    bool has_right_side_panel() const { return m_right; }
+    // The first side panel of collect_side_panels at x 0 (left), at another x (right); null when none.
+    Kalder_vertical_sidepanel* find_left_side_panel() const;
+    Kalder_vertical_sidepanel* find_right_side_panel() const;
+    // Every side panel among the children and their descendants, in child order.
+    std::vector<Kalder_vertical_sidepanel*> collect_side_panels() const;
+    // Left and right thickness: 0, 220 or 440.
+    int get_side_panels_width() const;
+
+private:
+    // The Kalder rule's module: a Kalder module with a line, no side
+    // panels, one drawer-box width wide inside; null otherwise.
+    const walled_module* kalder_rule_module(const object* reference) const;
+
+    bool m_left = false;
+    bool m_right = false;
 };
 
-class Kalder_variable_size_drawerblock : public drawer
+// The Kalder drawer block: two drawers of equal fronts (a gap of 40 between
+// them) in one body of bottom, top, sides and back, 2950 high, hung between
+// the uprights of a Kalder module: it takes the module's free width, its top
+// on the line's part raster, its front on the usable depth's front line, a
+// grip on each front. It reserves 320 above and below itself.
+class Kalder_variable_size_drawerblock : public drawer, public grip_holder
 {
 public:
+    // 5000 x 2950 x 4000, no line and no colour until placed.
     explicit Kalder_variable_size_drawerblock(translation_repository* repository);
+    Kalder_variable_size_drawerblock(const Kalder_variable_size_drawerblock& other);
+    Kalder_variable_size_drawerblock& operator=(const Kalder_variable_size_drawerblock&) = delete;
+
+    // Red pens of width 2 on both fronts; back to their brushes' normal pens.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    // Only in the group "KALDER_22_ALL".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    // A grip dropped on it replaces its grips one for one.
+    bool do_add_object(object* child, bool& handled) override;
     object* do_clone() const override;
+    // The error box, then the fronts and the body.
+    void do_publish(unsigned flags) override;
+    // Its default grips after a design is read.
+    void on_xml_read(const version& application, const version& collection) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Kalder_variable_size_drawerblock, drawer>(*this, v, go_up);
     }
     std::string class_id() const override;
+    // The line's name and "ODN_VARIABLE_SIZE_DRAWER_BLOCK", then the material orientation.
+    std::string get_display_name() const override;
+    // "ODN_GRIP": the grip's name (and its error while it has one).
+    std::string get_extra_text() const override;
+    // Interior grips other than the push-to-open Zubor grip.
+    bool accept_object(object* o) override;
+    // Narrower than 4000 it goes; it keeps the module's inner width; the blocking check.
+    void calc_env_dependencies() override;
+    // The height is the block's height.
+    bool adapt_size(vector3<int>& size) override;
+    // The drawer's placing, the module's line, the default grips.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // In a walled module of the Kalder line: its top on the part raster, at
+    // the left of the free range, its front on the front of the usable depth.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The free width at mid height (at least 4000, the same at its top and
+    // bottom row), the module's depth held by the guider.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // 320 below and above it are kept free.
+    bool adapt_conflict_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_conflict_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    bool use_extended_conflict_check() const override { return true; }
+    collision_box get_bounding_collision_box() const override;
+    std::vector<collision_box> get_collision_boxes() const override;
+    // "I012"; empty with a line that has no article codes.
     std::string get_qtx_article_code() const override;
+
+    // ---- Grip holder ----
+
+    // calc_grip_position.
+    bool adapt_grip_position(interior_grip* grip, vector3<int>& position, const vector3<int>& size,
+                             sized_object* placing) override;
+    interior_grip* get_grip() const override;
+
+    // ---- Its own operations ----
+
+    // Valid from 4000; a depth above 6000 becomes 6000.
+    virtual bool snap_depth_to_guider(int& depth) const;
+    virtual void on_colors_changed(const refcount_ptr<object_color>& a, const refcount_ptr<object_color>& b);
+    virtual std::string get_material_orientation_text() const;
+    virtual void set_block_height(int h) { m_block_height = h; }
+    int get_block_height() const { return m_block_height; }
+    // The point's height through the Kalder part raster (offset by the raster offset + 20).
+    virtual bool snap_top_to_raster(const walled_module& module, vector3<int>& point) const;
+    // Where the grip sits on the upper or lower front; false where it may not.
+    virtual bool calc_grip_position(interior_grip* grip, vector3<int>& position, vector3<int>& size);
+    // Every grip but the Munsel 500 handle.
+    virtual bool accepts_grip(const interior_grip* grip) const;
+    // Two grips, one on each front: internal ones in a melamine colour, else knobs.
+    virtual void create_default_grips();
+    virtual void reposition_grips();
+    // Whether its first grip is an internal one (the fronts are notched).
+    bool has_internal_grip() const;
+    // Internal grips on the lower front point up, the others down.
+    void orient_internal_grips();
+
+    static constexpr int standard_height = 2950;
+    static constexpr int front_gap = 40;
+    static constexpr int reserved = 320;
+
+    const primitives::extruded_polygon& get_lower_front() const { return m_lower_front; }
+    const primitives::extruded_polygon& get_upper_front() const { return m_upper_front; }
+    const primitives::box& get_back() const { return m_back; }
+    const primitives::box& get_bottom() const { return m_bottom; }
+    const primitives::box& get_top() const { return m_top; }
+    const primitives::box& get_left_side() const { return m_left_side; }
+    const primitives::box& get_right_side() const { return m_right_side; }
+
+private:
+    // The free x-range at the point between the module's dividing parts.
+    std::pair<int, int> free_range_at(const walled_module& module, const vector3<int>& point) const;
+
+    int m_block_height = standard_height;
+    primitives::extruded_polygon m_lower_front;
+    primitives::extruded_polygon m_upper_front;
+    primitives::box m_back;
+    primitives::box m_bottom;
+    primitives::box m_top;
+    primitives::box m_left_side;
+    primitives::box m_right_side;
+    primitives::custom m_lower_grip_model;
+    primitives::custom m_upper_grip_model;
 };
 
 // The Kalder trolley: an aluminium rack of four wire drawers on wheels that
@@ -873,16 +1037,26 @@ public:
     std::string class_id() const override;
     bool is_toplevel_objecttype() const override { return true; }
     std::string get_display_name() const override;
-    // On the floor; never refused.
+    // On the floor; never refused. While it follows the mouse in a room: it
+    // turns to the wall it comes near (kept until it leaves that wall's
+    // attraction), a point outside the room is pulled onto the nearest wall
+    // within its length, the point stays on the room's free floor and, unless
+    // placed precisely, is attracted by the walls and guides.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     // Its own size.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
+    // Every module side of the space, in the space's object order.
+    virtual std::vector<module_side*> collect_module_sides(const object_space& space) const;
+
     const primitives::wire_drawer_shape& get_drawer(int k) const { return m_drawers[k]; }
+    // The wall it turned to last while placed (not saved); null when none.
+    const wall_binding& get_remembered_wall() const { return m_wall; }
 
 private:
     primitives::wire_drawer_shape m_drawers[4];
     primitives::undercarriage_rolling m_wheels;
+    wall_binding m_wall;
 };
 
 // The pull-down clothes rail between the uprights of a Kalder module; placed,
@@ -894,6 +1068,8 @@ public:
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override { return accept_as<Kalder_lift, lift>(*this, v, go_up); }
     std::string class_id() const override;
+    // Its own rod, grip, handle, anchors and poles (the lift's without thickeners).
+    void recalc_primitives() override;
     // 8600 high and 2000 deep once it has a line.
     bool adapt_size(vector3<int>& size) override;
     // Marked for deletion outside its own widths (6000 ... 9440), not the lift's.

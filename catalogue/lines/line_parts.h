@@ -238,27 +238,6 @@ public:
 
 // ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
 
-
-// The Servetto racks of the Dalent parts (the pull-out wardrobe and the
-// trouser racks under a shelf are in dalent_racks.h).
-class shoe_rack_servetto_TAC_8403 : public interior_object
-{
-public:
-    explicit shoe_rack_servetto_TAC_8403(translation_repository* repository) : interior_object(repository) {}
-};
-
-class pants_rack_servetto_8411 : public interior_object
-{
-public:
-    explicit pants_rack_servetto_8411(translation_repository* repository) : interior_object(repository) {}
-};
-
-class tie_rack_servetto_8405 : public interior_object
-{
-public:
-    explicit tie_rack_servetto_8405(translation_repository* repository) : interior_object(repository) {}
-};
-
 // The drawer box of the Vintra interiors.
 class vintra_drawer_box : public drawer_box
 {

@@ -18,6 +18,7 @@
 #include "modelbase/objects/visitor.h"
 
 #include <string>
+#include <utility>
 
 class interior_info;
 
@@ -81,6 +82,10 @@ public:
     // drawer or pull shelf its depth, a pull-out rack its pull room); 0 for a
     // part that stays where it stands.
     virtual int get_pull_out_reach() const;
+    // How much of the part's width at its left and right the room it is
+    // pulled out through leaves out (its blocking test's side offsets); 0, 0
+    // for most parts.
+    virtual std::pair<int, int> get_pull_out_insets() const { return {0, 0}; }
 
     // ---- Overrides of the model's operations ----
 
@@ -155,6 +160,9 @@ template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go
 // widened as the blocking check widens it, asked in the group's own frame
 // (interior_object::check_blocked); null when every group in front of the
 // box can clear it or none stands there.
-const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space);
+// The part's side insets (get_pull_out_insets) narrow the span as its own
+// blocking test narrows it.
+const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
+                                       std::pair<int, int> insets = {0, 0});
 
 } // namespace zel

@@ -9,6 +9,7 @@
 #include "catalogue/frames/gandor_frame.h"
 #include "catalogue/frames/halvo_deluxe_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/frames/kalder_frame.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
@@ -80,7 +81,8 @@ TfFrameCats::TfFrameCats()
       frCatTovan1(*this, "frCatTovan1", new_frame<TfrCatTovan>),
       frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
       frCatUlmora1(*this, "frCatUlmora1", new_frame<TfrCatUlmora>),
-      frCatFenn1(*this, "frCatFenn1", new_frame<TfrCatFenn>), frCatMirel1(*this, "frCatMirel1", new_frame<TfrCatMirel>)
+      frCatFenn1(*this, "frCatFenn1", new_frame<TfrCatFenn>), frCatMirel1(*this, "frCatMirel1", new_frame<TfrCatMirel>),
+      frCatKalder1(*this, "frCatKalder1", new_frame<TfrCatKalder>)
 {
     setObjectName("fFrameCats");
 }
@@ -93,7 +95,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
           &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatGandor1, &frCatGandor2_custom,
-          &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1}) {
+          &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatKalder1}) {
         member->get();
     }
     frCatBrantelHanging1.get();
@@ -110,7 +112,7 @@ void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
          {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatWall1, &frCatTovan1,
-          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom}) {
+          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom, &frCatKalder1}) {
         member->get();
     }
     // Nor does one show the Dornik doors, whose buttons are reached by name too.
@@ -138,7 +140,7 @@ void create_catalogue_window()
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
         // The frames no category page shows (the wall objects, the beds, the
-        // Gandor frames and the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
+        // Gandor and Kalder frames and the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
         // by name: they are made once the start's first picture is up.
         zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
             if (fFrameCats) {

@@ -109,6 +109,8 @@ public:
     window_frame<catalogue_frame> frCatUlmora1; // a TfrCatUlmora
     window_frame<catalogue_frame> frCatFenn1; // a TfrCatFenn
     window_frame<catalogue_frame> frCatMirel1; // a TfrCatMirel
+    // The Kalder interior system: built, offered by no subcollection.
+    window_frame<catalogue_frame> frCatKalder1; // a TfrCatKalder
 
     // Makes every frame not made yet; answers every frame of the window.
     std::vector<catalogue_frame*> all_frames();

@@ -90,6 +90,9 @@ public:
                               const zel::object* interior) const override;
     // "S007-30" for every rod, else empty.
     std::string get_article_code(const zel::object* part) const override;
+    // True: a Gandor module carries its back panel itself, so its shelf
+    // lights never warn of a missing one.
+    bool allows_lights_without_backpanel() const override { return true; }
 
     // ---- Own virtual operations ----
 

@@ -47,6 +47,17 @@ struct env_pass_state
         std::size_t order;
     };
     std::vector<verdict> verdicts;
+    // Objects a check moved (or brought in) while the pass ran, with the
+    // place in the pass of the check that did it: the checks made before it
+    // saw the object where it stood before.
+    struct move
+    {
+        const object* moved;
+        std::size_t order;
+    };
+    std::vector<move> moves;
+    bool settling = false;   // the pass's second round runs
+    std::size_t order = 0;   // the place in the pass of the running check
     std::uint64_t passes = 0;
     env_record* current = nullptr; // the record of the object being checked
     std::uint64_t room_fingerprint = 0;

@@ -104,6 +104,9 @@ std::string object_space::object_entering(object& o)
     env_pass_state& s = env();
     ++s.geometry_revision;
     s.moved.insert(&o);
+    if (s.running && !s.settling) {
+        s.moves.push_back({&o, s.order});
+    }
     const std::string id = unique_id(o, o.get_id());
     if (auto* w = dynamic_cast<wall*>(&o)) {
         m_walls[id] = w;
@@ -140,6 +143,7 @@ void object_space::object_leaving(object& o)
         ++s.geometry_revision;
         s.moved.erase(&o);
         s.changed.erase(&o);
+        std::erase_if(s.moves, [&o](const env_pass_state::move& m) { return m.moved == &o; });
         if (const auto r = s.records.find(&o); r != s.records.end()) {
             if (!m_destroying && !m_clearing) {
                 s.vacated.push_back(r->second.own);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 #include <limits>
 #include <set>
@@ -137,6 +138,9 @@ void object_space::object_changed(object& o, bool geometry)
     if (geometry) {
         ++s.geometry_revision;
         s.moved.insert(&o);
+        if (s.running && !s.settling) {
+            s.moves.push_back({&o, s.order});
+        }
     } else if (!s.running) {
         // What a check does to its own objects (error states and their
         // pictures) is the pass's result, not a change for the next pass.
@@ -294,14 +298,12 @@ void object_space::calc_env_dependencies()
     {
         running_pass pass(s);
         s.index_revision = 0; // built afresh for every pass
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const auto& [id, o] = all[i];
-            if (!check[i] || !is_still_here(id, o)) {
-                continue;
-            }
+        s.moves.clear();
+        const auto check_one = [&](const std::string& id, object* o) {
             env_record record;
             record.pass = pass_number;
             record.order = checked;
+            s.order = checked;
             const int former_state = o->get_error_state();
             const std::string former_message = o->get_error_msg_id();
             {
@@ -317,9 +319,98 @@ void object_space::calc_env_dependencies()
                 }
                 s.records[o] = std::move(record);
             }
+        };
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto& [id, o] = all[i];
+            if (check[i] && is_still_here(id, o)) {
+                check_one(id, o);
+            }
+        }
+        // The objects checked; the round below checks some of them again.
+        s.last_checked = checked;
+        // A check may change what an earlier check read: a new verdict, or
+        // an object it moved or brought in (a door fitted to its opening).
+        // The same pass checks again, once, the objects that saw the old
+        // verdict or the old place, so that its verdicts are those of a pass
+        // after which nothing changed; what this round changes is news for
+        // the next pass.
+        const std::vector<env_pass_state::verdict> news = std::move(s.verdicts);
+        s.verdicts.clear();
+        struct moved_region
+        {
+            std::size_t order = 0;
+            std::vector<world_box> boxes;
+        };
+        // Every object a check moved, with its descendants, and its latest move.
+        std::unordered_map<const object*, moved_region> moved;
+        for (const env_pass_state::move& m : s.moves) {
+            std::unordered_set<const object*> group{m.moved};
+            add_descendants(*m.moved, group);
+            for (const object* g : group) {
+                moved_region& region = moved[g];
+                region.order = std::max(region.order, m.order);
+            }
+        }
+        s.moves.clear();
+        // The moved objects stay noted for the next pass as well: a check may
+        // move what its own result depends on (a module fitting its drawers'
+        // fronts after it read them), and the next pass checks it again.
+        std::unordered_set<const object*> above_moved;
+        for (auto& [o, region] : moved) {
+            if (const auto r = s.records.find(o); r != s.records.end()) {
+                region.boxes.push_back(r->second.own);
+            }
+            region.boxes.push_back(own_box(*o));
+            for (const object* p = o->get_parent(); p; p = p->get_parent()) {
+                above_moved.insert(p);
+            }
+        }
+        if (!news.empty() || !moved.empty()) {
+            s.settling = true;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const auto& [id, o] = all[i];
+                if (!is_still_here(id, o)) {
+                    continue;
+                }
+                const auto r = s.records.find(o);
+                if (r == s.records.end()) {
+                    continue;
+                }
+                const env_record& record = r->second;
+                const auto saw_before = [&](std::size_t order) {
+                    return record.pass != pass_number || record.order < order;
+                };
+                const auto looked_at = [&record](const world_box& c) {
+                    return record.own.meets(c, env_margin) ||
+                           std::any_of(record.looked_at.begin(), record.looked_at.end(),
+                                       [&c](const world_box& b) { return b.meets(c, env_margin); });
+                };
+                bool again = std::any_of(news.begin(), news.end(), [&](const env_pass_state::verdict& v) {
+                    return v.changed != o && saw_before(v.order) && looked_at(v.box);
+                });
+                if (!again && !moved.empty()) {
+                    if (const auto self = moved.find(o); self != moved.end() && saw_before(self->second.order)) {
+                        again = true;
+                    }
+                }
+                if (!again && above_moved.count(o)) {
+                    again = std::any_of(moved.begin(), moved.end(), [&](const auto& m) {
+                        return saw_before(m.second.order) && is_part_of(o, m.first);
+                    });
+                }
+                if (!again) {
+                    again = std::any_of(moved.begin(), moved.end(), [&](const auto& m) {
+                        return m.first != o && saw_before(m.second.order) &&
+                               std::any_of(m.second.boxes.begin(), m.second.boxes.end(), looked_at);
+                    });
+                }
+                if (again) {
+                    check_one(id, o);
+                }
+            }
+            s.settling = false;
         }
     }
-    s.last_checked = checked;
     delete_marked_objects();
 }
 

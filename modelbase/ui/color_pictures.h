@@ -4,6 +4,7 @@
 
 #include "modelbase/ui/color_picture.h"
 
+#include <functional>
 #include <string>
 
 namespace zel {
@@ -14,7 +15,13 @@ class object_color;
 color_picture& get_bitmap(const object_color& color);
 // The picture of a colour id, or null when none was made.
 const color_picture* find_bitmap(const std::string& color_id);
-// Forgets the picture of one colour id (the colour left the repository).
+// The picture of a colour id is drawn by the maker when it is first asked
+// for (get_bitmap, find_bitmap), not now: a colour load makes hundreds of
+// pictures that only a colour list shows. A maker given before the first ask
+// takes the place of the one before it.
+void defer_bitmap(const std::string& color_id, std::function<void(color_picture&)> maker);
+// Forgets the picture of one colour id (the colour left the repository),
+// and its maker.
 void forget_bitmap(const std::string& color_id);
 // Forgets every picture (with the colour repositories).
 void clear_color_pictures();

@@ -196,8 +196,10 @@ TEST_F(main_window_files, TheHelpEntryFollowsTheHelpFileOfTheLanguage)
 TEST_F(main_window_files, TheProgramsDevicesPrintOnPaperAndSaveDrawingsAsJpegImages)
 {
     {
-        const program_devices devices(*model);
+        program_devices devices(*model);
         EXPECT_EQ(model->get_printer(), &devices.paper);
+        EXPECT_FALSE(devices.paper.made()) << "no printer looked for before the first job";
+        EXPECT_EQ(devices.paper.failed_drawings(), 0);
         EXPECT_EQ(model->get_page_image_writer(), &devices.images);
         global->jpg_image_width = 300;
         global->jpg_image_height = 200;
@@ -210,6 +212,25 @@ TEST_F(main_window_files, TheProgramsDevicesPrintOnPaperAndSaveDrawingsAsJpegIma
         EXPECT_EQ(model->save_drawings(base, d), std::vector<std::string>{base + "Plan.jpg"});
         const QImage image(QString::fromStdString(base + "Plan.jpg"), "JPG");
         EXPECT_EQ(image.size(), QSize(300, 200));
+        EXPECT_FALSE(devices.paper.made()) << "saving drawings prints nothing";
+
+        // A job through the design's device: the painter on the system's
+        // printer, high resolution, made once; here its output goes to a PDF.
+        QPrinter* system = devices.paper.paper().get_printer();
+        ASSERT_NE(system, nullptr);
+        EXPECT_TRUE(devices.paper.made());
+        EXPECT_EQ(&devices.paper.paper(), &devices.paper.paper());
+        EXPECT_GE(system->resolution(), 600);
+        const fs::path pdf = home.root() / "job.pdf";
+        system->setOutputFormat(QPrinter::PdfFormat);
+        system->setOutputFileName(QString::fromStdString(pdf.string()));
+        printer::print_settings settings;
+        settings.title = "Plan";
+        model->get_printer()->begin_job(settings);
+        model->get_printer()->print_document(*d, settings);
+        model->get_printer()->end_job();
+        EXPECT_GT(fs::file_size(pdf), 0u);
+        EXPECT_EQ(model->get_printer()->failed_drawings(), devices.paper.paper().failed_drawings());
     }
     EXPECT_EQ(model->get_printer(), nullptr) << "gone with the devices";
     EXPECT_EQ(model->get_page_image_writer(), nullptr);

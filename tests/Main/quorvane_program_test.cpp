@@ -10196,6 +10196,163 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
     }
 }
 
+// A Gandor interior through the program: its frame (built by the catalogue
+// window, offered by no page, reached by name) hands the interior to the
+// exact-size tool; a click in the plan of the 3500 mm room opens the
+// measuring dialog with the free width, where 2000 mm against the back wall
+// and W4 are typed: two modules of 967 mm (2 x 9670 + 220 + 2 x 220), one
+// door each. In the front view the frame's fronts box hides the doors; the
+// drawer-set button lays a set on the bottom shelf of the left module (at
+// 730 + 220, 200 from the back: the module's depth less the guider's 200),
+// the shelf button a shelf in the right module and the light button a light
+// on it; an interior swatch colours that shelf and a door swatch the first
+// door. Printed, the block lists the interior, both doors with a segment
+// each, the lights' accessories, the shelf, the light and the drawer set at
+// the seed's prices, which add up to its subtotal; saved, opened again and
+// saved again, the design is the same.
+TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightAndColoursAndIsPrintedAndSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "gandor";
+    fs::create_directories(artifacts);
+    const fs::path frame = artifacts / "gandor_frame.png";
+    const fs::path dialog = artifacts / "gandor_measure.png";
+    const fs::path inside = artifacts / "gandor_front_inside.png";
+    const fs::path coloured = artifacts / "gandor_front_coloured.png";
+    const fs::path reopened = artifacts / "gandor_reopened.png";
+    for (const fs::path& p : {frame, dialog, inside, coloured, reopened, artifacts / "gandor_order-1.png"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "gandor.xml";
+    const fs::path again = dir.path() / "gandor_again.xml";
+    const fs::path pdf = home / "gandor_order.pdf";
+    const auto click_in = [](const std::string& at) {
+        return "movein " + at + "; wait 200; clickin " + at + "; wait 800; trigger aNeutralMode; wait 300; ";
+    };
+    const std::string parts = "design; nested qrv_gandor_module; nested qrv_gandor_var_drawer; "
+                              "nested qrv_gandor_shelf; nested qrv_shelf_light; count qrv_gandor_h_door; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "picture frCatGandor1 " + frame.string() + "; "
+             "click frCatGandor1/sbInteriorBackwallPrecise; wait 500; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "shot gandor_measure; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             "trigger aFrontView; wait 1200; click frCatGandor1/cbShowFronts; wait 500; "
+             "click frCatGandor1/sbVarDrawerSet; wait 300; " + click_in("qrv_gandor_module#0 0.5 0.1 0.9") +
+             "click frCatGandor1/sbShelf; wait 300; " + click_in("qrv_gandor_module#1 0.5 0.5 0.9") +
+             // The shelves by their corners: the left module's three (the one laid on the set too), then the new one.
+             "click frCatGandor1/sbShelfLight; wait 300; " + click_in("qrv_gandor_shelf#4 0.5 0.5 0.9") +
+             "picture render_panel " + inside.string() + "; "
+             "click frCatGandor1/pnlColors/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
+             click_in("qrv_gandor_shelf#4 0.5 0.5 0.9") +
+             "click frCatGandor1/cbShowFronts; wait 500; "
+             "click frCatGandor1/pnlDoorColors/swatch_COL_A001_ZWART; wait 300; " +
+             click_in("qrv_gandor_h_door#0 0.5 0.5 1.0") + parts + "picture render_panel " + coloured.string() +
+             "; trigger aTopView; wait 800; " + print_order_steps(pdf) +
+             "wait 500; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: picture saved: " + coloured.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A003_WIT article GA-INTERIOR-22 rotation "
+                              "0.000000 at 0,0 size 20000,",
+                              0),
+              0u)
+        << placed[0];
+    const std::vector<std::string> modules = step_answers(made.log, "nested qrv_gandor_module", "nested", 1);
+    ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
+    EXPECT_NE(modules[0].find(" at 220,0,0 size 9670,"), std::string::npos) << modules[0];
+    EXPECT_NE(modules[1].find(" at 10110,0,0 size 9670,"), std::string::npos) << modules[1];
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: count qrv_gandor_h_door: 2"}), "") << "a door a module";
+    const std::vector<std::string> sets = step_answers(made.log, "nested qrv_gandor_var_drawer", "nested", 1);
+    ASSERT_EQ(sets.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(sets[0].find("in qrv_gandor_module colour COL_A003_WIT article GA-DRAWERSET at 220,950,200 size "
+                           "9670,3620,"),
+              std::string::npos)
+        << sets[0];
+    const std::vector<std::string> shelves = step_answers(made.log, "nested qrv_gandor_shelf", "nested", 1);
+    EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
+                            [](const std::string& l) {
+                                return l.find("colour COL_B105_BARDOLINO_EIKEN article GA-SHELF at 10110,") !=
+                                       std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(shelves);
+    const std::vector<std::string> lights = step_answers(made.log, "nested qrv_shelf_light", "nested", 1);
+    ASSERT_EQ(lights.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(lights[0].find("in qrv_gandor_shelf "), std::string::npos) << lights[0];
+    EXPECT_EQ(lights[0].find(" error "), std::string::npos) << "no warning in a Gandor module: " << lights[0];
+
+    // The printed block: every row at the seed's price, re-added to its subtotal.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> rows = lines_of_words(text);
+    const auto money = [](long long whole) { return std::to_string(whole) + ".00"; };
+    const long long interior = seed_selling_price("GA-INTERIOR-22");
+    const long long segment = seed_selling_price("GA-SEGMENT");
+    const long long shelf = seed_selling_price("GA-SHELF");
+    const long long set = seed_selling_price("GA-DRAWERSET");
+    const long long light = seed_selling_price("FT-SHELF-LIGHT");
+    const long long transformer = seed_selling_price("QV-70350");
+    const long long box = seed_selling_price("QV-70340");
+    const long long sensor = seed_selling_price("QV-70320");
+    EXPECT_TRUE(some_line_holds(rows, {"Cabinet", "Gandor", "A003", "2000", money(interior), money(interior)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"GA-SEGMENT", "A001", money(segment), money(segment)})) << "the black door\n"
+                                                                                              << text;
+    EXPECT_TRUE(some_line_holds(rows, {"GA-SEGMENT", "A003", money(segment), money(segment)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"QV-70350", "transformer,", "7", "spots", money(transformer)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"GA-SHELF", "S007-20", "B105", "967", money(shelf), money(shelf)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"(2", "drawers)", "967", "362", money(set), money(set)})) << text;
+    const long long sum = interior + 2 * segment + shelf + set + light + transformer + box + sensor;
+    EXPECT_TRUE(some_line_holds(rows, {"Subtotal", money(sum)})) << money(sum) << "\n" << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "gandor_order").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "gandor_order-1.png"));
+
+    // Opened again: the same parts; saved again, the same file but for its name.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; " + parts + "picture render_panel " + reopened.string() +
+             "; trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    for (const char* step : {"design", "nested qrv_gandor_module", "nested qrv_gandor_var_drawer",
+                             "nested qrv_gandor_shelf", "nested qrv_shelf_light"}) {
+        const std::string answer = std::string(step).substr(0, std::string(step).find(' '));
+        EXPECT_EQ(step_answers(opened.log, step, answer, 1), step_answers(made.log, step, answer, 1)) << step;
+    }
+    ASSERT_TRUE(fs::exists(again));
+    std::string first = zeltest::read_file(design);
+    std::string second = zeltest::read_file(again);
+    for (std::string* t : {&first, &second}) {
+        for (const std::string& name : {design.filename().string(), again.filename().string()}) {
+            for (std::size_t at = t->find(name); at != std::string::npos; at = t->find(name, at)) {
+                t->erase(at, name.size());
+            }
+        }
+    }
+    EXPECT_EQ(second, first) << "opened and saved again, nothing changed";
+    for (const fs::path& p : {frame, inside, coloured, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
 
 // A Fenn bed through the program: the Fenn frame's button opens the leg-type
 // menu, round legs chosen, two clicks in the plan place and size it; its
@@ -10884,6 +11041,137 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
         }
     }
     EXPECT_EQ(door, "<qrv_rundvik_h_door>");
+}
+
+// The Kalder frame in the program: no catalogue page shows it yet, so its
+// buttons are pressed by name (the Interiors page, where its tab belongs, is
+// shown first: it switches the interiors layer on). A 38 mm floor-to-ceiling
+// run is placed with the mouse in the plan and typed into the measuring
+// dialog; in the front view a shelf, a glass shelf, a rod with its hangers
+// (two clicks) and a front shoe rack from the rack's menu are clicked into
+// its modules. Saved and opened again, the design gives the same order list;
+// printed, the PDF lists every part at its seed price and its amounts add
+// up to the printed subtotal.
+TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBackAndPrinted)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "kalder_frame.png";
+    const fs::path measure = artifacts / "kalder_frame_measure.png";
+    const fs::path empty = artifacts / "kalder_frame_front_empty.png";
+    const fs::path front = artifacts / "kalder_frame_front.png";
+    for (const fs::path& p : {frame_picture, measure, empty, front}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "kalder_from_frame.xml";
+    const fs::path list = dir.path() / "kalder_from_frame_list.xml";
+    const fs::path list_again = dir.path() / "kalder_from_frame_list_again.xml";
+    const fs::path pdf = home / "kalder_from_frame.pdf";
+    const auto place = [](const std::string& at) {
+        return "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; ";
+    };
+    // In the front view (kalder_frame_front_empty.png) the run stands from x 450 to 770, its
+    // modules meet at x 610; shelves lie at y 122, 190, 260, 330 and 403.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; "
+             "click frCatKalder1/rb38mm; click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel 610 150; "
+             "wait 300; " + place("612 152") + "await fInteriorMeasure; "
+             "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+             "clickat render_panel 610 320; wait 1000; picture render_panel " + empty.string() + "; "
+             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 525 222; wait 300; " + place("530 225") +
+             "rclickat render_panel 530 225; wait 500; "
+             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 685 222; wait 300; " + place("690 225") +
+             "rclickat render_panel 690 225; wait 500; "
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 525 88; wait 300; " + place("530 90") +
+             place("535 95") + "rclickat render_panel 535 95; wait 500; "
+             "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; "
+             "moveto render_panel 685 465; wait 300; " + place("690 468") + "rclickat render_panel 690 468; wait 500; "
+             "picture render_panel " + front.string() + "; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; " +
+             print_order_steps(pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Placing: qrv_kalder_interior added, its conflicts resolved",
+                                                   "Test hook: popup: miShoerackFront=Front | "
+                                                   "miShoerackFrontAndBack=Front && Back",
+                                                   "Test hook: picture saved: " + front.string(),
+                                                   "Test hook: trigger aSaveAs"}),
+              "")
+        << ::testing::PrintToString(made.log);
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(design)) << made.output;
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<preferred_connect>1</preferred_connect>"), std::string::npos) << "floor to ceiling";
+    ASSERT_TRUE(fs::exists(list)) << made.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // Three floor-to-ceiling uprights (118), the modules' six 38 mm shelves each and the one
+    // clicked in (46), two bottom plates (64) with their charge (120), the glass shelf (61), the
+    // rod (33), the shoe rack (57): 354 + 598 + 128 + 240 + 61 + 33 + 57 = 1471.
+    const std::vector<std::string> expected = {
+        "1.A|   3 |KS-FC|I012|Kalder upright floor to ceiling (Kalder height adjuster, standard)|Z003|"
+        "  30  x 2500  x   30 |   118.00|   354.00",
+        "2.A|  13 |KA-SH|I003|38mm shelf|| 855  x   38  x  505 |    46.00|   598.00",
+        "3.A|   2 |KA-BP|I003|Kalder bottom shelf|| 855  x   68  x  400 |    64.00|   128.00",
+        "4.A|   2 |QV-60180||Bottom plate charge|||   120.00|   240.00",
+        "5.A|   1 |KA-GS|I003|Kalder glass shelf, clear|N001| 855  x   10  x  505 |    61.00|    61.00",
+        "6.A|   1 |KA-ROD|I012|Kalder Clothes rod, aluminium|Z003| 855  x   35  x   30 |    33.00|    33.00",
+        "7.A|   1 |KA-SR|I012|Kalder Shoe rack|Z003| 855  x  300  x      |    57.00|    57.00",
+        "||||Subtotal||||  1471.00"};
+    EXPECT_EQ(zeltest::missing_in_order(rows, expected), "") << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+
+    // The printed amounts re-added: the last number of every numbered row is summed.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    double rows_total = 0.0;
+    double subtotal = -1.0;
+    int numbered = 0;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 2) {
+            continue;
+        }
+        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
+            rows_total += std::stod(w.back());
+            ++numbered;
+        } else if (w.front() == "Subtotal") {
+            subtotal = std::stod(w.back());
+        }
+    }
+    EXPECT_EQ(numbered, 7) << printed;
+    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
+    EXPECT_DOUBLE_EQ(subtotal, 1471.0) << printed;
+    for (const char* code : {"KS-FC", "KA-SH", "KA-BP", "QV-60180", "KA-GS", "KA-ROD", "KA-SR"}) {
+        EXPECT_NE(printed.find(code), std::string::npos) << code << " is not printed:\n" << printed;
+    }
+
+    // Opened again, the design gives the same order list.
+    script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list_again)) << opened.output;
+    EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
+    for (const fs::path& p : {frame_picture, measure, empty, front}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
 }
 
 } // namespace main_quorvane_program_test

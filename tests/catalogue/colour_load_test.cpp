@@ -16,6 +16,7 @@
 #include "util/zel_exception.h"
 
 #include <QColor>
+#include <QImage>
 
 namespace qrvtest {
 namespace catalogue_colour_load_test {
@@ -325,6 +326,28 @@ TEST_F(catalogue, qtx_colour_code_comes_from_the_code_table)
               (std::pair<int, std::string>{35, "Z003"}));
     EXPECT_EQ(get_qtx_color_code(zel::find_color("COL_Z002_ZWART")),
               (std::pair<int, std::string>{-1, "Geen QTX code gevonden voor kleur: Z002/COL_Z002_ZWART"}));
+}
+
+// A colour's picture is read when a colour list first asks for it, not by
+// the load: a picture file written after the start shows, and is read once.
+TEST_F(catalogue, a_colour_picture_is_read_when_first_asked_for)
+{
+    const fs::path late = dir / "late.png";
+    provide_data({"UPDATE Colors SET img_filename = '" + late.string() + "' WHERE ColorID = 'COL_A013_LICHTGRIJS';"});
+    start();
+    const auto write_picture = [&late](Qt::GlobalColor colour) {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(QString::fromStdString(late.string()), "PNG");
+    };
+    ASSERT_TRUE(write_picture(Qt::red));
+    const zel::color_picture* picture = zel::find_bitmap("COL_A013_LICHTGRIJS");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->is_empty());
+    EXPECT_EQ(QColor(picture->image().pixel(24, 24)), QColor(Qt::red));
+    ASSERT_TRUE(write_picture(Qt::blue));
+    EXPECT_EQ(&zel::get_bitmap(*zel::find_color("COL_A013_LICHTGRIJS")), picture);
+    EXPECT_EQ(QColor(picture->image().pixel(24, 24)), QColor(Qt::red)) << "read once";
 }
 
 TEST_F(catalogue, the_unload_takes_back_every_colour_the_catalogue_registered)

@@ -345,10 +345,12 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(space->last_env_pass_checked(), all);
     EXPECT_EQ(row[4]->get_error_state(), 1);
     // The fifth part's verdict of the first pass is news for the watcher,
-    // checked before it: the next pass checks the watcher again.
-    space->calc_env_dependencies();
-    EXPECT_EQ(space->last_env_pass_checked(), 1u);
+    // checked before it: the same pass checks the watcher again, so the
+    // next one has nothing left to do.
+    EXPECT_EQ(watcher->checks, 2);
     EXPECT_EQ(watcher->found.back(), "depends:error");
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 0u);
 
     const auto checks = [&] {
         std::vector<int> n;
@@ -374,16 +376,16 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(space->last_env_pass_checked(), 0u);
 
     // The cupboard goes away from the fifth part: the cupboard and the part it
-    // stood in front of, and the watcher of that part's state next time.
+    // stood in front of, and in the same pass the watcher of that part's state.
     cupboard->set_position({18000, 0, 12000});
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1}))
+        << "the part's new verdict re-checks what depends on it and did not see it yet";
     EXPECT_EQ(row[4]->get_error_state(), 0);
+    EXPECT_EQ(watcher->found.back(), "depends:fine");
     before = checks();
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}))
-        << "the part's new verdict re-checks what depends on it and did not see it yet";
-    EXPECT_EQ(watcher->found.back(), "depends:fine");
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     // The shelf changes: it and the part above it.
     before = checks();
@@ -392,19 +394,19 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
 
     // The second part moves: it, its shelf, and its neighbours it now touches.
+    // Now the first part stands in front of the shelf. The first and the
+    // second part, which look at the shelf, were checked before it and saw
+    // its old verdict: the same pass checks them again, the next one nothing.
     before = checks();
     row[1]->set_position({3500, 0, 2000});
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
-
-    // A part that is deleted: what stood beside it or looked at it.
-    // Now the first part stands in front of the shelf. The first and the
-    // second part, which look at the shelf, were checked before it and saw
-    // its old verdict: the next pass checks them again.
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
     EXPECT_EQ(shelf->get_error_state(), 1);
     before = checks();
     space->calc_env_dependencies();
-    EXPECT_EQ(more(checks(), before), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(more(checks(), before), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // A part that is deleted: what stood beside it or looked at it.
     env_part* gone = row[6];
     row.erase(row.begin() + 6);
     before = checks();
@@ -422,6 +424,69 @@ TEST_F(EnvPass, APassChecksWhatTheChangeTouched)
     space->request_whole_env_pass();
     space->calc_env_dependencies();
     EXPECT_EQ(space->last_env_pass_checked(), space->get_walls().size() + space->get_objects().size());
+}
+
+// A check that moves another part (a module fitting its door to the
+// opening) changes what the checks before it saw: the same pass checks
+// again what looked at the part's old or new place, and the part itself
+// when it was checked before the move.
+TEST_F(EnvPass, WhatACheckMovesIsSettledInTheSamePass)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    const auto part = [&](const std::string& id, const vector3<int>& at, const vector3<int>& size) {
+        auto* p = new env_part;
+        p->name(id);
+        p->set_position(at);
+        p->set_size(size);
+        p->reach = 2000.0;
+        space->add_object(p);
+        return p;
+    };
+    // Checked in the order of their names: the door, the shelf it stands in
+    // front of, a part far away, then the fitter, which moves the door.
+    env_part* door = part("a_door", {2000, 0, 3500}, {3000, 2000, 500});
+    env_part* shelf = part("b_shelf", {2000, 0, 2000}, {3000, 2000, 1000});
+    env_part* far = part("c_far", {20000, 0, 2000}, {3000, 2000, 1000});
+    env_part* fitter = part("d_fitter", {30000, 0, 20000}, {1000, 1000, 1000});
+    vector3<int> fitted(12000, 0, 3500);
+    fitter->on_check = [&](env_part&) { door->set_position(fitted); };
+
+    // The first pass: the shelf saw the door in front of it, then the
+    // fitter moved the door in front of the far part.
+    space->calc_env_dependencies();
+    EXPECT_EQ(shelf->get_error_state(), 0) << "nothing stands in front of the shelf any more";
+    EXPECT_EQ(door->get_position(), fitted);
+    // (A part's search around itself finds the part.)
+    EXPECT_EQ(door->found, (std::vector<std::string>{"|", "a_door"})) << "the door checked again where it stands now";
+    const std::size_t all = space->get_walls().size() + space->get_objects().size();
+    EXPECT_EQ(space->last_env_pass_checked(), all);
+    EXPECT_EQ(shelf->checks, 2);
+    EXPECT_EQ(far->checks, 1) << "the door's new place is not in front of it";
+    // The next pass checks the moved door once more (a check may move what
+    // its own result depends on), which changes nothing; then nothing is left.
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 1u);
+    EXPECT_EQ(shelf->get_error_state(), 0);
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 0u);
+
+    // The far part grows towards the door's next place; the fitter, changed,
+    // moves the door in front of the shelf again: the shelf, checked before
+    // the fitter in this pass, sees it there.
+    const std::vector<int> before{door->checks, shelf->checks, far->checks, fitter->checks};
+    fitted = vector3<int>(2000, 0, 3500);
+    fitter->env_changed();
+    space->calc_env_dependencies();
+    EXPECT_EQ(shelf->get_error_state(), 1);
+    EXPECT_EQ(shelf->found, (std::vector<std::string>{"a_door", "|", "b_shelf"}));
+    EXPECT_EQ((std::vector<int>{door->checks, shelf->checks, far->checks, fitter->checks}),
+              (std::vector<int>{before[0] + 1, before[1] + 1, before[2], before[3] + 1}))
+        << "the door and the shelf once each, after the fitter moved the door";
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 2u) << "the moved door and the shelf it stands in front of";
+    EXPECT_EQ(shelf->get_error_state(), 1);
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 0u);
 }
 
 } // namespace modelbase_env_pass_test

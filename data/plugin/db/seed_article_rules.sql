@@ -1504,6 +1504,21 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DA-PULLOUT-DELUXE', 64.0), ('DA-PANTS-RACK-8450', 118.0), ('DA-PANTS-RACK-8451', 86.0);
 
+-- ---- The Servetto accessories fixed in a module ----
+-- Stand-ins chosen for the demo: one code each for the shoe rack 8403, the
+-- tie rack 8405 and the trouser holder 8411; stand-in prices.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SERVETTO_SHOE_RACK_8403', 0), ('MC_SERVETTO_TIE_RACK_8405', 0), ('MC_SERVETTO_TROUSER_HOLDER_8411', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_SERVETTO_SHOE_RACK_8403', 'SV-SHOE-RACK-8403'), ('MC_SERVETTO_TIE_RACK_8405', 'SV-TIE-RACK-8405'),
+    ('MC_SERVETTO_TROUSER_HOLDER_8411', 'SV-TROUSER-HOLDER-8411');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SERVETTO_SHOE_RACK_8403', 'qrv_shoe_rack_servetto_TAC_8403'),
+    ('MC_SERVETTO_TIE_RACK_8405', 'qrv_tie_rack_servetto_8405'),
+    ('MC_SERVETTO_TROUSER_HOLDER_8411', 'qrv_pants_rack_servetto_8411');
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SV-SHOE-RACK-8403', 46.0), ('SV-TIE-RACK-8405', 38.0), ('SV-TROUSER-HOLDER-8411', 42.0);
+
 -- ---- The beds ----
 -- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its
 -- mattress width (the width type): up to 100 cm ("-S"), up to 140 cm ("-M"),

@@ -429,6 +429,9 @@ TEST_F(WalledInterior, ARunAboveItsStandardHeightIsTooHigh)
     // The last standard height with the floor offset: 22050.
     line.standard_heights = {20000, 22000};
     EXPECT_EQ(run->get_standard_height(run, true), 22050);
+    // A line's data never changes under a design in the program; changed
+    // here, where the space cannot see it, it asks for every object's check.
+    space->request_whole_env_pass();
     space->calc_env_dependencies();
     EXPECT_EQ(run->get_error_state() & 1, 1);
     EXPECT_EQ(run->get_error_msg_id(), "ERR_OBJECT_TOO_HIGH");

@@ -127,6 +127,20 @@ TEST_F(gandor_line, the_placing_width_is_laid_out_in_whole_modules_behind_wide_e
             EXPECT_EQ(size.x, r.laid) << r.asked;
         }
     }
+    // Followed by the exact-size tool before it has a width (the frame's
+    // interior: free width, no size of its own), the interior is not refused
+    // for the doors it cannot have yet: the tool asks the free width at the
+    // click; a width that is too narrow still is.
+    for (const auto& [asked, accepted] : {std::pair{0, true}, std::pair{12000, false}}) {
+        gandor_interior interior(&catalogue_translations);
+        interior.set_uses_standard_sizes(false);
+        interior.set_placement_step(0);
+        vector3<int> size(asked, 23490, 6000);
+        EXPECT_EQ(interior.adapt_placing_size(&interior, size, nullptr), accepted) << asked;
+        if (asked == 0) {
+            EXPECT_EQ(size.x, 0) << "no width yet";
+        }
+    }
 }
 
 // Placed, the modules stand 600 lower than the interior, which keeps the
@@ -453,6 +467,40 @@ TEST_F(gandor_line, a_design_with_a_gandor_interior_reads_back_equal)
     EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
 }
 
+// An interior deeper than the line's largest side depth (704 mm, as the
+// exact-size tool gives it in a room): the inner side keeps to its own size
+// rule (its depth from its neighbours, within the line's largest side
+// depth) from the placing on, so that the design read back holds the same
+// side (it was laid 704 mm deep and read back 600 mm).
+TEST_F(gandor_line, a_deep_interiors_inner_side_is_as_deep_as_its_modules_and_reads_back_equal)
+{
+    gandor_interior* interior = placed(20000, 24460, 7040);
+    const std::vector<gandor_module*> modules = modules_of(*interior);
+    ASSERT_EQ(modules.size(), 2u);
+    ASSERT_EQ(modules[0]->get_depth(), 7040 - 1940);
+    zel::module_side* inner = nullptr;
+    for (zel::module_side* side : interior->get_sides()) {
+        if (side->get_left_module() && side->get_right_module()) {
+            inner = side;
+        }
+    }
+    ASSERT_NE(inner, nullptr);
+    vector3<int> ruled = inner->get_size();
+    EXPECT_TRUE(inner->adapt_size(ruled));
+    EXPECT_EQ(ruled, inner->get_size()) << "the side's own rule";
+    EXPECT_LT(inner->get_depth(), 7040);
+    space->calc_env_dependencies();
+    const std::string text = design_text();
+    std::unique_ptr<zel::object_space> read = read_design(text);
+    read->calc_env_dependencies();
+    auto* read_side = dynamic_cast<const zel::sized_object*>(read->find_object(inner->get_id()));
+    ASSERT_NE(read_side, nullptr);
+    EXPECT_EQ(read_side->get_size(), inner->get_size());
+    const std::regex door_mark(
+        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n *</mb_flags>\n");
+    EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
+}
+
 // The cents of an amount cell ("  1234.56", "-35.00"); false for an empty cell.
 bool cents_of(std::string cell, long& cents)
 {
@@ -597,6 +645,71 @@ TEST_F(gandor_line, the_room_lowers_the_interior_and_its_walls_bound_it)
     EXPECT_FALSE(interior->adapt_placing_size(interior, size, nullptr)) << "its right end beyond wall W2";
 }
 
+// Behind the interior's own doors a drawer set is pulled out between its
+// facing strips: the doors need to clear its width less 80 mm a side (its
+// blocking test's offsets), which two doors over two modules can; the
+// placing tool asks the same span, so it does not refuse the set that its
+// own test finds free.
+TEST_F(gandor_line, a_drawer_set_behind_the_doors_is_pulled_out_between_its_facing_strips)
+{
+    gandor_interior* interior = placed(20000);
+    gandor_module* m = modules_of(*interior).front();
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(set));
+    set->set_position(vector3<int>(0, 950, 200));
+    set->set_size(vector3<int>(m->get_internal_width(), 3620, m->get_depth() - 200));
+    space->calc_env_dependencies();
+    EXPECT_EQ(set->get_error_state(), 0) << "its own blocking test finds the doors can slide aside";
+    EXPECT_EQ(set->get_pull_out_insets(), (std::pair<int, int>{800, 800}));
+    EXPECT_EQ(zel::sliding_doors_in_the_way(*set, set->get_pull_out_reach(), *space, set->get_pull_out_insets()),
+              nullptr);
+    // Over the set's whole width the doors could not clear it.
+    EXPECT_NE(zel::sliding_doors_in_the_way(*set, set->get_pull_out_reach(), *space), nullptr);
+}
+
+// A shelf light in a Gandor module does not warn of a missing back panel:
+// the line allows lights without one (its modules carry their back panel).
+TEST_F(gandor_line, a_lit_shelf_in_a_gandor_module_gives_no_back_panel_warning)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    ASSERT_EQ(m->get_back_panel(), nullptr) << "no back-panel part of its own";
+    auto* shelf = new gandor_shelf(&catalogue_translations);
+    ASSERT_TRUE(m->add_object(shelf));
+    shelf->set_position(vector3<int>(0, 12000, 0));
+    shelf->set_size(vector3<int>(m->get_width(), 220, m->get_depth()));
+    shelf->add_shelf_light();
+    space->calc_env_dependencies();
+    const std::vector<zel::shelf_light*> lights = zel::find_descendants<zel::shelf_light>(shelf);
+    ASSERT_EQ(lights.size(), 1u);
+    EXPECT_EQ(lights.front()->get_error_state() & 1, 0) << lights.front()->get_error_msg();
+    for (const char* id : {"gandor_22", "gandor_38"}) {
+        EXPECT_TRUE(find_interior_info(id)->allows_lights_without_backpanel()) << id;
+    }
+}
+
+// A rod hung in a Gandor module snaps to the part raster of its module (the
+// line keeps parts 220 below the module's top), at the module's left inner
+// end and the line's rod depth; its own height (it hangs down) is no limit.
+TEST_F(gandor_line, a_rod_in_a_gandor_module_snaps_to_its_modules_raster)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    zel::rod rod(&catalogue_translations);
+    vector3<int> size(1000, -800, 500);
+    rod.set_size(size);
+    vector3<int> position(m->get_width() / 2, 18000, m->get_depth());
+    ASSERT_TRUE(rod.adapt_placing_position(&rod, position, m));
+    EXPECT_EQ(position.x, 0);
+    EXPECT_EQ(position.z, m->get_interior_info()->get_rod_depth());
+    const interior_info* policy = m->get_interior_info();
+    const int t = policy->get_default_thickness(&rod, m);
+    int level = 0;
+    ASSERT_TRUE(policy->snap_part_position(position.y + t, level, 0, m->get_height(), m, 0));
+    EXPECT_EQ(level, position.y + t) << "on a raster level";
+    EXPECT_LE(position.y + t, m->get_height() - 220);
+}
+
 // Resizing a module to depth D gives its drawer sets the depth D - 200 and
 // its whole inner width from x 0; a set then above the module's top goes.
 TEST_F(gandor_line, a_module_resize_refits_its_drawer_sets)
@@ -623,6 +736,30 @@ TEST_F(gandor_line, a_module_resize_refits_its_drawer_sets)
     EXPECT_EQ(low->get_position().x, 0);
     EXPECT_EQ(low->get_width(), m->get_internal_width());
     EXPECT_EQ(m->get_child_object(high_id), nullptr) << "18000 + 3620 is above the new top";
+}
+
+// A module's own size change (its size hook runs the refit after the new
+// size is stored) gives a set the module depth less the guider's 200, not
+// the refit's D - 180 - 200: the set's size rule, which every size change
+// passes, takes the depth from the module (D-3944).
+TEST_F(gandor_line, a_module_depth_change_gives_its_drawer_sets_the_size_rules_depth)
+{
+    for (const int depth : {5000, 4000, 5600}) {
+        gandor_interior* interior = placed(17000);
+        gandor_module* m = modules_of(*interior).front();
+        auto* set = new gandor_var_drawer(&catalogue_translations);
+        ASSERT_TRUE(m->add_object(set));
+        set->set_position(vector3<int>(0, 950, 200));
+        set->set_size(vector3<int>(m->get_internal_width(), 3620, m->get_depth() - 200));
+        vector3<int> size = m->get_size();
+        size.z = depth;
+        m->set_size(size);
+        ASSERT_EQ(m->get_depth(), depth);
+        EXPECT_EQ(set->get_depth(), depth - 200) << depth;
+        EXPECT_NE(set->get_depth(), depth - 380) << depth;
+        EXPECT_EQ(set->get_position().z + set->get_depth(), depth) << "the front at the module's front";
+        std::unique_ptr<zel::object> gone(space->remove_object(interior));
+    }
 }
 
 // A drawer set placed on a shelf gets a construction shelf laid on it, which

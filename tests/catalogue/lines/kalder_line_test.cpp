@@ -21,6 +21,9 @@
 #include "modelbase/space/wall_obstacle.h"
 #include "support/log_capture.h"
 
+#include "catalogue/grouped_colour.h"
+#include "catalogue/grips/grip_models.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1075,6 +1078,296 @@ TEST_F(Kalder, ASidePanelIsRefusedAboveItsDrawerBox)
     EXPECT_EQ(size, (vector3<int>{220, box.get_height(), box.get_depth()}));
 }
 
+// ---- The Kalder drawer box ----
+
+// A box with both side panels is chosen by the width without them (W - 440)
+// and snaps so that this width is the drawer box's one width, 5500.
+TEST_F(Kalder, ADrawerBoxWithSidePanelsIsChosenAndSnappedByItsWidthWithoutThem)
+{
+    zel::Kalder_drawer_box box(nullptr);
+    const struct
+    {
+        bool left;
+        bool right;
+        int panels;
+    } cases[] = {{false, false, 0}, {true, false, 220}, {false, true, 220}, {true, true, 440}};
+    for (const auto& c : cases) {
+        box.set_left_side_panel(c.left);
+        box.set_right_side_panel(c.right);
+        EXPECT_EQ(box.get_side_panels_width(), c.panels);
+        EXPECT_EQ(box.get_left_side_thickness(), c.left ? 220 : 0);
+        EXPECT_EQ(box.get_right_side_thickness(), c.right ? 220 : 0);
+        int width = 7000;
+        EXPECT_TRUE(box.snap_width(width));
+        EXPECT_EQ(width, 5500 + c.panels) << c.panels;
+        // Any width asked becomes the one width with the panels.
+        box.set_size({7000, 3620, 5030});
+        EXPECT_EQ(box.get_width(), 5500 + c.panels) << c.panels;
+        EXPECT_EQ(box.get_width_type(), 5500) << c.panels;
+        EXPECT_EQ(box.get_catalog_size().x, 5500) << c.panels;
+    }
+}
+
+// In a Kalder module 5500 wide inside a box without side panels takes the
+// module's inner width, 3620 and the module's depth snapped to 5030; on the
+// raster it stands at the module's left and front. A module of another
+// inner width leaves the drawer box's own rules; a box standing on a bottom
+// plate is refused.
+TEST_F(Kalder, ADrawerBoxFillsAModuleOfItsWidthAndIsRefusedOnABottomPlate)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    m->set_size({6000, m->get_height(), 6000});
+    run->relayout_modules();
+    ASSERT_EQ(m->get_depth(), 6000);
+    zel::Kalder_drawer_box box(nullptr);
+    box.set_position({0, 12000, 0});
+    // Another inner width: the drawer box's own answer.
+    {
+        zel::drawer_box plain_box(nullptr);
+        plain_box.set_position(box.get_position());
+        vector3<int> own{0, 0, 0};
+        vector3<int> kalder{0, 0, 0};
+        EXPECT_EQ(box.adapt_placing_size(&box, kalder, m), plain_box.adapt_placing_size(&plain_box, own, m));
+        EXPECT_EQ(kalder, own);
+        EXPECT_NE(kalder.x, m->get_internal_width()) << "not the module's inner width";
+    }
+    m->set_size({5500, m->get_height(), m->get_depth()});
+    run->relayout_modules();
+    ASSERT_EQ(m->get_internal_width(), 5500);
+    vector3<int> size{0, 0, 0};
+    EXPECT_TRUE(box.adapt_placing_size(&box, size, m));
+    EXPECT_EQ(size, (vector3<int>{5500, 3620, 5030}));
+    box.set_size(size);
+    vector3<int> at{1234, 12000, 0};
+    ASSERT_TRUE(box.adapt_placing_position(&box, at, m));
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.z, m->get_depth() - 5030);
+    int raster = 0;
+    ASSERT_TRUE(k22->snap_part_position(12000, raster, 0, m->get_height() - 3620, m, 0));
+    EXPECT_EQ(at.y, raster + k22->get_default_thickness(&box, m) - k22->get_raster_offset(&box, m));
+
+    // Exactly on a bottom plate: refused.
+    auto* plate = new zel::Kalder_bottom_plate(nullptr);
+    ASSERT_TRUE(m->add_object(plate));
+    plate->set_position({0, 0, 0});
+    plate->set_size({5500, 520, 4000});
+    box.set_position({0, plate->get_height(), 0});
+    size = {0, 0, 0};
+    EXPECT_FALSE(box.adapt_placing_size(&box, size, m));
+}
+
+// Placed, each flagged side gets its panel, as high as the box, as deep as
+// the shelf it stands on when that is deeper, flush with the box's front; a
+// second placing uses the panels it has. On a bottom plate the panels are
+// as deep as the box.
+TEST_F(Kalder, ADrawerBoxMakesItsSidePanelsOnceAndSizesThemByTheShelves)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = run->get_module(0);
+    m->set_size({m->get_width(), m->get_height(), 6000});
+    auto* shelf = new Kalder_shelf(nullptr);
+    ASSERT_TRUE(m->add_object(shelf));
+    shelf->set_position({0, 8000, 0});
+    shelf->set_size({m->get_width(), 220, m->get_depth()});
+    const int deep = shelf->get_depth();
+    ASSERT_GT(deep, 5030);
+    auto* box = new zel::Kalder_drawer_box(nullptr);
+    box->set_left_side_panel(true);
+    box->set_right_side_panel(true);
+    ASSERT_TRUE(m->add_object(box));
+    for (int pass = 0; pass < 2; ++pass) {
+        box->place({0, 8220, 0}, {5940, 3620, 5030});
+        const auto panels = box->collect_side_panels();
+        ASSERT_EQ(panels.size(), 2u) << pass;
+        zel::Kalder_vertical_sidepanel* left = box->find_left_side_panel();
+        zel::Kalder_vertical_sidepanel* right = box->find_right_side_panel();
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        EXPECT_EQ(box->get_side_panel_depth(), deep) << "the shelf below is deeper";
+        const int h = box->get_height();
+        EXPECT_EQ(left->get_position(), (vector3<int>{0, 0, 5030 - deep}));
+        EXPECT_EQ(right->get_position(), (vector3<int>{5940 - 220, 0, 5030 - deep}));
+        EXPECT_EQ(left->get_size(), (vector3<int>{220, h, deep}));
+        EXPECT_EQ(right->get_size(), (vector3<int>{220, h, deep}));
+    }
+    // Only the right side: placed again, the right panel it has is used.
+    auto* second = new zel::Kalder_drawer_box(nullptr);
+    second->set_right_side_panel(true);
+    ASSERT_TRUE(m->add_object(second));
+    auto* plate = new zel::Kalder_bottom_plate(nullptr);
+    ASSERT_TRUE(m->add_object(plate));
+    plate->set_position({0, 0, 0});
+    plate->set_size({m->get_width(), 520, 4000});
+    second->place({0, plate->get_height(), 0}, {5720, 3620, 5030});
+    second->place({0, plate->get_height(), 0}, {5720, 3620, 5030});
+    ASSERT_EQ(second->collect_side_panels().size(), 1u);
+    EXPECT_EQ(second->find_left_side_panel(), nullptr);
+    EXPECT_EQ(second->get_side_panel_depth(), 5030) << "on a bottom plate neither it nor the shelf above counts";
+}
+
+// The side flags are not saved: read back, a box whose only side panel stands
+// at x 0 has the left flag and not the right one.
+TEST_F(Kalder, ADrawerBoxReadBackTakesItsSideFlagsFromItsPanels)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* box = new zel::Kalder_drawer_box(nullptr);
+    box->set_left_side_panel(true);
+    ASSERT_TRUE(run->get_module(0)->add_object(box));
+    box->place({0, 8220, 0}, {5720, 3620, 5030});
+    space->calc_env_dependencies();
+    const std::string saved = text_of(*space);
+    EXPECT_EQ(saved.find("side_panel"), std::string::npos) << "no flag is saved";
+    auto read = read_text(saved);
+    read->calc_env_dependencies();
+    auto* again = dynamic_cast<zel::Kalder_drawer_box*>(read->find_object(box->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->has_left_side_panel());
+    EXPECT_FALSE(again->has_right_side_panel());
+    EXPECT_EQ(again->get_width_type(), 5720 - 220);
+    EXPECT_EQ(text_of(*read), saved);
+}
+
+// ---- The Kalder drawer block ----
+
+// At the standard height the fronts span 0 … 1455 and 1495 … 2950; the body's
+// boards are 24 and its sides 22 thick inside them; without an internal grip
+// the fronts are plain (four points), with one notched (eight).
+TEST_F(Kalder, ADrawerBlockHasTwoEqualFrontsAndABodyOfBoards)
+{
+    zel::Kalder_variable_size_drawerblock block(nullptr);
+    EXPECT_EQ(block.get_height(), 2950);
+    block.set_size({6000, 8000, 5000});
+    EXPECT_EQ(block.get_height(), 2950) << "the block's height holds";
+    block.recalc_primitives();
+    using v = vector3<double>;
+    EXPECT_EQ(block.get_lower_front().get_position(), (v{0.0, 0.0, 5000.0 - 220.0}));
+    EXPECT_EQ(block.get_lower_front().get_boundingbox().get_height(), 1455.0);
+    EXPECT_EQ(block.get_upper_front().get_boundingbox().get_height(), 1455.0);
+    EXPECT_EQ(block.get_upper_front().get_boundingbox().get_center().y, (1495.0 + 2950.0) / 2);
+    EXPECT_EQ(block.get_lower_front().size(), 4u);
+    EXPECT_EQ(block.get_bottom().get_size(), (v{6000.0, 240.0, 4760.0}));
+    EXPECT_EQ(block.get_top().get_position(), (v{0.0, 2950.0 - 240.0, 0.0}));
+    EXPECT_EQ(block.get_left_side().get_size(), (v{220.0, 2950.0 - 480.0, 4760.0}));
+    EXPECT_EQ(block.get_right_side().get_position(), (v{6000.0 - 220.0, 240.0, 0.0}));
+    EXPECT_EQ(block.get_back().get_size(), (v{6000.0 - 440.0, 2950.0, 140.0}));
+    EXPECT_EQ(block.get_back().get_position(), (v{220.0, 0.0, 0.0}));
+    // 320 kept free below and above it.
+    const std::vector<zel::collision_box> boxes = block.get_collision_boxes();
+    EXPECT_EQ(boxes.size(), 3u);
+    vector3<int> at{500, 9000, 0};
+    EXPECT_TRUE(block.adapt_conflict_placing_position(&block, at, nullptr));
+    EXPECT_EQ(at, (vector3<int>{0, -320, 0}));
+    vector3<int> size{6000, 2950, 5000};
+    EXPECT_TRUE(block.adapt_conflict_placing_size(&block, size, nullptr));
+    EXPECT_EQ(size.y, 2950 + 640);
+    EXPECT_EQ(block.get_qtx_article_code(), "I012");
+}
+
+// In a Kalder module the block takes the free width and the module's depth
+// held by the guider (6500 → 6000); below 4000 deep, narrower than 4000 or
+// outside a Kalder module it is not placeable; its top snaps to the raster.
+TEST_F(Kalder, ADrawerBlockTakesTheModulesWidthAndAGuiderDepth)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    const struct
+    {
+        int width;
+        int depth;
+        bool placeable;
+        int block_depth;
+    } cases[] = {{6000, 6500, true, 6000}, {6000, 4500, true, 4500}, {6000, 3990, false, 3990},
+                 {3900, 5000, false, 5000}};
+    for (const auto& c : cases) {
+        m->set_size({c.width, m->get_height(), c.depth});
+        run->relayout_modules();
+        zel::Kalder_variable_size_drawerblock block(nullptr);
+        block.set_position({0, 10000, 0});
+        vector3<int> size{0, 0, 0};
+        EXPECT_EQ(block.adapt_placing_size(&block, size, m), c.placeable) << c.width << " " << c.depth;
+        EXPECT_EQ(size.x, m->get_internal_width()) << c.width;
+        EXPECT_EQ(size.y, 2950);
+        EXPECT_EQ(size.z, c.block_depth) << c.depth;
+    }
+    m->set_size({6000, m->get_height(), 5000});
+    run->relayout_modules();
+    zel::Kalder_variable_size_drawerblock block(nullptr);
+    vector3<int> at{100, 10000, 0};
+    ASSERT_TRUE(block.adapt_placing_position(&block, at, m));
+    EXPECT_EQ(at.x, m->get_internal_x_range({100, 10000, 0}).first);
+    vector3<int> top{0, 10000 + 2950, 0};
+    ASSERT_TRUE(block.snap_top_to_raster(*m, top));
+    EXPECT_EQ(at.y, top.y - 2950) << "its top on the raster";
+    EXPECT_EQ(at.z, m->get_depth_for_range(at.x, at.x + m->get_internal_width()) + m->get_backpanel_space() - 5000);
+    EXPECT_FALSE(block.adapt_placing_size(&block, at, run)) << "not a module";
+    const interior_info generic;
+    Kalder_module plain_line(nullptr, &generic);
+    EXPECT_FALSE(block.adapt_placing_position(&block, at, &plain_line)) << "not a Kalder line";
+}
+
+// Placed in a melamine colour it gets two internal grips and notched
+// fronts, in another colour two knobs; a Zubor grip is refused, a Munsel 500
+// handle never positioned; a grip dropped on it replaces both; narrower than
+// 4000 it goes at the next environment pass.
+TEST_F(Kalder, ADrawerBlockGetsTwoGripsByItsColourAndADroppedGripReplacesThem)
+{
+    const refcount_ptr<zel::object_color> melamine = test_colours::grouped_colour("COL_TEST_MEL", {"MELAMINE_ALL", "KALDER_22_ALL"});
+    const refcount_ptr<zel::object_color> oak = test_colours::grouped_colour("COL_TEST_OAK", {"KALDER_22_ALL"});
+    auto* run = run_of(1, k22, 5050);
+    auto* m = run->get_module(0);
+    m->set_size({6000, m->get_height(), 5000});
+    run->relayout_modules();
+    for (const auto& [colour, internal] : {std::pair{melamine, true}, std::pair{oak, false}}) {
+        auto* block = new zel::Kalder_variable_size_drawerblock(nullptr);
+        refcount_ptr<zel::object_color> c = colour;
+        ASSERT_TRUE(block->set_color(c)) << colour->get_id();
+        ASSERT_TRUE(m->add_object(block));
+        block->place({0, 10000, 0}, {6000, 2950, 5000});
+        const auto grips = all_of<zel::interior_grip>(block);
+        ASSERT_EQ(grips.size(), 2u) << colour->get_id();
+        for (auto* g : grips) {
+            EXPECT_EQ(dynamic_cast<zel::grip_internal*>(g) != nullptr, internal) << colour->get_id();
+            EXPECT_EQ(dynamic_cast<zel::grip_knob*>(g) != nullptr, !internal) << colour->get_id();
+        }
+        EXPECT_EQ(block->has_internal_grip(), internal);
+        EXPECT_EQ(block->get_lower_front().size(), internal ? 8u : 4u) << "notched for an internal grip";
+        EXPECT_NE(grips[0]->get_position().y, grips[1]->get_position().y) << "one on each front";
+        if (!internal) {
+            // A dropped grip of another model takes both places.
+            const std::vector<int> heights = {grips[0]->get_position().y, grips[1]->get_position().y};
+            auto* handle = new zel::grip_d_160(nullptr);
+            bool handled = false;
+            EXPECT_TRUE(block->do_add_object(handle, handled));
+            EXPECT_TRUE(handled);
+            int d160 = 0;
+            for (auto* g : all_of<zel::interior_grip>(block)) {
+                if (!g->is_marked_for_delete()) {
+                    EXPECT_NE(dynamic_cast<zel::grip_d_160*>(g), nullptr);
+                    ++d160;
+                }
+            }
+            EXPECT_EQ(d160, 2);
+            EXPECT_TRUE(grips[0]->is_marked_for_delete());
+            EXPECT_TRUE(grips[1]->is_marked_for_delete());
+        }
+        zel::grip_zubor zubor(nullptr);
+        EXPECT_FALSE(block->accept_object(&zubor));
+        zel::grip_munsel_handle_500 munsel(nullptr);
+        vector3<int> p{0, 0, 0};
+        vector3<int> s{0, 0, 0};
+        EXPECT_FALSE(block->calc_grip_position(&munsel, p, s));
+        m->delete_child(block);
+    }
+    auto* narrow = new zel::Kalder_variable_size_drawerblock(nullptr);
+    ASSERT_TRUE(m->add_object(narrow));
+    narrow->set_size({3990, 2950, 5000});
+    narrow->calc_env_dependencies();
+    EXPECT_TRUE(narrow->is_marked_for_delete());
+    refcount_ptr<zel::object_color> outside = test_colours::grouped_colour("COL_TEST_ELSE", {});
+    EXPECT_FALSE(narrow->adapt_color(outside)) << "only the Kalder 22 colours";
+}
+
 // ---- Reading back ----
 
 TEST_F(Kalder, EveryKalderIdentifierCreatesItsClass)
@@ -1265,6 +1558,101 @@ TEST_F(Kalder, AKalderLiftFitsItsWidthsAndTiesTheUprightsToTheWall)
     zel::Kalder_lift elsewhere(nullptr);
     vector3<int> nowhere{0, 12000, 0};
     EXPECT_FALSE(elsewhere.adapt_placing_position(&elsewhere, nowhere, run));
+}
+
+// The Kalder lift's own parts at 650 x 860 mm: a rod 400 shorter than the
+// lift under its top, a grip of 80 from 20 up, a handle from the grip to the
+// top, two anchors 300 high and 27 thick at both ends, and two poles from the
+// anchors to the top; the outline reaches the poles' height in front.
+TEST_F(Kalder, AKalderLiftLaysOutItsOwnParts)
+{
+    zel::Kalder_lift lift(nullptr);
+    lift.set_interior_info(k22);
+    lift.set_size({6500, 8600, 2000});
+    lift.recalc_primitives();
+    ASSERT_EQ(lift.get_size(), (vector3<int>{6500, 8600, 2000}));
+    using v = vector3<double>;
+    EXPECT_EQ(lift.get_rod().get_radius(), 100.0);
+    EXPECT_EQ(lift.get_rod().get_height(), 6100.0);
+    EXPECT_EQ(lift.get_rod().get_position(), (v{200.0, 8500.0, 1000.0}));
+    EXPECT_EQ(lift.get_grip().get_radius(), 100.0);
+    EXPECT_EQ(lift.get_grip().get_height(), 800.0);
+    EXPECT_EQ(lift.get_grip().get_position(), (v{3250.0, 200.0, 1000.0}));
+    EXPECT_EQ(lift.get_handle().get_radius(), 75.0);
+    EXPECT_EQ(lift.get_handle().get_position(), (v{3250.0, 1000.0, 1000.0}));
+    EXPECT_EQ(lift.get_handle().get_height(), 7600.0);
+    EXPECT_EQ(lift.get_left_anchor().size(), 6u);
+    EXPECT_EQ(lift.get_right_anchor().size(), 6u);
+    EXPECT_EQ(lift.get_left_anchor().get_position(), (v{0.0, 0.0, 0.0}));
+    EXPECT_EQ(lift.get_right_anchor().get_position(), (v{6230.0, 0.0, 0.0}));
+    EXPECT_EQ(lift.get_left_anchor().get_boundingbox().get_height(), 3000.0);
+    EXPECT_EQ(lift.get_left_pole().get_size(), (v{30.0, 5600.0, 500.0}));
+    EXPECT_EQ(lift.get_left_pole().get_position(), (v{170.0, 3000.0, 750.0}));
+    EXPECT_EQ(lift.get_right_pole().get_size(), (v{30.0, 5600.0, 500.0}));
+    EXPECT_EQ(lift.get_right_pole().get_position(), (v{6300.0, 3000.0, 750.0}));
+    EXPECT_EQ(lift.get_error_outline().get_size(), (v{6500.0, 8600.0, 7600.0}));
+    // The wardrobe lift keeps its own layout: its rod is 8900 - 300 up.
+    zel::lift wardrobe(nullptr);
+    EXPECT_NE(wardrobe.get_rod().get_position().y, lift.get_rod().get_position().y);
+}
+
+// The trolley followed by the mouse in the room 4000 x 3000 mm: it stands on
+// the floor; a point outside the room lands on the nearest wall's line within
+// the wall's length; near a wall it turns to that wall and keeps it while it
+// stays within the attraction, and is drawn onto the wall's face; placed
+// precisely it is not attracted.
+TEST_F(Kalder, ATrolleyDraggedOutsideTheRoomLandsOnTheWallLineAndTurnsToTheWallItNears)
+{
+    room();
+    auto* trolley = add(new zel::Kalder_trolley(nullptr));
+    ASSERT_EQ(trolley->get_placement_step(), 0);
+    const auto at = [&](vector3<int> p) {
+        EXPECT_TRUE(trolley->adapt_placing_position(trolley, p, nullptr));
+        return p;
+    };
+    // Far from the walls: only the floor.
+    EXPECT_EQ(at({20000, 3000, 15000}), (vector3<int>{20000, 0, 15000}));
+    EXPECT_TRUE(trolley->get_remembered_wall().empty());
+    EXPECT_EQ(trolley->get_rotation(), 0.0);
+    // Behind W1 (z below 0), within its length: onto the wall's line, z 0.
+    EXPECT_EQ(at({12000, 0, -6000}), (vector3<int>{12000, 0, 0}));
+    // Beyond W1's end: held to the wall's length, the corner at x 0.
+    const vector3<int> corner = at({-7000, 0, -9000});
+    EXPECT_GE(corner.x, 0);
+    EXPECT_GE(corner.z, 0);
+    EXPECT_LE(corner.x, 500) << corner.x;
+    EXPECT_LE(corner.z, 500) << corner.z;
+
+    // 300 in front of W4 (x 0): it turns to W4 and is drawn onto its face.
+    zel::Kalder_trolley fresh(nullptr);
+    auto* near = add(new zel::Kalder_trolley(nullptr));
+    vector3<int> p{300, 0, 15000};
+    ASSERT_TRUE(near->adapt_placing_position(near, p, nullptr));
+    EXPECT_EQ(near->get_remembered_wall().get_wall_id(), "W4");
+    EXPECT_EQ(near->get_rotation(), zel::get_global_rotation(*space->get_wall("W4")));
+    EXPECT_NE(near->get_rotation(), fresh.get_rotation());
+    // Moving along W4, still within its attraction, it keeps W4 though W1 is as near.
+    p = {300, 0, 300};
+    ASSERT_TRUE(near->adapt_placing_position(near, p, nullptr));
+    EXPECT_EQ(near->get_remembered_wall().get_wall_id(), "W4");
+
+    // Placed precisely: no wall taken, nothing attracts it.
+    auto* precise = add(new zel::Kalder_trolley(nullptr));
+    precise->set_precise_placing(true);
+    p = {300, 0, 15000};
+    ASSERT_TRUE(precise->adapt_placing_position(precise, p, nullptr));
+    EXPECT_TRUE(precise->get_remembered_wall().empty());
+    EXPECT_EQ(precise->get_rotation(), 0.0);
+    EXPECT_EQ(p.z, 15000);
+    // In a later placing step nothing but the floor applies.
+    auto* stepped = add(new zel::Kalder_trolley(nullptr));
+    stepped->set_placement_step(1);
+    p = {12000, 500, -6000};
+    ASSERT_TRUE(stepped->adapt_placing_position(stepped, p, nullptr));
+    EXPECT_EQ(p, (vector3<int>{12000, 0, -6000}));
+    // The module sides of the space, for the trolley's attraction.
+    auto* run = run_of(1, k22);
+    EXPECT_EQ(trolley->collect_module_sides(*space).size(), all_of<Kalder_module_side>(run).size());
 }
 
 // A trolley 9100 high has its four wire drawers one pitch of

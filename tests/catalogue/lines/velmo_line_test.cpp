@@ -296,6 +296,16 @@ public:
     std::vector<std::pair<int, int>> get_hinge_ranges() const override { return m_ranges; }
     // It stands where the test puts it.
     bool adapt_position(vector3<int>&, int) override { return true; }
+    // Its place and size, and the opening its check fits it to, as placing
+    // would set them.
+    void stand(const vector3<int>& at, const vector3<int>& size)
+    {
+        set_size(size);
+        set_position(at);
+        set_reference_size(size);
+        set_reference_position(at);
+    }
+    void stand(const vector3<int>& at) { stand(at, get_reference_size()); }
 
 private:
     std::vector<std::pair<int, int>> m_ranges;
@@ -317,8 +327,7 @@ TEST_F(velmo_test, a_shelf_is_checked_again_when_a_door_of_its_module_comes_move
     ASSERT_EQ(s->get_error_state(), 0);
     // The door's lower hinge 100 below to 100 above the shelf's bottom.
     auto* door = new hinged_door({{400, 600}});
-    door->set_size(vector3<int>(m->get_width(), 3000, 190));
-    door->set_position(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
+    door->stand(vector3<int>(0, s->get_position().y - 500, m->get_depth()), vector3<int>(m->get_width(), 3000, 190));
     // Whether the hinge, where the door stands now, meets the shelf.
     const auto hinge_meets_shelf = [&] {
         const int low = door->get_position().y + 400;
@@ -331,12 +340,12 @@ TEST_F(velmo_test, a_shelf_is_checked_again_when_a_door_of_its_module_comes_move
     EXPECT_EQ(s->get_error_state() & 2, 2) << "the door put in";
     EXPECT_EQ(s->get_error_msg_id(), "ERR_SHELF_HINGE_CONFLICT");
     // Lifted so that its hinge stands 380 above the shelf's top.
-    door->set_position(vector3<int>(0, s->get_position().y + s->get_height() + 80, m->get_depth()));
+    door->stand(vector3<int>(0, s->get_position().y + s->get_height() + 80, m->get_depth()));
     space->calc_env_dependencies();
     EXPECT_FALSE(hinge_meets_shelf());
     EXPECT_EQ(s->get_error_state(), 0) << "the door moved away";
     // Back onto it (the module may fit the door to its opening again).
-    door->set_position(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
+    door->stand(vector3<int>(0, s->get_position().y - 500, m->get_depth()));
     space->calc_env_dependencies();
     EXPECT_EQ((s->get_error_state() & 2) != 0, hinge_meets_shelf()) << "the door at " << door->get_position().y;
     m->delete_child(door);

@@ -1,8 +1,9 @@
 // The Gandor interior's shelf-light accessories and the Torva start panels in
 // the order document, on the started seed catalogue: the transformers,
 // junction boxes and door sensors by the lights of each module, priced from
-// the accessory catalogue, none for another line's interior or a Gandor
-// interior without lights; the start panels assigned once per Torva chain
+// the accessory catalogue (also for the real interior with lit shelves in
+// its modules), none for another line's interior or a Gandor interior
+// without lights; the start panels assigned once per Torva chain
 // (over the double of the Torva line's rule). The Gandor block on the real
 // Gandor interior, module, shelf and drawer set with stand-in rules, in
 // front of real Gandor doors in a door-system fixture: the whole
@@ -13,6 +14,7 @@
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/gandor_door.h"
@@ -148,6 +150,33 @@ TEST_F(gandor_order, a_lit_gandor_interior_orders_its_light_accessories)
                         printer::get_article_price("QV-70340").to_string() +
                         "\nQV-70320|Shelf light door sensor|4|" + printer::get_article_price("QV-70320").to_string() +
                         "\n");
+}
+
+// The real Gandor interior of three modules, each with one lit Gandor
+// shelf (the line's example "1, 1, 1"): one 7-spot transformer, 4 junction
+// boxes, 3 door sensors. The lights are counted under the interior's own
+// modules, also under a shelf.
+TEST_F(gandor_order, a_real_gandor_interior_orders_the_accessories_of_its_lit_shelves)
+{
+    auto* interior = new zel::gandor_interior(&catalogue_translations);
+    ASSERT_TRUE(space.add_object(interior));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(interior->add_module(), nullptr);
+    }
+    ASSERT_EQ(interior->get_modules().size(), 3u);
+    for (zel::module* m : interior->get_modules()) {
+        auto* shelf = new zel::gandor_shelf(&catalogue_translations);
+        ASSERT_TRUE(m->add_object(shelf));
+        shelf->set_position(vector3<int>(0, 12000, 0));
+        shelf->set_size(vector3<int>(m->get_width(), 220, 3980));
+        shelf->add_shelf_light();
+    }
+    EXPECT_EQ(lines_of(interior), "QV-70350|Shelf light transformer, 7 spots|1|" +
+                                      printer::get_article_price("QV-70350").to_string() +
+                                      "\nQV-70340|Shelf light junction box, 6 ways|4|" +
+                                      printer::get_article_price("QV-70340").to_string() +
+                                      "\nQV-70320|Shelf light door sensor|3|" +
+                                      printer::get_article_price("QV-70320").to_string() + "\n");
 }
 
 TEST_F(gandor_order, no_light_accessories_without_lights_or_for_another_line)

@@ -99,4 +99,44 @@ TEST(color_pictures, OnePicturePerColourId)
     EXPECT_EQ(zel::find_bitmap("GEN_WOOD_OAK"), nullptr);
 }
 
+// A deferred picture is drawn at the first ask, by either way of asking,
+// once; a later maker before the ask takes the first one's place; forgetting
+// or clearing drops the maker undrawn.
+TEST(color_pictures, ADeferredPictureIsDrawnAtTheFirstAskOnce)
+{
+    zel::clear_color_pictures();
+    int drawn = 0;
+    const auto maker = [&drawn](int width) {
+        return [&drawn, width](zel::color_picture& picture) {
+            ++drawn;
+            QImage image(width, 10, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            picture.image() = image;
+        };
+    };
+    zel::defer_bitmap("GEN_WOOD_OAK", maker(20));
+    zel::defer_bitmap("GEN_WOOD_OAK", maker(30));
+    zel::defer_bitmap("GEN_WOOD_ASH", maker(40));
+    EXPECT_EQ(drawn, 0) << "nothing drawn before it is asked for";
+    zel::object_color oak("GEN_WOOD_OAK", nullptr, 1, 2, 3, 255, 0.1, 10.0f, 0, "");
+    const zel::color_picture& picture = zel::get_bitmap(oak);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(picture.image().width(), 30) << "the later maker";
+    EXPECT_EQ(zel::find_bitmap("GEN_WOOD_OAK"), &picture);
+    EXPECT_EQ(&zel::get_bitmap(oak), &picture);
+    EXPECT_EQ(drawn, 1) << "drawn once";
+    const zel::color_picture* ash = zel::find_bitmap("GEN_WOOD_ASH");
+    ASSERT_NE(ash, nullptr);
+    EXPECT_EQ(ash->image().width(), 40);
+    EXPECT_EQ(drawn, 2);
+
+    zel::defer_bitmap("GEN_WOOD_ELM", maker(50));
+    zel::forget_bitmap("GEN_WOOD_ELM");
+    EXPECT_EQ(zel::find_bitmap("GEN_WOOD_ELM"), nullptr);
+    zel::defer_bitmap("GEN_WOOD_FIR", maker(60));
+    zel::clear_color_pictures();
+    EXPECT_EQ(zel::find_bitmap("GEN_WOOD_FIR"), nullptr);
+    EXPECT_EQ(drawn, 2) << "forgotten makers are never run";
+}
+
 } // namespace
