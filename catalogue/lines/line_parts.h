@@ -49,6 +49,7 @@
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
@@ -170,29 +171,6 @@ public:
 
 private:
     int m_custom_leg_columns = -1;
-};
-
-// The section box of the Torva line: it stands at one of two fixed depths.
-class torva_section_box : public section_box
-{
-public:
-    static constexpr int depth_choices[] = {5320, 5600};
-
-    explicit torva_section_box(translation_repository* repository) : section_box(repository) {}
-    object* do_clone() const override { return new torva_section_box(*this); }
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<torva_section_box, section_box>(*this, v, go_up);
-    }
-    // The depth := one of the choices; another depth is refused (false).
-    bool set_depth_choice(int depth)
-    {
-        if (depth != depth_choices[0] && depth != depth_choices[1]) {
-            return false;
-        }
-        set_depth(depth);
-        return get_depth() == depth;
-    }
 };
 
 // A commode hung in a module and one standing on its floor; the catalogue

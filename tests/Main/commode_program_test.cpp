@@ -552,6 +552,20 @@ std::pair<int, int> panel_extent(const QImage& image, int y)
     return best;
 }
 
+// The pixels of a picture drawn in the primitives' default brush (255, 255,
+// 192): a part whose colour never reached its primitives.
+int default_brush_pixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() == 255 && c.green() == 255 && c.blue() == 192 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // The dark lines (runs of pixels darker than 150 in every channel) crossed
 // going down a column of a picture from y0 to y1.
 int dark_lines(const QImage& image, int x, int y0, int y1)
@@ -657,6 +671,7 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
     EXPECT_GE(lines[0], 5) << "the first module's shelves are drawn";
     EXPECT_EQ(lines[0], lines[2]) << "the first and the last module look alike";
     EXPECT_GT(lines[1], lines[2]) << "the commode stands out in the middle module";
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour (the closing profiles too)";
     QImage plan((artifacts / "torva_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
     EXPECT_GT(fs::file_size(artifacts / "torva_plan.png"), 3000u);
@@ -767,6 +782,7 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     const int corner_x = panels.first + (panels.second - panels.first) * 1239 / 2112 / 3;
     EXPECT_GE(dark_lines(front, corner_x, front.height() / 10, front.height() * 19 / 20), 10)
         << "the corner shelves are drawn";
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
     EXPECT_GT(fs::file_size(artifacts / "torva_corner_plan.png"), 3000u);
 }
 

@@ -1096,6 +1096,20 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('TV-CRN', 48.0), ('TV-CSH', 58.0), ('TV-ROD', 14.0);
+-- The Torva section box (one code for its three kinds) and pants drawer rack.
+-- Stand-ins chosen for the demo.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TORVA_SECTION_BOX', 0), ('MC_TORVA_PANTS_RACK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TORVA_SECTION_BOX', 'TV-SB'), ('MC_TORVA_PANTS_RACK', 'TV-PR');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TORVA_SECTION_BOX', 'qrv_torva_section_box'),
+    ('MC_TORVA_SECTION_BOX', 'qrv_torva_section_box_horizontal_2high'),
+    ('MC_TORVA_SECTION_BOX', 'qrv_torva_section_box_vertical'),
+    ('MC_TORVA_PANTS_RACK', 'qrv_torva_pants_drawer_rack');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-SB', 42.0), ('TV-PR', 79.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves
