@@ -230,8 +230,44 @@ void post_key(QWidget* target, int key, const QString& text, Qt::KeyboardModifie
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
 
+// The open dialog that keeps a click from the widget's window, as the window
+// system keeps a user's click from a window that a modal dialog blocks: the
+// active modal window, unless the widget lies in it, in a window of its own
+// (a preview beside it) or in a popup (a menu or a list opened over it).
+QWidget* dialog_blocking(const QWidget* target)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* window = target ? target->window() : nullptr;
+    if (!modal || !window || window == modal || own_window_of(modal, window) ||
+        window->windowType() == Qt::Popup) {
+        return nullptr;
+    }
+    return modal;
+}
+
+// False, with an error line naming both windows, when a modal dialog blocks
+// the widget's window: a script's click there is one that no user can make.
+bool may_click(const QWidget* target)
+{
+    const QWidget* modal = dialog_blocking(target);
+    if (!modal) {
+        return true;
+    }
+    std::string dialog = modal->objectName().isEmpty() ? std::string(modal->metaObject()->className())
+                                                        : modal->objectName().toStdString();
+    if (const auto* box = qobject_cast<const QMessageBox*>(modal)) {
+        dialog += " \"" + box->text().toStdString() + "\"";
+    }
+    get_debug().log(DEBUG_ERROR, "Test hook: no click into " + target->window()->objectName().toStdString() +
+                                     ": the dialog " + dialog + " is open over it");
+    return false;
+}
+
 void post_click(QWidget* target)
 {
+    if (!may_click(target)) {
+        return;
+    }
     const QPointF local(target->width() / 2.0, target->height() / 2.0);
     const QPointF global = target->mapToGlobal(local);
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
@@ -254,9 +290,15 @@ void send_key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
 }
 
 
+// A click at the point of the widget, refused (may_click) where a modal
+// dialog blocks its window unless `under_dialog` asks for it: a test of the
+// program's own guard against such events.
 void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                   Qt::MouseButton button = Qt::LeftButton)
+                   Qt::MouseButton button = Qt::LeftButton, bool under_dialog = false)
 {
+    if (!under_dialog && !may_click(target)) {
+        return;
+    }
     const QPointF at(local);
     const QPointF global(target->mapToGlobal(local));
     QCoreApplication::postEvent(
@@ -756,10 +798,12 @@ private:
                 }
             }
         } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat" ||
-                   step.verb == "rclickat") {
+                   step.verb == "rclickat" || step.verb == "clickunder") {
             // "<path> <x> <y>": a point of the widget in its own pixels;
             // altclickat holds the Alt key (the delete modifier), rclickat
-            // clicks the right button.
+            // clicks the right button. A click into a window that an open
+            // dialog blocks is refused; clickunder posts it all the same, an
+            // event no user can make, for tests of the program's guard.
             const auto [widget, point] = widget_point(step.argument);
             if (!widget) {
                 trace_hook("no widget or point in " + step.argument);
@@ -769,7 +813,7 @@ private:
                                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
             } else {
                 post_click_at(widget, point, step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier,
-                              step.verb == "rclickat" ? Qt::RightButton : Qt::LeftButton);
+                              step.verb == "rclickat" ? Qt::RightButton : Qt::LeftButton, step.verb == "clickunder");
             }
         } else if (step.verb == "movein" || step.verb == "clickin" || step.verb == "rclickin") {
             // "<type>#<n> <fx> <fy> <fz>": the mouse moves over that point of

@@ -18,4 +18,10 @@ vector3<double> interior::get_default_campos_local(int view_position) const
     return vector3<double>(size.x / 2, size.y / 2, z);
 }
 
+vector3<double> interior::get_default_camorientpos_local(int) const
+{
+    const vector3<int> size = get_size();
+    return vector3<double>(size.x / 2, size.y / 2, 0.0);
+}
+
 } // namespace zel

@@ -68,7 +68,7 @@ dalent_island_adapt_position_visitor::~dalent_island_adapt_position_visitor() = 
 
 // ---- dalent_island_interior ----
 
-dalent_island_interior::dalent_island_interior(translation_repository* repository) : walled_interior(repository)
+dalent_island_interior::dalent_island_interior(translation_repository* repository) : island_interior(repository)
 {
     set_id("island_interior");
     take_line_policy(*this, island_line());
@@ -79,10 +79,8 @@ dalent_island_interior::dalent_island_interior(translation_repository* repositor
 }
 
 dalent_island_interior::dalent_island_interior(const dalent_island_interior& other)
-    : walled_interior(other), m_bottom_board(other.m_bottom_board)
+    : island_interior(other), m_bottom_board(other.m_bottom_board)
 {
-    // The copied lists would name the other island's children.
-    collect_rows();
 }
 
 dalent_island_interior::~dalent_island_interior() = default;
@@ -94,7 +92,7 @@ object* dalent_island_interior::do_clone() const
 
 bool dalent_island_interior::accept(visitor& v, bool go_up)
 {
-    return accept_as<dalent_island_interior, walled_interior>(*this, v, go_up);
+    return accept_as<dalent_island_interior, island_interior>(*this, v, go_up);
 }
 
 std::string dalent_island_interior::class_id() const
@@ -110,11 +108,6 @@ std::string dalent_island_interior::get_qtx_group_code() const
 std::string dalent_island_interior::get_display_name() const
 {
     return text_of(*this, "ODN_ISLAND");
-}
-
-drag_handler* dalent_island_interior::get_drag_handler(const vector3<double>&)
-{
-    return nullptr;
 }
 
 adapt_interior_position_visitor* dalent_island_interior::get_adapt_position_visitor()
@@ -164,20 +157,6 @@ std::vector<module*> dalent_island_interior::get_modules_of_kind(int kind) const
 
 // ---- Rows ----
 
-void dalent_island_interior::collect_rows()
-{
-    island_rows::collect(*this, module_list(), side_list(), m_back_modules, m_back_sides);
-}
-
-void dalent_island_interior::insert_back_module(module* m, int x)
-{
-    if (!m) {
-        return;
-    }
-    island_rows::insert_back_module(m_back_modules, get_width(), m, x);
-    add_child_object(m);
-}
-
 void dalent_island_interior::insert_back_side(module_side* side, module* left, module* right)
 {
     if (!side) {
@@ -193,22 +172,6 @@ void dalent_island_interior::insert_back_side(module_side* side, module* left, m
     side->set_rotation(180.0);
     side->set_flag(FLAG_VELMO_OBJECT_REVERSED);
     side->set_position(kept);
-}
-
-void dalent_island_interior::delete_all_modules()
-{
-    // Sides first (they unlink themselves from the modules), each last to first.
-    while (!m_back_sides.empty()) {
-        module_side* side = m_back_sides.back();
-        m_back_sides.pop_back();
-        delete side;
-    }
-    while (!m_back_modules.empty()) {
-        module* m = m_back_modules.back();
-        m_back_modules.pop_back();
-        delete m;
-    }
-    walled_interior::delete_all_modules();
 }
 
 void dalent_island_interior::equalize_module_widths()
@@ -394,58 +357,6 @@ int dalent_island_interior::fit_width(const interior_info& policy, int width, in
     return sign_of(width) * (n * w + (n - 1) * t + e0 + e1);
 }
 
-bool dalent_island_interior::get_new_side_position(int x, int& position) const
-{
-    const interior_info* policy = get_interior_info();
-    if (!policy) {
-        return false;
-    }
-    const int t = policy->get_side_thickness();
-    for (module* m : get_modules()) {
-        const int x0 = m->get_position().x;
-        const int x1 = x0 + m->get_width();
-        if (x0 <= x && x <= x1) {
-            position = (x0 + x1 - t) / 2;
-            const int n = get_module_count() + 1;
-            const int w = (std::abs(get_width()) - t * (n - 1)) / n;
-            return w >= policy->get_min_width(nullptr) && policy->get_layout_limit() >= n;
-        }
-    }
-    return false;
-}
-
-bool dalent_island_interior::merge_modules(walled_module* left, walled_module* right)
-{
-    const interior_info* policy = get_interior_info();
-    if (!left || !right || !policy) {
-        return false;
-    }
-    const int n = get_module_count() - 1;
-    if (n < 1) {
-        return false;
-    }
-    const int t = policy->get_side_thickness();
-    const int w = (std::abs(get_width()) - t * (n - 1)) / n;
-    if (w > policy->get_max_width(this)) {
-        return false;
-    }
-    if (module_side* between = left->get_right_side()) {
-        remove_side(between);
-    }
-    module_side* right_side = right->get_right_side();
-    module* right_neighbour = right->get_right_module();
-    remove_module(right);
-    left->set_right_side(right_side);
-    left->set_right_module(right_neighbour);
-    if (right_neighbour) {
-        right_neighbour->set_left_module(left);
-    }
-    if (right_side) {
-        right_side->set_left_module(left);
-    }
-    return true;
-}
-
 module* dalent_island_interior::add_module()
 {
     module_side* first = nullptr;
@@ -520,18 +431,6 @@ void dalent_island_interior::apply_color_to_children(const refcount_ptr<object_c
         child->set_color(color);
     }
     remove_flag(FLAG_COLORING_ALL);
-}
-
-void dalent_island_interior::on_message(const refcount_ptr<object_message>& message, const std::string& channel)
-{
-    if (channel != MSG_CHANNEL_OBJECT_PROPERTIES || !message || message->get_msg_id() != MSG_ID_COLOR_CHANGED) {
-        return;
-    }
-    const auto* change = dynamic_cast<const color_change_message*>(message.get());
-    const object* sender = message->get_sender();
-    if (change && sender && sender->get_flag(FLAG_LINK_COLOR_TO_PARENT) && !get_flag(FLAG_COLORING_ALL)) {
-        set_color(change->get_new_value());
-    }
 }
 
 // ---- Children ----

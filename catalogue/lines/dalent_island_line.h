@@ -13,10 +13,8 @@
 #pragma once
 
 #include "catalogue/interiors/adapt_position_visitor.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/island_rows.h"
+#include "catalogue/lines/island_base.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
@@ -38,7 +36,7 @@ public:
 
 // ---- The islands ----
 
-class dalent_island_interior : public walled_interior
+class dalent_island_interior : public island_interior
 {
 public:
     // The Dalent island policy and its default colour.
@@ -60,15 +58,12 @@ public:
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    // A colour change of a part linked to its parent recolours the island.
-    void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // "ODN_ISLAND".
     std::string get_display_name() const override;
     // Island modules and sides; else the walled interior's rule.
     bool accept_object(object* o) override;
     // An island side is never deleted; other children as the walled interior.
     bool delete_child(object* child) override;
-    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // The first front module's; the island's width without one.
     int get_width_type() const override;
     // The front row (walled interior), even widths, then the back row cloned.
@@ -78,17 +73,12 @@ public:
     std::string get_qtx_group_code() const override;
     adapt_interior_position_visitor* get_adapt_position_visitor() override;
     module* create_module(int index) override;
-    // The back sides, the back modules (each last to first), then the front row.
-    void delete_all_modules() override;
     // The front row (walled interior), then the back row mirrored onto it
     // and the side levels.
     void relayout_modules() override;
-    bool is_placeable_type(int type) const override { return type == 4 || type == 5; }
-    int get_drawing_height() const override { return get_height() + 1000; }
-    bool is_single_article() const override { return true; }
-    bool get_new_side_position(int x, int& position) const override;
     module_side* create_module_side() override;
-    bool merge_modules(walled_module* left, walled_module* right) override;
+    // All front modules one width: (W - t (n + 1)) / n in whole millimetres.
+    void equalize_module_widths() override;
 
     // ---- New virtual operations ----
 
@@ -100,17 +90,11 @@ public:
 
     // ---- Own operations ----
 
-    // The module turned, flagged, put into the back row by its mirrored x and added.
-    void insert_back_module(module* m, int x);
     // The side added to the back row between the modules, turned and flagged,
     // keeping its position.
     void insert_back_side(module_side* side, module* left, module* right);
-    // All front modules one width: (W - t (n + 1)) / n in whole millimetres.
-    void equalize_module_widths();
     // The modules of the back row for kind 5, of the front row for any other.
     std::vector<module*> get_modules_of_kind(int kind) const;
-    const std::vector<module*>& get_back_modules() const { return m_back_modules; }
-    const std::vector<module_side*>& get_back_sides() const { return m_back_sides; }
     const primitives::box& get_bottom_board() const { return m_bottom_board; }
     // "H " and (height - 100) / 1920 with at most one decimal ("H 4", "H 4.5").
     static std::string height_code(const sized_object& o);
@@ -126,13 +110,11 @@ protected:
     // A module of the class: the island's depth, its height less the floor
     // gap and the board, the island's colour and policy; not added.
     template <class M> module* make_module();
-    void collect_rows();
+    // A new side or a join shares the width out among n modules and n - 1 sides.
+    int side_count_for(int modules) const override { return modules - 1; }
 
 private:
-    bool m_laying_out = false;
     primitives::box m_bottom_board;
-    std::vector<module*> m_back_modules;
-    std::vector<module_side*> m_back_sides;
 };
 
 class dalent_island_in_interior : public dalent_island_interior
@@ -298,112 +280,63 @@ private:
 
 // ---- Side, top plate, glass plates ----
 
-class dalent_island_side : public module_side
+class dalent_island_side : public island_side
 {
 public:
     explicit dalent_island_side(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
-    // Only at rotation 0: the side and its pick box (a turned side shows nothing).
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
-    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
-    // The module side's; in an island the module widths are evened out.
-    object* place(const vector3<int>& position, const vector3<int>& size) override;
-    int get_back_z() const override;
-    int get_front_z() const override;
     // The island's height, less 180 between two modules.
     void update_height() override;
-
-    const primitives::box& get_extra_box() const { return m_extra_box; }
-
-private:
-    primitives::box m_extra_box;
 };
 
-class dalent_island_top : public interior_object
+class dalent_island_top : public island_plate
 {
 public:
     explicit dalent_island_top(translation_repository* repository);
 
-    bool adapt_position(vector3<int>& position, int step) override;
-    bool adapt_size(vector3<int>& size) override;
+    // The plate's, then the island takes the colour.
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
     // How the top meets the fronts at the front and at the back.
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
     // The glass plates on it fit themselves again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
-
-    const primitives::box& get_plate_box() const { return m_plate_box; }
-
-private:
-    primitives::box m_plate_box;
 };
 
-class dalent_island_in_glass_plate : public interior_object
+class dalent_island_in_glass_plate : public island_glass_top
 {
 public:
     explicit dalent_island_in_glass_plate(translation_repository* repository);
 
-    bool adapt_color(refcount_ptr<object_color>& color) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
-    int get_depth_type() const override;
     // On a top: 10 in from its edges on its top; refused elsewhere.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
-
-    const primitives::box& get_glass_box() const { return m_glass_box; }
-
-private:
-    primitives::box m_glass_box;
-    primitives::box m_extra_box;
 };
 
-class dalent_island_up_glass_plate : public interior_object
+class dalent_island_up_glass_plate : public island_plate
 {
 public:
     explicit dalent_island_up_glass_plate(translation_repository* repository);
 
-    bool adapt_position(vector3<int>& position, int step) override;
-    bool adapt_size(vector3<int>& size) override;
     bool adapt_color(refcount_ptr<object_color>& color) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
     int get_width_type() const override;
     // In an up island: the half of the requested z, from 900 beyond the
     // middle plane outwards (the front half turned by 180).
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
-
-    const primitives::box& get_glass_box() const { return m_glass_box; }
-
-private:
-    primitives::box m_glass_box;
 };
 
 // ---- Look-ups ----

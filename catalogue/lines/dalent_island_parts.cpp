@@ -583,7 +583,7 @@ void release_dalent_island_statics()
 
 // ---- dalent_island_side ----
 
-dalent_island_side::dalent_island_side(translation_repository* repository) : module_side(repository)
+dalent_island_side::dalent_island_side(translation_repository* repository) : island_side(repository)
 {
     set_id("island_side");
     take_line_policy(*this, island_line());
@@ -596,7 +596,7 @@ object* dalent_island_side::do_clone() const
 
 bool dalent_island_side::accept(visitor& v, bool go_up)
 {
-    return accept_as<dalent_island_side, module_side>(*this, v, go_up);
+    return accept_as<dalent_island_side, island_side>(*this, v, go_up);
 }
 
 std::string dalent_island_side::class_id() const
@@ -604,72 +604,14 @@ std::string dalent_island_side::class_id() const
     return "qrv_dalent_island_side";
 }
 
-std::string dalent_island_side::get_display_name() const
-{
-    return part_name(*this, "ODN_MODULE_SIDE");
-}
-
-drag_handler* dalent_island_side::get_drag_handler(const vector3<double>&)
-{
-    return nullptr;
-}
-
 void dalent_island_side::on_set_color(const refcount_ptr<object_color>& old_color,
                                       const refcount_ptr<object_color>& new_color)
 {
-    module_side::on_set_color(old_color, new_color);
+    island_side::on_set_color(old_color, new_color);
     if (dalent_island_interior* island = find_dalent_island_interior(this);
         island && !island->get_flag(FLAG_COLORING_ALL)) {
         island->apply_color_to_children(new_color, false);
     }
-}
-
-void dalent_island_side::recalc_primitives()
-{
-    module_side::recalc_primitives();
-    m_extra_box.set_size(vector3<double>(get_width() + 400, get_height(), get_depth() + 40));
-    m_extra_box.set_position(vector3<double>(-200.0, 0, -20.0));
-    set_need_prim_update();
-}
-
-void dalent_island_side::do_publish(unsigned flags)
-{
-    if (get_rotation() != 0.0) {
-        return;
-    }
-    module_side::do_publish(flags);
-    add_primitive(&m_extra_box, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
-}
-
-object* dalent_island_side::place(const vector3<int>& position, const vector3<int>& size)
-{
-    object* result = module_side::place(position, size);
-    if (auto* island = dynamic_cast<dalent_island_interior*>(get_parent())) {
-        island->equalize_module_widths();
-    }
-    return result;
-}
-
-int dalent_island_side::get_back_z() const
-{
-    const auto* run = dynamic_cast<const walled_interior*>(get_parent());
-    const interior_info* policy = get_interior_info();
-    const int a = policy ? policy->get_glass_plate_inset(run) : 250;
-    if (get_rotation() == 0.0) {
-        return a;
-    }
-    return (run ? run->get_depth() : 8000) - a;
-}
-
-int dalent_island_side::get_front_z() const
-{
-    const auto* run = dynamic_cast<const walled_interior*>(get_parent());
-    const interior_info* policy = get_interior_info();
-    const int a = policy ? policy->get_glass_plate_inset(run) : 250;
-    if (get_rotation() != 0.0) {
-        return a;
-    }
-    return (run ? run->get_depth() : 8000) - a;
 }
 
 void dalent_island_side::update_height()
@@ -687,12 +629,9 @@ void dalent_island_side::update_height()
 
 // ---- dalent_island_top ----
 
-dalent_island_top::dalent_island_top(translation_repository* repository) : interior_object(repository)
+dalent_island_top::dalent_island_top(translation_repository* repository) : island_plate(repository)
 {
     set_id("island_top");
-    set_move_axes(vector3b(false, true, false));
-    set_resize_axes(vector3b(true, false, true));
-    set_size(vector3<int>(5000, 250, 3800));
 }
 
 object* dalent_island_top::do_clone() const
@@ -702,7 +641,7 @@ object* dalent_island_top::do_clone() const
 
 bool dalent_island_top::accept(visitor& v, bool go_up)
 {
-    return accept_as<dalent_island_top, interior_object>(*this, v, go_up);
+    return accept_as<dalent_island_top, island_plate>(*this, v, go_up);
 }
 
 std::string dalent_island_top::class_id() const
@@ -710,49 +649,14 @@ std::string dalent_island_top::class_id() const
     return "qrv_dalent_island_top";
 }
 
-bool dalent_island_top::adapt_position(vector3<int>&, int)
-{
-    return true;
-}
-
-bool dalent_island_top::adapt_size(vector3<int>&)
-{
-    return true;
-}
-
 void dalent_island_top::on_set_color(const refcount_ptr<object_color>& old_color,
                                      const refcount_ptr<object_color>& new_color)
 {
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_plate_box, new_color, true);
+    island_plate::on_set_color(old_color, new_color);
     if (dalent_island_interior* island = find_dalent_island_interior(this);
         island && !island->get_flag(FLAG_COLORING_ALL)) {
         island->apply_color_to_children(new_color, false);
     }
-}
-
-void dalent_island_top::on_xml_read(const version& application, const version& collection)
-{
-    interior_object::on_xml_read(application, collection);
-    apply_color_to_primitive(&m_plate_box, get_color(), true);
-}
-
-void dalent_island_top::do_publish(unsigned flags)
-{
-    interior_object::do_publish(flags);
-    add_primitive(&m_plate_box, CATEGORY_ALL_VIEWS, flags);
-}
-
-void dalent_island_top::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_plate_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    set_need_prim_update();
-}
-
-std::string dalent_island_top::get_display_name() const
-{
-    return part_name(*this, "ODN_TOP_PLATE");
 }
 
 std::string dalent_island_top::get_extra_text() const
@@ -761,11 +665,7 @@ std::string dalent_island_top::get_extra_text() const
     if (!island) {
         return std::string();
     }
-    auto edge = [this](bool extended) {
-        return text_of(*this, extended ? "UICM_MATCH_WITH_DRAWER_FRONTS" : "UICM_MATCH_WITH_SIDE_FRONTS");
-    };
-    return text_of(*this, "GT_FRONT") + ": " + edge(island->is_top_extended_front()) + " / " +
-           text_of(*this, "GT_BACK") + ": " + edge(island->is_top_extended_back());
+    return island_rows::top_edges_text(*this, island->is_top_extended_front(), island->is_top_extended_back());
 }
 
 bool dalent_island_top::accept_object(object* o)
@@ -775,28 +675,17 @@ bool dalent_island_top::accept_object(object* o)
 
 void dalent_island_top::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
-    interior_object::on_set_size(old_size, new_size);
+    island_plate::on_set_size(old_size, new_size);
     for (dalent_island_in_glass_plate* glass : collect_dalent_island_in_glass_plates(this)) {
-        vector3<int> position = glass->get_position();
-        vector3<int> size = glass->get_size();
-        glass->adapt_placing_position(glass, position, this);
-        glass->set_position(position);
-        glass->adapt_placing_size(glass, size, this);
-        glass->set_size(size);
+        island_rows::fit_on_top(*glass, this);
     }
 }
 
 // ---- dalent_island_in_glass_plate ----
 
 dalent_island_in_glass_plate::dalent_island_in_glass_plate(translation_repository* repository)
-    : interior_object(repository)
+    : island_glass_top(repository, "island_in_glass_plate", "ALLOWED_DALENT_TOP_GLASS_PLATE")
 {
-    set_id("island_in_glass_plate");
-    set_move_axes(vector3b(false, true, false));
-    set_resize_axes(vector3b(true, false, true));
-    m_glass_box.set_name("island_in_glass_plate");
-    set_size(vector3<int>(3800, 40, 40));
-    set_default_color("DEFAULT_LACQUERED_GLASS");
 }
 
 object* dalent_island_in_glass_plate::do_clone() const
@@ -806,61 +695,12 @@ object* dalent_island_in_glass_plate::do_clone() const
 
 bool dalent_island_in_glass_plate::accept(visitor& v, bool go_up)
 {
-    return accept_as<dalent_island_in_glass_plate, interior_object>(*this, v, go_up);
+    return accept_as<dalent_island_in_glass_plate, island_glass_top>(*this, v, go_up);
 }
 
 std::string dalent_island_in_glass_plate::class_id() const
 {
     return "qrv_dalent_island_in_glass_plate";
-}
-
-bool dalent_island_in_glass_plate::adapt_color(refcount_ptr<object_color>& color)
-{
-    const refcount_ptr<color_group> group = cached_color_group("ALLOWED_DALENT_TOP_GLASS_PLATE");
-    return group && color && group->contains_color(color);
-}
-
-void dalent_island_in_glass_plate::on_set_color(const refcount_ptr<object_color>& old_color,
-                                                const refcount_ptr<object_color>& new_color)
-{
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_glass_box, new_color, true);
-}
-
-void dalent_island_in_glass_plate::on_xml_read(const version& application, const version& collection)
-{
-    interior_object::on_xml_read(application, collection);
-    apply_color_to_primitive(&m_glass_box, get_color(), true);
-}
-
-void dalent_island_in_glass_plate::do_publish(unsigned flags)
-{
-    add_primitive(&m_glass_box, CATEGORY_ALL_VIEWS, flags);
-    add_primitive(&m_extra_box, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
-}
-
-void dalent_island_in_glass_plate::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_glass_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    m_extra_box.set_size(vector3<double>(get_width(), 200, get_depth()));
-    m_extra_box.set_position(vector3<double>(0, get_height(), 0));
-    set_need_prim_update();
-}
-
-std::string dalent_island_in_glass_plate::get_display_name() const
-{
-    return part_name(*this, "ODN_GLASS_TOP_PANEL");
-}
-
-int dalent_island_in_glass_plate::get_depth_type() const
-{
-    const interior_info* policy = get_interior_info();
-    int snapped = get_depth();
-    if (policy && policy->snap_position(get_depth(), snapped)) {
-        return snapped;
-    }
-    return get_depth();
 }
 
 bool dalent_island_in_glass_plate::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
@@ -887,12 +727,9 @@ bool dalent_island_in_glass_plate::adapt_placing_size(sized_object*, vector3<int
 // ---- dalent_island_up_glass_plate ----
 
 dalent_island_up_glass_plate::dalent_island_up_glass_plate(translation_repository* repository)
-    : interior_object(repository)
+    : island_plate(repository)
 {
     set_id("island_up_glass_plate");
-    set_move_axes(vector3b(false, true, false));
-    set_resize_axes(vector3b(true, false, true));
-    set_size(vector3<int>(5000, 250, 3800));
     set_default_color("qrv_dalent_island_up_glass_plate");
 }
 
@@ -903,7 +740,7 @@ object* dalent_island_up_glass_plate::do_clone() const
 
 bool dalent_island_up_glass_plate::accept(visitor& v, bool go_up)
 {
-    return accept_as<dalent_island_up_glass_plate, interior_object>(*this, v, go_up);
+    return accept_as<dalent_island_up_glass_plate, island_plate>(*this, v, go_up);
 }
 
 std::string dalent_island_up_glass_plate::class_id() const
@@ -911,51 +748,10 @@ std::string dalent_island_up_glass_plate::class_id() const
     return "qrv_dalent_island_up_glass_plate";
 }
 
-bool dalent_island_up_glass_plate::adapt_position(vector3<int>&, int)
-{
-    return true;
-}
-
-bool dalent_island_up_glass_plate::adapt_size(vector3<int>&)
-{
-    return true;
-}
-
 bool dalent_island_up_glass_plate::adapt_color(refcount_ptr<object_color>& color)
 {
     const refcount_ptr<color_group> group = cached_color_group("ALLOWED_VELMO_UP_GLASS_PLATE");
     return group && color && group->contains_color(color);
-}
-
-void dalent_island_up_glass_plate::on_set_color(const refcount_ptr<object_color>& old_color,
-                                                const refcount_ptr<object_color>& new_color)
-{
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_glass_box, new_color, true);
-}
-
-void dalent_island_up_glass_plate::on_xml_read(const version& application, const version& collection)
-{
-    interior_object::on_xml_read(application, collection);
-    apply_color_to_primitive(&m_glass_box, get_color(), true);
-}
-
-void dalent_island_up_glass_plate::do_publish(unsigned flags)
-{
-    interior_object::do_publish(flags);
-    add_primitive(&m_glass_box, CATEGORY_ALL_VIEWS, flags);
-}
-
-void dalent_island_up_glass_plate::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_glass_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    set_need_prim_update();
-}
-
-std::string dalent_island_up_glass_plate::get_display_name() const
-{
-    return part_name(*this, "ODN_TOP_PLATE");
 }
 
 int dalent_island_up_glass_plate::get_width_type() const

@@ -73,7 +73,7 @@ velmo_adapt_position_visitor::~velmo_adapt_position_visitor() = default;
 
 // ---- velmo_interior ----
 
-velmo_interior::velmo_interior(translation_repository* repository) : walled_interior(repository)
+velmo_interior::velmo_interior(translation_repository* repository) : island_interior(repository)
 {
     set_id("velmo_interior");
     take_line_policy(*this, find_interior_info("velmo_in"));
@@ -85,11 +85,9 @@ velmo_interior::velmo_interior(translation_repository* repository) : walled_inte
 }
 
 velmo_interior::velmo_interior(const velmo_interior& other)
-    : walled_interior(other), m_module_tops_shown(other.m_module_tops_shown), m_base_board(other.m_base_board),
+    : island_interior(other), m_module_tops_shown(other.m_module_tops_shown), m_base_board(other.m_base_board),
       m_legs(other.m_legs)
 {
-    // The copied lists would name the other island's children (D-3003).
-    collect_rows();
 }
 
 velmo_interior::~velmo_interior() = default;
@@ -101,7 +99,7 @@ object* velmo_interior::do_clone() const
 
 bool velmo_interior::accept(visitor& v, bool go_up)
 {
-    return accept_as<velmo_interior, walled_interior>(*this, v, go_up);
+    return accept_as<velmo_interior, island_interior>(*this, v, go_up);
 }
 
 std::string velmo_interior::class_id() const
@@ -117,11 +115,6 @@ std::string velmo_interior::get_qtx_group_code() const
 std::string velmo_interior::get_display_name() const
 {
     return text_of(*this, "ODN_VELMO_ISLAND");
-}
-
-drag_handler* velmo_interior::get_drag_handler(const vector3<double>&)
-{
-    return nullptr;
 }
 
 adapt_interior_position_visitor* velmo_interior::get_adapt_position_visitor()
@@ -166,20 +159,6 @@ module_side* velmo_interior::create_module_side()
 
 // ---- Rows ----
 
-void velmo_interior::collect_rows()
-{
-    island_rows::collect(*this, module_list(), side_list(), m_back_modules, m_back_sides);
-}
-
-void velmo_interior::insert_back_module(module* m, int x)
-{
-    if (!m) {
-        return;
-    }
-    island_rows::insert_back_module(m_back_modules, get_width(), m, x);
-    add_child_object(m);
-}
-
 void velmo_interior::add_back_side(module_side* side, module* left, module* right)
 {
     if (!side) {
@@ -195,24 +174,6 @@ void velmo_interior::add_back_side(module_side* side, module* left, module* righ
     side->set_flag(FLAG_VELMO_OBJECT_REVERSED);
     const vector3<int> p = side->get_position();
     side->set_position(vector3<int>(p.x, p.y, get_depth()));
-}
-
-void velmo_interior::delete_all_modules()
-{
-    // Sides first (they unlink themselves from the modules), each last to first.
-    while (!m_back_sides.empty()) {
-        module_side* side = m_back_sides.back();
-        m_back_sides.pop_back();
-        delete side;
-    }
-    while (!m_back_modules.empty()) {
-        module* m = m_back_modules.back();
-        m_back_modules.pop_back();
-        delete m;
-    }
-    // The walled interior's hands the sides to delete_child, which keeps
-    // Velmo sides, and then removes whatever side is left (D-3004).
-    walled_interior::delete_all_modules();
 }
 
 void velmo_interior::equalize_module_widths()
@@ -425,58 +386,6 @@ int velmo_interior::fit_width(const interior_info& policy, int width, int module
     return sign_of(width) * (n * w + (n + 1) * t + ends);
 }
 
-bool velmo_interior::get_new_side_position(int x, int& position) const
-{
-    const interior_info* policy = get_interior_info();
-    if (!policy) {
-        return false;
-    }
-    const int t = policy->get_side_thickness();
-    for (module* m : get_modules()) {
-        const int x0 = m->get_position().x;
-        const int x1 = x0 + m->get_width();
-        if (x0 <= x && x <= x1) {
-            position = (x0 + x1 - t) / 2;
-            const int n = get_module_count() + 1;
-            const int w = (std::abs(get_width()) - t * (n + 1)) / n;
-            return w >= policy->get_min_width(nullptr) && policy->get_layout_limit() >= n;
-        }
-    }
-    return false;
-}
-
-bool velmo_interior::merge_modules(walled_module* left, walled_module* right)
-{
-    const interior_info* policy = get_interior_info();
-    if (!left || !right || !policy) {
-        return false;
-    }
-    const int n = get_module_count() - 1;
-    if (n < 1) {
-        return false;
-    }
-    const int t = policy->get_side_thickness();
-    const int w = (std::abs(get_width()) - t * (n + 1)) / n;
-    if (w > policy->get_max_width(this)) {
-        return false;
-    }
-    if (module_side* between = left->get_right_side()) {
-        remove_side(between);
-    }
-    module_side* right_side = right->get_right_side();
-    module* right_neighbour = right->get_right_module();
-    remove_module(right);
-    left->set_right_side(right_side);
-    left->set_right_module(right_neighbour);
-    if (right_neighbour) {
-        right_neighbour->set_left_module(left);
-    }
-    if (right_side) {
-        right_side->set_left_module(left);
-    }
-    return true;
-}
-
 module* velmo_interior::add_module()
 {
     module_side* left = nullptr;
@@ -558,18 +467,6 @@ void velmo_interior::apply_color_to_children(const refcount_ptr<object_color>& c
         s->set_color(color);
     }
     remove_flag(FLAG_COLORING_ALL);
-}
-
-void velmo_interior::on_message(const refcount_ptr<object_message>& message, const std::string& channel)
-{
-    if (channel != MSG_CHANNEL_OBJECT_PROPERTIES || !message || message->get_msg_id() != MSG_ID_COLOR_CHANGED) {
-        return;
-    }
-    const auto* change = dynamic_cast<const color_change_message*>(message.get());
-    const object* sender = message->get_sender();
-    if (change && sender && sender->get_flag(FLAG_LINK_COLOR_TO_PARENT) && !get_flag(FLAG_COLORING_ALL)) {
-        set_color(change->get_new_value());
-    }
 }
 
 // ---- Children ----

@@ -20,10 +20,8 @@
 
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/adapt_position_visitor.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/island_rows.h"
+#include "catalogue/lines/island_base.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
@@ -49,7 +47,7 @@ public:
 
 // ---- The island ----
 
-class velmo_interior : public walled_interior
+class velmo_interior : public island_interior
 {
 public:
     // The Velmo-In policy and its default colour; grey legs.
@@ -71,14 +69,11 @@ public:
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    // A colour change of a part linked to its parent recolours the island.
-    void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     std::string get_display_name() const override;
     // Velmo modules, sides and base parts; else the walled interior's rule.
     bool accept_object(object* o) override;
     // A Velmo side is not deleted by the user; other children as the walled interior.
     bool delete_child(object* child) override;
-    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // Builds the front row (walled interior), evens out the module widths
     // and mirrors the row into the back row. Placed again, the island is
     // built afresh.
@@ -88,19 +83,12 @@ public:
     std::string get_qtx_group_code() const override;
     adapt_interior_position_visitor* get_adapt_position_visitor() override;
     module* create_module(int index) override;
-    // Both rows go: back sides, back modules, then the front row.
-    void delete_all_modules() override;
     // The front row (walled interior), then the back row mirrored onto it
     // and the side levels.
     void relayout_modules() override;
-    bool is_placeable_type(int type) const override { return type == 4 || type == 5; }
     // The island brings a door-frame matcher of its own (a walled interior none).
     interior_frame_match* get_frame_match() override;
-    int get_drawing_height() const override { return get_height() + 1000; }
-    bool is_single_article() const override { return true; }
-    bool get_new_side_position(int x, int& position) const override;
     module_side* create_module_side() override;
-    bool merge_modules(walled_module* left, walled_module* right) override;
     // The base interior's rule; then both rows follow the island's new size:
     // module heights, depths and even widths (D-3005).
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
@@ -122,13 +110,10 @@ public:
     static int fit_width(const interior_info& policy, int width, int module_count);
     // "H " and (height - 410) / 1920 with at most one decimal ("H 2", "H 2,5").
     static std::string get_height_code_text(const sized_object& o);
-    void insert_back_module(module* m, int x);
     void add_back_side(module_side* side, module* left, module* right);
-    // All front modules one width: (W - t (n + 1)) / n in whole millimetres.
-    void equalize_module_widths();
+    // Both rows' modules one width: (W - t (n + 1)) / n in whole millimetres.
+    void equalize_module_widths() override;
     bool shows_module_tops() const { return m_module_tops_shown; }
-    const std::vector<module*>& get_back_modules() const { return m_back_modules; }
-    const std::vector<module_side*>& get_back_sides() const { return m_back_sides; }
     const primitives::box& get_base_board() const { return m_base_board; }
     std::vector<primitives::basic_object*> get_leg_primitives() { return m_legs.get_primitives(); }
     const primitives::undercarriage_standing_2& get_legs() const { return m_legs; }
@@ -139,18 +124,14 @@ protected:
     // A module of the class for the island: depth half the island's, height
     // island height - plinth - board, the island's colour and policy.
     template <class M> module* make_module();
-    // The four lists found again from the children.
-    void collect_rows();
+    // Every share of the width counts n modules and n + 1 sides (D-3005).
+    int side_count_for(int modules) const override { return modules + 1; }
 
     bool m_module_tops_shown = true;
 
 private:
-    // Set while the island lays its rows out itself.
-    bool m_laying_out = false;
     primitives::box m_base_board;
     primitives::undercarriage_standing_2 m_legs;
-    std::vector<module*> m_back_modules;
-    std::vector<module_side*> m_back_sides;
 };
 
 class velmo_in_interior : public velmo_interior
@@ -330,7 +311,7 @@ private:
 
 // ---- Side, top plate, glass plates ----
 
-class velmo_side : public module_side
+class velmo_side : public island_side
 {
 public:
     explicit velmo_side(translation_repository* repository);
@@ -338,107 +319,55 @@ public:
     // The module side's; then the whole island takes the colour.
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
-    // Only at rotation 0: the side and its pick box (a back-row side shows nothing).
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
-    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
-    // The module side's; in an island the module widths are evened out.
-    object* place(const vector3<int>& position, const vector3<int>& size) override;
-    // The island's face inset from the back and front faces, by the side's turn.
-    int get_back_z() const override;
-    int get_front_z() const override;
     // From the plinth level up to the island's top, less the inner-side
     // value for a side between two modules.
     void update_height() override;
-
-    const primitives::box& get_selection_box() const { return m_selection_box; }
-
-private:
-    primitives::box m_selection_box;
 };
 
-class velmo_top : public interior_object
+class velmo_top : public island_plate
 {
 public:
     explicit velmo_top(translation_repository* repository);
 
-    bool adapt_position(vector3<int>& position, int step) override;
-    bool adapt_size(vector3<int>& size) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
     // How the top meets the fronts at the front and at the back.
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
     // The glass panels on it fit themselves again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
-
-    const primitives::box& get_plate_box() const { return m_plate_box; }
-
-private:
-    primitives::box m_plate_box;
 };
 
-class velmo_in_glass_plate : public interior_object
+class velmo_in_glass_plate : public island_glass_top
 {
 public:
     explicit velmo_in_glass_plate(translation_repository* repository);
 
-    bool adapt_color(refcount_ptr<object_color>& color) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
-    int get_depth_type() const override;
     // On a Velmo top: on its top over its whole size; refused elsewhere.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
-
-    const primitives::box& get_glass_box() const { return m_glass_box; }
-
-private:
-    primitives::box m_glass_box;
-    primitives::box m_selection_box;
 };
 
-class velmo_up_glass_plate : public interior_object
+class velmo_up_glass_plate : public island_plate
 {
 public:
     explicit velmo_up_glass_plate(translation_repository* repository);
 
-    bool adapt_position(vector3<int>& position, int step) override;
-    bool adapt_size(vector3<int>& size) override;
     bool adapt_color(refcount_ptr<object_color>& color) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
-    std::string get_display_name() const override;
     int get_width_type() const override;
     // In a Velmo-Up island: behind the central block (unturned) when asked
     // for in the back half, else in front of it (turned by 180).
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
-
-    const primitives::box& get_glass_box() const { return m_glass_box; }
-
-private:
-    primitives::box m_glass_box;
 };
 
 // A board part the island admits as a child; nothing in the catalogue makes

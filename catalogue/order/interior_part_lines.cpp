@@ -393,6 +393,17 @@ void pellam_interior_step(part_line& p)
     p.tree->close_group();
 }
 
+// The Vintra drawer chest: the colour of its fronts and of its carcass ("<front>/<body>").
+void vintra_variable_step(part_line& p)
+{
+    const auto* chest = dynamic_cast<const zel::Vintra_variable*>(&p.object);
+    if (!chest || !p.entry) {
+        return;
+    }
+    const auto code = [](const refcount_ptr<zel::object_color>& c) { return c ? c->get_color_code() : std::string(); };
+    p.entry->set_color(code(chest->get_color()) + "/" + code(chest->get_body_color()));
+}
+
 std::vector<part_line_row>& dispatch_rows()
 {
     static std::vector<part_line_row> rows = {
@@ -403,7 +414,7 @@ std::vector<part_line_row>& dispatch_rows()
          sennet_part_step},
         {{"qrv_backpanel_sennet"}, sennet_backpanel_step},
         {{"qrv_clothes_hanger"}, clothes_hanger_step},
-        {{"qrv_vintra_variable"}, {}},
+        {{"qrv_vintra_variable"}, vintra_variable_step},
         // The lock sub-module's bottom board is priced with its line (make_entry).
         {{"qrv_drawer_sub_module"}, {}},
         {{"qrv_shelf", "qrv_kalder_shelf", "qrv_kalder_bottom_plate", "qrv_torva_shelf"}, shelf_step},

@@ -55,6 +55,10 @@ public:
     bool allow_delete(const vector3<double>&) const override { return false; }
     // View kind 1 looks from 600 in front of the run, any other from 600 behind its depth.
     vector3<double> get_default_campos_local(int view_position) const override;
+    // The middle of the run's back plane (width / 2, height / 2, 0), halves
+    // in whole units, for every view kind: the default camera looks straight
+    // through the run's depth from either side (D-4060).
+    vector3<double> get_default_camorientpos_local(int view_position) const override;
     // The translated "ODN_CABINET", a blank and the line's name.
     std::string get_display_name() const override;
 

@@ -937,9 +937,13 @@ std::vector<walk_frame> walk_frames()
             refusing("Shelves", "sbPullShelfTopOpenNoFront", "", {mid}, "with an onlaying front"),
             refusing("Shelves", "sbPullShelfTopOpenFront78", "", {mid}, "with an onlaying front"),
             refusing("Shelves", "sbPullShelfTopOpenNoFrontDHandle", "", {mid}, "with an onlaying front"),
-            // The newer shoe rack meets a construction shelf of the module wherever its raster puts it.
+            // The newer shoe rack, 242 mm high, stands on the line's raster between the
+            // module's shelves (every 384 mm from 143 mm, 22 mm thick): at a fifth of the
+            // module's height it reaches into the shelf at 527 mm, a quarter up it stands
+            // between the shelves at 527 and 911 mm.
             refusing("Wardrobe", "sbShoeRackNew", "", {at(c.module, 1, 0.5, 0.2, 0.9)},
                      "22mm construction shelf is in the way"),
+            placing("Wardrobe", "sbShoeRackNew", "", {at(c.module, 1, 0.5, 0.25, 0.9)}, "qrv_shoe_rack_new"),
             // The run for Halvo Deluxe doors: two doors of 500 mm a standard module.
             placing("", "sbInteriorBackwallPrecise", "miHalvoDeluxe; wait 400; item miHalvoDeluxe500",
                     {at(c.run, 0, 1.5, 0.02, 0.5)}, c.run, measure_ok + "; trigger aFrontView; wait 300",
@@ -986,7 +990,9 @@ std::vector<walk_frame> walk_frames()
             // A module with its doors takes none more; one without takes the pair.
             refusing("", "sbHalvoDeluxe", "", {mid}, "Halvo Deluxe hinged door"),
             placing("", "sbHalvoDeluxe", "", {at(c.module, 0, 0.5, 0.5, 0.9)}, door, "", doors_deleted),
-            // Every module of the run has its back panel.
+            // Every module of the frame's runs has its back panel (D-4061), which a new
+            // side or back panel meets (a run without back panels takes both:
+            // placing_program.TheHalvoDeluxeFramesSideAndBackPanelGoIntoARunWithoutBackPanels).
             refusing("", "sbCabSide", "", {mid}, "back panel is in the way"),
             refusing("", "sbCabBackWall", "", {mid}, "back panel is in the way"),
             // The modules are 986 mm wide.
@@ -1671,7 +1677,8 @@ TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingT
     } endings[] = {
         {"quit", "trigger aExit; wait 3000; key N; wait 2000", false},
         {"main window closed", "close; wait 3000; key N; wait 2000", false},
-        {"clicks under the dialog", "clickat render_panel 300 300; wait 1000; clickat render_panel 320 300; wait 1000; "
+        // Posted under the dialog as no user can (the harness refuses a plain click there).
+        {"clicks under the dialog", "clickunder render_panel 300 300; wait 1000; clickunder render_panel 320 300; wait 1000; "
                                     "key Return; wait 1000; key Escape; wait 1000; trigger aExit; wait 2000; key N; "
                                     "wait 1000", true},
     };
@@ -1691,6 +1698,68 @@ TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingT
             EXPECT_EQ(l.find("Test hook: unknown step"), std::string::npos) << l;
             EXPECT_EQ(l.find("[1] "), std::string::npos) << "no error: " << l;
         }
+    }
+}
+
+// The Halvo Deluxe frame's runs always have their back panels, so there its
+// module side and back panel are refused, naming the back panel (D-4061). In
+// a run without back panels, placed from the Vardun 22 mm frame beside the
+// Halvo Deluxe run, the same two buttons place a side (the module split in
+// two) and a back panel.
+TEST_F(placing_program, TheHalvoDeluxeFramesSideAndBackPanelGoIntoARunWithoutBackPanels)
+{
+    const std::string f = "frCatInteriorHalvoDeluxe1";
+    const std::string halvo_run =
+        "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 600; click " + f +
+        "/sbInteriorBackwallPrecise; wait 300; popup; item miHalvoDeluxe2_500; wait 300; "
+        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+        "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+        "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
+        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+        "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; click " + f +
+        "/cbShowFronts; wait 500; ";
+    // A Vardun 22 mm run without back panels, 1000 mm wide, 2200 mm from the left wall.
+    const std::string open_run =
+        "trigger aTopView; wait 500; showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; "
+        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+        "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; "
+        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+        "click fInteriorMeasure/eDistLeft; key SelectAll; type 2200; key Tab; wait 300; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; showtab " + f + "; wait 600; ";
+    const auto button_at = [&](const char* button, const char* label, int module) {
+        const std::string point = "qrv_rundvik_module#" + std::to_string(module) + " 0.5 0.26 0.9";
+        return "note " + std::string(label) + "; clearstatus; click " + f + "/" + button + "; closemenu; movein " +
+               point + "; wait 150; clickin " + point + "; wait 400; count qrv_module_side; count qrv_backpanel; "
+               "status; trigger aNeutralMode; ";
+    };
+    const std::string script = start_steps + halvo_run + button_at("sbCabSide", "side_in_halvo", 1) +
+                               button_at("sbCabBackWall", "back_in_halvo", 1) + open_run + "count *; " +
+                               button_at("sbCabSide", "side_in_open", 2) + "trigger aUndo; wait 500; " +
+                               button_at("sbCabBackWall", "back_in_open", 2) + end_steps;
+    const std::vector<std::string> log = run(script, "halvo_side_back_panel.log");
+    const auto after = [&](const std::string& note, const std::string& start) {
+        const auto at = std::find_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find("Test hook: note " + note) != std::string::npos;
+        });
+        const auto found = std::find_if(at, log.end(), [&](const std::string& l) {
+            return l.find("Test hook: " + start) != std::string::npos;
+        });
+        return found == log.end() ? std::string("(none)") : found->substr(found->find("Test hook: ") + 11);
+    };
+    // The Halvo Deluxe run: two modules, three sides, two back panels.
+    EXPECT_EQ(after("side_in_halvo", "count qrv_module_side:"), "count qrv_module_side: 3");
+    EXPECT_NE(after("side_in_halvo", "status:").find("back panel is in the way"), std::string::npos)
+        << after("side_in_halvo", "status:");
+    EXPECT_EQ(after("back_in_halvo", "count qrv_backpanel:"), "count qrv_backpanel: 2");
+    EXPECT_NE(after("back_in_halvo", "status:").find("back panel is in the way"), std::string::npos)
+        << after("back_in_halvo", "status:");
+    // The run beside it brings two sides and no back panel; each button adds its part there.
+    EXPECT_EQ(after("side_in_open", "count qrv_module_side:"), "count qrv_module_side: 6");
+    EXPECT_EQ(after("back_in_open", "count qrv_backpanel:"), "count qrv_backpanel: 3");
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+        EXPECT_EQ(l.find("[1] "), std::string::npos) << l;
     }
 }
 

@@ -632,6 +632,20 @@ std::pair<int, int> panel_extent(const QImage& image, int y)
     return best;
 }
 
+// The pixels of a picture drawn in the primitives' default brush (255, 255,
+// 192): a part whose colour never reached its primitives.
+int default_brush_pixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() == 255 && c.green() == 255 && c.blue() == 192 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // The dark lines (runs of pixels darker than 150 in every channel) crossed
 // going down a column of a picture from y0 to y1.
 int dark_lines(const QImage& image, int x, int y0, int y1)
@@ -737,6 +751,7 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
     EXPECT_GE(lines[0], 5) << "the first module's shelves are drawn";
     EXPECT_EQ(lines[0], lines[2]) << "the first and the last module look alike";
     EXPECT_GT(lines[1], lines[2]) << "the commode stands out in the middle module";
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour (the closing profiles too)";
     QImage plan((artifacts / "torva_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
     EXPECT_GT(fs::file_size(artifacts / "torva_plan.png"), 3000u);
@@ -847,6 +862,7 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     const int corner_x = panels.first + (panels.second - panels.first) * 1239 / 2112 / 3;
     EXPECT_GE(dark_lines(front, corner_x, front.height() / 10, front.height() * 19 / 20), 10)
         << "the corner shelves are drawn";
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
     EXPECT_GT(fs::file_size(artifacts / "torva_corner_plan.png"), 3000u);
 }
 
@@ -907,6 +923,79 @@ TEST_F(commode_program, ADalentIslandWithADrawerFromADesignOpensDrawsPrintsAndSa
     for (const char* name : {"dalent_island_plan.png", "dalent_island_front.png", "dalent_island_3d.png"}) {
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
         EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
+    }
+}
+
+// The front-view tool pointed at a free-standing Dalent island in the
+// middle of the room shows it straight from its front: one solid grey face
+// as wide and high as the island (2000 x 874 mm), the drawer on it picked
+// under the mouse. The tool's camera used to look at the island's back left
+// corner, so the island was seen askew, ragged against the floor and walls.
+// (The front view of the room's own camera, which stands in the room's
+// middle and so inside this island, leaves out what lies behind it.)
+TEST_F(commode_program, TheFrontViewToolShowsAFreeStandingDalentIslandStraightFromItsFront)
+{
+    const fs::path design = dir.path() / "dalent_island_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "dalent_island_room.xml", design);
+    const fs::path front = artifacts / "dalent_island_front_tool.png";
+    fs::remove(front);
+    script = "wait 2500; trigger aTopView; wait 500; trigger aSetFrontView; moveto render_panel 610 280; wait 300; "
+             "clickat render_panel 610 280; wait 1200; state; " +
+             picture("render_panel", front) + "trigger aExit";
+    const run_result r = run("'" + design.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: state: front view, tool aNeutralMode"}), "");
+    QImage image(front.string().c_str());
+    ASSERT_FALSE(image.isNull());
+    // The island's grey (its colour's texture, lit), apart from the light
+    // walls, the blue-grey background and the black lines.
+    const auto island_grey = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() > 40 && c.red() < 160 && std::abs(c.red() - c.green()) < 20 &&
+               std::abs(c.green() - c.blue()) < 20 && std::abs(c.red() - c.blue()) < 20;
+    };
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (island_grey(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "the island is drawn";
+    int grey = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            grey += island_grey(x, y) ? 1 : 0;
+        }
+    }
+    const double box = double(right - left + 1) * double(bottom - top + 1);
+    EXPECT_GT(grey / box, 0.75) << "a solid face, not outlines: " << left << "," << top << " " << right << "," << bottom;
+    // Seen from the front: 2000 mm wide, from the sides' foot at 8 mm up to
+    // the top plate's top at 874 + 18 mm.
+    EXPECT_NEAR(double(right - left + 1) / double(bottom - top + 1), 20000.0 / 8840.0, 0.06)
+        << left << "," << top << " " << right << "," << bottom;
+    // The drawer (x 18 to 991 mm of the island, y 221 to 305 mm): at 30 % of
+    // the width and 29 % of the height above the sides' foot lie the drawer
+    // and its module (the island's own body is only its bottom board).
+    const int x = left + (right - left) * 3 / 10;
+    const int y = bottom - (bottom - top) * 29 / 100;
+    script = "wait 2500; trigger aTopView; wait 500; trigger aSetFrontView; moveto render_panel 610 280; wait 300; "
+             "clickat render_panel 610 280; wait 1200; under " + std::to_string(x) + " " + std::to_string(y) +
+             "; trigger aExit";
+    const run_result picked = run("'" + design.string() + "'");
+    ASSERT_EQ(picked.status, 0) << picked.output;
+    const std::vector<std::string> under = hooks(picked, "under " + std::to_string(x));
+    ASSERT_EQ(under.size(), 2u) << ::testing::PrintToString(hooks(picked, ""));
+    for (const char* part : {"qrv_dalent_variable_size_drawer", "qrv_dalent_island_in_module"}) {
+        EXPECT_NE(under[1].find(part), std::string::npos) << part << ": " << under[1];
     }
 }
 

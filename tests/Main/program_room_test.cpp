@@ -622,4 +622,25 @@ TEST_F(program_room, The3DWindowFitsASmallScreen)
     EXPECT_NE(windows[0].find(" fits 1366x768"), std::string::npos) << windows[0];
 }
 
+// While the first start's room-height question is open, the main window is
+// blocked, as it is for a user's click: a script's click on a room template
+// there is refused with an error line naming both windows and changes
+// nothing; answered, the question lets the same click through.
+TEST_F(program_room, AClickIntoTheMainWindowUnderTheRoomHeightQuestionIsRefused)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; room; click pnlRooms/ROOM_L_5000_4000; wait 500; key Return; await none; "
+             "wait 300; room; click pnlRooms/ROOM_L_5000_4000; wait 500; room; close; wait 1000; key N");
+    const std::vector<std::string> refused = lines(log, "no click into ");
+    ASSERT_EQ(refused.size(), 1u) << faults(log);
+    EXPECT_EQ(refused[0], "fMain: the dialog TfRoomHeight is open over it");
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 3u) << faults(log);
+    EXPECT_EQ(walls_of(r[1]), walls_of(r[0])) << "the refused click chose no room";
+    EXPECT_EQ(walls_of(r[2]), "mode 0, undo on, redo off, walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000")
+        << "the click after the answer chose the L room";
+}
+
 } // namespace Main_program_room_test

@@ -303,7 +303,9 @@ TEST_F(program_start, TheViewButtonAndTheQuickSavePanelAnswerTheMouse)
     const fs::path shot = fs::path(ZEL_BINARY_DIR) / "artifacts" / "zel2_view_panels.png";
     fs::create_directories(shot.parent_path());
     fs::remove(shot);
-    const std::string script = "wait 500; state; geometry pnlQuickSaves; geometry sbShowQuicksaves; "
+    // The first start's room-height question is answered before the clicks.
+    const std::string script = "await TfRoomHeight; key Return; await none; wait 500; state; geometry pnlQuickSaves; "
+                               "geometry sbShowQuicksaves; "
                                "click sbShowQuicksaves; wait 300; geometry pnlQuickSaves; geometry frQuickSave1; "
                                "click tbAdjustView; wait 300; state; geometry pnlViewMenu; screenshot " +
                                shot.string() +

@@ -39,6 +39,10 @@ namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
 
+// The first start of a run without a design asks the room height over the
+// main window, which takes no click until the question is answered.
+const std::string answer_room_height = "await TfRoomHeight; key Return; await none; ";
+
 struct run_result
 {
     int status;
@@ -411,7 +415,7 @@ TEST_F(quorvane_program, ASettingsValueNotTakenIsToldOnceAtStart)
 TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
 {
     set_language("English");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "trigger aExit; wait 1000; design; await QMessageBox; key N; await none";
@@ -1809,7 +1813,7 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     fs::remove(window);
     fs::remove(menu);
     const std::string grips = "frCatBrantelHanging1/frGripsAndStrips1";
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
              grips + "; texts grips_texts.txt; screenshot " + window.string() + "; click " + grips +
              "/sbGripDHandleLong; wait 800; geometry " + grips + "/pmGripColors; picture " + grips +
              "/pmGripColors " + menu.string() + "; trigger aExit; await QMessageBox; key N; await none";
@@ -2134,6 +2138,34 @@ std::vector<std::string> raw_keys(const std::string& text)
 
 // Script steps: File > Print of the order document alone (the drawings
 // unticked) to the PDF file.
+// The amounts of a printed order re-added: the last number of every numbered
+// row ("1.A", "2.A" ...), how many such rows, and the printed subtotal (-1 without one).
+struct printed_amounts
+{
+    double rows_total = 0.0;
+    int rows = 0;
+    double subtotal = -1.0;
+};
+
+printed_amounts printed_amounts_of(const std::string& printed)
+{
+    printed_amounts amounts;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 2) {
+            continue;
+        }
+        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
+            amounts.rows_total += std::stod(w.back());
+            ++amounts.rows;
+        } else if (w.front() == "Subtotal") {
+            amounts.subtotal = std::stod(w.back());
+        }
+    }
+    return amounts;
+}
+
 std::string print_order_steps(const fs::path& pdf)
 {
     return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
@@ -2950,7 +2982,7 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
     const fs::path picture = artifacts / "ostrel_doors_frame.png";
     fs::remove(picture);
     fs::remove(artifacts / "ostrel_doors.txt");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
              "geometry frOstrelDoors1/frDoors1; texts ostrel_doors.txt; picture frOstrelDoors1 " +
              picture.string() + "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
@@ -2983,9 +3015,10 @@ namespace main_quorvane_program_test {
 
 // The steps that draw a top-hung Ostrel system from wall to wall of the
 // 3500 mm room in the plan view (8 mm a pixel: the inner faces of W4 and W2
-// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard.
+// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard,
+// after the first start's room-height question is answered.
 const std::string draw_top_hung_system =
-    "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
     "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
     "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
     "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
@@ -3127,7 +3160,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrd
     const fs::path list = artifacts / "door_system_order_list.xml";
     fs::remove(plan);
     fs::remove(list);
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
              "picture render_panel " + plan.string() + "; "
              "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
@@ -3491,7 +3524,7 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
     // the program's menu before the plug-in goes: the program ends orderly.
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; design; "
+             "wait 500; design; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
              "screen door_menu_system; key Escape; wait 500; popup; item menu_qrv_ostrel_h_door; wait 500; popup; "
              "screen door_menu_door; item UIGEN_COPY_SEGMENTS; wait 800; design; "
@@ -3568,7 +3601,7 @@ TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndCome
     };
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
              "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
              "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
@@ -3868,7 +3901,7 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     const std::string save_as = "trigger aSaveAs; await QFileDialog; wait 2000; type ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " +
+             "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
              "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
              "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; picture fSystemProperties " +
@@ -3950,7 +3983,7 @@ TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertie
     const std::string system_menu = "wait 800; item menu_qrv_system; wait 500; ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " +
+             "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
              "rclickat render_panel 460 284; " + system_menu + "popup; "
              "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; "
@@ -4074,7 +4107,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
     const std::string type_first = "click FormEditDoors/edSize0; wait 300; key SelectAll; type ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; " + open_widths +
+             "wait 500; " + open_widths +
              "value FormEditDoors/edSize0; " + type_first + "99999; key Return; await QMessageBox; wait 500; "
              "key Return; wait 800; value FormEditDoors/edSize0; checked FormEditDoors/cbFixed0; " + type_first +
              "1150; key Return; wait 800; value FormEditDoors/edSize0; value FormEditDoors/edSize1; "
@@ -4281,7 +4314,7 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
                               "pixel render_panel 600 275; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
              "; texts vardun22_texts.txt; " +
@@ -4519,7 +4552,7 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     const fs::path coloured = english_with_picture("road_doors_coloured.png");
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
@@ -4639,7 +4672,7 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
     const fs::path design = dir.path() / "coloured_doors.xml";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
@@ -4752,7 +4785,7 @@ TEST_F(quorvane_program, TheEndSidesDistanceEntryOpensTheDistanceDialogAndTheSys
     }
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; "
+             "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
@@ -5122,7 +5155,7 @@ TEST_F(quorvane_program, TheVardun22FillingButtonFillsTheModuleUnderTheCursorInO
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
                                    "clickat render_panel 610 320; wait 1000; ";
     const std::string state = "parts qrv_shelf; parts qrv_rod; ";
-    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
@@ -5444,10 +5477,9 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
     const std::string top_hung = "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
     ASSERT_NE(draw_rolling_system.find(top_hung), std::string::npos);
     draw_rolling_system.erase(draw_rolling_system.find(top_hung), top_hung.size());
-    const std::string room = "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
+    const std::string room = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
     ASSERT_EQ(draw_rolling_system.rfind(room, 0), 0u);
-    const std::string sloped_system = "wait 1500; await TfRoomHeight; key Return; await none; " + room +
-                                      knee_slope("W2") + draw_rolling_system.substr(room.size());
+    const std::string sloped_system = "wait 1500; " + room + knee_slope("W2") + draw_rolling_system.substr(room.size());
     script = sloped_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; " +
              door_system_front_view_steps +
@@ -5504,7 +5536,7 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
 
     const fs::path straight = dir.path() / "straight.xml";
     script = draw_rolling_system + "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "await TfRoomHeight; key Return; await none; wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
              "type " + straight.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; "
              "await QMessageBox; key N; await none";
     ASSERT_EQ(run("", -1).status, 0);
@@ -10657,20 +10689,9 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     // The printed amounts re-added: the last number of every numbered row
     // ("1.A", "2.A" ...) sums to the printed subtotal.
-    double rows_total = 0.0;
-    double subtotal = -1.0;
-    for (const std::vector<std::string>& line : printed_lines) {
-        if (line.size() < 2) {
-            continue;
-        }
-        if (std::regex_match(line.front(), std::regex("[0-9]+\\.A"))) {
-            rows_total += std::stod(line.back());
-        } else if (line.front() == "Subtotal") {
-            subtotal = std::stod(line.back());
-        }
-    }
-    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
-    EXPECT_DOUBLE_EQ(subtotal, 558.0);
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 558.0);
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
@@ -10705,6 +10726,84 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const QImage view_3d(QString::fromStdString(window_3d.string()));
     ASSERT_FALSE(view_3d.isNull());
     EXPECT_GE(dark_columns(view_3d, 350, 230, 500).size(), 6u);
+}
+
+// A stored design of the Vintra line (tests/fixtures/designs/vintra_room.xml,
+// written by the catalogue's Vintra test): a Kalder run with a Vintra
+// variable interior in its module, the stand-alone cabinet with a drawer box
+// and the drawer chest. It opens without a telling line and is drawn; the
+// order list and the printed order give the Vintra variable interior one
+// line of its own priced by its module ("VV-MOD" 245.00), its four H1
+// drawers ("VV-DR-H1" 4 x 58.00 = 232.00) and a subtotal of 477.00; the
+// cabinet 189.00 + its box 47.00 = 236.00; the chest 312.00 (the seed's
+// stand-in prices).
+TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithTheirPrices)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "vintra_plan.png";
+    const fs::path front = artifacts / "vintra_front.png";
+    fs::remove(plan);
+    fs::remove(front);
+    const fs::path design = dir.path() / "vintra_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    const fs::path list = dir.path() / "vintra_order.xml";
+    const fs::path pdf = home / "vintra_order.pdf";
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() +
+             "; key Return; await none; wait 500; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "checked fPrint/cbOrderList; click fPrint/sbPrint; await QFileDialog; type " +
+             pdf.string() + "; key Return; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
+                                                     "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: checked fPrint/cbOrderList: yes",
+                                                     "Print: job printed"}),
+              "");
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // Code, quantity, price and amount of each Vintra line, then the block subtotals.
+    const auto row_with = [&rows](const std::string& code, int quantity, const std::string& price,
+                                  const std::string& amount) {
+        const std::regex pattern("[0-9]+\\.[A-Z]\\|\\s*" + std::to_string(quantity) + "\\s*\\|" + code +
+                                 "\\|.*\\|\\s*" + price + "\\|\\s*" + amount);
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return std::regex_match(r, pattern); });
+    };
+    EXPECT_TRUE(row_with("VV-MOD", 1, "245\\.00", "245\\.00")) << all;
+    EXPECT_TRUE(row_with("VV-DR-H1", 4, "58\\.00", "232\\.00")) << all;
+    EXPECT_TRUE(row_with("VI-CAB", 1, "189\\.00", "189\\.00")) << all;
+    EXPECT_TRUE(row_with("VI-DBX", 1, "47\\.00", "47\\.00")) << all;
+    EXPECT_TRUE(row_with("VV-EL", 1, "312\\.00", "312\\.00")) << all;
+    // The chest's colours: its fronts' and its carcass's ("A003" both).
+    EXPECT_NE(all.find("|A003/A003|"), std::string::npos) << all;
+    for (const char* subtotal : {"||||Subtotal||||   477.00", "||||Subtotal||||   236.00", "||||Subtotal||||   312.00"}) {
+        EXPECT_NE(all.find(subtotal), std::string::npos) << subtotal << "\n" << all;
+    }
+    // The interior's own line names it, and its modules, width and height in the info line.
+    EXPECT_NE(all.find("Vintra variable (22mm)"), std::string::npos) << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    ASSERT_TRUE(fs::exists(pdf)) << opened.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* text : {"VV-MOD", "VV-DR-H1", "VI-CAB", "VI-DBX", "VV-EL", "Vintra variable (22mm)", "477.00",
+                             "236.00", "312.00", "232.00"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << " is not in the PDF:\n" << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    ASSERT_TRUE(fs::exists(front)) << front;
+    ASSERT_TRUE(fs::exists(plan)) << plan;
 }
 
 } // namespace main_quorvane_program_test
@@ -11243,25 +11342,10 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     ASSERT_TRUE(fs::exists(pdf)) << made.output;
     const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
-    double rows_total = 0.0;
-    double subtotal = -1.0;
-    int numbered = 0;
-    std::istringstream in(printed);
-    for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> w = words(line);
-        if (w.size() < 2) {
-            continue;
-        }
-        if (std::regex_match(w.front(), std::regex("[0-9]+\\.A"))) {
-            rows_total += std::stod(w.back());
-            ++numbered;
-        } else if (w.front() == "Subtotal") {
-            subtotal = std::stod(w.back());
-        }
-    }
-    EXPECT_EQ(numbered, 7) << printed;
-    EXPECT_DOUBLE_EQ(rows_total, subtotal) << printed;
-    EXPECT_DOUBLE_EQ(subtotal, 1471.0) << printed;
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_EQ(amounts.rows, 7) << printed;
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 1471.0) << printed;
     for (const char* code : {"KS-FC", "KA-SH", "KA-BP", "QV-60180", "KA-GS", "KA-ROD", "KA-SR"}) {
         EXPECT_NE(printed.find(code), std::string::npos) << code << " is not printed:\n" << printed;
     }

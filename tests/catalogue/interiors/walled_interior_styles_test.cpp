@@ -529,6 +529,40 @@ TEST_F(WalledInteriorStyles, TheCameraAndTheMagnetizingSizeCountTheDepthOffset)
     EXPECT_TRUE(run->is_toplevel_objecttype());
 }
 
+// The front-view tool takes a run's default camera: it stands before the
+// middle of the run's front (view 0) or back (view 1) and looks straight
+// through its depth, at any turn of the run. It used to look at the run's
+// back left corner, so the front view of a run, a free-standing island most
+// of all, was seen askew.
+TEST_F(WalledInteriorStyles, TheDefaultCameraLooksStraightThroughTheRunFromEitherSide)
+{
+    styled_run* run = placed_run();
+    const double w = run->get_width() / 2;
+    const double h = run->get_height() / 2;
+    const double d = run->get_depth();
+    // A local direction (0, 0, s) turned by r about the vertical is (s sin r, 0, s cos r).
+    const struct
+    {
+        double rotation;
+        int view;
+        vector3<double> direction;
+    } cases[] = {
+        {0.0, 0, {0, 0, -1}},  {0.0, 1, {0, 0, 1}},   {90.0, 0, {-1, 0, 0}},
+        {90.0, 1, {1, 0, 0}},  {180.0, 0, {0, 0, 1}}, {270.0, 0, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        run->set_rotation(c.rotation);
+        const camera cam = run->get_default_camera(c.view);
+        const vector3<double> eye = run->local_to_world(vector3<double>(w, h, c.view == 1 ? -600.0 : d + 600.0));
+        EXPECT_NEAR(cam.get_position().x, eye.x, 1e-6) << c.rotation << " " << c.view;
+        EXPECT_NEAR(cam.get_position().y, eye.y, 1e-6) << c.rotation << " " << c.view;
+        EXPECT_NEAR(cam.get_position().z, eye.z, 1e-6) << c.rotation << " " << c.view;
+        EXPECT_NEAR(cam.get_direction().x, c.direction.x, 1e-9) << c.rotation << " " << c.view;
+        EXPECT_NEAR(cam.get_direction().y, c.direction.y, 1e-9) << c.rotation << " " << c.view;
+        EXPECT_NEAR(cam.get_direction().z, c.direction.z, 1e-9) << c.rotation << " " << c.view;
+    }
+}
+
 TEST_F(WalledInteriorStyles, AnInteriorRoofIsTakenAsAChild)
 {
     styled_run* run = placed_run();

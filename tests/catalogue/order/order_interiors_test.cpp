@@ -512,6 +512,7 @@ TEST_F(wardrobe, a_vintra_element_after_an_interior_prints_its_colour_even_in_th
 {
     vintra_element element(line);
     element.set_color(white);
+    element.set_body_color(white);
     ASSERT_EQ(element.get_color(), white);
     dr_document_builder builder;
     builder.refresh_object_lists();
@@ -527,7 +528,8 @@ TEST_F(wardrobe, a_vintra_element_after_an_interior_prints_its_colour_even_in_th
               std::string::npos)
         << "the interior's own parts in its main colour print none\n"
         << text;
-    EXPECT_NE(text.find("|   1 |SH-080||Vintra element|A003|", block), std::string::npos) << text;
+    // The element's cell names its fronts' and its carcass's colours.
+    EXPECT_NE(text.find("|   1 |SH-080||Vintra element|A003/A003|", block), std::string::npos) << text;
     EXPECT_EQ(builder.current_main_color, refcount_ptr<zel::object_color>());
 }
 
@@ -1219,7 +1221,8 @@ TEST_F(interiors_order, a_kalder_corner_plate_and_shelf_rod_are_listed_with_thei
 
 // Two Kalder runs of five modules joined at a corner (whose leg takes the
 // room of two of them) hold one of each accessory that places in a Kalder
-// module or under a Kalder shelf; the room is saved and read
+// module or under a Kalder shelf (the drawer block with its grips, the drawer
+// box with its side panel too); the room is saved and read
 // back equal, and the runs and the corner module are listed with a line of
 // each accessory at the seed's price.
 TEST_F(interiors_order, a_kalder_corner_with_every_accessory_reads_back_equal_and_lists_each_at_its_price)
@@ -1278,6 +1281,14 @@ TEST_F(interiors_order, a_kalder_corner_with_every_accessory_reads_back_equal_an
     auto* shelf_rod = new zel::Kalder_shelf_rod(&catalogue_translations);
     shelf_rod->set_size(vector3<int>(4000, 800, 500));
     ASSERT_TRUE(third->add_object(shelf_rod));
+    // Under the glass shelf of the second module the drawer block with its grips; above it a
+    // drawer box closed on its right by a side panel.
+    in_module(new zel::Kalder_variable_size_drawerblock(&catalogue_translations), second, 2000);
+    auto* box = new zel::Kalder_drawer_box(&catalogue_translations);
+    box->set_right_side_panel(true);
+    ASSERT_TRUE(second->add_object(box));
+    box->place(vector3<int>(0, 7000, 0), vector3<int>(5720, 3620, 5030));
+    ASSERT_EQ(box->collect_side_panels().size(), 1u);
     for (zel::Kalder_under_shelf_object* hung :
          std::initializer_list<zel::Kalder_under_shelf_object*>{new zel::Kalder_wire_basket(&catalogue_translations),
                                                                  new zel::Kalder_pants_rack(&catalogue_translations)}) {
@@ -1321,7 +1332,7 @@ TEST_F(interiors_order, a_kalder_corner_with_every_accessory_reads_back_equal_an
     for (const auto& [code, price] : std::vector<std::pair<std::string, std::string>>{
              {"KA-SH", "46"}, {"KA-GS", "61"}, {"KA-GSC", "79"}, {"KA-GSD", "94"}, {"KA-ROD", "33"},
              {"KA-SROD", "27"}, {"KA-WB", "39"}, {"KA-PR", "44"}, {"KA-SR", "57"}, {"KA-CBP-S", "58"},
-             {"KA-CBP-L", "71"}}) {
+             {"KA-CBP-L", "71"}, {"KA-DB", "186"}, {"KA-DBX", "142"}, {"KA-VSP", "29"}}) {
         EXPECT_EQ(price_of(code), price) << code << "\n" << ::testing::PrintToString(lines);
     }
 }
