@@ -296,14 +296,19 @@ void drawer::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
     const object* parent = get_parent();
-    const bool held = dynamic_cast<const module*>(parent) || dynamic_cast<const drawer_sub_module*>(parent) ||
-                      dynamic_cast<const drawer_sub_module_v2*>(parent);
     // A drawer of a free-standing kind (the floating wall drawer) has no module.
-    if (!held && !is_toplevel_objecttype()) {
+    if (!stands_in_holder() && !is_toplevel_objecttype()) {
         log_error(xml_read_source::current() + ": drawer " + get_id() + " stands outside a module (" +
                   (parent ? "in " + parent->get_id() : std::string("in the design itself")) +
                   "); it is kept where it stands");
     }
+}
+
+bool drawer::stands_in_holder() const
+{
+    const object* parent = get_parent();
+    return dynamic_cast<const module*>(parent) || dynamic_cast<const drawer_sub_module*>(parent) ||
+           dynamic_cast<const drawer_sub_module_v2*>(parent);
 }
 
 // ---- The checks shared by the drawers ----

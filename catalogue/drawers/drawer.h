@@ -104,6 +104,10 @@ public:
     virtual int get_front_thickness() const;
     // Depth of the back board (140).
     virtual int get_back_inset() const;
+    // Whether the drawer stands in what holds it (a module or a drawer
+    // sub-module; a line's own cabinet for its drawers); a read drawer that
+    // does not is told.
+    virtual bool stands_in_holder() const;
 
     // ---- Non-virtual operations ----
 

@@ -21,6 +21,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui_constants.h"
 #include "util/zel_exception.h"
 

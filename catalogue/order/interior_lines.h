@@ -25,6 +25,7 @@ class interior_object;
 class object;
 class object_color;
 class pellam_commode_interior;
+class Vintravar_interior;
 class walled_interior;
 } // namespace zel
 
@@ -75,6 +76,11 @@ void add_interior_part_lines(dr_document_builder& builder, zel::object* interior
 // The parts of a Sennet bookshelf, its own line first.
 void add_sennet_lines(dr_document_builder& builder, zel::object* interior,
                       const refcount_ptr<article_entry_tree_builder>& tree);
+// The Vintra variable interior as one article (its first module's, with the
+// module count, width, height and drawer pitches), then its drawers, base
+// board, dividers and inlays.
+void add_vintravar_interior_lines(dr_document_builder& builder, zel::Vintravar_interior* interior,
+                                  const refcount_ptr<article_entry_tree_builder>& tree);
 // The parts of a Vintra interior or Vintra variable element.
 void add_vintra_lines(dr_document_builder& builder, zel::object* o,
                       const refcount_ptr<article_entry_tree_builder>& tree);

@@ -135,7 +135,11 @@ void vintra_block(dr_document_builder& builder, zel::object* o, const refcount_p
     add_title_table(builder, o, d);
     dr_document_builder::add_section_spacing(d);
     refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
-    add_vintra_lines(builder, o, tree);
+    if (auto* variable = dynamic_cast<zel::Vintravar_interior*>(o)) {
+        add_vintravar_interior_lines(builder, variable, tree);
+    } else {
+        add_vintra_lines(builder, o, tree);
+    }
     if (builder.count_remarks_of_object(o) >= 1) {
         builder.add_remarks_of_object(o, *tree);
     }
@@ -302,6 +306,9 @@ void add_interiors_section(dr_document_builder& builder, const refcount_ptr<docu
             builder.current_main_color = interior_main_color(builder, walled);
             if (auto* gandor = dynamic_cast<zel::gandor_interior*>(walled)) {
                 add_gandor_interior_block(builder, gandor, d);
+            } else if (dynamic_cast<zel::Vintravar_interior*>(walled)) {
+                // Ordered as one article with its own parts (the Vintra block).
+                vintra_block(builder, walled, d);
             } else {
                 walled_interior_block(builder, walled, d);
             }
@@ -524,6 +531,39 @@ void add_sennet_lines(dr_document_builder& builder, zel::object* interior,
                 {"qrv_glass_panel_sennet", 0},
                 {"qrv_backpanel_sennet", 0},
                 {"qrv_glass_door_sennet", 0}});
+    tree->close_group();
+}
+
+void add_vintravar_interior_lines(dr_document_builder& builder, zel::Vintravar_interior* interior,
+                                  const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    if (!interior) {
+        return;
+    }
+    tree->open_group();
+    const std::vector<zel::module*> modules = interior->get_modules();
+    // An interior read without modules has no article of its own; its parts are still listed.
+    if (!modules.empty()) {
+        zel::module* first = modules.front();
+        refcount_ptr<article_entry> line = tree->make_entry(first, 0, true);
+        line->set_size(interior->get_size());
+        line->set_description(interior->get_display_name());
+        const auto* vintra_module = dynamic_cast<const zel::Vintravar_module*>(first);
+        const int units = vintra_module ? vintra_module->get_drawer_pitch_count() : 0;
+        const auto tr = [](const char* key) { return catalogue_translations.get_string(key); };
+        line->add_info_line(tr("GT_WIDTH") + ": " + std::to_string(modules.size()) + " x " +
+                                std::to_string(first->get_width() / 10) + " / " + tr("GT_HEIGHT") + " (" +
+                                tr("UIGEN_AMOUNT") + "): " + std::to_string(interior->get_height() / 10) + " (" +
+                                std::to_string(units) + ")",
+                            false);
+        tree->add_entry(line);
+    }
+    std::vector<zel::object*> objects = collect_descendants(interior);
+    list_types(builder, objects, tree,
+               {{"qrv_vintra_var_drawer", 0},
+                {"qrv_base_vintra_var", 0},
+                {"qrv_drawer_section_divider", 0},
+                {"qrv_vardrawer_inlay", article_entry::flag_no_colour}});
     tree->close_group();
 }
 

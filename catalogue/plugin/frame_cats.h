@@ -98,6 +98,10 @@ public:
     window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
+    // The Pellam bedside units: built, offered by no subcollection.
+    window_frame<catalogue_frame> frCatPellam1; // a TfrCatPellam
+    // The Vintra variable line (no page shows it; reached by name).
+    window_frame<catalogue_frame> frCatVintraVariable1; // a TfrCatVintraVariable
     // Gandor: two frames alike, offered by no subcollection.
     window_frame<catalogue_frame> frCatGandor1; // a TfrCatGandor
     window_frame<catalogue_frame> frCatGandor2_custom; // a TfrCatGandor

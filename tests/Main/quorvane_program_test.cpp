@@ -10728,6 +10728,84 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     EXPECT_GE(dark_columns(view_3d, 350, 230, 500).size(), 6u);
 }
 
+// A stored design of the Vintra line (tests/fixtures/designs/vintra_room.xml,
+// written by the catalogue's Vintra test): a Kalder run with a Vintra
+// variable interior in its module, the stand-alone cabinet with a drawer box
+// and the drawer chest. It opens without a telling line and is drawn; the
+// order list and the printed order give the Vintra variable interior one
+// line of its own priced by its module ("VV-MOD" 245.00), its four H1
+// drawers ("VV-DR-H1" 4 x 58.00 = 232.00) and a subtotal of 477.00; the
+// cabinet 189.00 + its box 47.00 = 236.00; the chest 312.00 (the seed's
+// stand-in prices).
+TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithTheirPrices)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "vintra_plan.png";
+    const fs::path front = artifacts / "vintra_front.png";
+    fs::remove(plan);
+    fs::remove(front);
+    const fs::path design = dir.path() / "vintra_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    const fs::path list = dir.path() / "vintra_order.xml";
+    const fs::path pdf = home / "vintra_order.pdf";
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aFrontView; wait 1000; picture render_panel " + front.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() +
+             "; key Return; await none; wait 500; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; wait 700; "
+             "checked fPrint/cbOrderList; click fPrint/sbPrint; await QFileDialog; type " +
+             pdf.string() + "; key Return; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_kalder_interior colour COL_A003_WIT",
+                                                     "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: checked fPrint/cbOrderList: yes",
+                                                     "Print: job printed"}),
+              "");
+    for (const std::string& line : opened.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(list)) << opened.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // Code, quantity, price and amount of each Vintra line, then the block subtotals.
+    const auto row_with = [&rows](const std::string& code, int quantity, const std::string& price,
+                                  const std::string& amount) {
+        const std::regex pattern("[0-9]+\\.[A-Z]\\|\\s*" + std::to_string(quantity) + "\\s*\\|" + code +
+                                 "\\|.*\\|\\s*" + price + "\\|\\s*" + amount);
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return std::regex_match(r, pattern); });
+    };
+    EXPECT_TRUE(row_with("VV-MOD", 1, "245\\.00", "245\\.00")) << all;
+    EXPECT_TRUE(row_with("VV-DR-H1", 4, "58\\.00", "232\\.00")) << all;
+    EXPECT_TRUE(row_with("VI-CAB", 1, "189\\.00", "189\\.00")) << all;
+    EXPECT_TRUE(row_with("VI-DBX", 1, "47\\.00", "47\\.00")) << all;
+    EXPECT_TRUE(row_with("VV-EL", 1, "312\\.00", "312\\.00")) << all;
+    // The chest's colours: its fronts' and its carcass's ("A003" both).
+    EXPECT_NE(all.find("|A003/A003|"), std::string::npos) << all;
+    for (const char* subtotal : {"||||Subtotal||||   477.00", "||||Subtotal||||   236.00", "||||Subtotal||||   312.00"}) {
+        EXPECT_NE(all.find(subtotal), std::string::npos) << subtotal << "\n" << all;
+    }
+    // The interior's own line names it, and its modules, width and height in the info line.
+    EXPECT_NE(all.find("Vintra variable (22mm)"), std::string::npos) << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    ASSERT_TRUE(fs::exists(pdf)) << opened.output;
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* text : {"VV-MOD", "VV-DR-H1", "VI-CAB", "VI-DBX", "VV-EL", "Vintra variable (22mm)", "477.00",
+                             "236.00", "312.00", "232.00"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << " is not in the PDF:\n" << printed;
+    }
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    ASSERT_TRUE(fs::exists(front)) << front;
+    ASSERT_TRUE(fs::exists(plan)) << plan;
+}
+
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {

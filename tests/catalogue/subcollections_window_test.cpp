@@ -82,9 +82,10 @@ TEST_F(subcollection_window, a_frame_is_made_when_first_asked_for_translated_and
     EXPECT_TRUE(brantel->cbShowFronts->isChecked()) << "ticked at first";
 
     // Every frame at once (a walk over all of them).
-    // 26 frames, the five bed frames, the two Gandor frames and the Kalder frame.
-    EXPECT_EQ(fFrameCats->all_frames().size(), 34u);
-    EXPECT_EQ(fFrameCats->made_frames(), 34u);
+    // 26 frames, the Pellam bedside frame, the five bed frames, the two Gandor frames, the Kalder frame and
+    // the Vintra variable frame.
+    EXPECT_EQ(fFrameCats->all_frames().size(), 36u);
+    EXPECT_EQ(fFrameCats->made_frames(), 36u);
 }
 
 // A frame that records its calls.

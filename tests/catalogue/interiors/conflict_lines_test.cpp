@@ -60,6 +60,8 @@ public:
     object* do_clone() const override { return new vintra_drawer(*this); }
     bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return on_raster; }
     void set_front_height(int height) override { front_height = height; }
+    // The module double names no drawer colours: every colour is taken.
+    bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }
     bool on_raster = true;
     int front_height = 0;
 };

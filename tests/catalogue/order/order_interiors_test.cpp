@@ -512,6 +512,7 @@ TEST_F(wardrobe, a_vintra_element_after_an_interior_prints_its_colour_even_in_th
 {
     vintra_element element(line);
     element.set_color(white);
+    element.set_body_color(white);
     ASSERT_EQ(element.get_color(), white);
     dr_document_builder builder;
     builder.refresh_object_lists();
@@ -527,7 +528,8 @@ TEST_F(wardrobe, a_vintra_element_after_an_interior_prints_its_colour_even_in_th
               std::string::npos)
         << "the interior's own parts in its main colour print none\n"
         << text;
-    EXPECT_NE(text.find("|   1 |SH-080||Vintra element|A003|", block), std::string::npos) << text;
+    // The element's cell names its fronts' and its carcass's colours.
+    EXPECT_NE(text.find("|   1 |SH-080||Vintra element|A003/A003|", block), std::string::npos) << text;
     EXPECT_EQ(builder.current_main_color, refcount_ptr<zel::object_color>());
 }
 
