@@ -48,6 +48,30 @@ private:
     std::unique_ptr<printer::paper_document_painter> m_paper; // goes before its printer
 };
 
+// The image writer of the drawings the collection saves, made at the first
+// save (its painter makes its fonts), then every call goes to it.
+class deferred_image_writer : public printer::page_image_writer
+{
+public:
+    void begin_images(int scale_step) override { images().begin_images(scale_step); }
+    void write_page(const printer::page_image& page, const printer::drawing& d) override
+    {
+        images().write_page(page, d);
+    }
+
+    bool made() const { return m_images != nullptr; }
+    printer::drawing_image_painter& images()
+    {
+        if (!m_images) {
+            m_images = std::make_unique<printer::drawing_image_painter>();
+        }
+        return *m_images;
+    }
+
+private:
+    std::unique_ptr<printer::drawing_image_painter> m_images;
+};
+
 struct program_devices
 {
     explicit program_devices(design_model& design) : m_design(design)
@@ -64,7 +88,7 @@ struct program_devices
     program_devices& operator=(const program_devices&) = delete;
 
     deferred_paper_device paper;
-    printer::drawing_image_painter images;
+    deferred_image_writer images;
 
 private:
     design_model& m_design;

@@ -200,6 +200,7 @@ TEST_F(main_window_files, TheProgramsDevicesPrintOnPaperAndSaveDrawingsAsJpegIma
         EXPECT_EQ(model->get_printer(), &devices.paper);
         EXPECT_FALSE(devices.paper.made()) << "no printer looked for before the first job";
         EXPECT_EQ(devices.paper.failed_drawings(), 0);
+        EXPECT_FALSE(devices.images.made()) << "nor an image painter before the first save";
         EXPECT_EQ(model->get_page_image_writer(), &devices.images);
         global->jpg_image_width = 300;
         global->jpg_image_height = 200;
@@ -213,6 +214,7 @@ TEST_F(main_window_files, TheProgramsDevicesPrintOnPaperAndSaveDrawingsAsJpegIma
         const QImage image(QString::fromStdString(base + "Plan.jpg"), "JPG");
         EXPECT_EQ(image.size(), QSize(300, 200));
         EXPECT_FALSE(devices.paper.made()) << "saving drawings prints nothing";
+        EXPECT_TRUE(devices.images.made());
 
         // A job through the design's device: the painter on the system's
         // printer, high resolution, made once; here its output goes to a PDF.

@@ -10205,11 +10205,14 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
 // drawer-set button lays a set on the bottom shelf of the left module (at
 // 730 + 220, 200 from the back: the module's depth less the guider's 200),
 // the shelf button a shelf in the right module and the light button a light
-// on it; an interior swatch colours that shelf and a door swatch the first
-// door. Printed, the block lists the interior, both doors with a segment
-// each, the lights' accessories, the shelf, the light and the drawer set at
-// the seed's prices, which add up to its subtotal; saved, opened again and
-// saved again, the design is the same.
+// on it; an interior swatch colours that shelf; the rod (two clicks) hangs
+// on the right module's raster with its hangers, the drawer box goes into
+// the left module through the width dialog; a door swatch colours the first
+// door and the dust brush goes onto its profile. Printed, the block lists
+// the interior, both doors with a segment each, the lights' accessories, the
+// shelf, the light and the drawer set at the seed's prices, and its rows
+// re-added make its subtotal; saved, opened again and saved again, the
+// design is the same.
 TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightAndColoursAndIsPrintedAndSaved)
 {
     set_language("English");
@@ -10219,8 +10222,9 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     const fs::path dialog = artifacts / "gandor_measure.png";
     const fs::path inside = artifacts / "gandor_front_inside.png";
     const fs::path coloured = artifacts / "gandor_front_coloured.png";
+    const fs::path fitted = artifacts / "gandor_front_fitted.png";
     const fs::path reopened = artifacts / "gandor_reopened.png";
-    for (const fs::path& p : {frame, dialog, inside, coloured, reopened, artifacts / "gandor_order-1.png"}) {
+    for (const fs::path& p : {frame, dialog, inside, coloured, fitted, reopened, artifacts / "gandor_order-1.png"}) {
         fs::remove(p);
     }
     const fs::path design = dir.path() / "gandor.xml";
@@ -10230,7 +10234,9 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
         return "movein " + at + "; wait 200; clickin " + at + "; wait 800; trigger aNeutralMode; wait 300; ";
     };
     const std::string parts = "design; nested qrv_gandor_module; nested qrv_gandor_var_drawer; "
-                              "nested qrv_gandor_shelf; nested qrv_shelf_light; count qrv_gandor_h_door; ";
+                              "nested qrv_gandor_shelf; nested qrv_shelf_light; nested qrv_rod; "
+                              "nested qrv_clothes_hanger; nested qrv_drawer_box_variable; count qrv_gandor_h_door; "
+                              "count qrv_std_dust_brush; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "picture frCatGandor1 " + frame.string() + "; "
              "click frCatGandor1/sbInteriorBackwallPrecise; wait 500; moveto render_panel 610 150; wait 300; "
@@ -10248,9 +10254,19 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
              "picture render_panel " + inside.string() + "; "
              "click frCatGandor1/pnlColors/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
              click_in("qrv_gandor_shelf#4 0.5 0.5 0.9") +
+             // A rod in two clicks high in the right module, its hangers, a drawer box in the left one.
+             "click frCatGandor1/sbRod; wait 300; movein qrv_gandor_module#1 0.5 0.8 0.5; wait 200; "
+             "clickin qrv_gandor_module#1 0.5 0.8 0.5; wait 600; " + click_in("qrv_gandor_module#1 0.9 0.8 0.5") +
+             "click frCatGandor1/sbHanger; wait 300; " + click_in("qrv_rod#0 0.5 0.5 0.5") +
+             "click frCatGandor1/sbDrawerBox; wait 300; movein qrv_gandor_module#0 0.5 0.5 0.9; wait 200; "
+             "clickin qrv_gandor_module#0 0.5 0.5 0.9; wait 600; movein qrv_gandor_module#0 0.5 0.6 0.9; wait 200; "
+             "clickin qrv_gandor_module#0 0.5 0.6 0.9; await fMeasureWidthPos; wait 500; "
+             "click fMeasureWidthPos/sbOK; await none; wait 500; trigger aNeutralMode; wait 300; "
+             "picture render_panel " + fitted.string() + "; "
              "click frCatGandor1/cbShowFronts; wait 500; "
              "click frCatGandor1/pnlDoorColors/swatch_COL_A001_ZWART; wait 300; " +
-             click_in("qrv_gandor_h_door#0 0.5 0.5 1.0") + parts + "picture render_panel " + coloured.string() +
+             click_in("qrv_gandor_h_door#0 0.5 0.5 1.0") + "click frCatGandor1/sbStdDustBrush; wait 300; " +
+             click_in("qrv_gandor_profile#1 0.5 0.5 0.5") + parts + "picture render_panel " + coloured.string() +
              "; trigger aTopView; wait 800; " + print_order_steps(pdf) +
              "wait 500; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -10290,6 +10306,19 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
                             }),
               1)
         << ::testing::PrintToString(shelves);
+    // The rod on the right module's raster, from its left inner end at the line's rod depth (245 mm), with
+    // its hangers; the drawer box in the left module; the dust brush on the first door's profile.
+    const std::vector<std::string> rods = step_answers(made.log, "nested qrv_rod", "nested", 1);
+    ASSERT_EQ(rods.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(rods[0].find("in qrv_gandor_module colour COL_Z003_ALUMINIUM_NATUREL article FT-ROD-ALU at 10110,"),
+              std::string::npos)
+        << rods[0];
+    EXPECT_NE(rods[0].find(",2450 size 9670,"), std::string::npos) << rods[0];
+    EXPECT_EQ(step_answers(made.log, "nested qrv_clothes_hanger", "nested", 1).size(), 1u);
+    const std::vector<std::string> boxes = step_answers(made.log, "nested qrv_drawer_box_variable", "nested", 1);
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(boxes[0].find("in qrv_gandor_module "), std::string::npos) << boxes[0];
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: count qrv_std_dust_brush: 1"}), "");
     const std::vector<std::string> lights = step_answers(made.log, "nested qrv_shelf_light", "nested", 1);
     ASSERT_EQ(lights.size(), 1u) << ::testing::PrintToString(made.log);
     EXPECT_NE(lights[0].find("in qrv_gandor_shelf "), std::string::npos) << lights[0];
@@ -10315,8 +10344,26 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     EXPECT_TRUE(some_line_holds(rows, {"QV-70350", "transformer,", "7", "spots", money(transformer)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"GA-SHELF", "S007-20", "B105", "967", money(shelf), money(shelf)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"(2", "drawers)", "967", "362", money(set), money(set)})) << text;
-    const long long sum = interior + 2 * segment + shelf + set + light + transformer + box + sensor;
-    EXPECT_TRUE(some_line_holds(rows, {"Subtotal", money(sum)})) << money(sum) << "\n" << text;
+    EXPECT_TRUE(some_line_holds(rows, {"FT-SHELF-", money(light), money(light)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"QV-70340", money(box), money(box)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"QV-70320", money(sensor), money(sensor)})) << text;
+    // Re-added: the totals of the block's numbered rows make its subtotal.
+    long long cents = 0;
+    std::string subtotal;
+    for (const std::vector<std::string>& row : rows) {
+        if (row.size() >= 2 && row[0] == "Subtotal") {
+            subtotal = row.back();
+            break;
+        }
+        const std::string& last = row.empty() ? std::string() : row.back();
+        if (row.size() > 2 && std::regex_match(row[0], std::regex("[0-9]+\\.A")) &&
+            std::regex_match(last, std::regex("[0-9]+\\.[0-9][0-9]"))) {
+            cents += std::stoll(last.substr(0, last.size() - 3)) * 100 + std::stoll(last.substr(last.size() - 2));
+        }
+    }
+    EXPECT_GE(cents, (interior + 2 * segment + shelf + set + light + transformer + box + sensor) * 100);
+    EXPECT_EQ(subtotal, std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100))
+        << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
     command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "gandor_order").string() + "'");
     EXPECT_TRUE(fs::exists(artifacts / "gandor_order-1.png"));
@@ -10332,7 +10379,8 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
     }
     for (const char* step : {"design", "nested qrv_gandor_module", "nested qrv_gandor_var_drawer",
-                             "nested qrv_gandor_shelf", "nested qrv_shelf_light"}) {
+                             "nested qrv_gandor_shelf", "nested qrv_shelf_light", "nested qrv_rod",
+                             "nested qrv_clothes_hanger", "nested qrv_drawer_box_variable"}) {
         const std::string answer = std::string(step).substr(0, std::string(step).find(' '));
         EXPECT_EQ(step_answers(opened.log, step, answer, 1), step_answers(made.log, step, answer, 1)) << step;
     }
@@ -10347,10 +10395,66 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
         }
     }
     EXPECT_EQ(second, first) << "opened and saved again, nothing changed";
-    for (const fs::path& p : {frame, inside, coloured, reopened}) {
+    for (const fs::path& p : {frame, inside, fitted, coloured, reopened}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+// The second Gandor frame ("Gandor Custom", alike): with its 38 mm outer
+// sides chosen, an interior of 2000 mm lays out two modules of 951 mm
+// (20000 - 2 x 380 + 220 = 19460, halved less 220) from x 380; a back-wall
+// swatch on a module colours the interior with it; the printed block names
+// the 38 mm outer sides, the 38 mm type and its seed price.
+TEST_F(quorvane_program, TheGandorCustomFramePlacesA38MmInteriorAndItsBackWallColourColoursIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "gandor";
+    fs::create_directories(artifacts);
+    const fs::path front = artifacts / "gandor38_front.png";
+    fs::remove(front);
+    const fs::path pdf = home / "gandor38_order.pdf";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "click frCatGandor2_custom/rb38mm; wait 300; click frCatGandor2_custom/sbInteriorBackwallPrecise; wait 500; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+             "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+             "click frCatGandor2_custom/cbShowFronts; wait 500; "
+             "click frCatGandor2_custom/pnlBackwallColors/swatch_COL_A013_LICHTGRIJS; wait 300; "
+             "movein qrv_gandor_module#0 0.5 0.5 0.1; wait 200; clickin qrv_gandor_module#0 0.5 0.5 0.1; wait 800; "
+             "trigger aNeutralMode; wait 300; design; nested qrv_gandor_module; picture render_panel " +
+             front.string() + "; trigger aTopView; wait 500; " + print_order_steps(pdf) +
+             "wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
+    ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
+    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A013_LICHTGRIJS article GA-INTERIOR-38 "
+                              "rotation 0.000000 at 0,0 size 20000,",
+                              0),
+              0u)
+        << placed[0];
+    const std::vector<std::string> modules = step_answers(made.log, "nested qrv_gandor_module", "nested", 1);
+    ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
+    EXPECT_NE(modules[0].find("colour COL_A013_LICHTGRIJS article  at 380,0,0 size 9510,"), std::string::npos)
+        << modules[0];
+    EXPECT_NE(modules[1].find(" at 10110,0,0 size 9510,"), std::string::npos) << modules[1];
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string text = printed_text(pdf);
+    const std::vector<std::vector<std::string>> rows = lines_of_words(text);
+    const std::string price = std::to_string(seed_selling_price("GA-INTERIOR-38")) + ".00";
+    EXPECT_TRUE(some_line_holds(rows, {"Outer", "sides", "38", "mm"})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"Type", "G38-2"})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"Cabinet", "Gandor", "A013", "2000", price, price})) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    ASSERT_TRUE(fs::exists(front));
+    EXPECT_GT(fs::file_size(front), 3000u);
 }
 
 
