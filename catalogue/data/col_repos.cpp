@@ -12,6 +12,12 @@
 
 zel::translation_repository catalogue_translations;
 
+char catalogue_decimal_separator()
+{
+    const std::string& language = catalogue_translations.get_language();
+    return language.empty() || language == "English" ? '.' : ',';
+}
+
 namespace {
 
 constexpr std::array<const char*, 3> layer_names = {"LAYER_FRONTS", "SUBCOL_1_INTERIORS", "SUBCOL_PANELLING"};

@@ -15,6 +15,9 @@ class translation_repository;
 
 // Filled by the collection's construction; lives until the plug-in is unloaded.
 extern zel::translation_repository catalogue_translations;
+// The decimal separator of the catalogue's language: "." for English and
+// before a language is set, "," for the other languages.
+char catalogue_decimal_separator();
 
 // Entries of the layer table.
 enum catalogue_layer_entry

@@ -28,8 +28,7 @@ std::string tr(const char* key)
 
 char drawing_decimal_separator()
 {
-    const std::string& language = catalogue_translations.get_language();
-    return language.empty() || language == "English" ? '.' : ',';
+    return catalogue_decimal_separator();
 }
 
 std::string measure_text(int length)

@@ -7,6 +7,7 @@
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
+#include "catalogue/frames/pellam_frame.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/pellam_line.h"
@@ -280,15 +281,7 @@ void TfrCatPellamCommode::build_color_rows()
     add(board_colors, {{"UICG_INTERIOR_DECOR", "RUNDVIK_INTERIOR_DECOR"},
                        {"ODN_GLASS_PLATE", "VELMO_UP_GLASS_PLATE"},
                        {"UICG_INTERIOR_DECOR_12MM", "MELAMINE_12MM"}});
-    const groups_t fronts = {{"UICG_MELAMINE_UNI", "MELAMINE_UNI"},
-                             {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR"},
-                             {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
-                             {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
-                             {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
-                             {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"},
-                             {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
-                             {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
-                             {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"}};
+    const groups_t fronts(pellam_drawer_front_groups().begin(), pellam_drawer_front_groups().end());
     add(drawer_colors, fronts);
     // The glass plates: the mirrors and lacquered glass of the fronts, without the satin matt.
     add(glassplate_colors, groups_t(fronts.begin() + 2, fronts.begin() + 8));

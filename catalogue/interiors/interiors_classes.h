@@ -23,6 +23,7 @@
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/lines/vintra_elements.h"
@@ -75,6 +76,10 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::torva_corner_shelf>(zel::qrv_torva_corner_shelf)
         .add<zel::torva_rod>(zel::qrv_torva_rod)
         .add<zel::torva_corner_rod>(zel::qrv_torva_corner_rod)
+        .add<zel::torva_section_box>(zel::qrv_torva_section_box)
+        .add<zel::torva_section_box>(zel::qrv_torva_section_box_horizontal_2high)
+        .add<zel::torva_section_box>(zel::qrv_torva_section_box_vertical)
+        .add<zel::torva_pants_drawer_rack>(zel::qrv_torva_pants_drawer_rack)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)
@@ -125,6 +130,13 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::pellam_commode_glass_top_panel>(zel::qrv_pellam_commode_glass_top_panel)
         .add<zel::pellam_commode_turning_door>(zel::qrv_pellam_commode_turning_door)
         .add<zel::pellam_commode_headboard_panel>(zel::qrv_pellam_commode_headboard_panel)
+        // The Pellam bedside unit (its sides and base too: they are saved with it).
+        .add<zel::pellam_interior>(zel::qrv_pellam_interior)
+        .add<zel::pellam_module>(zel::qrv_pellam_module)
+        .add<zel::pellam_side>(zel::qrv_pellam_side)
+        .add<zel::base_pellam>(zel::qrv_base_pellam)
+        .add<zel::pellam_drawer>(zel::qrv_pellam_drawer)
+        .add<zel::pellam_glass_top_panel>(zel::qrv_pellam_glass_top_panel)
         // The Vintra variable interior and its parts.
         .add<zel::Vintravar_interior>(zel::qrv_vintravar_interior)
         .add<zel::Vintravar_module>(zel::qrv_vintravar_module)

@@ -504,54 +504,12 @@ template <class L> module* commode_interior<L>::add_module()
 
 template <class L> bool commode_interior<L>::get_new_side_position(int x, int& position) const
 {
-    const interior_info* policy = get_interior_info();
-    if (!policy) {
-        return false;
-    }
-    const int t = policy->get_side_thickness();
-    for (module* m : get_modules()) {
-        const int x0 = m->get_position().x;
-        const int x1 = x0 + m->get_width();
-        if (x0 <= x && x <= x1) {
-            position = (x0 + x1 - t) / 2;
-            const int n = get_module_count() + 1;
-            const int w = (get_width() - t * (n - 1)) / n;
-            return w >= policy->get_min_width(nullptr) && policy->get_layout_limit() >= n;
-        }
-    }
-    return false;
+    return even_division_side_position(*this, x, position);
 }
 
 template <class L> bool commode_interior<L>::merge_modules(walled_module* left, walled_module* right)
 {
-    const interior_info* policy = get_interior_info();
-    if (!left || !right || !policy) {
-        return false;
-    }
-    const int n = get_module_count() - 1;
-    if (n < 1) {
-        return false;
-    }
-    const int t = policy->get_side_thickness();
-    const int w = (get_width() - t * (n - 1)) / n;
-    if (w > policy->get_max_width(this)) {
-        return false;
-    }
-    if (module_side* between = left->get_right_side()) {
-        remove_side(between);
-    }
-    module_side* right_side = right->get_right_side();
-    module* right_neighbour = right->get_right_module();
-    remove_module(right);
-    left->set_right_side(right_side);
-    left->set_right_module(right_neighbour);
-    if (right_neighbour) {
-        right_neighbour->set_left_module(left);
-    }
-    if (right_side) {
-        right_side->set_left_module(left);
-    }
-    return true;
+    return merge_evenly_divided_modules(*this, left, right);
 }
 
 // ---- Placing ----
@@ -991,19 +949,13 @@ template <class L> void commode_adapt_position_visitor<L>::visit(wall_plateau& w
     if (passive()) {
         return;
     }
-    vector3<int> p = w.world_to_local(get_query_point());
-    if (outside_footprint(p, w)) {
-        run(&w, false);
+    if (!snap_onto_plateau_top(*this, w)) {
         return;
     }
-    p.z = 0;
-    p.y = w.get_height();
-    p.x = std::clamp(p.x, 0, w.get_width());
     if (auto* k = commode()) {
         k->set_plateau_id(w.get_id());
         k->set_base_type(3);
     }
-    finish(w, p);
 }
 
 template <class L> void commode_adapt_position_visitor<L>::visit(torva_plateau& t)

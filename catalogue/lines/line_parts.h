@@ -3,8 +3,8 @@
 // the Vintra variable interior's in vintra_var_line.h, the stand-alone Vintra
 // elements' in vintra_elements.h): the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
-// drawers and separation, the rounded Vintra corner shelf, the
-// Pellam interior with its drawers and the Gandor interior; the Torva
+// drawers and separation, the rounded Vintra corner shelf and the Gandor
+// interior (the Pellam bedside unit and its drawers are in pellam_line.h); the Torva
 // plateau and corner module, the Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
 // conflict visitors tell apart by class. Only the operations that other
@@ -49,6 +49,7 @@
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
@@ -122,30 +123,6 @@ private:
 
 
 
-// A Pellam interior; its drawers are zel::pellam_drawer objects below it.
-class pellam_interior : public interior_object
-{
-public:
-    explicit pellam_interior(translation_repository* repository) : interior_object(repository) {}
-
-    // The Pellam type code text ("15-L" ...), empty without a module.
-    virtual std::string get_type_code() const = 0;
-    // The colour of its drawer fronts, the colour it is ordered in; may be unset.
-    virtual refcount_ptr<object_color> get_drawer_color() const = 0;
-    // The saved "base_type" (1 when none was saved).
-    int get_base_type() const { return m_base_type; }
-    void set_base_type(int base_type) { m_base_type = base_type; }
-
-private:
-    int m_base_type = 1;
-};
-
-class pellam_drawer : public interior_object
-{
-public:
-    explicit pellam_drawer(translation_repository* repository) : interior_object(repository) {}
-};
-
 // ---- Parts the conflict visitors tell apart by class (D-441) ----
 
 // A Torva plateau standing on the closing profiles of a Torva interior.
@@ -170,29 +147,6 @@ public:
 
 private:
     int m_custom_leg_columns = -1;
-};
-
-// The section box of the Torva line: it stands at one of two fixed depths.
-class torva_section_box : public section_box
-{
-public:
-    static constexpr int depth_choices[] = {5320, 5600};
-
-    explicit torva_section_box(translation_repository* repository) : section_box(repository) {}
-    object* do_clone() const override { return new torva_section_box(*this); }
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<torva_section_box, section_box>(*this, v, go_up);
-    }
-    // The depth := one of the choices; another depth is refused (false).
-    bool set_depth_choice(int depth)
-    {
-        if (depth != depth_choices[0] && depth != depth_choices[1]) {
-            return false;
-        }
-        set_depth(depth);
-        return get_depth() == depth;
-    }
 };
 
 // A commode hung in a module and one standing on its floor; the catalogue

@@ -6,6 +6,8 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "modelbase/objects/collision.h"
 
+#include <algorithm>
+
 namespace zel {
 
 module* append_line_module(walled_interior& run, walled_module* m)
@@ -39,6 +41,73 @@ module* append_line_module(walled_interior& run, walled_module* m, const std::fu
     run.insert_module(m, x);
     run.connect_side(right, m, nullptr);
     return m;
+}
+
+bool even_division_side_position(const walled_interior& run, int x, int& position)
+{
+    const interior_info* policy = run.get_interior_info();
+    if (!policy) {
+        return false;
+    }
+    const int t = policy->get_side_thickness();
+    for (module* m : run.get_modules()) {
+        const int x0 = m->get_position().x;
+        const int x1 = x0 + m->get_width();
+        if (x0 <= x && x <= x1) {
+            position = (x0 + x1 - t) / 2;
+            const int n = run.get_module_count() + 1;
+            const int w = (run.get_width() - t * (n - 1)) / n;
+            return w >= policy->get_min_width(nullptr) && policy->get_layout_limit() >= n;
+        }
+    }
+    return false;
+}
+
+bool merge_evenly_divided_modules(walled_interior& run, walled_module* left, walled_module* right)
+{
+    const interior_info* policy = run.get_interior_info();
+    if (!left || !right || !policy) {
+        return false;
+    }
+    const int n = run.get_module_count() - 1;
+    if (n < 1) {
+        return false;
+    }
+    const int t = policy->get_side_thickness();
+    const int w = (run.get_width() - t * (n - 1)) / n;
+    if (w > policy->get_max_width(&run)) {
+        return false;
+    }
+    if (module_side* between = left->get_right_side()) {
+        run.remove_side(between);
+    }
+    module_side* right_side = right->get_right_side();
+    module* right_neighbour = right->get_right_module();
+    run.remove_module(right);
+    left->set_right_side(right_side);
+    left->set_right_module(right_neighbour);
+    if (right_neighbour) {
+        right_neighbour->set_left_module(left);
+    }
+    if (right_side) {
+        right_side->set_left_module(left);
+    }
+    return true;
+}
+
+bool snap_onto_plateau_top(adapt_interior_position_visitor& visitor, sized_object& plateau)
+{
+    vector3<int> p = plateau.world_to_local(visitor.get_query_point());
+    if (p.x < 0 || p.x > plateau.get_width() || p.z < 0 || p.z > plateau.get_depth()) {
+        visitor.run(&plateau, false);
+        return false;
+    }
+    p.z = 0;
+    p.y = plateau.get_height();
+    p.x = std::clamp(p.x, 0, plateau.get_width());
+    visitor.set_result_point(plateau.local_to_world(p));
+    visitor.set_best_distance(0.0);
+    return true;
 }
 
 void fit_line_module(const walled_interior& run, module& m)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -57,6 +58,22 @@ template <class Module> module* append_module(walled_interior& run)
 {
     return append_line_module(run, new Module(run.get_repository()));
 }
+
+// The new side of a run whose width divides evenly among its modules (the
+// commodes, the Pellam bedside unit): where a side splitting the module at
+// x stands (the middle of that module), and whether one more module of at
+// least the line's smallest width, within its layout limit, fits.
+bool even_division_side_position(const walled_interior& run, int x, int& position);
+// Joins the right module into the left one (the side between them goes)
+// while the even division of the run's width stays within the line's
+// widest module; false and nothing changed otherwise.
+bool merge_evenly_divided_modules(walled_interior& run, walled_module* left, walled_module* right);
+
+// A placing visitor over a wall plateau: a query point on the plateau's
+// footprint snaps onto its top at its back (x kept within the plateau), and
+// no later candidate replaces it (true); a point beside it snaps to the
+// plateau as to any sized object (false).
+bool snap_onto_plateau_top(adapt_interior_position_visitor& visitor, sized_object& plateau);
 
 // A module of the run's depth and colour, as high as the run less the
 // policy's height allowance for the run; not yet inserted.

@@ -37,20 +37,17 @@ namespace pellam_commode_parts_detail {
 
 std::string text(const object& o, const std::string& key)
 {
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
+    return pellam_text(o, key);
 }
 
 bool group_holds(const std::string& key, const refcount_ptr<object_color>& color)
 {
-    const refcount_ptr<color_group> group = find_color_group(key);
-    return group && color && group->contains_color(color);
+    return pellam_group_holds(key, color);
 }
 
-// A glass colour: "GLASS_ALL" exists and holds it.
 bool glass(const refcount_ptr<object_color>& color)
 {
-    return group_holds("GLASS_ALL", color);
+    return is_pellam_glass_color(color);
 }
 
 const interior_info* commode_policy()
@@ -103,6 +100,24 @@ void follow_glass(const std::vector<Part*>& parts, const object* self, const ref
 } // namespace pellam_commode_parts_detail
 
 using namespace pellam_commode_parts_detail;
+
+std::string pellam_text(const object& o, const std::string& key)
+{
+    const translation_repository* repository = o.get_repository();
+    return repository ? repository->get_string(key) : key;
+}
+
+bool pellam_group_holds(const std::string& key, const refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = find_color_group(key);
+    return group && color && group->contains_color(color);
+}
+
+// A glass colour: "GLASS_ALL" exists and holds it.
+bool is_pellam_glass_color(const refcount_ptr<object_color>& color)
+{
+    return pellam_group_holds("GLASS_ALL", color);
+}
 
 bool is_hollin_or_high_gloss_color(const refcount_ptr<object_color>& color)
 {
@@ -256,13 +271,15 @@ bool pellam_commode_drawer::snap_rundvik_height(walled_module* module, vector3<i
     if (!policy) {
         return false;
     }
-    // The line's drawer raster counts the drawer's bottom 620 higher.
-    const int raised = top.y - get_height() + 620;
+    // The line's drawer raster counts the drawer's top edge 620 higher
+    // (D-3910: the top, not the bottom, so that the lowest drawer starts
+    // 140 above the module's floor whatever its height).
+    const int raised = top.y + 620;
     int snapped = raised;
     if (!policy->snap_part_position_for(raised, snapped, 0, module->get_height(), module, this, 0)) {
         return false;
     }
-    top.y = snapped - 620 + get_height();
+    top.y = snapped - 620;
     return true;
 }
 
@@ -320,14 +337,78 @@ void pellam_commode_drawer::adapt_vertical_overlaps()
     }
 }
 
-// ---- pellam_commode_base ----
+// ---- pellam_plinth_board ----
 
-pellam_commode_base::pellam_commode_base(translation_repository* repository) : interior_object(repository)
+pellam_plinth_board::pellam_plinth_board(translation_repository* repository, const std::string& id)
+    : interior_object(repository)
 {
-    set_id("pellam_commode_base");
+    set_id(id);
     set_move_axes(vector3b(false, false, false));
     set_resize_axes(vector3b(true, false, true));
     set_size(vector3<int>(5000, 250, 3600));
+}
+
+bool pellam_plinth_board::adapt_position(vector3<int>& position, int)
+{
+    position = vector3<int>(100, 0, 100);
+    return true;
+}
+
+bool pellam_plinth_board::adapt_size(vector3<int>& size)
+{
+    size.y = 380;
+    if (const walled_interior* unit = parent_unit()) {
+        size.x = unit->get_width() - 200;
+        size.z = unit->get_depth() - 200;
+        const interior_info* policy = unit->get_interior_info();
+        size.y = policy ? policy->get_default_thickness(nullptr, nullptr) : 220;
+    }
+    return true;
+}
+
+void pellam_plinth_board::on_set_color(const refcount_ptr<object_color>& old_color,
+                                       const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_base_box, new_color, true);
+    if (walled_interior* unit = enclosing_unit(); unit && !unit->get_flag("FLAG_COLORING_ALL")) {
+        color_unit(*unit, new_color);
+    }
+}
+
+void pellam_plinth_board::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_base_box, CATEGORY_ALL_VIEWS, flags);
+}
+
+void pellam_plinth_board::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    m_base_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
+    set_need_prim_update();
+}
+
+std::string pellam_plinth_board::get_display_name() const
+{
+    return get_interior_info_name() + " " + text(*this, "ODN_BASE");
+}
+
+int pellam_plinth_board::get_width_type() const
+{
+    if (const walled_interior* unit = enclosing_unit()) {
+        if (const auto* first = dynamic_cast<const sized_object*>(unit->get_module(0))) {
+            return first->get_width_type();
+        }
+    }
+    return get_width();
+}
+
+// ---- pellam_commode_base ----
+
+pellam_commode_base::pellam_commode_base(translation_repository* repository)
+    : pellam_plinth_board(repository, "pellam_commode_base")
+{
 }
 
 object* pellam_commode_base::do_clone() const
@@ -340,61 +421,19 @@ std::string pellam_commode_base::class_id() const
     return qrv_pellam_commode_base;
 }
 
-bool pellam_commode_base::adapt_position(vector3<int>& position, int)
+const walled_interior* pellam_commode_base::parent_unit() const
 {
-    position = vector3<int>(100, 0, 100);
-    return true;
+    return dynamic_cast<const pellam_commode_interior*>(get_parent());
 }
 
-bool pellam_commode_base::adapt_size(vector3<int>& size)
+walled_interior* pellam_commode_base::enclosing_unit() const
 {
-    size.y = 380;
-    if (const auto* commode = dynamic_cast<const pellam_commode_interior*>(get_parent())) {
-        size.x = commode->get_width() - 200;
-        size.z = commode->get_depth() - 200;
-        const interior_info* policy = commode->get_interior_info();
-        size.y = policy ? policy->get_default_thickness(nullptr, nullptr) : 220;
-    }
-    return true;
+    return find_pellam_commode_interior(this);
 }
 
-void pellam_commode_base::on_set_color(const refcount_ptr<object_color>& old_color,
-                                       const refcount_ptr<object_color>& new_color)
+void pellam_commode_base::color_unit(walled_interior& unit, const refcount_ptr<object_color>& color)
 {
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_base_box, new_color, true);
-    if (pellam_commode_interior* commode = find_pellam_commode_interior(this);
-        commode && !commode->get_flag("FLAG_COLORING_ALL")) {
-        commode->color_all(new_color);
-    }
-}
-
-void pellam_commode_base::do_publish(unsigned flags)
-{
-    interior_object::do_publish(flags);
-    add_primitive(&m_base_box, CATEGORY_ALL_VIEWS, flags);
-}
-
-void pellam_commode_base::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_base_box.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    set_need_prim_update();
-}
-
-std::string pellam_commode_base::get_display_name() const
-{
-    return get_interior_info_name() + " " + text(*this, "ODN_BASE");
-}
-
-int pellam_commode_base::get_width_type() const
-{
-    if (const pellam_commode_interior* commode = find_pellam_commode_interior(this)) {
-        if (const auto* first = dynamic_cast<const sized_object*>(commode->get_module(0))) {
-            return first->get_width_type();
-        }
-    }
-    return get_width();
+    static_cast<pellam_commode_interior&>(unit).color_all(color);
 }
 
 // ---- pellam_commode_glass_top_panel ----

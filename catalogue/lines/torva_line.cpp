@@ -47,6 +47,8 @@ constexpr char reposition_after_load[] = "FLAG_REPOSITION_AFTER_LOAD";
 constexpr char recalc_depth_shift[] = "FLAG_RECALC_DEPTH_SHIFT";
 constexpr char recalc_shelf_depths[] = "FLAG_RECALC_SHELF_DEPTHS";
 constexpr char recalc_size[] = "FLAG_RECALC_SIZE";
+// A Torva section box that stands on no Torva shelf.
+constexpr char err_box_on_no_shelf[] = "ERR_SECTION_BOX_NOT_ON_SHELF";
 // The widest a plateau may become between two profiles.
 constexpr int max_plateau_width = 27800;
 // Construction shelves of the default filling: 4770 + n x 3840, n = 0 .. 5.
@@ -737,13 +739,19 @@ void torva_module::calc_env_dependencies()
             const int t = s->get_position().y + s->get_height();
             return t <= y && y < t + 100;
         });
+        // A box left on no shelf (its shelf moved or went) is shown in error,
+        // never deleted behind the user's back; back on a shelf it is clear.
+        if (b->get_error_msg_id() == err_box_on_no_shelf) {
+            b->reset_error_state();
+        }
         if (!on_shelf) {
-            b->mark_for_delete(true);
+            b->set_error_state(2);
+            b->set_error_msg_id(err_box_on_no_shelf);
         }
     }
     for (torva_shelf* s : shelves) {
         for (torva_section_box* b : boxes) {
-            if (b->is_marked_for_delete()) {
+            if (b->get_error_msg_id() == err_box_on_no_shelf) {
                 continue;
             }
             const int u = b->get_position().y + b->get_height();
@@ -752,11 +760,6 @@ void torva_module::calc_env_dependencies()
                 s->set_flag(FLAG_SHELF_ABOVE_SECTION_BOX);
                 b->set_flag(FLAG_SHELF_ABOVE_SECTION_BOX);
             }
-        }
-    }
-    for (torva_section_box* b : boxes) {
-        if (b->is_marked_for_delete()) {
-            delete_child(b);
         }
     }
 }
@@ -1421,6 +1424,17 @@ bool torva_shelf::accept_object(object* o)
     const std::string id = o->class_id();
     return id == qrv_torva_pants_drawer_rack || id == qrv_torva_rod || id == qrv_torva_corner_rod ||
            is<shelf_light>(o) || is<shelf_led_strip>(o);
+}
+
+void torva_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    shelf::on_set_size(old_size, new_size);
+    for (object* d : find_descendants<object>(this)) {
+        auto* rack = dynamic_cast<sized_object*>(d);
+        if (rack && d->class_id() == qrv_torva_pants_drawer_rack && rack->get_width() != new_size.x) {
+            rack->set_width(new_size.x);
+        }
+    }
 }
 
 object* torva_shelf::place(const vector3<int>& position, const vector3<int>& size)

@@ -373,6 +373,8 @@ public:
     std::string get_display_name() const override;
     // Torva rods, Torva pants drawer racks, shelf lights and LED strips.
     bool accept_object(object* o) override;
+    // The pants drawer racks below take the shelf's new width.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     std::string get_qtx_group_code() const override { return "I025"; }

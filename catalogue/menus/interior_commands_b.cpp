@@ -149,7 +149,7 @@ void cm_torva_section_box_depth(QObject* sender, object* o)
 {
     auto* box = dynamic_cast<torva_section_box*>(o);
     int depth = 0;
-    if (!box || !menu_tag(sender, depth) || !box->set_depth_choice(depth)) {
+    if (!box || !menu_tag(sender, depth) || !box->change_depth(depth)) {
         command_beep();
         return;
     }

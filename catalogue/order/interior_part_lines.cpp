@@ -367,6 +367,32 @@ void clothes_hanger_step(part_line& p)
     p.entry->set_quantity(hanger->get_amount());
 }
 
+// A Pellam bedside unit is a group of its own: its line, its drawers
+// (priced with the unit), glass tops, dividers and inlays, and a blank line
+// after it.
+void pellam_interior_step(part_line& p)
+{
+    auto* unit = dynamic_cast<zel::pellam_interior*>(&p.object);
+    if (!unit) {
+        return;
+    }
+    p.keep = false;
+    p.tree->open_group();
+    p.tree->add_entry(p.entry);
+    std::vector<zel::object*> parts = collect_descendants(unit);
+    static const std::pair<const char*, int> types[] = {
+        {"qrv_pellam_drawer", article_entry::flag_no_price},
+        {"qrv_pellam_glass_top_panel", 0},
+        {"qrv_drawer_section_divider", 0},
+        {"qrv_vardrawer_inlay", article_entry::flag_no_colour},
+    };
+    for (const auto& [type_id, flags] : types) {
+        add_interior_part_entries(p.builder, parts, type_id, p.tree, flags);
+    }
+    p.tree->add_text_line("", article_entry::flag_never_merge);
+    p.tree->close_group();
+}
+
 // The Vintra drawer chest: the colour of its fronts and of its carcass ("<front>/<body>").
 void vintra_variable_step(part_line& p)
 {
@@ -382,6 +408,7 @@ std::vector<part_line_row>& dispatch_rows()
 {
     static std::vector<part_line_row> rows = {
         {{"qrv_interior_sennet"}, sennet_interior_step},
+        {{"qrv_pellam_interior"}, pellam_interior_step},
         {{"qrv_shelf_sennet", "qrv_module_side_sennet", "qrv_top_plate_sennet", "qrv_bottom_plate_sennet",
           "qrv_base_sennet"},
          sennet_part_step},

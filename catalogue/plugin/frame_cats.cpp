@@ -13,6 +13,7 @@
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
+#include "catalogue/frames/pellam_frame.h"
 #include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
@@ -78,6 +79,7 @@ TfFrameCats::TfFrameCats()
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
       frCatSennet1(*this, "frCatSennet1", new_frame<TfrCatSennet>),
+      frCatPellam1(*this, "frCatPellam1", new_frame<TfrCatPellam>),
       frCatVintraVariable1(*this, "frCatVintraVariable1", new_frame<TfrCatVintraVariable>),
       frCatGandor1(*this, "frCatGandor1", new_frame<TfrCatGandor>),
       frCatGandor2_custom(*this, "frCatGandor2_custom", new_frame<TfrCatGandor>),
@@ -98,10 +100,9 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
-          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatGandor1, &frCatGandor2_custom,
-          &frCatSennet1,
-          &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatKalder1,
-          &frCatVintraVariable1}) {
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatSennet1, &frCatGandor1,
+          &frCatGandor2_custom, &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1,
+          &frCatKalder1, &frCatVintraVariable1}) {
         member->get();
     }
     frCatBrantelHanging1.get();
@@ -117,9 +118,9 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatWall1, &frCatTovan1,
-          &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom, &frCatKalder1,
-          &frCatVintraVariable1}) {
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1, &frCatWall1,
+          &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom,
+          &frCatKalder1, &frCatVintraVariable1}) {
         member->get();
     }
     // Nor does one show the Dornik doors, whose buttons are reached by name too.

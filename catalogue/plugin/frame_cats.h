@@ -99,6 +99,8 @@ public:
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
     window_frame<catalogue_frame> frCatSennet1; // a TfrCatSennet
+    // The Pellam bedside units: built, offered by no subcollection.
+    window_frame<catalogue_frame> frCatPellam1; // a TfrCatPellam
     // The Vintra variable line (no page shows it; reached by name).
     window_frame<catalogue_frame> frCatVintraVariable1; // a TfrCatVintraVariable
     // Gandor: two frames alike, offered by no subcollection.

@@ -624,7 +624,7 @@ bool eval_quorvane_object_color::evaluate(const evaluatable& object) const
             color = ordered_segment_color(*part);
         }
         if (const auto* pellam = dynamic_cast<const pellam_interior*>(placed)) {
-            color = pellam->get_drawer_color();
+            color = pellam->get_article_color();
         }
         return compare_color(*this, color);
     });

@@ -363,7 +363,7 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
         "Test hook: nested: qrv_pellam_commode_turning_door in qrv_pellam_commode_module colour COL_A003_WIT article "
         "PC-DOOR at 4520,520,3820 size 4440,5260,220",
         "Test hook: nested: qrv_pellam_commode_drawer in qrv_pellam_commode_module colour COL_A003_WIT article "
-        "PC-DRAWER at 220,6050,420 size 8560,1880,3620",
+        "PC-DRAWER at 220,6090,420 size 8560,1880,3620",
         "Test hook: nested: qrv_pellam_commode_glass_plate in qrv_pellam_commode_top_plate colour COL_G001_GELAKT_WIT "
         "article PC-GLASS at 0,9180,0 size 9000,40,4100"};
     EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
@@ -462,6 +462,86 @@ TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
     ASSERT_TRUE(fs::exists(artifacts / "pellam_headboard.png"));
 }
 
+// The Pellam bedside unit: no page offers its frame, so its buttons are
+// pressed by the frame's name (as the test script reaches an unshown frame)
+// while the Pellam page shows (its interiors layer on); the unit is placed
+// with the mouse in the plan and the measuring dialog like any interior, its
+// glass top laid on it in the front view, printed, saved and opened again.
+TEST_F(commode_program, APellamBedsideUnitFromItsFrameFillsItselfIsPrintedSavedAndReopened)
+{
+    for (const char* name : {"pellam_bedside_front.png", "pellam_bedside_reopened.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path pdf = home / "pellam_bedside_order.pdf";
+    const fs::path design = dir.path() / "pellam_bedside.xml";
+    const fs::path again = dir.path() / "pellam_bedside_again.xml";
+    const std::string parts =
+        "design; nested qrv_pellam_module; nested qrv_pellam_drawer; nested qrv_pellam_glass_top_panel; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatPellamCommode1; wait 800; click frCatPellam1/sbPellam; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1200; "
+             "click frCatPellam1/sbGlassPlateTop; wait 300; movein qrv_pellam_interior#0 0.5 0.99 0.5; wait 150; "
+             "clickin qrv_pellam_interior#0 0.5 0.99 0.5; wait 400; trigger aNeutralMode; wait 300; " +
+             parts + picture("render_panel", artifacts / "pellam_bedside_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("");
+    ASSERT_EQ(made.status, 0) << made.output;
+    expect_clean(made);
+    // 500 mm typed, the record's 707 mm high, the line's one depth 425 mm;
+    // the module stands on the 19 mm legs (707 - 19 = 688 mm), so it has
+    // (6880 - 160) / 960 = 7 steps: a 2840 front at 4 mm and a 1880 one
+    // 4 mm above it (2920), each 180 from the back to the front (4250 - 180);
+    // the glass top on the unit's top, as wide and deep as the unit.
+    const std::vector<std::string> expected = {
+        "Test hook: design: qrv_pellam_interior colour COL_A003_WIT article PB-UNIT rotation 0.000000 at 0,0 size "
+        "5000,7070,4250",
+        "Test hook: nested: qrv_pellam_module in qrv_pellam_interior colour COL_A003_WIT article  at 0,190,0 size "
+        "5000,6880,4250",
+        "Test hook: nested: qrv_pellam_drawer in qrv_pellam_module colour COL_A003_WIT article PB-DRW-15 at "
+        "0,230,180 size 5000,2840,4070",
+        "Test hook: nested: qrv_pellam_drawer in qrv_pellam_module colour COL_A003_WIT article PB-DRW-1 at "
+        "0,3110,180 size 5000,1880,4070",
+        "Test hook: nested: qrv_pellam_glass_top_panel in qrv_pellam_interior colour COL_G001_GELAKT_WIT article "
+        "PB-GLASS at 0,7070,0 size 5000,120,4250"};
+    EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
+    // The order: the unit by its type code (7 steps, 5 x 7 = 35, nothing in
+    // the top step: "O") at its seed price 149, its two drawers without a
+    // price of their own, its glass top at 39: 188.00, with transport and
+    // installation (95 + 150) 433.00.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  squeezed_lines(printed),
+                  {"Object group A", "1.A 1 PB-UNIT bedside table 35-O (22mm) A003 500 x 707 x 425 149.00 149.00",
+                   "2.A 1 PB-DRW-15 I010 Variable-size drawer H1.5 A003 500 x 284 x 425",
+                   "3.A 1 PB-DRW-1 I010 Variable-size drawer H1 A003 500 x 188 x 425",
+                   "4.A 1 PB-GLASS Pellam glass top panel G001 500 x 12 x 425 39.00 39.00", "Subtotal 188.00",
+                   "Total in Euro including VAT (21%) € 433.00"}),
+              "")
+        << printed;
+    for (const char* raw : {"on request", "ODN_", "PRN_", "FEEDBACK_", "WARNING_"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << raw << "\n" << printed;
+    }
+
+    script = "wait 2500; " + parts + picture("render_panel", artifacts / "pellam_bedside_reopened.png") +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, expected), "");
+    expect_same_design(design, again);
+    for (const char* name : {"pellam_bedside_front.png", "pellam_bedside_reopened.png"}) {
+        ASSERT_TRUE(fs::exists(artifacts / name)) << name;
+    }
+}
+
 TEST_F(commode_program, ADalentCommodeOnAWallPlateauFromADesignOpensDrawsAndPrints)
 {
     const fs::path design = dir.path() / "dalent_commode_room.xml";
@@ -553,6 +633,20 @@ std::pair<int, int> panel_extent(const QImage& image, int y)
         }
     }
     return best;
+}
+
+// The pixels of a picture drawn in the primitives' default brush (255, 255,
+// 192): a part whose colour never reached its primitives.
+int default_brush_pixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() == 255 && c.green() == 255 && c.blue() == 192 ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 // The dark lines (runs of pixels darker than 150 in every channel) crossed
@@ -660,6 +754,7 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
     EXPECT_GE(lines[0], 5) << "the first module's shelves are drawn";
     EXPECT_EQ(lines[0], lines[2]) << "the first and the last module look alike";
     EXPECT_GT(lines[1], lines[2]) << "the commode stands out in the middle module";
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour (the closing profiles too)";
     QImage plan((artifacts / "torva_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
     EXPECT_GT(fs::file_size(artifacts / "torva_plan.png"), 3000u);
@@ -770,6 +865,7 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     const int corner_x = panels.first + (panels.second - panels.first) * 1239 / 2112 / 3;
     EXPECT_GE(dark_lines(front, corner_x, front.height() / 10, front.height() * 19 / 20), 10)
         << "the corner shelves are drawn";
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
     EXPECT_GT(fs::file_size(artifacts / "torva_corner_plan.png"), 3000u);
 }
 

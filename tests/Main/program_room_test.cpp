@@ -161,7 +161,7 @@ std::string first_run(const fs::path& saved, const std::string& prefix)
            "click pnlRooms/ROOM_SQUARE_3500; wait 300; room; "
            "click render_panel/W1; key SelectAll; type 3000; key Return; wait 200; room; "
            "tab pcSpaceDefinition 1; wait 300; room; texts " + prefix + "window_texts.txt; "
-           "click sbDoor; wait 300; clickwall W2; wait 1000; clickwall W2; await TfMeasureWallObject; texts " + prefix +
+           "click sbDoor; wait 300; clickwall W2; await TfMeasureWallObject; texts " + prefix +
            "door_texts.txt; shot " + prefix + "door_dialog; click TfMeasureWallObject/sbOK; await none; wait 200; room; "
            "menukey miFile; itemkey aSave; await QFileDialog; wait 500; type " + saved.string() +
            "; key Return; await none; wait 200; room; "
@@ -202,7 +202,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     log = play("await TfRoomHeight; key Return; await none; "
                "menukey miFile; itemkey aOpen; await QFileDialog; wait 500; type " + saved.string() +
                "; key Return; await none; wait 300; room; "
-               "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 300; clickwall W4; wait 1000; clickwall W4; await TfMeasureWallObject; "
+               "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 300; clickwall W4; await TfMeasureWallObject; "
                "click TfMeasureWallObject/sbOK; await none; wait 200; room; "
                "menukey miEdit; itemkey aUndo; wait 300; room; "
                "menukey miFile; itemkey aSaveAs; await QFileDialog; wait 500; type " + undone.string() +

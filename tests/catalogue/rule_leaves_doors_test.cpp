@@ -10,6 +10,8 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/policies/commode_info.h"
+#include "catalogue/policies/interior_policies.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "doubles/doubles.h"
 #include "modelbase/article/booltree_factory.h"
@@ -316,23 +318,31 @@ private:
     int m_variant;
 };
 
-// Replaced by zel::pellam_interior of the Pellam line.
-class test_pellam : public interior_object_stub<zel::pellam_interior>
+// A Pellam bedside unit of three drawer steps ((3100 - 160) / 960) whose
+// drawer reaches into the top step: type "15-L". The Pellam policy is built
+// for it and freed with it.
+struct test_pellam
 {
-public:
-    explicit test_pellam(refcount_ptr<zel::object_color> drawers = {})
-        : interior_object_stub(nullptr), m_drawers(std::move(drawers))
+    test_pellam()
     {
+        build_interior_policies({make_interior_policy<pellam_info>});
+        unit = std::make_unique<zel::pellam_interior>(nullptr);
+        auto* module = new zel::pellam_module(nullptr);
+        unit->insert_module(module, 0);
+        module->set_size({4620, 3100, 4740});
+        drawer = new zel::pellam_drawer(nullptr);
+        module->add_child_object(drawer);
+        drawer->set_position({0, 1200, 180});
+        drawer->set_size({4620, 1880, 4560});
     }
-    std::string get_type_code() const override { return "15-L"; }
-    refcount_ptr<zel::object_color> get_drawer_color() const override { return m_drawers; }
-
-private:
-    refcount_ptr<zel::object_color> m_drawers;
+    ~test_pellam()
+    {
+        unit.reset();
+        free_interior_policies();
+    }
+    std::unique_ptr<zel::pellam_interior> unit;
+    zel::pellam_drawer* drawer = nullptr;
 };
-
-// Replaced by zel::pellam_drawer of the Pellam line.
-using test_pellam_drawer = interior_object_stub<zel::pellam_drawer>;
 
 TEST_F(door_rule_leaves, wall_objects_and_pellam_interiors)
 {
@@ -349,11 +359,8 @@ TEST_F(door_rule_leaves, wall_objects_and_pellam_interiors)
     const test_audioset variant_0(0);
     const test_audioset variant_3(3);
     test_pellam pellam;
-    auto* module = new interior_object_stub<zel::interior_object>(nullptr);
-    pellam.add_child_object(module);
-    auto* drawer = new test_pellam_drawer(nullptr);
-    module->add_child_object(drawer);
-    const test_pellam_drawer lone_drawer(nullptr);
+    zel::pellam_drawer* drawer = pellam.drawer;
+    const zel::pellam_drawer lone_drawer(nullptr);
     const plain_part other;
     check({
         {"no side panel present", &sides_joined, "PT_WALL_PANEL_TYPE", "PANEL_STANDARD", equal, false, true},
@@ -372,7 +379,7 @@ TEST_F(door_rule_leaves, wall_objects_and_pellam_interiors)
         {"Bluetooth", &bluetooth, "PT_WALL_AUDIOSET_VARIANT", "ASV_BLUETOOTH", equal, false, true},
         {"variant 0", &variant_0, "PT_WALL_AUDIOSET_VARIANT", "ASV_DOCKING_STATION", equal, false, true},
         {"variant 3", &variant_3, "PT_WALL_AUDIOSET_VARIANT", "ASV_DOCKING_STATION", equal, false, true},
-        {"a Pellam interior", &pellam, "PT_PELLAM_TYPE", "15-L", equal, false, true},
+        {"a Pellam interior", pellam.unit.get(), "PT_PELLAM_TYPE", "15-L", equal, false, true},
         {"a drawer below it", drawer, "PT_PELLAM_TYPE", "15-L", equal, false, true},
         {"a drawer outside any Pellam interior", &lone_drawer, "PT_PELLAM_TYPE", "15-L", unequal, false,
          false},
@@ -384,19 +391,20 @@ TEST_F(door_rule_leaves, wall_objects_and_pellam_interiors)
     }
 }
 
-TEST_F(door_rule_leaves, a_pellam_interior_is_ordered_in_its_drawer_colour)
+// The unit's article colour ranks its drawers by their prices in the
+// catalogue database (catalogue_seed tests); without the ranking rule the
+// unit has no colour, whatever its own.
+TEST_F(door_rule_leaves, a_pellam_interior_without_its_drawer_ranking_has_no_colour)
 {
     registered_colours colours;
     const auto oak = colours.add("COL_OAK", {});
     const auto white = colours.add("COL_WHITE", {});
-    test_pellam pellam(oak);
-    pellam.set_color(white);
-    const test_pellam without_drawer_colour;
+    test_pellam pellam;
+    pellam.drawer->set_color(oak);
+    pellam.unit->set_color(white);
     check({
-        {"the drawer colour", &pellam, "PT_OBJECT_COLOR", "COL_OAK", equal, false, true},
-        {"not its own", &pellam, "PT_OBJECT_COLOR", "COL_WHITE", equal, false, false},
-        {"no drawer colour is no colour", &without_drawer_colour, "PT_OBJECT_COLOR", "COL_OAK", unequal,
-         false, true},
+        {"not its own", pellam.unit.get(), "PT_OBJECT_COLOR", "COL_WHITE", equal, false, false},
+        {"no drawer colour is no colour", pellam.unit.get(), "PT_OBJECT_COLOR", "COL_OAK", unequal, false, true},
     });
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/policies/kalder_info.h"
@@ -319,6 +320,48 @@ TEST_F(catalogue, the_torva_products_of_the_seed_are_coded_priced_and_named)
     EXPECT_EQ(s->get_article_code(), "TV-SH");
     EXPECT_TRUE(has_price("TV-SH"));
     EXPECT_EQ(s->get_display_name(), "22mm shelf");
+}
+
+// The Pellam bedside unit of the seed: the unit, its drawers by their front
+// height, its base and glass top panel are coded and priced, and the unit is
+// ordered in the colour of its dearest drawer (the H1.5 drawer, 62 against
+// 48), whichever stands first.
+TEST_F(catalogue, the_pellam_bedside_products_of_the_seed_are_coded_priced_and_ranked)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_pellam_interior", "PB-UNIT"},
+             {"qrv_base_pellam", "PB-BASE"},
+             {"qrv_pellam_glass_top_panel", "PB-GLASS"}}) {
+        std::unique_ptr<zel::object> made(zel::create_object(type));
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_EQ(made->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+    const refcount_ptr<zel::object_color> white = zel::find_color("COL_A003_WIT");
+    const refcount_ptr<zel::object_color> black = zel::find_color("COL_A001_ZWART");
+    ASSERT_TRUE(white && black);
+    for (const bool dear_first : {true, false}) {
+        zel::pellam_interior unit(nullptr);
+        EXPECT_FALSE(unit.get_article_color()) << "no drawer";
+        auto* module = new zel::pellam_module(nullptr);
+        unit.insert_module(module, 0);
+        module->set_size({4620, 6000, 4740});
+        std::vector<zel::pellam_drawer*> drawers;
+        for (const int front : dear_first ? std::vector<int>{2840, 1880} : std::vector<int>{1880, 2840}) {
+            auto* d = new zel::pellam_drawer(nullptr);
+            module->add_child_object(d);
+            d->set_front_height(front);
+            d->set_color(front == 2840 ? black : white);
+            drawers.push_back(d);
+        }
+        EXPECT_EQ(drawers[dear_first ? 0 : 1]->get_article_code(), "PB-DRW-15");
+        EXPECT_EQ(drawers[dear_first ? 1 : 0]->get_article_code(), "PB-DRW-1");
+        EXPECT_TRUE(has_price("PB-DRW-15"));
+        EXPECT_TRUE(has_price("PB-DRW-1"));
+        EXPECT_EQ(unit.get_article_color(), black) << (dear_first ? "dear first" : "dear last");
+    }
 }
 
 // The parts only the Vardun 19 mm frames place are coded and priced: the two

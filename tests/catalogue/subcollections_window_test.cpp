@@ -82,9 +82,10 @@ TEST_F(subcollection_window, a_frame_is_made_when_first_asked_for_translated_and
     EXPECT_TRUE(brantel->cbShowFronts->isChecked()) << "ticked at first";
 
     // Every frame at once (a walk over all of them).
-    // 26 frames, the five bed frames, the two Gandor frames, the Kalder, the Vintra variable and the Sennet frames.
-    EXPECT_EQ(fFrameCats->all_frames().size(), 36u);
-    EXPECT_EQ(fFrameCats->made_frames(), 36u);
+    // 26 frames, the Pellam bedside frame, the five bed frames, the two Gandor frames, the Kalder frame, the
+    // Vintra variable frame and the Sennet frame.
+    EXPECT_EQ(fFrameCats->all_frames().size(), 37u);
+    EXPECT_EQ(fFrameCats->made_frames(), 37u);
 }
 
 // A frame that records its calls.

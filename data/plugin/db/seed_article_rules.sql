@@ -1096,6 +1096,20 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('TV-CRN', 48.0), ('TV-CSH', 58.0), ('TV-ROD', 14.0);
+-- The Torva section box (one code for its three kinds) and pants drawer rack.
+-- Stand-ins chosen for the demo.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TORVA_SECTION_BOX', 0), ('MC_TORVA_PANTS_RACK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TORVA_SECTION_BOX', 'TV-SB'), ('MC_TORVA_PANTS_RACK', 'TV-PR');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TORVA_SECTION_BOX', 'qrv_torva_section_box'),
+    ('MC_TORVA_SECTION_BOX', 'qrv_torva_section_box_horizontal_2high'),
+    ('MC_TORVA_SECTION_BOX', 'qrv_torva_section_box_vertical'),
+    ('MC_TORVA_PANTS_RACK', 'qrv_torva_pants_drawer_rack');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-SB', 42.0), ('TV-PR', 79.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves
@@ -1372,6 +1386,39 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('PC-DRAWER', 74.0), ('PC-DOOR', 68.0), ('PC-BASE', 31.0), ('PC-GLASS-OPEN', 47.0), ('PC-HEADBOARD', 129.0);
+
+-- ---- The Pellam bedside unit ----
+-- Stand-ins chosen for the demo: the unit ordered whole by its carcass
+-- ("PB-UNIT"), its drawers by front height (an H1.5 drawer, 2840 high,
+-- "PB-DRW-15", every other "PB-DRW-1"), its plinth board and its glass
+-- top panel; its connector sides and module are part of the unit's price.
+-- "qrv_fake_pellam_drw" ranks a unit's drawers by the same codes (the unit's
+-- article colour is its dearest drawer's). Stand-in codes and prices.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_PB_DRAWER_15', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_PB_DRAWER_15', 'PT_HEIGHT_TYPE', '2840', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_PELLAM_INTERIOR', 0), ('MC_PELLAM_DRAWER', 1), ('MC_PELLAM_DRAWER_RANK', 1), ('MC_BASE_PELLAM', 0),
+    ('MC_PELLAM_GLASS_TOP_PANEL', 0), ('A_PB_DRAWER_1', 0), ('A_PB_DRAWER_15', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_PELLAM_INTERIOR', 'PB-UNIT'), ('MC_BASE_PELLAM', 'PB-BASE'), ('MC_PELLAM_GLASS_TOP_PANEL', 'PB-GLASS'),
+    ('A_PB_DRAWER_1', 'PB-DRW-1'), ('A_PB_DRAWER_15', 'PB-DRW-15');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_PB_DRAWER_15', 'A_PB_DRAWER_15', 'N_PB_DRAWER_15');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('MC_PELLAM_DRAWER', 'C_PB_DRAWER_15', 1), ('MC_PELLAM_DRAWER_RANK', 'C_PB_DRAWER_15', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('MC_PELLAM_DRAWER', 'A_PB_DRAWER_1'), ('MC_PELLAM_DRAWER_RANK', 'A_PB_DRAWER_1');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_PELLAM_INTERIOR', 'qrv_pellam_interior'),
+    ('MC_PELLAM_DRAWER', 'qrv_pellam_drawer'),
+    ('MC_PELLAM_DRAWER_RANK', 'qrv_fake_pellam_drw'),
+    ('MC_BASE_PELLAM', 'qrv_base_pellam'),
+    ('MC_PELLAM_GLASS_TOP_PANEL', 'qrv_pellam_glass_top_panel');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('PB-UNIT', 149.0), ('PB-DRW-1', 48.0), ('PB-DRW-15', 62.0), ('PB-BASE', 24.0), ('PB-GLASS', 39.0);
 
 -- ---- The Velmo islands ----
 -- Stand-ins chosen for the demo: the island is ordered whole, the Velmo-In

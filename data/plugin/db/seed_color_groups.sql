@@ -949,6 +949,8 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_kalder_glass_shelf_colored', 'COL_N030_PARSOL_GRIJS'),
     ('qrv_glass_door_sennet', 'COL_N027_WIT'),
     ('qrv_glass_panel_sennet', 'COL_N027_WIT'),
+    -- Stand-in: the Pellam bedside unit's glass top starts in the lacquered white glass of its groups.
+    ('qrv_pellam_glass_top_panel', 'COL_G001_GELAKT_WIT'),
     ('qrv_velmo_up_glass_plate', 'COL_N027_WIT'),
     ('qrv_dalent_island_up_glass_plate', 'COL_N027_WIT'),
     -- Drawers (stand-ins: the white of the Rundvik interior, a colour of the

@@ -90,6 +90,31 @@ TEST_F(PellamCommodeParts, TheDrawersWidthsComeFromTheLineWhateverItsParent)
     }
 }
 
+// The drawer's top edge, raised by 620, snaps on the line's drawer raster
+// (720 + 960 k) and is lowered again: tops at 100 + 960 k, whatever the
+// drawer's height, so the lowest 1H drawer (1880) ends at 2020 and starts
+// 140 above the module's floor.
+TEST_F(PellamCommodeParts, TheDrawersTopSnapsOnTheRasterRaisedBy620)
+{
+    auto* c = commode();
+    ASSERT_NE(c, nullptr);
+    auto* m = module_of(*c);
+    ASSERT_NE(m, nullptr);
+    const struct
+    {
+        int front;
+        int top;
+        int snapped;
+    } cases[] = {{1880, 2000, 2020}, {1880, 2060, 2020}, {1880, 2960, 2980}, {2840, 3000, 2980}, {3800, 3950, 3940}};
+    for (const auto& k : cases) {
+        zel::pellam_commode_drawer d(nullptr);
+        d.set_front_height(k.front);
+        vector3<int> top(0, k.top, 0);
+        ASSERT_TRUE(d.snap_rundvik_height(m, top)) << k.front << " " << k.top;
+        EXPECT_EQ(top.y, k.snapped) << k.front << " " << k.top;
+    }
+}
+
 TEST_F(PellamCommodeParts, TheFrontIs220UntilColouredThen120GlassOr250)
 {
     auto* c = commode();

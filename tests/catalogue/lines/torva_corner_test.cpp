@@ -8,6 +8,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva_fittings.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/space/object_space.h"
 
@@ -358,8 +359,40 @@ TEST_F(TorvaCornerDesign, AJoinedCornerWithACornerRodIsReadBackTheSame)
     ASSERT_TRUE(rod->adapt_placing_size(rod, s, lowest));
     rod->set_position(p);
     ASSERT_NE(dynamic_cast<torva_corner_rod*>(rod->place(p, s)), nullptr);
+    // In the back run's wider module: a section box on its second shelf, and
+    // a pants drawer rack under that shelf where its lowest shelf was taken out.
+    torva_interior* back = nullptr;
+    for (const auto& [id, o] : space->get_objects()) {
+        if (auto* run = dynamic_cast<torva_interior*>(o); run && run->get_rotation() == 0.0) {
+            back = run;
+        }
+    }
+    ASSERT_NE(back, nullptr);
+    auto* wide = dynamic_cast<zel::torva_module*>(back->get_modules().back());
+    ASSERT_NE(wide, nullptr);
+    std::vector<zel::torva_shelf*> run_shelves = zel::find_descendants<zel::torva_shelf>(wide);
+    ASSERT_GE(run_shelves.size(), 3u);
+    wide->delete_child(run_shelves[0]);
+    zel::torva_shelf* second = run_shelves[1];
+    auto* box = new zel::torva_section_box(nullptr);
+    vector3<int> bp(1000, second->get_position().y + second->get_height(), 0);
+    box->adapt_placing_position(box, bp, wide);
+    vector3<int> bs(3000, 3000, 3000);
+    box->adapt_placing_size(box, bs, wide);
+    ASSERT_TRUE(wide->add_object(box));
+    box->set_position(bp);
+    box->set_size(bs);
+    auto* rack = new zel::torva_pants_drawer_rack(nullptr);
+    vector3<int> rp(0, 0, 0);
+    vector3<int> rs(0, 0, 0);
+    ASSERT_TRUE(rack->adapt_placing_position(rack, rp, second));
+    ASSERT_TRUE(rack->adapt_placing_size(rack, rs, second));
+    ASSERT_TRUE(second->add_object(rack));
+    rack->set_position(rp);
+    rack->set_size(rs);
     space->delete_marked_objects();
     space->calc_env_dependencies();
+    EXPECT_EQ(box->get_error_state(), 0) << "the box stands on the shelf";
     const std::string id = corner->get_id();
     const std::string text = text_of(*space);
     std::unique_ptr<zel::object_space> loaded = read_text(text);
@@ -374,6 +407,8 @@ TEST_F(TorvaCornerDesign, AJoinedCornerWithACornerRodIsReadBackTheSame)
     ASSERT_EQ(rods.size(), 1u);
     EXPECT_EQ(zel::find_descendants<zel::clothes_hanger>(rods.front()).size(), 1u);
     EXPECT_EQ(zel::find_descendants<zel::torva_rod>(copy).size(), 1u) << "no straight rod stays beside it";
+    EXPECT_EQ(dynamic_cast<zel::torva_section_box*>(loaded->find_object(box->get_id()))->get_variant(), box->get_variant());
+    EXPECT_NE(dynamic_cast<zel::torva_pants_drawer_rack*>(loaded->find_object(rack->get_id())), nullptr);
     const std::string saved = text_of(*loaded);
     EXPECT_EQ(text_of(*read_text(saved)), saved);
     // After its first check the read corner keeps none of the reading's marks.

@@ -765,7 +765,7 @@ TEST_F(interior_commands_b, ASectionBoxOffersTheCompartmentsItsWidthAllowsAndIts
 TEST_F(interior_commands_b, ATorvaSectionBoxOffersItsTwoDepthsAndNoFreeDepth)
 {
     auto* box = add(new zel::torva_section_box(nullptr));
-    ASSERT_TRUE(box->set_depth_choice(5600));
+    ASSERT_TRUE(box->change_depth(5600));
     ASSERT_TRUE(build(box));
     QMenu* sub = submenu_of(*box);
     ASSERT_NE(sub, nullptr);
