@@ -6,6 +6,7 @@
 #include "catalogue/base/xml_value_tags.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/editing/roof_placer.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
@@ -58,13 +59,6 @@ bool covered(const vector3<int>& point, const module_side& side, const std::vect
         return p.x >= 0 && p.x <= r->get_width() && p.y >= -roof_cover_tolerance && p.y <= r->get_height() &&
                p.z >= 0 && p.z <= r->get_depth();
     });
-}
-
-void tell_not_available(const std::string& title)
-{
-    get_debug().log(DEBUG_TRACE, title + ": placing a top panel is not available yet");
-    platform::ui::tell(platform::ui::current_user_interaction(), title,
-                       catalogue_translations.get_string("UIMSG_NOT_AVAILABLE"), platform::ui::icon::information);
 }
 
 } // namespace
@@ -122,6 +116,21 @@ top_panel_placer& get_top_panel_placer()
 {
     static top_panel_placer placer;
     return placer;
+}
+
+void place_extended_roof_over(walled_interior* interior, const board_info* board,
+                              const refcount_ptr<object_color>& color)
+{
+    object_space* space = interior ? interior->get_object_space() : nullptr;
+    if (!space || !board) {
+        return;
+    }
+    // The placer asks for the roof's measures; a roof not placed goes with it.
+    interior_roof_placer placer(interior->get_repository(), space, true);
+    placer.set_board_info(board);
+    placer.set_color(color);
+    placer.place_on_interior(interior);
+    placer.commit();
 }
 
 // ---- The master ----
@@ -408,12 +417,11 @@ void lowboard_assistant::place_top_panel()
     if (!board) {
         return;
     }
-    const top_panel_placer& placer = get_top_panel_placer();
-    if (!placer) {
-        tell_not_available(get_title());
+    if (const top_panel_placer& placer = get_top_panel_placer()) {
+        placer(interior, board, interior->get_color());
         return;
     }
-    placer(interior, board, interior->get_color());
+    place_extended_roof_over(interior, board, interior->get_color());
 }
 
 void lowboard_assistant::edgeband_tops()

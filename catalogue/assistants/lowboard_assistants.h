@@ -38,11 +38,17 @@ bool has_exposed_side_tops(const walled_interior* interior, const std::vector<ro
 bool is_low_interior(const walled_interior* interior);
 
 // Places an extended roof of the board and colour over the interior, asking
-// the user for its measures; installed by the roof placing tools. Without it
-// the user is told that the function is not available.
+// the user for its measures. Empty by default: the action then places the
+// roof through place_extended_roof_over; a test installs its own.
 using top_panel_placer = std::function<void(walled_interior* interior, const board_info* board,
                                             const refcount_ptr<object_color>& color)>;
 top_panel_placer& get_top_panel_placer();
+// The roof placer of an extended roof of the board and colour, fitted over the
+// interior and committed: the roof measuring dialog opens, and a roof the
+// user confirms that conflicts with nothing goes into the design with one
+// undo point. Nothing without the interior's design or a board.
+void place_extended_roof_over(walled_interior* interior, const board_info* board,
+                              const refcount_ptr<object_color>& color);
 
 class lowboard_assistant_master : public quorvane_assistant
 {

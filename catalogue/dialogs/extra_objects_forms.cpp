@@ -1,6 +1,8 @@
 // The extra orderable objects dialogs.
 #include "catalogue/dialogs/extra_objects_forms.h"
 
+#include "catalogue/extras/eo_type_colors.h"
+
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/space/object_space.h"
@@ -486,6 +488,8 @@ int TfExtraOrderableObjects::selected_object() const
 
 bool TfExtraOrderableObjects::edit(zel::eo_object* object)
 {
+    // A type whose class chooses no colours offers those of its catalogue group.
+    zel::offer_type_colors(*object);
     TfEOObjectEdit dialog(this, m_repository);
     dialog.set_object(object);
     const bool ok = zel::ui::exec_over(dialog, this) == QDialog::Accepted;

@@ -25,6 +25,7 @@ namespace zel {
 class backpanel_sennet;
 class object;
 class turning_door;
+class wall_drawer;
 namespace doors {
 class segment;
 }
@@ -40,6 +41,7 @@ class std_color_visitor : public zel::visitor,
                           public zel::base_visitor<zel::object>,
                           public zel::base_visitor<zel::backpanel_sennet>,
                           public zel::base_visitor<zel::turning_door>,
+                          public zel::base_visitor<zel::wall_drawer>,
                           public zel::base_visitor<zel::doors::segment>
 {
 public:
@@ -57,6 +59,10 @@ public:
     void visit(zel::backpanel_sennet& panel) override;
     // Apply: painted by the hit point and primitive; test: the result stays.
     void visit(zel::turning_door& d) override;
+    // As any object: the front, body or top under the mouse takes the colour
+    // (apply) or says whether it may (test). Defined with the drawer's class
+    // (extras/wall_drawer.cpp).
+    void visit(zel::wall_drawer& d) override;
     // Beeps (apply) or answers 0 (test): segments take the door visitor.
     void visit(zel::doors::segment& s) override;
 

@@ -166,6 +166,23 @@ public:
     // is); the conflict rules of two variable drawers ask it.
     virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const;
 
+    // The values of the placing size in a module (adapt_placing_size): the
+    // height it starts from, the heights of the probes above the placed y
+    // (centre, and top and bottom of the range the width must hold over) and
+    // how far an onlaying front may reach above the module.
+    struct module_size_rule
+    {
+        int height;
+        int centre_probe;
+        // The top probe stands this far above y, less 1 (the height the size ends with when true).
+        bool top_probe_at_size;
+        int bottom_probe;
+        int onlay_top_extra;
+    };
+    // The drawer's height, the probes at its middle, its top and its bottom,
+    // and the line's bottom gap.
+    virtual module_size_rule get_module_size_rule(const walled_module& module) const;
+
     // ---- Non-virtual operations ----
 
     bool is_onlaying() const { return m_onlaying; }

@@ -2,6 +2,8 @@
 // placing on wall panels, shape and design keys.
 #include "catalogue/extras/wall_drawer.h"
 
+#include "catalogue/doors/door_color_visitors.h"
+
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/extras/wall_objects.h"
@@ -297,6 +299,12 @@ void wall_drawer::recalc_primitives()
     back_part().set_position(vector3<double>(260, b + 125, 0));
 }
 
+vector3<int> wall_drawer::get_body_size() const
+{
+    const vector3<int> size = get_size();
+    return vector3<int>(size.x, size.y - top_thickness, size.z);
+}
+
 drag_handler* wall_drawer::get_drag_handler(const vector3<double>&)
 {
     return nullptr;
@@ -411,3 +419,8 @@ void wall_drawer::do_write_to_xml(xml::tag& element) const
 }
 
 } // namespace zel
+
+void std_color_visitor::visit(zel::wall_drawer& d)
+{
+    std_color_visitor::visit(static_cast<zel::object&>(d));
+}

@@ -70,6 +70,9 @@ public:
     std::string get_extra_text() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
+    // The front's size: the drawer's, 120 lower, so that the front ends under
+    // the top board (the owner's get_front_size).
+    vector3<int> get_body_size() const override;
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     void calc_env_dependencies() override;
     bool adapt_size(vector3<int>& size) override;

@@ -18,6 +18,7 @@
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/editing/object_change_tools.h"
+#include "catalogue/editing/roof_tool.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/accessories_dialog.h"
@@ -109,6 +110,20 @@ const board_info& board(const char* name)
         ZEL_THROW_MSG(std::string("the catalogue has no board ") + name);
     }
     return *found;
+}
+
+// The collection's roof tool with the roof of the variant (false: interior
+// roof, true: extended roof) of the board, installed through the host.
+void arm_roof_tool(bool extended, const board_info* board)
+{
+    zel::p_interface* host = current_frame_collection().get_frame_host();
+    if (!host) {
+        ZEL_THROW_MSG("no design is open");
+    }
+    mouse_add_interior_roof& tool = collection_roof_tool();
+    tool.set_placer_variant(extended);
+    tool.set_roof_board(board);
+    host->set_mouse_handler(&tool);
 }
 
 template <class Part>
@@ -258,7 +273,6 @@ const std::pair<const char*, const char*> menu_buttons[] = {
 // Buttons that open the board menu, and the product row its item then places.
 const std::pair<const char*, const char*> board_buttons[] = {
     {"sbEndSide", "pmEndSides/end_side"},
-    {"sbExtendedRoof", "pmEndSides/extended_roof"},
     {"sbInteriorFittingPanel", "pmEndSides/fitting_panel"},
     {"sbFloorPanel", "pmEndSides/floor_panel"},
     {"sbFittingPanelTop", "pmEndSides/top_fitting_panel"},
@@ -619,9 +633,6 @@ void TfrCatRundvik::build_products()
              return panel.release();
          }),
          false, board_measure_mode},
-        // The roofs and their placing tool are not built.
-        {"pmEndSides/extended_roof", T::precise, false, false, nullptr, false},
-        {"sbInteriorRoof", T::precise, false, false, nullptr, false},
         {"sbFittingPanelTop", T::precise, false, true,
          [fitting_panel] {
              zel::object* panel = fitting_panel([] { return &board("board_rundvik"); })();
@@ -1144,6 +1155,14 @@ void TfrCatRundvik::build_controls()
                     const QList<QAction*> items = menu->actions();
                     return std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); });
                 });
+        } else if (std::string_view(place.name) == "sbInteriorRoof") {
+            // The roof tool places the roof itself, with the board chosen last.
+            set_button_action(place.name, [this](QToolButton*) { arm_roof_tool(false, current_board()); });
+        } else if (std::string_view(place.name) == "sbExtendedRoof") {
+            set_button_action(place.name, [this](QToolButton* pressed) {
+                set_pending_board_action([this](QObject*) { arm_roof_tool(true, current_board()); });
+                popup_at(pmEndSides, pressed);
+            });
         } else if (const auto* board_entry = opens(board_buttons); board_entry != std::end(board_buttons)) {
             const std::string placed = board_entry->second;
             set_button_action(
@@ -1164,7 +1183,7 @@ void TfrCatRundvik::build_controls()
             const int kind = filling->second;
             set_button_action(place.name, [kind](QToolButton*) { zel::interiors::start_module_filling(kind); });
         }
-        // Any other button (the shoe drawer is not built) stays hidden.
+        // Any other button (the shoe drawer, whose handler does nothing) stays hidden.
     }
     // The right button on the 22 mm frame's interior button opens the interior menu.
     if (!m_line.side_variants) {

@@ -66,6 +66,12 @@ bool stepped_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
     if (!policy) {
         return false;
     }
+    // A run made with a chosen height follows the mouse at that height (the
+    // height typed into the measuring dialog stays); the room still caps it.
+    const module_info& info = get_module_info();
+    if (info.takes_record_height() && !o->precise_placing() && info.get_height() > 0) {
+        size.y = info.get_height();
+    }
     bool ok = true;
     int snapped_depth = 0;
     if (policy->snap_position(size.z, snapped_depth)) {

@@ -211,13 +211,22 @@ bool variable_size_drawer::adapt_placing_position(sized_object* placed, vector3<
     return false;
 }
 
+variable_size_drawer::module_size_rule variable_size_drawer::get_module_size_rule(const walled_module& module) const
+{
+    const interior_info* info = module.get_interior_info();
+    const int height = get_height();
+    return {height, height / 2, false, 0, info ? info->get_drawer_bottom_gap() : 0};
+}
+
 bool variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const int height = get_height();
-    size.y = height;
+    size.y = get_height();
     size.x = 8000;
     if (auto* module = dynamic_cast<walled_module*>(reference)) {
         const interior_info* info = module->get_interior_info();
+        const module_size_rule rule = get_module_size_rule(*module);
+        const int height = rule.height;
+        size.y = height;
         if (get_flag(FLAG_OVERLAP_PLINTH) && info) {
             size.y += info->get_drawer_height_offset();
         }
@@ -227,14 +236,15 @@ bool variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>
             p.x += get_width() / 2;
         }
         vector3<int> p_top = p;
-        p_top.y += height - 1;
+        p_top.y += (rule.top_probe_at_size ? size.y : height) - 1;
         vector3<int> p_bottom = p;
+        p_bottom.y += rule.bottom_probe;
         const int board = info ? info->get_default_thickness(module, nullptr) : 0;
         if (is_onlaying() && info) {
             p_top.y -= board / 2;
             p_bottom.y += board / 2;
         }
-        p.y += height / 2;
+        p.y += rule.centre_probe;
         const std::vector<std::string> types = get_width_limiting_types();
         const auto width_at = [&](const vector3<int>& at) {
             const auto [left, right] = free_range(module, at, types);
@@ -248,7 +258,7 @@ bool variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>
             return false;
         }
         if (is_onlaying()) {
-            const int gap = info ? info->get_drawer_bottom_gap() : 0;
+            const int gap = rule.onlay_top_extra;
             if (y + size.y - gap > module_height) {
                 return false;
             }

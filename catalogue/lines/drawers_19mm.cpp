@@ -414,12 +414,16 @@ bool interior_new_19mm_variable_size_drawer::adapt_placing_size(sized_object* pl
         !dynamic_cast<const drawer_sub_module_v2*>(reference)) {
         return false;
     }
-    const bool answer = variable_size_drawer::adapt_placing_size(placed, size, reference);
-    if (module) {
-        // The bottom drawer of a set is placed with its front 250 lower.
-        size.y += get_standard_front_height(get_height()) - get_height();
-    }
-    return answer;
+    return variable_size_drawer::adapt_placing_size(placed, size, reference);
+}
+
+variable_size_drawer::module_size_rule
+interior_new_19mm_variable_size_drawer::get_module_size_rule(const walled_module& module) const
+{
+    const interior_info* info = module.get_interior_info();
+    // The bottom drawer of a set is placed with its front 250 lower.
+    const int height = get_height() - (get_flag(positioned_above_shelf) ? shelf_raise : 0);
+    return {height, get_height() / 2, true, 1, info ? info->get_drawer_extra(this) : 0};
 }
 
 void interior_new_19mm_variable_size_drawer::adapt_vertical_overlaps()

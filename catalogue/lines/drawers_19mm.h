@@ -132,7 +132,14 @@ public:
     // module takes the policy's covered overlap at its bottom (0 without policy).
     void adapt_vertical_overlaps() override;
     // The drawer's rule in Pravik modules of a depth it takes; refused elsewhere.
+    // The Pravik module's own placing size (D-4109): in a Pravik module the
+    // rule of module_size_rule, the sub-modules' drawer sizes, nothing else.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // From the height, 250 lower for the bottom drawer of a set; the centre
+    // probe at half the drawer's own height, the top probe at the size's top
+    // (the plinth overlap counted), the bottom one 1 above y; the line's
+    // front extra above the module.
+    module_size_rule get_module_size_rule(const walled_module& module) const override;
     // "I910".
     std::string get_qtx_group_code() const override;
     // The height the drawer keeps (a standard inlaying front height when it

@@ -795,6 +795,16 @@ std::string shelf_sennet::class_id() const
     return qrv_shelf_sennet;
 }
 
+std::string shelf_sennet::get_article_code() const
+{
+    return has_article_code() ? object::get_article_code() : std::string();
+}
+
+std::string module_side_sennet::get_article_code() const
+{
+    return has_article_code() ? object::get_article_code() : std::string();
+}
+
 void shelf_sennet::set_shelf_type(int)
 {
     shelf::set_shelf_type(0);

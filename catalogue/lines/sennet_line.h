@@ -242,6 +242,9 @@ public:
     drag_handler* get_drag_handler(const vector3<double>&) override { return nullptr; }
     // Always a plain shelf (type 0).
     void set_shelf_type(int type) override;
+    // Part of the bookshelf's compartments, listed without a price: no code
+    // where the catalogue files none (D-4103).
+    std::string get_article_code() const override;
 };
 
 class module_side_sennet : public module_side
@@ -262,6 +265,8 @@ public:
 
     // The faces the back panels beside the side notch: (back, front).
     std::pair<bool, bool> get_notch_faces() const;
+    // As the Sennet shelf's (D-4103).
+    std::string get_article_code() const override;
 };
 
 // The board that closes one compartment; a standing glass panel may cover

@@ -17,6 +17,7 @@
 #include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
+#include "catalogue/frames/sennet_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/vintra_variable_frame.h"
 #include "catalogue/frames/wall_frame.h"
@@ -77,6 +78,7 @@ TfFrameCats::TfFrameCats()
       frCatVelmoUp1(*this, "frCatVelmoUp1", new_frame<TfrCatVelmoUp>),
       frCatBrantelHanging1(*this, "frCatBrantelHanging1", new_frame<TfrCatBrantelHanging>),
       frCatPellamCommode1(*this, "frCatPellamCommode1", new_frame<TfrCatPellamCommode>),
+      frCatSennet1(*this, "frCatSennet1", new_frame<TfrCatSennet>),
       frCatPellam1(*this, "frCatPellam1", new_frame<TfrCatPellam>),
       frCatVintraVariable1(*this, "frCatVintraVariable1", new_frame<TfrCatVintraVariable>),
       frCatGandor1(*this, "frCatGandor1", new_frame<TfrCatGandor>),
@@ -98,7 +100,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frCatInteriorAccessories1, &frOstrelDoors1, &frLumoplusDoors1, &frDornikDoors1, &frTarvelFramelessDoors1,
           &frArlenDoors1, &frSelviDoors1, &frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1,
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
-          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatGandor1,
+          &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatSennet1, &frCatGandor1,
           &frCatGandor2_custom, &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1,
           &frCatKalder1, &frCatVintraVariable1}) {
         member->get();

@@ -98,6 +98,7 @@ public:
     window_frame<catalogue_frame> frCatVelmoUp1; // a TfrCatVelmoUp
     window_frame<TfrCatBrantelHanging> frCatBrantelHanging1;
     window_frame<catalogue_frame> frCatPellamCommode1; // a TfrCatPellamCommode
+    window_frame<catalogue_frame> frCatSennet1; // a TfrCatSennet
     // The Pellam bedside units: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatPellam1; // a TfrCatPellam
     // The Vintra variable line (no page shows it; reached by name).

@@ -321,10 +321,14 @@ subcollection_various::subcollection_various(std::string key, zel::translation_r
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
     const frame_member<catalogue_frame> commode_frame = &TfFrameCats::frCatPellamCommode1;
+    const frame_member<catalogue_frame> sennet_frame = &TfFrameCats::frCatSennet1;
     pellam_commode = add_category<category_various>("TAB_PELLAM_COMMODE", "pellam_commode_cat", commode_frame,
                                                     get_layer(layer_interiors));
+    // D-4100: the Sennet bookshelf, which no other subcollection offers.
+    sennet = add_category<category_various>("TAB_BOOKSHELF_SENNET", "sennet_cat", sennet_frame,
+                                            get_layer(layer_interiors));
     set_int_property(0);
-    set_frames({commode_frame});
+    set_frames({commode_frame, sennet_frame});
 }
 
 subcollection_various::~subcollection_various() = default;

@@ -9,6 +9,7 @@
 #include "catalogue/order/dr_document_builder.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 #include "util/paths.h"
 

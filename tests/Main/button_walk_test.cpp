@@ -339,6 +339,11 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
     std::vector<walk_row> rows = {
         // The top area.
         placing("", "sbEndSide", board, {floor}, "qrv_end_side", measured, in_plan),
+        // The roof tool takes the run under the mouse (its front, below the
+        // top edge, which the wall behind may take); the extended roof is
+        // measured first.
+        placing("", "sbExtendedRoof", board, {at(c.run, 0, 0.5, 0.9, 1.0)}, "qrv_extended_roof",
+                "await FormMeasureRoof; wait 500; click FormMeasureRoof/sbOK; await none"),
         placing("", "sbInteriorPrecise", options.interior_item, {floor}, c.run, measured_run, in_plan),
         placing("", "sbInteriorBackwallPrecise", options.backwall_item, {floor}, c.run, measured_run, in_plan),
         placing("", "sbCabSide", "", {mid}, "qrv_module_side"),
@@ -584,7 +589,7 @@ std::vector<walk_frame> walk_frames()
         const run_classes c{"qrv_rundvik38_interior", "qrv_rundvik38_module"};
         const std::map<std::string, std::set<std::string>> shown = {
             {"", words("sbMatchDoors sbEndSide sbInteriorPrecise sbInteriorBackwallPrecise sbCabSide sbCabBackWall "
-                       "sbPlinth sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbQuarterElement "
+                       "sbPlinth sbExtendedRoof sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbQuarterElement "
                        "sbInternalSideUnderShelf sbInternalSideBetweenShelves")},
             {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbQuarterShelf "
                               "sbPullShelfTopClosed sbPullShelfTopOpenFront119 sbPullShelfTopOpenFront78 "
@@ -622,8 +627,8 @@ std::vector<walk_frame> walk_frames()
                             "qrv_interior_new_19mm_variable_size_drawer"};
         const std::map<std::string, std::set<std::string>> shown = {
             {"", words("sbMatchDoors sbEndSide sbInteriorPrecise sbInteriorBackwallPrecise sbCabSide sbCabBackWall "
-                       "sbPlinth sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
-                       "sbInternalSideBetweenShelves")},
+                       "sbPlinth sbExtendedRoof sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel "
+                       "sbInternalSideUnderShelf sbInternalSideBetweenShelves")},
             {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbShoeShelf")},
             {"Drawers", words("sbDrawerBox sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer "
                               "sbVariableSizeDrawerBlende sbDrawerSubModule")},
@@ -646,8 +651,8 @@ std::vector<walk_frame> walk_frames()
         const run_classes c{"qrv_interior_19mm", "qrv_interior_19mm_module", "qrv_interior_19mm_variable_size_drawer"};
         const std::map<std::string, std::set<std::string>> shown = {
             {"", words("sbMatchDoors sbEndSide sbInteriorPrecise sbInteriorBackwallPrecise sbCabSide sbCabBackWall "
-                       "sbPlinth sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
-                       "sbInternalSideBetweenShelves")},
+                       "sbPlinth sbExtendedRoof sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel "
+                       "sbInternalSideUnderShelf sbInternalSideBetweenShelves")},
             {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbShoeShelf")},
             {"Drawers", words("sbDrawerBox sbSep sbVariableSizeSingleDrawer sbVariableSizeDoubleDrawer "
                               "sbVariableSizeDrawerBlende")},
@@ -964,7 +969,7 @@ std::vector<walk_frame> walk_frames()
         const run_classes c{"qrv_rundvik_interior", "qrv_rundvik_module"};
         const std::map<std::string, std::set<std::string>> shown = {
             {"", words("sbMatchDoors sbEndSide sbInteriorBackwallPrecise sbCabSide sbCabBackWall sbPlinth "
-                       "sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
+                       "sbExtendedRoof sbInteriorFittingPanel sbFittingPanelTop sbFloorPanel sbInternalSideUnderShelf "
                        "sbInternalSideBetweenShelves sbHalvoDeluxe")},
             {"Shelves", words("sbShelf sbConstructionShelf sbGlassShelf sbGlassShelfTop sbPullShelfTopClosed "
                               "sbPullShelfTopOpenFront119 sbPullShelfTopOpenFront78 sbPullShelfTopOpenNoFront "

@@ -8,6 +8,8 @@
 // its doors, a drawer and its glass plate from the frame, and a headboard
 // panel from the frame stands at the head of a bed. A Dalent commode
 // on a wall plateau, read from a design fixture, opens, draws and prints.
+// A Sennet bookshelf from its page beside the commode's takes its door, back
+// panel and top glass, is printed, saved and opened again.
 #include "support/command_output.h"
 #include "support/display.h"
 #include "support/log_capture.h"
@@ -18,6 +20,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <regex>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -923,6 +926,131 @@ TEST_F(commode_program, ADalentIslandWithADrawerFromADesignOpensDrawsPrintsAndSa
     for (const char* name : {"dalent_island_plan.png", "dalent_island_front.png", "dalent_island_3d.png"}) {
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
         EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
+    }
+}
+
+// The Sennet bookshelf from its page beside the Pellam commode: a row of two
+// modules (874 mm: two compartments of 380 mm and three 38 mm sides), 1330 mm
+// high as chosen in the height list, against the back wall; a glass door on
+// the first module's lowest compartment (two clicks), a back panel in the
+// second module's (one click) and a glass top panel on the top plate;
+// printed, saved and opened again the same.
+TEST_F(commode_program, ASennetBookshelfFromItsPageTakesADoorABackPanelAndTopGlassIsPrintedSavedAndReopened)
+{
+    for (const char* name : {"sennet_page.png", "sennet_front.png", "sennet_reopened.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path pdf = home / "sennet_order.pdf";
+    const fs::path design = dir.path() / "sennet.xml";
+    const fs::path again = dir.path() / "sennet_again.xml";
+    const auto click_in = [](const std::string& at) {
+        return "movein " + at + "; wait 150; clickin " + at + "; wait 400; ";
+    };
+    const std::string parts = "design; nested qrv_module_sennet; nested qrv_shelf_sennet; nested qrv_glass_door_sennet; "
+                              "nested qrv_backpanel_sennet; nested qrv_top_plate_sennet; "
+                              "nested qrv_glass_top_panel_sennet; ";
+    // The bookshelf's place is clicked, its width typed in the measuring dialog.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatSennet1; wait 800; " +
+             picture("frCatSennet1", artifacts / "sennet_page.png") +
+             "choose frCatSennet1/cbModuleHeights 1330; wait 800; "
+             "click frCatSennet1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 874; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " +
+             parts + "trigger aFrontView; wait 1200; click frCatSennet1/sbGlassDoor; wait 300; " +
+             click_in("qrv_module_sennet#0 0.3 0.12 1.0") + "status; " + click_in("qrv_module_sennet#0 0.3 0.12 1.0") +
+             "trigger aNeutralMode; wait 300; click frCatSennet1/sbCabBackWall; wait 300; " +
+             click_in("qrv_module_sennet#1 0.5 0.12 0.5") + "trigger aNeutralMode; wait 300; "
+             "click frCatSennet1/sbGlassPlateTop; wait 300; " + click_in("qrv_top_plate_sennet#0 0.5 1.0 0.5") +
+             "trigger aNeutralMode; wait 300; " + parts + picture("render_panel", artifacts / "sennet_front.png") +
+             "trigger aTopView; wait 500; " + print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("");
+    ASSERT_EQ(made.status, 0) << made.output;
+    expect_clean(made);
+    // The row: 1330 high, 380 deep; each module the height less the 76 mm
+    // plinth allowance and the 38 mm top plate (1216 mm), a shelf on each
+    // 418 mm of the pitch above the first compartment (456 and 874 mm);
+    // the door lies 9 mm over each edge of the lowest compartment (398 mm
+    // square) at the front; a back panel stands 4 mm in from the back of
+    // each lowest compartment (the door's own and the one placed); the top
+    // glass covers the top plate.
+    const std::string row = "Test hook: design: qrv_interior_sennet colour COL_A003_WIT article SEN-INT rotation 0.000000 "
+                            "at 0,0 size 8740,13300,3800";
+    const std::vector<std::string> expected = {
+        row,
+        "Test hook: nested: qrv_module_sennet in qrv_interior_sennet colour COL_A003_WIT article  at 380,760,0 size "
+        "3800,12160,3800",
+        "Test hook: nested: qrv_module_sennet in qrv_interior_sennet colour COL_A003_WIT article  at 4560,760,0 size "
+        "3800,12160,3800",
+        "Test hook: nested: qrv_shelf_sennet in qrv_module_sennet colour COL_A003_WIT article  at 380,4560,0 size "
+        "3800,380,3800",
+        "Test hook: nested: qrv_shelf_sennet in qrv_module_sennet colour COL_A003_WIT article  at 4560,8740,0 size "
+        "3800,380,3800",
+        "Test hook: nested: qrv_glass_door_sennet in qrv_module_sennet colour COL_N027_WIT article SEN-DR at 290,670,3820 "
+        "size 3980,3980,40",
+        "Test hook: nested: qrv_backpanel_sennet in qrv_module_sennet colour COL_A003_WIT article SEN-BP-0 at 380,760,40 "
+        "size 3800,3800,220",
+        "Test hook: nested: qrv_backpanel_sennet in qrv_module_sennet colour COL_A003_WIT article SEN-BP-0 at 4560,760,40 "
+        "size 3800,3800,220",
+        "Test hook: nested: qrv_top_plate_sennet in qrv_interior_sennet colour COL_A003_WIT article  at 0,12920,0 size "
+        "8740,380,3800",
+        "Test hook: nested: qrv_glass_top_panel_sennet in qrv_top_plate_sennet colour COL_N027_WIT article SEN-GTP at "
+        "0,13300,0 size 8740,40,3800"};
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: status: Door is not placed yet: click again"}), "")
+        << "the door waits for its second click";
+    EXPECT_EQ(zeltest::missing_in_order(made.log, expected), "");
+
+    // The order: the bookshelf by its six compartments (64.00 each), the top
+    // glass, the two back panels without glass (28.00 each) and the door:
+    // 384 + 41 + 56 + 118 = 599.00; with transport (95) and installation
+    // (150) 844.00. Its boards are listed without a price.
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  squeezed_lines(printed),
+                  {"Cabinet Sennet A", "Interior height 1330 mm Back panels no",
+                   "1.A 6 SEN-INT W002 Cabinet Sennet 874 x 1330 x 380 64.00 384.00",
+                   "Sennet top plate A003 874 x 38 x 380", "1 SEN-GTP Sennet glass top panel N027 874 x 4 x 380 41.00 41.00",
+                   "2 SEN-BP-0 W022 Sennet back panel 380 x 380 x 22 28.00 56.00",
+                   "1 SEN-DR W021 Sennet door N027 398 x 398 x 4 118.00 118.00", "Subtotal 599.00",
+                   "Total in Euro including VAT (21%) € 844.00"}),
+              "")
+        << printed;
+    for (const char* raw : {"on request", "ODN_", "PRN_"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << raw << "\n" << printed;
+    }
+
+    script = "wait 2500; " + parts + picture("render_panel", artifacts / "sennet_reopened.png") +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, expected), "");
+    // Saved again, the same file but for the marks that reading a row sets
+    // (its relayout, its modules' shelf depths), which the bookshelf's own
+    // environment pass leaves standing.
+    const auto without_marks = [](std::string text) {
+        static const std::regex marks("\\s*<mb_flags>\\s*<mb_flag>(FLAG_REPOSITION_AFTER_LOAD|FLAG_RECALC_SHELF_DEPTHS)"
+                                      "</mb_flag>\\s*</mb_flags>");
+        return std::regex_replace(text, marks, "");
+    };
+    std::string first = zeltest::read_file(design);
+    std::string second = zeltest::read_file(again);
+    for (std::string* text : {&first, &second}) {
+        for (const std::string& name : {design.filename().string(), again.filename().string()}) {
+            for (std::size_t at = text->find(name); at != std::string::npos; at = text->find(name, at)) {
+                text->erase(at, name.size());
+            }
+        }
+    }
+    EXPECT_EQ(without_marks(second), without_marks(first));
+    for (const char* name : {"sennet_page.png", "sennet_front.png", "sennet_reopened.png"}) {
+        ASSERT_TRUE(fs::exists(artifacts / name)) << name;
     }
 }
 

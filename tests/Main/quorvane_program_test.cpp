@@ -149,7 +149,8 @@ TEST_F(quorvane_program, TheWindowShowsTheSevenCataloguePagesWithTheirCategories
                     "Selvi | Betimmering | Accessoires",
                     "Test hook: page Draaideuren: Halvo draaideuren (shown) | Halvo Deluxe",
                     "Test hook: page Brekko: Brekko (shown)", "Test hook: page Velmo: Velmo-In (shown) | Velmo-Up",
-                    "Test hook: page Brantel: Hangkasten (shown)", "Test hook: page Pellam: Pellam commode (shown)",
+                    "Test hook: page Brantel: Hangkasten (shown)",
+                    "Test hook: page Pellam: Pellam commode (shown) | Boekenkast Sennet",
                     "Test hook: closing the main window"}),
         "");
     ASSERT_TRUE(fs::exists(shot));

@@ -135,7 +135,7 @@ TEST(probe, the_entry_points_in_the_programs_order_give_the_seven_pages_and_thei
                                         "subcollection SUBCOL_8_BRANTEL layer 8 first 0 \"Brantel\"",
                                         "subcollection SUBCOL_8_PELLAM layer 8 first 0 \"Pellam\""}));
     const std::vector<std::string> categories = run.starting("category ");
-    EXPECT_EQ(categories.size(), 19u);
+    EXPECT_EQ(categories.size(), 20u);
     const std::vector<std::string> doors(categories.begin() + 5, categories.begin() + 12);
     EXPECT_EQ(doors, (std::vector<std::string>{
                          "category SUBCOL_2_DOORS 0 lumoplus_cat layer 7 \"Lumo Plus\"",

@@ -39,7 +39,7 @@ TEST_F(subcollection_window, every_category_shows_its_frame_of_the_catalogue_win
         {"SUBCOL_5_BREKKO", {"frCatBrekko1"}},
         {"SUBCOL_7_VELMO", {"frCatVelmoIn1", "frCatVelmoUp1"}},
         {"SUBCOL_8_BRANTEL", {"frCatBrantelHanging1"}},
-        {"SUBCOL_8_PELLAM", {"frCatPellamCommode1"}},
+        {"SUBCOL_8_PELLAM", {"frCatPellamCommode1", "frCatSennet1"}},
     };
     for (const auto& [key, names] : frames) {
         const auto& categories = sub(key).get_categories();
@@ -82,10 +82,10 @@ TEST_F(subcollection_window, a_frame_is_made_when_first_asked_for_translated_and
     EXPECT_TRUE(brantel->cbShowFronts->isChecked()) << "ticked at first";
 
     // Every frame at once (a walk over all of them).
-    // 26 frames, the Pellam bedside frame, the five bed frames, the two Gandor frames, the Kalder frame and
-    // the Vintra variable frame.
-    EXPECT_EQ(fFrameCats->all_frames().size(), 36u);
-    EXPECT_EQ(fFrameCats->made_frames(), 36u);
+    // 26 frames, the Pellam bedside frame, the five bed frames, the two Gandor frames, the Kalder frame, the
+    // Vintra variable frame and the Sennet frame.
+    EXPECT_EQ(fFrameCats->all_frames().size(), 37u);
+    EXPECT_EQ(fFrameCats->made_frames(), 37u);
 }
 
 // A frame that records its calls.
@@ -124,7 +124,8 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
                                                 &TfFrameCats::frCatBrekko1,
                                                 &TfFrameCats::frCatVelmoIn1,
                                                 &TfFrameCats::frCatVelmoUp1,
-                                                &TfFrameCats::frCatPellamCommode1};
+                                                &TfFrameCats::frCatPellamCommode1,
+                                                &TfFrameCats::frCatSennet1};
     std::vector<catalogue_frame*> originals;
     for (auto member : members) {
         originals.push_back(fFrameCats->*member);
@@ -145,7 +146,8 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
         {[] { return new subcollection_brekko("SUBCOL_5_BREKKO", &catalogue_translations); }, {"frCatBrekko1"}},
         {[] { return new subcollection_velmo("SUBCOL_7_VELMO", &catalogue_translations); },
          {"frCatVelmoIn1", "frCatVelmoUp1"}},
-        {[] { return new subcollection_various("SUBCOL_8_PELLAM", &catalogue_translations); }, {"frCatPellamCommode1"}},
+        {[] { return new subcollection_various("SUBCOL_8_PELLAM", &catalogue_translations); },
+         {"frCatPellamCommode1", "frCatSennet1"}},
     };
     for (const auto& [make, order] : cases) {
         std::unique_ptr<subcollection> s(make());

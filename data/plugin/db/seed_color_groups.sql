@@ -1087,3 +1087,17 @@ INSERT INTO "ColorGroups" ("ColorGroupID") VALUES
     ('PROP_EXTENSIBLE');
 INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
     ('PROP_EXTENSIBLE', 'RAL_CUSTOM', 10);
+
+-- Stand-ins: the colours the loose plinth and the loose door panel of the
+-- extra orderable objects offer, a group named as each type, and the colour
+-- a new one takes.
+INSERT INTO "ColorGroups" ("ColorGroupID") VALUES
+    ('EOO_TYPE_PLINTH'),
+    ('EOO_TYPE_DOOR_PANEL');
+INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
+    ('EOO_TYPE_PLINTH', 'MELAMINE_UNI_STD', 10),
+    ('EOO_TYPE_PLINTH', 'RUNDVIK_INTERIOR_DECOR', 20),
+    ('EOO_TYPE_DOOR_PANEL', 'DOOR_PANELS_ALL', 10);
+INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
+    ('EOO_TYPE_PLINTH', 'COL_A003_WIT'),
+    ('EOO_TYPE_DOOR_PANEL', 'COL_A003_WIT');

@@ -6,6 +6,8 @@
 #include "catalogue/base/xml_value_tags.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/roof_placer.h"
+#include "catalogue/roofs/roof.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/version.h"
@@ -215,6 +217,44 @@ TEST_F(lowboard, placing_a_top_panel_hands_board_and_colour_to_the_placer)
     per_interior()[0]->place_top_panel();
     EXPECT_EQ(placed.size(), 1u) << "a line without a top-panel board places nothing";
     zel::get_top_panel_placer() = {};
+}
+
+// Without a placer of its own the action is the user's: the roof measuring
+// dialog asks for the top panel, confirmed it goes onto the interior as an
+// extended roof of the line's top-panel board in one undo step; cancelled,
+// nothing is added.
+TEST_F(lowboard, placing_a_top_panel_measures_and_adds_an_extended_roof_of_the_lines_board)
+{
+    const ::board_info* board = find_board_info("board_rundvik");
+    ASSERT_NE(board, nullptr);
+    rundvik.top_panel_board = board;
+    add_interior(d, rundvik, 14000);
+    evaluate_design();
+    const auto roofs = [this] {
+        std::vector<zel::extended_roof*> found;
+        for (const auto& [id, o] : d.space.get_objects()) {
+            if (auto* r = dynamic_cast<zel::extended_roof*>(o)) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    };
+    for (const int answer : {2, 1}) {
+        int asked = 0;
+        const zel::roof_measure_dialog before = zel::set_roof_measure_dialog([&](zel::placebox&) {
+            ++asked;
+            return answer;
+        });
+        const int undo_before = undo_points;
+        per_interior()[0]->get_action("ACTION_PLACE_TOPPANEL")(nullptr);
+        zel::set_roof_measure_dialog(before);
+        EXPECT_EQ(asked, 1) << answer;
+        EXPECT_EQ(roofs().size(), answer == 1 ? 1u : 0u) << answer;
+        EXPECT_EQ(undo_points - undo_before, answer == 1 ? 1 : 0) << answer;
+    }
+    ASSERT_EQ(roofs().size(), 1u);
+    EXPECT_EQ(roofs()[0]->get_board_info(), board);
+    EXPECT_EQ(roofs()[0]->get_position().y, 14000) << "on the interior's top";
 }
 
 TEST_F(lowboard, deleting_the_interior_retires_its_assistant)

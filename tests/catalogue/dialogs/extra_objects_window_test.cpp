@@ -13,6 +13,8 @@
 #include "catalogue/plugin/ext_mainmenu.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/interior_policies.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/objects/factories.h"
@@ -503,6 +505,58 @@ TEST_F(extra_objects_window, a_loose_shelf_offers_the_lines_the_catalogue_holds)
     EXPECT_FALSE(child<QPushButton>(&edit, "sbOK")->isEnabled()) << "no line chosen";
     expect_translated_texts(edit);
     edit.set_object(nullptr);
+}
+
+// The loose plinth (interior parts: the plain and the interior decors) and
+// the loose door panel (door parts: the door panels' colours) offer the
+// colours of the groups named as their types, chosen with the keys in the
+// edit dialog; a new one starts white; the colour chosen is the object's.
+TEST_F(extra_objects_window, the_loose_plinth_and_door_panel_offer_their_colours)
+{
+    const struct
+    {
+        const char* category;
+        int type_row;
+        const char* type;
+        const char* group;
+    } cases[] = {{"Interior parts", 1, "EOO_TYPE_PLINTH", "RUNDVIK_INTERIOR_DECOR"},
+                 {"Door parts", 0, "EOO_TYPE_DOOR_PANEL", "DOOR_PANELS_ALL"}};
+    auto dialog = open();
+    auto* categories = child<QTreeWidget>(dialog.get(), "tvEOTypeCats");
+    for (const auto& c : cases) {
+        const QList<QTreeWidgetItem*> found = categories->findItems(c.category, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << c.category;
+        categories->scrollToItem(found.front());
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
+                          categories->visualItemRect(found.front()).center());
+        int offered = 0;
+        std::string first, chosen;
+        add(dialog.get(), c.type_row, [&](QWidget* edit) {
+            auto* combo = edit->findChild<QComboBox*>("cbxValue");
+            ASSERT_NE(combo, nullptr) << c.type;
+            offered = combo->count();
+            first = combo->currentText().toStdString();
+            if (combo->count() > 1) {
+                combo->setFocus();
+                QTest::keyClick(combo, Qt::Key_Down);
+                chosen = combo->currentText().toStdString();
+            }
+            QTest::mouseClick(child<QPushButton>(edit, "sbOK"), Qt::LeftButton);
+        });
+        const zel::eo_object* added = space->get_eo_objects().empty() ? nullptr : space->get_eo_objects().back();
+        ASSERT_NE(added, nullptr) << c.type;
+        EXPECT_EQ(added->get_base_id(), c.type);
+        const refcount_ptr<zel::color_group> group = zel::find_color_group(c.type);
+        ASSERT_TRUE(group) << c.type;
+        EXPECT_TRUE(group->contains_group(zel::find_color_group(c.group))) << c.type << " offers " << c.group;
+        EXPECT_EQ(static_cast<std::size_t>(offered), group->get_all_colors().size()) << c.type;
+        EXPECT_GT(offered, 1) << c.type;
+        EXPECT_EQ(first, zel::find_color("COL_A003_WIT")->get_display_name()) << c.type << ": a new one starts white";
+        const zel::eoo_color_property* colour = added->get_color_property();
+        ASSERT_TRUE(colour->get_color()) << c.type;
+        EXPECT_EQ(colour->get_color()->get_display_name(), chosen) << c.type;
+        EXPECT_TRUE(group->contains_color(colour->get_color())) << c.type;
+    }
 }
 
 class extra_objects_bad_amount : public extra_objects_window, public ::testing::WithParamInterface<const char*>

@@ -2,6 +2,7 @@
 // formats, side panels by neighbours, size rules, joined heights, the objects
 // hanging on it going with it, and its design keys.
 #include "../room_walls.h"
+#include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/menus/delete_commands.h"
@@ -870,6 +871,22 @@ TEST_F(WallDrawer, ANewDrawerHasItsSizeAndItsFrontUnderTheTop)
     EXPECT_EQ(d.get_display_name(), "ODN_FLOATING_DRAWER");
 }
 
+// The front is the drawer's height less the 12 mm top board: it ends under
+// the top (its overlap above counted), whatever the drawer's height.
+TEST_F(WallDrawer, TheFrontEndsUnderTheTopBoardAtEveryHeight)
+{
+    for (const int height : {2080, 3000}) {
+        zel::wall_drawer d(nullptr);
+        d.set_size({6000, height, 4120});
+        d.recalc_primitives();
+        const primitives::box& plate = d.get_front_plate();
+        const double top_edge = plate.get_position().y + plate.get_size().y;
+        const int above = d.is_onlaying() ? d.get_front_overlap(2) : 0;
+        EXPECT_EQ(top_edge, height - 120 - d.get_top_offset() + above) << height;
+        EXPECT_LE(top_edge, d.get_top_board().get_position().y + above) << height;
+    }
+}
+
 TEST_F(WallDrawer, TheTopFollowsTheBodyWhileAlikeAndOnlyInItsOwnColours)
 {
     zel::wall_drawer d(nullptr);
@@ -897,6 +914,34 @@ TEST_F(WallDrawer, TheTopFollowsTheBodyWhileAlikeAndOnlyInItsOwnColours)
     for (const auto& c : cases) {
         EXPECT_EQ(d.allow_color(c.colour, {0, 0, 0}, c.shape), c.code) << (c.colour ? c.colour->get_id() : "none");
     }
+}
+
+// The colour tool's visitor meets the drawer as the drawer's own class: the
+// hover asks the shape under the mouse (its top takes 12 mm melamine only),
+// the click paints that shape and marks the drawer coloured by hand.
+TEST_F(WallDrawer, TheColourVisitorAsksAndPaintsTheShapeUnderTheMouse)
+{
+    zel::wall_drawer d(nullptr);
+    auto* top = const_cast<primitives::basic_object*>(static_cast<const primitives::basic_object*>(&d.get_top_board()));
+    const struct
+    {
+        refcount_ptr<zel::object_color> colour;
+        int result;
+    } hovers[] = {{melamine, 1}, {white, 0}};
+    for (const auto& h : hovers) {
+        std_color_visitor v(h.colour);
+        v.set_hit_primitive(top);
+        v.set_apply_mode(0);
+        d.accept(v, true);
+        EXPECT_EQ(v.get_result(), h.result) << h.colour->get_id();
+    }
+    EXPECT_FALSE(d.get_colored_manual());
+    std_color_visitor paint(melamine);
+    paint.set_hit_primitive(top);
+    paint.set_apply_mode(1);
+    d.accept(paint, true);
+    EXPECT_EQ(d.get_top_color_id(), "COL_MELAMINE_12");
+    EXPECT_TRUE(d.get_colored_manual());
 }
 
 TEST_F(WallDrawer, AGlassFrontIsRefusedWhileTheDrawerHoldsSpeakers)

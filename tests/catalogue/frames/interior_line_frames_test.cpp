@@ -212,9 +212,9 @@ TEST_F(halvo_deluxe_frame, EveryShownControlIsItsTableRow)
     TfrCatInteriorHalvoDeluxe frame("frCatInteriorHalvoDeluxe1");
     frame.init_gui();
     const std::set<std::string> buttons = {
-        "sbEndSide", "sbInteriorBackwallPrecise", "sbCabSide", "sbCabBackWall", "sbPlinth", "sbInteriorFittingPanel",
-        "sbFittingPanelTop", "sbFloorPanel", "sbInternalSideUnderShelf", "sbInternalSideBetweenShelves",
-        "sbHalvoDeluxe", "sbMatchDoors", "sbShelf", "sbConstructionShelf", "sbGlassShelf", "sbGlassShelfTop",
+        "sbEndSide", "sbInteriorBackwallPrecise", "sbCabSide", "sbCabBackWall", "sbPlinth", "sbExtendedRoof",
+        "sbInteriorFittingPanel", "sbFittingPanelTop", "sbFloorPanel", "sbInternalSideUnderShelf",
+        "sbInternalSideBetweenShelves", "sbHalvoDeluxe", "sbMatchDoors", "sbShelf", "sbConstructionShelf", "sbGlassShelf", "sbGlassShelfTop",
         "sbPullShelfTopClosed", "sbPullShelfTopOpenFront119", "sbPullShelfTopOpenFront78",
         "sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenNoFrontDHandle", "sbDrawerBox", "sbSep",
         "sbVariableSizeSingleDrawer", "sbVariableSizeDoubleDrawer", "sbVariableSizeTripleDrawer",

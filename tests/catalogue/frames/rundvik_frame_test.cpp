@@ -453,12 +453,12 @@ TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReach
     {
         TfrCatRundvik frame("frCatRundvik1");
         for (const char* hidden :
-             {"sbExtendedRoof", "sbInteriorRoof",
+             {"sbInteriorRoof",
               "sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger", "sbSteelShelf",
               "sbShoeDrawer"}) {
             EXPECT_TRUE(frame.button(hidden)->isHidden()) << hidden;
         }
-        for (const char* shown : {"sbInteriorPrecise", "sbEndSide", "sbShelf", "sbRod", "sbFoldoutBed",
+        for (const char* shown : {"sbInteriorPrecise", "sbEndSide", "sbExtendedRoof", "sbShelf", "sbRod", "sbFoldoutBed",
                                   "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories",
                                   "sbQuarterElement", "sbQuarterShelf", "sbFillingShelves"}) {
             EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
@@ -466,10 +466,11 @@ TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReach
         EXPECT_TRUE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsModuleFilling)))
             << "the filling buttons have their tool";
         try {
-            frame.place_product(*frame.product("sbInteriorRoof"), nullptr);
+            const product_control unbuilt{"sbShoeDrawer", product_tool::precise, false, false, nullptr, false};
+            frame.place_product(unbuilt, nullptr);
             ADD_FAILURE() << "a product without its class was placed";
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find("sbInteriorRoof"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("sbShoeDrawer"), std::string::npos) << e.what();
         }
         EXPECT_EQ(handed_over().second, nullptr);
     }

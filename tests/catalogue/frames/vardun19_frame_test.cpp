@@ -7,6 +7,8 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/editing/interior_placing_tools.h"
+#include "catalogue/editing/roof_placer.h"
+#include "catalogue/editing/roof_tool.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/vardun19_frame.h"
@@ -199,7 +201,7 @@ TEST_F(vardun19_frame, TheNewFrameShowsItsTableAndEachRowHandsItsProduct)
     };
     cases.insert(cases.end(), own.begin(), own.end());
     walk(frame, cases,
-         {"sbRod", "sbShelfLight", "sbFillingShelves", "sbFillingHighHang", "sbFillingDoubleHang",
+         {"sbRod", "sbShelfLight", "sbExtendedRoof", "sbFillingShelves", "sbFillingHighHang", "sbFillingDoubleHang",
           "sbFillingShelvesHang"});
     EXPECT_EQ(TfrCatInteriorNewVardun19mm::chosen_board(), find_board_info("board_interiornew19mm"));
 }
@@ -224,7 +226,7 @@ TEST_F(vardun19_frame, TheOldFrameShowsItsTableAndEachRowHandsItsProduct)
         {"sbShelfLedstrip", "start", true, true, "qrv_shelf_led_strip", nullptr},
     };
     cases.insert(cases.end(), own.begin(), own.end());
-    walk(frame, cases, {"sbRod", "sbShelfLight"});
+    walk(frame, cases, {"sbRod", "sbShelfLight", "sbExtendedRoof"});
     EXPECT_EQ(TfrCatInterior19mm::chosen_board(), find_board_info("board_interior19mm"));
 }
 
@@ -572,6 +574,50 @@ TEST(vardun19_frame_plugin_tools, EachRowEndsInThePluginsToolOfItsKind)
     release_catalogue_tools();
     zel::clear_color_repositories();
     free_interior_policies();
+}
+
+
+// The extended-roof button of each frame opens the board menu; the board
+// chosen there arms the collection's roof tool with an extended roof of that
+// board, installed through the host; no product goes to a placing tool.
+TEST_F(vardun19_frame, TheExtendedRoofButtonArmsTheRoofToolWithTheBoardChosen)
+{
+    zel::object_space space(nullptr);
+    host.space = &space;
+    TfrCatInteriorNewVardun19mm new19("frCatInteriorNewVardun19mm1");
+    TfrCatInterior19mm old19("frCatInterior19mm1");
+    TfrCatRundvik vardun22("frCatRundvik1");
+    const std::pair<TfrCatRundvik*, const char*> rows[] = {
+        {&new19, "board_rundvik38mm"}, {&old19, "board_interior19mm"}, {&vardun22, "board_rundvik"}};
+    const char* items[] = {"mi38mm", "mi19mm", "mi22mm"};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        TfrCatRundvik& frame = *rows[i].first;
+        const std::string row = frame.objectName().toStdString();
+        // A plain roof armed before: the button arms the extended one.
+        collection_roof_tool().set_placer_variant(false);
+        forget();
+        ASSERT_FALSE(frame.button("sbExtendedRoof")->isHidden()) << row;
+        press(frame, std::string("sbExtendedRoof>") + items[i]);
+        mouse_add_interior_roof& tool = collection_roof_tool();
+        EXPECT_TRUE(tool.is_active()) << row << ": installed through the host";
+        EXPECT_TRUE(logged("host: set_mouse_handler")) << row;
+        EXPECT_TRUE(tool.get_placer_variant()) << row;
+        auto* placer = dynamic_cast<zel::interior_roof_placer*>(tool.get_placer());
+        ASSERT_NE(placer, nullptr) << row;
+        EXPECT_TRUE(placer->is_extended()) << row;
+        EXPECT_EQ(placer->get_board_info(), find_board_info(rows[i].second)) << row;
+        EXPECT_EQ(handed_over().second, nullptr) << row << ": no placing tool took a product";
+        host.set_mouse_handler(nullptr);
+    }
+    // The hidden interior-roof button arms the plain roof with the board chosen last.
+    vardun22.button("sbInteriorRoof")->click();
+    EXPECT_FALSE(collection_roof_tool().get_placer_variant());
+    auto* placer = dynamic_cast<zel::interior_roof_placer*>(collection_roof_tool().get_placer());
+    ASSERT_NE(placer, nullptr);
+    EXPECT_EQ(placer->get_board_info(), find_board_info("board_rundvik"));
+    host.set_mouse_handler(nullptr);
+    host.space = nullptr;
+    release_collection_roof_tool();
 }
 
 } // namespace tests_catalogue_frames_vardun19_frame_test

@@ -249,6 +249,32 @@ TEST_F(Drawers19mm, TheBottomDrawerOfASetIsPlacedWithItsFront250Lower)
     }
 }
 
+// The Pravik module measures the bottom drawer of a set by its front 250
+// lower: a drawer whose own height would reach 10 mm over the module's top
+// fits there with its lowered front, and is refused as a drawer of no set.
+TEST_F(Drawers19mm, TheBottomDrawerOfASetFitsUnderTheModuleTopByItsLoweredFront)
+{
+    for (const bool bottom : {true, false}) {
+        auto* m = module_of<zel::interior_new_19mm_module>();
+        auto* d = new interior_new_19mm_variable_size_drawer(nullptr);
+        const int h = pravik->get_drawer_min_height(false);
+        d->set_front_height(h);
+        m->add_object(d);
+        if (bottom) {
+            d->set_flag("FLAG_POSITIONED_ABOVE_SHELF");
+        } else {
+            d->remove_flag("FLAG_POSITIONED_ABOVE_SHELF");
+        }
+        d->set_position({100, 23490 - h + 100, 0});
+        vector3<int> size = d->get_size();
+        EXPECT_EQ(d->adapt_placing_size(d, size, m), bottom) << bottom;
+        if (bottom) {
+            EXPECT_EQ(size.y, h - 250);
+        }
+        space->clear();
+    }
+}
+
 TEST_F(Drawers19mm, TheSwatchTakesOnlyThePoliciesPanColours)
 {
     auto* m = module_of<zel::interior_19mm_module>();

@@ -258,6 +258,32 @@ TEST_F(SennetLine, SurplusPlatesAreFlaggedAndMarkedAndOnlyThenLeave)
     EXPECT_EQ(zel::find_descendants<top_plate_sennet>(run).size(), 1u);
 }
 
+// A row made with a chosen height (the frame's height list) follows the
+// mouse at that height; placed precisely it keeps the height typed; the
+// room (27000 less the 500 clearance) still caps it at the tallest standard height.
+TEST_F(SennetLine, ARowMadeWithAChosenHeightFollowsTheMouseAtItUnlessPlacedPrecisely)
+{
+    auto* run = add(new interior_sennet(nullptr));
+    zel::module_info info;
+    info.set_width(3800);
+    info.set_height(13300);
+    info.set_takes_record_height(true);
+    run->set_module_info(info);
+    vector3<int> size{8740, 0, 3800};
+    EXPECT_TRUE(run->adapt_interior_size(run, size));
+    EXPECT_EQ(size.y, 13300);
+    run->set_precise_placing(true);
+    size = {8740, 9120, 3800};
+    run->adapt_interior_size(run, size);
+    EXPECT_EQ(size.y, 9120) << "the typed height stays";
+    run->set_precise_placing(false);
+    info.set_takes_record_height(false);
+    run->set_module_info(info);
+    size = {8740, 9120, 3800};
+    run->adapt_interior_size(run, size);
+    EXPECT_EQ(size.y, 9120) << "without the record's height the mouse's stays";
+}
+
 TEST_F(SennetLine, PlacingARowLaysBaseBottomPlateAndTopPlate)
 {
     catalogue_rooms::add_room_walls(*space);
@@ -754,6 +780,19 @@ TEST_F(SennetLine, ThePartsNameTheirLineAndTheirOrderCodes)
     EXPECT_EQ(run->get_qtx_article_code(), "W002");
     top_plate_sennet plate(nullptr);
     EXPECT_EQ(plate.get_display_name(), " ODN_TOP_PLATE") << "no line outside a bookshelf";
+}
+
+// The bookshelf's boards are listed without a price: a shelf or a side of a
+// catalogue that files no code for them has none, and no error is logged
+// (an order of a bookshelf would log one for every board).
+TEST_F(SennetLine, AShelfOrSideWithoutACatalogueCodeHasNoneAndLogsNoError)
+{
+    zeltest::log_capture log;
+    zel::shelf_sennet shelf(nullptr);
+    zel::module_side_sennet side(nullptr);
+    EXPECT_EQ(shelf.get_article_code(), "");
+    EXPECT_EQ(side.get_article_code(), "");
+    EXPECT_FALSE(log.contains("has no master code")) << log.text();
 }
 
 // ---- Designs ----
