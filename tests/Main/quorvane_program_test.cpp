@@ -150,7 +150,7 @@ TEST_F(quorvane_program, TheWindowShowsTheSevenCataloguePagesWithTheirCategories
                     "Test hook: page Draaideuren: Halvo draaideuren (shown) | Halvo Deluxe",
                     "Test hook: page Brekko: Brekko (shown)", "Test hook: page Velmo: Velmo-In (shown) | Velmo-Up",
                     "Test hook: page Brantel: Hangkasten (shown)",
-                    "Test hook: page Pellam: Pellam commode (shown) | Boekenkast Sennet",
+                    "Test hook: page Pellam: Pellam commode (shown) | Boekenkast Sennet | Wand",
                     "Test hook: closing the main window"}),
         "");
     ASSERT_TRUE(fs::exists(shot));
