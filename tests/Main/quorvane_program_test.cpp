@@ -11363,4 +11363,122 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     }
 }
 
+// The wall objects from their tab on the Pellam page, as a user places them
+// on the back wall W1 in the front view (about 5.57 mm a pixel: x 0 at pixel
+// 296, the floor at pixel 500; the typed values of the wall dialog fix the
+// sizes and places the mouse only comes near): a standard wall panel
+// 800 x 2000 mm, 500 mm from the wall's left end; a floating drawer 600 mm
+// wide on it, 1000 mm up; a plateau on the floor beside it. The drawer's and
+// the plateau's context menus hold their entries; the order lists the three
+// with their seed prices; the design saved and opened again holds them.
+TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSavedAndReopened)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path page = artifacts / "wall_tab_page.png";
+    const fs::path scene = artifacts / "wall_tab_front.png";
+    const fs::path drawer_menu = artifacts / "wall_tab_drawer_menu.png";
+    const fs::path reopened = artifacts / "wall_tab_reopened.png";
+    for (const fs::path& p : {page, scene, drawer_menu, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "wall_tab.xml";
+    const fs::path list = dir.path() / "wall_tab_list.xml";
+    const auto value = [](const char* dialog, const char* field, const char* typed) {
+        return std::string("click ") + dialog + "/" + field + "; key SelectAll; type " + typed + "; key Tab; ";
+    };
+    const auto two_clicks = [](const std::string& button, int x, int y, int to_x, int to_y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
+        return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + std::to_string(x + 2) + " " +
+               std::to_string(y + 2) + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
+               at + "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to + "; ";
+    };
+    const std::string wall_dialog = "fMeasureObjectWall";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatWall1; wait 800; picture frCatWall1 " + page.string() + "; trigger aFrontView; wait 1000; " +
+             two_clicks("sbWallPanelStd", 390, 490, 520, 150) + "await " + wall_dialog + "; wait 500; " +
+             value("fMeasureObjectWall", "eWidth", "800") + value("fMeasureObjectWall", "eHeight", "2000") +
+             value("fMeasureObjectWall", "eDistLeft", "500") + value("fMeasureObjectWall", "eDistFloor", "0") +
+             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+             two_clicks("sbWallDrawer", 420, 320, 480, 300) + "await " + wall_dialog + "; wait 500; " +
+             value("fMeasureObjectWall", "eWidth", "600") + value("fMeasureObjectWall", "eDistLeft", "600") +
+             value("fMeasureObjectWall", "eDistFloor", "1000") +
+             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+             "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel 582 497; wait 300; moveto render_panel 580 495; "
+             "wait 300; clickat render_panel 580 495; await fInteriorMeasure; wait 500; " +
+             value("fInteriorMeasure", "eWidth", "1000") + value("fInteriorMeasure", "eDistLeft", "200") +
+             value("fInteriorMeasure", "eDistBack", "0") +
+             "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; design; "
+             "picture render_panel " + scene.string() + "; "
+             // The drawer's menu, then the plateau's.
+             "moveto render_panel 440 302; wait 300; rclickat render_panel 440 302; wait 800; popup; "
+             "item menu_qrv_wall_drawer; wait 500; popup; screen wall_tab_drawer_menu; closemenu; wait 300; closemenu; wait 300; "
+             "moveto render_panel 650 492; wait 300; rclickat render_panel 650 492; wait 800; popup; "
+             "item menu_qrv_wall_plateau; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    // No error line (but Qt's context warnings of a menu over the OpenGL view), no step that found nothing.
+    const auto expect_clean = [](const std::vector<std::string>& log) {
+        for (const std::string& line : log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    };
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    expect_clean(made.log);
+    // The panel as typed (its board 44 mm thick); the drawer on the panel's
+    // face, 600 mm from the wall's end as typed, its own height and depth;
+    // the plateau 200 mm right of the panel (1300 + 200 mm), 1000 mm wide as
+    // typed, its own height and depth.
+    const std::vector<std::string> placed = {
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-PV rotation 0.000000 at 5000,0 size "
+        "8000,20000,440",
+        "Test hook: design: qrv_wall_plateau colour COL_A003_WIT article WPL-STD rotation 0.000000 at 15000,0 size "
+        "10000,580,6000",
+        "Test hook: design: qrv_wall_drawer colour COL_A003_WIT article WD-STD rotation 0.000000 at 6000,440 size "
+        "6000,2080,4120"};
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + page.string(),
+                                                   "Test hook: picture saved: " + scene.string()}),
+              "");
+    EXPECT_EQ(zeltest::missing_in_order(log_between(made.log, "Test hook: trigger aNeutralMode", "Test hook: picture"),
+                                        placed),
+              "");
+    // Each menu: the object's submenu, which deletes it.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log, {"Test hook: popup: >menu_qrv_wall_drawer=Floating drawer | UICM_ADD_REMARK=Add remark",
+                             "Test hook: item menu_qrv_wall_drawer", "Test hook: popup: UIGEN_DELETE=&Delete",
+                             "Test hook: popup: >menu_qrv_wall_plateau=Plateau | UICM_ADD_REMARK=Add remark",
+                             "Test hook: item menu_qrv_wall_plateau", "Test hook: popup: UIGEN_DELETE=&Delete"}),
+              "");
+    // The order: the three with their seed prices.
+    ASSERT_TRUE(fs::exists(list));
+    const auto price = [](const char* code) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each) + ".00";
+    };
+    const long long subtotal =
+        seed_selling_price("WP-PV") + seed_selling_price("WD-STD") + seed_selling_price("WPL-STD");
+    EXPECT_EQ(zeltest::missing_in_order(
+                  order_list_cells(list),
+                  {"1.A | 1 | WP-PV | S002 | Wall panel | A003 | 800  x 2000  x   44 | " + price("WP-PV"),
+                   "2.A | 1 | WD-STD | S004 | Floating drawer | A003 | 600  x  208  x  412 | " + price("WD-STD"),
+                   "3.A | 1 | WPL-STD | S005 | Plateau | A003 | 1000  x   58  x  600 | " + price("WPL-STD"),
+                   "Subtotal | " + std::to_string(subtotal) + ".00"}),
+              "");
+
+    // Opened again: the same objects, drawn.
+    script = "wait 2500; design; picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened.log);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, placed), "");
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
+}
+
 } // namespace main_quorvane_program_test
