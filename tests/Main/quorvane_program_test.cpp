@@ -6860,6 +6860,39 @@ TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFr
     }
 }
 
+// The roof tool over no interior (the mouse on the back wall above the run, in
+// the plan): the click lays no roof, ends the tool and tells why in the
+// status line; the run keeps its height.
+TEST_F(quorvane_program, ARoofClickedOverNoInteriorTellsWhyInTheStatusLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path refused = artifacts / "roof_refused.png";
+    fs::remove(refused);
+    const fs::path design = dir.path() / "roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "pravik_run_room.xml", design);
+    script = "wait 2500; design; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbInteriorRoof; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 700 58; wait 300; moveto render_panel 702 60; wait 300; "
+             "clickat render_panel 702 60; wait 800; status; design; screen roof_refused; trigger aExit; wait 500; dialog";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::vector<std::string> before = log_between(r.log, "Test hook: design", "Test hook: showtab");
+    const std::vector<std::string> after = log_between(r.log, "Test hook: status", "Test hook: screen");
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: clickat render_panel 702 60",
+                                                "Test hook: status: No roof placed: the mouse is not on an interior. | "}),
+              "");
+    for (const std::string& line : after) {
+        EXPECT_EQ(line.find("qrv_interior_roof"), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(after, before), "") << "the design as it was";
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+}
+
 } // namespace main_quorvane_program_test
 
 
