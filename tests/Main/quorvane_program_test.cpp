@@ -11396,6 +11396,33 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     }
 }
 
+// A value typed into a field of a measuring dialog.
+std::string typed(const char* dialog, const char* field, const char* value)
+{
+    return std::string("click ") + dialog + "/" + field + "; key SelectAll; type " + value + "; key Tab; ";
+}
+
+// A wall tab button, then two clicks in the main view (near the first point first).
+std::string wall_tab_clicks(const std::string& button, int x, int y, int to_x, int to_y)
+{
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
+    return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + std::to_string(x + 2) + " " +
+           std::to_string(y + 2) + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " + at +
+           "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to + "; ";
+}
+
+// No error line (but Qt's context warnings of a menu over the OpenGL view), no step that found nothing.
+void expect_no_error_line(const std::vector<std::string>& log)
+{
+    for (const std::string& line : log) {
+        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+}
+
 // The wall objects from their tab on the Pellam page, as a user places them
 // on the back wall W1 in the front view (about 5.57 mm a pixel: x 0 at pixel
 // 296, the floor at pixel 500; the typed values of the wall dialog fix the
@@ -11418,31 +11445,21 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
     }
     const fs::path design = dir.path() / "wall_tab.xml";
     const fs::path list = dir.path() / "wall_tab_list.xml";
-    const auto value = [](const char* dialog, const char* field, const char* typed) {
-        return std::string("click ") + dialog + "/" + field + "; key SelectAll; type " + typed + "; key Tab; ";
-    };
-    const auto two_clicks = [](const std::string& button, int x, int y, int to_x, int to_y) {
-        const std::string at = std::to_string(x) + " " + std::to_string(y);
-        const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
-        return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + std::to_string(x + 2) + " " +
-               std::to_string(y + 2) + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
-               at + "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to + "; ";
-    };
     const std::string wall_dialog = "fMeasureObjectWall";
     script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatWall1; wait 800; picture frCatWall1 " + page.string() + "; trigger aFrontView; wait 1000; " +
-             two_clicks("sbWallPanelStd", 390, 490, 520, 150) + "await " + wall_dialog + "; wait 500; " +
-             value("fMeasureObjectWall", "eWidth", "800") + value("fMeasureObjectWall", "eHeight", "2000") +
-             value("fMeasureObjectWall", "eDistLeft", "500") + value("fMeasureObjectWall", "eDistFloor", "0") +
+             wall_tab_clicks("sbWallPanelStd", 390, 490, 520, 150) + "await " + wall_dialog + "; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
+             typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") +
              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             two_clicks("sbWallDrawer", 420, 320, 480, 300) + "await " + wall_dialog + "; wait 500; " +
-             value("fMeasureObjectWall", "eWidth", "600") + value("fMeasureObjectWall", "eDistLeft", "600") +
-             value("fMeasureObjectWall", "eDistFloor", "1000") +
+             wall_tab_clicks("sbWallDrawer", 420, 320, 480, 300) + "await " + wall_dialog + "; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "600") + typed("fMeasureObjectWall", "eDistLeft", "600") +
+             typed("fMeasureObjectWall", "eDistFloor", "1000") +
              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
              "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel 582 497; wait 300; moveto render_panel 580 495; "
              "wait 300; clickat render_panel 580 495; await fInteriorMeasure; wait 500; " +
-             value("fInteriorMeasure", "eWidth", "1000") + value("fInteriorMeasure", "eDistLeft", "200") +
-             value("fInteriorMeasure", "eDistBack", "0") +
+             typed("fInteriorMeasure", "eWidth", "1000") + typed("fInteriorMeasure", "eDistLeft", "200") +
+             typed("fInteriorMeasure", "eDistBack", "0") +
              "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; design; "
              "picture render_panel " + scene.string() + "; "
              // The drawer's menu, then the plateau's.
@@ -11453,18 +11470,9 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
              "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
-    // No error line (but Qt's context warnings of a menu over the OpenGL view), no step that found nothing.
-    const auto expect_clean = [](const std::vector<std::string>& log) {
-        for (const std::string& line : log) {
-            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
-                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
-            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
-            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        }
-    };
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
-    expect_clean(made.log);
+    expect_no_error_line(made.log);
     // The panel as typed (its board 44 mm thick); the drawer on the panel's
     // face, 600 mm from the wall's end as typed, its own height and depth;
     // the plateau 200 mm right of the panel (1300 + 200 mm), 1000 mm wide as
@@ -11509,9 +11517,96 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
     script = "wait 2500; design; picture render_panel " + reopened.string() + "; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
-    expect_clean(opened.log);
+    expect_no_error_line(opened.log);
     EXPECT_EQ(zeltest::missing_in_order(opened.log, placed), "");
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
+}
+
+// The other wall objects of the tab, on the back wall W1 in the front view
+// as above: a wall panel with side panels (800 x 2000 mm, 500 mm from the
+// wall's end), on it an add-on panel (400 x 400 mm, 600 mm from the end,
+// 1200 mm up), a shelf with both sides (500 mm wide, 800 mm up) and a spot
+// (one click, 1200 mm from the end, 1800 mm up). The shelf's menu shows both
+// sides ticked; the order lists the four with their seed prices; the design
+// saved and opened again holds them.
+TEST_F(quorvane_program, APanelWithSidesTakesAnAddOnPanelAShelfWithBothSidesAndASpotFromTheWallTab)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path scene = artifacts / "wall_tab_panel_with_sides.png";
+    fs::remove(scene);
+    const fs::path design = dir.path() / "wall_tab_sides.xml";
+    const fs::path list = dir.path() / "wall_tab_sides_list.xml";
+    const std::string ok = "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; ";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatWall1; wait 800; trigger aFrontView; wait 1000; " +
+             wall_tab_clicks("sbWallPanelStdSides", 390, 490, 520, 150) + "await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
+             typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") + ok +
+             wall_tab_clicks("sbWallAddonPanel", 410, 280, 470, 220) + "await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "400") + typed("fMeasureObjectWall", "eHeight", "400") +
+             typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1200") + ok +
+             wall_tab_clicks("sbWallShelfWithSideBoth", 410, 355, 490, 350) + "await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "500") + typed("fMeasureObjectWall", "eDistLeft", "600") +
+             typed("fMeasureObjectWall", "eDistFloor", "800") + ok +
+             "click frCatWall1/sbWallSpot; wait 300; moveto render_panel 513 179; wait 300; moveto render_panel 511 177; "
+             "wait 300; clickat render_panel 511 177; await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eDistLeft", "1200") + typed("fMeasureObjectWall", "eDistFloor", "1800") + ok +
+             "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() + "; "
+             "moveto render_panel 450 353; wait 300; rclickat render_panel 450 353; wait 800; popup; "
+             "item menu_qrv_wall_shelf; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    expect_no_error_line(made.log);
+    // The panel with its side panels (322 mm deep); the three hung on its
+    // face (44 mm out) where typed; each its own size where nothing is typed
+    // (the shelf with a side is 150 mm high).
+    const std::vector<std::string> placed = {
+        "Test hook: design: qrv_wall_addon_panel colour COL_A003_WIT article WA-V rotation 0.000000 at 6000,440 size "
+        "4000,4000,120",
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation 0.000000 at 5000,0 size "
+        "8000,20000,3220",
+        "Test hook: design: qrv_wall_shelf colour COL_A003_WIT article WS-U rotation 0.000000 at 6000,440 size "
+        "5000,1500,2500",
+        "Test hook: design: qrv_wall_spot colour none article WSP-STD rotation 0.000000 at 12000,440 size 450,450,1100"};
+    EXPECT_EQ(zeltest::missing_in_order(log_between(made.log, "Test hook: trigger aNeutralMode", "Test hook: picture"),
+                                        placed),
+              "");
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: item menu_qrv_wall_shelf"}),
+              "");
+    const std::vector<std::string> shelf_menu = log_between(made.log, "Test hook: item menu_qrv_wall_shelf", "closemenu");
+    ASSERT_GE(shelf_menu.size(), 3u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(shelf_menu[2].find("Test hook: popup: UIGEN_DELETE=&Delete | "), std::string::npos) << shelf_menu[2];
+    EXPECT_NE(shelf_menu[2].find("GT_LEFT=side: left"), std::string::npos) << shelf_menu[2];
+    EXPECT_NE(shelf_menu[2].find("GT_RIGHT=side: right"), std::string::npos) << shelf_menu[2];
+
+    ASSERT_TRUE(fs::exists(list));
+    const auto price = [](const char* code) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each) + ".00";
+    };
+    const long long subtotal = seed_selling_price("WP-SV") + seed_selling_price("WA-V") + seed_selling_price("WS-U") +
+                               seed_selling_price("WSP-STD");
+    const std::vector<std::string> rows = order_list_cells(list);
+    for (const char* code : {"WP-SV", "WA-V", "WS-U", "WSP-STD"}) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+            return row.find(std::string(" | ") + code + " | ") != std::string::npos &&
+                   row.size() > price(code).size() && row.compare(row.size() - price(code).size(), std::string::npos, price(code)) == 0;
+        })) << code << "\n" << ::testing::PrintToString(rows);
+    }
+    EXPECT_EQ(zeltest::missing_in_order(rows, {"Subtotal | " + std::to_string(subtotal) + ".00"}), "")
+        << ::testing::PrintToString(rows);
+
+    script = "wait 2500; design; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_no_error_line(opened.log);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, placed), "");
 }
 
 } // namespace main_quorvane_program_test
