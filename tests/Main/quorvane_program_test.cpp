@@ -113,6 +113,9 @@ protected:
         if (!test_clock.empty()) {
             command << " ZEL2_TEST_CLOCK=" << test_clock;
         }
+        if (!path_first.empty()) {
+            command << " PATH='" << path_first.string() << "':\"$PATH\"";
+        }
         // An X server of its own: a scripted run types keys that no other window may take.
         command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout "
                 << (killed_at_timeout ? "-s KILL " : "") << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
@@ -133,6 +136,8 @@ protected:
 
     // ZEL2_TEST_SCRIPT of the next run; none when empty.
     std::string script;
+    // A folder searched first for programs (a stand-in of the desktop's opener, say); none when empty.
+    fs::path path_first;
     // ZEL2_TEST_CLOCK of the runs (the fixed local time); the system's when empty.
     std::string test_clock;
     // Seconds a run may take before it is ended.
@@ -6849,6 +6854,12 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     const fs::path menu = english_with_picture("lumo_grip_menu.png");
     const fs::path design = dir.path() / "lumo_grip_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    // The desktop's opener of documents stands in as a script that writes down what it is given.
+    path_first = dir.path() / "desktop";
+    fs::create_directories(path_first);
+    const fs::path opened = dir.path() / "opened.txt";
+    zeltest::write_file(path_first / "xdg-open", "#!/bin/sh\necho \"$@\" >> '" + opened.string() + "'\n");
+    fs::permissions(path_first / "xdg-open", fs::perms::owner_all);
     const std::string grip_menu = "rclickat render_panel 671 360; wait 800; popup; item menu_qrv_lumo_grip_v3; "
                                   "wait 500; popup; ";
     script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
@@ -6868,16 +6879,17 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: under 671 360: qrv_lumo_grip_v3 ", on_door, menus,
                           "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
-                          "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP",
-                          "Plug-in document not found: ", menus, grip_entries, "Test hook: item UIGEN_DELETE",
+                          "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP", menus,
+                          grip_entries, "Test hook: item UIGEN_DELETE",
                           "Test hook: owners: no qrv_lumo_grip_v3", "Test hook: trigger aUndo", on_door}),
               "");
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        if (line.find("Plug-in document not found: ") != std::string::npos) {
-            EXPECT_NE(line.find("named_dest.pdf"), std::string::npos) << line;
-        }
+        EXPECT_EQ(line.find("Plug-in document"), std::string::npos) << "the grips' help document ships: " << line;
     }
+    // The help entry opened the shipped grips' document at the grip's page.
+    const std::string asked = zeltest::read_file(opened);
+    EXPECT_NE(asked.find("/plugin/docs/named_dest.pdf#nameddest=named_dest.indd:Test1:17"), std::string::npos) << asked;
     ASSERT_TRUE(fs::exists(menu));
     EXPECT_GT(fs::file_size(menu), 3000u);
 }
