@@ -198,9 +198,9 @@ bool interior_roof_placer::commit()
     }
     walled_interior* target = get_target();
     if (has_error() || !target || !m_board) {
-        // The reason, for the status line: nothing under the mouse to lay it
-        // on, no board, or no room for it over the interior.
-        const char* key = !target ? "ERR_ROOF_NOT_OVER_INTERIOR" : !m_board ? "ERR_ROOF_NO_BOARD" : "ERR_ROOF_NO_ROOM";
+        // The reason, for the status line: no board, nothing under the mouse
+        // to lay it on, or no room for it over the interior.
+        const char* key = !m_board ? "ERR_ROOF_NO_BOARD" : !target ? "ERR_ROOF_NOT_OVER_INTERIOR" : "ERR_ROOF_NO_ROOM";
         m_refusal = m_repository ? m_repository->get_string(key) : std::string(key);
         beep_refused_placing();
         return false;
