@@ -133,8 +133,10 @@ protected:
         const long long installation_percent = std::stoll(seed_constant("INSTALL_COST_PERC_DEFAULT"));
         const long long installation = std::max(minimum_installation, (lines_sum * installation_percent + 99) / 100);
         const long long total = lines_sum + transport + installation;
-        EXPECT_TRUE(std::regex_search(printed, std::regex("Transport cost +€ +" + std::to_string(transport) + "\\.00\n")))
-            << printed;
+        // No transport line when the lines reach the highest minimum (no cost).
+        EXPECT_EQ(std::regex_search(printed, std::regex("Transport cost +€ +" + std::to_string(transport) + "\\.00\n")),
+                  transport > 0)
+            << transport << ":\n" << printed;
         EXPECT_TRUE(
             std::regex_search(printed, std::regex("Installation cost +€ +" + std::to_string(installation) + "\\.00\n")))
             << printed;
@@ -152,6 +154,7 @@ protected:
     std::string printed(const fs::path& pdf) const
     {
         EXPECT_TRUE(fs::exists(pdf)) << pdf;
+        fs::copy_file(pdf, artifacts / "order.pdf", fs::copy_options::overwrite_existing);
         zeltest::command_output("pdftoppm -r 60 -png '" + pdf.string() + "' '" + (artifacts / "order").string() + "'");
         const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
         std::ofstream(artifacts / "order.txt") << text;
@@ -204,6 +207,164 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
         EXPECT_TRUE(has(codes, code)) << code;
     }
     EXPECT_TRUE(std::regex_search(text, std::regex("\\s1 SH-XXX +I003 +22mm shelf +A001 "))) << text;
+}
+
+// The Pellam page, both its tabs: a closed Pellam commode of 900 mm against
+// the back wall, a drawer clicked into it and the whole commode in oak from
+// its colour menu; beside it a Sennet bookshelf of 874 mm, a back panel
+// clicked into its second module and oak dropped on a shelf (which colours
+// the whole bookshelf; an open compartment shows the wall behind it, which
+// takes the drop); the order printed.
+TEST_F(catalogue_page, ThePellamPagesCommodeAndSennetBookshelfArePlacedGivenAPartColouredAndPrintedAtTheSeedsPrices)
+{
+    pictures_of("pellam");
+    const std::string c = "frCatPellamCommode1";
+    const std::string b = "frCatSennet1";
+    const fs::path pdf = dir.path() / "pellam.pdf";
+    const run_result r = run(
+        start_steps + run_steps(c, "sbCommode", "", 900) + "shot commode; showtab " + c + "/tsOptions; wait 300; click " +
+        c + "/sbVariableSizeSingleDrawer; wait 300; " + click_steps(at("qrv_pellam_commode_module", 0, 0.5, 0.69, 0.9)) +
+        "trigger aNeutralMode; shot drawer; showtab " + c + "/tsColors; wait 500; click " + c +
+        "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; rclickin " + at("qrv_pellam_commode_module", 0, 0.5, 0.3, 0.9) +
+        "; wait 800; item color_qrv_pellam_commode_interior; wait 500; item UIGEN_COLOR_ALL; wait 800; "
+        "trigger aNeutralMode; shot commode_oak; nested qrv_pellam_commode_drawer; design; "
+        "trigger aTopView; wait 800; " + run_steps(b, "sbInteriorBackwallPrecise", "", 874, 300) +
+        "shot bookshelf; nested qrv_backpanel_sennet; click " + b + "/sbCabBackWall; wait 300; " +
+        click_steps(at("qrv_module_sennet", 1, 0.5, 0.12, 0.5)) + "trigger aNeutralMode; nested qrv_backpanel_sennet; "
+        "showtab " + b + "/tsColors; wait 500; click " + b + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
+        click_steps(at("qrv_shelf_sennet", 0, 0.5, 0.5, 0.9)) + "trigger aNeutralMode; shot bookshelf_oak; design; "
+        "nested qrv_module_sennet; nested qrv_shelf_sennet; " + print_order_steps(pdf) + end_steps);
+    expect_clean(r);
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    for (const char* code : {"PC-CORPUS", "PC-DRAWER", "SEN-INT", "SEN-BP-0"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+    // The commode with its drawer, then the bookshelf, in oak; one back panel more.
+    EXPECT_EQ(hooks(r, "nested: qrv_pellam_commode_drawer in qrv_pellam_commode_module colour COL_B105_BARDOLINO_EIKEN ")
+                  .size(),
+              1u);
+    const std::vector<std::string> top = hooks(r, "design: ");
+    ASSERT_EQ(top.size(), 3u) << ::testing::PrintToString(top);
+    EXPECT_EQ(top[0].rfind("design: qrv_pellam_commode_interior colour COL_B105_BARDOLINO_EIKEN article PC-CORPUS ", 0), 0u);
+    EXPECT_EQ(top[1].rfind("design: qrv_interior_sennet colour COL_B105_BARDOLINO_EIKEN article SEN-INT ", 0), 0u)
+        << top[1];
+    EXPECT_EQ(hooks(r, "nested: no qrv_backpanel_sennet").size(), 1u);
+    EXPECT_EQ(hooks(r, "nested: qrv_backpanel_sennet in qrv_module_sennet ").size(), 1u);
+    const std::vector<std::string> shelves = hooks(r, "nested: qrv_shelf_sennet ");
+    EXPECT_FALSE(shelves.empty());
+    for (const std::string& shelf : shelves) {
+        EXPECT_NE(shelf.find(" colour COL_B105_BARDOLINO_EIKEN "), std::string::npos) << shelf;
+    }
+    // Both cabinets list oak among their colours.
+    EXPECT_TRUE(std::regex_search(text, std::regex("B105 +Bardolino oak[\\s\\S]*B105 +Bardolino oak"))) << text;
+}
+
+// The steps of a product placed with its measuring dialog: the frame's
+// button, a click in the plan at that pixel, the dialog's fields typed
+// ("<field>=<value>" each), OK.
+std::string measured_steps(const std::string& frame, const std::string& button, int x, int y,
+                           const std::vector<std::string>& fields)
+{
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    std::string s = "showtab " + frame + "; wait 800; click " + frame + "/" + button + "; wait 500; moveto render_panel " +
+                    std::to_string(x - 2) + " " + std::to_string(y - 2) + "; wait 300; moveto render_panel " + at +
+                    "; wait 300; clickat render_panel " + at + "; await fInteriorMeasure; wait 800; ";
+    for (const std::string& field : fields) {
+        const std::size_t eq = field.find('=');
+        s += "click fInteriorMeasure/" + field.substr(0, eq) + "; key SelectAll; type " + field.substr(eq + 1) +
+             "; key Tab; ";
+    }
+    return s + "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
+// The Velmo page, both its tabs: a Velmo-In island of 1000 mm 500 mm before
+// the back wall, a drawer clicked low into it and oak dropped on the
+// drawer's front; a Velmo-Up island beside it with a drawer of its own; the
+// order printed.
+TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrintedAtTheSeedsPrices)
+{
+    pictures_of("velmo");
+    const fs::path pdf = dir.path() / "velmo.pdf";
+    const std::vector<std::string> sizes = {"eDistBack=500", "eWidth=1000"};
+    const auto island = [&](const char* frame, const char* left) {
+        std::vector<std::string> fields = {std::string("eDistLeft=") + left};
+        fields.insert(fields.end(), sizes.begin(), sizes.end());
+        return "trigger aTopView; wait 800; " + measured_steps(frame, "sbVelmoSingle", 612, 252, fields) +
+               "trigger aFrontView; wait 1000; ";
+    };
+    const auto drawer = [](const char* frame, const char* module) {
+        return std::string("click ") + frame + "/sbVariableSizeSingleDrawer; wait 300; " +
+               click_steps(at(module, 0, 0.5, 0.1, 0.9)) + "trigger aNeutralMode; wait 300; ";
+    };
+    const run_result r = run(
+        start_steps + "click ROOM_SQUARE_3500; wait 800; " + island("frCatVelmoIn1", "300") + "shot velmo_in; " +
+        drawer("frCatVelmoIn1", "qrv_velmo_in_module") + "shot velmo_in_drawer; showtab frCatVelmoIn1/tsColors; "
+        "wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
+        click_steps(at("qrv_velmo_drawer", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; shot velmo_in_oak; " +
+        island("frCatVelmoUp1", "2000") + drawer("frCatVelmoUp1", "qrv_velmo_up_module") + "shot velmo_up; design; "
+        "nested qrv_velmo_drawer; " + print_order_steps(pdf) + end_steps);
+    expect_clean(r);
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "VL-DRAWER"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+    const std::vector<std::string> top = hooks(r, "design: ");
+    ASSERT_EQ(top.size(), 2u) << ::testing::PrintToString(top);
+    const std::vector<std::string> drawers = hooks(r, "nested: qrv_velmo_drawer ");
+    ASSERT_EQ(drawers.size(), 2u) << ::testing::PrintToString(drawers);
+    EXPECT_EQ(std::count_if(drawers.begin(), drawers.end(),
+                            [](const std::string& d) {
+                                return d.find(" in qrv_velmo_in_module colour COL_B105_BARDOLINO_EIKEN ") !=
+                                       std::string::npos;
+                            }),
+              1)
+        << "the Velmo-In drawer in oak: " << ::testing::PrintToString(drawers);
+    EXPECT_EQ(std::count_if(drawers.begin(), drawers.end(),
+                            [](const std::string& d) { return d.find(" in qrv_velmo_up_module ") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(drawers);
+}
+
+// The Brantel page: an open wall-hung element of 600 x 600 mm hung on the
+// back wall 300 mm from its left end and 1000 mm above the floor (its place
+// typed in the wall dialog), a shelf clicked into it and oak dropped on its
+// back board; the order printed.
+TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAndPrintedAtTheSeedsPrices)
+{
+    pictures_of("brantel");
+    const fs::path pdf = dir.path() / "brantel.pdf";
+    const std::string f = "frCatBrantelHanging1";
+    const auto typed = [](const char* field, const char* value) {
+        return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+    };
+    // The front view of the 3500 mm room shows the back wall at about 5.57 mm
+    // a pixel: x 0 at the view's pixel 296, height 0 at pixel 500.
+    const run_result r = run(
+        start_steps + "click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; trigger aFrontView; wait 1000; "
+        "click " + f + "/sbBrantelHangEmpty; wait 300; moveto render_panel 352 322; wait 300; "
+        "moveto render_panel 350 320; wait 300; clickat render_panel 350 320; wait 300; "
+        "moveto render_panel 458 212; wait 300; clickat render_panel 458 212; await fMeasureObjectWall; wait 500; " +
+        typed("eWidth", "600") + typed("eHeight", "600") + typed("eDistLeft", "300") + typed("eDistFloor", "1000") +
+        "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; shot hung; "
+        "click " + f + "/sbBrantelShelf; wait 300; " + click_steps("@382 262") +
+        "trigger aNeutralMode; wait 300; shot shelf; nested qrv_brantel_shelf; showtab " + f + "/tsColors; wait 500; "
+        "click " + f + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " + click_steps("@372 290") +
+        "trigger aNeutralMode; wait 300; shot oak; design; " + print_order_steps(pdf) + end_steps);
+    expect_clean(r);
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    for (const char* code : {"BRH-O", "BRS"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+    EXPECT_EQ(hooks(r, "nested: qrv_brantel_shelf in ").size(), 1u);
+    // Where the dialog put it (300 mm from the left, 1000 mm up), in oak.
+    EXPECT_EQ(hooks(r, "design: qrv_brantel_hanging_element_open colour COL_B105_BARDOLINO_EIKEN article BRH-O "
+                       "rotation 0.000000 at 3000,0 size 6000,6000,5000")
+                  .size(),
+              1u)
+        << ::testing::PrintToString(hooks(r, "design: "));
 }
 
 } // namespace main_catalogue_pages_program_test
