@@ -107,9 +107,11 @@ protected:
     // The printed order checked against the seed: each priced line the
     // selling price of its article times its quantity, the transport cost,
     // the installation cost and the total of the seed's billing rules over
-    // the lines' sum (VAT 21 %), no translation key, no error text, nothing
-    // "on request". Answers the codes of the priced lines.
-    static std::vector<std::string> expect_priced_from_seed(const std::string& printed)
+    // the lines' sum (VAT 21 %), no translation key, no error text but the
+    // ones the design deserves (their first words), nothing "on request".
+    // Answers the codes of the priced lines.
+    static std::vector<std::string> expect_priced_from_seed(const std::string& printed,
+                                                            const std::vector<std::string>& deserved = {})
     {
         std::vector<std::string> codes;
         long long lines_sum = 0;
@@ -146,7 +148,7 @@ protected:
             << printed;
         EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
         EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
-        EXPECT_EQ(error_lines_in(printed), std::vector<std::string>{}) << printed;
+        EXPECT_EQ(error_lines_in(printed), deserved) << printed;
         return codes;
     }
 
@@ -365,6 +367,62 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
                   .size(),
               1u)
         << ::testing::PrintToString(hooks(r, "design: "));
+}
+
+// The hinged doors' page, both its tabs: on a Vardun 22 mm run of 1200 mm
+// at the back wall's left end a pair of Halvo PVC doors drawn over its first
+// module from its lower to its upper corner (two of the module's shelves
+// meet the hinges, which the order says), a D-handle put on the first leaf
+// and black dropped on it; beside it a Halvo Deluxe run made to
+// measure, a Halvo Deluxe door clicked onto its first module and walnut
+// from the line's own colours dropped on it; the order printed.
+TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGivenAGripColouredAndPrintedAtTheSeedsPrices)
+{
+    pictures_of("hinged_doors");
+    const fs::path pdf = dir.path() / "hinged_doors.pdf";
+    const std::string halvo = "frCatRundvikTurning1";
+    const std::string deluxe = "frCatInteriorHalvoDeluxe1";
+    const std::string module = "qrv_rundvik_module";
+    const std::string doors = "nested qrv_turning_door; nested qrv_turning_door_halvo_deluxe; ";
+    const run_result r = run(
+        start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1200) + "shot run; showtab " + halvo +
+        "; wait 800; click " + halvo + "/sbHalvoPvc; wait 300; " + click_steps(at(module, 0, 0.02, 0.01, 1.0)) +
+        click_steps(at(module, 0, 0.98, 0.99, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo; " + doors +
+        "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; " +
+        click_steps(at("qrv_turning_door", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; " + doors +
+        "showtab " + halvo + "/tsColors; wait 600; click " + halvo + "/swatch_COL_A001_ZWART; wait 300; " +
+        click_steps(at("qrv_turning_door", 0, 0.3, 0.3, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo_black; " +
+        doors + "trigger aTopView; wait 800; showtab " + deluxe + "; wait 800; click " + deluxe +
+        "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
+        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+        "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
+        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; click fInteriorMeasure/eDistLeft; "
+        "key SelectAll; type 300; key Tab; wait 300; click fInteriorMeasure/sbOK; await none; wait 800; "
+        "trigger aFrontView; wait 1000; shot deluxe_run; design; nested " + module + "; click " + deluxe +
+        "/sbHalvoDeluxe; wait 300; nested qrv_turning_door_halvo_deluxe; " + click_steps(at(module, 2, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; " +
+        doors + "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
+        "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; wait 300; " +
+        click_steps(at("qrv_turning_door_halvo_deluxe", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; shot deluxe; " +
+        doors + "design; " + print_order_steps(pdf) + end_steps);
+    expect_clean(r);
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text, {"The shelf meets a hinge of a turning doo"});
+    for (const char* code : {"HV-STD-PVC", "GR-D-160", "HVD-DOOR"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+    // The pair on the first module, its first leaf black with the D-handle.
+    const std::vector<std::string> halvo_doors = hooks(r, "nested: qrv_turning_door in qrv_rundvik_module ");
+    ASSERT_GE(halvo_doors.size(), 2u);
+    EXPECT_NE(halvo_doors[halvo_doors.size() - 2].find(" colour COL_A001_ZWART article HV-STD-PVC "), std::string::npos)
+        << ::testing::PrintToString(halvo_doors);
+    EXPECT_TRUE(std::regex_search(text, std::regex("HV-STD-PVC +F034 +Halvo hinged door left[^\n]*\n[^\n]*"
+                                                   "Grip: D-handle 160 mm")))
+        << text;
+    // The Halvo Deluxe door in walnut.
+    const std::vector<std::string> deluxe_doors = hooks(r, "nested: qrv_turning_door_halvo_deluxe ");
+    EXPECT_TRUE(std::any_of(deluxe_doors.begin(), deluxe_doors.end(), [](const std::string& d) {
+        return d.find(" colour COL_H011_HOLLIN_NOTEN ") != std::string::npos;
+    })) << ::testing::PrintToString(deluxe_doors);
 }
 
 } // namespace main_catalogue_pages_program_test
