@@ -425,4 +425,66 @@ TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGiven
     })) << ::testing::PrintToString(deluxe_doors);
 }
 
+// The interiors' page, every tab: a run of 900 mm from each of the Vardun
+// 22 mm, 38 mm (22 mm sides, 38 mm shelves), new 19 mm and 19 mm frames side
+// by side along the back wall, 50 mm apart, each given a shelf in its first
+// module from its frame's shelves page; black dropped on the Vardun 22 mm
+// shelf; two pull-out tie racks from the accessories tab; the order printed.
+TEST_F(catalogue_page, TheInteriorsPagesRunsArePlacedGivenAShelfColouredAndPrintedAtTheSeedsPrices)
+{
+    pictures_of("interiors");
+    const fs::path pdf = dir.path() / "interiors.pdf";
+    const struct
+    {
+        std::string frame, variant, run, module;
+    } runs[] = {
+        {"frCatRundvik1", "", "qrv_rundvik_interior", "qrv_rundvik_module"},
+        {"frCatRundvik381", "mi22mmSides38mmShelves", "qrv_rundvik38_interior", "qrv_rundvik38_module"},
+        {"frCatInteriorNewVardun19mm1", "", "qrv_interior_new_19mm", "qrv_interior_new_19mm_module"},
+        {"frCatInterior19mm1", "", "qrv_interior_19mm", "qrv_interior_19mm_module"},
+    };
+    std::string script = start_steps;
+    bool first = true;
+    for (const auto& run_of : runs) {
+        script += "trigger aTopView; wait 800; " + run_steps(run_of.frame, "sbInteriorPrecise", run_of.variant, 900, first ? 0 : 50) +
+                  "shot " + run_of.frame + "; count qrv_shelf; " + page_steps(run_of.frame, "Shelves") + "click " +
+                  run_of.frame + "/sbShelf; " + click_steps(at(run_of.module, 0, 0.5, 0.26, 0.9)) +
+                  "trigger aNeutralMode; count qrv_shelf; ";
+        if (first) {
+            script += "showtab " + run_of.frame + "/tsColors; wait 500; click " + run_of.frame +
+                      "/swatch_COL_A001_ZWART; wait 300; " + click_steps(at(run_of.module, 0, 0.5, 0.26, 0.9)) +
+                      "trigger aNeutralMode; ";
+        }
+        first = false;
+    }
+    script += "shot runs; design; parts qrv_shelf; showtab frCatInteriorAccessories1; wait 500; "
+              "click frCatInteriorAccessories1/sbAccessories; await fAccessories; wait 300; "
+              "click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; wait 300; shot accessories; "
+              "click fAccessories/sbOK; await none; " + print_order_steps(pdf) + end_steps;
+    const run_result r = run(script);
+    expect_clean(r);
+    // Each frame placed its run, and each shelf button added one shelf.
+    const std::vector<std::string> top = hooks(r, "design: ");
+    for (const auto& run_of : runs) {
+        EXPECT_EQ(std::count_if(top.begin(), top.end(),
+                                [&](const std::string& l) { return l.rfind("design: " + run_of.run + " ", 0) == 0; }),
+                  1)
+            << run_of.run << ": " << ::testing::PrintToString(top);
+    }
+    const std::vector<std::string> counts = hooks(r, "count qrv_shelf: ");
+    ASSERT_EQ(counts.size(), 8u);
+    for (std::size_t i = 0; i < counts.size(); i += 2) {
+        EXPECT_EQ(std::stoi(counts[i + 1].substr(17)), std::stoi(counts[i].substr(17)) + 1) << runs[i / 2].frame;
+    }
+    const std::vector<std::string> shelves = hooks(r, "part: qrv_shelf ");
+    EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
+                            [](const std::string& l) { return l.ends_with(" colour COL_A001_ZWART"); }),
+              1)
+        << ::testing::PrintToString(shelves);
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_TRUE(has(codes, "QV-70100")) << "the tie racks";
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s2 QV-70100 "))) << text;
+}
+
 } // namespace main_catalogue_pages_program_test
