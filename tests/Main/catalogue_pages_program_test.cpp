@@ -29,6 +29,8 @@ namespace main_catalogue_pages_program_test {
 namespace fs = std::filesystem;
 using namespace catalogueruns;
 
+long long cents(const std::string& amount);
+
 struct run_result
 {
     int status;
@@ -115,7 +117,37 @@ protected:
     {
         std::vector<std::string> codes;
         long long lines_sum = 0;
-        for (const printed_line& line : priced_lines(printed)) {
+        // A line without its quantity counts as often as the numbered line
+        // above it (a door's segments); a divided door's segments share its
+        // segment price by their heights: the shares of a code in a row add
+        // up to its price.
+        long long above = 1;
+        std::string shared_code;
+        long long shared_units = 0;
+        long long shared_totals = 0;
+        long long shared_quantity = 1;
+        const auto close_shares = [&] {
+            if (!shared_code.empty()) {
+                const long long price = seed_selling_price(shared_code);
+                EXPECT_EQ(shared_units, 100 * price) << shared_code << ": the shares add up to the price";
+                EXPECT_EQ(shared_totals, 100 * shared_quantity * price) << shared_code;
+                lines_sum += shared_quantity * price;
+            }
+            shared_code.clear();
+            shared_units = shared_totals = 0;
+        };
+        std::istringstream rows(printed);
+        const std::vector<printed_line> priced = priced_lines(printed);
+        auto next = priced.begin();
+        for (std::string row; std::getline(rows, row);) {
+            std::smatch numbered;
+            if (std::regex_search(row, numbered, std::regex("^[0-9]+\\.[A-Z]* +([0-9]+) "))) {
+                above = std::stoll(numbered[1]);
+            }
+            if (next == priced.end() || next->text != row) {
+                continue;
+            }
+            const printed_line& line = *next++;
             if (line.text.find("Subtotal") != std::string::npos) {
                 continue;
             }
@@ -123,12 +155,25 @@ protected:
             if (line.code.empty()) {
                 continue;
             }
+            codes.push_back(line.code);
+            const long long quantity = line.counted ? line.quantity : above;
+            const bool share = !line.unit.ends_with(".00");
+            if (!share || line.code != shared_code) {
+                close_shares();
+            }
+            if (share) {
+                shared_code = line.code;
+                shared_quantity = quantity;
+                shared_units += cents(line.unit);
+                shared_totals += cents(line.total);
+                continue;
+            }
             const long long unit = seed_selling_price(line.code);
             EXPECT_EQ(printed_whole(line.unit), unit) << line.text;
-            EXPECT_EQ(printed_whole(line.total), line.quantity * unit) << line.text;
-            lines_sum += line.quantity * unit;
-            codes.push_back(line.code);
+            EXPECT_EQ(printed_whole(line.total), quantity * unit) << line.text;
+            lines_sum += quantity * unit;
         }
+        close_shares();
         EXPECT_GT(lines_sum, 0) << printed;
         const long long transport = seed_transport_cost(lines_sum);
         const long long minimum_installation = std::stoll(seed_constant("MINIMUM_INSTALLATION_COST"));
@@ -168,6 +213,13 @@ protected:
     fs::path home = dir.path() / "home";
     fs::path artifacts;
 };
+
+// Hundredths of an amount printed as "25.71".
+long long cents(const std::string& amount)
+{
+    const std::size_t point = amount.find('.');
+    return std::stoll(amount.substr(0, point)) * 100 + std::stoll(amount.substr(point + 1));
+}
 
 // Whether a code is among the codes.
 bool has(const std::vector<std::string>& codes, const std::string& code)
@@ -485,6 +537,44 @@ TEST_F(catalogue_page, TheInteriorsPagesRunsArePlacedGivenAShelfColouredAndPrint
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     EXPECT_TRUE(has(codes, "QV-70100")) << "the tie racks";
     EXPECT_TRUE(std::regex_search(text, std::regex("\\s2 QV-70100 "))) << text;
+}
+
+// The sliding doors' page: an Ostrel system drawn between the walls of the
+// 3500 mm room with the measuring button and its wizard, in the front view
+// a divider clicked into its first door and black from the panel colours
+// dropped on the first door's upper segment; the order printed.
+TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAndPrintedAtTheSeedsPrices)
+{
+    pictures_of("sliding_doors");
+    const fs::path pdf = dir.path() / "sliding_doors.pdf";
+    const std::string f = "frOstrelDoors1";
+    // The plan shows the room at 8 mm a pixel: the inner faces of its left
+    // and right walls at x 391 and 828, the system along y 285; the front
+    // view of the system 3500 mm from x 296 to 923, 2500 mm from y 50 to 498.
+    const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+                              "clickat render_panel 610 286; wait 1000; ";
+    const std::string segments = "parts qrv_segment; parts qrv_div_profile; ";
+    const run_result r = run(
+        start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
+        "/frDoors1/sbDoorMeasure; wait 500; " + click_steps("@394 285") + click_steps("@825 285") +
+        "await fSystemMeasure; wait 800; shot wizard; click fSystemMeasure/sbNext; wait 500; "
+        "click fSystemMeasure/sbOK; await none; wait 800; design; " + front + "shot system; " + segments + "click " + f +
+        "/sbSegment; wait 300; " + click_steps("@400 330") + "trigger aNeutralMode; wait 300; shot divided; " +
+        segments + "showtab " + f + "/pnlColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
+        click_steps("@400 150") + "trigger aNeutralMode; wait 300; shot coloured; " + segments + "design; " +
+        print_order_steps(pdf) + end_steps);
+    expect_clean(r);
+    EXPECT_EQ(hooks(r, "design: qrv_system ").size(), 2u) << "one system, logged twice";
+    // The first door divided into two segments of half its height.
+    EXPECT_EQ(hooks(r, "part: qrv_segment at height 12535 size 11430,11945,80 ").size(), 2u)
+        << "the upper segment, after the divider and after the colour";
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [](const std::string& c) { return c.rfind("DS-OS-", 0) == 0; }))
+        << ::testing::PrintToString(codes);
+    EXPECT_TRUE(has(codes, "DV-14")) << "the divider";
+    EXPECT_TRUE(std::regex_search(text, std::regex("DS-OS-28-PN +Segment 1, height: [0-9]+\\. +A001\\+A003 ")))
+        << "the black segment: " << text;
 }
 
 } // namespace main_catalogue_pages_program_test

@@ -191,7 +191,7 @@ std::vector<printed_line> priced_lines(const std::string& text)
         if (w.size() < 4 || !std::regex_match(w[w.size() - 1], amount) || !std::regex_match(w[w.size() - 2], amount)) {
             continue;
         }
-        printed_line found{"", 1, w[w.size() - 2], w[w.size() - 1], line};
+        printed_line found{"", 1, false, w[w.size() - 2], w[w.size() - 1], line};
         for (std::size_t i = 0; i + 2 < w.size(); ++i) {
             // The code column is 12 characters of the fixed-width font wide:
             // a code that fills it runs into the ART code beside it.
@@ -201,6 +201,7 @@ std::vector<printed_line> priced_lines(const std::string& text)
                 found.code = code;
                 if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {
                     found.quantity = std::stoll(w[i - 1]);
+                    found.counted = true;
                 }
                 break;
             }

@@ -77,6 +77,8 @@ struct printed_line
 {
     std::string code;
     long long quantity;
+    // Whether the line prints its quantity (a door's segment takes the door's).
+    bool counted;
     std::string unit;
     std::string total;
     std::string text;
