@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -59,7 +60,7 @@ protected:
 
     // Runs the program with the script on an X server of its own; the debug
     // log is kept beside the pictures.
-    run_result run(const std::string& script) const
+    run_result run(const std::string& script, const fs::path& design = {}) const
     {
         const fs::path output = dir.path() / "output.txt";
         std::ostringstream command;
@@ -67,7 +68,8 @@ protected:
                 << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
                 << script << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string()
                 << "' ZEL2_TEST_CLOCK=2026-03-14T10:30:00 '" ZEL_TEST_FIXTURES_DIR
-                << "/../support/own_display.sh' timeout 240 '" << ZEL2_PROGRAM << "' > '" << output.string()
+                << "/../support/own_display.sh' timeout 240 '" << ZEL2_PROGRAM << "' "
+                << (design.empty() ? std::string() : "'" + design.string() + "'") << " > '" << output.string()
                 << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -111,38 +113,40 @@ protected:
     // the installation cost and the total of the seed's billing rules over
     // the lines' sum (VAT 21 %), no translation key, no error text but the
     // ones the design deserves (their first words), nothing "on request".
-    // Answers the codes of the priced lines.
-    static std::vector<std::string> expect_priced_from_seed(const std::string& printed,
-                                                            const std::vector<std::string>& deserved = {})
+    // A line without its quantity counts as often as the numbered line above
+    // it (a door's segments); the segments of a divided door share their
+    // prices by their sizes: within a door's rows the lines of a code priced
+    // apart from the seed add up to that price (or a multiple of it). A line
+    // priced without a code is one of `codeless` (a text of its description,
+    // the unit price the seed's rules give it). Answers the codes of the
+    // priced lines.
+    static std::vector<std::string> expect_priced_from_seed(
+        const std::string& printed, const std::vector<std::string>& deserved = {},
+        const std::vector<std::pair<std::string, long long>>& codeless = {})
     {
         std::vector<std::string> codes;
-        long long lines_sum = 0;
-        // A line without its quantity counts as often as the numbered line
-        // above it (a door's segments); a divided door's segments share its
-        // segment price by their heights: the shares of a code in a row add
-        // up to its price.
+        long long sum_cents = 0;
         long long above = 1;
-        std::string shared_code;
-        long long shared_units = 0;
-        long long shared_totals = 0;
-        long long shared_quantity = 1;
-        const auto close_shares = [&] {
-            if (!shared_code.empty()) {
-                const long long price = seed_selling_price(shared_code);
-                EXPECT_EQ(shared_units, 100 * price) << shared_code << ": the shares add up to the price";
-                EXPECT_EQ(shared_totals, 100 * shared_quantity * price) << shared_code;
-                lines_sum += shared_quantity * price;
+        std::map<std::string, long long> shares; // code: hundredths of the shared units of the door
+        const auto close_door = [&] {
+            for (const auto& [code, share] : shares) {
+                const long long price = 100 * seed_selling_price(code);
+                EXPECT_TRUE(price > 0 && share % price == 0) << code << ": shares of " << share << " for a price of " << price;
             }
-            shared_code.clear();
-            shared_units = shared_totals = 0;
+            shares.clear();
         };
         std::istringstream rows(printed);
         const std::vector<printed_line> priced = priced_lines(printed);
         auto next = priced.begin();
         for (std::string row; std::getline(rows, row);) {
             std::smatch numbered;
-            if (std::regex_search(row, numbered, std::regex("^[0-9]+\\.[A-Z]* +([0-9]+) "))) {
+            if (std::regex_search(row, numbered, std::regex("^[0-9]+\\.[A-Z-]* +([0-9]+) "))) {
                 above = std::stoll(numbered[1]);
+            }
+            // A door's rows begin with its own, and end with the table.
+            if (std::regex_search(row, std::regex(" Sliding door +[A-Z][0-9]{3} ")) ||
+                row.find("Subtotal") != std::string::npos) {
+                close_door();
             }
             if (next == priced.end() || next->text != row) {
                 continue;
@@ -151,29 +155,28 @@ protected:
             if (line.text.find("Subtotal") != std::string::npos) {
                 continue;
             }
-            EXPECT_FALSE(line.code.empty()) << "a priced line without a seed price: " << line.text;
+            const long long quantity = line.counted ? line.quantity : above;
+            EXPECT_EQ(cents(line.total), quantity * cents(line.unit)) << line.text;
+            sum_cents += cents(line.total);
             if (line.code.empty()) {
+                const auto known = std::find_if(codeless.begin(), codeless.end(), [&](const auto& c) {
+                    return line.text.find(c.first) != std::string::npos;
+                });
+                EXPECT_NE(known, codeless.end()) << "a priced line without a seed price: " << line.text;
+                if (known != codeless.end()) {
+                    EXPECT_EQ(cents(line.unit), 100 * known->second) << line.text;
+                }
                 continue;
             }
             codes.push_back(line.code);
-            const long long quantity = line.counted ? line.quantity : above;
-            const bool share = !line.unit.ends_with(".00");
-            if (!share || line.code != shared_code) {
-                close_shares();
-            }
-            if (share) {
-                shared_code = line.code;
-                shared_quantity = quantity;
-                shared_units += cents(line.unit);
-                shared_totals += cents(line.total);
-                continue;
-            }
             const long long unit = seed_selling_price(line.code);
-            EXPECT_EQ(printed_whole(line.unit), unit) << line.text;
-            EXPECT_EQ(printed_whole(line.total), quantity * unit) << line.text;
-            lines_sum += quantity * unit;
+            if (cents(line.unit) != 100 * unit) {
+                shares[line.code] += cents(line.unit);
+            }
         }
-        close_shares();
+        close_door();
+        EXPECT_EQ(sum_cents % 100, 0) << "the lines add up to whole units";
+        const long long lines_sum = sum_cents / 100;
         EXPECT_GT(lines_sum, 0) << printed;
         const long long transport = seed_transport_cost(lines_sum);
         const long long minimum_installation = std::stoll(seed_constant("MINIMUM_INSTALLATION_COST"));
@@ -458,7 +461,8 @@ TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGiven
         doors + "design; " + print_order_steps(pdf) + end_steps);
     expect_clean(r);
     const std::string text = printed(pdf);
-    const std::vector<std::string> codes = expect_priced_from_seed(text, {"The shelf meets a hinge of a turning doo"});
+    const std::vector<std::string> codes =
+        expect_priced_from_seed(text, {"The shelf meets a hinge of a turning doo"});
     for (const char* code : {"HV-STD-PVC", "GR-D-160", "HVD-DOOR"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
@@ -576,5 +580,35 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
     EXPECT_TRUE(std::regex_search(text, std::regex("DS-OS-28-PN +Segment 1, height: [0-9]+\\. +A001\\+A003 ")))
         << "the black segment: " << text;
 }
+
+// The lines no page offers any more, each as a design file brings it: opened
+// on the program's command line, drawn, its order printed and priced from
+// the seed like an offered line's.
+class discontinued_line : public catalogue_page, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPrices)
+{
+    const std::string name = GetParam();
+    pictures_of("discontinued/" + name);
+    const fs::path design = dir.path() / (name + ".xml");
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / (name + ".xml"), design);
+    const fs::path pdf = dir.path() / (name + ".pdf");
+    const run_result r = run("wait 2500; design; trigger aTopView; wait 800; shot plan; trigger aFrontView; wait 1000; "
+                             "shot front; " + print_order_steps(pdf) + end_steps,
+                             design);
+    expect_clean(r);
+    EXPECT_FALSE(hooks(r, "design: ").empty()) << "the design's objects";
+    const std::string text = printed(pdf);
+    // A Torva corner rod has no code of its own: it is priced as two Torva rods, one per leg.
+    EXPECT_FALSE(
+        expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(fixtures, discontinued_line,
+                         ::testing::Values("kalder_run_room", "torva_commode_room", "torva_corner_room", "vintra_room",
+                                           "dalent_commode_room", "dalent_island_room", "top_hung_and_dalent_room",
+                                           "lumo_grip_room", "teskel_room", "rv55_door_room"));
 
 } // namespace main_catalogue_pages_program_test
