@@ -14,6 +14,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/policies/interior_info.h"
