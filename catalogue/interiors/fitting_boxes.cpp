@@ -6,7 +6,7 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/shelf_lookups.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/fitting_support.h"
 #include "catalogue/interiors/walled_interior.h"

@@ -6,7 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/interiors/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"

@@ -6,7 +6,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/fitting_support.h"

@@ -2,7 +2,7 @@
 #include "catalogue/interiors/fitting_support.h"
 
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"

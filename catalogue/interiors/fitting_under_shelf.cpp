@@ -5,7 +5,7 @@
 #include "catalogue/base/measure_obj.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
