@@ -13,7 +13,9 @@
 #include "catalogue/part_base/slope_record.h"
 #include "graphics/vector3.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zel {
 
@@ -27,6 +29,9 @@ public:
 
     // Free width (left x, right x) at a point, between the module's dividers.
     virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const = 0;
+    // Free width at a point between the children whose class id is listed.
+    virtual std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
+                                                              const std::vector<std::string>& class_ids) const = 0;
     // Depth less the back-panel space and the front inset.
     virtual int get_depth_for_range(int left_x, int right_x) const = 0;
     // The module's internal width, as stored.

@@ -18,7 +18,7 @@
 
 namespace zel {
 
-namespace interiors_carcass_separation {
+namespace carcass_carcass_separation {
 
 const vector3<int> separation_size{220, 3620, 3940};
 const graphics::color separation_color{244, 220, 186};
@@ -50,9 +50,9 @@ const drawer_box* drawer_box_on_shelf(const carcass_module* module, const shelf&
     return best;
 }
 
-} // namespace interiors_carcass_separation
+} // namespace carcass_carcass_separation
 
-using namespace interiors_carcass_separation;
+using namespace carcass_carcass_separation;
 
 // The shelves of the module whose x span holds the point: the lowest at or
 // above it and the highest at or below it (the first met on equal heights).

@@ -236,7 +236,7 @@ public:
     shelf* find_shelf_at_position(const vector3<int>& point) const override;
     // Free width at a point between the children whose class id is listed.
     std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
-                                                      const std::vector<std::string>& class_ids) const;
+                                                      const std::vector<std::string>& class_ids) const override;
     std::vector<backpanel_base*> collect_backpanels() const;
     void move_internal_side(module_internal_side* side, const vector3<int>& position) override;
     void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
@@ -292,6 +292,8 @@ std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offs
 // The levels of count shelves spread evenly over span from base: base + i *
 // (span / (count - 1)), integer division; the single level base for one shelf.
 std::vector<int> distributed_shelf_levels(int count, int base, int span);
+// The nearest walled module above the object, or null (walled_lookups.cpp).
+walled_module* find_walled_module(object* o);
 
 class drawer_box;
 class drawer_box_blende;
