@@ -8,8 +8,11 @@
 // catalogue/fittings/fittings.h. The interior carcass parts own these
 // classes and their operation names (docs/NAMES.md).
 //
-// Defined in catalogue/interiors/ (carcass_*.cpp): the parts ask their walled
-// module for its raster, free width and depth; their QTX features in
+// Defined in carcass_*.cpp: the internal sides, separations, pull-out
+// shelves, support bars and the shelves' texts here, asking their module
+// through carcass_module (carcass_module.h); the shelves' placing, the glass
+// and sloped shelves, plinths and back panels still in catalogue/interiors/,
+// since they ask the corner modules too. Their QTX features in
 // catalogue/qtx/carcass_features.cpp.
 //
 // Lengths are tenths of a millimetre. A part's size is (width, height,
@@ -722,7 +725,7 @@ private:
 
 // The upright board that stands on a shelf of a walled module between
 // drawer boxes, file drawers, wire drawers or shoe racks and reaches up to
-// the shelf above. Defined in interiors/carcass_separation.cpp.
+// the shelf above. Defined in carcass_separation.cpp.
 class separation : public interior_object
 {
 public:
