@@ -34,6 +34,8 @@ public:
                                                               const std::vector<std::string>& class_ids) const = 0;
     // Depth less the back-panel space and the front inset.
     virtual int get_depth_for_range(int left_x, int right_x) const = 0;
+    // That depth for the free width at a point.
+    virtual int get_part_depth(const vector3<int>& point) const = 0;
     // The module's internal width, as stored.
     virtual int get_internal_width() const = 0;
     // The slope record of the module's column on that side.

@@ -8,7 +8,7 @@
 #include "catalogue/fittings/shelf_lookups.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/fitting_support.h"
+#include "catalogue/fittings/fitting_support.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"

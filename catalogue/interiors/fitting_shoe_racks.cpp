@@ -8,7 +8,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/conflict_helpers.h"
-#include "catalogue/interiors/fitting_support.h"
+#include "catalogue/fittings/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

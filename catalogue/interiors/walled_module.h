@@ -229,7 +229,7 @@ public:
     int get_sloped_shelf_level() const;
     // Slope angles this close to the line's limits still count as within them.
     static constexpr double slope_angle_tolerance = 0.05;
-    int get_part_depth(const vector3<int>& point) const;
+    int get_part_depth(const vector3<int>& point) const override;
     // Depth less the back-panel space and the front inset.
     int get_depth_for_range(int left_x, int right_x) const override;
     shelf* find_shelf_at(const vector3<int>& point) const override;
