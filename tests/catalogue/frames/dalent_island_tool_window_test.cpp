@@ -5,6 +5,7 @@
 // that module across its free width on a guider depth, in one undo step;
 // Cancel adds nothing and ends the tool. The edited design reads back the
 // same, both drawers in their modules.
+#include "../doors/design_text.h"
 #include "../grouped_colour.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/measure_width_pos_form.h"
@@ -42,15 +43,7 @@
 namespace tests_catalogue_frames_dalent_island_tool_window_test {
 
 using namespace frametest;
-
-class undo_host : public frame_host
-{
-public:
-    void push_undo() override { ++undo_steps; }
-    void set_status_text(int, const std::string& text) override { status = text; }
-    int undo_steps = 0;
-    std::string status;
-};
+using design_text::text_of;
 
 std::string object_space_of(const std::string& document)
 {
@@ -59,15 +52,6 @@ std::string object_space_of(const std::string& document)
     const std::size_t to = document.find(end);
     return from == std::string::npos || to == std::string::npos ? std::string()
                                                                   : document.substr(from, to + end.size() - from);
-}
-
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
 }
 
 std::unique_ptr<zel::object_space> read_text(const std::string& text)
