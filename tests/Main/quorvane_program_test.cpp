@@ -11247,6 +11247,25 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
     EXPECT_EQ(door, "<qrv_rundvik_h_door>");
 }
 
+// Script steps in the 3500 mm room with the Interiors page shown: the Kalder
+// frame's 38 mm thickness and its floor-to-ceiling run, clicked against the
+// back wall in the plan and typed into the measuring dialog (1800 mm wide,
+// 0 from the back and left walls; `before_ok` runs in the dialog before OK),
+// then the front view. The run stands from x 450 to 770 in the render panel,
+// its modules meet at x 610 (kalder_frame_front_empty.png).
+std::string kalder_run_from_frame_steps(const std::string& before_ok)
+{
+    return "click frCatKalder1/rb38mm; click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel 610 150; "
+           "wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; wait 500; "
+           "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
+           before_ok +
+           "click fInteriorMeasure/sbOK; await none; wait 800; "
+           "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+           "clickat render_panel 610 320; wait 1000; ";
+}
+
 // The Kalder frame in the program: no catalogue page shows it yet, so its
 // buttons are pressed by name (the Interiors page, where its tab belongs, is
 // shown first: it switches the interiors layer on). A 38 mm floor-to-ceiling
@@ -11278,15 +11297,9 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     // In the front view (kalder_frame_front_empty.png) the run stands from x 450 to 770, its
     // modules meet at x 610; shelves lie at y 122, 190, 260, 330 and 403.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
-             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; "
-             "click frCatKalder1/rb38mm; click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel 610 150; "
-             "wait 300; " + place("612 152") + "await fInteriorMeasure; "
-             "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-             "clickat render_panel 610 320; wait 1000; picture render_panel " + empty.string() + "; "
+             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; " +
+             kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") + "picture render_panel " +
+             empty.string() + "; "
              "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 525 222; wait 300; " + place("530 225") +
              "rclickat render_panel 530 225; wait 500; "
              "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 685 222; wait 300; " + place("690 225") +
@@ -11361,6 +11374,142 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     for (const fs::path& p : {frame_picture, measure, empty, front}) {
         EXPECT_TRUE(fs::exists(p)) << p;
     }
+}
+
+// The Kalder drawer block from the frame's button, clicked into the right
+// module of a 38 mm run in the program's front view. The mouse point is the
+// block's top: 295 mm high, it goes in just under a shelf where the next
+// shelf lies a shelf step lower (shelves at y 330 and 403 in the panel, about
+// 400 mm apart). It stands in the module with its two grips, saved and
+// opened again it is still there, and the printed order lists it at the
+// seed's 186.
+TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWithItsGripsAndIsPrinted)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path front = artifacts / "kalder_drawer_block_front.png";
+    fs::remove(front);
+    const fs::path design = dir.path() / "kalder_drawer_block.xml";
+    const fs::path list = dir.path() / "kalder_drawer_block_list.xml";
+    const fs::path list_again = dir.path() / "kalder_drawer_block_list_again.xml";
+    const fs::path pdf = home / "kalder_drawer_block.pdf";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatRundvik1; wait 800; " +
+             kalder_run_from_frame_steps("") +
+             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel 685 334; wait 300; "
+             "moveto render_panel 690 336; wait 300; clickat render_panel 690 336; wait 800; "
+             "rclickat render_panel 690 336; wait 500; status; "
+             "nested qrv_kalder_variable_size_drawerblock; nested qrv_grip_internal; nested qrv_grip_knob; "
+             "nested qrv_kalder_shelf; "
+             "picture render_panel " + front.string() + "; " +
+             order_list_and_print_steps(list, pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    // Each nested object's world x, y and its height.
+    struct placed
+    {
+        std::string what;
+        int x = 0;
+        int y = 0;
+        int height = 0;
+    };
+    std::vector<placed> blocks;
+    std::vector<placed> grips;
+    std::vector<placed> shelves;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (const std::size_t at = line.find("Test hook: nested: "); at != std::string::npos &&
+                                                                     line.find("nested: no ") == std::string::npos) {
+            placed p{line.substr(at + 19)};
+            const std::size_t numbers = p.what.find(" at ");
+            EXPECT_EQ(std::sscanf(p.what.c_str() + numbers, " at %d,%d,%*d size %*d,%d", &p.x, &p.y, &p.height), 3)
+                << p.what;
+            if (p.what.rfind("qrv_kalder_variable_size_drawerblock in ", 0) == 0) {
+                blocks.push_back(p);
+            } else if (p.what.find(" in qrv_kalder_variable_size_drawerblock ") != std::string::npos) {
+                grips.push_back(p);
+            } else if (p.what.rfind("qrv_kalder_shelf in qrv_kalder_module ", 0) == 0) {
+                shelves.push_back(p);
+            }
+        }
+    }
+    ASSERT_EQ(blocks.size(), 1u) << ::testing::PrintToString(made.log);
+    const placed& block = blocks[0];
+    EXPECT_EQ(block.what.rfind("qrv_kalder_variable_size_drawerblock in qrv_kalder_module ", 0), 0u) << block.what;
+    EXPECT_EQ(block.what.find(" error "), std::string::npos) << block.what;
+    EXPECT_EQ(block.height, 2950);
+    // Between the two shelves of its module it was clicked between: the
+    // nearest shelf under it ends at or below its bottom, the nearest over
+    // it starts at or above its top, and the pointer (about 895 mm up) was
+    // within 40 mm of its top.
+    int under = -1;
+    int over = 1 << 30;
+    for (const placed& shelf : shelves) {
+        if (shelf.x != block.x) {
+            continue;
+        }
+        if (shelf.y < block.y) {
+            under = std::max(under, shelf.y + shelf.height);
+        } else {
+            over = std::min(over, shelf.y);
+        }
+    }
+    EXPECT_GE(block.y, under) << block.what;
+    EXPECT_GE(under, 0) << "a shelf under the block";
+    EXPECT_LE(block.y + block.height, over) << block.what;
+    EXPECT_NEAR(block.y + block.height, 8950, 400) << block.what;
+    // Two recessed grips (white is a melamine colour), one in the notch of
+    // each front (a recessed grip keeps no distance from the front's edge):
+    // the upper 40 + (2950 - 40) / 2 up, the lower its own 41 mm under the
+    // lower front's top at (2950 - 40) / 2.
+    ASSERT_EQ(grips.size(), 2u) << ::testing::PrintToString(made.log);
+    std::vector<int> grip_heights;
+    for (const placed& g : grips) {
+        EXPECT_EQ(g.what.rfind("qrv_grip_internal in ", 0), 0u) << g.what;
+        grip_heights.push_back(g.y - block.y);
+    }
+    std::sort(grip_heights.begin(), grip_heights.end());
+    EXPECT_EQ(grip_heights, (std::vector<int>{1455 - 410, 1495}));
+    EXPECT_TRUE(fs::exists(front));
+
+    ASSERT_TRUE(fs::exists(list)) << made.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // The run as before (three uprights at 118, six 38 mm shelves a module at 46, two bottom
+    // plates at 64 with their charge of 120) with the block at 186 and its two grips at 4:
+    // 8 + 354 + 552 + 128 + 240 + 186 = 1468.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"|   2 |GR-INTERNAL||Charge: Recessed grip - Natural aluminium|Z003|",
+                         "|   3 |KS-FC|I012|", "|  12 |KA-SH|I003|38mm shelf|| 855  x   38  x  505 |    46.00|   552.00",
+                         "|   1 |KA-DB|I012|Kalder Block of variable-size drawers|| 855  x  295  x  505 |   186.00|"
+                         "   186.00",
+                         "||||Subtotal||||  1468.00"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string printed = printed_text(pdf);
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    EXPECT_NE(printed.find("KA-DB"), std::string::npos) << printed;
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_EQ(amounts.rows, 6) << printed;
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 1468.0) << printed;
+
+    script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list_again)) << opened.output;
+    EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
 }
 
 } // namespace main_quorvane_program_test
