@@ -2285,17 +2285,31 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
     EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
 }
 
+// The seed catalogue's price of an article, read from its SQL files
+// (data/plugin/db: the article rules' price rows, then the price list); -1
+// when it has none.
+double seed_price_of(const std::string& code)
+{
+    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
+        const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / file);
+        std::smatch m;
+        if (std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+            return std::stod(m[1]);
+        }
+    }
+    return -1.0;
+}
+
 // The seed catalogue's price of an article (data/plugin/db) times the
 // factor, as "109.00"; empty when it has none.
 std::string seed_price_text(const std::string& code, double factor)
 {
-    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_article_rules.sql");
-    std::smatch m;
-    if (!std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+    const double price = seed_price_of(code);
+    if (price < 0) {
         return {};
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", std::stod(m[1]) * factor);
+    std::snprintf(text, sizeof text, "%.2f", price * factor);
     return text;
 }
 
@@ -11096,22 +11110,35 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
 }
 
 // Script steps in the 3500 mm room with the Interiors page shown: the Kalder
-// frame's 38 mm thickness and its floor-to-ceiling run, clicked against the
-// back wall in the plan and typed into the measuring dialog (1800 mm wide,
-// 0 from the back and left walls; `before_ok` runs in the dialog before OK),
-// then the front view. The run stands from x 450 to 770 in the render panel,
-// its modules meet at x 610 (kalder_frame_front_empty.png).
-std::string kalder_run_from_frame_steps(const std::string& before_ok)
+// frame's floor-to-ceiling run clicked in the plan at the panel point `at`
+// (the tool turns it with its back to the wall it nears) and typed into the
+// measuring dialog, 1800 mm wide and 0 from the back and left walls
+// (`before_ok` runs in the dialog before OK).
+std::string kalder_run_clicked_steps(const std::string& near, const std::string& at, const std::string& before_ok)
 {
-    return "click frCatKalder1/rb38mm; click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel 610 150; "
-           "wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; wait 500; "
+    return "click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel " + near + "; wait 300; "
+           "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; "
            "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
            "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
            "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
-           before_ok +
-           "click fInteriorMeasure/sbOK; await none; wait 800; "
-           "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-           "clickat render_panel 610 320; wait 1000; ";
+           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
+// Script steps: the front view of what stands at the plan's panel point `at`.
+std::string front_view_of_steps(const std::string& at)
+{
+    return "trigger aTopView; trigger aSetFrontView; moveto render_panel " + at + "; wait 300; "
+           "clickat render_panel " + at + "; wait 1000; ";
+}
+
+// Script steps: the Kalder frame's 38 mm thickness and its floor-to-ceiling
+// run against the back wall from the left wall (see kalder_run_clicked_steps),
+// then its front view. The run stands from x 450 to 770 in the render
+// panel, its modules meet at x 610 (kalder_frame_front_empty.png).
+std::string kalder_run_from_frame_steps(const std::string& before_ok)
+{
+    return "click frCatKalder1/rb38mm; " + kalder_run_clicked_steps("610 150", "612 152", before_ok) +
+           front_view_of_steps("610 320");
 }
 
 // The Kalder frame in the program: no catalogue page shows it yet, so its
@@ -11352,6 +11379,165 @@ TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWi
     EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
     EXPECT_DOUBLE_EQ(amounts.subtotal, 1468.0) << printed;
 
+    script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list_again)) << opened.output;
+    EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
+}
+
+
+// Two Kalder runs joined at the room's corner from the Kalder frame, as a
+// user does it: a 38 mm run 1800 mm wide against the back wall from the left
+// wall, then a second one clicked beside the left wall (the tool turns it
+// with its back to that wall), 1800 mm wide, 0 from the back and left walls.
+// They meet at a right angle and a Kalder corner module joins them, L square
+// at the room's corner, each run giving up the corner's leg. In the left
+// run's front view a drawer block, a glass shelf and a front shoe rack are
+// clicked in, in the back run's a shelf and a rod with a hanger. Saved and
+// opened again, the design gives the same order list; printed, every row
+// of the PDF has the seed catalogue's price of its article (read from the
+// seed SQL), its amount is count times price, and the rows add up to the
+// printed subtotals.
+TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFilledSavedAndPrinted)
+{
+    const fs::path plan = english_with_picture("kalder_corner_plan.png");
+    const fs::path back_front = artifacts / "kalder_corner_back_front.png";
+    const fs::path left_front = artifacts / "kalder_corner_left_front.png";
+    for (const fs::path& p : {back_front, left_front}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "kalder_corner.xml";
+    const fs::path list = dir.path() / "kalder_corner_list.xml";
+    const fs::path list_again = dir.path() / "kalder_corner_list_again.xml";
+    const fs::path pdf = home / "kalder_corner.pdf";
+    // The frame's product (none: the one armed already) clicked in at the front view's point.
+    const auto place_in_front = [](const std::string& button, const std::string& at) {
+        return (button.empty() ? std::string() : "click frCatKalder1/" + button + "; wait 300; ") +
+               "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 800; "
+               "rclickat render_panel " + at + "; wait 500; ";
+    };
+    // In the plan the corner stands at x 393 … 540, the back run's module at x 543 … 612,
+    // y 67 … 131, the left run's at x 393 … 458, y 220 … 290 (kalder_corner_plan.png). In the
+    // left run's front view its module spans x 560 … 660, shelves at y 127 and 192; in the back
+    // run's it spans x 560 … 660 too.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatRundvik1; wait 800; click frCatKalder1/rb38mm; " +
+             kalder_run_clicked_steps("610 150", "612 152", "") + kalder_run_clicked_steps("378 330", "380 332", "") +
+             "status; design; nested qrv_kalder_corner_bottom_plate; picture render_panel " + plan.string() + "; " +
+             front_view_of_steps("425 250") + place_in_front("sbVariableDrawerBlock", "655 131") +
+             place_in_front("sbGlassShelf", "655 300") +
+             "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; " +
+             place_in_front("", "655 465") + "picture render_panel " + left_front.string() + "; " +
+             front_view_of_steps("578 100") + place_in_front("sbCabShelf", "610 225") +
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 610 90; wait 300; "
+             "clickat render_panel 610 90; wait 800; moveto render_panel 612 95; wait 300; "
+             "clickat render_panel 612 95; wait 800; rclickat render_panel 612 95; wait 500; "
+             "picture render_panel " + back_front.string() + "; "
+             "nested qrv_kalder_variable_size_drawerblock; nested qrv_kalder_glass_shelf; "
+             "nested qrv_kalder_shoerack_variable; nested qrv_kalder_rod; nested qrv_clothes_hanger; " +
+             order_list_and_print_steps(list, pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+
+    std::vector<std::string> top;
+    std::map<std::string, int> nested;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
+            top.push_back(line.substr(at + 19));
+        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
+            const std::string what = line.substr(in + 19);
+            EXPECT_EQ(what.find(" error "), std::string::npos) << what;
+            ++nested[what.substr(0, what.find(" colour"))];
+        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
+            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
+        }
+    }
+    std::string corner;
+    std::string back_run;
+    std::string left_run;
+    for (const std::string& d : top) {
+        if (d.rfind("qrv_kalder_corner_module ", 0) == 0) {
+            corner = d;
+        } else if (d.rfind("qrv_kalder_interior ", 0) == 0 && d.find("rotation 0.0") != std::string::npos) {
+            back_run = d;
+        } else if (d.rfind("qrv_kalder_interior ", 0) == 0 && d.find("rotation 90.0") != std::string::npos) {
+            left_run = d;
+        }
+    }
+    EXPECT_EQ(top.size(), 3u) << ::testing::PrintToString(top);
+    ASSERT_FALSE(corner.empty()) << ::testing::PrintToString(top);
+    int x = -1;
+    int z = -1;
+    int leg = 0;
+    int across = 0;
+    ASSERT_EQ(std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across), 4)
+        << corner;
+    EXPECT_EQ(x, 0) << corner;
+    EXPECT_EQ(z, 0) << corner;
+    EXPECT_EQ(across, leg) << corner;
+    EXPECT_GT(leg, 0);
+    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
+              std::string::npos)
+        << back_run;
+    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+    EXPECT_EQ(nested["qrv_kalder_corner_bottom_plate in qrv_kalder_corner_module"], 1);
+    for (const char* part : {"qrv_kalder_variable_size_drawerblock", "qrv_kalder_glass_shelf",
+                             "qrv_kalder_shoerack_variable", "qrv_kalder_rod"}) {
+        EXPECT_EQ(nested[std::string(part) + " in qrv_kalder_module"], 1) << part;
+    }
+    EXPECT_EQ(nested["qrv_clothes_hanger in qrv_kalder_rod"], 1);
+    for (const fs::path& p : {plan, left_front, back_front}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+
+    // The order list: the runs, each with what was clicked in, and the corner's section.
+    ASSERT_TRUE(fs::exists(list)) << made.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    for (const char* code : {"|KA-DB|", "|KA-GS|", "|KA-SR|", "|KA-ROD|", "|KA-CBP-S|", "|KA-CBP-L|", "|CS-STD|",
+                             "|CSS-STD|", "|CSL-STD|", "|GR-INTERNAL|"}) {
+        EXPECT_NE(all.find(code), std::string::npos) << code << "\n" << all;
+    }
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+
+    // The printed rows against the seed SQL: price, count times price, and the sum.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string printed = printed_text(pdf);
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    double rows_total = 0.0;
+    double subtotals = 0.0;
+    int numbered = 0;
+    std::set<std::string> codes;
+    for (const std::vector<std::string>& w : lines_of_words(printed)) {
+        if (w.size() >= 5 && std::regex_match(w[0], std::regex("[0-9]+\\.[A-Z](-[A-Z])?"))) {
+            ++numbered;
+            const std::string code = w[2];
+            codes.insert(code);
+            const double price = std::stod(w[w.size() - 2]);
+            const double amount = std::stod(w.back());
+            EXPECT_DOUBLE_EQ(price, seed_price_of(code)) << code;
+            EXPECT_DOUBLE_EQ(amount, std::stoi(w[1]) * seed_price_of(code)) << code;
+            rows_total += amount;
+        } else if (w.size() == 2 && w[0] == "Subtotal") {
+            subtotals += std::stod(w[1]);
+        }
+    }
+    EXPECT_GE(numbered, 15) << printed;
+    EXPECT_DOUBLE_EQ(rows_total, subtotals) << printed;
+    for (const char* code : {"KA-DB", "KA-GS", "KA-SR", "KA-ROD", "KA-SH", "KS-FC", "KA-CBP-S", "KA-CBP-L"}) {
+        EXPECT_EQ(codes.count(code), 1u) << code << " is not printed:\n" << printed;
+    }
+
+    // Opened again, the design gives the same order list.
     script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
              "; key Return; await none; wait 500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
