@@ -5220,6 +5220,75 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     EXPECT_TRUE(fs::exists(plan));
 }
 
+// What a program run's "design", "nested" and "status" steps logged: the
+// top-level objects, each nested object's line and how many objects of a
+// type stand in a parent of a type ("<type> in <parent type>"). A status
+// that tells of a refusal fails.
+struct logged_design
+{
+    std::vector<std::string> top;
+    std::vector<std::string> nested_lines;
+    std::map<std::string, int> nested;
+};
+
+logged_design logged_design_of(const std::vector<std::string>& log)
+{
+    logged_design logged;
+    for (const std::string& line : log) {
+        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
+            logged.top.push_back(line.substr(at + 19));
+        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
+            const std::string what = line.substr(in + 19);
+            logged.nested_lines.push_back(what);
+            ++logged.nested[what.substr(0, what.find(" colour"))];
+        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
+            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
+        }
+    }
+    return logged;
+}
+
+// Two runs of `run_type` 1800 mm wide joined at the 3500 mm room's corner of
+// W1 and W4 by a `corner_type`, as the design step logs them: the corner at
+// the room's corner, L square; the back run from the end of its leg along
+// W1, the left run (turned by 90 degrees) from W1 along W4 to the end of the
+// other leg, each 1800 mm less the leg. The leg; 0 without a corner.
+int expect_joined_at_the_corner(const std::vector<std::string>& top, const std::string& corner_type,
+                                const std::string& run_type)
+{
+    std::string corner;
+    std::string back_run;
+    std::string left_run;
+    for (const std::string& d : top) {
+        if (d.rfind(corner_type + " ", 0) == 0) {
+            corner = d;
+        } else if (d.rfind(run_type + " ", 0) == 0 && d.find("rotation 0.0") != std::string::npos) {
+            back_run = d;
+        } else if (d.rfind(run_type + " ", 0) == 0 && d.find("rotation 90.0") != std::string::npos) {
+            left_run = d;
+        }
+    }
+    EXPECT_EQ(top.size(), 3u) << ::testing::PrintToString(top);
+    int x = -1;
+    int z = -1;
+    int leg = 0;
+    int across = 0;
+    if (corner.empty() ||
+        std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across) != 4) {
+        ADD_FAILURE() << "no corner: " << ::testing::PrintToString(top);
+        return 0;
+    }
+    EXPECT_EQ(x, 0) << corner;
+    EXPECT_EQ(z, 0) << corner;
+    EXPECT_EQ(across, leg) << corner;
+    EXPECT_GT(leg, 0) << corner;
+    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
+              std::string::npos)
+        << back_run;
+    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+    return leg;
+}
+
 // A second run joined to the first at the room's corner, as a user does it
 // from the Vardun 22 mm frame: a run 1800 mm wide against the back wall from
 // the left wall, then a second one clicked beside the left wall (the tool
@@ -5254,47 +5323,10 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
     expect_no_errors_but_the_views(r, "await timed out");
 
     // The design's top-level objects after the second run.
-    std::vector<std::string> design;
-    std::map<std::string, int> nested;
-    for (const std::string& line : r.log) {
-        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
-            design.push_back(line.substr(at + 19));
-        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
-            const std::string what = line.substr(in + 19);
-            ++nested[what.substr(0, what.find(" colour"))];
-        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
-            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
-        }
-    }
-    std::string corner;
-    std::string back_run;
-    std::string left_run;
-    for (const std::string& d : design) {
-        if (d.rfind("qrv_rundvik_corner_module ", 0) == 0) {
-            corner = d;
-        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 0.0") != std::string::npos) {
-            back_run = d;
-        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 90.0") != std::string::npos) {
-            left_run = d;
-        }
-    }
-    ASSERT_FALSE(corner.empty()) << ::testing::PrintToString(design);
-    EXPECT_EQ(design.size(), 3u) << ::testing::PrintToString(design);
-    // The corner at the room's corner, L square; the runs start and end where its legs end.
-    int x = -1;
-    int z = -1;
-    int leg = 0;
-    int across = 0;
-    ASSERT_EQ(std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across), 4)
-        << corner;
-    EXPECT_EQ(x, 0) << corner;
-    EXPECT_EQ(z, 0) << corner;
-    EXPECT_EQ(across, leg) << corner;
-    EXPECT_GT(leg, 0);
-    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
-              std::string::npos)
-        << back_run;
-    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+    const logged_design logged = logged_design_of(r.log);
+    std::map<std::string, int> nested = logged.nested;
+    const int leg = expect_joined_at_the_corner(logged.top, "qrv_rundvik_corner_module", "qrv_rundvik_interior");
+    ASSERT_GT(leg, 0);
 
     EXPECT_EQ(nested["qrv_corner_side in qrv_rundvik_corner_module"], 1);
     EXPECT_EQ(nested["qrv_plinth in qrv_rundvik_corner_module"], 2);
@@ -11260,11 +11292,7 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
 // seed's 186.
 TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWithItsGripsAndIsPrinted)
 {
-    set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    const fs::path front = artifacts / "kalder_drawer_block_front.png";
-    fs::remove(front);
+    const fs::path front = english_with_picture("kalder_drawer_block_front.png");
     const fs::path design = dir.path() / "kalder_drawer_block.xml";
     const fs::path list = dir.path() / "kalder_drawer_block_list.xml";
     const fs::path list_again = dir.path() / "kalder_drawer_block_list_again.xml";
@@ -11442,50 +11470,16 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
-
-    std::vector<std::string> top;
-    std::map<std::string, int> nested;
     for (const std::string& line : made.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
-            top.push_back(line.substr(at + 19));
-        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
-            const std::string what = line.substr(in + 19);
-            EXPECT_EQ(what.find(" error "), std::string::npos) << what;
-            ++nested[what.substr(0, what.find(" colour"))];
-        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
-            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
-        }
     }
-    std::string corner;
-    std::string back_run;
-    std::string left_run;
-    for (const std::string& d : top) {
-        if (d.rfind("qrv_kalder_corner_module ", 0) == 0) {
-            corner = d;
-        } else if (d.rfind("qrv_kalder_interior ", 0) == 0 && d.find("rotation 0.0") != std::string::npos) {
-            back_run = d;
-        } else if (d.rfind("qrv_kalder_interior ", 0) == 0 && d.find("rotation 90.0") != std::string::npos) {
-            left_run = d;
-        }
+    const logged_design logged = logged_design_of(made.log);
+    for (const std::string& what : logged.nested_lines) {
+        EXPECT_EQ(what.find(" error "), std::string::npos) << what;
     }
-    EXPECT_EQ(top.size(), 3u) << ::testing::PrintToString(top);
-    ASSERT_FALSE(corner.empty()) << ::testing::PrintToString(top);
-    int x = -1;
-    int z = -1;
-    int leg = 0;
-    int across = 0;
-    ASSERT_EQ(std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across), 4)
-        << corner;
-    EXPECT_EQ(x, 0) << corner;
-    EXPECT_EQ(z, 0) << corner;
-    EXPECT_EQ(across, leg) << corner;
-    EXPECT_GT(leg, 0);
-    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
-              std::string::npos)
-        << back_run;
-    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+    std::map<std::string, int> nested = logged.nested;
+    EXPECT_GT(expect_joined_at_the_corner(logged.top, "qrv_kalder_corner_module", "qrv_kalder_interior"), 0);
     EXPECT_EQ(nested["qrv_kalder_corner_bottom_plate in qrv_kalder_corner_module"], 1);
     for (const char* part : {"qrv_kalder_variable_size_drawerblock", "qrv_kalder_glass_shelf",
                              "qrv_kalder_shoerack_variable", "qrv_kalder_rod"}) {
