@@ -4,8 +4,8 @@
 // elements' in vintra_elements.h): the Torva brackets and profiles,
 // the Brekko interior, module, side, blende and blende LED parts, the 19 mm
 // drawers and separation, the rounded Vintra corner shelf and the Gandor
-// interior (the Pellam bedside unit and its drawers are in pellam_line.h); the Torva
-// plateau and corner module, the Kalder trolley, the Pravik drawer construction
+// interior (the Pellam bedside unit and its drawers are in pellam_line.h); the
+// Kalder trolley, the Pravik drawer construction
 // panel, the Dalent commodes' pants racks and the commodes, which the
 // conflict visitors tell apart by class. Only the operations that other
 // parts of the catalogue read are declared here; each product line owns its
@@ -15,7 +15,8 @@
 // commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/,
 // the beds' in catalogue/beds/, the Torva run's (interior, module, side
 // profile, panel, brackets, closing profiles, shelf) in torva_line.h, the
-// Torva corner's (corner module, corner shelf, rods) in torva_corner.h.
+// Torva corner's (corner module, corner shelf, rods) in torva_corner.h, the
+// Torva plateaus' in torva_plateau.h.
 #pragma once
 
 #include "catalogue/beds/bed_lines.h"
@@ -51,6 +52,7 @@
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"
@@ -124,30 +126,6 @@ private:
 
 
 // ---- Parts the conflict visitors tell apart by class (D-441) ----
-
-// A Torva plateau standing on the closing profiles of a Torva interior.
-// It stands on columns of two feet each.
-class torva_plateau : public interior_object
-{
-public:
-    explicit torva_plateau(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<torva_plateau, interior_object>(*this, v, go_up);
-    }
-
-    // The columns the width needs: 2 up to 12000 wide, 3 up to 24000, 4 above.
-    int get_default_leg_columns() const;
-    // The user's number when one of 2 or more is stored, else the default.
-    int get_leg_columns() const;
-    // -1 while the user chose none.
-    int get_custom_leg_columns() const { return m_custom_leg_columns; }
-    // Stores the user's number and builds the plateau again.
-    void set_custom_leg_columns(int columns);
-
-private:
-    int m_custom_leg_columns = -1;
-};
 
 // A commode hung in a module and one standing on its floor; the catalogue
 // builds no object of these two (D-441).

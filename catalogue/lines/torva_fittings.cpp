@@ -175,4 +175,9 @@ bool torva_pants_drawer_rack::adapt_placing_size(sized_object*, vector3<int>& si
     return true;
 }
 
+bool torva_pants_drawer_rack::stands_in_holder() const
+{
+    return dynamic_cast<const shelf*>(get_parent()) || pants_drawer_rack::stands_in_holder();
+}
+
 } // namespace zel

@@ -405,8 +405,23 @@ void torva_interior::update_start_panels()
 
 std::vector<torva_plateau*> torva_interior::find_bound_plateaus() const
 {
-    // The Torva plateau names no bound profiles yet: none is bound.
-    return {};
+    std::vector<torva_plateau*> found;
+    const object_space* space = get_object_space();
+    if (!space) {
+        return found;
+    }
+    for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
+        auto* p = dynamic_cast<torva_plateau*>(it->second);
+        if (!p || p->get_parent()) {
+            continue;
+        }
+        for (module_side* s : get_sides()) {
+            if (s->get_id() == p->get_left_bound_prof_id() || s->get_id() == p->get_right_bound_prof_id()) {
+                found.push_back(p);
+            }
+        }
+    }
+    return found;
 }
 
 std::vector<pellam_commode_interior*> torva_interior::find_linked_commodes() const
@@ -439,6 +454,7 @@ void torva_interior::update_linked_objects()
     if (!space || space->is_reading_from_xml()) {
         return;
     }
+    const std::vector<torva_plateau*> plateaus = find_bound_plateaus();
     const std::vector<pellam_commode_interior*> commodes = find_linked_commodes();
     std::vector<profile_dist_info> records;
     for (module_side* s : get_sides()) {
@@ -448,6 +464,14 @@ void torva_interior::update_linked_objects()
         }
         profile_dist_info r;
         r.profile = profile;
+        for (torva_plateau* p : plateaus) {
+            if (p->get_left_bound_prof_id() == profile->get_id()) {
+                r.plateau_right = p;
+            }
+            if (p->get_right_bound_prof_id() == profile->get_id()) {
+                r.plateau_left = p;
+            }
+        }
         for (pellam_commode_interior* c : commodes) {
             if (!c->get_module_id().empty()) {
                 if (c->get_module_id() == profile->get_left_module_id()) {
@@ -501,6 +525,9 @@ void torva_interior::update_linked_objects()
         auto it = m.find(id);
         return it == m.end() ? nullptr : it->second;
     };
+    for (torva_plateau* p : plateaus) {
+        fit_plateau_between_profiles(p, entry(left_anchor, p->get_id()), entry(right_anchor, p->get_id()));
+    }
     for (pellam_commode_interior* c : commodes) {
         fit_commode_between_profiles(c, entry(left_anchor, c->get_id()), entry(right_anchor, c->get_id()));
     }
@@ -1099,8 +1126,8 @@ void torva_side_profile::collect_shelf_levels(const walled_module* m, std::map<i
     }
     const interior_info* policy = m->get_interior_info();
     for (object* child : m->get_child_objects()) {
-        const bool counts = is<shelf>(child) || (is<corner_shelf_continous>(child) &&
-                                                 child->class_id() != qrv_torva_corner_plateau);
+        const bool counts =
+            is<shelf>(child) || (is<corner_shelf_continous>(child) && !is<torva_corner_plateau>(child));
         if (!counts) {
             continue;
         }
