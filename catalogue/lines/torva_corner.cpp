@@ -585,7 +585,7 @@ void torva_corner_shelf::on_set_size(const vector3<int>& old_size, const vector3
 object* torva_corner_shelf::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* result = corner_shelf_continous::place(position, size);
-    remove_nearby_shelves(this);
+    tell_removed_shelves(remove_nearby_shelves(this));
     return result;
 }
 

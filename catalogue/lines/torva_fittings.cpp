@@ -18,6 +18,12 @@ torva_section_box::torva_section_box(translation_repository* repository) : secti
     set_depth(depth_choices[0]);
 }
 
+void torva_section_box::on_xml_read(const version& application, const version& collection)
+{
+    section_box::on_xml_read(application, collection);
+    show_read_color(*this);
+}
+
 object* torva_section_box::do_clone() const
 {
     return new torva_section_box(*this);

@@ -22,6 +22,8 @@ public:
     // Depth 5320.
     explicit torva_section_box(translation_repository* repository);
 
+    // Reading stores the colour without on_set_color: it is applied here.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override
     {

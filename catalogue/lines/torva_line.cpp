@@ -6,6 +6,7 @@
 #include "catalogue/lines/torva_line.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/carcass_support.h"
@@ -1467,7 +1468,7 @@ void torva_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& 
 object* torva_shelf::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* result = shelf::place(position, size);
-    remove_nearby_shelves(this);
+    tell_removed_shelves(remove_nearby_shelves(this));
     return result;
 }
 
@@ -1481,17 +1482,18 @@ bool torva_shelf::adapt_placing_position(sized_object* placed, vector3<int>& pos
     return position.y + lowest < 0 ? false : result;
 }
 
-void remove_nearby_shelves(object* s)
+std::vector<object*> remove_nearby_shelves(object* s)
 {
+    std::vector<object*> removed;
     if (!s) {
-        return;
+        return removed;
     }
     walled_module* m = nullptr;
     for (object* p = s->get_parent(); p && !m; p = p->get_parent()) {
         m = dynamic_cast<walled_module*>(p);
     }
     if (!m) {
-        return;
+        return removed;
     }
     std::vector<module*> modules = {m, m->get_left_module(), m->get_right_module()};
     const int y0 = s->get_position().y;
@@ -1504,11 +1506,25 @@ void remove_nearby_shelves(object* s)
                 continue;
             }
             const int d = std::abs(c->get_position().y - y0);
-            if (d >= 320 && d < 960) {
+            if (d >= 320 && d < 960 && !c->is_marked_for_delete()) {
                 c->mark_for_delete(true);
+                removed.push_back(c);
             }
         }
     }
+    return removed;
+}
+
+void tell_removed_shelves(const std::vector<object*>& removed)
+{
+    if (removed.empty()) {
+        return;
+    }
+    std::string names;
+    for (const object* o : removed) {
+        names += (names.empty() ? "" : ", ") + o->get_display_name();
+    }
+    note_placing_result(catalogue_text_with("HINT_NEARBY_SHELVES_REMOVED", {names}));
 }
 
 } // namespace zel

@@ -239,3 +239,33 @@ TEST_F(TorvaPantsRackDesign, ARackUnderAShelfReadsAndListsWithoutDrawerErrors)
 }
 
 } // namespace
+
+namespace {
+
+// A Torva section box read from a design shows the colour it was saved in
+// on its boards (reading stores the colour without drawing it), not the
+// primitives' default yellow.
+TEST_F(TorvaPantsRackDesign, AReadSectionBoxShowsItsColour)
+{
+    torva_interior* run = placed_run(7060);
+    auto* m = dynamic_cast<torva_module*>(run->get_modules()[0]);
+    ASSERT_NE(m, nullptr);
+    const std::vector<zel::torva_shelf*> shelves = zel::find_descendants<zel::torva_shelf>(m);
+    ASSERT_GE(shelves.size(), 2u);
+    auto* box = new torva_section_box(nullptr);
+    ASSERT_TRUE(m->add_object(box));
+    box->set_position({0, shelves[0]->get_position().y + shelves[0]->get_height(), 0});
+    ASSERT_TRUE(box->set_color(white));
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* copy = dynamic_cast<torva_section_box*>(loaded->find_object(box->get_id()));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_FALSE(copy->get_boards().empty());
+    const graphics::color want = white->get_draw_color();
+    for (const primitives::box& board : copy->get_boards()) {
+        const graphics::color got = board.get_brush().get_color();
+        EXPECT_EQ(got.get_red_component(), want.get_red_component());
+        EXPECT_EQ(got.get_blue_component(), want.get_blue_component());
+    }
+}
+
+} // namespace
