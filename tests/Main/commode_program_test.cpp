@@ -883,28 +883,6 @@ double seed_price(const std::string& code)
     return -1.0;
 }
 
-// The first and last y of the white panels in a column of a front view, as
-// panel_extent finds them in a row.
-std::pair<int, int> panel_rows(const QImage& image, int x)
-{
-    std::pair<int, int> best(-1, -1);
-    std::pair<int, int> stretch(-1, -1);
-    for (int y = 0; y < image.height(); ++y) {
-        const QColor c = image.pixelColor(x, y);
-        if (c.red() < 240 || c.green() < 240 || c.blue() < 235) {
-            continue;
-        }
-        if (stretch.first < 0 || y - stretch.second > 30) {
-            stretch = {y, y};
-        }
-        stretch.second = y;
-        if (stretch.second - stretch.first > best.second - best.first) {
-            best = stretch;
-        }
-    }
-    return best;
-}
-
 // The joined corner of two Torva runs with its corner rod, and in the back
 // run's wide module a section box on a shelf and a pants drawer rack under
 // the shelf below it, a Torva plateau in front of that module bound to its
@@ -1016,23 +994,48 @@ TEST_F(commode_program, TwoTorvaRunsAtTheCornerWithAPlateauABoxAndARackOpenPrint
     ASSERT_NE(expected.find(none), std::string::npos);
     expected.replace(expected.find(none), none.size(), "<custom_leg_columns>4</custom_leg_columns>");
     EXPECT_EQ(objects_of(saved), expected);
-    // Drawn: down the middle of the plateau (x 1777 of the 2112 mm the
-    // panels span) its board's edges cross the lowest 150 mm of the panels;
-    // down the middle of the narrow module beside it (x 1342) nothing does.
+    // Drawn: in the plan the plateau is a white board standing on the floor
+    // in front of the wide module: going down the column through its middle
+    // (x 1777 of the room's 4000 mm) the floor gives way to white once; down
+    // the narrow module beside it (x 1342) only floor follows the run.
+    QImage plan((artifacts / "torva_fittings_plan.png").string().c_str());
+    ASSERT_FALSE(plan.isNull());
+    const auto is_floor = [](const QColor& c) {
+        return c.red() >= 150 && c.red() <= 230 && c.red() - c.blue() > 25;
+    };
+    const auto is_white = [](const QColor& c) { return c.red() >= 235 && c.green() >= 235 && c.blue() >= 230; };
+    const int row = plan.height() * 4 / 5;
+    int room_left = -1;
+    int room_right = -1;
+    for (int x = 0; x < plan.width(); ++x) {
+        if (is_floor(plan.pixelColor(x, row))) {
+            room_left = room_left < 0 ? x : room_left;
+            room_right = x;
+        }
+    }
+    ASSERT_GT(room_right - room_left, 200) << "the floor is drawn";
+    const auto boards_on_floor = [&](int world_x) {
+        const int x = room_left + (room_right - room_left) * world_x / 40000;
+        int found = 0;
+        bool after_floor = false;
+        int white = 0;
+        for (int y = 0; y < plan.height(); ++y) {
+            const QColor c = plan.pixelColor(x, y);
+            if (is_floor(c)) {
+                after_floor = true;
+                white = 0;
+            } else if (is_white(c) && after_floor && ++white == 20) {
+                ++found;
+                after_floor = false;
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(boards_on_floor(17770), 1) << "the plateau in front of the wide module";
+    EXPECT_EQ(boards_on_floor(13420), 0) << "nothing in front of the narrow module";
     QImage front((artifacts / "torva_fittings_front.png").string().c_str());
     ASSERT_FALSE(front.isNull());
-    const std::pair<int, int> panels = panel_extent(front, front.height() / 2);
-    ASSERT_GT(panels.second - panels.first, 100) << "the panels are drawn";
-    const int span = panels.second - panels.first;
-    const int at_plateau = panels.first + span * 17770 / 21120;
-    const int at_narrow = panels.first + span * 13420 / 21120;
-    const std::pair<int, int> rows = panel_rows(front, at_narrow);
-    ASSERT_GT(rows.second - rows.first, 100) << "the narrow module's panel is drawn";
-    const int low = rows.second - (rows.second - rows.first) * 1500 / 23900;
-    EXPECT_GE(dark_lines(front, at_plateau, low, rows.second + 3), 2) << "the plateau's board";
-    EXPECT_EQ(dark_lines(front, at_narrow, low, rows.second - 3), 0) << "nothing below the narrow module's shelves";
-    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
-    EXPECT_GT(fs::file_size(artifacts / "torva_fittings_plan.png"), 3000u);
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour (the section box too)";
 }
 
 } // namespace main_commode_program_test
