@@ -5,7 +5,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/lines/torva_corner.h"
