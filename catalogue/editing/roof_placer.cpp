@@ -13,6 +13,7 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
+#include "modelbase/translation_repository.h"
 
 #include <algorithm>
 
@@ -179,6 +180,7 @@ void interior_roof_placer::place_on_interior(walled_interior* interior)
 
 bool interior_roof_placer::commit()
 {
+    m_refusal.clear();
     if (!m_roof || !m_space) {
         return false;
     }
@@ -196,6 +198,10 @@ bool interior_roof_placer::commit()
     }
     walled_interior* target = get_target();
     if (has_error() || !target || !m_board) {
+        // The reason, for the status line: no board, nothing under the mouse
+        // to lay it on, or no room for it over the interior.
+        const char* key = !m_board ? "ERR_ROOF_NO_BOARD" : !target ? "ERR_ROOF_NOT_OVER_INTERIOR" : "ERR_ROOF_NO_ROOM";
+        m_refusal = m_repository ? m_repository->get_string(key) : std::string(key);
         beep_refused_placing();
         return false;
     }

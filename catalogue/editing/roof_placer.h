@@ -39,6 +39,7 @@ public:
     interior_roof_placer& operator=(const interior_roof_placer&) = delete;
 
     bool commit() override;
+    std::string get_refusal() const override { return m_refusal; }
     // The interior under the cursor (the first object without parent that is
     // no placing box decides), or the error box 20000 x 250 x 6000 at the
     // cursor point.
@@ -65,6 +66,7 @@ public:
     walled_interior* get_target() const;
 
 private:
+    std::string m_refusal;
     translation_repository* m_repository;
     object_space* m_space;
     std::unique_ptr<placebox> m_box;

@@ -94,12 +94,15 @@ void mouse_add_roof::mouse_down(QObject*, mouse_button button, shift_state, int,
 
 void mouse_add_roof::click(QObject*, mouse_button, shift_state, int, int)
 {
-    if (m_placer) {
-        m_placer->commit();
-    }
-    // One click ends the tool, whether a roof went there or not.
+    const bool added = m_placer && m_placer->commit();
+    const std::string refusal = m_placer && !added ? m_placer->get_refusal() : std::string();
+    // One click ends the tool, whether a roof went there or not; a refusal
+    // is told in the status line.
     if (zel::p_interface* h = roof_host()) {
         h->neutral_mode();
+        if (!refusal.empty()) {
+            h->set_status_text(0, refusal);
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 // click whether or not a roof was added. The right button ends it too.
 #pragma once
 
+#include <string>
+
 #include "Common/interaction/mouse_handler.h"
 
 #include <functional>
@@ -33,6 +35,9 @@ public:
     virtual void track(int x, int y, camera* view_camera, projector* view_projector) = 0;
     // The board the roof is made of.
     virtual void set_board_info(const board_info* board) = 0;
+    // Why the last commit added no roof, in the catalogue's language; empty
+    // when it added one or the user cancelled.
+    virtual std::string get_refusal() const { return {}; }
 };
 
 // Makes the placer of an interior roof (extended: false) or an extended roof

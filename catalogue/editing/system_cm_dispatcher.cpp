@@ -110,13 +110,13 @@ bool item_text(QObject* sender, std::string& text)
     return true;
 }
 
-void open_document(const std::string& path)
+void open_document(const std::string& path, const std::string& anchor = {})
 {
     if (!installed_dialogs.open_document) {
         get_debug().log(DEBUG_ERROR, "Door menu: no document opener for " + path);
         return;
     }
-    installed_dialogs.open_document(path);
+    installed_dialogs.open_document(path, anchor);
 }
 
 // A new segmented filling of the plug-in at the part's place, with its layout.
@@ -713,7 +713,7 @@ void system_cm_dispatcher::edit_reducer_count(QObject*, object* o)
 
 void system_cm_dispatcher::show_grip_help(QObject*, object*)
 {
-    open_document(grip_help_document);
+    open_document(grip_help_document, grip_help_destination);
 }
 
 } // namespace zel::doors

@@ -63,7 +63,8 @@ struct door_menu_dialogs
     // Restores the count it found on Cancel.
     std::function<int(ceiling_reducers&)> reducer_count;
     // Opens a document of the plug-in's data folder ("docs/Lumo.pdf").
-    std::function<void(const std::string& relative_path)> open_document;
+    // The document of the data folder, opened at the anchor (a named destination) when one is given.
+    std::function<void(const std::string& relative_path, const std::string& anchor)> open_document;
 };
 
 // What the subgroup command does with the dialog's answer after OK (and
@@ -82,6 +83,8 @@ door_menu_dialogs set_door_menu_dialogs(door_menu_dialogs dialogs);
 // The help documents in the plug-in's data folder.
 inline constexpr char lumo_help_document[] = "docs/Lumo.pdf";
 inline constexpr char grip_help_document[] = "docs/named_dest.pdf";
+// The grip's page in it.
+inline constexpr char grip_help_destination[] = "nameddest=named_dest.indd:Test1:17";
 
 class system_cm_dispatcher
 {

@@ -8,8 +8,8 @@
 // (cabinet and drawer colours) arm the colouring tool; the grips frame sits
 // on the options tab.
 //
-// The catalogue window builds the frame; no subcollection offers it. The
-// form hides the speaker button.
+// The catalogue window builds the frame; the various subcollection offers it
+// on the Pellam page. The form hides the speaker button.
 #pragma once
 
 #include "catalogue/frames/catalogue_frame.h"

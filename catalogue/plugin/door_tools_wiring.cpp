@@ -202,9 +202,9 @@ void wire_door_tools()
     menu_dialogs.reducer_count = [](ceiling_reducers& reducers) {
         return run_ceiling_reducers_dialog(QApplication::activeWindow(), reducers);
     };
-    menu_dialogs.open_document = [](const std::string& path) {
+    menu_dialogs.open_document = [](const std::string& path, const std::string& anchor) {
         if (const loaded_catalogue* collection = get_loaded_catalogue()) {
-            collection->open_plugin_document(path, {});
+            collection->open_plugin_document(path, anchor);
         }
     };
     set_door_menu_dialogs(std::move(menu_dialogs));

@@ -118,7 +118,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
 void TfFrameCats::make_unshown_frames()
 {
     for (window_frame<catalogue_frame>* member :
-         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1, &frCatWall1,
+         {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1,
           &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom,
           &frCatKalder1, &frCatVintraVariable1}) {
         member->get();
@@ -147,7 +147,7 @@ void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
-        // The frames no category page shows (the wall objects, the beds, the
+        // The frames no category page shows (the beds, the
         // Gandor and Kalder frames and the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
         // by name: they are made once the start's first picture is up.
         zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {

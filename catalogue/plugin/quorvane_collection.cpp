@@ -16,6 +16,7 @@
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/ui/context_help_handler.h"
 #include "modelbase/translation_repository.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -136,9 +137,16 @@ void Quorvane_collection::init_language(const std::string& language)
 void Quorvane_collection::open_plugin_document(const std::string& relative_path, const std::string& anchor) const
 {
     std::filesystem::path file = locations.data_folder / relative_path;
+    // A document that is not there, or that the desktop does not open, is told with its file.
+    const auto tell = [&file](const char* key, const char* logged) {
+        get_debug().log(DEBUG_ERROR, logged + file.string());
+        platform::ui::tell(platform::ui::current_user_interaction(), catalogue_translations.get_string("UICM_HELP"),
+                           catalogue_translations.get_string(key) + "\n" + file.string(),
+                           platform::ui::icon::warning);
+    };
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        get_debug().log(DEBUG_ERROR, "Plug-in document not found: " + file.string());
+        tell("UIMSG_DOCUMENT_MISSING", "Plug-in document not found: ");
         return;
     }
     if (!QGuiApplication::instance()) {
@@ -150,7 +158,7 @@ void Quorvane_collection::open_plugin_document(const std::string& relative_path,
         url.setFragment(QString::fromStdString(anchor));
     }
     if (!QDesktopServices::openUrl(url)) {
-        get_debug().log(DEBUG_ERROR, "Plug-in document could not be opened: " + file.string());
+        tell("UIMSG_DOCUMENT_NOT_OPENED", "Plug-in document could not be opened: ");
     }
 }
 

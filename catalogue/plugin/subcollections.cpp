@@ -323,13 +323,16 @@ subcollection_various::subcollection_various(std::string key, zel::translation_r
 {
     const frame_member<catalogue_frame> commode_frame = &TfFrameCats::frCatPellamCommode1;
     const frame_member<catalogue_frame> sennet_frame = &TfFrameCats::frCatSennet1;
+    const frame_member<catalogue_frame> wall_frame = &TfFrameCats::frCatWall1;
     pellam_commode = add_category<category_various>("TAB_PELLAM_COMMODE", "pellam_commode_cat", commode_frame,
                                                     get_layer(layer_interiors));
     // D-4100: the Sennet bookshelf, which no other subcollection offers.
     sennet = add_category<category_various>("TAB_BOOKSHELF_SENNET", "sennet_cat", sennet_frame,
                                             get_layer(layer_interiors));
+    // D-4301: the wall-mounted objects, on the page the catalogue window gives them beside Pellam.
+    wall = add_category<category_various>("TAB_WALL_OBJECTS", "wall_cat", wall_frame, get_layer(layer_interiors));
     set_int_property(0);
-    set_frames({commode_frame, sennet_frame});
+    set_frames({commode_frame, sennet_frame, wall_frame});
 }
 
 subcollection_various::~subcollection_various() = default;

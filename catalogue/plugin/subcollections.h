@@ -183,5 +183,5 @@ public:
     ~subcollection_various() override;
 
 private:
-    refcount_ptr<parts_category> pellam_commode, sennet;
+    refcount_ptr<parts_category> pellam_commode, sennet, wall;
 };

@@ -113,6 +113,9 @@ protected:
         if (!test_clock.empty()) {
             command << " ZEL2_TEST_CLOCK=" << test_clock;
         }
+        if (!path_first.empty()) {
+            command << " PATH='" << path_first.string() << "':\"$PATH\"";
+        }
         // An X server of its own: a scripted run types keys that no other window may take.
         command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout "
                 << (killed_at_timeout ? "-s KILL " : "") << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
@@ -133,6 +136,8 @@ protected:
 
     // ZEL2_TEST_SCRIPT of the next run; none when empty.
     std::string script;
+    // A folder searched first for programs (a stand-in of the desktop's opener, say); none when empty.
+    fs::path path_first;
     // ZEL2_TEST_CLOCK of the runs (the fixed local time); the system's when empty.
     std::string test_clock;
     // Seconds a run may take before it is ended.
@@ -164,7 +169,7 @@ TEST_F(quorvane_program, TheWindowShowsTheSevenCataloguePagesWithTheirCategories
                     "Test hook: page Draaideuren: Halvo draaideuren (shown) | Halvo Deluxe",
                     "Test hook: page Brekko: Brekko (shown)", "Test hook: page Velmo: Velmo-In (shown) | Velmo-Up",
                     "Test hook: page Brantel: Hangkasten (shown)",
-                    "Test hook: page Pellam: Pellam commode (shown) | Boekenkast Sennet",
+                    "Test hook: page Pellam: Pellam commode (shown) | Boekenkast Sennet | Wand",
                     "Test hook: closing the main window"}),
         "");
     ASSERT_TRUE(fs::exists(shot));
@@ -6754,6 +6759,39 @@ TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFr
     }
 }
 
+// The roof tool over no interior (the mouse on the back wall above the run, in
+// the plan): the click lays no roof, ends the tool and tells why in the
+// status line; the run keeps its height.
+TEST_F(quorvane_program, ARoofClickedOverNoInteriorTellsWhyInTheStatusLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path refused = artifacts / "roof_refused.png";
+    fs::remove(refused);
+    const fs::path design = dir.path() / "roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "pravik_run_room.xml", design);
+    script = "wait 2500; design; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbInteriorRoof; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 700 58; wait 300; moveto render_panel 702 60; wait 300; "
+             "clickat render_panel 702 60; wait 800; status; design; screen roof_refused; trigger aExit; wait 500; dialog";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::vector<std::string> before = log_between(r.log, "Test hook: design", "Test hook: showtab");
+    const std::vector<std::string> after = log_between(r.log, "Test hook: status", "Test hook: screen");
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: clickat render_panel 702 60",
+                                                "Test hook: status: No roof placed: the mouse is not on an interior. | "}),
+              "");
+    for (const std::string& line : after) {
+        EXPECT_EQ(line.find("qrv_interior_roof"), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(after, before), "") << "the design as it was";
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+}
+
 } // namespace main_quorvane_program_test
 
 
@@ -6862,6 +6900,12 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     const fs::path menu = english_with_picture("lumo_grip_menu.png");
     const fs::path design = dir.path() / "lumo_grip_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    // The desktop's opener of documents stands in as a script that writes down what it is given.
+    path_first = dir.path() / "desktop";
+    fs::create_directories(path_first);
+    const fs::path opened = dir.path() / "opened.txt";
+    zeltest::write_file(path_first / "xdg-open", "#!/bin/sh\necho \"$@\" >> '" + opened.string() + "'\n");
+    fs::permissions(path_first / "xdg-open", fs::perms::owner_all);
     const std::string grip_menu = "rclickat render_panel 671 360; wait 800; popup; item menu_qrv_lumo_grip_v3; "
                                   "wait 500; popup; ";
     script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
@@ -6881,16 +6925,17 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: under 671 360: qrv_lumo_grip_v3 ", on_door, menus,
                           "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
-                          "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP",
-                          "Plug-in document not found: ", menus, grip_entries, "Test hook: item UIGEN_DELETE",
+                          "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP", menus,
+                          grip_entries, "Test hook: item UIGEN_DELETE",
                           "Test hook: owners: no qrv_lumo_grip_v3", "Test hook: trigger aUndo", on_door}),
               "");
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        if (line.find("Plug-in document not found: ") != std::string::npos) {
-            EXPECT_NE(line.find("named_dest.pdf"), std::string::npos) << line;
-        }
+        EXPECT_EQ(line.find("Plug-in document"), std::string::npos) << "the grips' help document ships: " << line;
     }
+    // The help entry opened the shipped grips' document at the grip's page.
+    const std::string asked = zeltest::read_file(opened);
+    EXPECT_NE(asked.find("/plugin/docs/named_dest.pdf#nameddest=named_dest.indd:Test1:17"), std::string::npos) << asked;
     ASSERT_TRUE(fs::exists(menu));
     EXPECT_GT(fs::file_size(menu), 3000u);
 }
@@ -11281,6 +11326,219 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     for (const fs::path& p : {frame_picture, measure, empty, front}) {
         EXPECT_TRUE(fs::exists(p)) << p;
     }
+}
+
+// A value typed into a field of a measuring dialog.
+std::string typed(const char* dialog, const char* field, const char* value)
+{
+    return std::string("click ") + dialog + "/" + field + "; key SelectAll; type " + value + "; key Tab; ";
+}
+
+// A wall tab button, then two clicks in the main view (near the first point first).
+std::string wall_tab_clicks(const std::string& button, int x, int y, int to_x, int to_y)
+{
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
+    return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + std::to_string(x + 2) + " " +
+           std::to_string(y + 2) + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " + at +
+           "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to + "; ";
+}
+
+// No error line (but Qt's context warnings of a menu over the OpenGL view), no step that found nothing.
+void expect_no_error_line(const std::vector<std::string>& log)
+{
+    for (const std::string& line : log) {
+        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+}
+
+// The wall objects from their tab on the Pellam page, as a user places them
+// on the back wall W1 in the front view (about 5.57 mm a pixel: x 0 at pixel
+// 296, the floor at pixel 500; the typed values of the wall dialog fix the
+// sizes and places the mouse only comes near): a standard wall panel
+// 800 x 2000 mm, 500 mm from the wall's left end; a floating drawer 600 mm
+// wide on it, 1000 mm up; a plateau on the floor beside it. The drawer's and
+// the plateau's context menus hold their entries; the order lists the three
+// with their seed prices; the design saved and opened again holds them.
+TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSavedAndReopened)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path page = artifacts / "wall_tab_page.png";
+    const fs::path scene = artifacts / "wall_tab_front.png";
+    const fs::path drawer_menu = artifacts / "wall_tab_drawer_menu.png";
+    const fs::path reopened = artifacts / "wall_tab_reopened.png";
+    for (const fs::path& p : {page, scene, drawer_menu, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "wall_tab.xml";
+    const fs::path list = dir.path() / "wall_tab_list.xml";
+    const std::string wall_dialog = "fMeasureObjectWall";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatWall1; wait 800; picture frCatWall1 " + page.string() + "; trigger aFrontView; wait 1000; " +
+             wall_tab_clicks("sbWallPanelStd", 390, 490, 520, 150) + "await " + wall_dialog + "; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
+             typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") +
+             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+             wall_tab_clicks("sbWallDrawer", 420, 320, 480, 300) + "await " + wall_dialog + "; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "600") + typed("fMeasureObjectWall", "eDistLeft", "600") +
+             typed("fMeasureObjectWall", "eDistFloor", "1000") +
+             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+             "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel 582 497; wait 300; moveto render_panel 580 495; "
+             "wait 300; clickat render_panel 580 495; await fInteriorMeasure; wait 500; " +
+             typed("fInteriorMeasure", "eWidth", "1000") + typed("fInteriorMeasure", "eDistLeft", "200") +
+             typed("fInteriorMeasure", "eDistBack", "0") +
+             "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; design; "
+             "picture render_panel " + scene.string() + "; "
+             // The drawer's menu, then the plateau's.
+             "moveto render_panel 440 302; wait 300; rclickat render_panel 440 302; wait 800; popup; "
+             "item menu_qrv_wall_drawer; wait 500; popup; screen wall_tab_drawer_menu; closemenu; wait 300; closemenu; wait 300; "
+             "moveto render_panel 650 492; wait 300; rclickat render_panel 650 492; wait 800; popup; "
+             "item menu_qrv_wall_plateau; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    expect_no_error_line(made.log);
+    // The panel as typed (its board 44 mm thick); the drawer on the panel's
+    // face, 600 mm from the wall's end as typed, its own height and depth;
+    // the plateau 200 mm right of the panel (1300 + 200 mm), 1000 mm wide as
+    // typed, its own height and depth.
+    const std::vector<std::string> placed = {
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-PV rotation 0.000000 at 5000,0 size "
+        "8000,20000,440",
+        "Test hook: design: qrv_wall_plateau colour COL_A003_WIT article WPL-STD rotation 0.000000 at 15000,0 size "
+        "10000,580,6000",
+        "Test hook: design: qrv_wall_drawer colour COL_A003_WIT article WD-STD rotation 0.000000 at 6000,440 size "
+        "6000,2080,4120"};
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + page.string(),
+                                                   "Test hook: picture saved: " + scene.string()}),
+              "");
+    EXPECT_EQ(zeltest::missing_in_order(log_between(made.log, "Test hook: trigger aNeutralMode", "Test hook: picture"),
+                                        placed),
+              "");
+    // Each menu: the object's submenu, which deletes it.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log, {"Test hook: popup: >menu_qrv_wall_drawer=Floating drawer | UICM_ADD_REMARK=Add remark",
+                             "Test hook: item menu_qrv_wall_drawer", "Test hook: popup: UIGEN_DELETE=&Delete",
+                             "Test hook: popup: >menu_qrv_wall_plateau=Plateau | UICM_ADD_REMARK=Add remark",
+                             "Test hook: item menu_qrv_wall_plateau", "Test hook: popup: UIGEN_DELETE=&Delete"}),
+              "");
+    // The order: the three with their seed prices.
+    ASSERT_TRUE(fs::exists(list));
+    const auto price = [](const char* code) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each) + ".00";
+    };
+    const long long subtotal =
+        seed_selling_price("WP-PV") + seed_selling_price("WD-STD") + seed_selling_price("WPL-STD");
+    EXPECT_EQ(zeltest::missing_in_order(
+                  order_list_cells(list),
+                  {"1.A | 1 | WP-PV | S002 | Wall panel | A003 | 800  x 2000  x   44 | " + price("WP-PV"),
+                   "2.A | 1 | WD-STD | S004 | Floating drawer | A003 | 600  x  208  x  412 | " + price("WD-STD"),
+                   "3.A | 1 | WPL-STD | S005 | Plateau | A003 | 1000  x   58  x  600 | " + price("WPL-STD"),
+                   "Subtotal | " + std::to_string(subtotal) + ".00"}),
+              "");
+
+    // Opened again: the same objects, drawn.
+    script = "wait 2500; design; picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_no_error_line(opened.log);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, placed), "");
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
+}
+
+// The other wall objects of the tab, on the back wall W1 in the front view
+// as above: a wall panel with side panels (800 x 2000 mm, 500 mm from the
+// wall's end), on it an add-on panel (400 x 400 mm, 600 mm from the end,
+// 1200 mm up), a shelf with both sides (500 mm wide, 800 mm up) and a spot
+// (one click, 1200 mm from the end, 1800 mm up). The shelf's menu shows both
+// sides ticked; the order lists the four with their seed prices; the design
+// saved and opened again holds them.
+TEST_F(quorvane_program, APanelWithSidesTakesAnAddOnPanelAShelfWithBothSidesAndASpotFromTheWallTab)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path scene = artifacts / "wall_tab_panel_with_sides.png";
+    fs::remove(scene);
+    const fs::path design = dir.path() / "wall_tab_sides.xml";
+    const fs::path list = dir.path() / "wall_tab_sides_list.xml";
+    const std::string ok = "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; ";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatWall1; wait 800; trigger aFrontView; wait 1000; " +
+             wall_tab_clicks("sbWallPanelStdSides", 390, 490, 520, 150) + "await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
+             typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") + ok +
+             wall_tab_clicks("sbWallAddonPanel", 410, 280, 470, 220) + "await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "400") + typed("fMeasureObjectWall", "eHeight", "400") +
+             typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1200") + ok +
+             wall_tab_clicks("sbWallShelfWithSideBoth", 410, 355, 490, 350) + "await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eWidth", "500") + typed("fMeasureObjectWall", "eDistLeft", "600") +
+             typed("fMeasureObjectWall", "eDistFloor", "800") + ok +
+             "click frCatWall1/sbWallSpot; wait 300; moveto render_panel 513 179; wait 300; moveto render_panel 511 177; "
+             "wait 300; clickat render_panel 511 177; await fMeasureObjectWall; wait 500; " +
+             typed("fMeasureObjectWall", "eDistLeft", "1200") + typed("fMeasureObjectWall", "eDistFloor", "1800") + ok +
+             "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() + "; "
+             "moveto render_panel 450 353; wait 300; rclickat render_panel 450 353; wait 800; popup; "
+             "item menu_qrv_wall_shelf; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
+             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    expect_no_error_line(made.log);
+    // The panel with its side panels (322 mm deep); the three hung on its
+    // face (44 mm out) where typed; each its own size where nothing is typed
+    // (the shelf with a side is 150 mm high).
+    const std::vector<std::string> placed = {
+        "Test hook: design: qrv_wall_addon_panel colour COL_A003_WIT article WA-V rotation 0.000000 at 6000,440 size "
+        "4000,4000,120",
+        "Test hook: design: qrv_wall_panel_std colour COL_A003_WIT article WP-SV rotation 0.000000 at 5000,0 size "
+        "8000,20000,3220",
+        "Test hook: design: qrv_wall_shelf colour COL_A003_WIT article WS-U rotation 0.000000 at 6000,440 size "
+        "5000,1500,2500",
+        "Test hook: design: qrv_wall_spot colour none article WSP-STD rotation 0.000000 at 12000,440 size 450,450,1100"};
+    EXPECT_EQ(zeltest::missing_in_order(log_between(made.log, "Test hook: trigger aNeutralMode", "Test hook: picture"),
+                                        placed),
+              "");
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + scene.string(),
+                                                   "Test hook: item menu_qrv_wall_shelf"}),
+              "");
+    const std::vector<std::string> shelf_menu = log_between(made.log, "Test hook: item menu_qrv_wall_shelf", "closemenu");
+    ASSERT_GE(shelf_menu.size(), 3u) << ::testing::PrintToString(made.log);
+    EXPECT_NE(shelf_menu[2].find("Test hook: popup: UIGEN_DELETE=&Delete | "), std::string::npos) << shelf_menu[2];
+    EXPECT_NE(shelf_menu[2].find("GT_LEFT=side: left"), std::string::npos) << shelf_menu[2];
+    EXPECT_NE(shelf_menu[2].find("GT_RIGHT=side: right"), std::string::npos) << shelf_menu[2];
+
+    ASSERT_TRUE(fs::exists(list));
+    const auto price = [](const char* code) {
+        const long long each = seed_selling_price(code);
+        return std::to_string(each) + ".00 | " + std::to_string(each) + ".00";
+    };
+    const long long subtotal = seed_selling_price("WP-SV") + seed_selling_price("WA-V") + seed_selling_price("WS-U") +
+                               seed_selling_price("WSP-STD");
+    const std::vector<std::string> rows = order_list_cells(list);
+    for (const char* code : {"WP-SV", "WA-V", "WS-U", "WSP-STD"}) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+            return row.find(std::string(" | ") + code + " | ") != std::string::npos &&
+                   row.size() > price(code).size() && row.compare(row.size() - price(code).size(), std::string::npos, price(code)) == 0;
+        })) << code << "\n" << ::testing::PrintToString(rows);
+    }
+    EXPECT_EQ(zeltest::missing_in_order(rows, {"Subtotal | " + std::to_string(subtotal) + ".00"}), "")
+        << ::testing::PrintToString(rows);
+
+    script = "wait 2500; design; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_no_error_line(opened.log);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, placed), "");
 }
 
 // The Kalder drawer block from the frame's button, clicked into the right

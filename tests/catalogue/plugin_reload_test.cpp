@@ -143,7 +143,7 @@ void use_the_plugin(bound_plugin& plugin, program_host& host, platform::ui::scri
         {"SUBCOL_5_BREKKO", {"Brekko"}},
         {"SUBCOL_7_VELMO", {"Velmo-In", "Velmo-Up"}},
         {"SUBCOL_8_BRANTEL", {"Hangkasten"}},
-        {"SUBCOL_8_PELLAM", {"Pellam commode", "Boekenkast Sennet"}},
+        {"SUBCOL_8_PELLAM", {"Pellam commode", "Boekenkast Sennet", "Wand"}},
     };
     for (const auto& [key, captions] : pages) {
         std::vector<std::string> got;

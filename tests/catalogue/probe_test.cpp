@@ -139,7 +139,7 @@ TEST(probe, the_entry_points_in_the_programs_order_give_the_seven_pages_and_thei
                                         "subcollection SUBCOL_8_BRANTEL layer 8 first 0 \"Brantel\"",
                                         "subcollection SUBCOL_8_PELLAM layer 8 first 0 \"Pellam\""}));
     const std::vector<std::string> categories = run.starting("category ");
-    EXPECT_EQ(categories.size(), 20u);
+    EXPECT_EQ(categories.size(), 21u);
     const std::vector<std::string> doors(categories.begin() + 5, categories.begin() + 12);
     EXPECT_EQ(doors, (std::vector<std::string>{
                          "category SUBCOL_2_DOORS 0 lumoplus_cat layer 7 \"Lumo Plus\"",
@@ -150,6 +150,7 @@ TEST(probe, the_entry_points_in_the_programs_order_give_the_seven_pages_and_thei
                          "category SUBCOL_2_DOORS 5 paneling_cat layer 9 \"Panelling\"",
                          "category SUBCOL_2_DOORS 6 accessories_cat layer 7 \"Accessories\""}));
     EXPECT_EQ(categories.at(17), "category SUBCOL_8_BRANTEL 0 brantel_hanging_cat layer -1 \"Wall-hung cabinets\"");
+    EXPECT_EQ(categories.back(), "category SUBCOL_8_PELLAM 2 wall_cat layer 8 \"Wall\"");
 }
 
 TEST(probe, a_faulty_catalogue_is_named_by_its_errors_and_its_exit_status)

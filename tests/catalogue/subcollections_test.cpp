@@ -68,7 +68,8 @@ const std::vector<expected_subcollection>& expected_subcollections()
          -1},
         {"SUBCOL_8_PELLAM",
          {{"TAB_PELLAM_COMMODE", "pellam_commode_cat", layer_interiors, "Pellam chest of drawers"},
-          {"TAB_BOOKSHELF_SENNET", "sennet_cat", layer_interiors, "Bookshelf Sennet"}},
+          {"TAB_BOOKSHELF_SENNET", "sennet_cat", layer_interiors, "Bookshelf Sennet"},
+          {"TAB_WALL_OBJECTS", "wall_cat", layer_interiors, "Wall"}},
          -1,
          0},
     };

@@ -39,7 +39,7 @@ TEST_F(subcollection_window, every_category_shows_its_frame_of_the_catalogue_win
         {"SUBCOL_5_BREKKO", {"frCatBrekko1"}},
         {"SUBCOL_7_VELMO", {"frCatVelmoIn1", "frCatVelmoUp1"}},
         {"SUBCOL_8_BRANTEL", {"frCatBrantelHanging1"}},
-        {"SUBCOL_8_PELLAM", {"frCatPellamCommode1", "frCatSennet1"}},
+        {"SUBCOL_8_PELLAM", {"frCatPellamCommode1", "frCatSennet1", "frCatWall1"}},
     };
     for (const auto& [key, names] : frames) {
         const auto& categories = sub(key).get_categories();
@@ -125,7 +125,8 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
                                                 &TfFrameCats::frCatVelmoIn1,
                                                 &TfFrameCats::frCatVelmoUp1,
                                                 &TfFrameCats::frCatPellamCommode1,
-                                                &TfFrameCats::frCatSennet1};
+                                                &TfFrameCats::frCatSennet1,
+                                                &TfFrameCats::frCatWall1};
     std::vector<catalogue_frame*> originals;
     for (auto member : members) {
         originals.push_back(fFrameCats->*member);
@@ -147,7 +148,7 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
         {[] { return new subcollection_velmo("SUBCOL_7_VELMO", &catalogue_translations); },
          {"frCatVelmoIn1", "frCatVelmoUp1"}},
         {[] { return new subcollection_various("SUBCOL_8_PELLAM", &catalogue_translations); },
-         {"frCatPellamCommode1", "frCatSennet1"}},
+         {"frCatPellamCommode1", "frCatSennet1", "frCatWall1"}},
     };
     for (const auto& [make, order] : cases) {
         std::unique_ptr<subcollection> s(make());

@@ -8,6 +8,7 @@
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/ui/context_help_handler.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
 #include "util/zel_exception.h"
 #include "widget_application.h"
 
@@ -77,6 +78,33 @@ TEST_F(window, opening_a_missing_document_does_nothing)
         EXPECT_EQ(desktop.source().toString().toStdString(), expected.toStdString()) << c.document;
     }
     QDesktopServices::unsetUrlHandler("file");
+}
+
+// A document that is not in the data folder (or is a folder) is told to the
+// user with its file; a document that is there opens without a word.
+TEST_F(window, a_missing_document_is_told_to_the_user_naming_its_file)
+{
+    provide_data();
+    start();
+    const std::filesystem::path data = get_collection()->get_locations().data_folder;
+    std::filesystem::create_directories(data / "docs" / "folder.pdf");
+    std::ofstream(data / "docs" / "guide.txt") << "guide";
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    QTextBrowser desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    for (const char* missing : {"docs/missing.pdf", "docs/folder.pdf"}) {
+        ui.answer_message(platform::ui::answer::ok, (data / missing).string());
+        get_collection()->open_plugin_document(missing, {});
+    }
+    get_collection()->open_plugin_document("docs/guide.txt", {});
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(ui.calls().size(), 2u);
+    for (const platform::ui::recorded_call& call : ui.calls()) {
+        EXPECT_EQ(call.kind_of_icon, platform::ui::icon::warning);
+        EXPECT_EQ(call.text.rfind("The document is missing from the installation:\n" + data.string(), 0), 0u)
+            << call.text;
+    }
 }
 
 // The context menus' help: with the language set, the collection's help page

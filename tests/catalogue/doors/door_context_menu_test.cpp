@@ -54,6 +54,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,7 +181,9 @@ struct door_context_menu : ::testing::Test
         d.reenter_system_height = [this, result](door_system&) { return ++shown, result; };
         d.light_rail = [this, result](light_rail&) { return ++shown, result; };
         d.reducer_count = [this, result](ceiling_reducers&) { return ++shown, result; };
-        d.open_document = [this](const std::string& path) { opened.push_back(path); };
+        d.open_document = [this](const std::string& path, const std::string& anchor) {
+            opened.push_back(anchor.empty() ? path : path + "#" + anchor);
+        };
         set_door_menu_dialogs(d);
     }
 
@@ -773,12 +779,31 @@ TEST_F(door_context_menu, lightRailSwitchesRecordAnUndoStepEach)
     EXPECT_EQ(beeps, 1) << "a sender without text";
 }
 
+// The documents the help entries open ship in the plug-in's data folder:
+// PDF files, the grips' one holding the named destination of the grip's page.
+TEST(door_help_documents, shipInThePluginsDataFolderTheGripsOneWithItsDestination)
+{
+    const std::filesystem::path data = std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "plugin";
+    for (const char* document : {zel::doors::lumo_help_document, zel::doors::grip_help_document}) {
+        std::ifstream in(data / document, std::ios::binary);
+        ASSERT_TRUE(in) << document;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u) << document;
+        EXPECT_NE(bytes.find("%%EOF"), std::string::npos) << document;
+        if (std::string(document) == zel::doors::grip_help_document) {
+            const std::string destination = zel::doors::grip_help_destination;
+            ASSERT_EQ(destination.rfind("nameddest=", 0), 0u);
+            EXPECT_NE(bytes.find("/Dests << /Names [(" + destination.substr(10) + ")"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(door_context_menu, theHelpEntriesOpenTheirDocumentsThroughTheOpener)
 {
     install_dialogs(1);
     get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
     get_system_cm_dispatcher().show_grip_help(nullptr, nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"docs/Lumo.pdf", "docs/named_dest.pdf"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"docs/Lumo.pdf", "docs/named_dest.pdf#nameddest=named_dest.indd:Test1:17"}));
 }
 
 // ---- Lumo grips ----
@@ -821,7 +846,7 @@ TEST_F(door_context_menu, aLumoGripOffersItsHelpPageAndItsDeleteAndTheDeleteIsOn
     ASSERT_TRUE(help && erase);
     EXPECT_EQ(help->get_object(), hooks);
     help->trigger();
-    EXPECT_EQ(opened, (std::vector<std::string>{"docs/named_dest.pdf"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"docs/named_dest.pdf#nameddest=named_dest.indd:Test1:17"}));
     EXPECT_EQ(snapshots, 0) << "the help changes nothing";
     EXPECT_EQ(beeps, 0);
 

@@ -22,6 +22,7 @@
 #include "../../support/log_capture.h"
 #include "../hosted_catalogue.h"
 #include "modelbase/objects/placebox.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
 #include "util/zel_exception.h"
 #include "../widget_application.h"
 
@@ -192,11 +193,17 @@ TEST_F(door_tools_wiring, the_started_plugin_builds_the_door_menus_and_opens_the
                 dialogs.blende_height && dialogs.reenter_system_height && dialogs.light_rail && dialogs.reducer_count &&
                 dialogs.subgroups);
     {
+        // This data folder holds no documents: the help entry tells the user which file is missing.
+        const std::string missing = (where.data_folder / "docs" / "Lumo.pdf").string();
+        platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+        platform::ui::scoped_user_interaction installed{ui};
+        ui.answer_message(platform::ui::answer::ok, missing);
         zeltest::log_capture log;
         get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
-        EXPECT_TRUE(log.contains("Plug-in document not found: " +
-                                 (where.data_folder / "docs" / "Lumo.pdf").string()))
-            << log.text();
+        EXPECT_TRUE(log.contains("Plug-in document not found: " + missing)) << log.text();
+        ASSERT_EQ(ui.calls().size(), 1u);
+        EXPECT_EQ(ui.calls().front().caption, "Help");
+        EXPECT_EQ(ui.calls().front().text, "The document is missing from the installation:\n" + missing);
     }
     free_collection();
     EXPECT_FALSE(get_door_menu_dialogs().open_document);

@@ -221,9 +221,10 @@ TEST_F(RoofPlacer, OverNoInteriorOrWithoutABoardTheBoxIsInErrorAndTheClickAddsNo
         const char* name;
         int x, y;
         bool board;
+        const char* reason;
     } cases[] = {
-        {"nothing under the cursor", 780, 20, true},
-        {"no board yet", over_x, over_y, false},
+        {"nothing under the cursor", 780, 20, true, "ERR_ROOF_NOT_OVER_INTERIOR"},
+        {"no board yet", over_x, over_y, false, "ERR_ROOF_NO_BOARD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +239,7 @@ TEST_F(RoofPlacer, OverNoInteriorOrWithoutABoardTheBoxIsInErrorAndTheClickAddsNo
         const vector3<double> cursor = unproject(vector3<double>(c.x, c.y, 0), view_camera, view_projector);
         EXPECT_NEAR(placer.get_placebox().get_position().x, cursor.x, 10);
         EXPECT_FALSE(placer.commit());
+        EXPECT_EQ(placer.get_refusal(), c.reason) << "the key itself without a translation repository";
         EXPECT_EQ(beeps, 1);
         EXPECT_EQ(roofs_in_space(), 0);
         EXPECT_NE(placer.get_roof(), nullptr) << "the placer keeps its roof";
@@ -265,6 +267,7 @@ TEST_F(RoofPlacer, TheMeasuringDialogDecidesWhetherAnExtendedRoofIsAdded)
         placer.place_on_interior(interior);
         zel::roof* r = placer.get_roof();
         EXPECT_EQ(placer.commit(), c.added);
+        EXPECT_EQ(placer.get_refusal(), "") << "an added roof or the user's own cancel gives no reason";
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(roofs_in_space(), c.added ? 1 : 0);
         if (c.added) {
