@@ -5,8 +5,9 @@
 // printed to a PDF file, and every priced line of it carries the seed's
 // selling price of its article, the costs and the total are the seed's
 // billing rules over them, and the printed order shows no translation key,
-// no error text and no price "on request". Pictures of every stage are kept
-// under <build>/artifacts/catalogue_pages/<page>.
+// no error text and no price "on request". The design is saved, opened
+// again from File > Open in a new start and prints the same order. Pictures
+// of every stage are kept under <build>/artifacts/catalogue_pages/<page>.
 #include "catalogue_runs.h"
 
 #include "support/command_output.h"
@@ -211,6 +212,32 @@ protected:
         return text;
     }
 
+    // File > Print of the order to the PDF file, File > Save As the design
+    // file, File > Exit.
+    std::string print_and_save_steps(const fs::path& pdf) const
+    {
+        return print_order_steps(pdf) + "trigger aSaveAs; await QFileDialog; wait 1500; type " + saved().string() +
+               "; wait 500; key Return; await none; wait 1000; " + end_steps;
+    }
+    fs::path saved() const { return dir.path() / "saved.xml"; }
+
+    // The saved design opened from File > Open in a new start of the program
+    // prints the same order, word for word.
+    void expect_reprinted_alike(const std::string& first)
+    {
+        ASSERT_TRUE(fs::exists(saved()));
+        fs::copy_file(saved(), artifacts / "saved.xml", fs::copy_options::overwrite_existing);
+        const fs::path again = dir.path() / "again.pdf";
+        const fs::path kept = artifacts;
+        artifacts = kept / "reopened";
+        fs::create_directories(artifacts);
+        const run_result r = run(start_steps + "menu miFile; wait 400; item aOpen; " + file_dialog_steps(saved()) +
+                                 "await none; wait 1500; shot reopened; " + print_order_steps(again) + end_steps);
+        expect_clean(r);
+        EXPECT_EQ(printed(again), first);
+        artifacts = kept;
+    }
+
     zeltest::temp_dir dir{"cataloguepages"};
     fs::path root = dir.path() / "root";
     fs::path home = dir.path() / "home";
@@ -246,7 +273,7 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
                              "/tsColors; wait 500; shot colours; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
                              click_steps(mid) + "trigger aNeutralMode; shot coloured; parts qrv_brekko_module; "
                              "parts qrv_shelf; design; " +
-                             print_order_steps(pdf) + end_steps);
+                             print_and_save_steps(pdf));
     expect_clean(r);
     const std::vector<std::string> counts = hooks(r, "count qrv_shelf: ");
     ASSERT_EQ(counts.size(), 2u);
@@ -258,6 +285,7 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
               1)
         << ::testing::PrintToString(shelves);
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     // The run's blendes and sides, and the black shelf on a line of its own.
     for (const char* code : {"BR-SIDE", "BR-VDB", "BR-VB", "SH-XXX"}) {
@@ -290,9 +318,10 @@ TEST_F(catalogue_page, ThePellamPagesCommodeAndSennetBookshelfArePlacedGivenAPar
         click_steps(at("qrv_module_sennet", 1, 0.5, 0.12, 0.5)) + "trigger aNeutralMode; nested qrv_backpanel_sennet; "
         "showtab " + b + "/tsColors; wait 500; click " + b + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
         click_steps(at("qrv_shelf_sennet", 0, 0.5, 0.5, 0.9)) + "trigger aNeutralMode; shot bookshelf_oak; design; "
-        "nested qrv_module_sennet; nested qrv_shelf_sennet; " + print_order_steps(pdf) + end_steps);
+        "nested qrv_module_sennet; nested qrv_shelf_sennet; " + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     for (const char* code : {"PC-CORPUS", "PC-DRAWER", "SEN-INT", "SEN-BP-0"}) {
         EXPECT_TRUE(has(codes, code)) << code;
@@ -360,9 +389,10 @@ TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrint
         "wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
         click_steps(at("qrv_velmo_drawer", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; shot velmo_in_oak; " +
         island("frCatVelmoUp1", "2000") + drawer("frCatVelmoUp1", "qrv_velmo_up_module") + "shot velmo_up; design; "
-        "nested qrv_velmo_drawer; " + print_order_steps(pdf) + end_steps);
+        "nested qrv_velmo_drawer; " + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "VL-DRAWER"}) {
         EXPECT_TRUE(has(codes, code)) << code;
@@ -408,9 +438,10 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
         "click " + f + "/sbBrantelShelf; wait 300; " + click_steps("@382 262") +
         "trigger aNeutralMode; wait 300; shot shelf; nested qrv_brantel_shelf; showtab " + f + "/tsColors; wait 500; "
         "click " + f + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " + click_steps("@372 290") +
-        "trigger aNeutralMode; wait 300; shot oak; design; " + print_order_steps(pdf) + end_steps);
+        "trigger aNeutralMode; wait 300; shot oak; design; " + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     for (const char* code : {"BRH-O", "BRS"}) {
         EXPECT_TRUE(has(codes, code)) << code;
@@ -458,9 +489,10 @@ TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGiven
         doors + "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
         "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; wait 300; " +
         click_steps(at("qrv_turning_door_halvo_deluxe", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; shot deluxe; " +
-        doors + "design; " + print_order_steps(pdf) + end_steps);
+        doors + "design; " + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes =
         expect_priced_from_seed(text, {"The shelf meets a hinge of a turning doo"});
     for (const char* code : {"HV-STD-PVC", "GR-D-160", "HVD-DOOR"}) {
@@ -516,7 +548,7 @@ TEST_F(catalogue_page, TheInteriorsPagesRunsArePlacedGivenAShelfColouredAndPrint
     script += "shot runs; design; parts qrv_shelf; showtab frCatInteriorAccessories1; wait 500; "
               "click frCatInteriorAccessories1/sbAccessories; await fAccessories; wait 300; "
               "click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; wait 300; shot accessories; "
-              "click fAccessories/sbOK; await none; " + print_order_steps(pdf) + end_steps;
+              "click fAccessories/sbOK; await none; " + print_and_save_steps(pdf);
     const run_result r = run(script);
     expect_clean(r);
     // Each frame placed its run, and each shelf button added one shelf.
@@ -538,6 +570,7 @@ TEST_F(catalogue_page, TheInteriorsPagesRunsArePlacedGivenAShelfColouredAndPrint
               1)
         << ::testing::PrintToString(shelves);
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     EXPECT_TRUE(has(codes, "QV-70100")) << "the tie racks";
     EXPECT_TRUE(std::regex_search(text, std::regex("\\s2 QV-70100 "))) << text;
@@ -566,13 +599,14 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
         "/sbSegment; wait 300; " + click_steps("@400 330") + "trigger aNeutralMode; wait 300; shot divided; " +
         segments + "showtab " + f + "/pnlColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
         click_steps("@400 150") + "trigger aNeutralMode; wait 300; shot coloured; " + segments + "design; " +
-        print_order_steps(pdf) + end_steps);
+        print_and_save_steps(pdf));
     expect_clean(r);
     EXPECT_EQ(hooks(r, "design: qrv_system ").size(), 2u) << "one system, logged twice";
     // The first door divided into two segments of half its height.
     EXPECT_EQ(hooks(r, "part: qrv_segment at height 12535 size 11430,11945,80 ").size(), 2u)
         << "the upper segment, after the divider and after the colour";
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [](const std::string& c) { return c.rfind("DS-OS-", 0) == 0; }))
         << ::testing::PrintToString(codes);
