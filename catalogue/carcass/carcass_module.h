@@ -20,6 +20,7 @@
 namespace zel {
 
 class module_internal_side;
+class object;
 class shelf;
 
 class carcass_module : public module
@@ -50,6 +51,8 @@ public:
     virtual void move_internal_side(module_internal_side* side, const vector3<int>& position) = 0;
     // A new shelf of the module's line.
     virtual shelf* create_shelf() = 0;
+    // The walled interior that holds the module (its parent when it is one), or null.
+    virtual object* get_walled_run() const = 0;
     // Whether the module is a corner module (which joins two runs); false here.
     virtual bool is_corner_module() const { return false; }
 };

@@ -1044,7 +1044,7 @@ public:
 
 private:
     // A corner module and a module without back panel take no inset (the refusal says which).
-    bool inset_module_takes(const walled_module& m) const;
+    bool inset_module_takes(const carcass_module& m) const;
     primitives::box m_pane;
 };
 

@@ -1,4 +1,5 @@
-// The nearest walled interior and walled module above an object.
+// The nearest walled interior and walled module above an object, and the
+// walled interior that holds a walled module.
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 
@@ -26,6 +27,11 @@ walled_interior* find_walled_interior(object* o)
 walled_module* find_walled_module(object* o)
 {
     return interiors_walled_lookups::nearest_ancestor<walled_module>(o);
+}
+
+object* walled_module::get_walled_run() const
+{
+    return dynamic_cast<walled_interior*>(get_parent());
 }
 
 } // namespace zel

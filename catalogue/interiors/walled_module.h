@@ -124,6 +124,8 @@ public:
     // parts and the bottom and top shelves stay.
     virtual void clear_filling();
     shelf* create_shelf() override = 0;
+    // The parent when it is a walled interior (walled_lookups.cpp).
+    object* get_walled_run() const override;
     virtual steel_shelf* create_steel_shelf() = 0;
     virtual variable_size_drawer* create_variable_size_drawer() = 0;
     // Only shelves, plinths and back panels.

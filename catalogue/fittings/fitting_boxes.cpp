@@ -7,10 +7,8 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/shelf_lookups.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
 #include "catalogue/fittings/fitting_support.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -72,9 +70,9 @@ int section_box_variant_of(const std::string& id)
 
 // The top of the highest variable-size drawer of the walled interior
 // holding the module, in the module's frame; false when it has none.
-bool section_box_top_drawer_level(walled_module& m, int& level)
+bool section_box_top_drawer_level(carcass_module& m, int& level)
 {
-    auto* run = dynamic_cast<walled_interior*>(m.get_parent());
+    object* run = m.get_walled_run();
     if (!run) {
         return false;
     }
@@ -305,7 +303,7 @@ void section_box::on_set_size(const vector3<int>& old_size, const vector3<int>& 
 object* section_box::place(const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> at = position;
-    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+    if (auto* m = dynamic_cast<carcass_module*>(get_parent())) {
         at.z = static_cast<int>(m->get_depth_under_slope(position.y + size.y).second);
         if (size.z != get_size().z) {
             m_custom_depth = false;
@@ -318,7 +316,7 @@ object* section_box::place(const vector3<int>& position, const vector3<int>& siz
 
 bool section_box::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -341,7 +339,7 @@ bool section_box::adapt_placing_position(sized_object* placed, vector3<int>& pos
             box->set_flag(flag_full_drawer_raster);
         }
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         return false;
     }
     position.x = m->get_internal_x_range(position).first;
@@ -351,7 +349,7 @@ bool section_box::adapt_placing_position(sized_object* placed, vector3<int>& pos
 
 bool section_box::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -385,7 +383,7 @@ bool section_box::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     if (m_custom_depth && get_size().z < size.z) {
         size.z = get_size().z;
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         return false;
     }
     // A box never reaches into the shelf above it (D-777).
@@ -496,9 +494,9 @@ object* glass_inset::place(const vector3<int>& position, const vector3<int>& siz
     return placed;
 }
 
-bool glass_inset::inset_module_takes(const walled_module& m) const
+bool glass_inset::inset_module_takes(const carcass_module& m) const
 {
-    if (dynamic_cast<const corner_module*>(&m)) {
+    if (m.is_corner_module()) {
         note_refusal(catalogue_text_with("ERR_PLACE_NOT_IN_CORNER", {get_display_name()}));
         return false;
     }
@@ -511,7 +509,7 @@ bool glass_inset::inset_module_takes(const walled_module& m) const
 
 bool glass_inset::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -527,7 +525,7 @@ bool glass_inset::adapt_placing_position(sized_object*, vector3<int>& position, 
 
 bool glass_inset::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
