@@ -6,6 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_block.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_box_variable.h"
@@ -42,5 +43,6 @@ inline void register_drawers_classes(factory_registrar<zel::object>& registrar)
         .add<zel::file_drawer_shelf>(zel::qrv_file_drawer_shelf)
         .add<zel::drawer_box>(zel::qrv_drawer_box)
         .add<zel::drawer_box_variable>(zel::qrv_drawer_box_variable)
-        .add<zel::drawer_box_blende>(zel::qrv_drawer_box_blende);
+        .add<zel::drawer_box_blende>(zel::qrv_drawer_box_blende)
+        .add<zel::variable_size_drawer_block>(zel::qrv_variable_size_drawer_block);
 }

@@ -12,6 +12,7 @@
 //
 // The table is one list of rows per frame; a new product line adds its frame
 // with its rows (walk_frames) and, where its page differs, its page list.
+#include "catalogue_runs.h"
 #include "support/display.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -37,6 +38,13 @@
 namespace Main_button_walk_test {
 
 namespace fs = std::filesystem;
+
+using catalogueruns::at;
+using catalogueruns::click_steps;
+using catalogueruns::end_steps;
+using catalogueruns::page_steps;
+using catalogueruns::run_steps;
+using catalogueruns::start_steps;
 
 // What a row expects.
 enum class outcome
@@ -90,59 +98,6 @@ struct walk_frame
 };
 
 // ---- Steps ----
-
-const std::string start_steps = "await TfRoomHeight; key Return; await none; ";
-// The program ends; a question whether to save the design (asked only when
-// it changed) is answered no.
-const std::string end_steps = "trigger aExit; wait 2000; key N; await none";
-
-// The steps that show a page of the frame.
-std::string page_steps(const std::string& frame, const std::string& page)
-{
-    if (page.empty()) {
-        return "";
-    }
-    if (page.rfind("tab:", 0) == 0) {
-        return "showtab " + frame + "/" + page.substr(4) + "; ";
-    }
-    return "choose " + frame + "/lbAccessories " + page + "; ";
-}
-
-// A run of the frame's interior button placed against the back wall from
-// its left end, `width` mm wide (0: the width the dialog offers), then the
-// front view on it.
-std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width)
-{
-    std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
-    if (!item.empty()) {
-        s += "popup; item " + item + "; wait 300; ";
-    }
-    s += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-         "clickat render_panel 612 152; await fInteriorMeasure; wait 800; ";
-    if (width > 0) {
-        s += "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; ";
-    }
-    s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-         "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; ";
-    return s;
-}
-
-// A click of a row: "@<x> <y>" a point of the main view in its pixels,
-// else a point of a part (movein, clickin).
-std::string click_steps(const std::string& at)
-{
-    if (at.rfind('@', 0) == 0) {
-        std::istringstream in(at.substr(1));
-        int x = 0;
-        int y = 0;
-        in >> x >> y;
-        const std::string p = std::to_string(x) + " " + std::to_string(y);
-        return "moveto render_panel " + std::to_string(x + 3) + " " + std::to_string(y + 3) +
-               "; wait 150; moveto render_panel " + p + "; wait 200; clickat render_panel " + p + "; wait 400; ";
-    }
-    return "movein " + at + "; wait 150; clickin " + at + "; wait 300; ";
-}
 
 // A row: the prepared room is kept, the row's own preparation made (its
 // counts are the ones compared), the button pressed, its menu item chosen
@@ -248,14 +203,6 @@ const std::vector<std::string> grip_buttons = {
     "sbGripCustom",        "sbGripMunsel250",    "sbGripMunsel500",    "sbGripMunsel1150",
     "sbKrellinHandle240",  "sbKrellinHandle1040", "sbGripDWood",       "sbGripKnobWood",
 };
-
-// A point of the n-th part of a class, as shares of its size.
-std::string at(const std::string& type, int n, double fx, double fy, double fz)
-{
-    std::ostringstream out;
-    out << type << "#" << n << " " << fx << " " << fy << " " << fz;
-    return out.str();
-}
 
 walk_row placing(std::string page, std::string button, std::string item, std::vector<std::string> clicks,
                  std::string placed, std::string then = "", std::string before = "")

@@ -4,6 +4,7 @@
 // the catalogue names it (a picture of the window is kept under the build
 // folder), and batch runs whose drawings folder cannot be used end with a
 // message and a failure status.
+#include "catalogue_runs.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 #include "support/command_output.h"
@@ -38,6 +39,19 @@
 namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
+
+using catalogueruns::error_lines_in;
+using catalogueruns::file_dialog_steps;
+using catalogueruns::print_order_steps;
+using catalogueruns::priced_lines;
+using catalogueruns::printed_line;
+using catalogueruns::printed_whole;
+using catalogueruns::raw_keys;
+using catalogueruns::seed_constant;
+using catalogueruns::seed_price;
+using catalogueruns::seed_selling_price;
+using catalogueruns::seed_transport_cost;
+using catalogueruns::words;
 
 // The first start of a run without a design asks the room height over the
 // main window, which takes no click until the question is answered.
@@ -1856,35 +1870,6 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     EXPECT_GT(fs::file_size(window), 10000u);
 }
 
-// The catalogue price of an article code in the shipped seed SQL ("('CODE', 12.50)").
-std::string seed_price(const std::string& code)
-{
-    for (const auto& file : fs::directory_iterator(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db")) {
-        if (file.path().extension() != ".sql") {
-            continue;
-        }
-        const std::string text = zeltest::read_file(file.path());
-        const std::string key = "('" + code + "', ";
-        const std::size_t at = text.find(key);
-        if (at != std::string::npos) {
-            const std::size_t start = at + key.size();
-            return text.substr(start, text.find(')', start) - start);
-        }
-    }
-    return {};
-}
-
-// Whole currency units of a seed price: the demo region has factor 1, and
-// prices and rates hold the same VAT, so a price is rounded up.
-long long seed_selling_price(const std::string& code)
-{
-    const std::string price = seed_price(code);
-    const std::size_t point = price.find('.');
-    const long long whole = std::stoll(price.substr(0, point));
-    const bool fraction = point != std::string::npos && price.find_first_not_of('0', point + 1) != std::string::npos;
-    return whole + (fraction ? 1 : 0);
-}
-
 // The text of an XML value: character references and the five named ones decoded (UTF-8).
 std::string xml_text(const std::string& value)
 {
@@ -2075,16 +2060,6 @@ std::string command_output(const std::string& command)
     return out;
 }
 
-std::vector<std::string> words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) {
-        out.push_back(w);
-    }
-    return out;
-}
-
 std::vector<std::string> split_cells(const std::string& row)
 {
     std::vector<std::string> cells;
@@ -2126,17 +2101,6 @@ bool some_line_holds(const std::vector<std::vector<std::string>>& lines,
     });
 }
 
-// Words that look like translation keys ("PRHD_DEALER", "UIOL_TAV"): none may be shown.
-std::vector<std::string> raw_keys(const std::string& text)
-{
-    std::vector<std::string> keys;
-    const std::regex key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
-        keys.push_back(it->str());
-    }
-    return keys;
-}
-
 // Script steps: File > Print of the order document alone (the drawings
 // unticked) to the PDF file.
 // The amounts of a printed order re-added: the last number of every numbered
@@ -2165,13 +2129,6 @@ printed_amounts printed_amounts_of(const std::string& printed)
         }
     }
     return amounts;
-}
-
-std::string print_order_steps(const fs::path& pdf)
-{
-    return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-           "wait 700; click fPrint/sbPrint; await QFileDialog; type " +
-           pdf.string() + "; key Return; await none; ";
 }
 
 // Script steps: the order list exported to the file, then the order printed
@@ -5552,14 +5509,6 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
 
 namespace main_quorvane_program_test {
 
-// A file dialog answered as a user does: the folder typed and Return (the
-// dialog shows it), then the file's name and Return.
-std::string file_dialog_steps(const fs::path& file)
-{
-    return "await QFileDialog; wait 1000; type " + file.parent_path().string() + "/; key Return; wait 800; "
-           "key SelectAll; type " + file.filename().string() + "; key Return; ";
-}
-
 // Pictures of the plan, the front view (the camera just in front of the
 // niche) and the 3D window (its camera set on the map: at the room's far
 // wall, facing the niche), named after the stage; the front view stays shown.
@@ -5569,107 +5518,6 @@ std::string stage_pictures(const std::string& stage)
            "moveto render_panel 610 380; wait 300; clickat render_panel 610 380; wait 1000; shot " + stage + "_front; "
            "trigger aPerspectiveView; await Form3D; wait 1500; clickat NavigationBox 111 30; wait 300; "
            "clickat NavigationBox 111 135; wait 1500; shot " + stage + "_3d; key Escape; await none; wait 300; ";
-}
-
-// The value of a key of the seed's constants ("('KEY', 'value')").
-std::string seed_constant(const std::string& key)
-{
-    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_constants.sql");
-    std::smatch m;
-    return std::regex_search(seed, m, std::regex("\\('" + key + "', '([^']*)'\\)")) ? m[1].str() : std::string();
-}
-
-// The transport cost of the seed's region 1 for lines of that amount: the
-// highest of its rows whose minimum the amount does not reach.
-long long seed_transport_cost(long long lines)
-{
-    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_billing.sql");
-    const std::string table = seed.substr(seed.find("INSERT INTO \"TransportCost\""));
-    long long cost = 0;
-    const std::regex row("\\((\\d+), ([0-9.]+), ([0-9.]+)\\)");
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
-        if (std::stoi((*it)[1]) == 1 && lines < std::stod((*it)[3])) {
-            cost = std::max(cost, std::llround(std::stod((*it)[2])));
-        }
-    }
-    return cost;
-}
-
-// Whole units of an amount printed as "1206.00".
-long long printed_whole(const std::string& amount)
-{
-    EXPECT_TRUE(std::regex_match(amount, std::regex("[0-9]+\\.00"))) << amount;
-    return std::stoll(amount.substr(0, amount.find('.')));
-}
-
-// The error texts of the program and of the catalogue (the English texts of
-// their "ERR_" keys) that a printed order's text holds, each once; blanks and
-// line breaks count as one blank, so a text that wraps is found too.
-std::vector<std::string> error_lines_in(const std::string& printed)
-{
-    const auto one_blank = [](const std::string& text) {
-        return std::regex_replace(text, std::regex("\\s+"), " ");
-    };
-    const std::string flat = one_blank(printed);
-    std::vector<std::string> found;
-    for (const char* table : {ZEL_SOURCE_DATA_DIR "/translations/keys.tsv",
-                              ZEL_SOURCE_DATA_DIR "/translations/quorvane.tsv"}) {
-        std::istringstream rows(zeltest::read_file(table));
-        for (std::string row; std::getline(rows, row);) {
-            if (row.rfind("ERR_", 0) != 0) {
-                continue;
-            }
-            std::vector<std::string> cells;
-            std::istringstream columns(row);
-            for (std::string cell; std::getline(columns, cell, '\t');) {
-                cells.push_back(cell);
-            }
-            // Key, Dutch, English: a text's first words are enough to know it.
-            const std::string english = cells.size() > 2 ? one_blank(cells[2]).substr(0, 40) : std::string();
-            if (english.size() >= 12 && flat.find(english) != std::string::npos &&
-                std::find(found.begin(), found.end(), english) == found.end()) {
-                found.push_back(english);
-            }
-        }
-    }
-    return found;
-}
-
-// The priced article lines of an order document's text: each line whose last
-// two words are amounts, with its article code (the word with a seed price)
-// and its quantity (the number before the code; 1 without one).
-struct printed_line
-{
-    std::string code;
-    long long quantity;
-    std::string unit;
-    std::string total;
-    std::string text;
-};
-
-std::vector<printed_line> priced_lines(const std::string& text)
-{
-    std::vector<printed_line> lines;
-    std::istringstream in(text);
-    const std::regex amount("[0-9]+\\.[0-9]{2}");
-    for (std::string line; std::getline(in, line);) {
-        const std::vector<std::string> w = words(line);
-        if (w.size() < 4 || !std::regex_match(w[w.size() - 1], amount) || !std::regex_match(w[w.size() - 2], amount)) {
-            continue;
-        }
-        printed_line found{"", 1, w[w.size() - 2], w[w.size() - 1], line};
-        for (std::size_t i = 0; i + 2 < w.size(); ++i) {
-            if (!seed_price(w[i]).empty()) {
-                found.code = w[i];
-                if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {
-                    found.quantity = std::stoll(w[i - 1]);
-                }
-                break;
-            }
-        }
-        lines.push_back(found);
-    }
-    return lines;
 }
 
 // The first wardrobe from an empty room to the mailed order, through the

@@ -89,14 +89,14 @@ TEST(class_registry, fixture_splits_the_type_table_into_filed_never_filed_and_no
     const id_set never = as_set(fixture["never filed"]);
     const id_set pending = as_set(fixture["no class yet: objects"]);
     const id_set objects = object_type_ids();
-    EXPECT_EQ(never.size(), 77u);
+    EXPECT_EQ(never.size(), 76u);
     EXPECT_EQ(fixture["never filed"].size(), never.size()) << "an identifier listed twice";
     EXPECT_EQ(fixture["no class yet: objects"].size(), pending.size()) << "an identifier listed twice";
     for (const std::string& id : pending) {
         EXPECT_FALSE(never.count(id)) << id << " is both never filed and waiting for its class";
         EXPECT_TRUE(objects.count(id)) << id << " is not an object type identifier of the table";
     }
-    EXPECT_EQ(minus(objects, never).size(), 458u) << "the object factory's keys once every class exists";
+    EXPECT_EQ(minus(objects, never).size(), 459u) << "the object factory's keys once every class exists";
     for (const std::string& id : as_set(fixture["no class yet: assistants"])) {
         EXPECT_TRUE(assistant_ids().count(id)) << id;
     }

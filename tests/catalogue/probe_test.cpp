@@ -2,6 +2,9 @@
 // everything without an error, and its counts are those of the seed SQL
 // itself; on a faulty catalogue it names the faults and says so by its exit
 // status.
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/base/type_ids.h"
+#include "fixture_groups.h"
 #include "platform/db/database.h"
 #include "platform/db/database_builder.h"
 #include "plugin_test_support.h"
@@ -11,6 +14,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -226,6 +230,47 @@ TEST(probe, an_object_in_a_board_gets_the_code_and_price_of_that_board)
     EXPECT_EQ(run.starting("failed "),
               (std::vector<std::string>{"failed the catalogue has no board \"board_nowhere\"",
                                         "failed an object of type qrv_shelf is not made of a board"}));
+}
+
+// Every object type identifier of the type table through the built plug-in:
+// one probe run asks for each; an identifier that the registry's fixture
+// expects to be filed is created by its class, every other (never filed, or
+// its class not built yet) by none. Creating and pricing each default object
+// neither fails nor logs an error.
+TEST(probe, every_object_type_of_the_table_is_created_by_its_class_unless_it_is_never_filed)
+{
+    auto fixture = read_fixture_groups(fs::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "registry.txt");
+    std::set<std::string> without_class(fixture["never filed"].begin(), fixture["never filed"].end());
+    without_class.insert(fixture["no class yet: objects"].begin(), fixture["no class yet: objects"].end());
+
+    // The first three identifiers of the catalogue group are the design assistants', no objects.
+    std::vector<std::string> ids(std::begin(zel::door_part_ids), std::end(zel::door_part_ids));
+    ids.insert(ids.end(), std::begin(zel::catalogue_object_ids) + 3, std::end(zel::catalogue_object_ids));
+    std::string arguments = "--plugin " + plugin_file;
+    for (const std::string& id : ids) {
+        arguments += " --object " + id;
+    }
+
+    scoped_home home;
+    const probe_run run = run_probe(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.starting("failed "), std::vector<std::string>{});
+    EXPECT_EQ(run.starting("error "), std::vector<std::string>{});
+    std::map<std::string, std::string> answer_of;
+    for (const std::string& line : run.starting("object ")) {
+        std::istringstream words(line);
+        std::string object, id, class_word, has_class;
+        words >> object >> id >> class_word >> has_class;
+        EXPECT_EQ(class_word, "class") << line;
+        EXPECT_TRUE(answer_of.emplace(id, has_class).second) << id << " answered twice";
+    }
+    ASSERT_EQ(answer_of.size(), ids.size());
+    for (const std::string& id : ids) {
+        const bool filed = !without_class.count(id);
+        EXPECT_EQ(answer_of[id], filed ? "yes" : "no")
+            << id << (filed ? " has no creator in the plug-in" : " has a creator though it is never filed");
+    }
+    EXPECT_EQ(answer_of["qrv_variable_size_drawer_block"], "yes") << "the drawer block is read from a design";
 }
 
 } // namespace catalogue_probe_test

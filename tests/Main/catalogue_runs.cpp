@@ -1,0 +1,207 @@
+#include "catalogue_runs.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+namespace catalogueruns {
+
+const std::string start_steps = "await TfRoomHeight; key Return; await none; ";
+const std::string end_steps = "trigger aExit; wait 2000; key N; await none";
+
+std::string page_steps(const std::string& frame, const std::string& page)
+{
+    if (page.empty()) {
+        return "";
+    }
+    if (page.rfind("tab:", 0) == 0) {
+        return "showtab " + frame + "/" + page.substr(4) + "; ";
+    }
+    return "choose " + frame + "/lbAccessories " + page + "; ";
+}
+
+std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width)
+{
+    std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
+    if (!item.empty()) {
+        s += "popup; item " + item + "; wait 300; ";
+    }
+    s += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+         "clickat render_panel 612 152; await fInteriorMeasure; wait 800; ";
+    if (width > 0) {
+        s += "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; ";
+    }
+    s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+         "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; ";
+    return s;
+}
+
+std::string click_steps(const std::string& at)
+{
+    if (at.rfind('@', 0) == 0) {
+        std::istringstream in(at.substr(1));
+        int x = 0;
+        int y = 0;
+        in >> x >> y;
+        const std::string p = std::to_string(x) + " " + std::to_string(y);
+        return "moveto render_panel " + std::to_string(x + 3) + " " + std::to_string(y + 3) +
+               "; wait 150; moveto render_panel " + p + "; wait 200; clickat render_panel " + p + "; wait 400; ";
+    }
+    return "movein " + at + "; wait 150; clickin " + at + "; wait 300; ";
+}
+
+std::string at(const std::string& type, int n, double fx, double fy, double fz)
+{
+    std::ostringstream out;
+    out << type << "#" << n << " " << fx << " " << fy << " " << fz;
+    return out.str();
+}
+
+std::string file_dialog_steps(const fs::path& file)
+{
+    return "await QFileDialog; wait 1000; type " + file.parent_path().string() + "/; key Return; wait 800; "
+           "key SelectAll; type " + file.filename().string() + "; key Return; ";
+}
+
+std::string print_order_steps(const fs::path& pdf)
+{
+    return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+           "wait 700; click fPrint/sbPrint; await QFileDialog; type " +
+           pdf.string() + "; key Return; await none; ";
+}
+
+std::string seed_price(const std::string& code)
+{
+    for (const auto& file : fs::directory_iterator(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db")) {
+        if (file.path().extension() != ".sql") {
+            continue;
+        }
+        const std::string text = zeltest::read_file(file.path());
+        const std::string key = "('" + code + "', ";
+        const std::size_t at = text.find(key);
+        if (at != std::string::npos) {
+            const std::size_t start = at + key.size();
+            return text.substr(start, text.find(')', start) - start);
+        }
+    }
+    return {};
+}
+
+long long seed_selling_price(const std::string& code)
+{
+    const std::string price = seed_price(code);
+    const std::size_t point = price.find('.');
+    const long long whole = std::stoll(price.substr(0, point));
+    const bool fraction = point != std::string::npos && price.find_first_not_of('0', point + 1) != std::string::npos;
+    return whole + (fraction ? 1 : 0);
+}
+
+std::string seed_constant(const std::string& key)
+{
+    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_constants.sql");
+    std::smatch m;
+    return std::regex_search(seed, m, std::regex("\\('" + key + "', '([^']*)'\\)")) ? m[1].str() : std::string();
+}
+
+long long seed_transport_cost(long long lines)
+{
+    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_billing.sql");
+    const std::string table = seed.substr(seed.find("INSERT INTO \"TransportCost\""));
+    long long cost = 0;
+    const std::regex row("\\((\\d+), ([0-9.]+), ([0-9.]+)\\)");
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it) {
+        if (std::stoi((*it)[1]) == 1 && lines < std::stod((*it)[3])) {
+            cost = std::max(cost, std::llround(std::stod((*it)[2])));
+        }
+    }
+    return cost;
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+long long printed_whole(const std::string& amount)
+{
+    EXPECT_TRUE(std::regex_match(amount, std::regex("[0-9]+\\.00"))) << amount;
+    return std::stoll(amount.substr(0, amount.find('.')));
+}
+
+std::vector<std::string> raw_keys(const std::string& text)
+{
+    std::vector<std::string> keys;
+    const std::regex key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+        keys.push_back(it->str());
+    }
+    return keys;
+}
+
+std::vector<std::string> error_lines_in(const std::string& printed)
+{
+    const auto one_blank = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("\\s+"), " ");
+    };
+    const std::string flat = one_blank(printed);
+    std::vector<std::string> found;
+    for (const char* table : {ZEL_SOURCE_DATA_DIR "/translations/keys.tsv",
+                              ZEL_SOURCE_DATA_DIR "/translations/quorvane.tsv"}) {
+        std::istringstream rows(zeltest::read_file(table));
+        for (std::string row; std::getline(rows, row);) {
+            if (row.rfind("ERR_", 0) != 0) {
+                continue;
+            }
+            std::vector<std::string> cells;
+            std::istringstream columns(row);
+            for (std::string cell; std::getline(columns, cell, '\t');) {
+                cells.push_back(cell);
+            }
+            // Key, Dutch, English: a text's first words are enough to know it.
+            const std::string english = cells.size() > 2 ? one_blank(cells[2]).substr(0, 40) : std::string();
+            if (english.size() >= 12 && flat.find(english) != std::string::npos &&
+                std::find(found.begin(), found.end(), english) == found.end()) {
+                found.push_back(english);
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<printed_line> priced_lines(const std::string& text)
+{
+    std::vector<printed_line> lines;
+    std::istringstream in(text);
+    const std::regex amount("[0-9]+\\.[0-9]{2}");
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = words(line);
+        if (w.size() < 4 || !std::regex_match(w[w.size() - 1], amount) || !std::regex_match(w[w.size() - 2], amount)) {
+            continue;
+        }
+        printed_line found{"", 1, w[w.size() - 2], w[w.size() - 1], line};
+        for (std::size_t i = 0; i + 2 < w.size(); ++i) {
+            if (!seed_price(w[i]).empty()) {
+                found.code = w[i];
+                if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {
+                    found.quantity = std::stoll(w[i - 1]);
+                }
+                break;
+            }
+        }
+        lines.push_back(found);
+    }
+    return lines;
+}
+
+} // namespace catalogueruns

@@ -1,0 +1,82 @@
+// What the program tests on the real catalogue share: the script steps of a
+// user's usual moves (the first start, a run placed through the measuring
+// dialog, a point of a part clicked, File > Print to a PDF file, a file
+// dialog answered, the program ended), and the readings of a printed order
+// against the shipped seed SQL (an article's price, the region's selling
+// price, the billing constants and transport rows), its priced lines, the
+// error texts and translation keys it must not show.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace catalogueruns {
+
+namespace fs = std::filesystem;
+
+// ---- Script steps ----
+
+// The first start of a run without a design asks the room height over the
+// main window, which takes no click until the question is answered.
+extern const std::string start_steps;
+// The program ends; a question whether to save the design (asked only when
+// it changed) is answered no.
+extern const std::string end_steps;
+// The steps that show a page of the frame: "tab:<name>" a tab of it, else
+// the entry of its page list.
+std::string page_steps(const std::string& frame, const std::string& page);
+// A run of the frame's interior button (its menu's item when not empty)
+// placed against the back wall from its left end, `width` mm wide (0: the
+// width the dialog offers), then the front view on it.
+std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width);
+// A point of the main view clicked as a user does, the mouse brought there
+// first: "@<x> <y>" a pixel, else a point of a part (`at`).
+std::string click_steps(const std::string& at);
+// A point of the n-th part of a class, as shares of its size.
+std::string at(const std::string& type, int n, double fx, double fy, double fz);
+// A file dialog answered as a user does: the folder typed and Return (the
+// dialog shows it), then the file's name and Return.
+std::string file_dialog_steps(const fs::path& file);
+// File > Print of the order document alone (the drawings unticked) to the PDF file.
+std::string print_order_steps(const fs::path& pdf);
+
+// ---- The seed ----
+
+// The catalogue price of an article code in the shipped seed SQL ("('CODE', 12.50)"); empty without one.
+std::string seed_price(const std::string& code);
+// Whole currency units of a seed price: the demo region has factor 1, and
+// prices and rates hold the same VAT, so a price is rounded up.
+long long seed_selling_price(const std::string& code);
+// The value of a key of the seed's constants ("('KEY', 'value')").
+std::string seed_constant(const std::string& key);
+// The transport cost of the seed's region 1 for lines of that amount: the
+// highest of its rows whose minimum the amount does not reach.
+long long seed_transport_cost(long long lines);
+
+// ---- A printed order ----
+
+std::vector<std::string> words(const std::string& text);
+// Whole units of an amount printed as "1206.00".
+long long printed_whole(const std::string& amount);
+// Words that look like translation keys ("PRHD_DEALER", "UIOL_TAV"): none may be shown.
+std::vector<std::string> raw_keys(const std::string& text);
+// The error texts of the program and of the catalogue (the English texts of
+// their "ERR_" keys) that a printed order's text holds, each once; blanks and
+// line breaks count as one blank, so a text that wraps is found too.
+std::vector<std::string> error_lines_in(const std::string& printed);
+
+// The priced article lines of an order document's text: each line whose last
+// two words are amounts, with its article code (the word with a seed price)
+// and its quantity (the number before the code; 1 without one).
+struct printed_line
+{
+    std::string code;
+    long long quantity;
+    std::string unit;
+    std::string total;
+    std::string text;
+};
+std::vector<printed_line> priced_lines(const std::string& text);
+
+} // namespace catalogueruns
