@@ -6,7 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"

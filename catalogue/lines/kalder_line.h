@@ -853,9 +853,14 @@ public:
     vector3<int> get_catalog_size() const override;
     // W less the side panels: the width the article is chosen by.
     int get_width_type() const override;
-    // The drawer box's placing; then the side panel of each flagged side
-    // (the one it has, or a new one) at that side, as high as the box and as
-    // deep as get_side_panel_depth, flush with the box's front.
+    // The drawer box's size; where the Kalder rule sizes the box (see
+    // adapt_placing_size) its standard 3620 high, so that the height the
+    // rule placed it with stays when it is sized again or read back.
+    bool adapt_size(vector3<int>& size) override;
+    // The drawer box's placing (sized again at its new place); then the side
+    // panel of each flagged side (the one it has, or a new one) at that
+    // side, as high as the box and as deep as get_side_panel_depth, flush
+    // with the box's front.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // In a Kalder module one drawer-box width wide inside, without side
     // panels: on the line's raster, at the module's left and at its front
@@ -893,6 +898,9 @@ private:
     // The Kalder rule's module: a Kalder module with a line, no side
     // panels, one drawer-box width wide inside; null otherwise.
     const walled_module* kalder_rule_module(const object* reference) const;
+    // The Kalder rule sizes a box at this point of the reference: its
+    // module, and no shelf (a bottom plate counts) right below the point.
+    bool kalder_rule_sizes(const object* reference, const vector3<int>& at) const;
 
     bool m_left = false;
     bool m_right = false;

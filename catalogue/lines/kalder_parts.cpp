@@ -2247,9 +2247,20 @@ int Kalder_drawer_box::get_side_panel_depth() const
     return depth;
 }
 
+bool Kalder_drawer_box::adapt_size(vector3<int>& size)
+{
+    const bool ok = drawer_box::adapt_size(size);
+    if (kalder_rule_sizes(get_parent(), get_position())) {
+        size.y = drawer_box_standard_height;
+    }
+    return ok;
+}
+
 object* Kalder_drawer_box::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* placed = drawer_box::place(position, size);
+    // The size was taken before the box stood at its place.
+    set_size(get_size());
     const auto fit = [this](Kalder_vertical_sidepanel* panel, bool right) {
         if (!panel) {
             panel = new Kalder_vertical_sidepanel(get_repository());
@@ -2279,6 +2290,16 @@ const walled_module* Kalder_drawer_box::kalder_rule_module(const object* referen
     int snapped = inner;
     snap_width(snapped);
     return snapped == inner ? m : nullptr;
+}
+
+bool Kalder_drawer_box::kalder_rule_sizes(const object* reference, const vector3<int>& at) const
+{
+    const walled_module* m = kalder_rule_module(reference);
+    if (!m) {
+        return false;
+    }
+    const shelf* below = find_shelf(at, m, false);
+    return !below || below->get_position().y + below->get_height() != at.y;
 }
 
 bool Kalder_drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
@@ -2311,8 +2332,7 @@ bool Kalder_drawer_box::adapt_placing_size(sized_object* placed, vector3<int>& s
         if (on_bottom_plate(below)) {
             ok = false;
         }
-        if (kalder_rule_module(reference) &&
-            (!below || below->get_position().y + below->get_height() != at.y)) {
+        if (kalder_rule_sizes(reference, at)) {
             int depth = m->get_depth();
             snap_depth(depth);
             size = {m->get_internal_width(), drawer_box_standard_height, depth};

@@ -7,7 +7,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_constants.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

@@ -3,7 +3,7 @@
 #include "catalogue/lines/torva_fittings.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/part_base/interior_util.h"

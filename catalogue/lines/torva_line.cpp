@@ -8,7 +8,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"

@@ -141,6 +141,12 @@ private:
     std::string m_bracket_color_id;
 };
 
+// Gives the start panels of the chain that the interior begins
+// "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
+// Defined in torva_start_panels.cpp, an archive member of its own, so that the
+// tests of the order document can record the calls with a double in its place.
+void assign_torva_start_panel_flags(torva_interior* interior);
+
 // Every wall obstacle of the design in its object map's order.
 std::vector<wall_obstacle*> find_wall_obstacles(const object_space* space, bool skip_marked);
 

@@ -649,6 +649,25 @@ int default_brush_pixels(const QImage& image)
     return count;
 }
 
+// The share of a front view's wall and what stands before it that is drawn
+// in a dark neutral decor (every channel below 140, within 20 of each
+// other), against the light wall (every channel from 210).
+double dark_decor_share(const QImage& image)
+{
+    long decor = 0;
+    long wall = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int high = std::max({c.red(), c.green(), c.blue()});
+            const int low = std::min({c.red(), c.green(), c.blue()});
+            decor += high < 140 && high - low < 20 ? 1 : 0;
+            wall += low >= 210 && high - low < 25 ? 1 : 0;
+        }
+    }
+    return decor + wall == 0 ? 0.0 : static_cast<double>(decor) / static_cast<double>(decor + wall);
+}
+
 // The dark lines (runs of pixels darker than 150 in every channel) crossed
 // going down a column of a picture from y0 to y1.
 int dark_lines(const QImage& image, int x, int y0, int y1)
@@ -927,6 +946,12 @@ TEST_F(commode_program, ADalentIslandWithADrawerFromADesignOpensDrawsPrintsAndSa
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
         EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
     }
+    // The front camera stands before the island: its front face (2000 x
+    // 874 mm, in the grey decor) covers a fifth of the 3500 x 2500 mm wall.
+    // A camera inside the island would leave only the back row's edges.
+    QImage front((artifacts / "dalent_island_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    EXPECT_NEAR(dark_decor_share(front), 2000.0 * 874.0 / (3500.0 * 2500.0), 0.03);
 }
 
 // The Sennet bookshelf from its page beside the Pellam commode: a row of two

@@ -2285,17 +2285,31 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
     EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
 }
 
+// The seed catalogue's price of an article, read from its SQL files
+// (data/plugin/db: the article rules' price rows, then the price list); -1
+// when it has none.
+double seed_price_of(const std::string& code)
+{
+    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
+        const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / file);
+        std::smatch m;
+        if (std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+            return std::stod(m[1]);
+        }
+    }
+    return -1.0;
+}
+
 // The seed catalogue's price of an article (data/plugin/db) times the
 // factor, as "109.00"; empty when it has none.
 std::string seed_price_text(const std::string& code, double factor)
 {
-    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_article_rules.sql");
-    std::smatch m;
-    if (!std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+    const double price = seed_price_of(code);
+    if (price < 0) {
         return {};
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", std::stod(m[1]) * factor);
+    std::snprintf(text, sizeof text, "%.2f", price * factor);
     return text;
 }
 
@@ -5206,6 +5220,75 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     EXPECT_TRUE(fs::exists(plan));
 }
 
+// What a program run's "design", "nested" and "status" steps logged: the
+// top-level objects, each nested object's line and how many objects of a
+// type stand in a parent of a type ("<type> in <parent type>"). A status
+// that tells of a refusal fails.
+struct logged_design
+{
+    std::vector<std::string> top;
+    std::vector<std::string> nested_lines;
+    std::map<std::string, int> nested;
+};
+
+logged_design logged_design_of(const std::vector<std::string>& log)
+{
+    logged_design logged;
+    for (const std::string& line : log) {
+        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
+            logged.top.push_back(line.substr(at + 19));
+        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
+            const std::string what = line.substr(in + 19);
+            logged.nested_lines.push_back(what);
+            ++logged.nested[what.substr(0, what.find(" colour"))];
+        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
+            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
+        }
+    }
+    return logged;
+}
+
+// Two runs of `run_type` 1800 mm wide joined at the 3500 mm room's corner of
+// W1 and W4 by a `corner_type`, as the design step logs them: the corner at
+// the room's corner, L square; the back run from the end of its leg along
+// W1, the left run (turned by 90 degrees) from W1 along W4 to the end of the
+// other leg, each 1800 mm less the leg. The leg; 0 without a corner.
+int expect_joined_at_the_corner(const std::vector<std::string>& top, const std::string& corner_type,
+                                const std::string& run_type)
+{
+    std::string corner;
+    std::string back_run;
+    std::string left_run;
+    for (const std::string& d : top) {
+        if (d.rfind(corner_type + " ", 0) == 0) {
+            corner = d;
+        } else if (d.rfind(run_type + " ", 0) == 0 && d.find("rotation 0.0") != std::string::npos) {
+            back_run = d;
+        } else if (d.rfind(run_type + " ", 0) == 0 && d.find("rotation 90.0") != std::string::npos) {
+            left_run = d;
+        }
+    }
+    EXPECT_EQ(top.size(), 3u) << ::testing::PrintToString(top);
+    int x = -1;
+    int z = -1;
+    int leg = 0;
+    int across = 0;
+    if (corner.empty() ||
+        std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across) != 4) {
+        ADD_FAILURE() << "no corner: " << ::testing::PrintToString(top);
+        return 0;
+    }
+    EXPECT_EQ(x, 0) << corner;
+    EXPECT_EQ(z, 0) << corner;
+    EXPECT_EQ(across, leg) << corner;
+    EXPECT_GT(leg, 0) << corner;
+    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
+              std::string::npos)
+        << back_run;
+    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+    return leg;
+}
+
 // A second run joined to the first at the room's corner, as a user does it
 // from the Vardun 22 mm frame: a run 1800 mm wide against the back wall from
 // the left wall, then a second one clicked beside the left wall (the tool
@@ -5240,47 +5323,10 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
     expect_no_errors_but_the_views(r, "await timed out");
 
     // The design's top-level objects after the second run.
-    std::vector<std::string> design;
-    std::map<std::string, int> nested;
-    for (const std::string& line : r.log) {
-        if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos) {
-            design.push_back(line.substr(at + 19));
-        } else if (const std::size_t in = line.find("Test hook: nested: "); in != std::string::npos) {
-            const std::string what = line.substr(in + 19);
-            ++nested[what.substr(0, what.find(" colour"))];
-        } else if (const std::size_t st = line.find("Test hook: status: "); st != std::string::npos) {
-            EXPECT_EQ(line.substr(st + 19), " | ") << "nothing refused";
-        }
-    }
-    std::string corner;
-    std::string back_run;
-    std::string left_run;
-    for (const std::string& d : design) {
-        if (d.rfind("qrv_rundvik_corner_module ", 0) == 0) {
-            corner = d;
-        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 0.0") != std::string::npos) {
-            back_run = d;
-        } else if (d.find("qrv_rundvik_interior ") == 0 && d.find("rotation 90.0") != std::string::npos) {
-            left_run = d;
-        }
-    }
-    ASSERT_FALSE(corner.empty()) << ::testing::PrintToString(design);
-    EXPECT_EQ(design.size(), 3u) << ::testing::PrintToString(design);
-    // The corner at the room's corner, L square; the runs start and end where its legs end.
-    int x = -1;
-    int z = -1;
-    int leg = 0;
-    int across = 0;
-    ASSERT_EQ(std::sscanf(corner.c_str() + corner.find(" at "), " at %d,%d size %d,%*d,%d", &x, &z, &leg, &across), 4)
-        << corner;
-    EXPECT_EQ(x, 0) << corner;
-    EXPECT_EQ(z, 0) << corner;
-    EXPECT_EQ(across, leg) << corner;
-    EXPECT_GT(leg, 0);
-    EXPECT_NE(back_run.find(" at " + std::to_string(leg) + ",0 size " + std::to_string(18000 - leg) + ","),
-              std::string::npos)
-        << back_run;
-    EXPECT_NE(left_run.find(" at 0,18000 size " + std::to_string(18000 - leg) + ","), std::string::npos) << left_run;
+    const logged_design logged = logged_design_of(r.log);
+    std::map<std::string, int> nested = logged.nested;
+    const int leg = expect_joined_at_the_corner(logged.top, "qrv_rundvik_corner_module", "qrv_rundvik_interior");
+    ASSERT_GT(leg, 0);
 
     EXPECT_EQ(nested["qrv_corner_side in qrv_rundvik_corner_module"], 1);
     EXPECT_EQ(nested["qrv_plinth in qrv_rundvik_corner_module"], 2);
@@ -11095,6 +11141,38 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
     EXPECT_EQ(door, "<qrv_rundvik_h_door>");
 }
 
+// Script steps in the 3500 mm room with the Interiors page shown: the Kalder
+// frame's floor-to-ceiling run clicked in the plan at the panel point `at`
+// (the tool turns it with its back to the wall it nears) and typed into the
+// measuring dialog, 1800 mm wide and 0 from the back and left walls
+// (`before_ok` runs in the dialog before OK).
+std::string kalder_run_clicked_steps(const std::string& near, const std::string& at, const std::string& before_ok)
+{
+    return "click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel " + near + "; wait 300; "
+           "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; "
+           "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
+           before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
+// Script steps: the front view of what stands at the plan's panel point `at`.
+std::string front_view_of_steps(const std::string& at)
+{
+    return "trigger aTopView; trigger aSetFrontView; moveto render_panel " + at + "; wait 300; "
+           "clickat render_panel " + at + "; wait 1000; ";
+}
+
+// Script steps: the Kalder frame's 38 mm thickness and its floor-to-ceiling
+// run against the back wall from the left wall (see kalder_run_clicked_steps),
+// then its front view. The run stands from x 450 to 770 in the render
+// panel, its modules meet at x 610 (kalder_frame_front_empty.png).
+std::string kalder_run_from_frame_steps(const std::string& before_ok)
+{
+    return "click frCatKalder1/rb38mm; " + kalder_run_clicked_steps("610 150", "612 152", before_ok) +
+           front_view_of_steps("610 320");
+}
+
 // The Kalder frame in the program: no catalogue page shows it yet, so its
 // buttons are pressed by name (the Interiors page, where its tab belongs, is
 // shown first: it switches the interiors layer on). A 38 mm floor-to-ceiling
@@ -11126,15 +11204,9 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     // In the front view (kalder_frame_front_empty.png) the run stands from x 450 to 770, its
     // modules meet at x 610; shelves lie at y 122, 190, 260, 330 and 403.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
-             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; "
-             "click frCatKalder1/rb38mm; click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel 610 150; "
-             "wait 300; " + place("612 152") + "await fInteriorMeasure; "
-             "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-             "clickat render_panel 610 320; wait 1000; picture render_panel " + empty.string() + "; "
+             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; " +
+             kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") + "picture render_panel " +
+             empty.string() + "; "
              "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 525 222; wait 300; " + place("530 225") +
              "rclickat render_panel 530 225; wait 500; "
              "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 685 222; wait 300; " + place("690 225") +
@@ -11209,6 +11281,263 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     for (const fs::path& p : {frame_picture, measure, empty, front}) {
         EXPECT_TRUE(fs::exists(p)) << p;
     }
+}
+
+// The Kalder drawer block from the frame's button, clicked into the right
+// module of a 38 mm run in the program's front view. The mouse point is the
+// block's top: 295 mm high, it goes in just under a shelf where the next
+// shelf lies a shelf step lower (shelves at y 330 and 403 in the panel, about
+// 400 mm apart). It stands in the module with its two grips, saved and
+// opened again it is still there, and the printed order lists it at the
+// seed's 186.
+TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWithItsGripsAndIsPrinted)
+{
+    const fs::path front = english_with_picture("kalder_drawer_block_front.png");
+    const fs::path design = dir.path() / "kalder_drawer_block.xml";
+    const fs::path list = dir.path() / "kalder_drawer_block_list.xml";
+    const fs::path list_again = dir.path() / "kalder_drawer_block_list_again.xml";
+    const fs::path pdf = home / "kalder_drawer_block.pdf";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatRundvik1; wait 800; " +
+             kalder_run_from_frame_steps("") +
+             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel 685 334; wait 300; "
+             "moveto render_panel 690 336; wait 300; clickat render_panel 690 336; wait 800; "
+             "rclickat render_panel 690 336; wait 500; status; "
+             "nested qrv_kalder_variable_size_drawerblock; nested qrv_grip_internal; nested qrv_grip_knob; "
+             "nested qrv_kalder_shelf; "
+             "picture render_panel " + front.string() + "; " +
+             order_list_and_print_steps(list, pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    // Each nested object's world x, y and its height.
+    struct placed
+    {
+        std::string what;
+        int x = 0;
+        int y = 0;
+        int height = 0;
+    };
+    std::vector<placed> blocks;
+    std::vector<placed> grips;
+    std::vector<placed> shelves;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (const std::size_t at = line.find("Test hook: nested: "); at != std::string::npos &&
+                                                                     line.find("nested: no ") == std::string::npos) {
+            placed p{line.substr(at + 19)};
+            const std::size_t numbers = p.what.find(" at ");
+            EXPECT_EQ(std::sscanf(p.what.c_str() + numbers, " at %d,%d,%*d size %*d,%d", &p.x, &p.y, &p.height), 3)
+                << p.what;
+            if (p.what.rfind("qrv_kalder_variable_size_drawerblock in ", 0) == 0) {
+                blocks.push_back(p);
+            } else if (p.what.find(" in qrv_kalder_variable_size_drawerblock ") != std::string::npos) {
+                grips.push_back(p);
+            } else if (p.what.rfind("qrv_kalder_shelf in qrv_kalder_module ", 0) == 0) {
+                shelves.push_back(p);
+            }
+        }
+    }
+    ASSERT_EQ(blocks.size(), 1u) << ::testing::PrintToString(made.log);
+    const placed& block = blocks[0];
+    EXPECT_EQ(block.what.rfind("qrv_kalder_variable_size_drawerblock in qrv_kalder_module ", 0), 0u) << block.what;
+    EXPECT_EQ(block.what.find(" error "), std::string::npos) << block.what;
+    EXPECT_EQ(block.height, 2950);
+    // Between the two shelves of its module it was clicked between: the
+    // nearest shelf under it ends at or below its bottom, the nearest over
+    // it starts at or above its top, and the pointer (about 895 mm up) was
+    // within 40 mm of its top.
+    int under = -1;
+    int over = 1 << 30;
+    for (const placed& shelf : shelves) {
+        if (shelf.x != block.x) {
+            continue;
+        }
+        if (shelf.y < block.y) {
+            under = std::max(under, shelf.y + shelf.height);
+        } else {
+            over = std::min(over, shelf.y);
+        }
+    }
+    EXPECT_GE(block.y, under) << block.what;
+    EXPECT_GE(under, 0) << "a shelf under the block";
+    EXPECT_LE(block.y + block.height, over) << block.what;
+    EXPECT_NEAR(block.y + block.height, 8950, 400) << block.what;
+    // Two recessed grips (white is a melamine colour), one in the notch of
+    // each front (a recessed grip keeps no distance from the front's edge):
+    // the upper 40 + (2950 - 40) / 2 up, the lower its own 41 mm under the
+    // lower front's top at (2950 - 40) / 2.
+    ASSERT_EQ(grips.size(), 2u) << ::testing::PrintToString(made.log);
+    std::vector<int> grip_heights;
+    for (const placed& g : grips) {
+        EXPECT_EQ(g.what.rfind("qrv_grip_internal in ", 0), 0u) << g.what;
+        grip_heights.push_back(g.y - block.y);
+    }
+    std::sort(grip_heights.begin(), grip_heights.end());
+    EXPECT_EQ(grip_heights, (std::vector<int>{1455 - 410, 1495}));
+    EXPECT_TRUE(fs::exists(front));
+
+    ASSERT_TRUE(fs::exists(list)) << made.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // The run as before (three uprights at 118, six 38 mm shelves a module at 46, two bottom
+    // plates at 64 with their charge of 120) with the block at 186 and its two grips at 4:
+    // 8 + 354 + 552 + 128 + 240 + 186 = 1468.
+    EXPECT_EQ(zeltest::missing_in_order(
+                  rows, {"|   2 |GR-INTERNAL||Charge: Recessed grip - Natural aluminium|Z003|",
+                         "|   3 |KS-FC|I012|", "|  12 |KA-SH|I003|38mm shelf|| 855  x   38  x  505 |    46.00|   552.00",
+                         "|   1 |KA-DB|I012|Kalder Block of variable-size drawers|| 855  x  295  x  505 |   186.00|"
+                         "   186.00",
+                         "||||Subtotal||||  1468.00"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string printed = printed_text(pdf);
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    EXPECT_NE(printed.find("KA-DB"), std::string::npos) << printed;
+    const printed_amounts amounts = printed_amounts_of(printed);
+    EXPECT_EQ(amounts.rows, 6) << printed;
+    EXPECT_DOUBLE_EQ(amounts.rows_total, amounts.subtotal) << printed;
+    EXPECT_DOUBLE_EQ(amounts.subtotal, 1468.0) << printed;
+
+    script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list_again)) << opened.output;
+    EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
+}
+
+
+// Two Kalder runs joined at the room's corner from the Kalder frame, as a
+// user does it: a 38 mm run 1800 mm wide against the back wall from the left
+// wall, then a second one clicked beside the left wall (the tool turns it
+// with its back to that wall), 1800 mm wide, 0 from the back and left walls.
+// They meet at a right angle and a Kalder corner module joins them, L square
+// at the room's corner, each run giving up the corner's leg. In the left
+// run's front view a drawer block, a glass shelf and a front shoe rack are
+// clicked in, in the back run's a shelf and a rod with a hanger. Saved and
+// opened again, the design gives the same order list; printed, every row
+// of the PDF has the seed catalogue's price of its article (read from the
+// seed SQL), its amount is count times price, and the rows add up to the
+// printed subtotals.
+TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFilledSavedAndPrinted)
+{
+    const fs::path plan = english_with_picture("kalder_corner_plan.png");
+    const fs::path back_front = artifacts / "kalder_corner_back_front.png";
+    const fs::path left_front = artifacts / "kalder_corner_left_front.png";
+    for (const fs::path& p : {back_front, left_front}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "kalder_corner.xml";
+    const fs::path list = dir.path() / "kalder_corner_list.xml";
+    const fs::path list_again = dir.path() / "kalder_corner_list_again.xml";
+    const fs::path pdf = home / "kalder_corner.pdf";
+    // The frame's product (none: the one armed already) clicked in at the front view's point.
+    const auto place_in_front = [](const std::string& button, const std::string& at) {
+        return (button.empty() ? std::string() : "click frCatKalder1/" + button + "; wait 300; ") +
+               "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 800; "
+               "rclickat render_panel " + at + "; wait 500; ";
+    };
+    // In the plan the corner stands at x 393 … 540, the back run's module at x 543 … 612,
+    // y 67 … 131, the left run's at x 393 … 458, y 220 … 290 (kalder_corner_plan.png). In the
+    // left run's front view its module spans x 560 … 660, shelves at y 127 and 192; in the back
+    // run's it spans x 560 … 660 too.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
+             "showtab frCatRundvik1; wait 800; click frCatKalder1/rb38mm; " +
+             kalder_run_clicked_steps("610 150", "612 152", "") + kalder_run_clicked_steps("378 330", "380 332", "") +
+             "status; design; nested qrv_kalder_corner_bottom_plate; picture render_panel " + plan.string() + "; " +
+             front_view_of_steps("425 250") + place_in_front("sbVariableDrawerBlock", "655 131") +
+             place_in_front("sbGlassShelf", "655 300") +
+             "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; " +
+             place_in_front("", "655 465") + "picture render_panel " + left_front.string() + "; " +
+             front_view_of_steps("578 100") + place_in_front("sbCabShelf", "610 225") +
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 610 90; wait 300; "
+             "clickat render_panel 610 90; wait 800; moveto render_panel 612 95; wait 300; "
+             "clickat render_panel 612 95; wait 800; rclickat render_panel 612 95; wait 500; "
+             "picture render_panel " + back_front.string() + "; "
+             "nested qrv_kalder_variable_size_drawerblock; nested qrv_kalder_glass_shelf; "
+             "nested qrv_kalder_shoerack_variable; nested qrv_kalder_rod; nested qrv_clothes_hanger; " +
+             order_list_and_print_steps(list, pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    for (const std::string& line : made.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const logged_design logged = logged_design_of(made.log);
+    for (const std::string& what : logged.nested_lines) {
+        EXPECT_EQ(what.find(" error "), std::string::npos) << what;
+    }
+    std::map<std::string, int> nested = logged.nested;
+    EXPECT_GT(expect_joined_at_the_corner(logged.top, "qrv_kalder_corner_module", "qrv_kalder_interior"), 0);
+    EXPECT_EQ(nested["qrv_kalder_corner_bottom_plate in qrv_kalder_corner_module"], 1);
+    for (const char* part : {"qrv_kalder_variable_size_drawerblock", "qrv_kalder_glass_shelf",
+                             "qrv_kalder_shoerack_variable", "qrv_kalder_rod"}) {
+        EXPECT_EQ(nested[std::string(part) + " in qrv_kalder_module"], 1) << part;
+    }
+    EXPECT_EQ(nested["qrv_clothes_hanger in qrv_kalder_rod"], 1);
+    for (const fs::path& p : {plan, left_front, back_front}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+
+    // The order list: the runs, each with what was clicked in, and the corner's section.
+    ASSERT_TRUE(fs::exists(list)) << made.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    for (const char* code : {"|KA-DB|", "|KA-GS|", "|KA-SR|", "|KA-ROD|", "|KA-CBP-S|", "|KA-CBP-L|", "|CS-STD|",
+                             "|CSS-STD|", "|CSL-STD|", "|GR-INTERNAL|"}) {
+        EXPECT_NE(all.find(code), std::string::npos) << code << "\n" << all;
+    }
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+
+    // The printed rows against the seed SQL: price, count times price, and the sum.
+    ASSERT_TRUE(fs::exists(pdf)) << made.output;
+    const std::string printed = printed_text(pdf);
+    EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
+    double rows_total = 0.0;
+    double subtotals = 0.0;
+    int numbered = 0;
+    std::set<std::string> codes;
+    for (const std::vector<std::string>& w : lines_of_words(printed)) {
+        if (w.size() >= 5 && std::regex_match(w[0], std::regex("[0-9]+\\.[A-Z](-[A-Z])?"))) {
+            ++numbered;
+            const std::string code = w[2];
+            codes.insert(code);
+            const double price = std::stod(w[w.size() - 2]);
+            const double amount = std::stod(w.back());
+            EXPECT_DOUBLE_EQ(price, seed_price_of(code)) << code;
+            EXPECT_DOUBLE_EQ(amount, std::stoi(w[1]) * seed_price_of(code)) << code;
+            rows_total += amount;
+        } else if (w.size() == 2 && w[0] == "Subtotal") {
+            subtotals += std::stod(w[1]);
+        }
+    }
+    EXPECT_GE(numbered, 15) << printed;
+    EXPECT_DOUBLE_EQ(rows_total, subtotals) << printed;
+    for (const char* code : {"KA-DB", "KA-GS", "KA-SR", "KA-ROD", "KA-SH", "KS-FC", "KA-CBP-S", "KA-CBP-L"}) {
+        EXPECT_EQ(codes.count(code), 1u) << code << " is not printed:\n" << printed;
+    }
+
+    // Opened again, the design gives the same order list.
+    script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(list_again)) << opened.output;
+    EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
 }
 
 } // namespace main_quorvane_program_test

@@ -1157,6 +1157,39 @@ TEST_F(Kalder, ADrawerBoxFillsAModuleOfItsWidthAndIsRefusedOnABottomPlate)
     EXPECT_FALSE(box.adapt_placing_size(&box, size, m));
 }
 
+// Placed by the Kalder rule, a box without side panels in a module 550 mm
+// wide inside takes 5500 x 3620 x 5030 and keeps that height: the line's
+// own drawer-box height (3600) does not replace it after placing, nor when
+// the design is read back or the box is sized again.
+TEST_F(Kalder, ADrawerBoxPlacedByTheKalderRuleKeepsItsHeightPlacedAndReadBack)
+{
+    auto* run = run_of(1, k22, 5050);
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    m->set_size({5500, m->get_height(), 6000});
+    run->relayout_modules();
+    ASSERT_EQ(m->get_internal_width(), 5500);
+    auto* box = new zel::Kalder_drawer_box(nullptr);
+    vector3<int> at{0, 12000, 0};
+    vector3<int> size = box->get_size();
+    ASSERT_TRUE(box->adapt_placing_position(box, at, m));
+    ASSERT_TRUE(box->adapt_placing_size(box, size, m));
+    ASSERT_EQ(size, (vector3<int>{5500, 3620, 5030}));
+    ASSERT_TRUE(m->add_object(box));
+    box->place(at, size);
+    EXPECT_EQ(box->get_size(), (vector3<int>{5500, 3620, 5030}));
+    space->calc_env_dependencies();
+    EXPECT_EQ(box->get_height(), 3620);
+    box->set_size({5500, 3000, 5030});
+    EXPECT_EQ(box->get_height(), 3620) << "sized again";
+    const std::string saved = text_of(*space);
+    auto read = read_text(saved);
+    read->calc_env_dependencies();
+    auto* again = dynamic_cast<zel::Kalder_drawer_box*>(read->find_object(box->get_id()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_size(), (vector3<int>{5500, 3620, 5030}));
+    EXPECT_EQ(text_of(*read), saved);
+}
+
 // Placed, each flagged side gets its panel, as high as the box, as deep as
 // the shelf it stands on when that is deeper, flush with the box's front; a
 // second placing uses the panels it has. On a bottom plate the panels are
