@@ -50,6 +50,8 @@ public:
     virtual void move_internal_side(module_internal_side* side, const vector3<int>& position) = 0;
     // A new shelf of the module's line.
     virtual shelf* create_shelf() = 0;
+    // Whether the module is a corner module (which joins two runs); false here.
+    virtual bool is_corner_module() const { return false; }
 };
 
 } // namespace zel

@@ -9,10 +9,10 @@
 // classes and their operation names (docs/NAMES.md).
 //
 // Defined in carcass_*.cpp: the internal sides, separations, pull-out
-// shelves, support bars and the shelves' texts here, asking their module
-// through carcass_module (carcass_module.h); the shelves' placing, the glass
-// and sloped shelves, plinths and back panels still in catalogue/interiors/,
-// since they ask the corner modules too. Their QTX features in
+// shelves, support bars, glass and sloped shelves and the shelves' texts
+// here, asking their module through carcass_module (carcass_module.h); the
+// shelves' placing, plinths and back panels still in catalogue/interiors/,
+// since they ask the corner modules' parts too. Their QTX features in
 // catalogue/qtx/carcass_features.cpp.
 //
 // Lengths are tenths of a millimetre. A part's size is (width, height,

@@ -1,6 +1,7 @@
 // The model table and what every model does with its row.
 #include "catalogue/grips/grip_models.h"
 
+#include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
@@ -10,6 +11,7 @@
 #include "graphics/primitives/custom.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace zel {
@@ -368,6 +370,39 @@ grip_model* new_grip_model(const std::string& type_id, translation_repository* r
     };
     const auto found = makers.find(type_id);
     return found == makers.end() ? nullptr : found->second(repository);
+}
+
+interior_grip* add_default_grip(object& owner, translation_repository* repository, bool recessed)
+{
+    std::unique_ptr<interior_grip> made;
+    if (recessed) {
+        made = std::make_unique<grip_internal>(repository);
+    } else {
+        made = std::make_unique<grip_knob>(repository);
+    }
+    interior_grip* grip = made.release();
+    owner.add_child_object(grip);
+    grip->set_handle_orientation(0);
+    return grip;
+}
+
+void replace_present_grips(object& owner, interior_grip* dropped, const std::vector<interior_grip*>& present)
+{
+    if (present.empty()) {
+        owner.add_child_object(dropped);
+        dropped->set_flag(FLAG_NO_DRAG);
+        return;
+    }
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        interior_grip* g = i == 0 ? dropped : dynamic_cast<interior_grip*>(dropped->clone());
+        if (!g) {
+            continue;
+        }
+        owner.add_child_object(g);
+        g->set_position(present[i]->get_position());
+        g->set_flag(FLAG_NO_DRAG);
+        present[i]->mark_for_delete(true);
+    }
 }
 
 } // namespace zel

@@ -249,4 +249,14 @@ ZEL_GRIP_MODEL(grip_knob_wood)
 // for another identifier; the caller owns it.
 grip_model* new_grip_model(const std::string& type_id, translation_repository* repository);
 
+// A front's default grip: a recessed grip when `recessed`, else a knob, made
+// with the owner's repository and added to it with handle orientation 0.
+interior_grip* add_default_grip(object& owner, translation_repository* repository, bool recessed);
+
+// A grip dropped onto a front: it and as many clones of it as needed take the
+// places of the present grips one for one (those are marked for deletion);
+// with none present it is simply added. Every new grip becomes a child of the
+// owner marked "FLAG_NO_DRAG".
+void replace_present_grips(object& owner, interior_grip* dropped, const std::vector<interior_grip*>& present);
+
 } // namespace zel

@@ -902,18 +902,8 @@ void drawer_box_variable::ensure_grips()
 {
     std::vector<interior_grip*> grips = find_descendants<interior_grip>(this);
     if (grips.size() < 2) {
-        interior_grip* g = grips.empty() ? nullptr : grips.front();
-        if (!g) {
-            std::unique_ptr<interior_grip> made;
-            if (takes_internal_grip(get_color())) {
-                made = std::make_unique<grip_internal>(get_repository());
-            } else {
-                made = std::make_unique<grip_knob>(get_repository());
-            }
-            g = made.release();
-            add_child_object(g);
-            g->set_handle_orientation(0);
-        }
+        interior_grip* g = grips.empty() ? add_default_grip(*this, get_repository(), takes_internal_grip(get_color()))
+                                         : grips.front();
         const auto lay = [this](interior_grip* grip, int y) {
             vector3<int> p((get_width() - grip->get_width()) / 2, y, get_depth());
             const vector3<int> s = grip->get_size();
@@ -957,21 +947,7 @@ bool drawer_box_variable::do_add_object(object* child, bool& handled)
             present.push_back(g);
         }
     }
-    if (present.empty()) {
-        add_child_object(grip);
-        grip->set_flag(FLAG_NO_DRAG);
-    } else {
-        for (std::size_t i = 0; i < present.size(); ++i) {
-            interior_grip* g = i == 0 ? grip : dynamic_cast<interior_grip*>(grip->clone());
-            if (!g) {
-                continue;
-            }
-            add_child_object(g);
-            g->set_position(present[i]->get_position());
-            g->set_flag(FLAG_NO_DRAG);
-            present[i]->mark_for_delete(true);
-        }
-    }
+    replace_present_grips(*this, grip, present);
     reposition_grips();
     for (grip_internal* internal : find_descendants<grip_internal>(this)) {
         internal->set_force_upright(true);

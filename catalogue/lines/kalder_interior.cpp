@@ -44,7 +44,10 @@ public:
         if (!find_line_corner_pair<Kalder_interior>(m_subject, &other, first, second)) {
             return;
         }
-        join_line_corner<Kalder_interior, Kalder_corner_module>(m_subject, &other);
+        // The corner takes the line of the run whose overlap is resolved.
+        join_line_corner_made<Kalder_interior>(m_subject, &other, [this] {
+            return new Kalder_corner_module(&catalogue_translations, m_subject->get_interior_info());
+        });
         if (auto* corner = dynamic_cast<Kalder_corner_module*>(first->get_right_corner())) {
             corner->update_corner_side_heights();
         }

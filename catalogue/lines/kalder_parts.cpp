@@ -2788,18 +2788,8 @@ void Kalder_variable_size_drawerblock::create_default_grips()
     if (grips.size() >= 2) {
         return;
     }
-    interior_grip* first = grips.empty() ? nullptr : grips.front();
-    if (!first) {
-        std::unique_ptr<interior_grip> made;
-        if (block_takes_internal_grip(get_color())) {
-            made = std::make_unique<grip_internal>(get_repository());
-        } else {
-            made = std::make_unique<grip_knob>(get_repository());
-        }
-        first = made.release();
-        add_child_object(first);
-        first->set_handle_orientation(0);
-    }
+    interior_grip* first =
+        grips.empty() ? add_default_grip(*this, get_repository(), block_takes_internal_grip(get_color())) : grips.front();
     vector3<int> p((get_width() - first->get_width()) / 2, get_height() - first->get_height(), get_depth());
     vector3<int> s = first->get_size();
     calc_grip_position(first, p, s);
@@ -2846,20 +2836,7 @@ bool Kalder_variable_size_drawerblock::do_add_object(object* child, bool& handle
     }
     std::vector<interior_grip*> present = find_descendants<interior_grip>(this);
     present.erase(std::remove(present.begin(), present.end(), grip), present.end());
-    for (std::size_t i = 0; i < present.size(); ++i) {
-        interior_grip* g = i == 0 ? grip : dynamic_cast<interior_grip*>(grip->clone());
-        if (!g) {
-            continue;
-        }
-        g->set_position(present[i]->get_position());
-        present[i]->mark_for_delete(true);
-        add_child_object(g);
-        g->set_flag(FLAG_NO_DRAG);
-    }
-    if (present.empty()) {
-        add_child_object(grip);
-        grip->set_flag(FLAG_NO_DRAG);
-    }
+    replace_present_grips(*this, grip, present);
     reposition_grips();
     orient_internal_grips();
     recalc_primitives();

@@ -1,16 +1,16 @@
 // The classes of single product lines that the conflict visitors tell apart
-// by class (D-441) and that no line builds yet: the Torva plateau and the
-// hanging and standing commodes. Only the operations that other parts of the
-// catalogue read are declared. The files that include this header also take
-// the built lines' headers through it: the Kalder line's classes are in
-// kalder_line.h, the Vintra variable interior's in vintra_var_line.h, the
-// stand-alone Vintra elements' in vintra_elements.h, the Pellam bedside unit's
-// in pellam_line.h, the Sennet bookshelf's in sennet_line.h, the Dalent and
-// Pellam commodes' in commode_line.h, the Brekko line's in brekko_line.h, the
-// Gandor line's in gandor_line.h, the Torva run's in torva_line.h, the Torva
-// corner's in torva_corner.h, the rounded corner element and its rounded shelf
-// in rounded_element.h, the Brantel cabinets' in catalogue/brantel/ and the
-// beds' in catalogue/beds/.
+// by class (D-441) and that no line builds yet: the hanging and standing
+// commodes. Only the operations that other parts of the catalogue read are
+// declared. The files that include this header also take the built lines'
+// headers through it: the Kalder line's classes are in kalder_line.h, the
+// Vintra variable interior's in vintra_var_line.h, the stand-alone Vintra
+// elements' in vintra_elements.h, the Pellam bedside unit's in pellam_line.h,
+// the Sennet bookshelf's in sennet_line.h, the Dalent and Pellam commodes' in
+// commode_line.h, the Brekko line's in brekko_line.h, the Gandor line's in
+// gandor_line.h, the Torva run's in torva_line.h, the Torva corner's in
+// torva_corner.h, the Torva plateaus' in torva_plateau.h, the rounded corner
+// element and its rounded shelf in rounded_element.h, the Brantel cabinets' in
+// catalogue/brantel/ and the beds' in catalogue/beds/.
 #pragma once
 
 #include "catalogue/beds/bed_lines.h"
@@ -46,6 +46,7 @@
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"
@@ -56,30 +57,6 @@
 namespace zel {
 
 // ---- Parts the conflict visitors tell apart by class (D-441) ----
-
-// A Torva plateau standing on the closing profiles of a Torva interior.
-// It stands on columns of two feet each.
-class torva_plateau : public interior_object
-{
-public:
-    explicit torva_plateau(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<torva_plateau, interior_object>(*this, v, go_up);
-    }
-
-    // The columns the width needs: 2 up to 12000 wide, 3 up to 24000, 4 above.
-    int get_default_leg_columns() const;
-    // The user's number when one of 2 or more is stored, else the default.
-    int get_leg_columns() const;
-    // -1 while the user chose none.
-    int get_custom_leg_columns() const { return m_custom_leg_columns; }
-    // Stores the user's number and builds the plateau again.
-    void set_custom_leg_columns(int columns);
-
-private:
-    int m_custom_leg_columns = -1;
-};
 
 // A commode hung in a module and one standing on its floor; the catalogue
 // builds no object of these two (D-441).

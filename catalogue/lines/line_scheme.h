@@ -151,15 +151,17 @@ bool find_line_corner_pair(walled_interior* subject, walled_interior* other, wal
 // module of the line; a pair that shares a corner module already keeps it.
 // By corner type, the corner gets type 0 when the subject is the first of
 // the pair and 1 when it is the second.
-template <class Interior, class Corner>
-void join_line_corner(walled_interior* subject, walled_interior* other, corner_join how = corner_join::plain)
+// `make` answers the new corner module of the line.
+template <class Interior, class Make>
+void join_line_corner_made(walled_interior* subject, walled_interior* other, Make make,
+                           corner_join how = corner_join::plain)
 {
     walled_interior* first = nullptr;
     walled_interior* second = nullptr;
     if (!find_line_corner_pair<Interior>(subject, other, first, second) || joined_at_corner(*first, *second)) {
         return;
     }
-    auto* corner = new Corner(&catalogue_translations);
+    auto* corner = make();
     if (how == corner_join::by_corner_type) {
         corner->set_corner_type(subject == first ? 0 : 1);
         join_at_corner_by_type(first, second, corner);
@@ -169,6 +171,14 @@ void join_line_corner(walled_interior* subject, walled_interior* other, corner_j
     if (!corner->get_object_space()) {
         delete corner;
     }
+}
+
+// The same with a corner module made with the plug-in's translations.
+template <class Interior, class Corner>
+void join_line_corner(walled_interior* subject, walled_interior* other, corner_join how = corner_join::plain)
+{
+    join_line_corner_made<Interior>(
+        subject, other, [] { return new Corner(&catalogue_translations); }, how);
 }
 
 // The corner back panel: 20 narrower and 20 shallower than the new module size.

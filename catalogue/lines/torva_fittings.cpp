@@ -18,6 +18,12 @@ torva_section_box::torva_section_box(translation_repository* repository) : secti
     set_depth(depth_choices[0]);
 }
 
+void torva_section_box::on_xml_read(const version& application, const version& collection)
+{
+    section_box::on_xml_read(application, collection);
+    show_read_color(*this);
+}
+
 object* torva_section_box::do_clone() const
 {
     return new torva_section_box(*this);
@@ -173,6 +179,11 @@ bool torva_pants_drawer_rack::adapt_placing_size(sized_object*, vector3<int>& si
     }
     size = vector3<int>(s->get_width(), get_height(), s->get_depth());
     return true;
+}
+
+bool torva_pants_drawer_rack::stands_in_holder() const
+{
+    return dynamic_cast<const shelf*>(get_parent()) || pants_drawer_rack::stands_in_holder();
 }
 
 } // namespace zel

@@ -387,7 +387,10 @@ public:
 };
 
 // Marks for deletion the Torva shelves 320 to 959 above or below the shelf
-// in its module and the module's two neighbours.
-void remove_nearby_shelves(object* s);
+// in its module and the module's two neighbours; answers them.
+std::vector<object*> remove_nearby_shelves(object* s);
+// A shelf placed by the user that took the answered shelves away says so
+// on the status line ("HINT_NEARBY_SHELVES_REMOVED" with their names).
+void tell_removed_shelves(const std::vector<object*>& removed);
 
 } // namespace zel

@@ -198,7 +198,11 @@ TEST_F(main_window, ADialogThatStaysOpenKeepsTheWindow)
     dialog.setModal(true);
     dialog.show();
     EXPECT_FALSE(window->close());
-    QTest::qWait(2600);
+    // The close retries from the main loop until it gives up; on a loaded
+    // machine its timer fires late, so wait for the verdict, not a fixed time.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shelltest::missing_in_order(debug_log(), {"[1] Close given up: the dialog dlgStubborn stays open"}).empty(),
+        20000);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(global->active_collection);

@@ -11502,6 +11502,15 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
         EXPECT_NE(all.find(code), std::string::npos) << code << "\n" << all;
     }
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    // The corner takes the runs' line: its shelves are 38 mm thick like theirs.
+    int corner_shelf_rows = 0;
+    for (const std::string& row : rows) {
+        if (row.find("|CSS-STD|") != std::string::npos || row.find("|CSL-STD|") != std::string::npos) {
+            ++corner_shelf_rows;
+            EXPECT_NE(row.find(" x   38  x "), std::string::npos) << row;
+        }
+    }
+    EXPECT_EQ(corner_shelf_rows, 2) << all;
 
     // The printed rows against the seed SQL: price, count times price, and the sum.
     ASSERT_TRUE(fs::exists(pdf)) << made.output;

@@ -1856,6 +1856,31 @@ TEST_F(Kalder, TwoKalderRunsAtARightAngleShareOneKalderCornerModule)
     EXPECT_EQ(corners(), 1);
 }
 
+// Two runs of the 38 mm Kalder line joined at a right angle: the corner
+// module takes the line of the runs it joins, so its corner shelves are as
+// thick as the runs' shelves (38 mm), not the 22 mm line's.
+TEST_F(Kalder, ACornerJoiningTwo38mmRunsTakesTheirLine)
+{
+    room(27800);
+    ASSERT_NE(k38, nullptr);
+    auto* a = run_of(3, k38);
+    a->set_position({0, 0, 20000});
+    auto* b = run_of(3, k38);
+    b->set_position({a->get_width(), 0, 20000});
+    b->set_rotation(-90.0);
+    a->on_modules_changed();
+    auto* corner = dynamic_cast<zel::Kalder_corner_module*>(a->get_right_corner());
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->get_interior_info(), k38);
+    const auto shelves = zel::find_descendants<zel::corner_shelf>(corner);
+    ASSERT_FALSE(shelves.empty());
+    for (const zel::corner_shelf* s : shelves) {
+        if (s->get_parent() == corner && !dynamic_cast<const zel::Kalder_corner_bottom_plate*>(s)) {
+            EXPECT_EQ(s->get_height(), 380) << s->get_id();
+        }
+    }
+}
+
 // Two Kalder runs of the 22 mm line joined at a right angle: the corner
 // module's filling, its corner side and the side's heights.
 class Kalder_corner : public Kalder
