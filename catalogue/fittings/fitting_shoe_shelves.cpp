@@ -363,7 +363,8 @@ bool shoe_rack_new::adapt_placing_position(sized_object* placed, vector3<int>& p
     const int t = policy->get_default_thickness(placed, m);
     const int r = policy->get_raster_offset(placed, m);
     int snapped = position.y + r - t;
-    if (!policy->snap_part_position(position.y + r - t, snapped, 0, m->get_height(), placed, 0)) {
+    // The module's raster (a Rundvik module's lower one below its switch height).
+    if (!policy->snap_part_position(position.y + r - t, snapped, 0, m->get_height(), m, 0)) {
         return false;
     }
     position.y = snapped + t - r;

@@ -40,8 +40,8 @@ std::string fitting_group_code(const interior_object& part, const char* code, bo
 std::string fitting_line_text(const interior_object& part, const std::string& key);
 // Whether a rotation is a quarter turn (90 degrees, within a thousandth).
 bool fitting_is_turned(double rotation);
-// The lower edge one board below a raster level: y moved there; false when
-// no level fits the module.
+// The lower edge one board below a raster level of the module (its line
+// snaps on the module's raster): y moved there; false when no level fits.
 bool mount_on_raster(const carcass_module& m, const interior_info& policy, const object* placed, int& y);
 // Negative sizes normalised, placed, and the policy of a module parent taken.
 object* place_on_side(interior_object& part, const vector3<int>& position, const vector3<int>& size);

@@ -567,7 +567,8 @@ bool corner_rod::adapt_placing_position(sized_object* placed, vector3<int>& posi
         return false;
     }
     int snapped = position.y;
-    if (!policy->snap_part_position(position.y, snapped, 0, m->get_height(), placed, 0)) {
+    // The module's raster (a Rundvik module's lower one below its switch height).
+    if (!policy->snap_part_position(position.y, snapped, 0, m->get_height(), m, 0)) {
         return false;
     }
     position.y = snapped - policy->get_default_thickness(placed, m);

@@ -66,13 +66,14 @@ void add_wire_section(primitives::path_extrusion& wire, double radius, bool in_x
 
 } // namespace
 
-// The lower edge one board below a raster level: position.y moved there;
+// The lower edge one board below a raster level of the module (a Rundvik
+// module's lower raster below its switch height): position.y moved there;
 // false when no level fits the module.
-bool mount_on_raster(const carcass_module& m, const interior_info& policy, const object* placed, int& y)
+bool mount_on_raster(const carcass_module& m, const interior_info& policy, const object*, int& y)
 {
     const int t = policy.get_default_thickness(nullptr, nullptr);
     int snapped = y + t;
-    if (!policy.snap_part_position(y + t, snapped, 0, m.get_height(), placed, 0)) {
+    if (!policy.snap_part_position(y + t, snapped, 0, m.get_height(), &m, 0)) {
         return false;
     }
     y = snapped - t;

@@ -1193,6 +1193,8 @@ protected:
         ZEL_REQUIRE_DISPLAY();
         fs::create_directories(root);
         fs::create_directories(home);
+        // The logs are kept there (run_design), also when a test runs alone.
+        fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
         std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n";
     }
 
@@ -1709,6 +1711,79 @@ TEST_F(placing_program, TheHalvoDeluxeFramesSideAndBackPanelGoIntoARunWithoutBac
     // The run beside it brings two sides and no back panel; each button adds its part there.
     EXPECT_EQ(after("side_in_open", "count qrv_module_side:"), "count qrv_module_side: 6");
     EXPECT_EQ(after("back_in_open", "count qrv_backpanel:"), "count qrv_backpanel: 3");
+    for (const std::string& l : log) {
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+        EXPECT_EQ(l.find("[1] "), std::string::npos) << l;
+    }
+}
+
+// The precise tool beside a Halvo Deluxe run (2038 mm from the left wall of
+// the 4000 mm room the program starts with): its measuring dialog counts the
+// distances from what stands next to the box, so that the same typed numbers
+// mean another place than in a room where the click falls on the run. Each
+// OK that adds nothing says why: a box left in front of the run meets the
+// doors (the status line names the door), a distance beyond the free wall
+// (4000 - 2038 - 1000 = 962 mm at most on the left of a run 1000 mm wide)
+// is refused by the dialog's message as the field is left, and 162 mm from the Halvo run places
+// the run 2200 mm from the wall (its first module beside the 22 mm side).
+TEST_F(placing_program, BesideAHalvoDeluxeRunThePreciseToolPlacesWhereItsDistancesSayOrTellsWhy)
+{
+    const std::string f = "frCatInteriorHalvoDeluxe1";
+    const std::string halvo_run =
+        "showtab " + f + "; wait 600; click " + f + "/sbInteriorBackwallPrecise; wait 300; popup; item "
+        "miHalvoDeluxe2_500; wait 300; moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+        "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+        "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
+        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+        "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; click " + f +
+        "/cbShowFronts; wait 500; ";
+    // The Vardun 22 mm precise tool clicked in the plan just right of the Halvo run.
+    const std::string beside = "trigger aTopView; wait 500; showtab frCatRundvik1; wait 600; clearstatus; "
+                               "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+                               "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+                               "await fInteriorMeasure; wait 800; "
+                               "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; ";
+    const auto typed = [](const char* field, const char* value) {
+        return std::string("click fInteriorMeasure/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+    };
+    const std::string script =
+        start_steps + halvo_run + beside + typed("eDistLeft", "1000") + "wait 300; click fInteriorMeasure/sbOK; "
+        "await none; wait 800; note in_front; status; count qrv_rundvik_interior; " + beside +
+        typed("eDistBack", "0") + typed("eDistLeft", "2200") + "await QMessageBox; dialog; key Return; "
+        "await fInteriorMeasure; note too_far; count qrv_rundvik_interior; " +
+        typed("eDistLeft", "162") + "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; note placed; status; "
+        "count qrv_rundvik_interior; nested qrv_rundvik_module; " + end_steps;
+    const std::vector<std::string> log = run(script, "beside_halvo_run.log");
+    const auto after = [&](const std::string& note, const std::string& start) {
+        const auto at = std::find_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find("Test hook: note " + note) != std::string::npos;
+        });
+        const auto found = std::find_if(at, log.end(), [&](const std::string& l) {
+            return l.find("Test hook: " + start) != std::string::npos;
+        });
+        return found == log.end() ? std::string("(none)") : found->substr(found->find("Test hook: ") + 11);
+    };
+    // In front of the run: the doors are in the way, and the status line names them.
+    EXPECT_NE(after("in_front", "status:").find("Halvo Deluxe hinged door"), std::string::npos)
+        << after("in_front", "status:");
+    EXPECT_NE(after("in_front", "status:").find("is in the way"), std::string::npos) << after("in_front", "status:");
+    EXPECT_EQ(after("in_front", "count qrv_rundvik_interior:"), "count qrv_rundvik_interior: 1");
+    // Beyond the free wall: the dialog names the range left beside the run and stays open.
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Distance on the left (mm): the measure must lie in the range 0 mm - 962 mm.") != std::string::npos;
+    }));
+    EXPECT_EQ(after("too_far", "count qrv_rundvik_interior:"), "count qrv_rundvik_interior: 1");
+    // 162 mm beside the Halvo run: the run stands 2200 mm from the wall, its first module 22 mm further.
+    EXPECT_EQ(after("placed", "count qrv_rundvik_interior:"), "count qrv_rundvik_interior: 2");
+    EXPECT_EQ(after("placed", "status:"), "status:  | ");
+    const auto placed = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: note placed") != std::string::npos;
+    });
+    EXPECT_TRUE(std::any_of(placed, log.end(), [](const std::string& l) {
+        return l.find("nested: qrv_rundvik_module in qrv_rundvik_interior") != std::string::npos &&
+               l.find(" at 22220,100,0 ") != std::string::npos;
+    })) << "no module 2222 mm from the wall";
     for (const std::string& l : log) {
         EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
         EXPECT_EQ(l.find("[1] "), std::string::npos) << l;

@@ -227,6 +227,43 @@ TEST_F(RundvikLine, ModulesAndCornersTakeTheLinesParts)
     }
 }
 
+// Below a module's raster switch height the Rundvik line snaps on its lower
+// raster (170, 490, 810, 2040, 2320 ... 0.1 mm), above it on the part
+// raster (170 + k x 320). A part that sits a board (220) below a raster
+// level, asked at 1830, meets the level 2050: the lower raster's nearest
+// level is 2040 (the part at 1820), the part raster's 2090 (at 1870). The
+// newer shoe rack stands 90 - 220 off its level: asked at 2180 it meets
+// 2050, so 2170 on the lower raster, 2220 on the part raster.
+TEST_F(RundvikLine, RodsRacksAndSideMountedFittingsSnapOnTheRasterOfTheirModule)
+{
+    const struct
+    {
+        const char* name;
+        std::function<zel::sized_object*()> make;
+        int asked;
+        int below_switch;
+        int above_switch;
+    } cases[] = {
+        {"corner rod", [] { return new zel::corner_rod(nullptr); }, 2050, 1820, 1870},
+        {"newer shoe rack", [] { return new zel::shoe_rack_new(nullptr); }, 2180, 2170, 2220},
+        {"extendible trouser rack", [] { return new zel::pants_rack_2(nullptr); }, 1830, 1820, 1870},
+        {"extendible tie rack", [] { return new zel::tie_rack_2(nullptr); }, 1830, 1820, 1870},
+    };
+    Rundvik_interior* run = run_of(1);
+    auto* m = dynamic_cast<zel::walled_module*>(run->get_module(0));
+    ASSERT_NE(m, nullptr);
+    for (const auto& c : cases) {
+        for (const int switch_height : {12480, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (switch_height ? " below the switch" : " without a switch"));
+            m->set_raster_switch_height(switch_height);
+            std::unique_ptr<zel::sized_object> part(c.make());
+            vector3<int> position(1000, c.asked, 1000);
+            part->adapt_placing_position(part.get(), position, m);
+            EXPECT_EQ(position.y, switch_height ? c.below_switch : c.above_switch);
+        }
+    }
+}
+
 TEST_F(RundvikLine, TheRunTakesItsModulesAndAnySide)
 {
     Rundvik_interior run(nullptr);
