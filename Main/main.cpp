@@ -7,6 +7,7 @@
 // a failure that still reaches main() is logged and shown, and the design's
 // undo snapshots stay for the next start to recover.
 #include "Common/render/gl_context.h"
+#include "Common/render/main_view_resources.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/order_data.h"
@@ -157,6 +158,10 @@ int main(int argc, char** argv)
     qt_default_handler = qInstallMessageHandler(log_qt_message);
     const bool batch = is_batch_run(argc, argv);
     choose_platform_for_batch_runs(batch);
+    if (!batch) {
+        // The views' label glyphs are rasterised while the window is built.
+        glutil::prepare_overlay_fonts();
+    }
     const app_locations locations = app_locations::from_environment();
     const std::vector<std::string> arguments(argv, argv + argc);
     // One share group for the views' contexts, their surface format, and the

@@ -1,5 +1,6 @@
 // FreeType rasterising of one centred line of text. The library and the face
-// stay loaded between calls (one UI thread; no locking).
+// stay loaded between calls (one UI thread; no locking); a whole range of
+// glyphs is made with a library of its own, on any thread.
 #include "graphics/font_render.h"
 
 #include "graphics/font.h"
@@ -166,13 +167,12 @@ std::vector<unsigned char> render_centred_text(const char* face_name, int pixel_
     return mask;
 }
 
-mono_glyph render_mono_glyph(const char* face_name, int cell_height, char32_t code)
+namespace {
+
+// The glyph of the code in the face (see render_mono_glyph).
+mono_glyph rasterise_mono_glyph(FT_Face face, int cell_height, char32_t code)
 {
     mono_glyph glyph;
-    if (cell_height <= 0) {
-        return glyph;
-    }
-    FT_Face face = fonts().face(font_file_for(face_name));
     FT_Size_RequestRec request{};
     request.type = FT_SIZE_REQUEST_TYPE_CELL;
     request.height = FT_Long(cell_height) * 64;
@@ -207,6 +207,43 @@ mono_glyph render_mono_glyph(const char* face_name, int cell_height, char32_t co
         glyph.pixels.clear();
     }
     return glyph;
+}
+
+} // namespace
+
+mono_glyph render_mono_glyph(const char* face_name, int cell_height, char32_t code)
+{
+    if (cell_height <= 0) {
+        return {};
+    }
+    return rasterise_mono_glyph(fonts().face(font_file_for(face_name)), cell_height, code);
+}
+
+std::vector<std::optional<mono_glyph>> render_mono_glyphs(const std::filesystem::path& font_file, int cell_height,
+                                                          char32_t first, char32_t last)
+{
+    std::vector<std::optional<mono_glyph>> glyphs;
+    if (last < first) {
+        return glyphs;
+    }
+    glyphs.resize(last - first + 1);
+    if (cell_height <= 0) {
+        for (auto& g : glyphs) {
+            g.emplace();
+        }
+        return glyphs;
+    }
+    font_cache own;
+    FT_Face face = nullptr;
+    try {
+        face = own.face(font_file);
+    } catch (const std::runtime_error&) {
+        return glyphs;
+    }
+    for (char32_t code = first; code <= last; ++code) {
+        glyphs[code - first] = rasterise_mono_glyph(face, cell_height, code);
+    }
+    return glyphs;
 }
 
 } // namespace graphics::detail

@@ -1,6 +1,8 @@
 // Internal to geomkit: text rasterised with FreeType into a coverage mask.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace graphics::detail {
@@ -25,6 +27,12 @@ struct mono_glyph
 // glyph for gives an empty glyph without advance. Throws std::runtime_error
 // naming the font file when it cannot be loaded.
 mono_glyph render_mono_glyph(const char* face, int cell_height, char32_t code);
+
+// The glyphs of the code points first..last of the font file, each as
+// render_mono_glyph makes it; none of them when the file cannot be loaded.
+// Uses a FreeType library of its own, so it may run on any thread.
+std::vector<std::optional<mono_glyph>> render_mono_glyphs(const std::filesystem::path& font_file, int cell_height,
+                                                          char32_t first, char32_t last);
 
 // Coverage 0...255 of `text` (UTF-8; invalid bytes read as Latin-1) drawn on one
 // line in the face's font at `pixel_height` pixels of character height,

@@ -4,6 +4,7 @@
 
 #include "Common/render/gl_headers.h"
 
+#include "graphics/font.h"
 #include "graphics/font_render.h"
 
 #include <algorithm>
@@ -138,15 +139,14 @@ std::vector<glyph_set> glyph_sets(const font_spec& font, unsigned first, unsigne
                                   const std::vector<int>& orientations)
 {
     std::vector<std::vector<char_bitmap>> turned(orientations.size());
-    for (unsigned code = first; code <= last && last >= first; ++code) {
-        std::optional<graphics::detail::mono_glyph> rendered;
-        try {
-            rendered = graphics::detail::render_mono_glyph(font.face.c_str(), font.cell_height, code);
-        } catch (const std::runtime_error&) {
+    if (last >= first) {
+        const std::vector<std::optional<graphics::detail::mono_glyph>> rendered =
+            graphics::detail::render_mono_glyphs(graphics::font_file_for(font.face.c_str()), font.cell_height,
+                                                 first, last);
+        for (const std::optional<graphics::detail::mono_glyph>& glyph : rendered) {
+            for (std::size_t k = 0; k < orientations.size(); ++k)
+                turned[k].push_back(glyph ? char_bitmap::from_glyph(*glyph, orientations[k]) : char_bitmap());
         }
-        for (std::size_t k = 0; k < orientations.size(); ++k)
-            turned[k].push_back(rendered ? char_bitmap::from_glyph(*rendered, orientations[k])
-                                         : char_bitmap());
     }
     std::vector<glyph_set> sets;
     for (std::size_t k = 0; k < orientations.size(); ++k)

@@ -1,5 +1,6 @@
-// The background context: an off-screen surface and a context in the global
-// share group, owned by the application object.
+// The background context: an off-screen surface and the global share group's
+// own context (a context of its own when there is no usable group), owned by
+// the application object.
 #include "Common/render/gl_context.h"
 
 #include "modelbase/debug.h"
@@ -19,14 +20,10 @@ namespace {
 QPointer<QOpenGLContext> background_context;
 QPointer<QOffscreenSurface> background_surface;
 
-QOpenGLContext* new_context(bool shared)
+// A context of its own, outside every share group.
+QOpenGLContext* new_context()
 {
     auto* context = new QOpenGLContext(QGuiApplication::instance());
-    QOpenGLContext* share = QOpenGLContext::globalShareContext();
-    if (shared && share) {
-        context->setShareContext(share);
-        context->setFormat(share->format());
-    }
     if (!context->create()) {
         delete context;
         return nullptr;
@@ -39,18 +36,20 @@ bool create_background_context()
     if (!QGuiApplication::instance()) {
         return false;
     }
-    // Context creation on a busy display fails now and then; a second try
-    // usually succeeds. Without a usable share group the context stands alone
-    // (it then shares nothing with the panels).
+    // The share group's own context is the background context: what it makes
+    // is the panels' (and no second context is made at the start). Without a
+    // usable share group a context stands alone (it then shares nothing with
+    // the panels); its creation on a busy display fails now and then, and a
+    // second try usually succeeds.
     QOpenGLContext* share = QOpenGLContext::globalShareContext();
     const bool can_share = share && share->isValid();
+    QOpenGLContext* context = can_share ? share : nullptr;
     if (!can_share) {
         get_debug().log(DEBUG_ERROR, share ? "The global OpenGL share context is invalid"
                                            : "There is no global OpenGL share context");
     }
-    QOpenGLContext* context = nullptr;
     for (int attempt = 0; attempt < 3 && !context; ++attempt) {
-        context = new_context(can_share);
+        context = new_context();
         if (!context) {
             get_debug().log(DEBUG_ERROR, "The background OpenGL context could not be created");
         }
@@ -63,7 +62,9 @@ bool create_background_context()
     surface->create();
     if (!surface->isValid()) {
         delete surface;
-        delete context;
+        if (context != share) {
+            delete context;
+        }
         get_debug().log(DEBUG_ERROR, "The off-screen surface of the background OpenGL context could not be created");
         return false;
     }

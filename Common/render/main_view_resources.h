@@ -43,4 +43,11 @@ font_spec main_view_font();
 // needs a current context.
 overlay_fonts make_overlay_fonts(const font_spec& font = main_view_font());
 
+// The glyph sets of those fonts (no OpenGL): rasterised once per run for the
+// font last asked for, and shared by every panel's fonts.
+std::vector<glyph_set> overlay_glyph_sets(const font_spec& font = main_view_font());
+// Starts rasterising them on a worker thread, so that the first panel finds
+// them made; the sets are the same as made at the first ask.
+void prepare_overlay_fonts(const font_spec& font = main_view_font());
+
 } // namespace glutil

@@ -2,8 +2,8 @@
 #include "Main/documents/xml_elements.h"
 
 #include "modelbase/xml/tag.h"
+#include "modelbase/xml/tag_text.h"
 
-#include <sstream>
 
 xml::tag* add_text_element(xml::tag& parent, const std::string& name, const std::string& text)
 {
@@ -50,8 +50,7 @@ xml::tag* add_integer_subtag(xml::tag& parent, const std::string& name, int valu
 
 std::string xml_file_text(const xml::tag& root)
 {
-    std::ostringstream out;
-    out << xml::iso_8859_1_declaration;
-    root.write_to_stream(out);
-    return out.str();
+    std::string text = xml::iso_8859_1_declaration;
+    xml::append_tree_text(text, root);
+    return text;
 }

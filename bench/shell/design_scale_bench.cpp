@@ -4,15 +4,18 @@
 // back wall of one long room. Measured: opening the design; one change (the
 // middle system moved by 10 mm and back in turn, then what the program does
 // after every change: the undo snapshot and the environment pass); and the
-// undo of such a change (the snapshot before it read back, then the pass).
+// undo of such a change (the snapshot before it read back, then the pass);
+// and the undo snapshot of a change alone.
 // Each should grow linearly with the design, a change on the largest staying
 // well under 100 ms.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
 #include "Main/documents/design_model.h"
+#include "Main/documents/xml_elements.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/xml/tag.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "util/paths.h"
 
@@ -245,6 +248,42 @@ void BM_design_changed_and_undone(benchmark::State& state)
 }
 BENCHMARK(BM_design_changed_and_undone)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->ArgName("wardrobes")
     ->Unit(benchmark::kMillisecond);
+
+// The undo snapshot alone, as a change writes it (the design whole, to the
+// next file of the history), and two of its parts measured apart: the
+// object space's element tree and that tree's text.
+void BM_design_snapshot(benchmark::State& state)
+{
+    const int copies = static_cast<int>(state.range(0));
+    scale_session session(copies);
+    if (!session.ready() || !session.load()) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    double tree_ms = 0, text_ms = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        if (!session.design->push_snapshot_checked()) {
+            state.SkipWithError("the snapshot was not written");
+            return;
+        }
+        state.PauseTiming();
+        auto start = std::chrono::steady_clock::now();
+        xml::tag space;
+        session.space().write_to_xml(space);
+        tree_ms += ms_since(start);
+        start = std::chrono::steady_clock::now();
+        bytes = xml_file_text(space).size();
+        text_ms += ms_since(start);
+        // The history stays short: every push after an undo cuts it.
+        session.design->undo();
+        state.ResumeTiming();
+    }
+    state.counters["space_tree_ms"] = benchmark::Counter(tree_ms, benchmark::Counter::kAvgIterations);
+    state.counters["space_text_ms"] = benchmark::Counter(text_ms, benchmark::Counter::kAvgIterations);
+    state.counters["space_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_design_snapshot)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->ArgName("wardrobes")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,7 +9,10 @@
 // so that a load on the machine falls on both alike; the counters are the
 // medians of the rounds and their ratio. The program starts on the staged
 // catalogue with a home of its own (the first start, which builds the
-// databases, is not measured) and the splash screen off.
+// databases, is not measured) and the splash screen off. With
+// ZEL2_BENCH_OTHER_PROGRAM naming another build of the program (a script that
+// starts it is fine), that one runs in the same rounds too: its median and its
+// ratio to the reference are the "other_" counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,22 +104,35 @@ void BM_first_frame_program_and_reference(benchmark::State& state)
     first_frame_home home;
     first_frame_ms(home, ZEL_BENCH_PROGRAM); // builds the databases
     first_frame_ms(home, ZEL_BENCH_REFERENCE);
-    std::vector<double> program, reference;
+    const char* other_program = std::getenv("ZEL2_BENCH_OTHER_PROGRAM");
+    const bool with_other = other_program && *other_program;
+    if (with_other) {
+        first_frame_ms(home, other_program);
+    }
+    std::vector<double> program, reference, other;
     for (auto _ : state) {
         const double r = first_frame_ms(home, ZEL_BENCH_REFERENCE);
         const double p = first_frame_ms(home, ZEL_BENCH_PROGRAM);
-        if (r < 0 || p < 0) {
-            state.SkipWithError(r < 0 ? "the reference showed no first frame or did not end orderly"
-                                      : "the program showed no first frame or did not end orderly");
+        const double o = with_other ? first_frame_ms(home, other_program) : 0.0;
+        if (r < 0 || p < 0 || o < 0) {
+            state.SkipWithError(r < 0   ? "the reference showed no first frame or did not end orderly"
+                                : p < 0 ? "the program showed no first frame or did not end orderly"
+                                        : "the other program showed no first frame or did not end orderly");
             return;
         }
         reference.push_back(r);
         program.push_back(p);
+        other.push_back(o);
     }
     const double p = median(program), r = median(reference);
     state.counters["program_ms"] = p;
     state.counters["reference_ms"] = r;
     state.counters["ratio"] = r > 0 ? p / r : 0.0;
+    if (with_other) {
+        const double o = median(other);
+        state.counters["other_ms"] = o;
+        state.counters["other_ratio"] = r > 0 ? o / r : 0.0;
+    }
 }
 BENCHMARK(BM_first_frame_program_and_reference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
 

@@ -8,8 +8,11 @@
 // catalogue/fittings/fittings.h. The interior carcass parts own these
 // classes and their operation names (docs/NAMES.md).
 //
-// Defined in catalogue/interiors/ (carcass_*.cpp): the parts ask their walled
-// module for its raster, free width and depth; their QTX features in
+// Defined in carcass_*.cpp: the internal sides, separations, pull-out
+// shelves, support bars, glass and sloped shelves and the shelves' texts
+// here, asking their module through carcass_module (carcass_module.h); the
+// shelves' placing, plinths and back panels still in catalogue/interiors/,
+// since they ask the corner modules' parts too. Their QTX features in
 // catalogue/qtx/carcass_features.cpp.
 //
 // Lengths are tenths of a millimetre. A part's size is (width, height,
@@ -36,6 +39,7 @@ namespace zel {
 class internal_support_bar;
 class module_internal_side;
 class side_light_set;
+class carcass_module;
 class walled_module;
 
 // Flags the walled module sets on shelves next to a glass inset, and the
@@ -504,11 +508,11 @@ public:
     bool set_edge_band_type(int code, int type);
     // The depth and thickness of the line in the module, the top on the
     // line's raster up to the module's height (true without a line).
-    bool adapt_internal_side_size(sized_object* sized, vector3<int>& size, walled_module* m);
+    bool adapt_internal_side_size(sized_object* sized, vector3<int>& size, carcass_module* m);
     // On the module's floor behind the back-panel space, x kept between the
     // compartments' minimum widths; false when the module is too narrow
     // (true without a line).
-    bool adapt_internal_side_position(sized_object* placed, vector3<int>& position, walled_module* m);
+    bool adapt_internal_side_position(sized_object* placed, vector3<int>& position, carcass_module* m);
     const primitives::box& get_body() const { return m_body; }
 
 private:
@@ -721,7 +725,7 @@ private:
 
 // The upright board that stands on a shelf of a walled module between
 // drawer boxes, file drawers, wire drawers or shoe racks and reaches up to
-// the shelf above. Defined in interiors/carcass_separation.cpp.
+// the shelf above. Defined in carcass_separation.cpp.
 class separation : public interior_object
 {
 public:
@@ -837,7 +841,7 @@ void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1
 // The module's shelf children whose x span holds the point: (the lowest at
 // or above it, the highest at or below it), the first met on equal heights;
 // null where none.
-std::pair<shelf*, shelf*> find_adjacent_shelves(const walled_module* module, const vector3<int>& point);
+std::pair<shelf*, shelf*> find_adjacent_shelves(const carcass_module* module, const vector3<int>& point);
 // Whether a turning door of the part's walled module overlaps the x and y
 // range of the two points (part coordinates) with a hinge in the y range;
 // with hinge_side_only only the 100 mm strip at each door's hinge side (D-92).

@@ -68,6 +68,27 @@ void note_refusal(const std::string& text)
     }
 }
 
+namespace {
+
+std::string placing_result;
+
+} // namespace
+
+void note_placing_result(const std::string& text)
+{
+    if (text.empty()) {
+        return;
+    }
+    placing_result += (placing_result.empty() ? "" : " ") + text;
+}
+
+std::string take_placing_result()
+{
+    std::string text;
+    text.swap(placing_result);
+    return text;
+}
+
 std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values)
 {
     std::string text = catalogue_translations.get_string(key);

@@ -37,6 +37,12 @@ extern feedback_object feedback;
 // A placing rule that refuses tells why: the text (translated) becomes the
 // step's refusal unless a rule tested before already gave one.
 void note_refusal(const std::string& text);
+// A placing rule that changed more than the placed part (took other parts
+// away) tells what it did: the text (translated) is shown on the status line
+// once the part is placed. Texts noted during one placing are joined.
+void note_placing_result(const std::string& text);
+// The texts noted since the last call, and forgets them.
+std::string take_placing_result();
 // The catalogue's text of the key with %1, %2 ... replaced by the values.
 std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values);
 // Tenths of a millimetre as whole millimetres ("900").

@@ -7,8 +7,8 @@
 // the conflict check. zel::drawer itself is abstract (no copy of its own);
 // zel::single_drawer is the simplest concrete drawer. The drawers subsystem
 // owns these classes and their operation names.
-// Defined in catalogue/drawers/drawer.cpp and single_drawer.cpp; placing and
-// the check, which need the walled modules, in catalogue/interiors/drawer_placing.cpp.
+// Defined in drawer.cpp and single_drawer.cpp; placing and the check, which
+// ask the module through carcass_module, in drawer_placing.cpp.
 //
 // x width, y height, z depth growing towards the module front; tenths of a
 // millimetre.

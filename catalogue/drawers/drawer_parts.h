@@ -238,6 +238,9 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // Any depth.
     bool snap_depth(int& depth) const override;
+    // The drawer's space for the insert, 220 in from its left and 440
+    // narrower: the inserts lie between the drawer's side walls.
+    bool fit_insert(object* insert, vector3<int>& position, vector3<int>& size) override;
     // Whether the position's y lies on the module's raster.
     bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override;
 

@@ -23,7 +23,7 @@
 
 namespace zel {
 
-class walled_interior;
+class carcass_module;
 class walled_module;
 class turning_door;
 
@@ -252,8 +252,6 @@ private:
 // Whether some guider length of the variable drawers is not above the depth.
 bool has_guider_within(int depth);
 
-walled_interior* find_walled_interior(object* o);
-walled_module* find_walled_module(object* o);
 // Every turning door among the children, depth first: a child that is one,
 // then the doors inside that child.
 std::vector<turning_door*> find_turning_doors(object* o);
@@ -262,6 +260,6 @@ std::vector<turning_door*> find_turning_doors(object* o);
 // whose height lies off the drawer raster, for a top above the height less
 // 320 (and the board thickness when inlaying).
 bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<int>& size,
-                                    walled_module* module, bool onlaying);
+                                    carcass_module* module, bool onlaying);
 
 } // namespace zel

@@ -605,7 +605,10 @@ void mouse_std_add::add_object()
     m_ghost = nullptr;
     m_place_box->set_master(nullptr);
     const std::string name = ghost->get_display_name();
+    take_placing_result();
     zel::sized_object* placed = settle(ghost, rotation, position, size);
+    // What placing it took away is told with it.
+    const std::string result = take_placing_result();
     zel::p_interface* h = host();
     if (!placed) {
         // The place did not keep it: said, and no undo step that changes nothing.
@@ -622,7 +625,7 @@ void mouse_std_add::add_object()
         // A part that stays in error (drawn red) says why at once.
         h->set_status_text(0, placed->get_error_state() != 0
                                   ? placed->get_display_name() + ": " + placed->get_error_msg()
-                                  : std::string());
+                                  : result);
     }
 }
 

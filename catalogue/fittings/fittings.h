@@ -32,7 +32,7 @@ namespace zel {
 
 // A frame standing on a shelf at the left or right module side with two
 // levels, each a wire basket ("top_type", "bottom_type" 0) or a shoe rack
-// (any other value). Defined in catalogue/interiors/fitting_under_shelf.cpp.
+// (any other value). Defined in fitting_under_shelf.cpp.
 class wire_part_holder : public interior_object
 {
 public:
@@ -377,7 +377,7 @@ private:
 
 // The lacquered glass plate laid on a shelf, as the shelf's child, 5 mm in
 // front of a glass inset behind it. The carcass parts build it
-// (catalogue/interiors/carcass_glass_shelves.cpp).
+// (catalogue/carcass/carcass_glass_shelves.cpp).
 class glass_shelf_top : public interior_object
 {
 public:
@@ -1251,7 +1251,7 @@ private:
 
 // ---- Under-shelf fittings and the trouser carousel ----
 //
-// Sources in catalogue/interiors/fitting_under_shelf.cpp.
+// Sources in fitting_under_shelf.cpp.
 
 inline const vector3<int> pants_caroussel_size(4300, 750, 4300);
 inline const vector3<int> shelf_pants_rack_size(6500, 6150, 4700);

@@ -194,6 +194,8 @@ void TfrCatInteriorHalvoDeluxe::init_gui()
 {
     TfrCatRundvik::init_gui();
     menu_item("miHalvoDeluxeCustom")->setVisible(true);
+    // The box shows the fronts layer as the views have it.
+    show_fronts_from_layers();
 }
 
 void TfrCatInteriorHalvoDeluxe::translate()

@@ -5,7 +5,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -68,7 +68,7 @@ backpanel_base::~backpanel_base()
 
 walled_module* backpanel_base::get_walled_module() const
 {
-    return carcass_module_of(*this);
+    return dynamic_cast<walled_module*>(get_parent());
 }
 
 void backpanel_base::on_set_parent(object* old_parent, object* new_parent)

@@ -6,7 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -359,7 +359,7 @@ bool plinth::is_long_corner_plinth() const
 
 side_light_set* plinth::find_side_light_set() const
 {
-    auto* m = carcass_module_of(*this);
+    auto* m = dynamic_cast<walled_module*>(get_parent());
     if (!m || plinth_of_lights(m) != this) {
         return nullptr;
     }

@@ -6,7 +6,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
@@ -123,7 +123,7 @@ std::string shelf::get_article_code() const
 
 walled_module* shelf::get_walled_module() const
 {
-    return carcass_module_of(*this);
+    return dynamic_cast<walled_module*>(get_parent());
 }
 
 // ---- Geometry, colour, publishing ----

@@ -26,6 +26,8 @@ public:
 
     // ---- Overrides of the walled module's operations ----
 
+    bool is_corner_module() const override { return true; }
+
     // The L-shaped outline of the floor, as high as the module.
     void recalc_primitives() override;
     // The walled module's primitives and, in an error state, the outline.

@@ -3,7 +3,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"

@@ -4,10 +4,10 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/shelf_lookups.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/interiors/fitting_support.h"
+#include "catalogue/fittings/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

@@ -4,9 +4,9 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/fitting_support.h"
+#include "catalogue/fittings/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_group.h"
@@ -68,7 +68,7 @@ void add_wire_section(primitives::path_extrusion& wire, double radius, bool in_x
 
 // The lower edge one board below a raster level: position.y moved there;
 // false when no level fits the module.
-bool mount_on_raster(const walled_module& m, const interior_info& policy, const object* placed, int& y)
+bool mount_on_raster(const carcass_module& m, const interior_info& policy, const object* placed, int& y)
 {
     const int t = policy.get_default_thickness(nullptr, nullptr);
     int snapped = y + t;
@@ -570,7 +570,7 @@ void small_servetto_extendable::set_has_thickener(bool on)
 
 bool small_servetto_extendable::is_mounted_left() const
 {
-    const walled_module* m = fitting_walled_parent(*this);
+    const carcass_module* m = fitting_walled_parent(*this);
     if (!m) {
         return true;
     }

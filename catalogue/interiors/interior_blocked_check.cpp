@@ -5,6 +5,7 @@
 #include "catalogue/doors/door_group.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/interior_blocked_check.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -151,40 +153,49 @@ object* interior_object::check_blocked_at(int reach, int lo_x, int hi_x)
 
 object* interior_object::check_blocked(int reach, const vector3<int>& lo, const vector3<int>& hi)
 {
-    object_space* space = get_object_space();
-    reset_error_state(1);
+    return check_blocked_passing(*this, reach, lo, hi, {});
+}
+
+object* check_blocked_passing(interior_object& part, int reach, const vector3<int>& lo, const vector3<int>& hi,
+                              const std::function<bool(const object*)>& passes)
+{
+    object_space* space = part.get_object_space();
+    part.reset_error_state(1);
     if (!space) {
         return nullptr;
     }
-    const vector3<int> size = get_size();
+    const vector3<int> size = part.get_size();
     vector3<double> origin(lo.x, lo.y, size.z);
     vector3<double> extent(size.x - lo.x - hi.x, size.y - lo.y - hi.y, reach - lo.z - hi.z);
-    set_error_box_geometry(vector3<int>(lo.x, lo.y, size.z), vector3<int>(extent));
+    part.set_error_box_geometry(vector3<int>(lo.x, lo.y, size.z), vector3<int>(extent));
 
     object* answer = nullptr;
-    auto blocked_by = [this, &answer](object* o) {
-        set_error_msg_id(ERR_OBJECT_BLOCKED);
-        set_error_state(1);
+    auto blocked_by = [&part, &answer, &passes](object* o) {
+        if (passes && passes(o)) {
+            return;
+        }
+        part.set_error_msg_id(ERR_OBJECT_BLOCKED);
+        part.set_error_state(1);
         answer = o;
     };
 
     const std::vector<sized_object*> found =
-        find_conflicting_objects(collision_box(this, origin, extent), *space, false);
-    if (!found.empty() && (found.size() > 1 || found.front() != this)) {
-        const auto* own_corner = dynamic_cast<const corner_module*>(get_parent());
-        for (sized_object* c : blocking_candidates(*this, found)) {
-            if (c == this || has_ancestor(this, c) || dynamic_cast<placebox*>(c)) {
+        find_conflicting_objects(collision_box(&part, origin, extent), *space, false);
+    if (!found.empty() && (found.size() > 1 || found.front() != &part)) {
+        const auto* own_corner = dynamic_cast<const corner_module*>(part.get_parent());
+        for (sized_object* c : blocking_candidates(part, found)) {
+            if (c == &part || has_ancestor(&part, c) || dynamic_cast<placebox*>(c)) {
                 continue;
             }
             if (const auto* group = dynamic_cast<const doors::door_group*>(c)) {
-                if (door_group_blocks(*this, *group, origin, extent)) {
+                if (door_group_blocks(part, *group, origin, extent)) {
                     blocked_by(c);
                 }
             } else if (const auto* door = dynamic_cast<const turning_door*>(c)) {
-                if (turning_door_blocks(*this, *door, origin, extent)) {
+                if (turning_door_blocks(part, *door, origin, extent)) {
                     blocked_by(c);
                 }
-            } else if (dynamic_cast<const turning_door*>(this)) {
+            } else if (dynamic_cast<const turning_door*>(&part)) {
                 // A corner module's doors are not blocked by the module's own contents.
                 if (!(own_corner && has_ancestor(c, own_corner))) {
                     blocked_by(c);
@@ -198,7 +209,7 @@ object* interior_object::check_blocked(int reach, const vector3<int>& lo, const 
     // A closing post beside the space blocks it, whatever stands in it.
     origin.x = lo.x - closing_post_margin;
     extent.x += 2.0 * closing_post_margin;
-    for (sized_object* c : find_conflicting_objects(collision_box(this, origin, extent), *space, false)) {
+    for (sized_object* c : find_conflicting_objects(collision_box(&part, origin, extent), *space, false)) {
         if (dynamic_cast<doors::closing_post*>(c)) {
             blocked_by(c);
         }

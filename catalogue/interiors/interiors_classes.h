@@ -25,6 +25,7 @@
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_line.h"
@@ -80,6 +81,8 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::torva_section_box>(zel::qrv_torva_section_box_horizontal_2high)
         .add<zel::torva_section_box>(zel::qrv_torva_section_box_vertical)
         .add<zel::torva_pants_drawer_rack>(zel::qrv_torva_pants_drawer_rack)
+        .add<zel::torva_plateau>(zel::qrv_torva_plateau)
+        .add<zel::torva_corner_plateau>(zel::qrv_torva_corner_plateau)
         // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
         .add<zel::interior_19mm>(zel::qrv_interior_19mm)
         .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)

@@ -4,7 +4,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"

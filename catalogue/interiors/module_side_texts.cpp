@@ -4,7 +4,7 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_constants.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"

@@ -225,6 +225,8 @@ private:
 // offsets. The lines' overlap resolution chooses the form.
 void join_at_corner(walled_interior* left, walled_interior* right, corner_module* corner);
 void join_at_corner_by_type(walled_interior* left, walled_interior* right, corner_module* corner);
+// The nearest walled interior above the object, or null (walled_lookups.cpp).
+walled_interior* find_walled_interior(object* o);
 // The level under the footprint of o at a size: the lowest top of the box
 // obstacles on the floor under its four corners (0 where none holds a
 // corner), raised to the highest floor panel under it; level_footing is

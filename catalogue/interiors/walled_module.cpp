@@ -144,7 +144,7 @@ std::vector<int> distributed_shelf_levels(int count, int base, int span)
     return levels;
 }
 
-walled_module::walled_module(translation_repository* repository) : module(repository)
+walled_module::walled_module(translation_repository* repository) : carcass_module(repository)
 {
     const graphics::pen red(graphics::color(255, 0, 0), 2);
     m_error_line_1.set_pen(red);

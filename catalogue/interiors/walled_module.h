@@ -11,7 +11,7 @@
 // module's bottom, z from the back.
 #pragma once
 
-#include "catalogue/part_base/module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/slope_record.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/line.h"
@@ -38,7 +38,7 @@ struct front_height_range
     object* part = nullptr;
 };
 
-class walled_module : public module
+class walled_module : public carcass_module
 {
 public:
     explicit walled_module(translation_repository* repository);
@@ -123,7 +123,7 @@ public:
     // Empties the module except its carcass: back panels, plinths, protected
     // parts and the bottom and top shelves stay.
     virtual void clear_filling();
-    virtual shelf* create_shelf() = 0;
+    shelf* create_shelf() override = 0;
     virtual steel_shelf* create_steel_shelf() = 0;
     virtual variable_size_drawer* create_variable_size_drawer() = 0;
     // Only shelves, plinths and back panels.
@@ -134,7 +134,7 @@ public:
     // Applies the current size again (the height is fitted again).
     virtual void recalc_height();
     // At a level: (usable depth, rear offset) under the slopes.
-    virtual std::pair<double, double> get_depth_under_slope(int level);
+    std::pair<double, double> get_depth_under_slope(int level) override;
     // The highest level at which a shelf of the line's minimum depth fits
     // under the slope.
     virtual int get_max_min_depth_shelf_level();
@@ -148,7 +148,7 @@ public:
     // before adjust_top_shelf.
     virtual void update_shelf_raster() = 0;
     // Free width (left x, right x) at a point, between the module's dividers.
-    virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const;
+    std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
     // The dividers bounding a point (null where a side panel bounds it).
     virtual std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const;
     virtual std::pair<object*, object*>
@@ -214,11 +214,11 @@ public:
     module_side* get_right_side() const;
     void set_left_side(module_side* side);
     void set_right_side(module_side* side);
-    int get_internal_width() const;
+    int get_internal_width() const override;
     void set_internal_width(int width);
     bool is_manual_height() const;
     void set_manual_height(bool value);
-    slope_record get_slope_info(int side) const;
+    slope_record get_slope_info(int side) const override;
     slope_record get_own_slope_info(int side) const;
     int get_slope_variant() const;
     void set_slope_variant(int variant);
@@ -229,16 +229,16 @@ public:
     int get_sloped_shelf_level() const;
     // Slope angles this close to the line's limits still count as within them.
     static constexpr double slope_angle_tolerance = 0.05;
-    int get_part_depth(const vector3<int>& point) const;
+    int get_part_depth(const vector3<int>& point) const override;
     // Depth less the back-panel space and the front inset.
-    int get_depth_for_range(int left_x, int right_x) const;
-    shelf* find_shelf_at(const vector3<int>& point) const;
-    shelf* find_shelf_at_position(const vector3<int>& point) const;
+    int get_depth_for_range(int left_x, int right_x) const override;
+    shelf* find_shelf_at(const vector3<int>& point) const override;
+    shelf* find_shelf_at_position(const vector3<int>& point) const override;
     // Free width at a point between the children whose class id is listed.
     std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
-                                                      const std::vector<std::string>& class_ids) const;
+                                                      const std::vector<std::string>& class_ids) const override;
     std::vector<backpanel_base*> collect_backpanels() const;
-    void move_internal_side(module_internal_side* side, const vector3<int>& position);
+    void move_internal_side(module_internal_side* side, const vector3<int>& position) override;
     void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
     // Every internal side stands on the level it asks for, keeping its top.
     void refit_internal_sides();
@@ -292,6 +292,8 @@ std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offs
 // The levels of count shelves spread evenly over span from base: base + i *
 // (span / (count - 1)), integer division; the single level base for one shelf.
 std::vector<int> distributed_shelf_levels(int count, int base, int span);
+// The nearest walled module above the object, or null (walled_lookups.cpp).
+walled_module* find_walled_module(object* o);
 
 class drawer_box;
 class drawer_box_blende;

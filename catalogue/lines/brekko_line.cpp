@@ -8,7 +8,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_drags.h"

@@ -43,6 +43,8 @@ std::unique_ptr<walled_module_resize_visitor>& resize_visitor()
 constexpr int centre_board_thickness = 220;
 // The up module's fixed shelf stands this far below the module's top.
 constexpr int fixed_shelf_drop = 2260;
+// The glass plate on an in island's top stays 1 mm in from each edge.
+constexpr int top_glass_inset = 10;
 // The up glass plates' thickness and how far they stay from the middle plane.
 constexpr int up_glass_thickness = 100;
 constexpr int up_glass_middle_gap = 900;
@@ -544,17 +546,8 @@ void dalent_island_up_module::update_listed_parts()
             shelves.push_back(s);
         }
     }
-    std::stable_sort(shelves.begin(), shelves.end(),
-                     [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; });
     // The highest shelf stays drawn: it is only left out of the order (as D-3500).
-    for (std::size_t i = 0; i < shelves.size(); ++i) {
-        shelves[i]->set_listed(true);
-        if (i + 1 < shelves.size()) {
-            shelves[i]->remove_flag(FLAG_NOT_ORDERED);
-        } else {
-            shelves[i]->set_flag(FLAG_NOT_ORDERED);
-        }
-    }
+    list_all_but_highest(shelves);
 }
 
 void dalent_island_up_module::rebuild_filling(int, bool, bool)
@@ -705,23 +698,12 @@ std::string dalent_island_in_glass_plate::class_id() const
 
 bool dalent_island_in_glass_plate::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const auto* top = dynamic_cast<const dalent_island_top*>(reference);
-    if (!top) {
-        return false;
-    }
-    position = vector3<int>(10, top->get_height(), 10);
-    return true;
+    return position_on_top(dynamic_cast<const dalent_island_top*>(reference), top_glass_inset, position);
 }
 
 bool dalent_island_in_glass_plate::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
 {
-    const auto* top = dynamic_cast<const dalent_island_top*>(reference);
-    if (!top) {
-        size = vector3<int>(4100, get_height(), 4000);
-        return false;
-    }
-    size = vector3<int>(top->get_width() - 20, get_height(), top->get_depth() - 20);
-    return true;
+    return size_on_top(dynamic_cast<const dalent_island_top*>(reference), top_glass_inset, size);
 }
 
 // ---- dalent_island_up_glass_plate ----

@@ -4,9 +4,9 @@
 #include "catalogue/lines/dalent_racks.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/fitting_support.h"
+#include "catalogue/fittings/fitting_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_repository.h"

@@ -298,6 +298,25 @@ std::string island_glass_top::get_display_name() const
     return island_rows::part_name(*this, "ODN_GLASS_TOP_PANEL");
 }
 
+bool island_glass_top::position_on_top(const sized_object* top, int inset, vector3<int>& position)
+{
+    if (!top) {
+        return false;
+    }
+    position = vector3<int>(inset, top->get_height(), inset);
+    return true;
+}
+
+bool island_glass_top::size_on_top(const sized_object* top, int inset, vector3<int>& size) const
+{
+    if (!top) {
+        size = vector3<int>(4100, get_height(), 4000);
+        return false;
+    }
+    size = vector3<int>(top->get_width() - 2 * inset, get_height(), top->get_depth() - 2 * inset);
+    return true;
+}
+
 int island_glass_top::get_depth_type() const
 {
     const interior_info* policy = get_interior_info();

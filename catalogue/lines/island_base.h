@@ -143,6 +143,14 @@ public:
 
     const primitives::box& get_glass_box() const { return m_glass_box; }
 
+protected:
+    // The placing on the line's own top (null when the reference is none):
+    // on its upper face, `inset` in from its back left corner; false without a top.
+    static bool position_on_top(const sized_object* top, int inset, vector3<int>& position);
+    // The top's width and depth less the inset on each side, the plate's
+    // height; without a top the line's default plate (4100 x 4000), false.
+    bool size_on_top(const sized_object* top, int inset, vector3<int>& size) const;
+
 private:
     const char* m_color_group;
     primitives::box m_glass_box;

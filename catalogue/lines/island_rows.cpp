@@ -1,6 +1,8 @@
 // The islands' rows and part helpers shared by the Velmo and Dalent islands.
 #include "catalogue/lines/island_rows.h"
 
+#include "catalogue/base/flag_names.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior_object.h"
@@ -100,6 +102,20 @@ bool settle_in(walled_module& m, interior_object* part, vector3<int> position, v
     part->set_size(size);
     m.add_object(part);
     return true;
+}
+
+void list_all_but_highest(std::vector<shelf*> shelves)
+{
+    std::stable_sort(shelves.begin(), shelves.end(),
+                     [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; });
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        shelves[i]->set_listed(true);
+        if (i + 1 < shelves.size()) {
+            shelves[i]->remove_flag(FLAG_NOT_ORDERED);
+        } else {
+            shelves[i]->set_flag(FLAG_NOT_ORDERED);
+        }
+    }
 }
 
 } // namespace island_rows

@@ -17,6 +17,7 @@ class interior_object;
 class module;
 class module_side;
 class object;
+class shelf;
 class sized_object;
 class walled_module;
 
@@ -61,6 +62,11 @@ bool x_ranges_meet(const extent& a, const extent& b);
 // requested position and size, given both and added. False (nothing added)
 // when the module refuses the position.
 bool settle_in(walled_module& m, interior_object* part, vector3<int> position, vector3<int> size);
+
+// The listing of an up module's shelves: every shelf is listed (drawn); all
+// but the highest are ordered, the highest (the last of equal heights in
+// the order given) carries FLAG_NOT_ORDERED.
+void list_all_but_highest(std::vector<shelf*> shelves);
 
 } // namespace island_rows
 

@@ -1,21 +1,16 @@
-// Parts of single product lines that the article rules, the assistants and
-// the line policies read (the Kalder line's classes are in kalder_line.h,
-// the Vintra variable interior's in vintra_var_line.h, the stand-alone Vintra
-// elements' in vintra_elements.h): the Torva brackets and profiles,
-// the Brekko interior, module, side, blende and blende LED parts, the 19 mm
-// drawers and separation, the rounded Vintra corner shelf and the Gandor
-// interior (the Pellam bedside unit and its drawers are in pellam_line.h); the Torva
-// plateau and corner module, the Kalder trolley, the Pravik drawer construction
-// panel, the Dalent commodes' pants racks and the commodes, which the
-// conflict visitors tell apart by class. Only the operations that other
-// parts of the catalogue read are declared here; each product line owns its
-// classes and their operation names, and the step that builds a line
-// implements its classes here (and places them in the class tree). The
-// Sennet bookshelf's classes are in sennet_line.h, the Dalent and Pellam
-// commodes' in commode_line.h, the Brantel cabinets' in catalogue/brantel/,
-// the beds' in catalogue/beds/, the Torva run's (interior, module, side
-// profile, panel, brackets, closing profiles, shelf) in torva_line.h, the
-// Torva corner's (corner module, corner shelf, rods) in torva_corner.h.
+// The classes of single product lines that the conflict visitors tell apart
+// by class (D-441) and that no line builds yet: the hanging and standing
+// commodes. Only the operations that other parts of the catalogue read are
+// declared. The files that include this header also take the built lines'
+// headers through it: the Kalder line's classes are in kalder_line.h, the
+// Vintra variable interior's in vintra_var_line.h, the stand-alone Vintra
+// elements' in vintra_elements.h, the Pellam bedside unit's in pellam_line.h,
+// the Sennet bookshelf's in sennet_line.h, the Dalent and Pellam commodes' in
+// commode_line.h, the Brekko line's in brekko_line.h, the Gandor line's in
+// gandor_line.h, the Torva run's in torva_line.h, the Torva corner's in
+// torva_corner.h, the Torva plateaus' in torva_plateau.h, the rounded corner
+// element and its rounded shelf in rounded_element.h, the Brantel cabinets' in
+// catalogue/brantel/ and the beds' in catalogue/beds/.
 #pragma once
 
 #include "catalogue/beds/bed_lines.h"
@@ -51,103 +46,17 @@
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"
-#include "graphics/primitives/path_extrusion.h"
 
 #include <string>
 #include <vector>
 
-namespace zel::doors {
-class system;
-}
-
 namespace zel {
 
-// The walled interiors of the lines whose interiors meet at a right angle
-// (the conflict visitor's corner rule). Each line builds its interior here;
-// the Rundvik and Quellin lines' classes are in rundvik_line.h, the Rundvik
-// 38 line's in rundvik38_line.h, the Vardun, Dalent 18 mm and Ostrel lines'
-// in interior_19mm_lines.h, the Pravik line's in pravik_line.h.
-// Gives the start panels of the chain that the interior begins
-// "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
-void assign_torva_start_panel_flags(torva_interior* interior);
-
-// The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten
-// points, r = min(w, d) - 200; a plain corner (w, d) when r is not positive.
-// The outline starts at (0, 0) and (0, d) and ends at (w, 0), all at y 0.
-std::vector<vector3<double>> rounded_shelf_outline(int width, int depth);
-
-// The rounded corner shelf of the rounded element's module: a shelf whose
-// front corner is a quarter circle. It may carry shelf lights; adding or
-// removing one switches its element to or from the variant with blendes.
-class quarter_rounded_shelf : public interior_object
-{
-public:
-    explicit quarter_rounded_shelf(translation_repository* repository);
-
-    void on_set_color(const refcount_ptr<object_color>& old_color,
-                      const refcount_ptr<object_color>& new_color) override;
-    bool do_add_object(object* child, bool& handled) override;
-    object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<quarter_rounded_shelf, interior_object>(*this, v, go_up);
-    }
-    std::string class_id() const override;
-    std::string get_display_name() const override;
-    // Shelf lights only.
-    bool accept_object(object* o) override;
-    bool delete_child(object* child) override;
-    // Takes over the element's error state and messages.
-    void calc_env_dependencies() override;
-    // Only in the rounded element's module: at its left back corner, the
-    // height snapped by the module.
-    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
-    // The module's width and depth, the line's default thickness.
-    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
-
-    // Whether the shelf carries at least one shelf light.
-    virtual bool has_shelf_lights() const;
-    // True without an element, else whether the element fits its variant with blendes.
-    bool allows_light() const;
-    const primitives::path_extrusion& get_extrusion() const { return m_extrusion; }
-
-private:
-    primitives::path_extrusion m_extrusion;
-};
-
-
-
-
 // ---- Parts the conflict visitors tell apart by class (D-441) ----
-
-// A Torva plateau standing on the closing profiles of a Torva interior.
-// It stands on columns of two feet each.
-class torva_plateau : public interior_object
-{
-public:
-    explicit torva_plateau(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<torva_plateau, interior_object>(*this, v, go_up);
-    }
-
-    // The columns the width needs: 2 up to 12000 wide, 3 up to 24000, 4 above.
-    int get_default_leg_columns() const;
-    // The user's number when one of 2 or more is stored, else the default.
-    int get_leg_columns() const;
-    // -1 while the user chose none.
-    int get_custom_leg_columns() const { return m_custom_leg_columns; }
-    // Stores the user's number and builds the plateau again.
-    void set_custom_leg_columns(int columns);
-
-private:
-    int m_custom_leg_columns = -1;
-};
 
 // A commode hung in a module and one standing on its floor; the catalogue
 // builds no object of these two (D-441).
@@ -170,8 +79,5 @@ public:
         return accept_as<base_commode, interior_object>(*this, v, go_up);
     }
 };
-
-// ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
-
 
 } // namespace zel

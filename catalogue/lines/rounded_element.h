@@ -10,7 +10,7 @@
 #pragma once
 
 #include "catalogue/interiors/adapt_position_visitor.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
 #include "graphics/primitives/box.h"
@@ -24,6 +24,52 @@ namespace zel {
 
 class quarter_element_module;
 class quarter_element_blende;
+
+// The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten
+// points, r = min(w, d) - 200; a plain corner (w, d) when r is not positive.
+// The outline starts at (0, 0) and (0, d) and ends at (w, 0), all at y 0.
+std::vector<vector3<double>> rounded_shelf_outline(int width, int depth);
+
+// The rounded corner shelf of the rounded element's module: a shelf whose
+// front corner is a quarter circle. It may carry shelf lights; adding or
+// removing one switches its element to or from the variant with blendes.
+class quarter_rounded_shelf : public interior_object
+{
+public:
+    explicit quarter_rounded_shelf(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    bool do_add_object(object* child, bool& handled) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<quarter_rounded_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // Shelf lights only.
+    bool accept_object(object* o) override;
+    bool delete_child(object* child) override;
+    // Takes over the element's error state and messages.
+    void calc_env_dependencies() override;
+    // Only in the rounded element's module: at its left back corner, the
+    // height snapped by the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The module's width and depth, the line's default thickness.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // Whether the shelf carries at least one shelf light.
+    virtual bool has_shelf_lights() const;
+    // True without an element, else whether the element fits its variant with blendes.
+    bool allows_light() const;
+    const primitives::path_extrusion& get_extrusion() const { return m_extrusion; }
+
+private:
+    primitives::path_extrusion m_extrusion;
+};
 
 // One-shot mark from a rounded shelf that took a shelf light: the element's
 // next check switches it to the variant with blendes.

@@ -370,32 +370,13 @@ bool interior_sennet::has_back_facing_parts() const
 
 // ---- Plates and base ----
 
-sennet_plate::sennet_plate(translation_repository* repository) : interior_object(repository)
-{
-    set_size(vector3<int>(5000, 250, 3800));
-}
+sennet_plate::sennet_plate(translation_repository* repository) : line_board(repository) {}
 
-void sennet_plate::on_set_color(const refcount_ptr<object_color>& old_color,
-                                const refcount_ptr<object_color>& new_color)
+void sennet_plate::spread_color(const refcount_ptr<object_color>& color)
 {
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_body, new_color, true);
     if (!is_reading_from_xml()) {
-        spread_from_part(*this, new_color);
+        spread_from_part(*this, color);
     }
-}
-
-void sennet_plate::do_publish(unsigned flags)
-{
-    interior_object::do_publish(flags);
-    add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
-}
-
-void sennet_plate::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_body.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    set_need_prim_update();
 }
 
 std::string sennet_plate::get_display_name() const

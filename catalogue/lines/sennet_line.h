@@ -17,6 +17,7 @@
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/line_board.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
@@ -93,15 +94,11 @@ public:
 };
 
 // The plates and the base run under (or over) the modules; each is one box.
-class sennet_plate : public interior_object
+class sennet_plate : public line_board
 {
 public:
     explicit sennet_plate(translation_repository* repository);
 
-    // The colour goes to the body and over the whole bookshelf.
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<sennet_plate, interior_object>(*this, v, go_up);
@@ -109,13 +106,9 @@ public:
     // The line's name and the translation of the plate's order-text key.
     std::string get_display_name() const override;
 
-    const primitives::box& get_body() const { return m_body; }
-
 protected:
-    virtual const char* display_key() const = 0;
-
-private:
-    primitives::box m_body;
+    // The colour goes over the whole bookshelf (not while a design is read).
+    void spread_color(const refcount_ptr<object_color>& color) override;
 };
 
 class bottom_plate_sennet : public sennet_plate

@@ -7,8 +7,9 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_constants.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -449,11 +450,7 @@ void torva_corner_module::update_corner_plateaus()
     if (!space || space->is_reading_from_xml()) {
         return;
     }
-    for (object* o : find_descendants<object>(this)) {
-        auto* plateau = dynamic_cast<sized_object*>(o);
-        if (!plateau || o->class_id() != qrv_torva_corner_plateau) {
-            continue;
-        }
+    for (torva_corner_plateau* plateau : find_descendants<torva_corner_plateau>(this)) {
         vector3<int> size = plateau->get_size();
         plateau->adapt_placing_size(plateau, size, this);
         if (size != plateau->get_size()) {
@@ -588,7 +585,7 @@ void torva_corner_shelf::on_set_size(const vector3<int>& old_size, const vector3
 object* torva_corner_shelf::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* result = corner_shelf_continous::place(position, size);
-    remove_nearby_shelves(this);
+    tell_removed_shelves(remove_nearby_shelves(this));
     return result;
 }
 

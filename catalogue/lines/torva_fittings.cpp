@@ -3,7 +3,7 @@
 #include "catalogue/lines/torva_fittings.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/part_base/interior_util.h"
@@ -16,6 +16,12 @@ namespace zel {
 torva_section_box::torva_section_box(translation_repository* repository) : section_box(repository)
 {
     set_depth(depth_choices[0]);
+}
+
+void torva_section_box::on_xml_read(const version& application, const version& collection)
+{
+    section_box::on_xml_read(application, collection);
+    show_read_color(*this);
 }
 
 object* torva_section_box::do_clone() const
@@ -173,6 +179,11 @@ bool torva_pants_drawer_rack::adapt_placing_size(sized_object*, vector3<int>& si
     }
     size = vector3<int>(s->get_width(), get_height(), s->get_depth());
     return true;
+}
+
+bool torva_pants_drawer_rack::stands_in_holder() const
+{
+    return dynamic_cast<const shelf*>(get_parent()) || pants_drawer_rack::stands_in_holder();
 }
 
 } // namespace zel

@@ -22,6 +22,8 @@ public:
     // Depth 5320.
     explicit torva_section_box(translation_repository* repository);
 
+    // Reading stores the colour without on_set_color: it is applied here.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     bool accept(visitor& v, bool go_up) override
     {
@@ -69,6 +71,8 @@ public:
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     // Under a shelf: the shelf's width and depth, its own height.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // Hung under a shelf it is where it belongs, as in a module.
+    bool stands_in_holder() const override;
     // The body sits 220 in from each side, between the boards.
     int get_body_side_inset() const override { return 220; }
     // No guider lengths: a depth below 5600 stays (false), any other becomes 5600 (true).

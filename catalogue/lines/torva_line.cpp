@@ -6,9 +6,10 @@
 #include "catalogue/lines/torva_line.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
@@ -405,8 +406,23 @@ void torva_interior::update_start_panels()
 
 std::vector<torva_plateau*> torva_interior::find_bound_plateaus() const
 {
-    // The Torva plateau names no bound profiles yet: none is bound.
-    return {};
+    std::vector<torva_plateau*> found;
+    const object_space* space = get_object_space();
+    if (!space) {
+        return found;
+    }
+    for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
+        auto* p = dynamic_cast<torva_plateau*>(it->second);
+        if (!p || p->get_parent()) {
+            continue;
+        }
+        for (module_side* s : get_sides()) {
+            if (s->get_id() == p->get_left_bound_prof_id() || s->get_id() == p->get_right_bound_prof_id()) {
+                found.push_back(p);
+            }
+        }
+    }
+    return found;
 }
 
 std::vector<pellam_commode_interior*> torva_interior::find_linked_commodes() const
@@ -439,6 +455,7 @@ void torva_interior::update_linked_objects()
     if (!space || space->is_reading_from_xml()) {
         return;
     }
+    const std::vector<torva_plateau*> plateaus = find_bound_plateaus();
     const std::vector<pellam_commode_interior*> commodes = find_linked_commodes();
     std::vector<profile_dist_info> records;
     for (module_side* s : get_sides()) {
@@ -448,6 +465,14 @@ void torva_interior::update_linked_objects()
         }
         profile_dist_info r;
         r.profile = profile;
+        for (torva_plateau* p : plateaus) {
+            if (p->get_left_bound_prof_id() == profile->get_id()) {
+                r.plateau_right = p;
+            }
+            if (p->get_right_bound_prof_id() == profile->get_id()) {
+                r.plateau_left = p;
+            }
+        }
         for (pellam_commode_interior* c : commodes) {
             if (!c->get_module_id().empty()) {
                 if (c->get_module_id() == profile->get_left_module_id()) {
@@ -501,6 +526,9 @@ void torva_interior::update_linked_objects()
         auto it = m.find(id);
         return it == m.end() ? nullptr : it->second;
     };
+    for (torva_plateau* p : plateaus) {
+        fit_plateau_between_profiles(p, entry(left_anchor, p->get_id()), entry(right_anchor, p->get_id()));
+    }
     for (pellam_commode_interior* c : commodes) {
         fit_commode_between_profiles(c, entry(left_anchor, c->get_id()), entry(right_anchor, c->get_id()));
     }
@@ -1099,8 +1127,8 @@ void torva_side_profile::collect_shelf_levels(const walled_module* m, std::map<i
     }
     const interior_info* policy = m->get_interior_info();
     for (object* child : m->get_child_objects()) {
-        const bool counts = is<shelf>(child) || (is<corner_shelf_continous>(child) &&
-                                                 child->class_id() != qrv_torva_corner_plateau);
+        const bool counts =
+            is<shelf>(child) || (is<corner_shelf_continous>(child) && !is<torva_corner_plateau>(child));
         if (!counts) {
             continue;
         }
@@ -1440,7 +1468,7 @@ void torva_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& 
 object* torva_shelf::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* result = shelf::place(position, size);
-    remove_nearby_shelves(this);
+    tell_removed_shelves(remove_nearby_shelves(this));
     return result;
 }
 
@@ -1454,17 +1482,18 @@ bool torva_shelf::adapt_placing_position(sized_object* placed, vector3<int>& pos
     return position.y + lowest < 0 ? false : result;
 }
 
-void remove_nearby_shelves(object* s)
+std::vector<object*> remove_nearby_shelves(object* s)
 {
+    std::vector<object*> removed;
     if (!s) {
-        return;
+        return removed;
     }
     walled_module* m = nullptr;
     for (object* p = s->get_parent(); p && !m; p = p->get_parent()) {
         m = dynamic_cast<walled_module*>(p);
     }
     if (!m) {
-        return;
+        return removed;
     }
     std::vector<module*> modules = {m, m->get_left_module(), m->get_right_module()};
     const int y0 = s->get_position().y;
@@ -1477,11 +1506,25 @@ void remove_nearby_shelves(object* s)
                 continue;
             }
             const int d = std::abs(c->get_position().y - y0);
-            if (d >= 320 && d < 960) {
+            if (d >= 320 && d < 960 && !c->is_marked_for_delete()) {
                 c->mark_for_delete(true);
+                removed.push_back(c);
             }
         }
     }
+    return removed;
+}
+
+void tell_removed_shelves(const std::vector<object*>& removed)
+{
+    if (removed.empty()) {
+        return;
+    }
+    std::string names;
+    for (const object* o : removed) {
+        names += (names.empty() ? "" : ", ") + o->get_display_name();
+    }
+    note_placing_result(catalogue_text_with("HINT_NEARBY_SHELVES_REMOVED", {names}));
 }
 
 } // namespace zel

@@ -141,6 +141,12 @@ private:
     std::string m_bracket_color_id;
 };
 
+// Gives the start panels of the chain that the interior begins
+// "FLAG_TORVA_START_PANEL" and takes it from the others (the Torva line's rule).
+// Defined in torva_start_panels.cpp, an archive member of its own, so that the
+// tests of the order document can record the calls with a double in its place.
+void assign_torva_start_panel_flags(torva_interior* interior);
+
 // Every wall obstacle of the design in its object map's order.
 std::vector<wall_obstacle*> find_wall_obstacles(const object_space* space, bool skip_marked);
 
@@ -381,7 +387,10 @@ public:
 };
 
 // Marks for deletion the Torva shelves 320 to 959 above or below the shelf
-// in its module and the module's two neighbours.
-void remove_nearby_shelves(object* s);
+// in its module and the module's two neighbours; answers them.
+std::vector<object*> remove_nearby_shelves(object* s);
+// A shelf placed by the user that took the answered shelves away says so
+// on the status line ("HINT_NEARBY_SHELVES_REMOVED" with their names).
+void tell_removed_shelves(const std::vector<object*>& removed);
 
 } // namespace zel

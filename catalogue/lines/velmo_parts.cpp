@@ -557,18 +557,8 @@ void velmo_up_module::on_message(const refcount_ptr<object_message>& message, co
 
 void velmo_up_module::update_listed_parts()
 {
-    std::vector<shelf*> shelves = find_descendants<shelf>(this);
-    std::stable_sort(shelves.begin(), shelves.end(),
-                     [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; });
     // The topmost shelf stays drawn: it is only left out of the order.
-    for (std::size_t i = 0; i < shelves.size(); ++i) {
-        shelves[i]->set_listed(true);
-        if (i + 1 < shelves.size()) {
-            shelves[i]->remove_flag(FLAG_NOT_ORDERED);
-        } else {
-            shelves[i]->set_flag(FLAG_NOT_ORDERED);
-        }
-    }
+    island_rows::list_all_but_highest(find_descendants<shelf>(this));
 }
 
 void velmo_up_module::rebuild_filling(int, bool, bool)
@@ -773,23 +763,13 @@ std::string velmo_in_glass_plate::class_id() const
 
 bool velmo_in_glass_plate::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const auto* top = dynamic_cast<const velmo_top*>(reference);
-    if (!top) {
-        return false;
-    }
-    position = vector3<int>(0, top->get_height(), 0);
-    return true;
+    // The Velmo glass covers its top to the edges.
+    return position_on_top(dynamic_cast<const velmo_top*>(reference), 0, position);
 }
 
 bool velmo_in_glass_plate::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
 {
-    const auto* top = dynamic_cast<const velmo_top*>(reference);
-    if (!top) {
-        size = vector3<int>(4100, get_height(), 4000);
-        return false;
-    }
-    size = vector3<int>(top->get_width(), get_height(), top->get_depth());
-    return true;
+    return size_on_top(dynamic_cast<const velmo_top*>(reference), 0, size);
 }
 
 // ---- velmo_up_glass_plate ----

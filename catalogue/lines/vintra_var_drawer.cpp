@@ -3,6 +3,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/interiors/interior_blocked_check.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
@@ -20,6 +21,8 @@ namespace {
 
 // The drawer stands this far in front of its module's back.
 constexpr int back_gap = 180;
+// The drawer's side walls: the catalogue width and the inserts' space lie within them.
+constexpr int side_wall = 220;
 
 const interior_info* module_policy(const walled_module* m)
 {
@@ -136,21 +139,15 @@ bool vintra_var_drawer::accept_object(object* o)
 
 void vintra_var_drawer::calc_env_dependencies()
 {
-    const object* blocker = check_blocked_at(get_depth(), 0, 0);
     // In a Kalder module the drawers pull out of the module's run: the run
-    // and its module do not block them.
+    // and its module (and what they hold) do not block them; anything else does.
     const Vintravar_interior* interior = nullptr;
     for (const object* up = get_parent(); up && !interior; up = up->get_parent()) {
         interior = dynamic_cast<const Vintravar_interior*>(up);
     }
-    if (blocker && interior) {
-        if (const walled_module* holder = interior->find_linked_module()) {
-            const object* run = holder->get_parent();
-            if (blocker == holder || blocker == run || tree_related(blocker, holder)) {
-                reset_error_state(1);
-            }
-        }
-    }
+    const walled_module* holder = interior ? interior->find_linked_module() : nullptr;
+    check_blocked_passing(*this, get_depth(), vector3<int>(0, 0, 0), vector3<int>(0, 0, 0),
+                          [holder](const object* o) { return holder && tree_related(o, holder); });
     auto* m = dynamic_cast<walled_module*>(get_parent());
     if (!m) {
         return;
@@ -167,13 +164,21 @@ void vintra_var_drawer::calc_env_dependencies()
 vector3<int> vintra_var_drawer::get_catalog_size() const
 {
     vector3<int> size = get_size();
-    size.x -= 440;
+    size.x -= 2 * side_wall;
     return size;
 }
 
 bool vintra_var_drawer::snap_depth(int&) const
 {
     return true;
+}
+
+bool vintra_var_drawer::fit_insert(object* insert, vector3<int>& position, vector3<int>& size)
+{
+    const bool fitted = variable_size_drawer::fit_insert(insert, position, size);
+    position.x += side_wall;
+    size.x -= 2 * side_wall;
+    return fitted;
 }
 
 bool vintra_var_drawer::snap_to_module_raster(const walled_module* module, vector3<int>& position) const

@@ -763,33 +763,15 @@ object* Vintravar_connector_side::place(const vector3<int>& position, const vect
 
 // ---- The boards ----
 
-vintra_var_board::vintra_var_board(translation_repository* repository) : interior_object(repository)
+vintra_var_board::vintra_var_board(translation_repository* repository) : line_board(repository)
 {
-    set_size(vector3<int>(5000, 250, 3800));
     set_move_axes(vector3b(false, true, false));
     set_resize_axes(vector3b(true, false, true));
 }
 
-void vintra_var_board::on_set_color(const refcount_ptr<object_color>& old_color,
-                                    const refcount_ptr<object_color>& new_color)
+void vintra_var_board::spread_color(const refcount_ptr<object_color>& color)
 {
-    interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_body, new_color, true);
-    spread_to_interior(*this, new_color);
-}
-
-void vintra_var_board::do_publish(unsigned flags)
-{
-    interior_object::do_publish(flags);
-    add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
-}
-
-void vintra_var_board::recalc_primitives()
-{
-    interior_object::recalc_primitives();
-    m_body.set_size(vector3<double>(get_width(), get_height(), get_depth()));
-    m_body.set_position(vector3<double>(0, 0, 0));
-    set_need_prim_update();
+    spread_to_interior(*this, color);
 }
 
 std::string vintra_var_board::get_display_name() const

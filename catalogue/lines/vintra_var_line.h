@@ -15,6 +15,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_board.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
@@ -211,25 +212,17 @@ private:
 };
 
 // The boards of the interior: one box each, in the interior's colour.
-class vintra_var_board : public interior_object
+class vintra_var_board : public line_board
 {
 public:
     explicit vintra_var_board(translation_repository* repository);
 
-    // The body takes the colour, the whole interior follows.
-    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
-    void do_publish(unsigned flags) override;
-    void recalc_primitives() override;
     // The part's policy name, a blank and the translated order text key.
     std::string get_display_name() const override;
 
-    const primitives::box& get_body() const { return m_body; }
-
 protected:
-    virtual const char* display_key() const = 0;
-
-private:
-    primitives::box m_body;
+    // The whole interior follows the board's colour.
+    void spread_color(const refcount_ptr<object_color>& color) override;
 };
 
 class bottom_plate_vintra_var : public vintra_var_board

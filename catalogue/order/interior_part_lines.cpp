@@ -482,6 +482,15 @@ void thickener_lines(part_line& p)
         p.tree->add_entry(charge_line(part_tr("ODN_TIE_RACK_THICKENER"), "ART_TIE_RACK_THICKENER"));
         return;
     }
+    const auto* plateau = dynamic_cast<const zel::torva_plateau*>(&p.object);
+    if (plateau && plateau->get_leg_columns() > plateau->get_default_leg_columns()) {
+        refcount_ptr<article_entry> line =
+            charge_line(part_tr("ODN_EXTRA_ADJUSTABLE_FEET"), "ART_TORVA_PLATEAU_EXTRA_FEET",
+                        plateau->get_leg_columns() - plateau->get_default_leg_columns());
+        line->set_flags(0);
+        p.entry->add_child(line);
+        return;
+    }
     const auto* lift = dynamic_cast<const zel::lift*>(&p.object);
     if (p.type_id == "qrv_lift" && lift && lift->count_thickeners() > 0) {
         refcount_ptr<article_entry> line =

@@ -213,8 +213,9 @@ std::string highest_drawer_position_text(const zel::walled_interior& interior)
     double highest = 0.0;
     for (const zel::variable_size_drawer* drawer : drawers) {
         const zel::object* parent = drawer->get_parent();
+        // A rack hung under a shelf stands on no drawer raster.
         if (dynamic_cast<const zel::drawer_sub_module*>(parent) ||
-            dynamic_cast<const zel::drawer_sub_module_v2*>(parent)) {
+            dynamic_cast<const zel::drawer_sub_module_v2*>(parent) || dynamic_cast<const zel::shelf*>(parent)) {
             continue;
         }
         const double level = line ? line->get_raster_level(drawer) : 0.0;

@@ -241,9 +241,10 @@ void subcollection_turningdoors::on_show()
     }
     layers->enable(get_layer(layer_interiors));
     layers->enable(get_layer(layer_fronts));
-    // The Halvo Deluxe frame's fronts box shows the fronts layer as it now is.
+    // The Halvo Deluxe frame's fronts box shows the fronts layer as it now
+    // is; a frame not made yet reads it when its page first shows it.
     if (auto* deluxe = dynamic_cast<TfrCatInteriorHalvoDeluxe*>(
-            catalogue_window_frame(&TfFrameCats::frCatInteriorHalvoDeluxe1))) {
+            fFrameCats ? fFrameCats->frCatInteriorHalvoDeluxe1.made() : nullptr)) {
         deluxe->show_fronts_from_layers();
     }
     host->refresh();

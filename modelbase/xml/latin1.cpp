@@ -9,11 +9,6 @@ namespace xml {
 
 namespace {
 
-void write_reference(std::ostream& out, char32_t cp)
-{
-    out << "&#" << static_cast<unsigned long>(cp) << ';';
-}
-
 // The code point at text[i] as the writer takes it (a byte that starts no
 // well-formed sequence is a Latin-1 character); answers its length.
 std::size_t written_code_point(std::string_view text, std::size_t i, char32_t& cp)
@@ -55,31 +50,46 @@ void append_utf8(std::string& out, char32_t cp)
 
 } // namespace
 
-void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_references)
+void append_latin1_text(std::string& out, std::string_view utf8, bool all_as_references)
 {
-    std::string buffer;
-    buffer.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Most texts are printable ASCII without markup: they are written as they are.
+    std::size_t plain = 0;
+    while (plain < utf8.size()) {
+        const auto c = static_cast<unsigned char>(utf8[plain]);
+        if (c < 0x20 || c >= 0x7F || c == '&' || c == '<' || c == '>' || (all_as_references && c == ' ')) {
+            break;
+        }
+        ++plain;
+    }
+    out.append(utf8.data(), plain);
+    for (std::size_t i = plain; i < utf8.size();) {
         char32_t cp;
         i += written_code_point(utf8, i, cp);
         if (unwritable(cp)) {
             continue;
         }
         if (cp == '&') {
-            buffer += "&amp;";
+            out += "&amp;";
         } else if (cp == '<') {
-            buffer += "&lt;";
+            out += "&lt;";
         } else if (cp == '>') {
-            buffer += "&gt;";
+            out += "&gt;";
         } else if (cp > 0xFF || cp == '\r' || cp == 0x7F ||
                    (all_as_references && (cp == ' ' || cp == '\t' || cp == '\n'))) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-            write_reference(out, cp);
+            out += "&#";
+            out += std::to_string(static_cast<unsigned long>(cp));
+            out += ';';
         } else {
-            buffer += static_cast<char>(cp);
+            out += static_cast<char>(cp);
         }
     }
+}
+
+void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_references)
+{
+    std::string buffer;
+    buffer.reserve(utf8.size());
+    append_latin1_text(buffer, utf8, all_as_references);
     out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 

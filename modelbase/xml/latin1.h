@@ -14,6 +14,8 @@ namespace xml {
 // With all_as_references, whitespace is written as references too (so that a
 // reader which drops whitespace-only text keeps it).
 void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_references = false);
+// The same, appended to a string.
+void append_latin1_text(std::string& out, std::string_view utf8, bool all_as_references = false);
 
 // The text as write_latin1_text writes it and a reader reads it back (UTF-8):
 // the characters it drops are gone and bytes that are not well-formed UTF-8

@@ -4,6 +4,7 @@
 #include "modelbase/text_codec.h"
 #include "modelbase/xml/latin1.h"
 #include "modelbase/xml/tag.h"
+#include "modelbase/xml/tag_text.h"
 
 #include <ostream>
 
@@ -29,8 +30,18 @@ bool is_name_char(char32_t c, bool first)
 }
 
 // A name may hold Latin-1 letters, but no references.
-void write_name(std::ostream& out, const std::string& name)
+void write_name(std::string& out, const std::string& name)
 {
+    // Names of plain ASCII letters, digits and '_', '-', '.' are written as they are.
+    bool ascii = !name.empty();
+    for (std::size_t i = 0; ascii && i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        ascii = c < 0x80 && is_name_char(c, i == 0);
+    }
+    if (ascii) {
+        out += name;
+        return;
+    }
     std::string latin1;
     bool valid = !name.empty();
     for (std::size_t i = 0; valid && i < name.size();) {
@@ -43,7 +54,7 @@ void write_name(std::ostream& out, const std::string& name)
     if (!valid) {
         throw EXML("Invalid XML element name \"" + name + "\"");
     }
-    out << latin1;
+    out += latin1;
 }
 
 bool only_whitespace(const std::string& text)
@@ -51,44 +62,58 @@ bool only_whitespace(const std::string& text)
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-void indent(std::ostream& out, int depth)
+void indent(std::string& out, int depth)
 {
-    out << '\n';
-    for (int i = 0; i < depth; ++i) {
-        out << "  ";
+    out += '\n';
+    out.append(2 * static_cast<std::size_t>(depth), ' ');
+}
+
+void write_tree(std::string& out, const tag& t, int depth)
+{
+    out += '<';
+    write_name(out, t.get_name());
+    const std::string& value = t.get_value();
+    const std::vector<tag*>& children = t.get_subtags();
+    if (value.empty() && children.empty()) {
+        out += "/>";
+        return;
     }
+    out += '>';
+    append_latin1_text(out, value, only_whitespace(value));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i > 0 || value.empty()) {
+            indent(out, depth + 1);
+        }
+        write_tree(out, *children[i], depth + 1);
+    }
+    if (!children.empty()) {
+        indent(out, depth);
+    }
+    out += "</";
+    write_name(out, t.get_name());
+    out += '>';
 }
 
 } // namespace
 
 void tag::write(std::ostream& out, int depth) const
 {
-    out << '<';
-    write_name(out, m_name);
-    if (m_value.empty() && m_children.empty()) {
-        out << "/>";
-        return;
-    }
-    out << '>';
-    write_latin1_text(out, m_value, only_whitespace(m_value));
-    for (std::size_t i = 0; i < m_children.size(); ++i) {
-        if (i > 0 || m_value.empty()) {
-            indent(out, depth + 1);
-        }
-        m_children[i]->write(out, depth + 1);
-    }
-    if (!m_children.empty()) {
-        indent(out, depth);
-    }
-    out << "</";
-    write_name(out, m_name);
-    out << '>';
+    std::string text;
+    write_tree(text, *this, depth);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void tag::write_to_stream(std::ostream& out) const
 {
-    write(out, 0);
-    out << '\n';
+    std::string text;
+    append_tree_text(text, *this);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void append_tree_text(std::string& out, const tag& root)
+{
+    write_tree(out, root, 0);
+    out += '\n';
 }
 
 } // namespace xml

@@ -25,7 +25,8 @@ std::string page_steps(const std::string& frame, const std::string& page)
     return "choose " + frame + "/lbAccessories " + page + "; ";
 }
 
-std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width)
+std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
+                      int left)
 {
     std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
     if (!item.empty()) {
@@ -37,7 +38,7 @@ std::string run_steps(const std::string& frame, const std::string& button, const
         s += "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; ";
     }
     s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+         "click fInteriorMeasure/eDistLeft; key SelectAll; type " + std::to_string(left) + "; key Tab; wait 300; "
          "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; ";
     return s;
 }
@@ -181,6 +182,7 @@ std::vector<std::string> error_lines_in(const std::string& printed)
 
 std::vector<printed_line> priced_lines(const std::string& text)
 {
+    constexpr std::size_t code_column = 12;
     std::vector<printed_line> lines;
     std::istringstream in(text);
     const std::regex amount("[0-9]+\\.[0-9]{2}");
@@ -189,12 +191,17 @@ std::vector<printed_line> priced_lines(const std::string& text)
         if (w.size() < 4 || !std::regex_match(w[w.size() - 1], amount) || !std::regex_match(w[w.size() - 2], amount)) {
             continue;
         }
-        printed_line found{"", 1, w[w.size() - 2], w[w.size() - 1], line};
+        printed_line found{"", 1, false, w[w.size() - 2], w[w.size() - 1], line};
         for (std::size_t i = 0; i + 2 < w.size(); ++i) {
-            if (!seed_price(w[i]).empty()) {
-                found.code = w[i];
+            // The code column is 12 characters of the fixed-width font wide:
+            // a code that fills it runs into the ART code beside it.
+            const std::string code =
+                seed_price(w[i]).empty() && w[i].size() > code_column ? w[i].substr(0, code_column) : w[i];
+            if (!seed_price(code).empty()) {
+                found.code = code;
                 if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {
                     found.quantity = std::stoll(w[i - 1]);
+                    found.counted = true;
                 }
                 break;
             }

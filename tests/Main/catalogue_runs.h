@@ -27,9 +27,11 @@ extern const std::string end_steps;
 // the entry of its page list.
 std::string page_steps(const std::string& frame, const std::string& page);
 // A run of the frame's interior button (its menu's item when not empty)
-// placed against the back wall from its left end, `width` mm wide (0: the
-// width the dialog offers), then the front view on it.
-std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width);
+// placed against the back wall `left` mm from what stands left of it (the
+// wall or the run before), `width` mm wide (0: the width the dialog offers),
+// then the front view on it.
+std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
+                      int left = 0);
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);
@@ -68,11 +70,15 @@ std::vector<std::string> error_lines_in(const std::string& printed);
 
 // The priced article lines of an order document's text: each line whose last
 // two words are amounts, with its article code (the word with a seed price)
-// and its quantity (the number before the code; 1 without one).
+// and its quantity (the number before the code; 1 without one). A code of
+// the 12 characters of its column or more stands against the ART code
+// without a blank ("VI-ISLAND-22S008"): its first 12 characters are taken.
 struct printed_line
 {
     std::string code;
     long long quantity;
+    // Whether the line prints its quantity (a door's segment takes the door's).
+    bool counted;
     std::string unit;
     std::string total;
     std::string text;

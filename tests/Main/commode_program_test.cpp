@@ -649,6 +649,25 @@ int default_brush_pixels(const QImage& image)
     return count;
 }
 
+// The share of a front view's wall and what stands before it that is drawn
+// in a dark neutral decor (every channel below 140, within 20 of each
+// other), against the light wall (every channel from 210).
+double dark_decor_share(const QImage& image)
+{
+    long decor = 0;
+    long wall = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int high = std::max({c.red(), c.green(), c.blue()});
+            const int low = std::min({c.red(), c.green(), c.blue()});
+            decor += high < 140 && high - low < 20 ? 1 : 0;
+            wall += low >= 210 && high - low < 25 ? 1 : 0;
+        }
+    }
+    return decor + wall == 0 ? 0.0 : static_cast<double>(decor) / static_cast<double>(decor + wall);
+}
+
 // The dark lines (runs of pixels darker than 150 in every channel) crossed
 // going down a column of a picture from y0 to y1.
 int dark_lines(const QImage& image, int x, int y0, int y1)
@@ -869,6 +888,175 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     EXPECT_GT(fs::file_size(artifacts / "torva_corner_plan.png"), 3000u);
 }
 
+// The price of an article in the seed's SQL, read there and not through the
+// program: the number after "('CODE', " in the first file that holds it.
+double seed_price(const std::string& code)
+{
+    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
+        const std::string sql = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / file);
+        std::smatch m;
+        if (std::regex_search(sql, m, std::regex("\\('" + code + "', ([0-9]+(\\.[0-9]+)?)\\)"))) {
+            return std::stod(m[1].str());
+        }
+    }
+    return -1.0;
+}
+
+// The joined corner of two Torva runs with its corner rod, and in the back
+// run's wide module a section box on a shelf and a pants drawer rack under
+// the shelf below it, a Torva plateau in front of that module bound to its
+// two profiles: opened from a design, it reads without an error line, the
+// plateau's feet are raised to 8 through its menu (a right click on it in
+// the plan), and the order lists the plateau, its 2 extra feet columns, the
+// box and the rack at the seed's prices; the amounts re-added give each
+// block's subtotal; saved again its objects are the fixture's with the
+// chosen feet; in the front view the plateau shows below the wide module.
+TEST_F(commode_program, TwoTorvaRunsAtTheCornerWithAPlateauABoxAndARackOpenPrintAndSave)
+{
+    const fs::path design = dir.path() / "torva_corner_fittings_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "torva_corner_fittings_room.xml", design);
+    const fs::path pdf = home / "torva_fittings_order.pdf";
+    const fs::path saved = dir.path() / "torva_fittings_saved.xml";
+    for (const char* name : {"torva_fittings_plan.png", "torva_fittings_front.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = "wait 2500; design; nested qrv_torva_section_box; nested qrv_torva_pants_drawer_rack; " +
+             picture("render_panel", artifacts / "torva_fittings_plan.png") +
+             "rclickin qrv_torva_plateau#0 0.5 1.0 0.5; wait 500; popup; item menu_qrv_torva_plateau; wait 300; "
+             "item ODN_ADJUSTABLE_FEET; wait 300; item 8; wait 500; design; trigger aFrontView; wait 1200; " +
+             picture("render_panel", artifacts / "torva_fittings_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log,
+                  {// Kept between the far face of the profile at 206 mm of the back run and the one at 870 mm.
+                   "Test hook: design: qrv_torva_plateau colour COL_A003_WIT article TV-PLT rotation 0.000000 at "
+                   "14450,6000 size 6640,420,5600",
+                   "Test hook: nested: qrv_torva_section_box in qrv_torva_module",
+                   "Test hook: nested: qrv_torva_pants_drawer_rack in qrv_torva_shelf", "Print: job printed"}),
+              "")
+        << ::testing::PrintToString(hooks(r, ""));
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    const auto amount = [](double v) {
+        std::ostringstream out;
+        out.setf(std::ios::fixed);
+        out.precision(2);
+        out << v;
+        return out.str();
+    };
+    const double plateau = seed_price("TV-PLT");
+    const double feet = seed_price("QV-60570");
+    ASSERT_GT(plateau, 0.0);
+    ASSERT_GT(feet, 0.0);
+    // 6640 wide: 2 columns of its own, 4 chosen, 2 extra.
+    for (const std::string& text :
+         {std::string("Plateau"), std::string("TV-PLT"), amount(plateau), std::string("Extra adjustable feet"),
+          std::string("QV-60570"), amount(2 * feet), std::string("TV-SB"), amount(seed_price("TV-SB")),
+          std::string("TV-PR"), amount(seed_price("TV-PR")), std::string("Torva trouser rack")}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ODN_"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("GT_"), std::string::npos) << printed;
+    // Re-added: each block's numbered rows give its subtotal, the subtotals
+    // and the costs the total; the plateau's block is its own price and its
+    // extra feet.
+    double block = 0.0;
+    double subtotals = 0.0;
+    double costs = 0.0;
+    double total = -1.0;
+    std::vector<double> blocks;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words_in(line);
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) {
+            words.push_back(w);
+        }
+        if (words.size() < 2 || !std::regex_match(words.back(), std::regex("-?[0-9]+\\.[0-9][0-9]"))) {
+            continue;
+        }
+        const double value = std::stod(words.back());
+        if (std::regex_match(words.front(), std::regex("[0-9]+\\.[A-Z](-[A-Z])?"))) {
+            block += value;
+        } else if (words.front() == "Subtotal") {
+            EXPECT_NEAR(block, value, 0.001) << "block " << blocks.size() << "\n" << printed;
+            subtotals += value;
+            blocks.push_back(value);
+            block = 0.0;
+        } else if (words.front() == "Transport" || words.front() == "Installation") {
+            costs += value;
+        } else if (words.front() == "Total") {
+            total = value;
+        }
+    }
+    EXPECT_EQ(blocks.size(), 4u) << "two runs, the corner and the plateau's group\n" << printed;
+    EXPECT_NE(std::find_if(blocks.begin(), blocks.end(),
+                           [&](double b) { return std::abs(b - (plateau + 2 * feet)) < 0.001; }),
+              blocks.end())
+        << "a block of the plateau and its extra feet: " << amount(plateau + 2 * feet) << "\n" << printed;
+    EXPECT_NEAR(subtotals + costs, total, 0.001) << printed;
+    // Saved again: the fixture's objects, the plateau with the 4 columns chosen.
+    ASSERT_TRUE(fs::exists(saved));
+    const auto objects_of = [](const fs::path& file) {
+        const std::string text = zeltest::read_file(file);
+        const std::size_t from = text.find("<mb_objects>");
+        const std::size_t to = text.find("</mb_objects>");
+        return from == std::string::npos || to == std::string::npos ? text : text.substr(from, to - from);
+    };
+    std::string expected = objects_of(design);
+    const std::string none = "<custom_leg_columns>-1</custom_leg_columns>";
+    ASSERT_NE(expected.find(none), std::string::npos);
+    expected.replace(expected.find(none), none.size(), "<custom_leg_columns>4</custom_leg_columns>");
+    EXPECT_EQ(objects_of(saved), expected);
+    // Drawn: in the plan the plateau is a white board standing on the floor
+    // in front of the wide module: going down the column through its middle
+    // (x 1777 of the room's 4000 mm) the floor gives way to white once; down
+    // the narrow module beside it (x 1342) only floor follows the run.
+    QImage plan((artifacts / "torva_fittings_plan.png").string().c_str());
+    ASSERT_FALSE(plan.isNull());
+    const auto is_floor = [](const QColor& c) {
+        return c.red() >= 150 && c.red() <= 230 && c.red() - c.blue() > 25;
+    };
+    const auto is_white = [](const QColor& c) { return c.red() >= 235 && c.green() >= 235 && c.blue() >= 230; };
+    const int row = plan.height() * 4 / 5;
+    int room_left = -1;
+    int room_right = -1;
+    for (int x = 0; x < plan.width(); ++x) {
+        if (is_floor(plan.pixelColor(x, row))) {
+            room_left = room_left < 0 ? x : room_left;
+            room_right = x;
+        }
+    }
+    ASSERT_GT(room_right - room_left, 200) << "the floor is drawn";
+    const auto boards_on_floor = [&](int world_x) {
+        const int x = room_left + (room_right - room_left) * world_x / 40000;
+        int found = 0;
+        bool after_floor = false;
+        int white = 0;
+        for (int y = 0; y < plan.height(); ++y) {
+            const QColor c = plan.pixelColor(x, y);
+            if (is_floor(c)) {
+                after_floor = true;
+                white = 0;
+            } else if (is_white(c) && after_floor && ++white == 20) {
+                ++found;
+                after_floor = false;
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(boards_on_floor(17770), 1) << "the plateau in front of the wide module";
+    EXPECT_EQ(boards_on_floor(13420), 0) << "nothing in front of the narrow module";
+    QImage front((artifacts / "torva_fittings_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour (the section box too)";
+}
+
 } // namespace main_commode_program_test
 
 namespace main_commode_program_test {
@@ -927,6 +1115,12 @@ TEST_F(commode_program, ADalentIslandWithADrawerFromADesignOpensDrawsPrintsAndSa
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
         EXPECT_GT(fs::file_size(artifacts / name), 3000u) << name;
     }
+    // The front camera stands before the island: its front face (2000 x
+    // 874 mm, in the grey decor) covers a fifth of the 3500 x 2500 mm wall.
+    // A camera inside the island would leave only the back row's edges.
+    QImage front((artifacts / "dalent_island_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    EXPECT_NEAR(dark_decor_share(front), 2000.0 * 874.0 / (3500.0 * 2500.0), 0.03);
 }
 
 // The Sennet bookshelf from its page beside the Pellam commode: a row of two

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -197,7 +198,11 @@ TEST_F(main_window, ADialogThatStaysOpenKeepsTheWindow)
     dialog.setModal(true);
     dialog.show();
     EXPECT_FALSE(window->close());
-    QTest::qWait(2600);
+    // The close retries from the main loop until it gives up; on a loaded
+    // machine its timer fires late, so wait for the verdict, not a fixed time.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shelltest::missing_in_order(debug_log(), {"[1] Close given up: the dialog dlgStubborn stays open"}).empty(),
+        20000);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(global->active_collection);
@@ -468,6 +473,36 @@ TEST_F(main_window, TheQuickSavePanelCollapsesAndExpandsAtItsRightEdge)
     window->aShowQuicksave->trigger();
     EXPECT_TRUE(panel.isVisible());
     EXPECT_TRUE(window->aShowQuicksave->isChecked());
+}
+
+// Every quick-save slot shows the style's three standard arrows, looked up
+// once: the slots' buttons hold one icon each.
+TEST_F(main_window, TheQuickSaveSlotsShowTheStylesArrowsLookedUpOnce)
+{
+    start();
+    const struct
+    {
+        QToolButton* TfrQuickSave::*button;
+        QStyle::StandardPixmap icon;
+    } buttons[] = {
+        {&TfrQuickSave::sbCopyFromMain, QStyle::SP_ArrowDown},
+        {&TfrQuickSave::sbSwap, QStyle::SP_BrowserReload},
+        {&TfrQuickSave::sbCopyToMain, QStyle::SP_ArrowUp},
+    };
+    for (const auto& b : buttons) {
+        const QImage style_own = window->style()->standardIcon(b.icon).pixmap(16, 16).toImage();
+        ASSERT_FALSE(style_own.isNull());
+        const QIcon first = (window->frQuickSave[0]->*b.button)->icon();
+        for (TfrQuickSave* slot : window->frQuickSave) {
+            ASSERT_NE(slot, nullptr);
+            const QIcon shown = (slot->*b.button)->icon();
+            EXPECT_EQ(shown.cacheKey(), first.cacheKey()) << b.icon;
+            EXPECT_EQ(shown.pixmap(16, 16).toImage(), style_own) << b.icon;
+        }
+    }
+    // Each button its own arrow.
+    EXPECT_NE(window->frQuickSave[0]->sbCopyFromMain->icon().pixmap(16, 16).toImage(),
+              window->frQuickSave[0]->sbCopyToMain->icon().pixmap(16, 16).toImage());
 }
 
 // The recycle bin sits 38 pixels above the zoom bar's foot, and the scrolling

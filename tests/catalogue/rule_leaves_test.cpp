@@ -14,6 +14,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/rules/rule_leaves.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "model/model_stubs.h"

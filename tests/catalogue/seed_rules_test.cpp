@@ -5,6 +5,7 @@
 #include "catalogue/beds/bed_lines.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/collection_constants.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/extras/eo_board_object.h"
@@ -320,6 +321,33 @@ TEST_F(catalogue, the_torva_products_of_the_seed_are_coded_priced_and_named)
     EXPECT_EQ(s->get_article_code(), "TV-SH");
     EXPECT_TRUE(has_price("TV-SH"));
     EXPECT_EQ(s->get_display_name(), "22mm shelf");
+}
+
+// The Torva plateaus of the seed: the plateau and the corner plateau are
+// coded, priced and named in the catalogue's language (the corner plateau
+// with both legs: 500 mm deep on the left, 900 mm wide on the right), and
+// the plateau's extra feet have a priced code.
+TEST_F(catalogue, the_torva_plateaus_of_the_seed_are_coded_priced_and_named)
+{
+    provide_data();
+    start();
+    const struct
+    {
+        const char *type, *code, *name;
+    } cases[] = {{"qrv_torva_plateau", "TV-PLT", "Plateau"},
+                 {"qrv_torva_corner_plateau", "TV-CPL", "Corner plateau (L: 500mm, R: 900mm)"}};
+    for (const auto& c : cases) {
+        std::unique_ptr<zel::object> made(zel::create_object(c.type));
+        auto* s = dynamic_cast<zel::sized_object*>(made.get());
+        ASSERT_NE(s, nullptr) << c.type;
+        s->set_size({9000, 420, 5000});
+        EXPECT_EQ(s->get_article_code(), c.code) << c.type;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(s->get_display_name(), c.name) << c.type;
+    }
+    const std::string feet = get_collection_constant("ART_TORVA_PLATEAU_EXTRA_FEET");
+    EXPECT_FALSE(feet.empty());
+    EXPECT_TRUE(has_price(feet)) << feet;
 }
 
 // The Pellam bedside unit of the seed: the unit, its drawers by their front

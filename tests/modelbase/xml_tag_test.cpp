@@ -1,5 +1,6 @@
 // xml::tag: value round trips, Latin-1 and UTF-8 files, look-ups, malformed input.
 #include "modelbase/xml/tag.h"
+#include "modelbase/xml/tag_text.h"
 
 #include "support/temp_dir.h"
 #include "support/xmllint.h"
@@ -431,6 +432,44 @@ TEST(XmlTag, ElementNamesAreWrittenOnlyWhenXmlAllowsThem)
     zeltest::temp_dir dir;
     zeltest::write_file(dir / "names.xml", std::string(xml::iso_8859_1_declaration) + written(root));
     EXPECT_EQ(zeltest::xmllint_complaints(dir / "names.xml"), "");
+}
+
+// The exact text of values, each character after a plain start (where the
+// writer stops copying as it is) and alone; written to a stream and appended
+// to a string alike.
+TEST(XmlTag, EveryKindOfCharacterIsWrittenAsTheFileFormNeeds)
+{
+    const struct
+    {
+        std::string value, text;
+    } cases[] = {
+        {"plain text 0-9 ~", "plain text 0-9 ~"},
+        {"ab&", "ab&amp;"},
+        {"ab<c>", "ab&lt;c&gt;"},
+        {"ab\tc\nd", "ab\tc\nd"},
+        {"ab\rc", "ab&#13;c"},
+        {"ab\x7F", "ab&#127;"},
+        {"ab\x01\x1F" "c", "abc"},
+        {"ab\xC3\xA9", "ab\xE9"},      // UTF-8 of e acute: one Latin-1 byte
+        {"ab\xE9", "ab\xE9"},           // a stray Latin-1 byte stays itself
+        {"ab\xE2\x82\xAC", "ab&#8364;"}, // outside Latin-1
+        {" ", "&#32;"},                 // whitespace only: every character a reference
+        {"\t\n ", "&#9;&#10;&#32;"},
+        {"a b", "a b"},
+    };
+    for (const auto& c : cases) {
+        xml::tag t("v");
+        t.set_value(c.value);
+        const std::string expected = "<v>" + c.text + "</v>\n";
+        EXPECT_EQ(written(t), expected) << c.text;
+        std::string appended = "before";
+        xml::append_tree_text(appended, t);
+        EXPECT_EQ(appended, "before" + expected) << c.text;
+    }
+    // Names: plain ones and Latin-1 letters given in UTF-8.
+    xml::tag named("a_1-b.c");
+    named.add_subtag(new xml::tag("\xC3\xA4x"));
+    EXPECT_EQ(written(named), "<a_1-b.c>\n  <\xE4x/>\n</a_1-b.c>\n");
 }
 
 // Texts with every byte value, raw (a Latin-1 byte) and as the UTF-8 of that

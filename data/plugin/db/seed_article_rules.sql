@@ -1110,6 +1110,19 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('TV-SB', 42.0), ('TV-PR', 79.0);
+-- The Torva plateau (its extra feet are the collection constant
+-- ART_TORVA_PLATEAU_EXTRA_FEET) and the Torva corner plateau, one code each.
+-- Stand-ins chosen for the demo.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_TORVA_PLATEAU', 0), ('MC_TORVA_CORNER_PLATEAU', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_TORVA_PLATEAU', 'TV-PLT'), ('MC_TORVA_CORNER_PLATEAU', 'TV-CPL');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_TORVA_PLATEAU', 'qrv_torva_plateau'),
+    ('MC_TORVA_CORNER_PLATEAU', 'qrv_torva_corner_plateau');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('TV-PLT', 96.0), ('TV-CPL', 118.0);
 -- ---- The Vardun 19 mm frames' own products ----
 -- Stand-ins chosen for the demo: the Pravik 19 mm run (the new frame's) and
 -- the old Vardun 19 mm run (their assemblies; the modules, sides and shelves

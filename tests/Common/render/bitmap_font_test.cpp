@@ -126,6 +126,48 @@ TEST(GlyphSet, SetsOfSeveralOrientationsAreTheSetsMadeOneByOne)
     EXPECT_EQ(missing[0].text_extent("123"), std::make_pair(0, 0));
 }
 
+// The overlay glyphs made on a worker thread are the sets made at once, for
+// the font asked for; another font gets its own.
+TEST(GlyphSet, PreparedOverlayGlyphsAreTheGlyphsOfTheFontAskedFor)
+{
+    const auto same = [](const std::vector<glutil::glyph_set>& a, const std::vector<glutil::glyph_set>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            if (a[k].orientation() != b[k].orientation() || a[k].first() != b[k].first() ||
+                a[k].height() != b[k].height() || a[k].glyphs().size() != b[k].glyphs().size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < a[k].glyphs().size(); ++i) {
+                const glutil::char_bitmap &x = a[k].glyphs()[i], &y = b[k].glyphs()[i];
+                if (x.bits != y.bits || x.width != y.width || x.height != y.height || x.x_origin != y.x_origin ||
+                    x.y_origin != y.y_origin || x.x_advance != y.x_advance || x.y_advance != y.y_advance) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const std::vector<int> orientations = {glutil::orient_upright, glutil::orient_upward, glutil::orient_downward};
+    const glutil::font_spec font = glutil::main_view_font();
+    const glutil::font_spec larger{font.face, font.cell_height + 9};
+    const std::vector<glutil::glyph_set> at_once = glutil::glyph_sets(font, 32, 200, orientations);
+    const std::vector<glutil::glyph_set> larger_at_once = glutil::glyph_sets(larger, 32, 200, orientations);
+    ASSERT_FALSE(same(at_once, larger_at_once));
+
+    glutil::prepare_overlay_fonts(font);
+    EXPECT_TRUE(same(glutil::overlay_glyph_sets(font), at_once));
+    EXPECT_TRUE(same(glutil::overlay_glyph_sets(font), at_once)); // asked again
+    EXPECT_TRUE(same(glutil::overlay_glyph_sets(larger), larger_at_once));
+    glutil::prepare_overlay_fonts(larger);
+    EXPECT_TRUE(same(glutil::overlay_glyph_sets(font), at_once));
+    glutil::prepare_overlay_fonts(larger);
+    glutil::prepare_overlay_fonts(font);
+    EXPECT_TRUE(same(glutil::overlay_glyph_sets(font), at_once));
+    EXPECT_EQ(glutil::overlay_glyph_sets(font)[0].glyphs().size(), 169u);
+}
+
 TEST(GlyphSet, AnUnknownOrientationGivesEmptyGlyphs)
 {
     const glutil::glyph_set odd(glutil::main_view_font(), 32, 200, 3);

@@ -1,15 +1,13 @@
-// Test doubles of the interior framework's neighbours that later steps
-// build: a line policy, sliding-door systems with their frame, door group,
-// doors, fillings, segments, line descriptor, wall attachments and closing
-// posts, turning doors, the drawer kinds and drawer fronts, carcass parts and
-// a walled interior with walled modules.
-// Each double is named after the class that will replace it. The classes
-// declare some operations that only their own step defines; the files of
-// this folder define those operations for the doubles, each file named after
-// the class it stands in for, and keep their state on the double objects.
-// When a step builds one of these classes, it deletes that file and the
-// class's operations in catalogue/interiors/unbuilt_neighbours.cpp (the
-// linker then reports any definition left twice).
+// Test doubles of the interior framework's neighbours: a line policy,
+// sliding-door systems with their frame, door group, doors, fillings,
+// segments, line descriptor, wall attachments and closing posts, turning
+// doors, the drawer kinds and drawer fronts, carcass parts and a walled
+// interior with walled modules. The unit tests of the framework link them
+// in place of the real classes, to set up a neighbour's answers and record
+// the calls it gets. Each double is named after the class it stands in for;
+// the files of this folder define the operations the doubles answer, each
+// file named after the class it stands in for, and keep their state on the
+// double objects.
 #pragma once
 
 #include "../model/model_stubs.h"

@@ -3,6 +3,7 @@
 
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/torva_line.h"
 
 namespace catalogue_doubles {
 

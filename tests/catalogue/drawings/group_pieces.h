@@ -53,6 +53,9 @@ public:
 
 class plateau : public piece<zel::torva_plateau>
 {
+public:
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_position(vector3<int>&, int) override { return true; }
 };
 
 class wall_drawer : public piece<zel::wall_drawer>

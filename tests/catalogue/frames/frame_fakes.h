@@ -188,6 +188,16 @@ private:
     std::vector<std::string>* m_log;
 };
 
+// The host that counts its undo steps and keeps the status line's text.
+class undo_host : public frame_host
+{
+public:
+    void push_undo() override { ++undo_steps; }
+    void set_status_text(int, const std::string& text) override { status = text; }
+    int undo_steps = 0;
+    std::string status;
+};
+
 // The collection view with the fake tools and host.
 class fake_frame_collection : public frame_collection
 {

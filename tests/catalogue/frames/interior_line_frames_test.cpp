@@ -482,6 +482,34 @@ TEST_F(halvo_deluxe_frame, TheFrontsBoxFollowsTheFrontsLayer)
     collection.host = &host;
 }
 
+// A frame made when its page is first shown, after the page switched the
+// fronts layer on, shows the fronts in its box from the start.
+TEST_F(halvo_deluxe_frame, AFrameMadeWhileTheFrontsAreShownShowsThemInItsBox)
+{
+    struct layered_host : frame_host
+    {
+        using frame_host::frame_host;
+        int register_layer(std::string name, zel::translation_repository* translations) override
+        {
+            return own_layers.register_layer(std::move(name), translations, false, false);
+        }
+        zel::layers own_layers;
+    };
+    layered_host layered(&log);
+    layered.registry = &layered.own_layers;
+    collection.host = &layered;
+    init_layers(&layered);
+    layered.own_layers.enable(get_layer(layer_fronts));
+    {
+        // As the catalogue window makes a frame after its set-up.
+        TfrCatInteriorHalvoDeluxe frame("frCatInteriorHalvoDeluxe1");
+        frame.init_gui();
+        EXPECT_TRUE(frame.cbShowFronts->isChecked());
+    }
+    release_layers();
+    collection.host = &host;
+}
+
 // The precise interior menu: no shown control of the Halvo Deluxe or Brekko
 // frame opens it and its items stay hidden; the Vardun 22 mm frame opens it
 // from its interior button's right click.

@@ -54,16 +54,6 @@ namespace tests_catalogue_frames_placing_tools_window_test {
 
 using namespace frametest;
 
-// The host counts its undo steps and keeps the status line's text.
-class undo_host : public frame_host
-{
-public:
-    void push_undo() override { ++undo_steps; }
-    void set_status_text(int, const std::string& text) override { status = text; }
-    int undo_steps = 0;
-    std::string status;
-};
-
 // A product that no place takes: placing it marks it for deletion, as a
 // run that no module fits goes again.
 class unplaceable_part : public box_part

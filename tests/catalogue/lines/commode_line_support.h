@@ -76,7 +76,8 @@ public:
     bool adapt_interior_size(zel::sized_object*, vector3<int>&) override { return true; }
 };
 
-// A Torva plateau of the given size.
+// A Torva plateau of the given size that stands where it is put (the real
+// one stands on the floor), so that the commode's rules are seen at any height.
 class torva_plateau : public zel::torva_plateau
 {
 public:
@@ -85,6 +86,8 @@ public:
         set_id("torva_plateau");
         set_size({width, 580, depth});
     }
+    bool adapt_position(vector3<int>&, int) override { return true; }
+    bool adapt_size(vector3<int>&) override { return true; }
     zel::object* do_clone() const override { return new torva_plateau(*this); }
     std::string class_id() const override { return "test_torva_plateau"; }
 };

@@ -6,9 +6,14 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/torva_fittings.h"
+#include "catalogue/order/interior_lines.h"
+#include "catalogue/plugin/class_registry.h"
+#include "modelbase/space/object_space.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -181,6 +186,86 @@ TEST_F(TorvaPantsRack, UnderAShelfItTellsTheProfilesAndFollowsTheShelf)
     EXPECT_NE(shelf->get_display_name().find("(ODN_PANTS_RACK)"), std::string::npos) << shelf->get_display_name();
     shelf->set_size({6000, shelf->get_height(), shelf->get_depth()});
     EXPECT_EQ(rack->get_width(), 6000);
+}
+
+} // namespace
+
+namespace {
+
+class TorvaPantsRackDesign : public torva_test_support::torva_test
+{
+public:
+    void SetUp() override
+    {
+        torva_test::SetUp();
+        register_all_classes(zel::get_object_factory());
+        zel::register_room_object_classes(nullptr);
+    }
+    void TearDown() override
+    {
+        unregister_all_classes();
+        torva_test::TearDown();
+    }
+};
+
+// A rack hung under a Torva shelf is where it belongs: a design holding it
+// reads without a word about drawers outside a module, and the run's order
+// block asks no drawer position of it (it stands on no drawer raster).
+TEST_F(TorvaPantsRackDesign, ARackUnderAShelfReadsAndListsWithoutDrawerErrors)
+{
+    torva_interior* run = placed_run(7060);
+    auto* m = dynamic_cast<torva_module*>(run->get_modules()[0]);
+    ASSERT_NE(m, nullptr);
+    const std::vector<zel::torva_shelf*> shelves = zel::find_descendants<zel::torva_shelf>(m);
+    ASSERT_GE(shelves.size(), 3u);
+    zel::torva_shelf* shelf = shelves[2];
+    auto* rack = new zel::torva_pants_drawer_rack(nullptr);
+    vector3<int> p(0, 0, 0);
+    vector3<int> s(0, 0, 0);
+    ASSERT_TRUE(rack->adapt_placing_position(rack, p, shelf));
+    ASSERT_TRUE(rack->adapt_placing_size(rack, s, shelf));
+    ASSERT_TRUE(shelf->add_object(rack));
+    rack->set_position(p);
+    rack->set_size(s);
+    const std::string text = text_of(*space);
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(text);
+    ASSERT_NE(dynamic_cast<zel::torva_pants_drawer_rack*>(loaded->find_object(rack->get_id())), nullptr);
+    auto* copy = dynamic_cast<zel::walled_interior*>(loaded->find_object(run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    printer::highest_drawer_position_text(*copy);
+    EXPECT_FALSE(log.contains("stands outside a module")) << log.text();
+    EXPECT_FALSE(log.contains("drawer raster")) << log.text();
+}
+
+} // namespace
+
+namespace {
+
+// A Torva section box read from a design shows the colour it was saved in
+// on its boards (reading stores the colour without drawing it), not the
+// primitives' default yellow.
+TEST_F(TorvaPantsRackDesign, AReadSectionBoxShowsItsColour)
+{
+    torva_interior* run = placed_run(7060);
+    auto* m = dynamic_cast<torva_module*>(run->get_modules()[0]);
+    ASSERT_NE(m, nullptr);
+    const std::vector<zel::torva_shelf*> shelves = zel::find_descendants<zel::torva_shelf>(m);
+    ASSERT_GE(shelves.size(), 2u);
+    auto* box = new torva_section_box(nullptr);
+    ASSERT_TRUE(m->add_object(box));
+    box->set_position({0, shelves[0]->get_position().y + shelves[0]->get_height(), 0});
+    ASSERT_TRUE(box->set_color(white));
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* copy = dynamic_cast<torva_section_box*>(loaded->find_object(box->get_id()));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_FALSE(copy->get_boards().empty());
+    const graphics::color want = white->get_draw_color();
+    for (const primitives::box& board : copy->get_boards()) {
+        const graphics::color got = board.get_brush().get_color();
+        EXPECT_EQ(got.get_red_component(), want.get_red_component());
+        EXPECT_EQ(got.get_blue_component(), want.get_blue_component());
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "../room_walls.h"
 #include "torva_test_support.h"
 
+#include "catalogue/data/feedback.h"
+
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
@@ -528,6 +530,34 @@ TEST_F(TorvaLine, AShelfClearsTheTorvaShelves320To959AwayInItsAndTheNeighbourMod
         EXPECT_EQ(beside->is_marked_for_delete(), c.deleted) << c.distance << " in the neighbour";
         EXPECT_FALSE(own->is_marked_for_delete());
     }
+}
+
+// A shelf the user places 500 above one shelf and 100 below another takes
+// only the first away, and the placing says which it took; the design's
+// own check takes shelves away without a word.
+TEST_F(TorvaLine, APlacedShelfTellsWhichShelvesItTookAway)
+{
+    torva_interior* run = placed_run(14090);
+    auto* a = dynamic_cast<torva_module*>(run->get_modules()[0]);
+    ASSERT_NE(a, nullptr);
+    a->clear_child_objects();
+    auto* far = new zel::torva_shelf(nullptr);
+    a->add_object(far);
+    far->set_position({0, 10000 - 500, 0});
+    auto* near = new zel::torva_shelf(nullptr);
+    a->add_object(near);
+    near->set_position({0, 10000 + 100, 0});
+    take_placing_result();
+    auto* placed = new zel::torva_shelf(nullptr);
+    a->add_object(placed);
+    placed->place({0, 10000, 0}, placed->get_size());
+    EXPECT_TRUE(far->is_marked_for_delete());
+    EXPECT_FALSE(near->is_marked_for_delete());
+    EXPECT_EQ(take_placing_result(), "HINT_NEARBY_SHELVES_REMOVED") << "one text for what it took";
+    EXPECT_EQ(take_placing_result(), "") << "told once";
+    EXPECT_EQ(zel::remove_nearby_shelves(near).size(), 0u) << "the shelf taken already is not counted again";
+    zel::remove_nearby_shelves(placed);
+    EXPECT_EQ(take_placing_result(), "") << "the rule itself says nothing";
 }
 
 TEST_F(TorvaLine, AShelfsTextAndWhatItTakes)

@@ -506,6 +506,48 @@ TEST_F(VintraDrawers, ADrawerOutsideAVintraModuleIsRefused)
     EXPECT_FALSE(d.adapt_placing_size(&d, s, &other));
 }
 
+TEST_F(VintraDrawers, InsertsLieBetweenTheDrawersSideWallsAndFollowItsWidth)
+{
+    // The drawer's sides take 220 on each side: an inlay or a divider lies
+    // 220 in from the left, 440 narrower than the drawer.
+    vintra_var_drawer* d = live<vintra_var_drawer>(m).front();
+    ASSERT_EQ(d->get_height(), 1190);
+    const int w = d->get_width();
+    const int depth = d->get_depth();
+    const int floor = d->get_bottom_offset() + 100;
+    const struct
+    {
+        const char* what;
+        zel::interior_object* insert;
+        vector3<int> position;
+        vector3<int> size; // as stored (the placing asks 30 deeper and stores 30 less)
+    } cases[] = {
+        {"inlay", new zel::vardrawer_inlay(nullptr), {220, floor, 0}, {w - 440, 50, depth}},
+        // A drawer up to 2200 high takes the 780 high divider, as deep as the body less its front.
+        {"fixed divider", new zel::drawer_fixed_section_divider(nullptr), {220, floor + 50, 0},
+         {w - 440, 780, depth - 220}},
+        // The variable divider: 580 narrower than the drawer and centred (290 in), then 220 further in.
+        {"variable divider", new zel::drawer_variable_section_divider(nullptr), {290 + 220, floor + 50, 220},
+         {w - 580 - 440, 550, depth - 440}},
+    };
+    for (const auto& c : cases) {
+        vector3<int> p(7, 7, 7);
+        vector3<int> s = c.insert->get_size();
+        ASSERT_TRUE(c.insert->adapt_placing_position(c.insert, p, d)) << c.what;
+        ASSERT_TRUE(c.insert->adapt_placing_size(c.insert, s, d)) << c.what;
+        ASSERT_TRUE(d->add_object(c.insert)) << c.what;
+        c.insert->place(p, s);
+        EXPECT_EQ(c.insert->get_position(), c.position) << c.what;
+        EXPECT_EQ(c.insert->get_size(), c.size) << c.what;
+    }
+    // A drawer 100 mm wider lays its inserts again, as far in from its sides.
+    d->set_size({w + 1000, d->get_height(), depth});
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.insert->get_position().x, c.position.x) << c.what;
+        EXPECT_EQ(c.insert->get_width(), c.size.x + 1000) << c.what;
+    }
+}
+
 // ---- In a Kalder module ----
 
 TEST_F(VintraVar, APointOverAKalderModuleSnapsIntoItAndLinksTheInterior)
@@ -577,6 +619,32 @@ TEST_F(VintraVar, InAKalderModuleTheInteriorTakesTheInnerWidthLessTwoMillimetres
     ASSERT_FALSE(live<vintra_var_drawer>(v).empty());
     for (vintra_var_drawer* d : live<vintra_var_drawer>(v)) {
         EXPECT_EQ(d->get_error_state(), 0) << d->get_id();
+    }
+}
+
+TEST_F(VintraVar, AnObstacleInFrontOfTheKalderRunStillBlocksTheDrawerBehindIt)
+{
+    // The obstacle comes first in the design, the Kalder run after it: the
+    // pull-out space of the lowest drawer meets both.
+    auto* obstacle = add(new interior_test_support::part());
+    Kalder_module* m = nullptr;
+    kalder_run(m);
+    ASSERT_NE(m, nullptr);
+    Vintravar_interior* v = placed_in(*m, 4960);
+    ASSERT_NE(v, nullptr);
+    std::vector<vintra_var_drawer*> drawers = live<vintra_var_drawer>(v);
+    ASSERT_GE(drawers.size(), 2U);
+    std::sort(drawers.begin(), drawers.end(),
+              [](vintra_var_drawer* a, vintra_var_drawer* b) { return a->get_position().y < b->get_position().y; });
+    vintra_var_drawer* low = drawers.front();
+    // 100 x 40 x 100 mm, 200 mm in front of the drawer's front, at its middle height.
+    obstacle->set_size({1000, 400, 1000});
+    obstacle->set_position(low->local_to_world(
+        vector3<int>(low->get_width() / 2 - 500, low->get_height() / 2 - 200, low->get_depth() + 2000)));
+    space->calc_env_dependencies();
+    EXPECT_EQ(low->get_error_state() & 1, 1) << "the obstacle blocks the lowest drawer";
+    for (std::size_t i = 1; i < drawers.size(); ++i) {
+        EXPECT_EQ(drawers[i]->get_error_state(), 0) << "the run alone blocks no drawer: " << drawers[i]->get_id();
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/fittings/fitting_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_group.h"
@@ -37,7 +37,7 @@ constexpr char foldout_bed_group[] = "FOLDOUT_BED_ALLOWED_COLORS";
 // Whether a box of a module's part, from its position over its size (either
 // may point down), stands on or above the floor and under the ceiling at
 // both its x ends (D-775).
-bool fitting_fits_room(const walled_module& m, const vector3<int>& position, const vector3<int>& size)
+bool fitting_fits_room(const carcass_module& m, const vector3<int>& position, const vector3<int>& size)
 {
     const object_space* space = m.get_object_space();
     if (!space) {
@@ -312,7 +312,7 @@ object* lift::place(const vector3<int>& position, const vector3<int>& size)
 
 bool lift::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -343,7 +343,7 @@ bool lift::adapt_placing_position(sized_object*, vector3<int>& position, object*
 
 bool lift::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -499,7 +499,7 @@ object* foldout_bed::place(const vector3<int>& position, const vector3<int>& siz
 
 bool foldout_bed::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -515,7 +515,7 @@ bool foldout_bed::adapt_placing_position(sized_object* placed, vector3<int>& pos
 
 bool foldout_bed::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }

@@ -1,7 +1,7 @@
 // What the sources of the carcass parts share.
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
@@ -36,17 +36,17 @@ std::string carcass_article_code(const object& part)
     return part.object::get_article_code();
 }
 
-walled_module* carcass_module_of(const object& part)
+carcass_module* carcass_module_of(const object& part)
 {
-    return dynamic_cast<walled_module*>(part.get_parent());
+    return dynamic_cast<carcass_module*>(part.get_parent());
 }
 
-const interior_info* carcass_module_line(const walled_module* m)
+const interior_info* carcass_module_line(const carcass_module* m)
 {
     return m ? m->get_interior_info() : nullptr;
 }
 
-bool carcass_snap_board(const walled_module& m, const interior_info& policy, int t, int& y)
+bool carcass_snap_board(const carcass_module& m, const interior_info& policy, int t, int& y)
 {
     if (y < m.get_height() - t) {
         int snapped = y;
@@ -62,7 +62,7 @@ bool carcass_snap_board(const walled_module& m, const interior_info& policy, int
 
 bool carcass_readapt(interior_object& part, bool check_height)
 {
-    walled_module* m = carcass_module_of(part);
+    carcass_module* m = carcass_module_of(part);
     const interior_info* policy = part.get_interior_info();
     if (!m || !policy) {
         return true;

@@ -6,9 +6,8 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -133,7 +132,7 @@ void glass_shelf::calc_env_dependencies()
 
 bool glass_shelf::fit_to_module(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -194,7 +193,7 @@ object* glass_shelf::place(const vector3<int>& position, const vector3<int>& siz
 
 bool glass_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = carcass_module_line(m);
     if (!m || !policy) {
         return false;
@@ -213,7 +212,7 @@ bool glass_shelf::adapt_placing_position(sized_object*, vector3<int>& position, 
             position.z += i.z + extent.z;
         }
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         position.x = m->get_backpanel_space();
     }
     return true;
@@ -221,7 +220,7 @@ bool glass_shelf::adapt_placing_position(sized_object*, vector3<int>& position, 
 
 bool glass_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = carcass_module_line(m);
     if (!m || !policy) {
         return false;
@@ -231,7 +230,7 @@ bool glass_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     size.x = right - left;
     size.z = m->get_depth_for_range(left, right);
     size.y = policy->get_glass_shelf_thickness();
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         size.x = m->get_width() - m->get_backpanel_space();
         size.z = m->get_depth() - m->get_backpanel_space();
     }
@@ -336,7 +335,7 @@ object* steel_shelf::place(const vector3<int>& position, const vector3<int>& siz
 
 bool steel_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = carcass_module_line(m);
     if (!m || !policy) {
         return false;
@@ -351,7 +350,7 @@ bool steel_shelf::adapt_placing_position(sized_object*, vector3<int>& position, 
 
 bool steel_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = carcass_module_line(m);
     if (!m || !policy) {
         return false;

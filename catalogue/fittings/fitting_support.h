@@ -1,7 +1,8 @@
 // What the sources of the interior fittings share: their construction
 // colours, the group code rule of the line-listed parts, the translation of
 // a key with the part's line name before it, and the walled module a part
-// stands in. Defined in catalogue/interiors/fitting_support.cpp.
+// stands in. Defined in fitting_support.cpp (mount_on_raster and
+// place_on_side in catalogue/interiors/fitting_side_mounted.cpp).
 #pragma once
 
 #include "graphics/color.h"
@@ -19,7 +20,7 @@ namespace zel {
 
 class interior_object;
 class object;
-class walled_module;
+class carcass_module;
 
 // The brush of chrome and aluminium parts, and the first brush of the lift's thickeners.
 inline const graphics::color fitting_grey(192, 192, 192);
@@ -30,7 +31,7 @@ inline const graphics::color fitting_trousers_colour(128, 128, 140, 255);
 // The primitive's brush becomes fitting grey.
 void fitting_paint_grey(primitives::basic_object& p);
 // The walled module that is the part's parent, or null.
-walled_module* fitting_walled_parent(const object& part);
+carcass_module* fitting_walled_parent(const object& part);
 
 // Empty when the part's line lists no article codes; else the line's code
 // for the part when it has one (and use_line_code is set); else the code.
@@ -41,22 +42,8 @@ std::string fitting_line_text(const interior_object& part, const std::string& ke
 bool fitting_is_turned(double rotation);
 // The lower edge one board below a raster level: y moved there; false when
 // no level fits the module.
-bool mount_on_raster(const walled_module& m, const interior_info& policy, const object* placed, int& y);
+bool mount_on_raster(const carcass_module& m, const interior_info& policy, const object* placed, int& y);
 // Negative sizes normalised, placed, and the policy of a module parent taken.
 object* place_on_side(interior_object& part, const vector3<int>& position, const vector3<int>& size);
-
-// The lights' temperature text: "ODN_COLD_LIGHT" for 1, "ODN_WARM_LIGHT" for
-// 2 translated, empty for another value.
-std::string fitting_light_temp_text(const object& part, int temperature);
-// The walled interior that holds the part works out its depth shift again.
-void fitting_flag_depth_shift(object& part);
-// The warnings of a light under a shelf (D-967): error state 1 with
-// "WARNING_SHELF_LIGHT_NO_BACKPANEL" without a back panel, else state 2 with
-// "WARNING_SHELF_LIGHT_RECOMMENDED_SPACE" nearer the wall than the back-panel
-// profile; never refused.
-void fitting_check_light_space(interior_object& light);
-// "WARNING_ORDER_SHELF_LIGHT_COMPONENTS" translated without a line or where
-// the line has lighting accessories; else empty.
-std::string fitting_light_extra_text(const interior_object& light);
 
 } // namespace zel

@@ -5,7 +5,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -18,7 +18,7 @@
 
 namespace zel {
 
-namespace interiors_carcass_separation {
+namespace carcass_carcass_separation {
 
 const vector3<int> separation_size{220, 3620, 3940};
 const graphics::color separation_color{244, 220, 186};
@@ -27,7 +27,7 @@ constexpr int box_snap_distance = 1000;
 
 // The drawer box standing on the shelf, within its width, whose centre is
 // nearest to x (the first met on equal distance).
-const drawer_box* drawer_box_on_shelf(const walled_module* module, const shelf& on, int x)
+const drawer_box* drawer_box_on_shelf(const carcass_module* module, const shelf& on, int x)
 {
     const vector3<int> s = on.get_position();
     const drawer_box* best = nullptr;
@@ -50,13 +50,13 @@ const drawer_box* drawer_box_on_shelf(const walled_module* module, const shelf& 
     return best;
 }
 
-} // namespace interiors_carcass_separation
+} // namespace carcass_carcass_separation
 
-using namespace interiors_carcass_separation;
+using namespace carcass_carcass_separation;
 
 // The shelves of the module whose x span holds the point: the lowest at or
 // above it and the highest at or below it (the first met on equal heights).
-std::pair<shelf*, shelf*> find_adjacent_shelves(const walled_module* module, const vector3<int>& p)
+std::pair<shelf*, shelf*> find_adjacent_shelves(const carcass_module* module, const vector3<int>& p)
 {
     shelf* above = nullptr;
     shelf* below = nullptr;
@@ -140,7 +140,7 @@ void separation::do_publish(unsigned flags)
 
 bool separation::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module || !module->get_interior_info()) {
         return false;
     }
@@ -171,7 +171,7 @@ bool separation::adapt_placing_position(sized_object*, vector3<int>& position, o
 
 bool separation::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     const vector3<int> at = placed ? placed->get_position() : get_position();
     // The position is in the module's frame: its top is its height (D-970).
     if (!module || at.y >= module->get_height()) {
@@ -206,7 +206,7 @@ bool separation::adapt_size(vector3<int>& size)
     if (!get_parent()) {
         return true;
     }
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     const interior_info* info = module ? module->get_interior_info() : nullptr;
     if (!info) {
         return false;
@@ -229,7 +229,7 @@ object* separation::place(const vector3<int>& position, const vector3<int>& size
     if (auto* m = dynamic_cast<module*>(get_parent())) {
         set_interior_info(m->get_interior_info());
     }
-    auto* module = dynamic_cast<walled_module*>(get_parent());
+    auto* module = dynamic_cast<carcass_module*>(get_parent());
     if (!module) {
         return placed;
     }
@@ -263,7 +263,7 @@ void separation::calc_env_dependencies()
 {
     interior_object::calc_env_dependencies();
     const interior_info* info = get_interior_info();
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     if (!info || !module || get_height() == info->get_fitting_depth()) {
         return;
     }

@@ -2,7 +2,7 @@
 // shelf above it, and the module's other parts follow it.
 #include "catalogue/carcass/carcass_parts.h"
 
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "modelbase/objects/frames.h"
 
 #include <vector>
@@ -16,7 +16,7 @@ object* module_internal_side::place(const vector3<int>& position, const vector3<
     correct_for_negative_size(at, extent, this);
     object* placed = interior_object::place(at, extent);
     ensure_construction_shelf_above(this);
-    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+    if (auto* m = dynamic_cast<carcass_module*>(get_parent())) {
         m->move_internal_side(this, get_position());
         // A shelf lying on its top needs no band there; between shelves the
         // top shows and takes PVC.

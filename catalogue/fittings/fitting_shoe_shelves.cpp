@@ -3,10 +3,9 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/fittings/fitting_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/frames.h"
@@ -135,7 +134,7 @@ std::string shoe_shelf::get_display_name() const
 
 bool shoe_shelf::fit_depth(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -151,7 +150,7 @@ bool shoe_shelf::adapt_size(vector3<int>& size)
     size.y = shoe_shelf_height;
     // The depth the module gives, also when it is too little: the check
     // shows that (D-783); outside a module the size is kept as given.
-    if (dynamic_cast<walled_module*>(get_parent())) {
+    if (dynamic_cast<carcass_module*>(get_parent())) {
         fit_depth(this, size, get_parent());
     }
     return true;
@@ -174,7 +173,7 @@ object* shoe_shelf::place(const vector3<int>& position, const vector3<int>& size
 
 bool shoe_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -190,7 +189,7 @@ bool shoe_shelf::adapt_placing_position(sized_object* placed, vector3<int>& posi
 
 bool shoe_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -204,7 +203,7 @@ bool shoe_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, ob
 void shoe_shelf::calc_env_dependencies()
 {
     reset_error_state();
-    const auto* m = dynamic_cast<const walled_module*>(get_parent());
+    const auto* m = dynamic_cast<const carcass_module*>(get_parent());
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (policy && get_size().z < policy->get_shoe_shelf_depth()) {
         set_error_state(4);
@@ -356,7 +355,7 @@ bool shoe_rack_new::adapt_size(vector3<int>&)
 
 bool shoe_rack_new::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -368,7 +367,7 @@ bool shoe_rack_new::adapt_placing_position(sized_object* placed, vector3<int>& p
         return false;
     }
     position.y = snapped + t - r;
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         note_refusal(catalogue_text_with("ERR_PLACE_NOT_IN_CORNER", {get_display_name()}));
         return false;
     }
@@ -386,7 +385,7 @@ bool shoe_rack_new::adapt_placing_position(sized_object* placed, vector3<int>& p
 
 bool shoe_rack_new::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m || !m->get_interior_info()) {
         return false;
     }
@@ -394,7 +393,7 @@ bool shoe_rack_new::adapt_placing_size(sized_object* placed, vector3<int>& size,
     const auto [x0, x1] = m->get_internal_x_range(at);
     size.x = x1 - x0;
     size.y = get_size().y;
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         return false;
     }
     const auto [front, back] = m->get_depth_under_slope(at.y + size.y);

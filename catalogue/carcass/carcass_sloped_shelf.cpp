@@ -3,9 +3,8 @@
 #include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/debug.h"
@@ -157,7 +156,7 @@ void sloped_shelf::on_xml_read(const version& application, const version& collec
     if (collection <= version("1.21.8.0")) {
         set_flag(FLAG_SLOPED_SHELF_PRE_1_21_8_0);
     }
-    if (!dynamic_cast<walled_module*>(get_parent())) {
+    if (!dynamic_cast<carcass_module*>(get_parent())) {
         get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": the sloped shelf " + get_id() +
                                          " stands in no walled module; it follows no slope");
     }
@@ -274,7 +273,7 @@ object* sloped_shelf::place(const vector3<int>& position, const vector3<int>& si
 
 bool sloped_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -287,7 +286,7 @@ bool sloped_shelf::adapt_placing_position(sized_object* placed, vector3<int>& po
 
 bool sloped_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -298,7 +297,7 @@ bool sloped_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     if (const interior_info* policy = m->get_interior_info()) {
         size.y = policy->get_default_thickness(placed, m);
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if ((m && m->is_corner_module())) {
         return false;
     }
     return fit_depth(placed, size, reference);

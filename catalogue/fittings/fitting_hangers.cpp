@@ -3,9 +3,9 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/fittings/fitting_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/shapes/circle_polygon.h"
 #include "graphics/primitives/polygon.h"
@@ -328,7 +328,7 @@ int extendable_clothes_hanger::depth_in(int module_depth)
 
 bool extendable_clothes_hanger::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -352,7 +352,7 @@ bool extendable_clothes_hanger::adapt_placing_position(sized_object*, vector3<in
 
 bool extendable_clothes_hanger::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }

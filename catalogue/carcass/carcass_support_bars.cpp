@@ -3,7 +3,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/view_filter.h"

@@ -1,14 +1,12 @@
 // The drawers in the walled modules: the drawer base's placing on the line's
-// drawer raster and its check, the lookups of the module, interior and
-// turning doors above a drawer and the off-raster height rule
-// (catalogue/drawers/drawer.h and variable_size_drawer.h declare them).
+// drawer raster and its check, the lookup of the turning doors in front of a
+// drawer and the off-raster height rule (drawer.h and variable_size_drawer.h
+// declare them). What they ask of the module is the carcass module's.
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/corner_parts.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/frames.h"
@@ -19,7 +17,7 @@
 
 namespace zel {
 
-namespace interiors_drawer_placing {
+namespace drawers_drawer_placing {
 
 // The single drawer's free width is bounded by these children only.
 const std::vector<std::string>& drawer_bounding_types()
@@ -33,16 +31,6 @@ constexpr int drawer_raster_drop = 120;
 // The space below a module's top that an off-raster onlaying drawer keeps free.
 constexpr int off_raster_top_clearance = 320;
 
-template <class T> T* nearest_ancestor(object* o)
-{
-    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* found = dynamic_cast<T*>(p)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void collect_turning_doors(object* o, std::vector<turning_door*>& doors)
 {
     for (object* child : o->get_child_objects()) {
@@ -53,21 +41,11 @@ void collect_turning_doors(object* o, std::vector<turning_door*>& doors)
     }
 }
 
-} // namespace interiors_drawer_placing
+} // namespace drawers_drawer_placing
 
-using namespace interiors_drawer_placing;
+using namespace drawers_drawer_placing;
 
 // ---- Lookups ----
-
-walled_interior* find_walled_interior(object* o)
-{
-    return nearest_ancestor<walled_interior>(o);
-}
-
-walled_module* find_walled_module(object* o)
-{
-    return nearest_ancestor<walled_module>(o);
-}
 
 std::vector<turning_door*> find_turning_doors(object* o)
 {
@@ -81,12 +59,12 @@ std::vector<turning_door*> find_turning_doors(object* o)
 std::pair<int, int> drawer::free_range(const object* module, const vector3<int>& point,
                                        const std::vector<std::string>& class_ids)
 {
-    const auto* m = dynamic_cast<const walled_module*>(module);
+    const auto* m = dynamic_cast<const carcass_module*>(module);
     return m ? m->get_internal_x_range_by_class(point, class_ids) : std::pair<int, int>(0, 0);
 }
 
 bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<int>& size,
-                                    walled_module* module, bool onlaying)
+                                    carcass_module* module, bool onlaying)
 {
     if (!module) {
         return false;
@@ -115,7 +93,7 @@ bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<
 
 bool drawer::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     const interior_info* info = module ? module->get_interior_info() : nullptr;
     if (!info) {
         return false;
@@ -149,7 +127,7 @@ bool drawer::adapt_placing_position(sized_object* placed, vector3<int>& position
 
 bool drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     if (!module) {
         return false;
     }

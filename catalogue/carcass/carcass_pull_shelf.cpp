@@ -3,8 +3,8 @@
 #include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_group.h"
@@ -343,7 +343,7 @@ object* pull_shelf::place(const vector3<int>& position, const vector3<int>& size
 
 bool pull_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    if (auto* m = dynamic_cast<walled_module*>(reference)) {
+    if (auto* m = dynamic_cast<carcass_module*>(reference)) {
         const interior_info* policy = m->get_interior_info();
         if (!policy) {
             return false;
@@ -366,7 +366,7 @@ bool pull_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, ob
 {
     const int th = get_board_thickness(reference);
     const interior_info* policy = nullptr;
-    if (auto* m = dynamic_cast<walled_module*>(reference)) {
+    if (auto* m = dynamic_cast<carcass_module*>(reference)) {
         const vector3<int> at = placed ? placed->get_position() : get_position();
         const auto [left, right] = m->get_internal_x_range(at);
         size = vector3<int>(right - left, height_for(th), m->get_depth_for_range(left, right));

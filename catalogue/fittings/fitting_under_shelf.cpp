@@ -5,9 +5,9 @@
 #include "catalogue/base/measure_obj.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/fittings/fitting_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/frames.h"
@@ -101,7 +101,7 @@ object* under_shelf_object::place(const vector3<int>& position, const vector3<in
 
 bool under_shelf_object::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -397,7 +397,7 @@ object* pullout_rod::place(const vector3<int>& position, const vector3<int>& siz
 
 bool pullout_rod::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -420,7 +420,7 @@ bool pullout_rod::adapt_placing_position(sized_object*, vector3<int>& position, 
 bool pullout_rod::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
     size = pullout_rod_size;
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return true;
     }
@@ -561,7 +561,7 @@ object* pants_caroussel::place(const vector3<int>& position, const vector3<int>&
 
 bool pants_caroussel::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -594,7 +594,7 @@ bool pants_caroussel::adapt_placing_size(sized_object*, vector3<int>& size, obje
 void pants_caroussel::recalc_primitives()
 {
     interior_object::recalc_primitives();
-    const walled_module* m = fitting_walled_parent(*this);
+    const carcass_module* m = fitting_walled_parent(*this);
     if (!m) {
         return;
     }
@@ -810,7 +810,7 @@ object* wire_part_holder::place(const vector3<int>& position, const vector3<int>
 
 bool wire_part_holder::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;

@@ -5,8 +5,8 @@
 #include "catalogue/base/measure_obj.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -48,7 +48,7 @@ struct distancing_push
 // box's width away from it: rightwards when the box starts left of the
 // drawer's middle (D-760); an internal side touching the drawer on that side
 // moves with it. False when a moved part would leave the module.
-bool plan_distancing_push(const walled_module& m, const vector3<int>& position, const vector3<int>& size,
+bool plan_distancing_push(const carcass_module& m, const vector3<int>& position, const vector3<int>& size,
                           distancing_push& push)
 {
     const int inner = m.get_internal_width();
@@ -212,7 +212,7 @@ std::string module_internal_side::get_article_code() const
     return carcass_article_code(*this);
 }
 
-bool module_internal_side::adapt_internal_side_position(sized_object*, vector3<int>& position, walled_module* m)
+bool module_internal_side::adapt_internal_side_position(sized_object*, vector3<int>& position, carcass_module* m)
 {
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
@@ -230,7 +230,7 @@ bool module_internal_side::adapt_internal_side_position(sized_object*, vector3<i
     return true;
 }
 
-bool module_internal_side::adapt_internal_side_size(sized_object* sized, vector3<int>& size, walled_module* m)
+bool module_internal_side::adapt_internal_side_size(sized_object* sized, vector3<int>& size, carcass_module* m)
 {
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
@@ -261,19 +261,19 @@ bool module_internal_side::adapt_position(vector3<int>& position, int step)
     if (!interior_object::adapt_position(position, step)) {
         return false;
     }
-    walled_module* m = carcass_module_of(*this);
+    carcass_module* m = carcass_module_of(*this);
     return !m || adapt_internal_side_position(this, position, m);
 }
 
 bool module_internal_side::adapt_size(vector3<int>& size)
 {
-    walled_module* m = carcass_module_of(*this);
+    carcass_module* m = carcass_module_of(*this);
     return !m || adapt_internal_side_size(this, size, m);
 }
 
 bool module_internal_side::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m || !adapt_internal_side_position(placed, position, m)) {
         return false;
     }
@@ -307,7 +307,7 @@ bool module_internal_side::adapt_placing_position(sized_object* placed, vector3<
 
 bool module_internal_side::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         size = upright_outside_size;
         return false;
@@ -394,7 +394,7 @@ std::string distancing_side::get_article_code() const
 
 bool distancing_side::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!m) {
         return false;
@@ -412,7 +412,7 @@ bool distancing_side::adapt_placing_position(sized_object*, vector3<int>& positi
 
 bool distancing_side::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         size = upright_outside_size;
         return false;
@@ -445,7 +445,7 @@ object* distancing_side::place(const vector3<int>& position, const vector3<int>&
 
 bool distancing_side::push_aside_drawers(const vector3<int>& position, const vector3<int>& size)
 {
-    walled_module* m = carcass_module_of(*this);
+    carcass_module* m = carcass_module_of(*this);
     if (!m) {
         return true;
     }

@@ -1,7 +1,7 @@
 // What the sources of the carcass parts share: texts by key, lengths in
 // millimetres, the article code that tells when the catalogue has no master
 // code, and the tree lookups of a part's module.
-// Defined in catalogue/interiors/carcass_support.cpp.
+// Defined in carcass_support.cpp.
 #pragma once
 
 #include "graphics/vector3.h"
@@ -14,7 +14,7 @@ namespace zel {
 
 class interior_object;
 class object;
-class walled_module;
+class carcass_module;
 
 // The translation of the key in the part's repository; the key itself without one.
 std::string carcass_text(const object& part, const std::string& key);
@@ -27,13 +27,13 @@ std::string carcass_number(double value, const char* picture);
 // empty, with one log line naming the class and the part.
 std::string carcass_article_code(const object& part);
 // The walled module the part stands in directly, or null.
-walled_module* carcass_module_of(const object& part);
+carcass_module* carcass_module_of(const object& part);
 // The line of the part's walled module, or null.
-const interior_info* carcass_module_line(const walled_module* m);
+const interior_info* carcass_module_line(const carcass_module* m);
 // A board of thickness t on the module's raster below its top (the snapped
 // value less the raster offset), else at its top; false when the raster
 // refuses.
-bool carcass_snap_board(const walled_module& m, const interior_info& policy, int t, int& y);
+bool carcass_snap_board(const carcass_module& m, const interior_info& policy, int t, int& y);
 // Placing a shelf or glass shelf again in its walled module: true without
 // one or without a line; with check_height false when the module is lower
 // than the part's level plus the raster offset; else the position raised by

@@ -6,8 +6,8 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_support.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"
@@ -75,7 +75,7 @@ collision_box shelf_text_probe(const shelf& s, int dy, int extra)
 
 bool shelf_text_drawer_meets(const shelf& s, const collision_box& probe)
 {
-    auto* m = dynamic_cast<walled_module*>(s.get_parent());
+    auto* m = dynamic_cast<carcass_module*>(s.get_parent());
     if (!m) {
         return false;
     }
@@ -168,7 +168,7 @@ bool shelf::has_side_below() const
 
 bool shelf::needs_depth_reduction() const
 {
-    const walled_module* m = get_walled_module();
+    const carcass_module* m = carcass_module_of(*this);
     if (!m) {
         return false;
     }

@@ -1,0 +1,57 @@
+// zel::carcass_module: what the carcass parts and the interior fittings ask of
+// the walled module they stand in: the free width and depth at a point, the
+// slopes over it, the shelves in it and the moves of its internal sides.
+// The parts find their module through this class, so that they need not know
+// the interior framework above them; catalogue/interiors/walled_module.h
+// implements it (every walled module is one).
+//
+// Module frame: x from the inner face of the left side panel, y from the
+// module's bottom, z from the back.
+#pragma once
+
+#include "catalogue/part_base/module.h"
+#include "catalogue/part_base/slope_record.h"
+#include "graphics/vector3.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+class module_internal_side;
+class shelf;
+
+class carcass_module : public module
+{
+public:
+    explicit carcass_module(translation_repository* repository) : module(repository) {}
+
+    // Free width (left x, right x) at a point, between the module's dividers.
+    virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const = 0;
+    // Free width at a point between the children whose class id is listed.
+    virtual std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
+                                                              const std::vector<std::string>& class_ids) const = 0;
+    // Depth less the back-panel space and the front inset.
+    virtual int get_depth_for_range(int left_x, int right_x) const = 0;
+    // That depth for the free width at a point.
+    virtual int get_part_depth(const vector3<int>& point) const = 0;
+    // The module's internal width, as stored.
+    virtual int get_internal_width() const = 0;
+    // The slope record of the module's column on that side.
+    virtual slope_record get_slope_info(int side) const = 0;
+    // At a level: (usable depth, rear offset) under the slopes.
+    virtual std::pair<double, double> get_depth_under_slope(int level) = 0;
+    // Of the shelves that cover the point's x: the highest one below the
+    // point, and the lowest one at or above it (null when there is none).
+    virtual shelf* find_shelf_at(const vector3<int>& point) const = 0;
+    virtual shelf* find_shelf_at_position(const vector3<int>& point) const = 0;
+    // Moves an internal side to a position; the parts beside it follow.
+    virtual void move_internal_side(module_internal_side* side, const vector3<int>& position) = 0;
+    // A new shelf of the module's line.
+    virtual shelf* create_shelf() = 0;
+    // Whether the module is a corner module (which joins two runs); false here.
+    virtual bool is_corner_module() const { return false; }
+};
+
+} // namespace zel
