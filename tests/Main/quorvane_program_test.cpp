@@ -2106,6 +2106,22 @@ bool some_line_holds(const std::vector<std::vector<std::string>>& lines,
     });
 }
 
+// The objects of a saved design (its <mb_objects> section), a line each
+// without its indentation; empty without the section.
+std::vector<std::string> saved_objects_of(const fs::path& file)
+{
+    const std::string all = zeltest::read_file(file);
+    const std::size_t from = all.find("<mb_objects>");
+    const std::size_t to = all.find("</mb_objects>");
+    std::vector<std::string> trimmed;
+    std::istringstream in(from == std::string::npos || to == std::string::npos ? std::string()
+                                                                                  : all.substr(from, to - from));
+    for (std::string line; std::getline(in, line);) {
+        trimmed.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
+    }
+    return trimmed;
+}
+
 // Script steps: File > Print of the order document alone (the drawings
 // unticked) to the PDF file.
 // The amounts of a printed order re-added: the last number of every numbered
@@ -11151,18 +11167,7 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
     // Saved again: the same objects (the cameras follow the views the user
     // turned to, the document head the installation's).
     ASSERT_TRUE(fs::exists(again));
-    const auto objects_of = [](const fs::path& file) {
-        const std::string all = zeltest::read_file(file);
-        const std::size_t from = all.find("<mb_objects>");
-        const std::size_t to = all.find("</mb_objects>");
-        std::vector<std::string> trimmed;
-        std::istringstream in(from == std::string::npos || to == std::string::npos ? std::string()
-                                                                                      : all.substr(from, to - from));
-        for (std::string line; std::getline(in, line);) {
-            trimmed.push_back(line.substr(std::min(line.find_first_not_of(' '), line.size())));
-        }
-        return trimmed;
-    };
+    const auto objects_of = saved_objects_of;
     const std::vector<std::string> objects = objects_of(design);
     const std::vector<std::string> objects_again = objects_of(again);
     EXPECT_GT(objects.size(), 1000u);
@@ -11798,13 +11803,18 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
         EXPECT_EQ(codes.count(code), 1u) << code << " is not printed:\n" << printed;
     }
 
-    // Opened again, the design gives the same order list.
+    // Opened again, the design gives the same order list, and saved again the same objects.
+    const fs::path again = dir.path() / "kalder_corner_again.xml";
     script = "wait 2500; trigger miExportOrderlist; await QFileDialog; type " + list_again.string() +
-             "; key Return; await none; wait 500; trigger aExit";
+             "; key Return; await none; wait 500; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     ASSERT_TRUE(fs::exists(list_again)) << opened.output;
     EXPECT_EQ(order_list_rows(zeltest::read_file(list_again)), rows);
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    EXPECT_EQ(saved_objects_of(again), saved_objects_of(design));
+    EXPECT_GT(saved_objects_of(design).size(), 100u);
 }
 
 } // namespace main_quorvane_program_test
