@@ -286,8 +286,15 @@ TEST_F(PellamBedside, TheDrawerSpansTheModuleFromTheBackAndFollowsItsResize)
     // lowered below a drawer's top, that drawer goes.
     m->set_size({4620, 6000, 4000});
     EXPECT_EQ(low->get_depth(), 4000 - 180);
+    // The module's resize deletes the drawer it marked: ask the module by id,
+    // never the freed drawer.
+    const std::string high_id = high->get_id();
+    const std::string low_id = low->get_id();
+    ASSERT_FALSE(high_id.empty());
+    ASSERT_NE(high_id, low_id);
     m->set_size({4620, 4000, 4000});
-    EXPECT_TRUE(high->is_marked_for_delete()) << "its top 5760 is above the module";
+    EXPECT_EQ(m->get_child_object(high_id), nullptr) << "its top 5760 is above the module";
+    ASSERT_EQ(m->get_child_object(low_id), low);
     EXPECT_FALSE(low->is_marked_for_delete());
 }
 
