@@ -144,10 +144,10 @@ void TfrCatTorva::build_tabs()
     accessories->setContentsMargins(0, 0, 0, 0);
     accessories->setSpacing(0);
     pnlCabAccessor = form_widget("pnlCabAccessor", tsAccessories);
-    pnlCabAccessor->setFixedWidth(104);
+    pnlCabAccessor->setFixedWidth(150);
     lbAccessories = new QListWidget(pnlCabAccessor);
     lbAccessories->setObjectName("lbAccessories");
-    lbAccessories->setGeometry(2, 2, 100, 82);
+    lbAccessories->setGeometry(2, 2, 146, 82);
     zel::ui::connect_guarded(lbAccessories, &QListWidget::itemClicked, this, [this] { lbAccessoriesSelect(); });
     pcAccessories = new QStackedWidget(tsAccessories);
     pcAccessories->setObjectName("pcAccessories");
