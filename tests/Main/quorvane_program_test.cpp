@@ -10332,7 +10332,7 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     EXPECT_TRUE(some_line_holds(rows, {"QV-70350", "transformer,", "7", "spots", money(transformer)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"GA-SHELF", "S007-20", "B105", "967", money(shelf), money(shelf)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"(2", "drawers)", "967", "362", money(set), money(set)})) << text;
-    EXPECT_TRUE(some_line_holds(rows, {"FT-SHELF-", money(light), money(light)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"FT-SH-LGT", money(light), money(light)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"QV-70340", money(box), money(box)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"QV-70320", money(sensor), money(sensor)})) << text;
     // Re-added: the totals of the block's numbered rows make its subtotal.
