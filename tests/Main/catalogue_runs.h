@@ -29,9 +29,9 @@ std::string page_steps(const std::string& frame, const std::string& page);
 // A run of the frame's interior button (its menu's item when not empty)
 // placed against the back wall `left` mm from what stands left of it (the
 // wall or the run before), `width` mm wide (0: the width the dialog offers),
-// then the front view on it.
+// then the front view on it; `height` mm high when not 0 (else the height the dialog offers).
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left = 0);
+                      int left = 0, int height = 0);
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);
