@@ -42,6 +42,17 @@ protected:
     ~carcass_corner() = default;
 };
 
+// A board of a corner shelf (catalogue/interiors/corner_parts.h), under which
+// a rod hangs: the short board over the corner or the long one along a leg.
+class carcass_corner_board
+{
+public:
+    virtual bool is_long_board() const = 0;
+
+protected:
+    ~carcass_corner_board() = default;
+};
+
 class carcass_module : public module
 {
 public:
