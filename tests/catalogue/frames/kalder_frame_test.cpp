@@ -29,7 +29,6 @@ using namespace frametest;
 
 struct kalder_frame : rundvik_frame
 {
-    static QToolButton* button(TfrCatKalder& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
     static std::vector<std::string> texts_of(const QListWidget& list)
     {
         std::vector<std::string> texts;

@@ -12,6 +12,7 @@
 #include "modelbase/colors/color_repository.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ struct rundvik_frame : ::testing::Test
     std::size_t position(const std::string& line) const
     {
         return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+    }
+
+    // The frame's tool button of that name, or null.
+    static QToolButton* button(QWidget& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
+    // The texts of the combo's rows, in order.
+    static std::vector<std::string> rows_of(const QComboBox& combo)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < combo.count(); ++i) {
+            rows.push_back(combo.itemText(i).toStdString());
+        }
+        return rows;
+    }
+    // Chooses the row of the frame's module-height list as a user does.
+    template <class Frame>
+    static void choose_height(Frame& frame, int row)
+    {
+        frame.cbModuleHeights->setCurrentIndex(row);
+        emit frame.cbModuleHeights->activated(row);
     }
 
     // Presses the control: a button or a menu item; "button>item" presses the
