@@ -29,14 +29,6 @@ using namespace frametest;
 
 struct kalder_frame : rundvik_frame
 {
-    static std::vector<std::string> texts_of(const QListWidget& list)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.count(); ++i) {
-            texts.push_back(list.item(i)->text().toStdString());
-        }
-        return texts;
-    }
 };
 
 // The catalogue's texts for one test.

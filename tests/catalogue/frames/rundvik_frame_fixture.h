@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,15 @@ struct rundvik_frame : ::testing::Test
             rows.push_back(combo.itemText(i).toStdString());
         }
         return rows;
+    }
+    // The texts of the list's entries, in order.
+    static std::vector<std::string> texts_of(const QListWidget& list)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.count(); ++i) {
+            texts.push_back(list.item(i)->text().toStdString());
+        }
+        return texts;
     }
     // Chooses the row of the frame's module-height list as a user does.
     template <class Frame>
