@@ -37,15 +37,6 @@ using namespace frametest;
 
 struct torva_frames : rundvik_frame
 {
-    static QToolButton* button(TfrCatTorva& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
-    static std::vector<std::string> texts_of(const QListWidget& list)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.count(); ++i) {
-            texts.push_back(list.item(i)->text().toStdString());
-        }
-        return texts;
-    }
     static std::vector<std::string> rows_of(const TfrCatTorva& frame)
     {
         std::vector<std::string> rows;
