@@ -9,6 +9,7 @@
 // again from File > Open in a new start and prints the same order. Pictures
 // of every stage are kept under <build>/artifacts/catalogue_pages/<page>.
 #include "catalogue_page.h"
+#include "sliding_door_tabs.h"
 
 #include <gtest/gtest.h>
 
@@ -349,22 +350,8 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
 {
     pictures_of("sliding_doors");
     const fs::path pdf = dir.path() / "sliding_doors.pdf";
-    const std::string f = "frOstrelDoors1";
-    // The plan shows the room at 8 mm a pixel: the inner faces of its left
-    // and right walls at x 391 and 828, the system along y 285; the front
-    // view of the system 3500 mm from x 296 to 923, 2500 mm from y 50 to 498.
-    const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-                              "clickat render_panel 610 286; wait 1000; ";
-    const std::string segments = "parts qrv_segment; parts qrv_div_profile; ";
-    const run_result r = run(
-        start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
-        "/frDoors1/sbDoorMeasure; wait 500; " + click_steps("@394 285") + click_steps("@825 285") +
-        "await fSystemMeasure; wait 800; shot wizard; click fSystemMeasure/sbNext; wait 500; "
-        "click fSystemMeasure/sbOK; await none; wait 800; design; " + front + "shot system; " + segments + "click " + f +
-        "/sbSegment; wait 300; " + click_steps("@400 330") + "trigger aNeutralMode; wait 300; shot divided; " +
-        segments + "showtab " + f + "/pnlColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
-        click_steps("@400 150") + "trigger aNeutralMode; wait 300; shot coloured; " + segments + "design; " +
-        print_and_save_steps(pdf));
+    const run_result r = run(start_steps + slidingdoortabs::square_room_steps + slidingdoortabs::ostrel_steps() +
+                             "design; " + print_and_save_steps(pdf));
     expect_clean(r);
     EXPECT_EQ(hooks(r, "design: qrv_system ").size(), 2u) << "one system, logged twice";
     // The first door divided into two segments of half its height.
