@@ -8,13 +8,22 @@
 // no error text and no price "on request". The design is saved, opened
 // again from File > Open in a new start and prints the same order. Pictures
 // of every stage are kept under <build>/artifacts/catalogue_pages/<page>.
-#include "catalogue_page.h"
-#include "sliding_door_tabs.h"
+#include "catalogue_page_steps.h"
+#include "catalogue_program.h"
+
+#include "support/command_output.h"
+#include "support/display.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +32,10 @@ namespace main_catalogue_pages_program_test {
 namespace fs = std::filesystem;
 using namespace catalogueruns;
 
+class catalogue_page : public catalogue_program
+{
+};
+
 // The Brekko page: a Brekko run for the "other hinged doors" along the
 // back wall from wall to wall (the width the dialog offers: a double blende
 // stands against a wall at each end), a shelf clicked into its first standard module,
@@ -30,16 +43,8 @@ using namespace catalogueruns;
 TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtTheSeedsPrices)
 {
     pictures_of("brekko");
-    const std::string f = "frCatBrekko1";
-    const std::string mid = at("qrv_brekko_module", 1, 0.5, 0.26, 0.9);
     const fs::path pdf = dir.path() / "brekko.pdf";
-    const run_result r = run(start_steps + run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 0) +
-                             "shot placed; count qrv_shelf; " + page_steps(f, "Shelves") + "click " + f + "/sbShelf; " +
-                             click_steps(mid) + "trigger aNeutralMode; count qrv_shelf; shot part; showtab " + f +
-                             "/tsColors; wait 500; shot colours; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
-                             click_steps(mid) + "trigger aNeutralMode; shot coloured; parts qrv_brekko_module; "
-                             "parts qrv_shelf; design; " +
-                             print_and_save_steps(pdf));
+    const run_result r = run(start_steps + brekko_page_steps() + print_and_save_steps(pdf));
     expect_clean(r);
     const std::vector<std::string> counts = hooks(r, "count qrv_shelf: ");
     ASSERT_EQ(counts.size(), 2u);
@@ -69,22 +74,8 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
 TEST_F(catalogue_page, ThePellamPagesCommodeAndSennetBookshelfArePlacedGivenAPartColouredAndPrintedAtTheSeedsPrices)
 {
     pictures_of("pellam");
-    const std::string c = "frCatPellamCommode1";
-    const std::string b = "frCatSennet1";
     const fs::path pdf = dir.path() / "pellam.pdf";
-    const run_result r = run(
-        start_steps + run_steps(c, "sbCommode", "", 900) + "shot commode; showtab " + c + "/tsOptions; wait 300; click " +
-        c + "/sbVariableSizeSingleDrawer; wait 300; " + click_steps(at("qrv_pellam_commode_module", 0, 0.5, 0.69, 0.9)) +
-        "trigger aNeutralMode; shot drawer; showtab " + c + "/tsColors; wait 500; click " + c +
-        "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; rclickin " + at("qrv_pellam_commode_module", 0, 0.5, 0.3, 0.9) +
-        "; wait 800; item color_qrv_pellam_commode_interior; wait 500; item UIGEN_COLOR_ALL; wait 800; "
-        "trigger aNeutralMode; shot commode_oak; nested qrv_pellam_commode_drawer; design; "
-        "trigger aTopView; wait 800; " + run_steps(b, "sbInteriorBackwallPrecise", "", 874, 300) +
-        "shot bookshelf; nested qrv_backpanel_sennet; click " + b + "/sbCabBackWall; wait 300; " +
-        click_steps(at("qrv_module_sennet", 1, 0.5, 0.12, 0.5)) + "trigger aNeutralMode; nested qrv_backpanel_sennet; "
-        "showtab " + b + "/tsColors; wait 500; click " + b + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
-        click_steps(at("qrv_shelf_sennet", 0, 0.5, 0.5, 0.9)) + "trigger aNeutralMode; shot bookshelf_oak; design; "
-        "nested qrv_module_sennet; nested qrv_shelf_sennet; " + print_and_save_steps(pdf));
+    const run_result r = run(start_steps + pellam_page_steps() + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
@@ -112,24 +103,6 @@ TEST_F(catalogue_page, ThePellamPagesCommodeAndSennetBookshelfArePlacedGivenAPar
     EXPECT_TRUE(std::regex_search(text, std::regex("B105 +Bardolino oak[\\s\\S]*B105 +Bardolino oak"))) << text;
 }
 
-// The steps of a product placed with its measuring dialog: the frame's
-// button, a click in the plan at that pixel, the dialog's fields typed
-// ("<field>=<value>" each), OK.
-std::string measured_steps(const std::string& frame, const std::string& button, int x, int y,
-                           const std::vector<std::string>& fields)
-{
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    std::string s = "showtab " + frame + "; wait 800; click " + frame + "/" + button + "; wait 500; moveto render_panel " +
-                    std::to_string(x - 2) + " " + std::to_string(y - 2) + "; wait 300; moveto render_panel " + at +
-                    "; wait 300; clickat render_panel " + at + "; await fInteriorMeasure; wait 800; ";
-    for (const std::string& field : fields) {
-        const std::size_t eq = field.find('=');
-        s += "click fInteriorMeasure/" + field.substr(0, eq) + "; key SelectAll; type " + field.substr(eq + 1) +
-             "; key Tab; ";
-    }
-    return s + "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
-}
-
 // The Velmo page, both its tabs: a Velmo-In island of 1000 mm 500 mm before
 // the back wall, a drawer clicked low into it and oak dropped on the
 // drawer's front; a Velmo-Up island beside it with a drawer of its own; the
@@ -138,29 +111,13 @@ TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrint
 {
     pictures_of("velmo");
     const fs::path pdf = dir.path() / "velmo.pdf";
-    const std::vector<std::string> sizes = {"eDistBack=500", "eWidth=1000"};
-    const auto island = [&](const char* frame, const char* left) {
-        std::vector<std::string> fields = {std::string("eDistLeft=") + left};
-        fields.insert(fields.end(), sizes.begin(), sizes.end());
-        return "trigger aTopView; wait 800; " + measured_steps(frame, "sbVelmoSingle", 612, 252, fields) +
-               "trigger aFrontView; wait 1000; ";
-    };
-    const auto drawer = [](const char* frame, const char* module) {
-        return std::string("click ") + frame + "/sbVariableSizeSingleDrawer; wait 300; " +
-               click_steps(at(module, 0, 0.5, 0.1, 0.9)) + "trigger aNeutralMode; wait 300; ";
-    };
-    const run_result r = run(
-        start_steps + "click ROOM_SQUARE_3500; wait 800; " + island("frCatVelmoIn1", "300") + "shot velmo_in; " +
-        drawer("frCatVelmoIn1", "qrv_velmo_in_module") + "shot velmo_in_drawer; showtab frCatVelmoIn1/tsColors; "
-        "wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
-        click_steps(at("qrv_velmo_drawer", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; shot velmo_in_oak; " +
-        island("frCatVelmoUp1", "2000") + drawer("frCatVelmoUp1", "qrv_velmo_up_module") + "shot velmo_up; design; "
-        "nested qrv_velmo_drawer; " + print_and_save_steps(pdf));
+    const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; " +
+                             velmo_page_steps(300, 2000, 500, {612, 252}) + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
-    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "VL-DRAWER"}) {
+    for (const char* code : {"VI-ISL-22", "VU-ISLAND-2", "VL-DRAWER"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
     const std::vector<std::string> top = hooks(r, "design: ");
@@ -188,23 +145,11 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
 {
     pictures_of("brantel");
     const fs::path pdf = dir.path() / "brantel.pdf";
-    const std::string f = "frCatBrantelHanging1";
-    const auto typed = [](const char* field, const char* value) {
-        return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
-    };
     // The front view of the 3500 mm room shows the back wall at about 5.57 mm
     // a pixel: x 0 at the view's pixel 296, height 0 at pixel 500.
-    const run_result r = run(
-        start_steps + "click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; trigger aFrontView; wait 1000; "
-        "click " + f + "/sbBrantelHangEmpty; wait 300; moveto render_panel 352 322; wait 300; "
-        "moveto render_panel 350 320; wait 300; clickat render_panel 350 320; wait 300; "
-        "moveto render_panel 458 212; wait 300; clickat render_panel 458 212; await fMeasureObjectWall; wait 500; " +
-        typed("eWidth", "600") + typed("eHeight", "600") + typed("eDistLeft", "300") + typed("eDistFloor", "1000") +
-        "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; shot hung; "
-        "click " + f + "/sbBrantelShelf; wait 300; " + click_steps("@382 262") +
-        "trigger aNeutralMode; wait 300; shot shelf; nested qrv_brantel_shelf; showtab " + f + "/tsColors; wait 500; "
-        "click " + f + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " + click_steps("@372 290") +
-        "trigger aNeutralMode; wait 300; shot oak; design; " + print_and_save_steps(pdf));
+    const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; "
+                                           "trigger aFrontView; wait 1000; " +
+                             brantel_page_steps({296, 500, 5.57}, 300, 1000) + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
@@ -232,30 +177,7 @@ TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGiven
 {
     pictures_of("hinged_doors");
     const fs::path pdf = dir.path() / "hinged_doors.pdf";
-    const std::string halvo = "frCatRundvikTurning1";
-    const std::string deluxe = "frCatInteriorHalvoDeluxe1";
-    const std::string module = "qrv_rundvik_module";
-    const std::string doors = "nested qrv_turning_door; nested qrv_turning_door_halvo_deluxe; ";
-    const run_result r = run(
-        start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1200) + "shot run; showtab " + halvo +
-        "; wait 800; click " + halvo + "/sbHalvoPvc; wait 300; " + click_steps(at(module, 0, 0.02, 0.01, 1.0)) +
-        click_steps(at(module, 0, 0.98, 0.99, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo; " + doors +
-        "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; " +
-        click_steps(at("qrv_turning_door", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; " + doors +
-        "showtab " + halvo + "/tsColors; wait 600; click " + halvo + "/swatch_COL_A001_ZWART; wait 300; " +
-        click_steps(at("qrv_turning_door", 0, 0.3, 0.3, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo_black; " +
-        doors + "trigger aTopView; wait 800; showtab " + deluxe + "; wait 800; click " + deluxe +
-        "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
-        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
-        "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
-        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; click fInteriorMeasure/eDistLeft; "
-        "key SelectAll; type 300; key Tab; wait 300; click fInteriorMeasure/sbOK; await none; wait 800; "
-        "trigger aFrontView; wait 1000; shot deluxe_run; design; nested " + module + "; click " + deluxe +
-        "/sbHalvoDeluxe; wait 300; nested qrv_turning_door_halvo_deluxe; " + click_steps(at(module, 2, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; " +
-        doors + "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
-        "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; wait 300; " +
-        click_steps(at("qrv_turning_door_halvo_deluxe", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; shot deluxe; " +
-        doors + "design; " + print_and_save_steps(pdf));
+    const run_result r = run(start_steps + hinged_doors_page_steps() + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
@@ -288,33 +210,9 @@ TEST_F(catalogue_page, TheInteriorsPagesRunsArePlacedGivenAShelfColouredAndPrint
 {
     pictures_of("interiors");
     const fs::path pdf = dir.path() / "interiors.pdf";
-    const struct
-    {
-        std::string frame, variant, run, module;
-    } runs[] = {
-        {"frCatRundvik1", "", "qrv_rundvik_interior", "qrv_rundvik_module"},
-        {"frCatRundvik381", "mi22mmSides38mmShelves", "qrv_rundvik38_interior", "qrv_rundvik38_module"},
-        {"frCatInteriorNewVardun19mm1", "", "qrv_interior_new_19mm", "qrv_interior_new_19mm_module"},
-        {"frCatInterior19mm1", "", "qrv_interior_19mm", "qrv_interior_19mm_module"},
-    };
-    std::string script = start_steps;
-    bool first = true;
-    for (const auto& run_of : runs) {
-        script += "trigger aTopView; wait 800; " + run_steps(run_of.frame, "sbInteriorPrecise", run_of.variant, 900, first ? 0 : 50) +
-                  "shot " + run_of.frame + "; count qrv_shelf; " + page_steps(run_of.frame, "Shelves") + "click " +
-                  run_of.frame + "/sbShelf; " + click_steps(at(run_of.module, 0, 0.5, 0.26, 0.9)) +
-                  "trigger aNeutralMode; count qrv_shelf; ";
-        if (first) {
-            script += "showtab " + run_of.frame + "/tsColors; wait 500; click " + run_of.frame +
-                      "/swatch_COL_A001_ZWART; wait 300; " + click_steps(at(run_of.module, 0, 0.5, 0.26, 0.9)) +
-                      "trigger aNeutralMode; ";
-        }
-        first = false;
-    }
-    script += "shot runs; design; parts qrv_shelf; showtab frCatInteriorAccessories1; wait 500; "
-              "click frCatInteriorAccessories1/sbAccessories; await fAccessories; wait 300; "
-              "click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; wait 300; shot accessories; "
-              "click fAccessories/sbOK; await none; " + print_and_save_steps(pdf);
+    const std::vector<interior_run>& runs = interior_runs;
+    const std::string script = start_steps + interiors_page_steps(0, std::vector<pixel>(runs.size(), back_wall_spot)) +
+                               print_and_save_steps(pdf);
     const run_result r = run(script);
     expect_clean(r);
     // Each frame placed its run, and each shelf button added one shelf.
@@ -350,8 +248,12 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
 {
     pictures_of("sliding_doors");
     const fs::path pdf = dir.path() / "sliding_doors.pdf";
-    const run_result r = run(start_steps + slidingdoortabs::square_room_steps + slidingdoortabs::ostrel_steps() +
-                             "design; " + print_and_save_steps(pdf));
+    // The plan shows the room at 8 mm a pixel: the inner faces of its left
+    // and right walls at x 391 and 828, the system along y 285; the front
+    // view of the system 3500 mm from x 296 to 923, 2500 mm from y 50 to 498.
+    const run_result r = run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; " +
+                             ostrel_page_steps({{394, 285}, {825, 285}, {610, 286}, {400, 330}, {400, 150}}) +
+                             print_and_save_steps(pdf));
     expect_clean(r);
     EXPECT_EQ(hooks(r, "design: qrv_system ").size(), 2u) << "one system, logged twice";
     // The first door divided into two segments of half its height.

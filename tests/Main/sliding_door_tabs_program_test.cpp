@@ -10,7 +10,7 @@
 // request". The design is saved, opened again from File > Open in a new start
 // and prints the same order. Pictures of every stage are kept under
 // <build>/artifacts/catalogue_pages/sliding_door_tabs/<tab>.
-#include "catalogue_page.h"
+#include "catalogue_program.h"
 #include "sliding_door_tabs.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ struct tab_case
 
 void PrintTo(const tab_case& c, std::ostream* out) { *out << c.tab; }
 
-class sliding_door_tab : public catalogue_page, public ::testing::WithParamInterface<tab_case>
+class sliding_door_tab : public catalogue_program, public ::testing::WithParamInterface<tab_case>
 {
 };
 
@@ -81,32 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
     tabs, sliding_door_tab,
     ::testing::Values(
         tab_case{"lumo_plus",
-                 slidingdoortabs::lumo_plus_steps,
+                 [] { return slidingdoortabs::lumo_plus_steps(); },
                  {"^owners: qrv_lumo_grip_v3 \\S+ in qrv_lumoplus_b_door "},
                  {"CR-2", "DS-LP-28-PN", "DG-LUMO-V3"},
                  {"DG-LUMO-V3 +Lumo grip, Front side-right ", "DS-LP-28-PN +Segment 1, height: 2450\\. +A001\\+A003 "}},
         // The divider halves the first door: two segments of 1225 mm, the upper one black.
         tab_case{"tarvel_frameless",
-                 slidingdoortabs::tarvel_frameless_steps,
+                 [] { return slidingdoortabs::tarvel_frameless_steps(); },
                  {"^part: qrv_div_profile_tarvel "},
                  {"CR-2", "DS-TF-28-PN", "DIV-TRV-S"},
                  {"DIV-TRV-S +Divider profile \\(Single-sided\\) ", "DS-TF-28-PN +Segment 1, height: 1225\\. +A001 ",
                   "DS-TF-28-PN +Segment 2, height: 1225\\. +A003 "}},
         // Three doors of 1180 mm: 3500 and two overlaps of 20 mm, in thirds.
         tab_case{"arlen",
-                 slidingdoortabs::arlen_steps,
+                 [] { return slidingdoortabs::arlen_steps(); },
                  {"^part: qrv_arlen_b_door at height 120 size 11800,24400,380 "},
                  {"CR-2", "DS-AR-28-PN", "QV-60130"},
                  {"\\s1 QV-60130 +Rail damper \\(left\\) ", "DS-AR-28-PN +Segment 1, height: 2440\\. +A001 "}},
         tab_case{"selvi",
-                 slidingdoortabs::selvi_steps,
+                 [] { return slidingdoortabs::selvi_steps(); },
                  {"^owners: qrv_selvi_grip_round \\S+ in qrv_selvi_b_door "},
                  {"CR-2", "DS-SV-28-PN", "DG-SV-RND"},
                  {"DG-SV-RND +Round grip, Front side-left ", "DS-SV-28-PN +Segment 1, height: 2440\\. +A001 "}},
         // The end side 2400 mm high takes the full price; the floor panel of
         // 500 x 700 mm is a piece shorter than 1300 mm in white melamine: 70 %.
         tab_case{"panelling",
-                 slidingdoortabs::panelling_steps,
+                 [] { return slidingdoortabs::panelling_steps(); },
                  {"^design: qrv_end_side colour COL_A001_ZWART article ES22-070 .* size 220,24000,7000$",
                   "^design: qrv_floor_panel colour COL_A003_WIT article FL22-050 "},
                  {"ES22-070", "FL22-050"},

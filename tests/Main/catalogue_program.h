@@ -1,12 +1,10 @@
-// The fixture of the program runs on the catalogue's pages: the program
-// started on the staged installation with the real catalogue plug-in on an X
-// server of its own (fixed clock, English), its script of mouse and key
-// steps, the log it wrote, the printed order's text and pictures, and the
-// checks of a printed order against the shipped seed SQL (every priced line
-// at its article's selling price, the billing rules over them, no key, no
-// error text, nothing "on request"); the design saved, opened again in a new
-// start and printed alike. Pictures are kept under
-// <build>/artifacts/catalogue_pages/<page>.
+// The fixture of the program tests on the real catalogue: a run of ZEL2 on
+// the staged installation with the real plug-in, on an X server of its own,
+// driven by a script of mouse and key steps at a fixed clock; the readings
+// of its log, and of a printed order against the shipped seed (every priced
+// line at its article's selling price, the billing rules over them, no
+// translation key, no error text the design does not deserve); File > Print,
+// Save As and the saved design printed again alike in a new start.
 #pragma once
 
 #include "catalogue_runs.h"
@@ -20,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -38,7 +37,7 @@ struct run_result
     std::string output;
 };
 
-class catalogue_page : public ::testing::Test
+class catalogue_program : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -52,7 +51,7 @@ protected:
     // The folder of the page's pictures, emptied.
     void pictures_of(const std::string& page)
     {
-        artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "catalogue_pages" / page;
+        artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / pictures_folder / page;
         fs::remove_all(artifacts);
         fs::create_directories(artifacts);
     }
@@ -67,7 +66,7 @@ protected:
                 << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
                 << script << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string()
                 << "' ZEL2_TEST_CLOCK=2026-03-14T10:30:00 '" ZEL_TEST_FIXTURES_DIR
-                << "/../support/own_display.sh' timeout 240 '" << ZEL2_PROGRAM << "' "
+                << "/../support/own_display.sh' timeout " << timeout_s << " '" << ZEL2_PROGRAM << "' "
                 << (design.empty() ? std::string() : "'" + design.string() + "'") << " > '" << output.string()
                 << "' 2>&1";
         const int raw = std::system(command.str().c_str());
@@ -243,13 +242,22 @@ protected:
         const fs::path kept = artifacts;
         artifacts = kept / "reopened";
         fs::create_directories(artifacts);
-        const run_result r = run(start_steps + "menu miFile; wait 400; item aOpen; " + file_dialog_steps(saved()) +
-                                 "await none; wait 1500; shot reopened; " + print_order_steps(again) + end_steps);
+        const run_result& r = reopened = run(start_steps + "menu miFile; wait 400; item aOpen; " + file_dialog_steps(saved()) +
+                                 "await none; wait 1500; shot reopened; design; " +
+                                 print_order_steps(again, print_from_menu) + end_steps);
         expect_clean(r);
         EXPECT_EQ(printed(again), first);
         artifacts = kept;
     }
+    // The run that opened the saved design again.
+    run_result reopened;
 
+    // Whether File > Print is chosen from the menu (else its action is triggered).
+    bool print_from_menu = false;
+    // The folder under <build>/artifacts of the runs' pictures.
+    std::string pictures_folder = "catalogue_pages";
+    // Seconds a run may take before it is ended.
+    int timeout_s = 240;
     zeltest::temp_dir dir{"cataloguepages"};
     fs::path root = dir.path() / "root";
     fs::path home = dir.path() / "home";
