@@ -1428,6 +1428,50 @@ TEST_F(commode_program, ATorvaRunFromTheTorvaFrameTakesAShelfAndALinkedCommodePr
     EXPECT_GT(run.second - run.first, 60) << "the panels are drawn";
 }
 
+// A plateau from the Torva frame with a commode from the frame on it (the
+// commode names the plateau) and a second commode on the floor: the
+// plateau's context menu deletes the plateau and the commode on it, the one
+// on the floor stays; one undo brings both back.
+TEST_F(commode_program, DeletingATorvaPlateauFromItsMenuTakesTheCommodeOnItAndOneUndoBringsThemBack)
+{
+    fs::remove(artifacts / "torva_plateau_commodes.png");
+    const auto commode_at = [](const std::string& point) {
+        return "click frCatTorva221/sbCommode; wait 300; moveto render_panel " + point + "; wait 300; "
+               "clickat render_panel " + point + "; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+               "await none; wait 800; ";
+    };
+    // The plateau's origin at panel (562, 182): it reaches to (612, 252) in the plan.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; click frCatTorva221/sbPlateau; wait 300; "
+             "moveto render_panel 560 180; wait 300; moveto render_panel 562 182; wait 300; "
+             "clickat render_panel 562 182; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+             "await none; wait 800; click frCatTorva221/rgTopThickness_1; wait 300; " +
+             commode_at("572 192") + commode_at("700 400") + "design; " +
+             picture("render_panel", artifacts / "torva_plateau_commodes.png") +
+             "count qrv_pellam_commode_interior; count qrv_torva_plateau; "
+             "rclickin qrv_torva_plateau#0 0.5 1.0 0.97; wait 500; popup; item menu_qrv_torva_plateau; wait 300; "
+             "item UIGEN_DELETE; wait 800; count qrv_pellam_commode_interior; count qrv_torva_plateau; "
+             "trigger aUndo; wait 1200; count qrv_pellam_commode_interior; count qrv_torva_plateau; "
+             "trigger aExit; key N";
+    const run_result r = run("");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    // The commode on the plateau stands on its 42 mm (420) top.
+    const std::vector<std::string> commodes = hooks(r, "design: qrv_pellam_commode_interior");
+    ASSERT_EQ(commodes.size(), 2u) << ::testing::PrintToString(hooks(r, ""));
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: count qrv_pellam_commode_interior: 2", "Test hook: count qrv_torva_plateau: 1",
+                          "Test hook: item UIGEN_DELETE",
+                          // Deleted: the plateau and the commode on it.
+                          "Test hook: count qrv_pellam_commode_interior: 1", "Test hook: count qrv_torva_plateau: 0",
+                          // One undo step.
+                          "Test hook: trigger aUndo", "Test hook: count qrv_pellam_commode_interior: 2",
+                          "Test hook: count qrv_torva_plateau: 1"}),
+              "")
+        << ::testing::PrintToString(hooks(r, ""));
+    EXPECT_TRUE(fs::exists(artifacts / "torva_plateau_commodes.png"));
+}
+
 // Two Torva runs from the Torva 22 mm frame meet in the room's back left
 // corner (the back run from the left wall, the left run from the back wall)
 // and are joined by a corner module; from the frame a rod is clicked twice
