@@ -169,6 +169,20 @@ TEST_F(torva_frames, AThicknessRowShowsItsCommodesButtonsAndAPressGivesThatTop)
     }
 }
 
+TEST_F(torva_frames, TheOpenCommodesGlassPlateButtonPlacesTheOpenGlassPlate)
+{
+    TfrCatTorva38 frame("frCatTorva381");
+    choose_thickness(frame, 3);
+    ASSERT_FALSE(frame.sbGlassPanel->isHidden());
+    forget();
+    frame.sbGlassPanel->click();
+    const auto [tool, o] = handed_over();
+    ASSERT_NE(o, nullptr) << "the button shown for the open commode places something";
+    EXPECT_EQ(tool, "start");
+    EXPECT_EQ(o->class_id(), "qrv_pellam_commode_glass_top_panel");
+    EXPECT_TRUE(logged("start: set_object_to_add " + o->get_id() + " repeat 1 single_click 1"));
+}
+
 TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
 {
     TfrCatTorva38 frame("frCatTorva381");
