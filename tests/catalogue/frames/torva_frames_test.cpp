@@ -272,7 +272,7 @@ TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
     }
 }
 
-TEST_F(torva_frames, ThePlateauButtonLeavesAPressedButtonPressedTheRunButtonDoesNot)
+TEST_F(torva_frames, ThePlateauAndMatchButtonsLeaveAPressedButtonPressedTheRunButtonDoesNot)
 {
     TfrCatTorva22 frame("frCatTorva221");
     QToolButton* shelf = button(frame, "sbShelf");
@@ -280,6 +280,11 @@ TEST_F(torva_frames, ThePlateauButtonLeavesAPressedButtonPressedTheRunButtonDoes
     ASSERT_TRUE(shelf->isChecked());
     frame.sbPlateau->click();
     EXPECT_TRUE(shelf->isChecked()) << "no speed button released";
+    forget();
+    frame.sbMatchDoors->click();
+    EXPECT_TRUE(shelf->isChecked()) << "matching to doors releases none either";
+    EXPECT_TRUE(logged("host: set_mouse_handler"));
+    EXPECT_EQ(handed_over().second, nullptr);
     frame.sbInteriorBackwallPrecise->click();
     EXPECT_FALSE(shelf->isChecked());
     EXPECT_TRUE(frame.sbInteriorBackwallPrecise->isChecked());
