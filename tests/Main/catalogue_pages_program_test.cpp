@@ -119,11 +119,15 @@ protected:
     // prices by their sizes: within a door's rows the lines of a code priced
     // apart from the seed add up to that price (or a multiple of it). A line
     // priced without a code is one of `codeless` (a text of its description,
-    // the unit price the seed's rules give it). Answers the codes of the
-    // priced lines.
+    // the unit price the seed's rules give it). The lines of `on_request`
+    // (a text of each one's description) are the only ones priced on
+    // request, each on exactly one row; then the known amounts add up to
+    // the subtotal and the total is on request with its note. Answers the
+    // codes of the priced lines.
     static std::vector<std::string> expect_priced_from_seed(
         const std::string& printed, const std::vector<std::string>& deserved = {},
-        const std::vector<std::pair<std::string, long long>>& codeless = {})
+        const std::vector<std::pair<std::string, long long>>& codeless = {},
+        const std::vector<std::string>& on_request = {})
     {
         std::vector<std::string> codes;
         long long sum_cents = 0;
@@ -191,14 +195,46 @@ protected:
         EXPECT_TRUE(
             std::regex_search(printed, std::regex("Installation cost +€ +" + std::to_string(installation) + "\\.00\n")))
             << printed;
-        EXPECT_TRUE(std::regex_search(printed, std::regex("Total in Euro including VAT \\(21%\\) +€ +" +
-                                                          std::to_string(total) + "\\.00\n")))
+        const std::string known_total = on_request.empty() ? "Total in Euro including VAT \\(21%\\)" : "Subtotal";
+        EXPECT_TRUE(std::regex_search(printed,
+                                      std::regex("\n +" + known_total + " +€ +" + std::to_string(total) + "\\.00\n")))
             << "lines " << lines_sum << ", transport " << transport << ", installation " << installation << ":\n"
             << printed;
-        EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+        if (on_request.empty()) {
+            EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+        } else {
+            expect_on_request_only(printed, on_request);
+        }
         EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
         EXPECT_EQ(error_lines_in(printed), deserved) << printed;
         return codes;
+    }
+
+    // The rows that say "on request": one for each of the lines, the total
+    // and its note; nothing else.
+    static void expect_on_request_only(const std::string& printed, const std::vector<std::string>& lines)
+    {
+        std::map<std::string, int> rows_of;
+        std::istringstream rows(printed);
+        for (std::string row; std::getline(rows, row);) {
+            if (row.find("on request") == std::string::npos) {
+                continue;
+            }
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const std::string& l) { return row.find(l) != std::string::npos; });
+            if (line != lines.end()) {
+                ++rows_of[*line];
+            } else {
+                ++rows_of[std::regex_search(row, std::regex("^ +Total in Euro including VAT \\(21%\\) +on request$"))
+                              ? "the total"
+                              : row.find("articles are priced on request") != std::string::npos ? "its note" : row];
+            }
+        }
+        std::map<std::string, int> expected = {{"the total", 1}, {"its note", 1}};
+        for (const std::string& l : lines) {
+            expected[l] = 1;
+        }
+        EXPECT_EQ(rows_of, expected) << printed;
     }
 
     // The printed order's text, its pages kept as pictures beside the others.
@@ -617,14 +653,26 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
 
 // The lines no page offers any more, each as a design file brings it: opened
 // on the program's command line, drawn, its order printed and priced from
-// the seed like an offered line's.
-class discontinued_line : public catalogue_page, public ::testing::WithParamInterface<const char*>
+// the seed like an offered line's. A design whose order deserves a price on
+// request names those lines: nothing else is on request.
+struct discontinued_design
+{
+    const char* name;
+    std::vector<std::string> on_request;
+};
+
+void PrintTo(const discontinued_design& d, std::ostream* out)
+{
+    *out << d.name;
+}
+
+class discontinued_line : public catalogue_page, public ::testing::WithParamInterface<discontinued_design>
 {
 };
 
 TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPrices)
 {
-    const std::string name = GetParam();
+    const std::string name = GetParam().name;
     pictures_of("discontinued/" + name);
     const fs::path design = dir.path() / (name + ".xml");
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / (name + ".xml"), design);
@@ -636,13 +684,23 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     EXPECT_FALSE(hooks(r, "design: ").empty()) << "the design's objects";
     const std::string text = printed(pdf);
     // A Torva corner rod has no code of its own: it is priced as two Torva rods, one per leg.
-    EXPECT_FALSE(
-        expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}).empty());
+    EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}},
+                                         GetParam().on_request)
+                     .empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(fixtures, discontinued_line,
-                         ::testing::Values("kalder_run_room", "torva_commode_room", "torva_corner_room", "vintra_room",
-                                           "dalent_commode_room", "dalent_island_room", "top_hung_and_dalent_room",
-                                           "lumo_grip_room", "teskel_room", "rv55_door_room"));
+// unoffered_door_lines_room: Vantor rolling and top-hung, Tarvel framed (its
+// segments listed without code and price, as that line lists them), Rundvik
+// top-hung and Gandor top-hung, whose top-hung charge names no article.
+INSTANTIATE_TEST_SUITE_P(
+    fixtures, discontinued_line,
+    ::testing::Values(discontinued_design{"kalder_run_room", {}}, discontinued_design{"torva_commode_room", {}},
+                      discontinued_design{"torva_corner_room", {}}, discontinued_design{"vintra_room", {}},
+                      discontinued_design{"dalent_commode_room", {}}, discontinued_design{"dalent_island_room", {}},
+                      discontinued_design{"top_hung_and_dalent_room", {}}, discontinued_design{"lumo_grip_room", {}},
+                      discontinued_design{"teskel_room", {}}, discontinued_design{"rv55_door_room", {}},
+                      discontinued_design{"caravo_room", {}}, discontinued_design{"gandor_room", {}},
+                      discontinued_design{"dornik_quellin_room", {}}, discontinued_design{"beds_room", {}},
+                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}}));
 
 } // namespace main_catalogue_pages_program_test
