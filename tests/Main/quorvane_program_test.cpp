@@ -11163,7 +11163,7 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
             on_request.push_back(words(row).front());
         }
     }
-    EXPECT_EQ(on_request.size(), 4u) << "the charge's price and total (wrapped), the total, its note: " << text;
+    EXPECT_EQ(on_request.size(), 3u) << "the charge's price and total on its row, the total, its note: " << text;
     EXPECT_TRUE(some_line_holds(lines, words("Extra charge Gandor profile Top-hung on request"))) << text;
     EXPECT_TRUE(some_line_holds(lines, words("Total in Euro including VAT (21%) on request"))) << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
