@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -26,14 +27,16 @@ std::string page_steps(const std::string& frame, const std::string& page)
 }
 
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left)
+                      int left, pixel spot)
 {
     std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
     if (!item.empty()) {
         s += "popup; item " + item + "; wait 300; ";
     }
-    s += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-         "clickat render_panel 612 152; await fInteriorMeasure; wait 800; ";
+    const std::string near = std::to_string(spot.x - 2) + " " + std::to_string(spot.y - 2);
+    const std::string there = std::to_string(spot.x) + " " + std::to_string(spot.y);
+    s += "moveto render_panel " + near + "; wait 300; moveto render_panel " + there + "; wait 300; "
+         "clickat render_panel " + there + "; await fInteriorMeasure; wait 800; ";
     if (width > 0) {
         s += "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; ";
     }
@@ -70,11 +73,31 @@ std::string file_dialog_steps(const fs::path& file)
            "key SelectAll; type " + file.filename().string() + "; key Return; ";
 }
 
-std::string print_order_steps(const fs::path& pdf)
+std::string print_order_steps(const fs::path& pdf, bool from_menu)
 {
-    return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+    return std::string(from_menu ? "menu miFile; wait 400; item aPrint; " : "trigger aPrint; ") +
+           "await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
            "wait 700; click fPrint/sbPrint; await QFileDialog; type " +
            pdf.string() + "; key Return; await none; ";
+}
+
+void write_mail_settings(const fs::path& root, int port, const fs::path& trusted, const std::string& security)
+{
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[001001]\nSERVER_ADDRESS=127.0.0.1\n"
+                                     << "SERVER_PORT=" << port << "\nSERVER_LOGIN=dealer@shop.example\n"
+                                     << (trusted.empty() ? "" : "SERVER_CA_FILE=" + trusted.string() + "\n")
+                                     << (security.empty() ? "" : "SERVER_TLS=" + security + "\n")
+                                     << "MAIL_FROM_NAME=Keukens De Eik\nMAIL_FROM_ADDRESS=dealer@shop.example\n"
+                                     << "MAIL_VERIFICATION_RECIPIENT=check@maker.example\n";
+    std::ofstream(root / "qrv.ini") << "[mail]\nuse_fixed_settings=0\ntest_email_to_address=orders@maker.example\n";
+}
+
+void write_mail_password(const fs::path& root, const std::string& password)
+{
+    fs::create_directories(root / "secrets");
+    const fs::path file = root / "secrets" / "mail_password_001001";
+    zeltest::write_file(file, password + "\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 std::string seed_price(const std::string& code)

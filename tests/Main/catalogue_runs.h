@@ -23,15 +23,28 @@ extern const std::string start_steps;
 // The program ends; a question whether to save the design (asked only when
 // it changed) is answered no.
 extern const std::string end_steps;
+// A pixel of the main view.
+struct pixel
+{
+    int x;
+    int y;
+};
+
+// The spot of the plan (top view) of the first start's room where a
+// measuring tool is clicked to place a product at its back wall: the free
+// stretch of the wall it stands in is the one under that spot.
+inline constexpr pixel back_wall_spot{612, 152};
+
 // The steps that show a page of the frame: "tab:<name>" a tab of it, else
 // the entry of its page list.
 std::string page_steps(const std::string& frame, const std::string& page);
 // A run of the frame's interior button (its menu's item when not empty)
-// placed against the back wall `left` mm from what stands left of it (the
-// wall or the run before), `width` mm wide (0: the width the dialog offers),
-// then the front view on it.
+// placed against the wall of the plan's `spot`, `left` mm from what stands
+// left of it in the free stretch under the spot (the wall or the run
+// before), `width` mm wide (0: the width the dialog offers), then the front
+// view on it.
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left = 0);
+                      int left = 0, pixel spot = back_wall_spot);
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);
@@ -40,8 +53,20 @@ std::string at(const std::string& type, int n, double fx, double fy, double fz);
 // A file dialog answered as a user does: the folder typed and Return (the
 // dialog shows it), then the file's name and Return.
 std::string file_dialog_steps(const fs::path& file);
-// File > Print of the order document alone (the drawings unticked) to the PDF file.
-std::string print_order_steps(const fs::path& pdf);
+// File > Print of the order document alone (the drawings unticked) to the
+// PDF file: the print action triggered, or chosen from the File menu with
+// the mouse.
+std::string print_order_steps(const fs::path& pdf, bool from_menu = false);
+
+// ---- The mail account ----
+
+// The settings of the mail account in the run's ZEL2.ini (English) and
+// qrv.ini under `root`: the server at 127.0.0.1 on the port, the dealer's
+// login and sender, the maker's addresses; the security and the trusted
+// certificates only when given.
+void write_mail_settings(const fs::path& root, int port, const fs::path& trusted, const std::string& security = "");
+// The account's password, in the file only its owner reads.
+void write_mail_password(const fs::path& root, const std::string& password);
 
 // ---- The seed ----
 

@@ -2542,22 +2542,10 @@ struct order_mail_program : quorvane_program
     // Settings of the mail account; the security and the trusted certificates only when given.
     void write_settings(int port, const fs::path& trusted, const std::string& security = "") const
     {
-        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[001001]\nSERVER_ADDRESS=127.0.0.1\n"
-                                         << "SERVER_PORT=" << port << "\nSERVER_LOGIN=dealer@shop.example\n"
-                                         << (trusted.empty() ? "" : "SERVER_CA_FILE=" + trusted.string() + "\n")
-                                         << (security.empty() ? "" : "SERVER_TLS=" + security + "\n")
-                                         << "MAIL_FROM_NAME=Keukens De Eik\nMAIL_FROM_ADDRESS=dealer@shop.example\n"
-                                         << "MAIL_VERIFICATION_RECIPIENT=check@maker.example\n";
-        std::ofstream(root / "qrv.ini") << "[mail]\nuse_fixed_settings=0\ntest_email_to_address=orders@maker.example\n";
+        catalogueruns::write_mail_settings(root, port, trusted, security);
     }
 
-    void write_password(const std::string& password) const
-    {
-        fs::create_directories(root / "secrets");
-        const fs::path file = root / "secrets" / "mail_password_001001";
-        zeltest::write_file(file, password + "\n");
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    }
+    void write_password(const std::string& password) const { catalogueruns::write_mail_password(root, password); }
 
     std::vector<int> history() const
     {

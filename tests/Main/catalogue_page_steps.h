@@ -1,0 +1,92 @@
+// The script steps of each catalogue page's walk, as a salesperson takes
+// it: a product of the page's line placed from its frame, given one part
+// more and one colour. The page's own program test runs one of them on an
+// empty room; the every-line design runs them all, one after the other, in
+// one room, each at its own place (the pixels where its tools are clicked,
+// the distances typed into its measuring dialog).
+#pragma once
+
+#include "catalogue_runs.h"
+
+#include <string>
+#include <vector>
+
+namespace catalogueruns {
+
+// The front view of a wall as the main view shows it: the pixel of the
+// wall's left end at the floor, and how many millimetres a pixel is.
+struct front_view
+{
+    int x0;
+    int y0;
+    double mm_per_pixel;
+    // The pixel of a point of the wall, millimetres from its left end and above the floor.
+    pixel at(double from_left, double height) const;
+};
+
+// The Brekko page: a Brekko run for the "other hinged doors" from the
+// spot's wall (the width the dialog offers, which runs from wall to wall),
+// a shelf clicked into its second module, black from the colour page
+// dropped on that module.
+std::string brekko_page_steps(pixel spot = back_wall_spot);
+
+// The Pellam page, both tabs: a closed Pellam commode of 900 mm `left` mm
+// into the free stretch at `commode`, a drawer clicked into it, oak for the
+// whole commode from its colour menu; a Sennet bookshelf of 874 mm 300 mm
+// beside it (placed at `bookshelf`), a back panel clicked into its second
+// module and oak dropped on a shelf.
+std::string pellam_page_steps(int left = 0, pixel commode = back_wall_spot, pixel bookshelf = back_wall_spot);
+
+// The Velmo page, both tabs: a Velmo-In island of 1000 mm, `back` mm before
+// the back wall and `left_in` mm from the left, a drawer clicked low into it
+// and oak dropped on its front; a Velmo-Up island `left_up` mm from the left
+// with a drawer of its own. `spot`: where the plan is clicked for both.
+std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot);
+
+// The Brantel page: an open wall-hung element of 600 x 600 mm hung `left`
+// mm from the left end of the free stretch of the wall the front view shows
+// and `floor` mm above the floor, its place drawn in the front view and
+// typed in the wall dialog; a shelf clicked into it and oak dropped on its
+// back board.
+std::string brantel_page_steps(const front_view& view, int left, int floor);
+
+// The hinged doors' page, both tabs: a Vardun 22 mm run of 1200 mm `left` mm
+// into the stretch at `run`, a pair of Halvo PVC doors drawn over its first
+// module, a D-handle put on the first leaf and black dropped on it; a Halvo
+// Deluxe run of 1500 mm made to measure 300 mm beside it (placed at
+// `deluxe`), a Halvo Deluxe door on its first module and walnut from the
+// line's own colours dropped on it. `modules_before`: how many Vardun 22 mm
+// modules the design held before (the first is counted from there).
+std::string hinged_doors_page_steps(int left = 0, pixel run = back_wall_spot, pixel deluxe = back_wall_spot,
+                                    int modules_before = 0);
+
+// The interiors' page, every tab: a run of 900 mm from each of the Vardun
+// 22 mm, 38 mm (22 mm sides, 38 mm shelves), new 19 mm and 19 mm frames side
+// by side, the first `left` mm into its stretch and the others 50 mm
+// apart, each placed at its spot of `spots` and given a shelf in its first
+// module; black dropped on the Vardun 22 mm shelf; two pull-out tie racks
+// from the accessories tab. `modules_before` as above.
+struct interior_run
+{
+    std::string frame, variant, run, module;
+};
+extern const std::vector<interior_run> interior_runs;
+std::string interiors_page_steps(int left, const std::vector<pixel>& spots, int modules_before = 0);
+
+// The sliding doors' Ostrel tab: a system drawn with the measuring button
+// from the pixel `from` to `to` in the plan and its wizard; the front view
+// set on it by clicking it at `system`; a divider clicked into its first
+// door at `divider`, black from the panel colours dropped at `segment`.
+struct ostrel_spots
+{
+    pixel from, to, system, divider, segment;
+};
+std::string ostrel_page_steps(const ostrel_spots& spots);
+
+// The steps of a product placed with its measuring dialog: the frame's
+// button, a click in the plan at that pixel, the dialog's fields typed
+// ("<field>=<value>" each), OK.
+std::string measured_steps(const std::string& frame, const std::string& button, pixel spot,
+                           const std::vector<std::string>& fields);
+
+} // namespace catalogueruns
