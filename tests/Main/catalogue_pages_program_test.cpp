@@ -302,7 +302,7 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     EXPECT_FALSE(hooks(r, "design: ").empty()) << "the design's objects";
     const std::string text = printed(pdf);
     // A Torva corner rod has no code of its own: it is priced as two Torva rods, one per leg.
-    EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}},
+    EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}, {},
                                          GetParam().on_request)
                      .empty());
 }
