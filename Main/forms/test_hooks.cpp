@@ -42,6 +42,7 @@
 #include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -834,6 +835,33 @@ private:
                     post_click_at(view, at, Qt::NoModifier,
                                   step.verb == "rclickin" ? Qt::RightButton : Qt::LeftButton);
                 }
+            }
+        } else if (step.verb == "movetimes") {
+            // "<n> <type>#<i> <fx> <fy> <fz>": n moves of the mouse in the main
+            // view, in turn onto that point of the part and 30 pixels right of
+            // it, each handed to the view at once and the repaint it asks for
+            // done before the next; the time they took is logged.
+            std::istringstream in(step.argument);
+            int moves = 0;
+            in >> moves;
+            std::string part;
+            std::getline(in >> std::ws, part);
+            QPoint at;
+            QWidget* view = m_window.render_panel;
+            if (moves <= 0 || !part_point(m_window, part, at)) {
+                trace_hook("no part or point in " + step.argument);
+            } else {
+                QElapsedTimer timer;
+                timer.start();
+                for (int i = 0; i < moves; ++i) {
+                    const QPointF p = i % 2 == 0 ? QPointF(at) : QPointF(at.x() + 30, at.y());
+                    QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                                     Qt::NoModifier);
+                    QCoreApplication::sendEvent(view, &move);
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                }
+                trace_hook("movetimes: " + std::to_string(moves) + " moves in " +
+                           std::to_string(timer.nsecsElapsed() / 1000) + " us");
             }
         } else if (step.verb == "count") {
             // "<type>": how many objects of that class the design holds, nested
