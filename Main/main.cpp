@@ -8,6 +8,7 @@
 // undo snapshots stay for the next start to recover.
 #include "Common/render/gl_context.h"
 #include "Common/render/main_view_resources.h"
+#include "Common/render/shader_programs.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/order_data.h"
@@ -82,6 +83,15 @@ public:
     ~command_guard_texts() { zel::ui::set_command_guard_translations(nullptr); }
     command_guard_texts(const command_guard_texts&) = delete;
     command_guard_texts& operator=(const command_guard_texts&) = delete;
+};
+
+// What is still being built ahead is waited for before the application object ends.
+struct programs_built_ahead_dropped
+{
+    programs_built_ahead_dropped() = default;
+    ~programs_built_ahead_dropped() { glutil::drop_programs_built_ahead(); }
+    programs_built_ahead_dropped(const programs_built_ahead_dropped&) = delete;
+    programs_built_ahead_dropped& operator=(const programs_built_ahead_dropped&) = delete;
 };
 
 // The start-up steps and the message loop; answers the exit status.
@@ -171,6 +181,13 @@ int main(int argc, char** argv)
     zel::ui::guarded_application application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
+    // The standard shader program, whose success decides the shader options
+    // when the collection's view resources are loaded, is built meanwhile.
+    if (!batch) {
+        glutil::build_program_ahead(locations.data_folder / "Shaders", "lighting.vert", "lighting.frag",
+                                    "std_shader");
+    }
+    const programs_built_ahead_dropped ahead_dropped;
 
     // A batch run has nobody to answer a dialog: what it would show goes to
     // the log and to standard error.

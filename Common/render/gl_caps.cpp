@@ -5,6 +5,7 @@
 
 #include "modelbase/debug.h"
 
+#include <mutex>
 #include <string>
 
 namespace glutil {
@@ -19,7 +20,10 @@ gl_caps& program_caps()
 
 bool init_glew()
 {
+    // A worker thread building a program ahead may be the first.
+    static std::mutex lock;
     static bool done = false;
+    const std::lock_guard<std::mutex> held(lock);
     if (!done) {
         const GLenum err = glewInit();
         if (err != GLEW_OK) {
@@ -41,17 +45,22 @@ gl_caps caps_from_flags(const gl_extension_flags& flags)
     return caps;
 }
 
+gl_caps current_gl_caps()
+{
+    if (!init_glew()) {
+        return {};
+    }
+    gl_extension_flags flags;
+    flags.vertex_shader = GLEW_ARB_vertex_shader;
+    flags.fragment_shader = GLEW_ARB_fragment_shader;
+    flags.multitexture = GLEW_ARB_multitexture;
+    flags.framebuffer_object = GLEW_EXT_framebuffer_object;
+    return caps_from_flags(flags);
+}
+
 void detect_gl_caps(gl_caps& caps)
 {
-    caps = gl_caps();
-    if (init_glew()) {
-        gl_extension_flags flags;
-        flags.vertex_shader = GLEW_ARB_vertex_shader;
-        flags.fragment_shader = GLEW_ARB_fragment_shader;
-        flags.multitexture = GLEW_ARB_multitexture;
-        flags.framebuffer_object = GLEW_EXT_framebuffer_object;
-        caps = caps_from_flags(flags);
-    }
+    caps = current_gl_caps();
     program_caps() = caps;
 }
 

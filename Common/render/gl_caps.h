@@ -27,6 +27,10 @@ bool init_glew();
 // The capabilities that the flags give; shaders need both shader extensions.
 gl_caps caps_from_flags(const gl_extension_flags& flags);
 
+// The capabilities of the current context (all false when GLEW cannot be
+// initialised); stores nothing.
+gl_caps current_gl_caps();
+
 // Clears caps, initialises GLEW and fills caps from its extension flags; all
 // false when GLEW cannot be initialised. Also stores the program-wide copy.
 void detect_gl_caps(gl_caps& caps);

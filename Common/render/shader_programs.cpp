@@ -2,16 +2,22 @@
 #include "Common/render/shader_programs.h"
 
 #include "Common/render/diagnostics.h"
+#include "Common/render/gl_caps.h"
 #include "Common/render/gl_headers.h"
 
 #include "modelbase/debug.h"
 
 #include "util/paths.h"
 
+#include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 
 #include <fstream>
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -138,19 +144,28 @@ std::unordered_map<unsigned, program_inputs>& input_cache()
 
 } // namespace
 
-bool load_program(const std::filesystem::path& folder, const std::string& vertex_file,
-                  const std::string& fragment_file, const std::string& name)
+namespace {
+
+// What building one program gave: its id (0 when it failed) and, when it
+// failed, the line the rendering log gets.
+struct built_program
 {
-    if (registry().count(name)) {
-        return true;
-    }
+    GLuint program = 0;
+    std::string failure;
+    bool tried = true; // false: a worker could not build it (no context there)
+};
+
+// Reads, compiles and links `name` in the current context; the driver's
+// messages go to its log file. Nothing is registered or logged here, so that
+// a worker thread can build it.
+built_program build_program(const std::filesystem::path& folder, const std::string& vertex_file,
+                            const std::string& fragment_file, const std::string& name)
+{
     const std::string vertex_source = read_source(folder / vertex_file);
     const std::string fragment_source = read_source(folder / fragment_file);
     if (vertex_source.empty() || fragment_source.empty()) {
-        get_debug().log(DEBUG_ERROR,
-                        "Shader program " + name + ": missing or empty source " +
-                            (folder / (vertex_source.empty() ? vertex_file : fragment_file)).string());
-        return false;
+        return {0, "Shader program " + name + ": missing or empty source " +
+                       (folder / (vertex_source.empty() ? vertex_file : fragment_file)).string()};
     }
 
     const GLuint vertex = compile(GL_VERTEX_SHADER, vertex_source);
@@ -175,13 +190,116 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     glDeleteShader(fragment);
     if (!ok) {
         glDeleteProgram(program);
-        get_debug().log(DEBUG_ERROR, "Shader program " + name + " failed to compile or link; see shaderlog_" +
-                                         name + ".txt");
+        return {0, "Shader program " + name + " failed to compile or link; see shaderlog_" + name + ".txt"};
+    }
+    return {program, {}};
+}
+
+// A program being built on a worker thread, with the files it is built from.
+struct program_ahead
+{
+    std::filesystem::path folder;
+    std::string vertex;
+    std::string fragment;
+    std::unique_ptr<QOffscreenSurface> surface; // the worker's; made and ended on this thread
+    std::future<built_program> result;
+};
+
+std::map<std::string, program_ahead>& built_ahead()
+{
+    static std::map<std::string, program_ahead> programs;
+    return programs;
+}
+
+// Waits for the program built ahead under `name`; empty when none was
+// started, and when it was built from other files (that one is deleted).
+std::optional<built_program> take_built_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
+                                              const std::string& fragment_file, const std::string& name)
+{
+    const auto it = built_ahead().find(name);
+    if (it == built_ahead().end()) {
+        return std::nullopt;
+    }
+    program_ahead ahead = std::move(it->second);
+    built_ahead().erase(it);
+    built_program built = ahead.result.get();
+    if (!built.tried) {
+        return std::nullopt;
+    }
+    if (ahead.folder == folder && ahead.vertex == vertex_file && ahead.fragment == fragment_file) {
+        return built;
+    }
+    if (built.program) {
+        glDeleteProgram(built.program);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool load_program(const std::filesystem::path& folder, const std::string& vertex_file,
+                  const std::string& fragment_file, const std::string& name)
+{
+    if (registry().count(name)) {
+        return true;
+    }
+    std::optional<built_program> built = take_built_ahead(folder, vertex_file, fragment_file, name);
+    if (built) {
+        get_debug().log(DEBUG_TRACE, "Shader program " + name + " built on a worker thread");
+    } else {
+        built = build_program(folder, vertex_file, fragment_file, name);
+    }
+    if (!built->program) {
+        get_debug().log(DEBUG_ERROR, built->failure);
         return false;
     }
-    registry().emplace(name, program);
-    input_cache().erase(program);
+    registry().emplace(name, built->program);
+    input_cache().erase(built->program);
     return true;
+}
+
+void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
+                         const std::string& fragment_file, const std::string& name)
+{
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    if (!QGuiApplication::instance() || !share || !share->isValid() || registry().count(name) ||
+        built_ahead().count(name) || !QOpenGLContext::supportsThreadedOpenGL()) {
+        return;
+    }
+    program_ahead ahead{folder, vertex_file, fragment_file, std::make_unique<QOffscreenSurface>(), {}};
+    ahead.surface->setFormat(share->format());
+    ahead.surface->create();
+    if (!ahead.surface->isValid()) {
+        return;
+    }
+    QOffscreenSurface* surface = ahead.surface.get();
+    ahead.result = std::async(std::launch::async, [=] {
+        built_program not_built{0, {}, false};
+        QOpenGLContext context;
+        context.setShareContext(share);
+        context.setFormat(share->format());
+        if (!context.create() || !context.makeCurrent(surface)) {
+            return not_built;
+        }
+        if (!init_glew() || !current_gl_caps().shaders) {
+            context.doneCurrent();
+            return not_built;
+        }
+        built_program built = build_program(folder, vertex_file, fragment_file, name);
+        // Complete before another context of the group uses it.
+        glFinish();
+        context.doneCurrent();
+        return built;
+    });
+    built_ahead().emplace(name, std::move(ahead));
+}
+
+void drop_programs_built_ahead()
+{
+    for (auto& [name, ahead] : built_ahead()) {
+        ahead.result.wait();
+    }
+    built_ahead().clear();
 }
 
 void defer_program(const std::filesystem::path& folder, const std::string& vertex_file,
@@ -230,6 +348,13 @@ const program_inputs& inputs_of(unsigned program)
 
 void clear_programs(bool delete_programs)
 {
+    for (auto& [name, ahead] : built_ahead()) {
+        const built_program built = ahead.result.get();
+        if (delete_programs && built.program) {
+            glDeleteProgram(built.program);
+        }
+    }
+    built_ahead().clear();
     if (delete_programs) {
         for (const auto& entry : registry()) {
             glDeleteProgram(entry.second);

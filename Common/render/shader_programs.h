@@ -18,6 +18,21 @@ std::filesystem::path default_shader_dir();
 bool load_program(const std::filesystem::path& folder, const std::string& vertex_file,
                   const std::string& fragment_file, const std::string& name);
 
+// Starts building `name` from the two files of `folder` on a worker thread,
+// in a context of its own in the program's share group (made from the global
+// share context), so that load_program, asked for the same name and files,
+// takes it built: what failed is told then, as when built there. Nothing is
+// started without the application object and its share group, or when the
+// platform cannot use OpenGL on a second thread; load_program then builds it
+// itself, as it does when the worker could make no context. Called on the
+// application's thread.
+void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
+                         const std::string& fragment_file, const std::string& name);
+
+// Waits for every program still being built ahead and forgets it (before the
+// application object ends; its share group deletes the programs).
+void drop_programs_built_ahead();
+
 // Writes the program's info log (and, when given, its shaders' logs) to
 // "shaderlog_<name>.txt"; an empty log writes no file.
 void write_program_log(unsigned program, const std::string& name, unsigned vertex_shader = 0,
@@ -47,8 +62,8 @@ struct program_inputs
 };
 const program_inputs& inputs_of(unsigned program);
 
-// Forgets every registered program and every one put off (the share group
-// that held them is gone);
+// Forgets every registered program, every one put off and every one built
+// ahead (waited for; the share group that held them is gone);
 // with delete_programs the programs are deleted first (a context must be current).
 void clear_programs(bool delete_programs);
 

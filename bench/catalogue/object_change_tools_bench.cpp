@@ -9,7 +9,7 @@
 #include "bench/catalogue/view_host.h"
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/object_change_tools.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
 #include "graphics/projector.h"

@@ -6,7 +6,7 @@
 // around. The code runs on every mouse move and must stay far inside 16 ms.
 #include "bench/catalogue/view_host.h"
 #include "catalogue/editing/interior_placing_tools.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
 #include "graphics/projector.h"

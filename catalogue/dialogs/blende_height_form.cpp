@@ -2,11 +2,11 @@
 #include "catalogue/dialogs/blende_height_form.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
+#include "catalogue/dialogs/position_frames.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/frames/position_frames.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"

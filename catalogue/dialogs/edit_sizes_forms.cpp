@@ -2,12 +2,12 @@
 #include "catalogue/dialogs/edit_sizes_forms.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
+#include "catalogue/dialogs/edit_sizes_frame.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/frames/edit_sizes_frame.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"

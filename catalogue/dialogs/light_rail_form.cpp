@@ -2,8 +2,8 @@
 #include "catalogue/dialogs/light_rail_form.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
+#include "catalogue/dialogs/list_edit.h"
 #include "catalogue/doors/door_dialog_rules.h"
-#include "catalogue/frames/list_edit.h"
 #include "graphics/primitives/arrow.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"

@@ -3,9 +3,9 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/module_widths_form.h"
+#include "catalogue/editing/command_beep.h"
 #include "catalogue/editing/module_size_models.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/menus/interior_commands.h"
 #include "catalogue/part_base/edit_sizes.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/geometry_helpers.h"

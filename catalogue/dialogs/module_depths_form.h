@@ -9,7 +9,7 @@
 // or revert nothing themselves: the command that opens them does.
 #pragma once
 
-#include "catalogue/frames/structured_scrollbox.h"
+#include "catalogue/dialogs/structured_scrollbox.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
 // The module widths dialog.
 #include "catalogue/dialogs/module_widths_form.h"
 
-#include "catalogue/data/col_repos.h"
-#include "catalogue/editing/module_size_models.h"
-#include "catalogue/frames/edit_sizes_frame.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/dialogs/edit_sizes_frame.h"
+#include "catalogue/editing/command_beep.h"
+#include "catalogue/editing/module_size_models.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/menus/interior_commands.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"

@@ -2,10 +2,10 @@
 #include "catalogue/dialogs/side_corner_forms.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/command_beep.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/menus/interior_commands.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/space/object_space.h"

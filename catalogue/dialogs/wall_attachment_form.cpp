@@ -3,7 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/door_dialog_support.h"
-#include "catalogue/frames/position_frames.h"
+#include "catalogue/dialogs/position_frames.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"

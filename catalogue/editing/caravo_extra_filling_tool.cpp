@@ -5,7 +5,7 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment_profile.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/placebox.h"

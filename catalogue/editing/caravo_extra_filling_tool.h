@@ -10,7 +10,7 @@
 // button. One instance, made on first use and freed before the plug-in goes.
 #pragma once
 
-#include "catalogue/frames/mouse_add_entity.h"
+#include "catalogue/editing/mouse_add_entity.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/doors/door_color_visitors.h"
-#include "catalogue/menus/color_menu.h"
+#include "catalogue/editing/color_menu.h"
 #include "catalogue/part_base/module.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
@@ -12,10 +12,10 @@
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/space/wall.h"
-#include "modelbase/objects/view_filter.h"
 #include "modelbase/ui_constants.h"
 
 #include <QMenu>

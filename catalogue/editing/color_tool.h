@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Common/interaction/mouse_handler.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "catalogue/editing/country_style_tool.h"
 
 #include "catalogue/data/feedback.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"

@@ -9,7 +9,7 @@
 // and freed before the plug-in goes (release_country_style_tool). UI thread.
 #pragma once
 
-#include "catalogue/frames/mouse_add_entity.h"
+#include "catalogue/editing/mouse_add_entity.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The catalogue's distance tool.
 #include "catalogue/editing/distance_tool.h"
 
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/color_tables.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
@@ -15,17 +16,16 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/editing/context_help.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
-#include "catalogue/frames/menu_item_ex.h"
-#include "catalogue/menus/context_help.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
-#include "modelbase/translation_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/translation_repository.h"
 
 #include <QMenu>

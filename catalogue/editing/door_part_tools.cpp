@@ -17,7 +17,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/teskel_door.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/debug.h"

@@ -12,7 +12,7 @@
 // (release_door_part_tools). All run on the UI thread.
 #pragma once
 
-#include "catalogue/frames/mouse_add_entity.h"
+#include "catalogue/editing/mouse_add_entity.h"
 
 #include <functional>
 #include <string>

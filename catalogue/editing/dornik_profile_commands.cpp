@@ -2,7 +2,7 @@
 #include "catalogue/editing/dornik_profile_commands.h"
 
 #include "catalogue/editing/door_part_tools.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
 

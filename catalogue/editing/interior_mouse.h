@@ -11,7 +11,7 @@
 #pragma once
 
 #include "Common/interaction/mouse_handler.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "graphics/vector3.h"
 
 #include <string>

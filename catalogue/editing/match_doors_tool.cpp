@@ -2,7 +2,7 @@
 #include "catalogue/editing/match_doors_tool.h"
 
 #include "catalogue/doors/frame.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/object.h"

@@ -3,7 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/feedback.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"

@@ -16,7 +16,7 @@
 // (release_object_change_tools). UI thread.
 #pragma once
 
-#include "catalogue/frames/mouse_add_entity.h"
+#include "catalogue/editing/mouse_add_entity.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "catalogue/editing/roof_tool.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/editing/roof_placer.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/ui_constants.h"

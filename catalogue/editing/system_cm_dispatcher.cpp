@@ -2,6 +2,7 @@
 #include "catalogue/editing/system_cm_dispatcher.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
@@ -19,9 +20,8 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/tarvel_parts.h"
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"

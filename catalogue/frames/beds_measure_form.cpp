@@ -2,7 +2,7 @@
 #include "catalogue/frames/beds_measure_form.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/bed_info.h"

@@ -13,7 +13,7 @@
 // then overlaps another object; Cancel answers 2.
 #pragma once
 
-#include "catalogue/frames/measure_dialog.h"
+#include "catalogue/editing/measure_dialog.h"
 #include "modelbase/space/xz_bounds.h"
 
 class QComboBox;

@@ -3,26 +3,27 @@
 #include "catalogue/frames/catalogue_frame.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/object.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
-#include "modelbase/objects/object.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/TColorPanel.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
 #include "modelbase/version.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
-#include "modelbase/ui/TColorPanel.h"
-#include "modelbase/ui/qt_colors.h"
-#include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
 #include "util/zel_exception.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -70,6 +71,30 @@ bool class_filed(const char* class_id)
     return !class_id || zel::get_object_factory().count(class_id) != 0;
 }
 
+QString catalogue_frame::form_caption(const char* caption)
+{
+    QString text = QString::fromUtf8(caption);
+    if (text.startsWith('_')) {
+        text.remove(0, 1);
+    }
+    return text;
+}
+
+QWidget* catalogue_frame::form_widget(const char* name, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+void catalogue_frame::paint_level3(QWidget* w)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clTabLvl3Active));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
 QString catalogue_frame::key_text(const std::string& key)
 {
     if (!catalogue_translations.get_dict_entry(key)) {
@@ -106,6 +131,14 @@ void catalogue_frame::set_saved_keys(zel::object& o, std::initializer_list<std::
         std::visit([entry](auto v) { entry->set_value(v); }, value);
     }
     o.read_from_xml(element, zel::version(modelbase_version()), zel::version(QUORVANE_FILE_VERSION));
+}
+
+void catalogue_frame::tick_as_fronts_layer(QCheckBox* box)
+{
+    zel::p_interface* host = current_frame_collection().get_frame_host();
+    if (zel::layers* layers = host ? host->get_layers() : nullptr) {
+        box->setChecked(layers->enabled(get_layer(layer_fronts)));
+    }
 }
 
 void catalogue_frame::show_fronts_layer(zel::p_interface* host, bool shown)
@@ -313,6 +346,9 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
         release_other_speed_buttons(this, qobject_cast<QToolButton*>(sender));
     }
     tool->set_object_to_add(control.make(), control.repeat, control.single_click);
+    if (!control.conflict_search) {
+        tool->set_conflict_search_flag(false);
+    }
     if (control.measure_mode >= 0) {
         tool->set_measure_mode(control.measure_mode);
     }

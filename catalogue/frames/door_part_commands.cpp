@@ -10,7 +10,7 @@
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system_builder2.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
 

@@ -2,7 +2,7 @@
 #include "catalogue/frames/edit_custom_color_form.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/p_interface.h"

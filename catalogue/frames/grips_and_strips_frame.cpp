@@ -2,9 +2,9 @@
 #include "catalogue/frames/grips_and_strips_frame.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/frames/placing_tools.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/object_color.h"

@@ -31,32 +31,6 @@
 
 namespace {
 
-QWidget* kalder_frame_widget(const char* name, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-void paint_level3(QWidget* w)
-{
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clTabLvl3Active));
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
-}
-
-// A caption of the form without its accelerator mark "_" (the frame's
-// controls have no keyboard accelerators).
-QString form_caption(const char* caption)
-{
-    QString text = QString::fromUtf8(caption);
-    if (text.startsWith('_')) {
-        text.remove(0, 1);
-    }
-    return text;
-}
-
 const interior_info* kalder_policy(const char* id)
 {
     return find_interior_info(id);
@@ -121,7 +95,7 @@ void TfrCatKalder::build_controls()
     sbCabSide = product_button("sbCabSide", this, 212, 20, 24, 56, "|");
     sbBackConnector = product_button("sbBackConnector", this, 240, 20, 40, 26, "BC");
     sbTopShelf = product_button("sbTopShelf", this, 240, 50, 40, 26, "TS");
-    Panel1 = kalder_frame_widget("Panel1", this);
+    Panel1 = form_widget("Panel1", this);
     Panel1->setGeometry(286, 20, 52, 56);
     sbMatchDoors = product_button("sbMatchDoors", Panel1, 0, 0, 48, 56, "MD");
     zel::ui::connect_guarded(sbMatchDoors, &QToolButton::clicked, this, [this] { sbMatchDoorsClick(); });
@@ -157,10 +131,10 @@ void TfrCatKalder::build_controls()
 
     pcCabParts = parts_tabs();
     pcCabParts->setGeometry(346, 0, 663, 135);
-    tsAccessories = kalder_frame_widget("tsAccessories", nullptr);
-    tsCabColor = kalder_frame_widget("tsCabColor", nullptr);
-    tsExtraColors = kalder_frame_widget("tsExtraColors", nullptr);
-    tsProfileColors = kalder_frame_widget("tsProfileColors", nullptr);
+    tsAccessories = form_widget("tsAccessories", nullptr);
+    tsCabColor = form_widget("tsCabColor", nullptr);
+    tsExtraColors = form_widget("tsExtraColors", nullptr);
+    tsProfileColors = form_widget("tsProfileColors", nullptr);
     pcCabParts->addTab(tsAccessories, form_caption("_Accessories"));
     pcCabParts->addTab(tsCabColor, form_caption("_Colors"));
     pcCabParts->addTab(tsExtraColors, form_caption("_ExtraColors"));
@@ -170,7 +144,7 @@ void TfrCatKalder::build_controls()
     // The accessory list beside its pages.
     auto* accessories = new QHBoxLayout(tsAccessories);
     accessories->setContentsMargins(0, 0, 0, 0);
-    pnlCabAccessor = kalder_frame_widget("pnlCabAccessor", tsAccessories);
+    pnlCabAccessor = form_widget("pnlCabAccessor", tsAccessories);
     pnlCabAccessor->setFixedWidth(130);
     paint_level3(pnlCabAccessor);
     lbAccessories = new QListWidget(pnlCabAccessor);
@@ -181,10 +155,10 @@ void TfrCatKalder::build_controls()
     pcAccessories->setObjectName("pcAccessories");
     accessories->addWidget(pnlCabAccessor);
     accessories->addWidget(pcAccessories, 1);
-    tsShelves = kalder_frame_widget("tsShelves", nullptr);
-    tsVintra = kalder_frame_widget("tsVintra", nullptr);
-    tsGarderobe = kalder_frame_widget("tsGarderobe", nullptr);
-    tsGrips = kalder_frame_widget("tsGrips", nullptr);
+    tsShelves = form_widget("tsShelves", nullptr);
+    tsVintra = form_widget("tsVintra", nullptr);
+    tsGarderobe = form_widget("tsGarderobe", nullptr);
+    tsGrips = form_widget("tsGrips", nullptr);
     for (QWidget* sheet : {tsShelves, tsVintra, tsGarderobe, tsGrips}) {
         pcAccessories->addWidget(sheet);
     }

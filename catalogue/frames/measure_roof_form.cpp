@@ -2,7 +2,7 @@
 #include "catalogue/frames/measure_roof_form.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/measure_marks.h"

@@ -10,7 +10,7 @@
 // Cancel answers 2. The dialog takes no undo step and runs no conflict test.
 #pragma once
 
-#include "catalogue/frames/measure_dialog.h"
+#include "catalogue/editing/measure_dialog.h"
 #include "modelbase/space/xz_bounds.h"
 
 class QGroupBox;

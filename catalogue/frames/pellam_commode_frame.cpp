@@ -5,14 +5,14 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/pellam_frame.h"
-#include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/pellam_line.h"
-#include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/policies/commode_info.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
@@ -172,34 +172,8 @@ void TfrCatPellamCommode::build_products()
     // The glass plate lies on a top plate, the open glass plate inside an
     // open commode's top; the inserts go into drawers and the glass shelf top
     // onto a shelf; the headboard panel stands at the head of a bed.
-    const auto drawer = [](int which) {
-        return [which] {
-            auto d = std::make_unique<zel::pellam_commode_drawer>(&catalogue_translations);
-            if (const interior_info* line = zel::pellam_commode_line::policy()) {
-                // The onlaying front heights 1H, 1½H and 2H.
-                d->set_front_height(which == 1   ? line->get_drawer_min_height(true)
-                                    : which == 2 ? line->get_drawer_max_height(true)
-                                                 : line->get_drawer_step_height(true));
-            }
-            d->set_onlaying(true);
-            return static_cast<zel::object*>(d.release());
-        };
-    };
-    const auto door = [](bool high_gloss) {
-        return [high_gloss] {
-            std::unique_ptr<zel::turning_door> d;
-            if (high_gloss) {
-                d = std::make_unique<zel::turning_door>(&catalogue_translations);
-            } else {
-                d = std::make_unique<zel::pellam_commode_turning_door>(&catalogue_translations);
-            }
-            d->set_has_alu_frame(false);
-            if (high_gloss) {
-                d->set_door_variant(1);
-            }
-            return static_cast<zel::object*>(d.release());
-        };
-    };
+    const auto drawer = [](int which) { return [which] { return new_pellam_commode_drawer(which); }; };
+    const auto door = [](bool high_gloss) { return [high_gloss] { return new_pellam_commode_door(high_gloss); }; };
     m_products = {
         {"sbGlassPlateTop", T::start, true, true,
          [] { return static_cast<zel::object*>(new zel::pellam_commode_glass_plate(&catalogue_translations)); }},
@@ -290,37 +264,97 @@ void TfrCatPellamCommode::build_color_rows()
     }
 }
 
-void TfrCatPellamCommode::fill_top_thicknesses()
+zel::object* new_pellam_commode_drawer(int which)
 {
-    const int kept = rgTopThicknessButtons->checkedId();
-    for (QRadioButton* row : m_thickness_rows) {
-        rgTopThicknessButtons->removeButton(row);
+    auto d = std::make_unique<zel::pellam_commode_drawer>(&catalogue_translations);
+    if (const interior_info* line = zel::pellam_commode_line::policy()) {
+        // The onlaying front heights 1H, 1½H and 2H.
+        d->set_front_height(which == 1   ? line->get_drawer_min_height(true)
+                            : which == 2 ? line->get_drawer_max_height(true)
+                                         : line->get_drawer_step_height(true));
+    }
+    d->set_onlaying(true);
+    return d.release();
+}
+
+zel::object* new_pellam_commode_door(bool high_gloss)
+{
+    std::unique_ptr<zel::turning_door> d;
+    if (high_gloss) {
+        d = std::make_unique<zel::turning_door>(&catalogue_translations);
+    } else {
+        d = std::make_unique<zel::pellam_commode_turning_door>(&catalogue_translations);
+    }
+    d->set_has_alu_frame(false);
+    if (high_gloss) {
+        d->set_door_variant(1);
+    }
+    return d.release();
+}
+
+void fill_commode_thickness_rows(QGroupBox* group, QButtonGroup* buttons, std::vector<QRadioButton*>& rows,
+                                 std::vector<int>& thicknesses)
+{
+    const int kept = buttons->checkedId();
+    for (QRadioButton* row : rows) {
+        buttons->removeButton(row);
         delete row;
     }
-    m_thickness_rows.clear();
-    const pellam_commode_info* line = policy();
-    m_thicknesses = line ? line->get_top_thicknesses() : std::vector<int>();
-    m_thicknesses.push_back(0);
-    for (std::size_t i = 0; i < m_thicknesses.size(); ++i) {
-        const int t = m_thicknesses[i];
-        auto* row = new QRadioButton(t != 0 ? QString::number(t / 10) + " mm" : pellam_frame_text("GT_OPEN"),
-                                     rgTopThickness);
-        row->setObjectName(QString("rgTopThickness_%1").arg(i));
-        rgTopThickness->layout()->addWidget(row);
-        rgTopThicknessButtons->addButton(row, static_cast<int>(i));
-        m_thickness_rows.push_back(row);
+    rows.clear();
+    const auto* line = dynamic_cast<const pellam_commode_info*>(find_interior_info("pellam_commode"));
+    thicknesses = line ? line->get_top_thicknesses() : std::vector<int>();
+    thicknesses.push_back(0);
+    for (std::size_t i = 0; i < thicknesses.size(); ++i) {
+        const int t = thicknesses[i];
+        auto* row = new QRadioButton(t != 0 ? QString::number(t / 10) + " mm" : pellam_frame_text("GT_OPEN"), group);
+        row->setObjectName(QString("%1_%2").arg(group->objectName()).arg(i));
+        group->layout()->addWidget(row);
+        buttons->addButton(row, static_cast<int>(i));
+        rows.push_back(row);
     }
     // The choice stays across a relabelling, the open commode too.
-    if (kept >= 0 && kept < static_cast<int>(m_thickness_rows.size())) {
-        m_thickness_rows[static_cast<std::size_t>(kept)]->setChecked(true);
+    if (kept >= 0 && kept < static_cast<int>(rows.size())) {
+        rows[static_cast<std::size_t>(kept)]->setChecked(true);
     }
+}
+
+int chosen_commode_thickness(const QButtonGroup* buttons, const std::vector<int>& thicknesses)
+{
+    const int row = buttons->checkedId();
+    return row >= 0 && row < static_cast<int>(thicknesses.size()) ? thicknesses[static_cast<std::size_t>(row)] : -1;
+}
+
+void press_pellam_commode(zel::module_info& record, int thickness, const QWidget* frame, QObject* sender)
+{
+    auto commode = std::make_unique<zel::pellam_commode_interior>(&catalogue_translations);
+    if (thickness >= 0) {
+        commode->set_top_thickness(thickness);
+        record.set_interior_info_override(commode->get_interior_info());
+    }
+    record.set_has_backpanel(false);
+    record.set_has_steel_shelves(false);
+    record.set_has_fixed_depth_394(false);
+    record.set_module_count(1);
+    // The commode's own module width: the record leaves the width to the commode.
+    record.set_width(commode->get_module_info().get_width());
+    commode->set_module_info(record);
+    // The commode starts at the record's height, so that its ghost shows it.
+    vector3<int> size = commode->get_size();
+    size.y = record.get_height();
+    size.z = record.get_depth();
+    commode->set_size(size);
+    // One commode a press, placed on its own (no conflict search, not into the part under the mouse).
+    start_interior_placement(commode.release(), false, false, frame, sender, true, false, false);
+}
+
+void TfrCatPellamCommode::fill_top_thicknesses()
+{
+    fill_commode_thickness_rows(rgTopThickness, rgTopThicknessButtons, m_thickness_rows, m_thicknesses);
 }
 
 int TfrCatPellamCommode::chosen_top_thickness() const
 {
-    const int row = rgTopThicknessButtons->checkedId();
-    return row >= 0 && row < static_cast<int>(m_thicknesses.size()) ? m_thicknesses[static_cast<std::size_t>(row)]
-                                                                      : -1;
+    return chosen_commode_thickness(rgTopThicknessButtons, m_thicknesses);
 }
 
 void TfrCatPellamCommode::fill_module_heights()
@@ -396,34 +430,12 @@ void TfrCatPellamCommode::cbShowFrontsClick()
 
 void TfrCatPellamCommode::show_fronts_from_layers()
 {
-    zel::p_interface* host = current_frame_collection().get_frame_host();
-    if (zel::layers* layers = host ? host->get_layers() : nullptr) {
-        cbShowFronts->setChecked(layers->enabled(get_layer(layer_fronts)));
-    }
+    tick_as_fronts_layer(cbShowFronts);
 }
 
 void TfrCatPellamCommode::sbCommodeClick(QObject* sender)
 {
-    auto commode = std::make_unique<zel::pellam_commode_interior>(&catalogue_translations);
-    const int thickness = chosen_top_thickness();
-    if (thickness >= 0) {
-        commode->set_top_thickness(thickness);
-        m_info.set_interior_info_override(commode->get_interior_info());
-    }
-    m_info.set_has_backpanel(false);
-    m_info.set_has_steel_shelves(false);
-    m_info.set_has_fixed_depth_394(false);
-    m_info.set_module_count(1);
-    // The commode's own module width: the record leaves the width to the commode.
-    m_info.set_width(commode->get_module_info().get_width());
-    commode->set_module_info(m_info);
-    // The commode starts at the chosen height, so that its ghost shows it.
-    vector3<int> size = commode->get_size();
-    size.y = m_info.get_height();
-    size.z = m_info.get_depth();
-    commode->set_size(size);
-    // One commode a press, placed on its own (no conflict search, not into the part under the mouse).
-    start_interior_placement(commode.release(), false, false, this, sender, true, false, false);
+    press_pellam_commode(m_info, chosen_top_thickness(), this, sender);
 }
 
 void TfrCatPellamCommode::translate()

@@ -33,6 +33,26 @@ namespace platform::ui {
 class tab_control;
 }
 
+// What the frames that offer Pellam commodes share: the top-thickness rows
+// (the line's thicknesses, then 0 for the open commode, "GT_OPEN") and the
+// commode press.
+//
+// Fills the group with one row a thickness, the chosen row kept; the
+// thicknesses are set again (never more rows than the line has, plus one).
+void fill_commode_thickness_rows(QGroupBox* group, QButtonGroup* buttons, std::vector<QRadioButton*>& rows,
+                                 std::vector<int>& thicknesses);
+// The thickness of the chosen row (0: the open commode); -1 without a chosen row.
+int chosen_commode_thickness(const QButtonGroup* buttons, const std::vector<int>& thicknesses);
+// One commode for the precise interior tool (no conflict search, not into the
+// part under the mouse), the frame's other buttons released: of the thickness
+// when one is chosen (the record then takes the commode's policy), one
+// module, no back panel, a copy of the record, the record's height and depth.
+void press_pellam_commode(zel::module_info& record, int thickness, const QWidget* frame, QObject* sender);
+// An onlaying commode drawer of the line's 1H (1), 1½H (2) or 2H (3) front.
+zel::object* new_pellam_commode_drawer(int which);
+// The commode's turning door without aluminium frame; the high-gloss door is a plain turning door of variant 1.
+zel::object* new_pellam_commode_door(bool high_gloss);
+
 class TfrCatPellamCommode : public catalogue_frame
 {
 public:

@@ -1,7 +1,7 @@
 // Releasing speed buttons and arming the collection's placing tools.
 #include "catalogue/frames/placement_helpers.h"
 
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/interior_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"

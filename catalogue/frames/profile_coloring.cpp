@@ -1,7 +1,7 @@
 #include "catalogue/frames/profile_coloring.h"
 
 #include "catalogue/doors/profile_color_visitor.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
 

@@ -3,11 +3,11 @@
 #include "catalogue/frames/wall_frame.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/frames/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"

@@ -3,12 +3,12 @@
 
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/editing/roof_placer.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/editing/menu_item_ex.h"
+#include "catalogue/editing/roof_placer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -29,12 +29,6 @@
 namespace zel::menus {
 
 namespace {
-
-std::function<void()>& beep_slot()
-{
-    static std::function<void()> beep;
-    return beep;
-}
 
 void undo_on(object& o, object* named)
 {
@@ -129,20 +123,6 @@ bool interior_gone(const walled_module& m)
 }
 
 } // namespace
-
-void command_beep()
-{
-    if (beep_slot()) {
-        beep_slot()();
-    } else if (qApp) {
-        QApplication::beep();
-    }
-}
-
-std::function<void()> set_command_beep(std::function<void()> beep)
-{
-    return std::exchange(beep_slot(), std::move(beep));
-}
 
 bool menu_tag(QObject* sender, int& tag)
 {

@@ -5,6 +5,8 @@
 // nothing, unless its comment says otherwise.
 #pragma once
 
+#include "catalogue/editing/command_beep.h"
+
 #include <functional>
 
 class QObject;
@@ -15,12 +17,6 @@ class placebox;
 }
 
 namespace zel::menus {
-
-// The system's default beep of a command given the wrong object;
-// set_command_beep puts another sound in its place (tests count it) and
-// answers the one it replaces; an empty function brings the default back.
-void command_beep();
-std::function<void()> set_command_beep(std::function<void()> beep);
 
 // The tag of the clicked item; false when the sender is no plug-in menu item.
 bool menu_tag(QObject* sender, int& tag);

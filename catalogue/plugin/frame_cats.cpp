@@ -17,6 +17,7 @@
 #include "catalogue/frames/velmo_frames.h"
 #include "catalogue/frames/rundvik_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
+#include "catalogue/frames/torva_frames.h"
 #include "catalogue/frames/sennet_frame.h"
 #include "catalogue/frames/vardun19_frame.h"
 #include "catalogue/frames/vintra_variable_frame.h"
@@ -88,7 +89,9 @@ TfFrameCats::TfFrameCats()
       frCatKestrin1(*this, "frCatKestrin1", new_frame<TfrCatKestrin>),
       frCatUlmora1(*this, "frCatUlmora1", new_frame<TfrCatUlmora>),
       frCatFenn1(*this, "frCatFenn1", new_frame<TfrCatFenn>), frCatMirel1(*this, "frCatMirel1", new_frame<TfrCatMirel>),
-      frCatKalder1(*this, "frCatKalder1", new_frame<TfrCatKalder>)
+      frCatKalder1(*this, "frCatKalder1", new_frame<TfrCatKalder>),
+      frCatTorva221(*this, "frCatTorva221", new_frame<TfrCatTorva22>),
+      frCatTorva381(*this, "frCatTorva381", new_frame<TfrCatTorva38>)
 {
     setObjectName("fFrameCats");
 }
@@ -102,7 +105,7 @@ std::vector<catalogue_frame*> TfFrameCats::all_frames()
           &frRundvikDoors1, &frRundvikPaneling1, &frCatDoorAccessories1, &frCatRundvikTurning1, &frCatInteriorHalvoDeluxe1,
           &frCatBrekko1, &frCatVelmoIn1, &frCatVelmoUp1, &frCatPellamCommode1, &frCatPellam1, &frCatSennet1, &frCatGandor1,
           &frCatGandor2_custom, &frCatWall1, &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1,
-          &frCatKalder1, &frCatVintraVariable1}) {
+          &frCatKalder1, &frCatVintraVariable1, &frCatTorva221, &frCatTorva381}) {
         member->get();
     }
     frCatBrantelHanging1.get();
@@ -120,7 +123,7 @@ void TfFrameCats::make_unshown_frames()
     for (window_frame<catalogue_frame>* member :
          {&frLumoDoors1, &frTeskelDoors1, &frCaravoDoors1, &frQuellinDoors1, &frRundvikDoors1, &frCatPellam1,
           &frCatTovan1, &frCatKestrin1, &frCatUlmora1, &frCatFenn1, &frCatMirel1, &frCatGandor1, &frCatGandor2_custom,
-          &frCatKalder1, &frCatVintraVariable1}) {
+          &frCatKalder1, &frCatVintraVariable1, &frCatTorva221, &frCatTorva381}) {
         member->get();
     }
     // Nor does one show the Dornik doors, whose buttons are reached by name too.
@@ -147,9 +150,9 @@ void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         fFrameCats = new TfFrameCats();
-        // The frames no category page shows (the beds, the
-        // Gandor and Kalder frames and the Lumo, Teskel, Caravo and Quellin doors) are there for what reaches them
-        // by name: they are made once the start's first picture is up.
+        // The frames no category page shows (the beds, the Gandor, Kalder and
+        // Torva frames and the Lumo, Teskel, Caravo and Quellin doors) are there
+        // for what reaches them by name: they are made once the start's first picture is up.
         zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
             if (fFrameCats) {
                 fFrameCats->make_unshown_frames();

@@ -116,6 +116,9 @@ public:
     window_frame<catalogue_frame> frCatMirel1; // a TfrCatMirel
     // The Kalder interior system: built, offered by no subcollection.
     window_frame<catalogue_frame> frCatKalder1; // a TfrCatKalder
+    // The Torva wall-panel frames: built, offered by no subcollection.
+    window_frame<catalogue_frame> frCatTorva221; // a TfrCatTorva22
+    window_frame<catalogue_frame> frCatTorva381; // a TfrCatTorva38
 
     // Makes every frame not made yet; answers every frame of the window.
     std::vector<catalogue_frame*> all_frames();

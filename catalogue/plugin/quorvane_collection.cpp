@@ -7,15 +7,15 @@
 #include "catalogue/data/db_collection.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/data/grip_meshes.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/editing/context_help.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
-#include "catalogue/data/plugin_settings.h"
-#include "catalogue/menus/context_help.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/printer/drawings_section.h"
-#include "modelbase/ui/context_help_handler.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/context_help_handler.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QDesktopServices>

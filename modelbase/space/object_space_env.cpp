@@ -368,7 +368,8 @@ void object_space::calc_env_dependencies()
         if (!news.empty() || !moved.empty()) {
             s.settling = true;
             for (std::size_t i = 0; i < all.size(); ++i) {
-                const auto& [id, o] = all[i];
+                const auto& id = all[i].first;
+                const auto o = all[i].second;
                 if (!is_still_here(id, o)) {
                     continue;
                 }

@@ -1241,7 +1241,8 @@ constexpr std::size_t rows_per_run = 20;
 
 TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWhy)
 {
-    const auto [frame_name, part] = GetParam();
+    const std::string frame_name = GetParam().first;
+    const int part = GetParam().second;
     const std::vector<walk_frame> frames = walk_frames();
     const auto frame =
         std::find_if(frames.begin(), frames.end(), [&](const walk_frame& f) { return f.name() == frame_name; });

@@ -117,7 +117,7 @@ TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrint
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
-    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "VL-DRAWER"}) {
+    for (const char* code : {"VI-ISL-22", "VU-ISLAND-2", "VL-DRAWER"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
     const std::vector<std::string> top = hooks(r, "design: ");

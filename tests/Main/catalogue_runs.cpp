@@ -205,7 +205,6 @@ std::vector<std::string> error_lines_in(const std::string& printed)
 
 std::vector<printed_line> priced_lines(const std::string& text)
 {
-    constexpr std::size_t code_column = 12;
     std::vector<printed_line> lines;
     std::istringstream in(text);
     const std::regex amount("[0-9]+\\.[0-9]{2}");
@@ -216,10 +215,7 @@ std::vector<printed_line> priced_lines(const std::string& text)
         }
         printed_line found{"", 1, false, w[w.size() - 2], w[w.size() - 1], line};
         for (std::size_t i = 0; i + 2 < w.size(); ++i) {
-            // The code column is 12 characters of the fixed-width font wide:
-            // a code that fills it runs into the ART code beside it.
-            const std::string code =
-                seed_price(w[i]).empty() && w[i].size() > code_column ? w[i].substr(0, code_column) : w[i];
+            const std::string& code = w[i];
             if (!seed_price(code).empty()) {
                 found.code = code;
                 if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {

@@ -95,9 +95,7 @@ std::vector<std::string> error_lines_in(const std::string& printed);
 
 // The priced article lines of an order document's text: each line whose last
 // two words are amounts, with its article code (the word with a seed price)
-// and its quantity (the number before the code; 1 without one). A code of
-// the 12 characters of its column or more stands against the ART code
-// without a blank ("VI-ISLAND-22S008"): its first 12 characters are taken.
+// and its quantity (the number before the code; 1 without one).
 struct printed_line
 {
     std::string code;

@@ -435,7 +435,7 @@ TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
     // runs outwards at the line's smallest width (400 mm): from 598 mm to the
     // bed, 38 mm thick, as high as the bed (no headboard height of its own).
     const std::vector<std::string> expected = {
-        "Test hook: design: qrv_pellam_commode_headboard_panel colour COL_A003_WIT article PC-HEADBOARD rotation "
+        "Test hook: design: qrv_pellam_commode_headboard_panel colour COL_A003_WIT article PC-HEADBRD rotation "
         "0.000000 at 5980,5050 size 4000,4190,380",
         "Test hook: design: qrv_tovan_bed colour COL_A003_WIT article TV-BED-L rotation 0.000000 at 9980,5050 size "
         "16760,4190,20760"};
@@ -444,7 +444,7 @@ TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
     const std::string printed = text_of_pdf(pdf);
     bool panel_line = false;
     for (const std::string& line : squeezed_lines(printed)) {
-        panel_line = panel_line || (line.find("PC-HEADBOARD") != std::string::npos &&
+        panel_line = panel_line || (line.find("PC-HEADBRD") != std::string::npos &&
                                     line.find("Pellam back panel") != std::string::npos &&
                                     line.find("129.00") != std::string::npos);
     }

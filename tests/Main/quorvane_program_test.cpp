@@ -8474,7 +8474,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     for (const std::string& line : made.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
     }
-    const std::string in_white = "design: qrv_velmo_in_interior colour COL_A003_WIT article VI-ISLAND-22 "
+    const std::string in_white = "design: qrv_velmo_in_interior colour COL_A003_WIT article VI-ISL-22 "
                                  "rotation 0.000000 at 3000,5000 size 10000,9050,8000";
     const std::string up_line = "design: qrv_velmo_up_interior colour COL_A003_WIT article VU-ISLAND-2 "
                                 "rotation 0.000000 at 20000,5000 size 10000,9050,8000";
@@ -8525,12 +8525,12 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
         const long long each = seed_selling_price(code);
         return std::to_string(each) + ".00 | " + std::to_string(each * n) + ".00";
     };
-    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2", "HV-STD-PVC", "VU-GLASS"}) {
+    for (const char* code : {"VI-ISL-22", "VU-ISLAND-2", "HV-STD-PVC", "VU-GLASS"}) {
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
             return r.find(" | " + std::string(code) + " | ") != std::string::npos;
         })) << code << "\n in " << ::testing::PrintToString(rows);
     }
-    for (const char* code : {"VI-ISLAND-22", "VU-ISLAND-2"}) {
+    for (const char* code : {"VI-ISL-22", "VU-ISLAND-2"}) {
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
             return r.find(" | " + std::string(code) + " | ") != std::string::npos &&
                    r.size() >= price(code).size() && r.substr(r.size() - price(code).size()) == price(code);
@@ -10258,7 +10258,7 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
               "");
     const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
     ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
-    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A003_WIT article GA-INTERIOR-22 rotation "
+    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A003_WIT article GA-INT-22 rotation "
                               "0.000000 at 0,0 size 20000,",
                               0),
               0u)
@@ -10270,7 +10270,7 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: count qrv_gandor_h_door: 2"}), "") << "a door a module";
     const std::vector<std::string> sets = step_answers(made.log, "nested qrv_gandor_var_drawer", "nested", 1);
     ASSERT_EQ(sets.size(), 1u) << ::testing::PrintToString(made.log);
-    EXPECT_NE(sets[0].find("in qrv_gandor_module colour COL_A003_WIT article GA-DRAWERSET at 220,950,200 size "
+    EXPECT_NE(sets[0].find("in qrv_gandor_module colour COL_A003_WIT article GA-DRAWERS at 220,950,200 size "
                            "9670,3620,"),
               std::string::npos)
         << sets[0];
@@ -10305,11 +10305,11 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     const std::string text = printed_text(pdf);
     const std::vector<std::vector<std::string>> rows = lines_of_words(text);
     const auto money = [](long long whole) { return std::to_string(whole) + ".00"; };
-    const long long interior = seed_selling_price("GA-INTERIOR-22");
+    const long long interior = seed_selling_price("GA-INT-22");
     const long long segment = seed_selling_price("GA-SEGMENT");
     const long long shelf = seed_selling_price("GA-SHELF");
-    const long long set = seed_selling_price("GA-DRAWERSET");
-    const long long light = seed_selling_price("FT-SHELF-LIGHT");
+    const long long set = seed_selling_price("GA-DRAWERS");
+    const long long light = seed_selling_price("FT-SH-LGT");
     const long long transformer = seed_selling_price("QV-70350");
     const long long box = seed_selling_price("QV-70340");
     const long long sensor = seed_selling_price("QV-70320");
@@ -10320,7 +10320,7 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
     EXPECT_TRUE(some_line_holds(rows, {"QV-70350", "transformer,", "7", "spots", money(transformer)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"GA-SHELF", "S007-20", "B105", "967", money(shelf), money(shelf)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"(2", "drawers)", "967", "362", money(set), money(set)})) << text;
-    EXPECT_TRUE(some_line_holds(rows, {"FT-SHELF-", money(light), money(light)})) << text;
+    EXPECT_TRUE(some_line_holds(rows, {"FT-SH-LGT", money(light), money(light)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"QV-70340", money(box), money(box)})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"QV-70320", money(sensor), money(sensor)})) << text;
     // Re-added: the totals of the block's numbered rows make its subtotal.
@@ -10411,7 +10411,7 @@ TEST_F(quorvane_program, TheGandorCustomFramePlacesA38MmInteriorAndItsBackWallCo
     }
     const std::vector<std::string> placed = step_answers(made.log, "design", "design", 1);
     ASSERT_EQ(placed.size(), 1u) << ::testing::PrintToString(made.log);
-    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A013_LICHTGRIJS article GA-INTERIOR-38 "
+    EXPECT_EQ(placed[0].rfind("design: qrv_gandor_interior colour COL_A013_LICHTGRIJS article GA-INT-38 "
                               "rotation 0.000000 at 0,0 size 20000,",
                               0),
               0u)
@@ -10424,7 +10424,7 @@ TEST_F(quorvane_program, TheGandorCustomFramePlacesA38MmInteriorAndItsBackWallCo
     ASSERT_TRUE(fs::exists(pdf)) << made.output;
     const std::string text = printed_text(pdf);
     const std::vector<std::vector<std::string>> rows = lines_of_words(text);
-    const std::string price = std::to_string(seed_selling_price("GA-INTERIOR-38")) + ".00";
+    const std::string price = std::to_string(seed_selling_price("GA-INT-38")) + ".00";
     EXPECT_TRUE(some_line_holds(rows, {"Outer", "sides", "38", "mm"})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"Type", "G38-2"})) << text;
     EXPECT_TRUE(some_line_holds(rows, {"Cabinet", "Gandor", "A013", "2000", price, price})) << text;

@@ -83,9 +83,9 @@ TEST_F(subcollection_window, a_frame_is_made_when_first_asked_for_translated_and
 
     // Every frame at once (a walk over all of them).
     // 26 frames, the Pellam bedside frame, the five bed frames, the two Gandor frames, the Kalder frame, the
-    // Vintra variable frame and the Sennet frame.
-    EXPECT_EQ(fFrameCats->all_frames().size(), 37u);
-    EXPECT_EQ(fFrameCats->made_frames(), 37u);
+    // Vintra variable frame, the Sennet frame and the two Torva frames.
+    EXPECT_EQ(fFrameCats->all_frames().size(), 39u);
+    EXPECT_EQ(fFrameCats->made_frames(), 39u);
 }
 
 // A frame that records its calls.

@@ -1,14 +1,14 @@
 // The catalogue window in a widget application: created with the collection,
 // destroyed by free and when the construction fails after it was created.
-#include "support/log_capture.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/menus/context_help.h"
+#include "catalogue/editing/context_help.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/ui/context_help_handler.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/log_capture.h"
 #include "util/zel_exception.h"
 #include "widget_application.h"
 

@@ -3,7 +3,8 @@
 #   cmake -DSOURCE_DIR=<tree> -P tests/docs/check_catalogue_names.cmake
 # NAMES_FILE and CODE_DIR default to docs/NAMES.md and catalogue/ of the tree.
 #
-# Catalogue tables are the tables under a "## Catalogue model" heading. The
+# Catalogue tables are the tables under a "Catalogue model" heading, a section
+# of level 2 ("## ") or one of level 3 ("### ") under an area's heading. The
 # first cell of each row holds owner names in backticks: class::operation
 # (namespaces in front are allowed; zel:: and doors:: in front of a class or a
 # free function are namespaces), a class, or a free function; anything
@@ -113,8 +114,8 @@ set(missing "")
 set(owner_names "")
 set(other_rows "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^## ")
-    if(line MATCHES "^## Catalogue model")
+  if(line MATCHES "^###? ")
+    if(line MATCHES "^###? Catalogue model")
       set(in_catalogue TRUE)
     else()
       set(in_catalogue FALSE)
@@ -244,7 +245,7 @@ foreach(entry IN LISTS other_rows)
 endforeach()
 
 if(checked EQUAL 0)
-  message(FATAL_ERROR "${NAMES_FILE}: no owner names found under a \"## Catalogue model\" heading")
+  message(FATAL_ERROR "${NAMES_FILE}: no owner names found under a \"Catalogue model\" heading")
 endif()
 set(report "")
 if(missing)

@@ -172,7 +172,9 @@ TEST(door_outlines, every_outline_triangulates_as_listed_reversed_and_mirrored)
         }
         const std::pair<const char*, const points*> forms[] = {
             {"listed", &o.p}, {"reversed", &reversed}, {"mirrored", &mirrored}};
-        for (const auto& [form, p] : forms) {
+        for (const auto& entry : forms) {
+            const char* const form = entry.first;
+            const points* const p = entry.second;
             SCOPED_TRACE(form);
             std::vector<unsigned> triangles;
             EXPECT_NO_THROW(triangulate(contour_of(*p), triangles));

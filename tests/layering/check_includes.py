@@ -8,8 +8,11 @@ windowing header.
 Fails when a folder of catalogue/ includes a folder of a higher level than its
 own, when a folder of catalogue/ has no level, and when a folder of a level
 below the frames includes a Qt, OpenGL or windowing header. The levels are
-read from the table under "## Levels" in docs/catalogue-model.md. Each
-violation names the file and the line.
+read from the table under "## Levels" in docs/catalogue-model.md. A level may
+stand in floors written with a letter ("7a", "7b", ...): a floor includes only
+its own and the lower floors of its level and the levels below, and all the
+floors of the frames' level may include Qt. Each violation names the file and
+the line.
 
 Also reports, without failing, the program-side headers (Main/, Common/,
 catalogue/) that include a Qt class header although they only name the class
@@ -52,13 +55,28 @@ def core_violations(root):
 
 
 CATALOGUE_INCLUDE = re.compile(r'^\s*#\s*include\s*"catalogue/([^/"]+)/[^"]*"')
-LEVEL_ROW = re.compile(r"^\|\s*(\d+)\s*\|[^|]*\|([^|]*)\|")
+LEVEL_ROW = re.compile(r"^\|\s*(\d+)([a-z]?)\s*\|[^|]*\|([^|]*)\|")
 FOLDER = re.compile(r"`(?:catalogue/)?([A-Za-z0-9_]+)/`")
 UI_FOLDER = "frames"
 
 
+class Level(tuple):
+    """A level's number and its floor letter ("" for a level without floors);
+    compared number first, then floor."""
+
+    def __new__(cls, number, floor=""):
+        return super().__new__(cls, (int(number), floor))
+
+    @property
+    def number(self):
+        return self[0]
+
+    def __str__(self):
+        return f"{self[0]}{self[1]}"
+
+
 def read_levels(root):
-    """{folder: level} from the levels table of docs/catalogue-model.md."""
+    """{folder: Level} from the levels table of docs/catalogue-model.md."""
     levels = {}
     in_section = False
     for line in (root / "docs" / "catalogue-model.md").read_text().splitlines():
@@ -67,8 +85,8 @@ def read_levels(root):
             continue
         row = LEVEL_ROW.match(line) if in_section else None
         if row:
-            for folder in FOLDER.findall(row.group(2)):
-                levels[folder] = int(row.group(1))
+            for folder in FOLDER.findall(row.group(3)):
+                levels[folder] = Level(row.group(1), row.group(2))
     return levels
 
 
@@ -105,7 +123,7 @@ def catalogue_violations(root):
                     elif target > level:
                         bad.append(f"{rel}:{number}: level {level} includes catalogue/{m.group(1)}/ "
                                    f"of level {target}")
-                if ui_level is not None and level < ui_level:
+                if ui_level is not None and level.number < ui_level.number:
                     g = GUI_INCLUDE.match(line)
                     if g:
                         bad.append(f"{rel}:{number}: level {level} (below the frames) includes <{g.group(1)}>")

@@ -60,13 +60,13 @@ WRONG = [
 ]
 
 
-def write_tree(root, files):
+def write_tree(root, files, levels=LEVELS):
     for rel, text in files.items():
         path = root / rel
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
     (root / "docs").mkdir(exist_ok=True)
-    (root / "docs" / "catalogue-model.md").write_text(LEVELS)
+    (root / "docs" / "catalogue-model.md").write_text(levels)
 
 
 def run_check(root):
@@ -99,6 +99,68 @@ class CatalogueLevelCheck(unittest.TestCase):
             status, out = run_check(pathlib.Path(tmp))
             self.assertEqual(status, 1, out)
             self.assertIn("no levels table", out)
+
+
+# The windows' level in floors: each floor above the one before it, Qt on
+# every floor of the frames' level.
+FLOORS = """# The catalogue model
+
+## Levels
+
+| level | name | folders | what they hold |
+|---|---|---|---|
+| 1 | base | `base/` | the object base |
+| 2a | editing tools | `editing/` | tools |
+| 2b | dialogs | `dialogs/` | dialogs |
+| 2c | frames | `frames/` | windows |
+| 3 | assembly | `plugin/` | the entry points |
+"""
+
+GOOD_FLOORS = {
+    "catalogue/base/object.h": "#pragma once\n",
+    "catalogue/editing/tool.cpp": '#include "catalogue/base/object.h"\n#include "catalogue/editing/tool.h"\n'
+                                  '#include <QWidget>\n',
+    "catalogue/dialogs/form.cpp": '#include "catalogue/editing/tool.h"\n#include <QDialog>\n',
+    "catalogue/frames/window.cpp": '#include "catalogue/dialogs/form.h"\n#include "catalogue/editing/tool.h"\n',
+    "catalogue/plugin/entry.cpp": '#include "catalogue/frames/window.h"\n#include "catalogue/base/object.h"\n',
+}
+
+# (case, file added to the good tree, its text, what the report must name)
+WRONG_FLOORS = [
+    ("floor includes the next floor up", "catalogue/editing/drag.cpp",
+     '#include "catalogue/editing/tool.h"\n#include "catalogue/dialogs/form.h"\n',
+     "catalogue/editing/drag.cpp:2: level 2a includes catalogue/dialogs/ of level 2b"),
+    ("floor includes the top floor", "catalogue/dialogs/sizes.h",
+     '#pragma once\n#include "catalogue/frames/window.h"\n',
+     "catalogue/dialogs/sizes.h:2: level 2b includes catalogue/frames/ of level 2c"),
+    ("top floor includes the level above", "catalogue/frames/menu.cpp",
+     '#include "catalogue/plugin/entry.h"\n',
+     "catalogue/frames/menu.cpp:1: level 2c includes catalogue/plugin/ of level 3"),
+    ("level below includes a floor", "catalogue/base/hook.cpp",
+     '#include "catalogue/editing/tool.h"\n',
+     "catalogue/base/hook.cpp:1: level 1 includes catalogue/editing/ of level 2a"),
+    ("Qt header below the floors", "catalogue/base/beep.cpp",
+     "#include <QApplication>\n",
+     "catalogue/base/beep.cpp:1: level 1 (below the frames) includes <QApplication>"),
+]
+
+
+class CatalogueFloorCheck(unittest.TestCase):
+    def test_floors_that_keep_their_order_pass(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write_tree(pathlib.Path(tmp), GOOD_FLOORS, FLOORS)
+            status, out = run_check(pathlib.Path(tmp))
+            self.assertEqual(status, 0, out)
+            self.assertIn("Every catalogue folder includes only its own level and those below.", out)
+
+    def test_each_include_against_the_floors_fails_naming_file_and_line(self):
+        for case, rel, text, expected in WRONG_FLOORS:
+            with self.subTest(case), tempfile.TemporaryDirectory() as tmp:
+                write_tree(pathlib.Path(tmp), {**GOOD_FLOORS, rel: text}, FLOORS)
+                status, out = run_check(pathlib.Path(tmp))
+                self.assertEqual(status, 1, out)
+                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                self.assertEqual(violations, ["  " + expected], out)
 
 
 if __name__ == "__main__":

@@ -93,7 +93,7 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('MS-STD', 42.0), ('BP-STD', 28.0), ('CBP-STD', 49.0), ('IS-STD', 31.0), ('DS-STD', 14.0),
-    ('CS-STD', 38.0), ('CSC-STD', 79.0), ('BPP-ALU', 11.0), ('BPG-STD', 6.0), ('ART_ADD_POLI_EDGE', 4.5),
+    ('CS-STD', 38.0), ('CSC-STD', 79.0), ('BPP-ALU', 11.0), ('BPG-STD', 6.0),
     ('CSS-STD', 33.0), ('CSL-STD', 44.0);
 
 -- ---- Panels cut from a board material ----
@@ -291,11 +291,11 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_GRIP_D_320', 'GR-D-320'),
     ('A_GRIP_D_1104', 'GR-D-1104'),
     ('A_GRIP_ZUBOR', 'GR-ZUBOR'),
-    ('A_GRIP_HOLLIN_KNOB', 'GR-HOLLIN-KNOB'),
-    ('A_GRIP_HOLLIN_DHANDLE', 'GR-HOLLIN-DHANDLE'),
-    ('A_GRIP_HOLLIN_TAP', 'GR-HOLLIN-TAP'),
-    ('A_GRIP_SQUARE_NARROW', 'GR-SQUARE-NARROW'),
-    ('A_GRIP_SQUARE_WIDE', 'GR-SQUARE-WIDE'),
+    ('A_GRIP_HOLLIN_KNOB', 'GR-HOLLIN-K'),
+    ('A_GRIP_HOLLIN_DHANDLE', 'GR-HOLLIN-D'),
+    ('A_GRIP_HOLLIN_TAP', 'GR-HOLLIN-T'),
+    ('A_GRIP_SQUARE_NARROW', 'GR-SQUARE-N'),
+    ('A_GRIP_SQUARE_WIDE', 'GR-SQUARE-W'),
     ('A_GRIP_KRELLIN', 'GR-KRELLIN'),
     ('A_GRIP_LEATHER', 'GR-LEATHER'),
     ('A_GRIP_FENDRO', 'GR-FENDRO'),
@@ -303,13 +303,13 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_GRIP_ASMIRA', 'GR-ASMIRA'),
     ('A_GRIP_DUMAREL', 'GR-DUMAREL'),
     ('A_GRIP_CUSTOM', 'GR-CUSTOM'),
-    ('A_GRIP_KRELLIN_HANDLE_240', 'GR-KRELLIN-HANDLE-240'),
-    ('A_GRIP_KRELLIN_HANDLE_1040', 'GR-KRELLIN-HANDLE-1040'),
-    ('A_GRIP_MUNSEL_HANDLE_250', 'GR-MUNSEL-HANDLE-250'),
-    ('A_GRIP_MUNSEL_HANDLE_500', 'GR-MUNSEL-HANDLE-500'),
-    ('A_GRIP_MUNSEL_HANDLE_1150', 'GR-MUNSEL-HANDLE-1150'),
+    ('A_GRIP_KRELLIN_HANDLE_240', 'GR-KRL-240'),
+    ('A_GRIP_KRELLIN_HANDLE_1040', 'GR-KRL-1040'),
+    ('A_GRIP_MUNSEL_HANDLE_250', 'GR-MNS-250'),
+    ('A_GRIP_MUNSEL_HANDLE_500', 'GR-MNS-500'),
+    ('A_GRIP_MUNSEL_HANDLE_1150', 'GR-MNS-1150'),
     ('A_GRIP_D_WOOD', 'GR-D-WOOD'),
-    ('A_GRIP_KNOB_WOOD', 'GR-KNOB-WOOD'),
+    ('A_GRIP_KNOB_WOOD', 'GR-KNOB-WD'),
     ('A_GROOVES_HOLDER', 'GR-GROOVES');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_GRIP_INTERNAL', 'qrv_grip_internal'),
@@ -346,11 +346,11 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('GR-D-320', 12.0),
     ('GR-D-1104', 24.0),
     ('GR-ZUBOR', 14.0),
-    ('GR-HOLLIN-KNOB', 8.0),
-    ('GR-HOLLIN-DHANDLE', 11.0),
-    ('GR-HOLLIN-TAP', 10.0),
-    ('GR-SQUARE-NARROW', 7.0),
-    ('GR-SQUARE-WIDE', 8.0),
+    ('GR-HOLLIN-K', 8.0),
+    ('GR-HOLLIN-D', 11.0),
+    ('GR-HOLLIN-T', 10.0),
+    ('GR-SQUARE-N', 7.0),
+    ('GR-SQUARE-W', 8.0),
     ('GR-KRELLIN', 9.0),
     ('GR-LEATHER', 15.0),
     ('GR-FENDRO', 13.0),
@@ -358,13 +358,13 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('GR-ASMIRA', 12.0),
     ('GR-DUMAREL', 12.0),
     ('GR-CUSTOM', 15.0),
-    ('GR-KRELLIN-HANDLE-240', 16.0),
-    ('GR-KRELLIN-HANDLE-1040', 29.0),
-    ('GR-MUNSEL-HANDLE-250', 18.0),
-    ('GR-MUNSEL-HANDLE-500', 26.0),
-    ('GR-MUNSEL-HANDLE-1150', 39.0),
+    ('GR-KRL-240', 16.0),
+    ('GR-KRL-1040', 29.0),
+    ('GR-MNS-250', 18.0),
+    ('GR-MNS-500', 26.0),
+    ('GR-MNS-1150', 39.0),
     ('GR-D-WOOD', 19.0),
-    ('GR-KNOB-WOOD', 9.0),
+    ('GR-KNOB-WD', 9.0),
     ('GR-GROOVES', 18.0);
 
 -- ---- The door hardware on a sliding door ----
@@ -709,31 +709,31 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_ROD_BASIC', 'FT-ROD'),
     ('A_FT_ROD_LACQUERED', 'FT-ROD-LAC'),
     ('A_FT_ROD_LED', 'FT-ROD-LED'),
-    ('A_FT_CORNER_ROD', 'FT-ROD-CORNER'),
+    ('A_FT_CORNER_ROD', 'FT-ROD-CRN'),
     ('A_FT_CLOTHES_HANGER', 'FT-HANGERS'),
-    ('A_FT_EXT_HANGER', 'FT-PULLOUT-HANGER'),
+    ('A_FT_EXT_HANGER', 'FT-PO-HANGR'),
     ('A_FT_LIFT', 'FT-LIFT'),
-    ('A_FT_FOLDOUT_BED', 'FT-FOLDOUT-BED'),
-    ('A_FT_SECTION_BOX', 'FT-SECTION-BOX'),
-    ('A_FT_SECTION_BOX_2HIGH', 'FT-SECTION-BOX-2'),
-    ('A_FT_SECTION_BOX_VERT', 'FT-SECTION-BOX-V'),
-    ('A_FT_GLASS_INSET', 'FT-GLASS-INSET'),
-    ('A_FT_SHOE_SHELF', 'FT-SHOE-SHELF'),
-    ('A_FT_SHOE_RACK', 'FT-SHOE-RACK'),
-    ('A_FT_SHOE_RACK_NEW', 'FT-SHOE-RACK-NEW'),
-    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF'),
-    ('A_FT_WALL_HOOKS', 'FT-PANEL-HOOKS'),
-    ('A_FT_TIE_RACK_PULL', 'FT-TIE-RACK-PULL'),
-    ('A_FT_TROUSER_HOLDER_PULL', 'FT-TROUSER-HOLDER'),
-    ('A_FT_SERVETTO_TIE_RACK', 'FT-SRV-TIE-RACK'),
-    ('A_FT_SERVETTO_PANTS_RACK', 'FT-SRV-PANTS-RACK'),
-    ('A_FT_SHELF_PANTS_RACK', 'FT-PANTS-RACK-CHROME'),
-    ('A_FT_TURNABLE_PIN', 'FT-TURNABLE-PIN'),
-    ('A_FT_PULLOUT_ROD', 'FT-PULLOUT-ROD'),
-    ('A_FT_PANTS_CAROUSEL', 'FT-PANTS-CAROUSEL'),
-    ('A_FT_WIRE_PART_HOLDER', 'FT-WIRE-HOLDER'),
-    ('A_FT_INTERIOR_LIGHT', 'FT-INTERIOR-LIGHT'),
-    ('A_FT_SHELF_LIGHT', 'FT-SHELF-LIGHT');
+    ('A_FT_FOLDOUT_BED', 'FT-FOLD-BED'),
+    ('A_FT_SECTION_BOX', 'FT-SECT-BOX'),
+    ('A_FT_SECTION_BOX_2HIGH', 'FT-SECT-B2'),
+    ('A_FT_SECTION_BOX_VERT', 'FT-SECT-BV'),
+    ('A_FT_GLASS_INSET', 'FT-GLASS-IN'),
+    ('A_FT_SHOE_SHELF', 'FT-SHOE-SH'),
+    ('A_FT_SHOE_RACK', 'FT-SHOE-RK'),
+    ('A_FT_SHOE_RACK_NEW', 'FT-SHOE-RKN'),
+    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RKS'),
+    ('A_FT_WALL_HOOKS', 'FT-HOOKS'),
+    ('A_FT_TIE_RACK_PULL', 'FT-TIE-PULL'),
+    ('A_FT_TROUSER_HOLDER_PULL', 'FT-TROUSER'),
+    ('A_FT_SERVETTO_TIE_RACK', 'FT-SRV-TIE'),
+    ('A_FT_SERVETTO_PANTS_RACK', 'FT-SRV-PANT'),
+    ('A_FT_SHELF_PANTS_RACK', 'FT-PANTS-RK'),
+    ('A_FT_TURNABLE_PIN', 'FT-TURN-PIN'),
+    ('A_FT_PULLOUT_ROD', 'FT-PO-ROD'),
+    ('A_FT_PANTS_CAROUSEL', 'FT-PANTS-CR'),
+    ('A_FT_WIRE_PART_HOLDER', 'FT-WIRE-HLD'),
+    ('A_FT_INTERIOR_LIGHT', 'FT-INT-LGT'),
+    ('A_FT_SHELF_LIGHT', 'FT-SH-LGT');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_ROD', 'qrv_rod'),
     ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
@@ -770,31 +770,31 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-ROD', 9.00),
     ('FT-ROD-LAC', 16.00),
     ('FT-ROD-LED', 58.00),
-    ('FT-ROD-CORNER', 24.00),
+    ('FT-ROD-CRN', 24.00),
     ('FT-HANGERS', 6.50),
-    ('FT-PULLOUT-HANGER', 42.00),
+    ('FT-PO-HANGR', 42.00),
     ('FT-LIFT', 165.00),
-    ('FT-FOLDOUT-BED', 890.00),
-    ('FT-SECTION-BOX', 74.00),
-    ('FT-SECTION-BOX-2', 68.00),
-    ('FT-SECTION-BOX-V', 78.00),
-    ('FT-GLASS-INSET', 55.00),
-    ('FT-SHOE-SHELF', 29.00),
-    ('FT-SHOE-RACK', 38.00),
-    ('FT-SHOE-RACK-NEW', 41.00),
-    ('FT-SHOE-RACK-SHELF', 49.00),
-    ('FT-PANEL-HOOKS', 14.00),
-    ('FT-TIE-RACK-PULL', 36.00),
-    ('FT-TROUSER-HOLDER', 62.00),
-    ('FT-SRV-TIE-RACK', 44.00),
-    ('FT-SRV-PANTS-RACK', 52.00),
-    ('FT-PANTS-RACK-CHROME', 48.00),
-    ('FT-TURNABLE-PIN', 19.00),
-    ('FT-PULLOUT-ROD', 45.00),
-    ('FT-PANTS-CAROUSEL', 88.00),
-    ('FT-WIRE-HOLDER', 96.00),
-    ('FT-INTERIOR-LIGHT', 34.00),
-    ('FT-SHELF-LIGHT', 39.00);
+    ('FT-FOLD-BED', 890.00),
+    ('FT-SECT-BOX', 74.00),
+    ('FT-SECT-B2', 68.00),
+    ('FT-SECT-BV', 78.00),
+    ('FT-GLASS-IN', 55.00),
+    ('FT-SHOE-SH', 29.00),
+    ('FT-SHOE-RK', 38.00),
+    ('FT-SHOE-RKN', 41.00),
+    ('FT-SHOE-RKS', 49.00),
+    ('FT-HOOKS', 14.00),
+    ('FT-TIE-PULL', 36.00),
+    ('FT-TROUSER', 62.00),
+    ('FT-SRV-TIE', 44.00),
+    ('FT-SRV-PANT', 52.00),
+    ('FT-PANTS-RK', 48.00),
+    ('FT-TURN-PIN', 19.00),
+    ('FT-PO-ROD', 45.00),
+    ('FT-PANTS-CR', 88.00),
+    ('FT-WIRE-HLD', 96.00),
+    ('FT-INT-LGT', 34.00),
+    ('FT-SH-LGT', 39.00);
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "OS" Ostrel rolling or hanging, "GA" Gandor
@@ -1388,8 +1388,8 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 0), ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('MC_PELLAM_COMMODE_DRAWER', 'PC-DRAWER'), ('MC_PELLAM_COMMODE_TURNING_DOOR', 'PC-DOOR'),
-    ('MC_PELLAM_COMMODE_BASE', 'PC-BASE'), ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 'PC-GLASS-OPEN'),
-    ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'PC-HEADBOARD');
+    ('MC_PELLAM_COMMODE_BASE', 'PC-BASE'), ('MC_PELLAM_COMMODE_GLASS_TOP_PANEL', 'PC-GLASS-OP'),
+    ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'PC-HEADBRD');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_PELLAM_COMMODE_DRAWER', 'qrv_pellam_commode_drawer'),
     ('MC_PELLAM_COMMODE_TURNING_DOOR', 'qrv_pellam_commode_turning_door'),
@@ -1398,7 +1398,7 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_PELLAM_COMMODE_HEADBOARD_PANEL', 'qrv_pellam_commode_headboard_panel');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('PC-DRAWER', 74.0), ('PC-DOOR', 68.0), ('PC-BASE', 31.0), ('PC-GLASS-OPEN', 47.0), ('PC-HEADBOARD', 129.0);
+    ('PC-DRAWER', 74.0), ('PC-DOOR', 68.0), ('PC-BASE', 31.0), ('PC-GLASS-OP', 47.0), ('PC-HEADBRD', 129.0);
 
 -- ---- The Pellam bedside unit ----
 -- Stand-ins chosen for the demo: the unit ordered whole by its carcass
@@ -1435,7 +1435,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 
 -- ---- The Velmo islands ----
 -- Stand-ins chosen for the demo: the island is ordered whole, the Velmo-In
--- island by the thickness of its top plate ("VI-ISLAND-12/22/38"), the
+-- island by the thickness of its top plate ("VI-ISL-12/22/38"), the
 -- Velmo-Up island by the number of its glass plates ("VU-ISLAND-0/1/2"); its
 -- top plate is listed without a price of its own; the Velmo drawer and the
 -- two glass plates have a code each. Stand-in codes and prices.
@@ -1451,7 +1451,7 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('A_VI_ISLAND_38', 0), ('A_VU_ISLAND_0', 0), ('A_VU_ISLAND_1', 0), ('A_VU_ISLAND_2', 0), ('MC_VELMO_TOP', 0),
     ('MC_VELMO_DRAWER', 0), ('MC_VELMO_IN_GLASS_PLATE', 0), ('MC_VELMO_UP_GLASS_PLATE', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('A_VI_ISLAND_12', 'VI-ISLAND-12'), ('A_VI_ISLAND_22', 'VI-ISLAND-22'), ('A_VI_ISLAND_38', 'VI-ISLAND-38'),
+    ('A_VI_ISLAND_12', 'VI-ISL-12'), ('A_VI_ISLAND_22', 'VI-ISL-22'), ('A_VI_ISLAND_38', 'VI-ISL-38'),
     ('A_VU_ISLAND_0', 'VU-ISLAND-0'), ('A_VU_ISLAND_1', 'VU-ISLAND-1'), ('A_VU_ISLAND_2', 'VU-ISLAND-2'),
     ('MC_VELMO_TOP', 'VI-TOP'), ('MC_VELMO_DRAWER', 'VL-DRAWER'), ('MC_VELMO_IN_GLASS_PLATE', 'VI-GLASS'),
     ('MC_VELMO_UP_GLASS_PLATE', 'VU-GLASS');
@@ -1469,7 +1469,7 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_VELMO_IN_GLASS_PLATE', 'qrv_velmo_in_glass_plate'), ('MC_VELMO_UP_GLASS_PLATE', 'qrv_velmo_up_glass_plate');
 -- Stand-in prices (the top plate is part of its island's price).
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('VI-ISLAND-12', 1180.0), ('VI-ISLAND-22', 1240.0), ('VI-ISLAND-38', 1320.0), ('VU-ISLAND-0', 1290.0),
+    ('VI-ISL-12', 1180.0), ('VI-ISL-22', 1240.0), ('VI-ISL-38', 1320.0), ('VU-ISLAND-0', 1290.0),
     ('VU-ISLAND-1', 1350.0), ('VU-ISLAND-2', 1410.0), ('VI-TOP', 0.0), ('VL-DRAWER', 96.0), ('VI-GLASS', 142.0),
     ('VU-GLASS', 88.0);
 
@@ -1497,10 +1497,10 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 
 -- ---- The Gandor interior ----
 -- Stand-ins chosen for the demo: the interior is ordered by its board
--- ("GA-INTERIOR-22", "GA-INTERIOR-38"), its type code is "G", the board and
+-- ("GA-INT-22", "GA-INT-38"), its type code is "G", the board and
 -- the module count ("G22-2" ... "G38-3"), a Gandor door's segments share
 -- one charge ("GA-SEGMENT"), a shelf is "GA-SHELF" and a drawer set
--- "GA-DRAWERSET", priced once for every two drawers of its stack.
+-- "GA-DRAWERS", priced once for every two drawers of its stack.
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
     ('N_GA_38', 0), ('N_GA_M3', 0);
 INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
@@ -1512,10 +1512,10 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('SEL_GA_MODULES', 1), ('A_GA_M2', 0), ('A_GA_M3', 0),
     ('MC_GANDOR_SEGMENT_CHARGE', 0), ('MC_GANDOR_SHELF', 0), ('MC_GANDOR_VAR_DRAWER', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('A_GA_INTERIOR_22', 'GA-INTERIOR-22'), ('A_GA_INTERIOR_38', 'GA-INTERIOR-38'), ('A_GA_G', 'G'),
+    ('A_GA_INTERIOR_22', 'GA-INT-22'), ('A_GA_INTERIOR_38', 'GA-INT-38'), ('A_GA_G', 'G'),
     ('A_GA_22', '22'), ('A_GA_38', '38'), ('A_GA_DASH', '-'), ('A_GA_M2', '2'), ('A_GA_M3', '3'),
     ('MC_GANDOR_SEGMENT_CHARGE', 'GA-SEGMENT'), ('MC_GANDOR_SHELF', 'GA-SHELF'),
-    ('MC_GANDOR_VAR_DRAWER', 'GA-DRAWERSET');
+    ('MC_GANDOR_VAR_DRAWER', 'GA-DRAWERS');
 INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
     ('C_GA_INTERIOR_38', 'A_GA_INTERIOR_38', 'N_GA_38'), ('C_GA_38', 'A_GA_38', 'N_GA_38'),
     ('C_GA_M3', 'A_GA_M3', 'N_GA_M3');
@@ -1532,8 +1532,8 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_GANDOR_VAR_DRAWER', 'qrv_gandor_var_drawer');
 -- Stand-in prices (the type code names no article).
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('GA-INTERIOR-22', 540.0), ('GA-INTERIOR-38', 610.0), ('GA-SEGMENT', 120.0), ('GA-SHELF', 22.0),
-    ('GA-DRAWERSET', 84.0);
+    ('GA-INT-22', 540.0), ('GA-INT-38', 610.0), ('GA-SEGMENT', 120.0), ('GA-SHELF', 22.0),
+    ('GA-DRAWERS', 84.0);
 
 -- ---- The Dalent wardrobe parts under a shelf ----
 -- Stand-ins chosen for the demo: one code each for the pull-out wardrobe
@@ -1541,14 +1541,14 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_DALENT_PULLOUT_WARDROBE', 0), ('MC_DALENT_PANTS_RACK_WIDE', 0), ('MC_DALENT_PANTS_RACK_NARROW', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('MC_DALENT_PULLOUT_WARDROBE', 'DA-PULLOUT-DELUXE'), ('MC_DALENT_PANTS_RACK_WIDE', 'DA-PANTS-RACK-8450'),
-    ('MC_DALENT_PANTS_RACK_NARROW', 'DA-PANTS-RACK-8451');
+    ('MC_DALENT_PULLOUT_WARDROBE', 'DA-PULL-DX'), ('MC_DALENT_PANTS_RACK_WIDE', 'DA-PR-8450'),
+    ('MC_DALENT_PANTS_RACK_NARROW', 'DA-PR-8451');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_DALENT_PULLOUT_WARDROBE', 'qrv_pullout_wardrobe_deluxe_dalent'),
     ('MC_DALENT_PANTS_RACK_WIDE', 'qrv_shelf_pants_rack_wide_8450'),
     ('MC_DALENT_PANTS_RACK_NARROW', 'qrv_shelf_pants_rack_small_8451');
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('DA-PULLOUT-DELUXE', 64.0), ('DA-PANTS-RACK-8450', 118.0), ('DA-PANTS-RACK-8451', 86.0);
+    ('DA-PULL-DX', 64.0), ('DA-PR-8450', 118.0), ('DA-PR-8451', 86.0);
 
 -- ---- The Servetto accessories fixed in a module ----
 -- Stand-ins chosen for the demo: one code each for the shoe rack 8403, the
@@ -1556,14 +1556,14 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_SERVETTO_SHOE_RACK_8403', 0), ('MC_SERVETTO_TIE_RACK_8405', 0), ('MC_SERVETTO_TROUSER_HOLDER_8411', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('MC_SERVETTO_SHOE_RACK_8403', 'SV-SHOE-RACK-8403'), ('MC_SERVETTO_TIE_RACK_8405', 'SV-TIE-RACK-8405'),
-    ('MC_SERVETTO_TROUSER_HOLDER_8411', 'SV-TROUSER-HOLDER-8411');
+    ('MC_SERVETTO_SHOE_RACK_8403', 'SV-SR-8403'), ('MC_SERVETTO_TIE_RACK_8405', 'SV-TR-8405'),
+    ('MC_SERVETTO_TROUSER_HOLDER_8411', 'SV-TH-8411');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_SERVETTO_SHOE_RACK_8403', 'qrv_shoe_rack_servetto_TAC_8403'),
     ('MC_SERVETTO_TIE_RACK_8405', 'qrv_tie_rack_servetto_8405'),
     ('MC_SERVETTO_TROUSER_HOLDER_8411', 'qrv_pants_rack_servetto_8411');
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('SV-SHOE-RACK-8403', 46.0), ('SV-TIE-RACK-8405', 38.0), ('SV-TROUSER-HOLDER-8411', 42.0);
+    ('SV-SR-8403', 46.0), ('SV-TR-8405', 38.0), ('SV-TH-8411', 42.0);
 
 -- ---- The beds ----
 -- Stand-ins chosen for the demo: a bed is ordered whole, by the band of its
@@ -1630,7 +1630,7 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_TD_ALU', 'ALU'), ('A_TD_PVC', 'PVC'),
     ('MC_TURNING_DOOR_HALVO_DELUXE', 'HVD-DOOR'), ('MC_TURNING_DOOR_DALENT', 'DT-DOOR'),
     ('MC_TURNING_DOOR_BACK_MIRROR', 'HV-MIRROR'),
-    ('A_GRIP_HALVO_DELUXE', 'GR-HALVO-DELUXE'), ('A_GRIP_3187_INLAYING', 'GR-3187'), ('A_GRIP_3188_ARCH', 'GR-3188');
+    ('A_GRIP_HALVO_DELUXE', 'GR-HALVO-DX'), ('A_GRIP_3187_INLAYING', 'GR-3187'), ('A_GRIP_3188_ARCH', 'GR-3188');
 INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
     ('MC_TURNING_DOOR', 'A_TD_PRE', 1), ('MC_TURNING_DOOR', 'SEL_TD_KIND', 2), ('MC_TURNING_DOOR', 'A_TD_DASH', 3),
     ('MC_TURNING_DOOR', 'SEL_TD_FRAME', 4);
@@ -1653,7 +1653,7 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('HV-STD-ALU', 189.0), ('HV-STD-PVC', 139.0), ('HV-GRV-ALU', 219.0), ('HV-GRV-PVC', 169.0),
     ('HV-SEC-ALU', 249.0), ('HV-SEC-PVC', 199.0), ('HVD-DOOR', 329.0), ('DT-DOOR', 259.0), ('HV-MIRROR', 85.0),
-    ('GR-HALVO-DELUXE', 0.0), ('GR-3187', 0.0), ('GR-3188', 12.0);
+    ('GR-HALVO-DX', 0.0), ('GR-3187', 0.0), ('GR-3188', 12.0);
 
 -- ---- The Tarvel bottom-rolling styles ----
 -- Stand-ins chosen for the demo: the segments of the frameless Tarvel line

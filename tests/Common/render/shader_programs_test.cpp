@@ -1,7 +1,9 @@
 // Shader programs: the shipped sources build under the test driver, a missing
 // or broken source is reported and registers nothing, and only "std_shader"
 // decides the shader settings.
+#include "Common/render/framebuffer.h"
 #include "Common/render/gl_caps.h"
+#include "Common/render/gl_headers.h"
 #include "Common/render/shader_programs.h"
 #include "Common/render/shader_setup.h"
 #include "gl_test_context.h"
@@ -10,9 +12,12 @@
 
 #include "support/temp_dir.h"
 
+#include "graphics/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace Common_render_shader_programs_test {
 
@@ -159,6 +164,90 @@ TEST_F(ShaderPrograms, OnlyTheStandardProgramDecidesTheSettings)
         EXPECT_EQ(settings.shader_options, c.after.shader_options) << label;
         EXPECT_EQ(settings.shaders_only, c.after.shaders_only) << label;
     }
+}
+
+// A quad lit by one light through the program, as RGBA pixels.
+std::vector<unsigned char> lit_quad(unsigned program)
+{
+    glutil::framebuffer target(32, 32);
+    target.bind();
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(program);
+    const glutil::program_inputs& in = glutil::inputs_of(program);
+    glUniform1i(in.light_count, 1);
+    glUniform1i(in.use_tex, 0);
+    glUniform1i(in.use_normal_map, 0);
+    const GLfloat position[] = {0.3f, 0.4f, 1.f, 0.f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glBegin(GL_QUADS);
+    glNormal3f(0.f, 0.f, 1.f);
+    glColor4f(0.8f, 0.5f, 0.2f, 1.f);
+    glVertex3f(-0.8f, -0.8f, 0.f);
+    glVertex3f(0.8f, -0.8f, 0.f);
+    glVertex3f(0.8f, 0.8f, 0.f);
+    glVertex3f(-0.8f, 0.8f, 0.f);
+    glEnd();
+    glUseProgram(0);
+    graphics::bitmap image;
+    target.read(image);
+    target.release();
+    return {image.begin(), image.end()};
+}
+
+// The standard program built on a worker thread while the program starts is
+// the one the start takes: it draws what one built at once draws.
+TEST_F(ShaderPrograms, AProgramBuiltAheadIsTakenAndDrawsAsOneBuiltAtOnce)
+{
+    ASSERT_TRUE(glutil::load_program(folder(), "lighting.vert", "lighting.frag", "std_shader"));
+    const std::vector<unsigned char> at_once = lit_quad(glutil::find_program("std_shader"));
+    glutil::clear_programs(true);
+
+    zeltest::log_capture log;
+    glutil::build_program_ahead(folder(), "lighting.vert", "lighting.frag", "std_shader");
+    glutil::shader_settings settings{true, true};
+    glutil::load_shader_programs(settings, folder());
+    EXPECT_TRUE(settings.shader_options);
+    EXPECT_TRUE(log.contains("Shader program std_shader built on a worker thread")) << log.text();
+    const unsigned ahead = glutil::find_program("std_shader");
+    ASSERT_NE(ahead, 0u);
+    const std::vector<unsigned char> drawn = lit_quad(ahead);
+    // The quad is lit, and its corner is not.
+    EXPECT_GT(drawn[(16 * 32 + 16) * 4], 40) << "the quad's middle is not lit";
+    EXPECT_EQ(drawn[0], 0);
+    EXPECT_TRUE(drawn == at_once) << "the program built ahead draws other pixels";
+}
+
+// A failure on the worker is told when the start asks for the program, as
+// when it is built then; a program built ahead from other files is not taken.
+TEST_F(ShaderPrograms, AProgramBuiltAheadIsToldWhenAskedForAndOnlyForTheSameFiles)
+{
+    zeltest::temp_dir broken("zel2brokenshaders");
+    fs::copy(glutil::default_shader_dir(), broken.path(), fs::copy_options::recursive);
+    zeltest::write_file(broken.path() / "lighting.frag", "#version 120\nvoid main() { gl_FragColor = wrong_name; }\n");
+
+    zeltest::log_capture log;
+    glutil::build_program_ahead(broken.path(), "lighting.vert", "lighting.frag", "std_shader");
+    glutil::shader_settings settings{true, true};
+    glutil::load_shader_programs(settings, broken.path());
+    EXPECT_FALSE(settings.shader_options);
+    EXPECT_FALSE(settings.shaders_only);
+    EXPECT_EQ(glutil::find_program("std_shader"), 0u);
+    EXPECT_EQ(log.count("Shader program std_shader failed to compile or link"), 1) << log.text();
+    EXPECT_NE(zeltest::read_file(m_home.logs() / "shaderlog_std_shader.txt").find("wrong_name"), std::string::npos);
+
+    // Built ahead from the broken folder, asked for from the sound one: the
+    // sound one is built and taken.
+    glutil::clear_programs(true);
+    glutil::build_program_ahead(broken.path(), "lighting.vert", "lighting.frag", "std_shader");
+    EXPECT_TRUE(glutil::load_program(folder(), "lighting.vert", "lighting.frag", "std_shader"));
+    EXPECT_NE(glutil::find_program("std_shader"), 0u);
+
+    // And the other way round: the broken one is told.
+    glutil::clear_programs(true);
+    glutil::build_program_ahead(folder(), "lighting.vert", "lighting.frag", "std_shader");
+    EXPECT_FALSE(glutil::load_program(broken.path(), "lighting.vert", "lighting.frag", "std_shader"));
+    EXPECT_EQ(glutil::find_program("std_shader"), 0u);
 }
 
 TEST(GlCaps, ShadersNeedBothShaderExtensions)

@@ -5,9 +5,9 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
-#include "catalogue/dialogs/plugin_dialogs.h"
 #include "catalogue/dialogs/qtx_export_form.h"
 #include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/plugin/plugin_dialogs.h"
 #include "modelbase/xml/tag.h"
 
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The Caravo door's two faces: which segments show their panel after a
 // synchronisation, flipping the door, which panel may be hidden, and the door
 // menus' flip and hide entries with their one undo step.
+#include "../widget_application.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/editing/door_context_menu.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
-#include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/space/object_space.h"
-#include "../widget_application.h"
 
 #include <QMenu>
 

@@ -6,7 +6,7 @@
 #include "../frames/frame_fakes.h"
 #include "../widget_application.h"
 #include "catalogue/editing/distance_tool.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"

@@ -8,17 +8,17 @@
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
-#include "catalogue/frames/placing_tools.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"
 #include "door_view_host.h"
-#include "modelbase/ui_constants.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/wall.h"
-#include "modelbase/colors/color_repository.h"
+#include "modelbase/ui_constants.h"
 
 #include <gtest/gtest.h>
 

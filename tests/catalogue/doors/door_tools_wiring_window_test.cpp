@@ -4,27 +4,27 @@
 // and the preview, the start panel's measuring button installs the
 // door-system tool and its match button the match-to-doors tool, and the step frames hold the real blende-height and
 // wall-attachment frames. free_collection takes every one of them away.
+#include "../../support/log_capture.h"
+#include "../hosted_catalogue.h"
+#include "../widget_application.h"
+#include "catalogue/dialogs/position_frames.h"
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
-#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/match_doors_tool.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
-#include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/editing/system_cm_dispatcher.h"
-#include "../../support/log_capture.h"
-#include "../hosted_catalogue.h"
 #include "modelbase/objects/placebox.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "util/zel_exception.h"
-#include "../widget_application.h"
 
 #include <QApplication>
 #include <QCheckBox>

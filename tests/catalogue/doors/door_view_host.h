@@ -4,13 +4,13 @@
 // collection view the door commands' tests install with it.
 #pragma once
 
+#include "Common/interaction/mouse_handler.h"
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
-#include "catalogue/frames/placing_tools.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projector.h"
-#include "Common/interaction/mouse_handler.h"
 
 namespace door_view_host {
 

@@ -6,8 +6,8 @@
 
 #include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/frames/placing_tools.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_object.h"
 #include "modelbase/objects/placebox.h"

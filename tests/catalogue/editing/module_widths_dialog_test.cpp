@@ -7,10 +7,10 @@
 #include "size_dialog_typing.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/dialogs/edit_sizes_frame.h"
 #include "catalogue/dialogs/module_widths_form.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/editing/module_size_models.h"
-#include "catalogue/frames/edit_sizes_frame.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/menus/interior_menus.h"
 #include "modelbase/space/object_space.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"

@@ -3,8 +3,8 @@
 // a step runs in the modal dialog once it is shown.
 #pragma once
 
+#include "catalogue/dialogs/edit_sizes_frame.h"
 #include "catalogue/dialogs/module_depths_form.h"
-#include "catalogue/frames/edit_sizes_frame.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // old text back, the rows written on OK and the header's column borders.
 #include "../editing/size_rows.h"
 
-#include "catalogue/frames/edit_sizes_frame.h"
+#include "catalogue/dialogs/edit_sizes_frame.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
 #include <QApplication>

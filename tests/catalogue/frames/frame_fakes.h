@@ -7,7 +7,7 @@
 #include "../fake_host.h"
 
 #include "Common/interaction/mouse_dispatch.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "graphics/camera.h"
 #include "graphics/projector.h"
 #include "modelbase/colors/color_group.h"

@@ -4,9 +4,9 @@
 // the cursor; the hints in every catalogue language; the frame embedded in
 // the Brantel frame.
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
-#include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "catalogue_texts.h"

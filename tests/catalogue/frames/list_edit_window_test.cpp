@@ -2,7 +2,7 @@
 // on a row change, a refused value, Enter/Up/Down, a click below the last
 // row, leaving the edit, clearing with a selection, and typed text that
 // survives repaints.
-#include "catalogue/frames/list_edit.h"
+#include "catalogue/dialogs/list_edit.h"
 #include "support/display.h"
 #include "window_helpers.h"
 

@@ -3,7 +3,7 @@
 // distance gives (checked against the turned geometry itself), refused
 // values, a space too shallow for the least depth, the deviations, the width
 // and position of a part, equal spacing, and an object on a wall.
-#include "catalogue/frames/measure_core.h"
+#include "catalogue/editing/measure_core.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // box's depth, the candidates (hidden layers and place boxes left out), the
 // right button, clicks on a refused target, and a design cleared or replaced
 // while the tool is active.
-#include "catalogue/frames/mouse_add_entity.h"
+#include "catalogue/editing/mouse_add_entity.h"
 #include "frame_fakes.h"
 
 #include "graphics/projection.h"

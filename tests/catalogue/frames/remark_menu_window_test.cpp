@@ -1,7 +1,7 @@
 // The plug-in's menu items in a real menu, and remark placement from the
 // "UICM_ADD_REMARK" item through the remark dialog.
-#include "catalogue/frames/menu_item_ex.h"
-#include "catalogue/frames/remark_placement.h"
+#include "catalogue/editing/menu_item_ex.h"
+#include "catalogue/menus/remark_placement.h"
 #include "frame_fakes.h"
 #include "support/display.h"
 #include "window_helpers.h"

@@ -1,7 +1,7 @@
 // Where a remark goes: the line of sight against the object's box (in front,
 // from inside, missed), detailed boxes with their front offset, the lift over
 // the room in the top view, and what the remark carries.
-#include "catalogue/frames/remark_placement.h"
+#include "catalogue/menus/remark_placement.h"
 #include "frame_fakes.h"
 
 #include "graphics/camera.h"

@@ -1,7 +1,7 @@
 // The structured scroll box: header captions from the keys, rows numbered in
 // the order they come, and every row following the columns of the header.
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/structured_scrollbox.h"
+#include "catalogue/dialogs/structured_scrollbox.h"
 #include "modelbase/translation_repository.h"
 
 #include <QHeaderView>

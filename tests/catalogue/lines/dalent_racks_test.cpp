@@ -317,9 +317,9 @@ TEST_F(dalent_racks, the_servetto_parts_are_ordered_at_their_seed_prices)
         const char* code;
         const char* name;
         const char* price;
-    } rows[] = {{"SV-SHOE-RACK-8403", "Servetto shoe rack 8403", "46.00"},
-                {"SV-TIE-RACK-8405", "Servetto tie rack 8405", "38.00"},
-                {"SV-TROUSER-HOLDER-8411", "Servetto trouser holder", "42.00"}};
+    } rows[] = {{"SV-SR-8403", "Servetto shoe rack 8403", "46.00"},
+                {"SV-TR-8405", "Servetto tie rack 8405", "38.00"},
+                {"SV-TH-8411", "Servetto trouser holder", "42.00"}};
     for (const auto& r : rows) {
         const std::size_t at = text.find(std::string("|") + r.code + "|");
         ASSERT_NE(at, std::string::npos) << r.code << "\n" << text;

@@ -595,7 +595,7 @@ TEST_F(gandor_line, a_placed_interior_is_printed_with_its_doors_drawer_sets_and_
             ++segments;
             EXPECT_EQ(cells[7], "   120.00") << "one segment takes the whole charge: " << row;
         }
-        if (code == "GA-DRAWERSET") {
+        if (code == "GA-DRAWERS") {
             ++drawer_sets;
             EXPECT_EQ(cells[1], "   1 ") << row;
             EXPECT_EQ(cells[8], "   168.00") << "84.00 for each two of its four drawers: " << row;

@@ -9,11 +9,11 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/editing/color_menu.h"
 #include "catalogue/editing/color_tool.h"
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
-#include "catalogue/menus/color_menu.h"
 #include "catalogue/menus/interior_menus.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"

@@ -5,7 +5,7 @@
 #include "../doubles/doubles.h"
 #include "menu_tree.h"
 
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_commands_c.h"

@@ -2,30 +2,30 @@
 // walled interior of a test line: the chain of submenus and the remark entry,
 // the walk's stops, the flags, the walled module's groups by line policy, and
 // that building menus leaves the design as it was.
+#include "../frames/frame_fakes.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "menu_tree.h"
-#include "../frames/frame_fakes.h"
 
-#include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/editing/context_help.h"
+#include "catalogue/editing/distance_tool.h"
+#include "catalogue/editing/menu_item_ex.h"
+#include "catalogue/extras/end_side.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/sennet_line.h"
-#include "catalogue/roofs/roof.h"
-#include "catalogue/boards/board_panels.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/editing/distance_tool.h"
-#include "catalogue/extras/end_side.h"
-#include "catalogue/frames/menu_item_ex.h"
-#include "catalogue/menus/context_help.h"
-#include "modelbase/ui/context_help_handler.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/roofs/roof.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "graphics/camera.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/ui/context_help_handler.h"
 
 #include <QMenu>
 

@@ -136,11 +136,11 @@ line:
 table
  |3.A-B|   1 |BP-STD|I002|back panel|A003| 800  x 2332  x    8 |    28.00|    28.00|
  |4.A-B|   1 |CSS-STD|I003|22 mm short corner shelf|A003| 548  x   22  x  452 |    33.00|    33.00|
- |5.A-B|   1 |FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|    39.00|
+ |5.A-B|   1 |FT-SH-LGT||Shelf light (1, Warm light) - Front|||    39.00|    39.00|
 !|||||Order the lighting components (transformer, switch, cables) separately.|||||
  |6.A-B|   1 |CSS-STD|I003|22 mm short corner shelf|A003| 548  x   22  x  452 |    33.00|    33.00|
  |7.A-B|   1 |CSL-STD|I003|22 mm long corner shelf|A003| 978  x   22  x  452 |    44.00|    44.00|
- |8.A-B|   1 |FT-SHELF-LIGHT||Shelf light (2, Warm light) - Front|||    39.00|    39.00|
+ |8.A-B|   1 |FT-SH-LGT||Shelf light (2, Warm light) - Front|||    39.00|    39.00|
 !|||||Order the lighting components (transformer, switch, cables) separately.|||||
  |9.A-B|   1 |CSL-STD|I003|22 mm long corner shelf|A003| 978  x   22  x  452 |    44.00|    44.00|
  |||||||||__________________|

@@ -435,7 +435,7 @@ table
  |16.A|   4 |QV-70320||Shelf light door sensor|||     8.00|    32.00|
  |17.A|   1 |FT-ROD-ALU|S007-30|Gandor Clothes rod, aluminium (under a shelf)|| 500  x   80  x   50 |    12.00|    12.00|
  |18.A|   4 |GS-T|S007-20|22mm shelf|A003| 967  x   22  x  600 |    20.00|    80.00|
- |19.A|   4 |FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|   156.00|
+ |19.A|   4 |FT-SH-LGT||Shelf light (1, Warm light) - Front|||    39.00|   156.00|
  |||||||||__________________|
  |||||Subtotal||||  2010.00|
 )");
@@ -521,7 +521,7 @@ TEST_F(gandor_block, an_interior_without_modules_and_a_bare_top_print_no_module_
     text = order_text();
     const std::size_t top = text.find("|GS-T||Gandor top|| 967  x   22  x  560 |||");
     ASSERT_NE(top, std::string::npos) << text;
-    EXPECT_NE(text.find("|FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|", top), std::string::npos)
+    EXPECT_NE(text.find("|FT-SH-LGT||Shelf light (1, Warm light) - Front|||    39.00|", top), std::string::npos)
         << text;
 }
 

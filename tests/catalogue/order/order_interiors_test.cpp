@@ -435,9 +435,9 @@ table
  |13.A|   1 |DFD-||Drawer divider|A003|  10  x   60  x  450 |    27.00|    27.00|
  |14.A|   1 |VSD-L||Drawer section divider, number of compartments (W/D: 4/2)|Z030| 800  x   60  x  450 |    46.00|    46.00|
  |15.A|   1 |QV-60600||Drawer section divider: powder-coating charge|Z030| 800 |    15.00|    15.00|
- |16.A|   1 |FT-SRV-TIE-RACK|I005|Servetto pull-out tie rack|Z003|  91  x   85  x  500 |    44.00|    44.00|
+ |16.A|   1 |FT-SRV-TIE|I005|Servetto pull-out tie rack|Z003|  91  x   85  x  500 |    44.00|    44.00|
  |17.A|   1 |QV-60560||Tie rack filler|||    85.00|    85.00|
- |18.A|   4 |FT-INTERIOR-LIGHT||22 mm Interior light|||    34.00|   136.00|
+ |18.A|   4 |FT-INT-LGT||22 mm Interior light|||    34.00|   136.00|
  |19.A|   2 |BPP-ALU||back-panel profile|||    11.00|    22.00|
  |20.A|   1 |QV-60550||Power transformer|||    20.00|    20.00|
  |||||||||__________________|
@@ -1347,7 +1347,7 @@ TEST_F(interiors_order, a_hook_set_for_a_type_adds_to_replaces_or_drops_its_main
     shelf.set_size(vector3<int>(8000, 400, 5000));
     const std::vector<std::string> plain = listed_lines(shelf, "qrv_shoe_shelf", 0);
     ASSERT_EQ(plain.size(), 1u);
-    EXPECT_EQ(plain[0].substr(0, 14), "FT-SHOE-SHELF|") << plain[0];
+    EXPECT_EQ(plain[0].substr(0, 11), "FT-SHOE-SH|") << plain[0];
     const std::string main_line = plain[0];
     const struct
     {

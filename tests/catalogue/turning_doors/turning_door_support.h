@@ -114,7 +114,7 @@ public:
         free_interior_policies();
     }
 
-    const turning_door_info rules;
+    const turning_door_info rules{};
 };
 
 } // namespace turning_door_support

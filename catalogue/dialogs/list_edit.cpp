@@ -1,5 +1,5 @@
 // The list-edit control: painting the grid, moving the in-place edit, keys.
-#include "catalogue/frames/list_edit.h"
+#include "catalogue/dialogs/list_edit.h"
 
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"

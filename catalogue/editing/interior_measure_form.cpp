@@ -1,10 +1,10 @@
 // The measuring dialog of objects placed by exact measures.
-#include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/editing/interior_measure_form.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/measure_fields.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/measure_fields.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior.h"

@@ -1,8 +1,8 @@
 // The width-and-position dialog of parts in their reference.
-#include "catalogue/frames/measure_width_pos_form.h"
+#include "catalogue/editing/measure_width_pos_form.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"

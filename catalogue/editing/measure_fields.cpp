@@ -1,7 +1,7 @@
 // The fields shared by the measuring dialogs.
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/p_interface.h"
 

@@ -1,5 +1,5 @@
 // The colouring tool's colour menu and its commands.
-#include "catalogue/menus/color_menu.h"
+#include "catalogue/editing/color_menu.h"
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/data/col_repos.h"
@@ -7,7 +7,7 @@
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"

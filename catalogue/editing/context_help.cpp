@@ -1,9 +1,9 @@
 // The plug-in's context help.
-#include "catalogue/menus/context_help.h"
+#include "catalogue/editing/context_help.h"
 
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/loaded_catalogue.h"
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/translation_repository.h"

@@ -13,7 +13,7 @@
 // Escape acts as OK in the dialogs that take keys.
 #pragma once
 
-#include "catalogue/frames/measure_core.h"
+#include "catalogue/editing/measure_core.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 // The hover tool base: place box, candidates under the cursor, click and cancel.
-#include "catalogue/frames/mouse_add_entity.h"
+#include "catalogue/editing/mouse_add_entity.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/interior_mouse.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"

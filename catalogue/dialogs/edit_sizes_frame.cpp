@@ -1,5 +1,5 @@
 // The size-editing frame and its rows.
-#include "catalogue/frames/edit_sizes_frame.h"
+#include "catalogue/dialogs/edit_sizes_frame.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/part_base/edit_sizes.h"

@@ -1,8 +1,8 @@
 // The measuring dialog of objects on a wall or a wall obstacle.
-#include "catalogue/frames/measure_object_wall_form.h"
+#include "catalogue/editing/measure_object_wall_form.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/measure_marks.h"

@@ -1,13 +1,13 @@
 // The plug-in's dialogs behind the Tools menu.
-#include "catalogue/dialogs/plugin_dialogs.h"
+#include "catalogue/plugin/plugin_dialogs.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/extra_objects_forms.h"
 #include "catalogue/dialogs/order_settings_form.h"
 #include "catalogue/dialogs/production_drawings_form.h"
 #include "catalogue/dialogs/qtx_export_form.h"
-#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/tools_dialogs.h"
 #include "catalogue/editing/roof_placer.h"
 #include "catalogue/frames/accessories_dialog.h"

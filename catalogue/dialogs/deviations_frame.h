@@ -6,7 +6,7 @@
 // model itself. Fields show whole millimetres and hold tenths.
 #pragma once
 
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 #include "catalogue/part_base/deviation.h"
 
 #include <QWidget>

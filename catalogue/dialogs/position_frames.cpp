@@ -1,9 +1,9 @@
 // The position, wall-attachment and blende-height frames of the door-system
 // measuring wizard and dialogs.
-#include "catalogue/frames/position_frames.h"
+#include "catalogue/dialogs/position_frames.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/measure_fields.h"
+#include "catalogue/editing/measure_fields.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/space/object_space.h"

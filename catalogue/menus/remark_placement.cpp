@@ -1,8 +1,8 @@
 // Remark placement: the line-of-sight tests, the remark and the dialog.
-#include "catalogue/frames/remark_placement.h"
+#include "catalogue/menus/remark_placement.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 #include "graphics/camera.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/collision.h"

@@ -1,5 +1,5 @@
 // The measuring dialogs' rules without their widgets.
-#include "catalogue/frames/measure_core.h"
+#include "catalogue/editing/measure_core.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,5 @@
 // The wall deviations frame of the door-system measuring wizard.
-#include "catalogue/frames/deviations_frame.h"
+#include "catalogue/dialogs/deviations_frame.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/system_builder2.h"

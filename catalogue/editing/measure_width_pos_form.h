@@ -9,7 +9,7 @@
 // reference's width is refused with its range.
 #pragma once
 
-#include "catalogue/frames/measure_dialog.h"
+#include "catalogue/editing/measure_dialog.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,5 +1,5 @@
 // Menu items with a data event that runs first.
-#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/editing/menu_item_ex.h"
 
 #include "modelbase/ui/command_guard.h"
 

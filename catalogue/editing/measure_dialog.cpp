@@ -1,9 +1,9 @@
 // What the measuring dialogs share: committing fields, bad input, OK and Cancel.
-#include "catalogue/frames/measure_dialog.h"
+#include "catalogue/editing/measure_dialog.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"

@@ -11,7 +11,7 @@
 // count from the obstacle's far end.
 #pragma once
 
-#include "catalogue/frames/measure_dialog.h"
+#include "catalogue/editing/measure_dialog.h"
 
 class QGroupBox;
 class QLabel;

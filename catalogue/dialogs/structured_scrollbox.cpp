@@ -1,5 +1,5 @@
 // The structured scroll box.
-#include "catalogue/frames/structured_scrollbox.h"
+#include "catalogue/dialogs/structured_scrollbox.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/part_base/edit_sizes.h"

@@ -1,10 +1,10 @@
 // The collection view of the frames: the plug-in's collection by default.
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/editing/placing_tools.h"
 
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/editing/color_tool.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/editing/interior_placing_tools.h"
-#include "catalogue/editing/color_tool.h"
 
 object_placing_tool::~object_placing_tool() = default;
 multi_object_placing_tool::~multi_object_placing_tool() = default;

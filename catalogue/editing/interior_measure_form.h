@@ -18,7 +18,7 @@
 // on OK; a free rectangle too shallow for the line's least depth refuses OK.
 #pragma once
 
-#include "catalogue/frames/measure_dialog.h"
+#include "catalogue/editing/measure_dialog.h"
 #include "modelbase/space/xz_bounds.h"
 
 #include <memory>
