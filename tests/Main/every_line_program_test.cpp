@@ -195,7 +195,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         {"qrv_rundvik38_interior", "SH-XXX"},
         {"qrv_interior_new_19mm", "SH-XXX"},
         {"qrv_interior_19mm", "SH-XXX"},
-        {"qrv_velmo_in_interior", "VI-ISLAND-22"},
+        {"qrv_velmo_in_interior", "VI-ISL-22"},
         {"qrv_velmo_up_interior", "VU-ISLAND-2"},
         {"qrv_brantel_hanging_element_open", "BRS"},
         {"qrv_system", "DV-14"},
