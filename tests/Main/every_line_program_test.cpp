@@ -14,6 +14,7 @@
 // <build>/artifacts/every_line/.
 #include "catalogue_page_steps.h"
 #include "catalogue_program.h"
+#include "sliding_door_tabs.h"
 
 #include "support/dxf_reader.h"
 #include "support/smtp_test_server.h"
@@ -58,7 +59,7 @@ pixel plan(double from_left, double from_back)
 // the Velmo islands 700 mm before the back wall, the Velmo-In 1500 mm from
 // the Brekko's front and the Velmo-Up 500 mm beside it; the Ostrel system
 // across the room from the back wall to the front wall, before the right
-// wall.
+// wall; two pivot pins from the sliding doors' accessories.
 constexpr int brekko_depth = 650;         // the free stretch of the back wall begins at its side
 constexpr int hinged_left = 100;          // from the Brekko's side: 750 .. 1950, the Deluxe 2250 .. 3750
 constexpr int pellam_left = 300;          // the commode 4050 .. 4950, the bookshelf 5250 .. 6124
@@ -129,7 +130,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
         ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
                            system_front.at(580, 937), system_front.at(580, 1942)}) +
-        stage + "every_line; design; ";
+        // The sliding doors' accessories: two pivot pins from their dialog.
+        slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
     // The order chain, from the menus and the dialogs' buttons.
     const std::string chain =
         "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
@@ -213,6 +215,9 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     for (const char* code : {"GR-D-160", "QV-70100", "VL-DRAWER", "BRH-O", "PC-CORPUS", "SEN-INT", "BR-VDB"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
+    // The interiors' two tie racks and the doors' two pivot pins, each on a line of its own.
+    EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70100 "))) << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70370 +A028 +Pivot pin "))) << first;
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
