@@ -112,7 +112,7 @@ TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrint
     pictures_of("velmo");
     const fs::path pdf = dir.path() / "velmo.pdf";
     const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; " +
-                             velmo_page_steps(300, 2000, 500, {612, 252}) + print_and_save_steps(pdf));
+                             velmo_page_steps(300, 2000, 500, {612, 252}, {612, 252}) + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);

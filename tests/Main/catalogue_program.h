@@ -93,13 +93,16 @@ protected:
 
     // The run ended orderly, every step found what it named, and no error
     // was logged but Qt's context warnings of a menu over the OpenGL view.
-    static void expect_clean(const run_result& r)
+    // Errors the design deserves are logged too: `deserved` holds their texts.
+    static void expect_clean(const run_result& r, const std::vector<std::string>& deserved = {})
     {
         EXPECT_EQ(r.status, 0) << r.output;
         for (const std::string& line : r.log) {
             const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
                                         line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
-            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            const bool told = std::any_of(deserved.begin(), deserved.end(),
+                                          [&](const std::string& d) { return line.find(d) != std::string::npos; });
+            EXPECT_TRUE(menu_over_view || told || line.find("[1]") == std::string::npos) << line;
             EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
             EXPECT_EQ(line.find("Test hook: unknown step"), std::string::npos) << line;
             EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
