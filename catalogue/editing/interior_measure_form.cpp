@@ -52,20 +52,8 @@ const mode_layout measure_modes[] = {
     {165, 170, false, false, false, false},
 };
 
-int to_int(double value)
-{
-    return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
-}
-
-QComboBox* make_combo(QWidget* parent, const char* name, int x, int y, int w, bool editable)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(x, y, w, 22);
-    return combo;
-}
+using zel::measure::to_int;
+using zel::ui::make_form_combo;
 
 } // namespace
 
@@ -80,8 +68,8 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : measure_dialog(parent, "
     lblHeight = zel::ui::make_form_label(gbMeasurements, "lblHeight", 6, 56, 72);
     lblDepth = zel::ui::make_form_label(gbMeasurements, "lblDepth", 6, 90, 72);
     eWidth = zel::ui::make_form_edit(gbMeasurements, "eWidth", 80, 22, 70);
-    cbxHeight = make_combo(gbMeasurements, "cbxHeight", 80, 56, 70, true);
-    cbxDepth = make_combo(gbMeasurements, "cbxDepth", 80, 90, 70, true);
+    cbxHeight = make_form_combo(gbMeasurements, "cbxHeight", 80, 56, 70, true);
+    cbxDepth = make_form_combo(gbMeasurements, "cbxDepth", 80, 90, 70, true);
 
     gbPosition = new QGroupBox(this);
     gbPosition->setObjectName("gbPosition");
@@ -104,9 +92,9 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : measure_dialog(parent, "
     lblEndSideLeft = zel::ui::make_form_label(gbExtraParts, "lblEndSideLeft", 8, 20, 170);
     lblEndSideRight = zel::ui::make_form_label(gbExtraParts, "lblEndSideRight", 8, 48, 170);
     lblRoof = zel::ui::make_form_label(gbExtraParts, "lblRoof", 8, 76, 170);
-    cmbEndSideLeft = make_combo(gbExtraParts, "cmbEndSideLeft", 184, 20, 132, false);
-    cmbEndSideRight = make_combo(gbExtraParts, "cmbEndSideRight", 184, 48, 132, false);
-    cmbRoof = make_combo(gbExtraParts, "cmbRoof", 184, 76, 132, false);
+    cmbEndSideLeft = make_form_combo(gbExtraParts, "cmbEndSideLeft", 184, 20, 132, false);
+    cmbEndSideRight = make_form_combo(gbExtraParts, "cmbEndSideRight", 184, 48, 132, false);
+    cmbRoof = make_form_combo(gbExtraParts, "cmbRoof", 184, 76, 132, false);
 
     const zel::ui::deviation_fields deviations = zel::ui::make_deviation_fields(this, "gbDeviations");
     gbDeviations = deviations.box;
@@ -465,45 +453,20 @@ void TfInteriorMeasure::update_arrow()
     if (!m_box || !m_arrow || !m_space) {
         return;
     }
-    QWidget* focused = focusWidget();
-    int length = 0;
-    if (focused == eDistLeft) {
-        length = m_values.left;
-    } else if (focused == eDistRight) {
-        length = m_values.right;
-    } else if (focused == eDistFront) {
-        length = m_values.front;
-    } else if (focused == eDistBack) {
-        length = m_values.back;
-    } else {
-        focused = nullptr;
-    }
-    if (!focused || length == 0) {
+    using zel::measure::field;
+    const auto [side, length] = focused_distance({{eDistLeft, field::left, m_values.left},
+                                                  {eDistRight, field::right, m_values.right},
+                                                  {eDistFront, field::front, m_values.front},
+                                                  {eDistBack, field::back, m_values.back}});
+    if (side == field::none || length == 0) {
         m_arrow->hide();
         return;
     }
-    const vector3<double> a = m_box->local_to_world(vector3<double>(0, 0, 0));
-    const vector3<double> b = m_box->local_to_world(vector3<double>(m_box->get_size()));
-    const double min_x = std::min(a.x, b.x), max_x = std::max(a.x, b.x);
-    const double min_z = std::min(a.z, b.z), max_z = std::max(a.z, b.z);
-    const double mid_x = (min_x + max_x) / 2, mid_z = (min_z + max_z) / 2;
-    const int y = m_space->get_height() + 10000;
-    vector3<double> begin, end;
-    if (focused == eDistLeft) {
-        begin = vector3<double>(min_x, y, mid_z);
-        end = vector3<double>(min_x - length, y, mid_z);
-    } else if (focused == eDistRight) {
-        begin = vector3<double>(max_x, y, mid_z);
-        end = vector3<double>(max_x + length, y, mid_z);
-    } else if (focused == eDistFront) {
-        begin = vector3<double>(mid_x, y, max_z);
-        end = vector3<double>(mid_x, y, max_z + length);
-    } else {
-        begin = vector3<double>(mid_x, y, min_z);
-        end = vector3<double>(mid_x, y, min_z - length);
-    }
-    m_arrow->set_begin_point(vector3<int>(to_int(begin.x), y, to_int(begin.z)));
-    m_arrow->set_end_point(vector3<int>(to_int(end.x), y, to_int(end.z)));
+    const auto [begin, end] = zel::measure::footprint_arrow(
+        m_box->local_to_world(vector3<double>(0, 0, 0)), m_box->local_to_world(vector3<double>(m_box->get_size())),
+        side, length, m_space->get_height() + 10000);
+    m_arrow->set_begin_point(begin);
+    m_arrow->set_end_point(end);
     m_arrow->show();
 }
 

@@ -8,12 +8,47 @@
 
 namespace zel::measure {
 
-namespace {
-
 int to_int(double value)
 {
     return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
 }
+
+vector3<int> whole(const vector3<double>& v)
+{
+    return vector3<int>(to_int(v.x), to_int(v.y), to_int(v.z));
+}
+
+arrow_points footprint_arrow(const vector3<double>& corner, const vector3<double>& opposite, field side, int length,
+                             int y)
+{
+    const double min_x = std::min(corner.x, opposite.x), max_x = std::max(corner.x, opposite.x);
+    const double min_z = std::min(corner.z, opposite.z), max_z = std::max(corner.z, opposite.z);
+    const double mid_x = (min_x + max_x) / 2, mid_z = (min_z + max_z) / 2;
+    double begin_x = mid_x, begin_z = mid_z, end_x = mid_x, end_z = mid_z;
+    switch (side) {
+    case field::left:
+        begin_x = min_x;
+        end_x = min_x - length;
+        break;
+    case field::right:
+        begin_x = max_x;
+        end_x = max_x + length;
+        break;
+    case field::front:
+        begin_z = max_z;
+        end_z = max_z + length;
+        break;
+    case field::back:
+        begin_z = min_z;
+        end_z = min_z - length;
+        break;
+    default:
+        break;
+    }
+    return {vector3<int>(to_int(begin_x), y, to_int(begin_z)), vector3<int>(to_int(end_x), y, to_int(end_z))};
+}
+
+namespace {
 
 // A clamp that never sees crossed bounds: a range whose top lies below its
 // bottom holds the value at the top (the space there is smaller than the

@@ -44,6 +44,24 @@ struct refusal
     explicit operator bool() const { return refused; }
 };
 
+// The nearest whole number, held within the range of int.
+int to_int(double value);
+// Each coordinate to its nearest whole number.
+vector3<int> whole(const vector3<double>& v);
+
+// The arrow of a distance measured outward from one side of a box's
+// footprint, given two opposite world corners of the box at any turn: from
+// the middle of that side (left: the least x, right: the greatest x, back:
+// the least z, front: the greatest z) `length` further out, at height y;
+// rounded to whole units. Another field gives no arrow (begin == end).
+struct arrow_points
+{
+    vector3<int> begin;
+    vector3<int> end;
+};
+arrow_points footprint_arrow(const vector3<double>& corner, const vector3<double>& opposite, field side, int length,
+                             int y);
+
 // The rotation rounded to whole degrees (halves to even) within 0 … 359.
 int whole_degrees(double rotation);
 // 90 or 270: the object's width runs along world z.

@@ -206,6 +206,17 @@ void measure_dialog::conflict_test(bool conflict_search)
     }
 }
 
+std::pair<zel::measure::field, int> measure_dialog::focused_distance(std::initializer_list<distance_edit> edits) const
+{
+    const QWidget* focused = focusWidget();
+    for (const distance_edit& e : edits) {
+        if (focused && e.edit == focused) {
+            return {e.side, e.value};
+        }
+    }
+    return {zel::measure::field::none, 0};
+}
+
 int measure_dialog::rounded_rotation() const
 {
     return m_box ? zel::measure::whole_degrees(m_box->get_rotation()) : 0;

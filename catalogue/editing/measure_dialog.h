@@ -17,8 +17,10 @@
 
 #include <QDialog>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -77,6 +79,16 @@ protected:
     bool told(const zel::measure::refusal& r, const QLabel* caption);
     // The box in error when it meets what its master may not meet.
     void conflict_test(bool conflict_search);
+    // One distance edit of the dialog, the side of the box it measures and its value.
+    struct distance_edit
+    {
+        const QWidget* edit;
+        zel::measure::field side;
+        int value;
+    };
+    // The side and value of the edit that has the focus; field::none and 0
+    // when the focus is on none of them.
+    std::pair<zel::measure::field, int> focused_distance(std::initializer_list<distance_edit> edits) const;
     // The box's turn in whole degrees (0 without a box).
     int rounded_rotation() const;
     // The free rectangle around the box in the plan into m_bounds (none

@@ -27,6 +27,16 @@ QLineEdit* make_form_edit(QWidget* parent, const char* name, int x, int y, int w
     return edit;
 }
 
+QComboBox* make_form_combo(QWidget* parent, const char* name, int x, int y, int w, bool editable)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(x, y, w, 22);
+    return combo;
+}
+
 object_space* frame_host_space()
 {
     p_interface* host = current_frame_collection().get_frame_host();

@@ -12,6 +12,7 @@
 
 #include <array>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,8 @@ namespace zel::ui {
 // A label or an edit of the name at (x, y), 22 high.
 QLabel* make_form_label(QWidget* parent, const char* name, int x, int y, int w, const QString& text = QString());
 QLineEdit* make_form_edit(QWidget* parent, const char* name, int x, int y, int w = 60);
+// A combo of the name at (x, y), 22 high, that never adds what is typed as a row.
+QComboBox* make_form_combo(QWidget* parent, const char* name, int x, int y, int w, bool editable);
 
 // The object space of the frames' host; null without a host.
 object_space* frame_host_space();

@@ -27,11 +27,7 @@
 
 namespace {
 
-vector3<int> whole(const vector3<double>& v)
-{
-    return vector3<int>(static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                        static_cast<int>(std::lround(v.z)));
-}
+using zel::measure::whole;
 
 } // namespace
 

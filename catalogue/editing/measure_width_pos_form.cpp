@@ -262,10 +262,7 @@ void TfMeasureWidthPos::update_arrow()
     }
     const vector3<double> a = m_box->local_to_world(begin);
     const vector3<double> b = m_box->local_to_world(end);
-    const auto whole = [](const vector3<double>& v) {
-        return vector3<int>(static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                            static_cast<int>(std::lround(v.z)));
-    };
+    using zel::measure::whole;
     m_arrow->set_begin_point(whole(a));
     m_arrow->set_end_point(whole(b));
     if (whole(a) == whole(b)) {

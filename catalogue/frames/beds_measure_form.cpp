@@ -27,20 +27,7 @@
 
 namespace {
 
-int bed_to_int(double value)
-{
-    return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
-}
-
-QComboBox* make_bed_combo(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(x, y, w, 22);
-    return combo;
-}
+using zel::measure::to_int;
 
 } // namespace
 
@@ -54,10 +41,10 @@ TfBedsMeasure::TfBedsMeasure(QWidget* parent) : measure_dialog(parent, "bed meas
     lblHeight = zel::ui::make_form_label(gbMeasurements, "lblHeight", 6, 56, 132);
     lblDepth = zel::ui::make_form_label(gbMeasurements, "lblDepth", 6, 90, 132);
     lblHeadboardHeight = zel::ui::make_form_label(gbMeasurements, "lblHeadboardHeight", 6, 124, 132);
-    cbxWidth = make_bed_combo(gbMeasurements, "cbxWidth", 140, 22, 78);
-    cbxHeight = make_bed_combo(gbMeasurements, "cbxHeight", 140, 56, 78);
-    cbxDepth = make_bed_combo(gbMeasurements, "cbxDepth", 140, 90, 78);
-    cbxHeadboardHeight = make_bed_combo(gbMeasurements, "cbxHeadboardHeight", 140, 124, 78);
+    cbxWidth = zel::ui::make_form_combo(gbMeasurements, "cbxWidth", 140, 22, 78, true);
+    cbxHeight = zel::ui::make_form_combo(gbMeasurements, "cbxHeight", 140, 56, 78, true);
+    cbxDepth = zel::ui::make_form_combo(gbMeasurements, "cbxDepth", 140, 90, 78, true);
+    cbxHeadboardHeight = zel::ui::make_form_combo(gbMeasurements, "cbxHeadboardHeight", 140, 124, 78, true);
 
     gbPosition = new QGroupBox(this);
     gbPosition->setObjectName("gbPosition");
@@ -363,7 +350,7 @@ void TfBedsMeasure::update_height_mark()
     const vector3<double> a = m_box->local_to_world(vector3<double>(0, o.height + 100, o.depth));
     const vector3<double> b = m_box->local_to_world(vector3<double>(o.width, o.height + 100, o.depth));
     m_height_mark->set_position(
-        vector3<int>(bed_to_int((a.x + b.x) / 2), bed_to_int(a.y), bed_to_int((a.z + b.z) / 2)));
+        vector3<int>(to_int((a.x + b.x) / 2), to_int(a.y), to_int((a.z + b.z) / 2)));
     m_height_mark->set_size(std::max(o.width, 1));
 }
 
@@ -372,46 +359,21 @@ void TfBedsMeasure::update_arrow()
     if (!m_box || !m_arrow || !m_space) {
         return;
     }
+    using zel::measure::field;
     const zel::measure::free_space_measures& o = m_values.outer;
-    QWidget* focused = focusWidget();
-    int length = 0;
-    if (focused == eDistLeft) {
-        length = o.left;
-    } else if (focused == eDistRight) {
-        length = o.right;
-    } else if (focused == eDistFront) {
-        length = o.front;
-    } else if (focused == eDistBack) {
-        length = o.back;
-    } else {
-        focused = nullptr;
-    }
-    if (!focused || length == 0) {
+    const auto [side, length] = focused_distance({{eDistLeft, field::left, o.left},
+                                                  {eDistRight, field::right, o.right},
+                                                  {eDistFront, field::front, o.front},
+                                                  {eDistBack, field::back, o.back}});
+    if (side == field::none || length == 0) {
         m_arrow->hide();
         return;
     }
-    const vector3<double> a = m_box->local_to_world(vector3<double>(0, 0, 0));
-    const vector3<double> b = m_box->local_to_world(vector3<double>(m_box->get_size()));
-    const double min_x = std::min(a.x, b.x), max_x = std::max(a.x, b.x);
-    const double min_z = std::min(a.z, b.z), max_z = std::max(a.z, b.z);
-    const double mid_x = (min_x + max_x) / 2, mid_z = (min_z + max_z) / 2;
-    const int y = o.height + 100;
-    vector3<double> begin, end;
-    if (focused == eDistLeft) {
-        begin = vector3<double>(min_x, y, mid_z);
-        end = vector3<double>(min_x - length, y, mid_z);
-    } else if (focused == eDistRight) {
-        begin = vector3<double>(max_x, y, mid_z);
-        end = vector3<double>(max_x + length, y, mid_z);
-    } else if (focused == eDistFront) {
-        begin = vector3<double>(mid_x, y, max_z);
-        end = vector3<double>(mid_x, y, max_z + length);
-    } else {
-        begin = vector3<double>(mid_x, y, min_z);
-        end = vector3<double>(mid_x, y, min_z - length);
-    }
-    m_arrow->set_begin_point(vector3<int>(bed_to_int(begin.x), y, bed_to_int(begin.z)));
-    m_arrow->set_end_point(vector3<int>(bed_to_int(end.x), y, bed_to_int(end.z)));
+    const auto [begin, end] = zel::measure::footprint_arrow(
+        m_box->local_to_world(vector3<double>(0, 0, 0)), m_box->local_to_world(vector3<double>(m_box->get_size())),
+        side, length, o.height + 100);
+    m_arrow->set_begin_point(begin);
+    m_arrow->set_end_point(end);
     m_arrow->show();
 }
 

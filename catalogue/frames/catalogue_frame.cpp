@@ -23,6 +23,7 @@
 #include "platform/ui/qt/tab_control.h"
 #include "util/zel_exception.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -311,6 +313,40 @@ void catalogue_frame::popup_at(QMenu* menu, QToolButton* button)
 }
 
 // ---- Product controls ----
+
+const product_control* catalogue_frame::product(const std::string& name) const
+{
+    const auto found = std::find_if(m_products.begin(), m_products.end(),
+                                    [&name](const product_control& c) { return name == c.name; });
+    return found == m_products.end() ? nullptr : &*found;
+}
+
+void catalogue_frame::connect_product_buttons(product_press press)
+{
+    if (!press) {
+        press = [this](const product_control& row, QToolButton* button) { place_product(row, button); };
+    }
+    for (const product_control& row : m_products) {
+        const auto pressed = [this, name = std::string(row.name), press](QToolButton* button) {
+            if (const product_control* control = product(name)) {
+                press(*control, button);
+            }
+        };
+        if (auto* b = findChild<QToolButton*>(row.name)) {
+            if (!row.make) {
+                b->hide();
+                continue;
+            }
+            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [pressed, b] { pressed(b); });
+        } else if (auto* item = findChild<QAction*>(row.name)) {
+            if (!row.make) {
+                item->setVisible(false);
+                continue;
+            }
+            zel::ui::connect_guarded(item, &QAction::triggered, this, [pressed] { pressed(nullptr); });
+        }
+    }
+}
 
 void catalogue_frame::place_product(const product_control& control, QObject* sender)
 {

@@ -17,7 +17,8 @@
 //   menu; the chosen board item stores the board and runs the action;
 // - product controls: one row per product button or menu item (its name, the
 //   placing tool, repeat and one-click placing, what it makes), so that a
-//   frame's products are a table that place_product follows;
+//   frame's products are a table (m_products) that place_product follows and
+//   connect_product_buttons connects;
 // - the parts' page control, its tabs coloured as every frame's;
 // - constructing: true while the frame's constructor runs, for handlers that
 //   must not act then (a signal raised by filling a control).
@@ -160,6 +161,8 @@ public:
     // the host. Throws (naming the control) when the product's class is not
     // built or the collection offers no such tool; the product is then deleted.
     void place_product(const product_control& control, QObject* sender);
+    // The row of the frame's product table of that name; null for a name the frame does not offer.
+    const product_control* product(const std::string& name) const;
 
     // True while the frame's constructor runs.
     bool is_constructing() const { return constructing; }
@@ -203,6 +206,18 @@ protected:
     };
 
     bool constructing = false;
+
+    // The frame's product table: one row per product button or menu item.
+    std::vector<product_control> m_products;
+    // What pressing a product control does with its row; the button is null for a menu item.
+    using product_press = std::function<void(const product_control& row, QToolButton* button)>;
+    // Connects the control of each row of the product table: the frame's tool
+    // button of the row's name, else its menu item of that name; a row with
+    // neither is passed over, a row without a maker has its control hidden.
+    // A press looks the row up again by name in the table as it is then (a
+    // row gone does nothing) and hands it to `press`, by default to
+    // place_product with the button as the sender.
+    void connect_product_buttons(product_press press = {});
 
     // A checkable flat tool button with only a hint, owned by the frame.
     QToolButton* speed_button(const char* name, int x, int y);

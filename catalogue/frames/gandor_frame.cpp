@@ -189,41 +189,23 @@ void TfrCatGandor::build_products()
         {"sbStdDustBrush", T::plain, true, true,
          make([] { return std::make_unique<zel::doors::std_dust_brush>(&catalogue_translations); })},
     };
-    for (const product_control& row : m_products) {
-        auto* b = findChild<QToolButton*>(row.name);
-        if (!b) {
-            continue;
+    connect_product_buttons([this](const product_control& control, QToolButton* b) {
+        if (std::string(control.name) != "sbStdDustBrush") {
+            place_product(control, b);
+            return;
         }
-        const std::string name = row.name;
-        zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] {
-            const product_control* control = product(name);
-            if (!control) {
-                return;
-            }
-            if (name != "sbStdDustBrush") {
-                place_product(*control, b);
-                return;
-            }
-            // The brush is picked by its own shape, not its box, from before the tool is installed.
-            frame_collection& collection = current_frame_collection();
-            object_placing_tool* tool = collection.get_std_add_tool();
-            zel::p_interface* host = collection.get_frame_host();
-            if (!tool || !host) {
-                ZEL_THROW_MSG("the catalogue offers no placing tool for sbStdDustBrush");
-            }
-            release_other_speed_buttons(this, b);
-            tool->set_object_to_add(control->make(), control->repeat, control->single_click);
-            tool->set_bbox_picking(false);
-            host->set_mouse_handler(tool->get_mouse_handler());
-        });
-    }
-}
-
-const product_control* TfrCatGandor::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+        // The brush is picked by its own shape, not its box, from before the tool is installed.
+        frame_collection& collection = current_frame_collection();
+        object_placing_tool* tool = collection.get_std_add_tool();
+        zel::p_interface* host = collection.get_frame_host();
+        if (!tool || !host) {
+            ZEL_THROW_MSG("the catalogue offers no placing tool for sbStdDustBrush");
+        }
+        release_other_speed_buttons(this, b);
+        tool->set_object_to_add(control.make(), control.repeat, control.single_click);
+        tool->set_bbox_picking(false);
+        host->set_mouse_handler(tool->get_mouse_handler());
+    });
 }
 
 void TfrCatGandor::build_color_rows()

@@ -65,8 +65,6 @@ public:
     bool snap_placing_size() const { return m_snap_placing_size; }
     // The keys the accessory list shows, in order.
     const std::vector<std::string>& accessory_tab_keys() const { return m_accessory_tab_keys; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QLabel* lblInterior;
     QToolButton* sbInteriorBackwallPrecise;
@@ -100,5 +98,4 @@ private:
     zel::module_info m_info;
     bool m_snap_placing_size = false;
     std::vector<std::string> m_accessory_tab_keys;
-    std::vector<product_control> m_products;
 };

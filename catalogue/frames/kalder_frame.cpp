@@ -250,28 +250,7 @@ void TfrCatKalder::build_products()
         {"sbWireBasket", T::start, true, true, make<zel::Kalder_wire_basket>},
         {"sbPantsRack", T::start, true, true, make<zel::Kalder_pants_rack>},
     };
-    for (const product_control& row : m_products) {
-        const std::string name = row.name;
-        if (auto* b = findChild<QToolButton*>(row.name)) {
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] { press(name, b); });
-        } else if (auto* item = findChild<QAction*>(row.name)) {
-            zel::ui::connect_guarded(item, &QAction::triggered, this, [this, name] { press(name, nullptr); });
-        }
-    }
-}
-
-void TfrCatKalder::press(const std::string& name, QObject* sender)
-{
-    if (const product_control* control = product(name)) {
-        place_product(*control, sender);
-    }
-}
-
-const product_control* TfrCatKalder::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+    connect_product_buttons();
 }
 
 void TfrCatKalder::build_color_rows()

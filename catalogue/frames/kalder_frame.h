@@ -74,8 +74,6 @@ public:
     zel::object* make_interior(int preferred_connect) const;
 
     const zel::module_info& module_info() const { return m_info; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
     // The keys of the accessory pages, in page order.
     const std::vector<std::string>& accessory_keys() const { return m_accessory_keys; }
 
@@ -123,10 +121,7 @@ private:
     void build_controls();
     void build_products();
     void build_color_rows();
-    // Runs the control's product row.
-    void press(const std::string& name, QObject* sender);
 
     zel::module_info m_info;
     std::vector<std::string> m_accessory_keys;
-    std::vector<product_control> m_products;
 };

@@ -24,11 +24,7 @@
 
 namespace {
 
-vector3<int> roof_whole(const vector3<double>& v)
-{
-    return vector3<int>(static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                        static_cast<int>(std::lround(v.z)));
-}
+using zel::measure::whole;
 
 } // namespace
 
@@ -187,10 +183,10 @@ void TFormMeasureRoof::read_back()
     m_values.free_own_x = length(m_bounds.x_min, m_bounds.x_max);
     m_values.free_own_z = length(m_bounds.z_min, m_bounds.z_max);
     // The free rectangle and the footprint in world axes.
-    const vector3<int> a = roof_whole(m_box->local_to_world(vector3<double>(m_bounds.x_min, 0, m_bounds.z_min)));
-    const vector3<int> b = roof_whole(m_box->local_to_world(vector3<double>(m_bounds.x_max, 0, m_bounds.z_max)));
-    const vector3<int> o = roof_whole(m_box->local_to_world(vector3<double>(0, 0, 0)));
-    const vector3<int> s = roof_whole(m_box->local_to_world(vector3<double>(size)));
+    const vector3<int> a = whole(m_box->local_to_world(vector3<double>(m_bounds.x_min, 0, m_bounds.z_min)));
+    const vector3<int> b = whole(m_box->local_to_world(vector3<double>(m_bounds.x_max, 0, m_bounds.z_max)));
+    const vector3<int> o = whole(m_box->local_to_world(vector3<double>(0, 0, 0)));
+    const vector3<int> s = whole(m_box->local_to_world(vector3<double>(size)));
     m_free_min = vector3<int>(std::min(a.x, b.x), 0, std::min(a.z, b.z));
     m_free_max = vector3<int>(std::max(a.x, b.x), 0, std::max(a.z, b.z));
     const vector3<int> lo(std::min(o.x, s.x), 0, std::min(o.z, s.z));
@@ -277,7 +273,7 @@ bool TFormMeasureRoof::commit()
         vector3<double> local = m_box->world_to_local(centre);
         local.x -= m_values.width / 2;
         local.z -= m_values.depth / 2;
-        const vector3<int> position = roof_whole(m_box->local_to_world(local));
+        const vector3<int> position = whole(m_box->local_to_world(local));
         // Reset before the move: a place or size the roof refuses keeps the
         // box in error (no conflict test runs here).
         m_box->reset_error_state();
@@ -304,8 +300,8 @@ void TFormMeasureRoof::update_arrow()
     if (!m_arrow || !m_box) {
         return;
     }
-    const vector3<int> o = roof_whole(m_box->local_to_world(vector3<double>(0, 0, 0)));
-    const vector3<int> s = roof_whole(m_box->local_to_world(vector3<double>(m_box->get_size())));
+    const vector3<int> o = whole(m_box->local_to_world(vector3<double>(0, 0, 0)));
+    const vector3<int> s = whole(m_box->local_to_world(vector3<double>(m_box->get_size())));
     const int min_x = std::min(o.x, s.x), max_x = std::max(o.x, s.x);
     const int min_z = std::min(o.z, s.z), max_z = std::max(o.z, s.z);
     const int mid_x = (min_x + max_x) / 2, mid_z = (min_z + max_z) / 2;

@@ -88,8 +88,6 @@ public:
     const zel::module_info& module_info() const { return m_info; }
     // The thicknesses the rows stand for, in their order.
     const std::vector<int>& top_thicknesses() const { return m_thicknesses; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QLabel* lblModuleHeights;
     QComboBox* cbModuleHeights;
@@ -124,6 +122,5 @@ private:
 
     zel::module_info m_info;
     std::vector<int> m_thicknesses;
-    std::vector<product_control> m_products;
     std::vector<QRadioButton*> m_thickness_rows;
 };

@@ -118,25 +118,7 @@ void TfrCatPellam::build_products()
         {"sbGlassPlateTop", T::plain, true, true,
          [] { return static_cast<zel::object*>(new zel::pellam_glass_top_panel(&catalogue_translations)); }},
     };
-    for (const product_control& row : m_products) {
-        auto* b = findChild<QToolButton*>(row.name);
-        if (!b) {
-            continue;
-        }
-        const std::string name = row.name;
-        zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] {
-            if (const product_control* control = product(name)) {
-                place_product(*control, b);
-            }
-        });
-    }
-}
-
-const product_control* TfrCatPellam::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+    connect_product_buttons();
 }
 
 void TfrCatPellam::build_color_rows()

@@ -38,8 +38,6 @@ public:
     // The record every bedside unit takes a copy of: the Pellam policy, the
     // line's smallest width and depth and its highest unit (4100, 4000, 7070).
     const zel::module_info& module_info() const { return m_info; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QToolButton* sbPellam;
     QToolButton* sbDrawer;
@@ -57,5 +55,4 @@ private:
     void build_color_rows();
 
     zel::module_info m_info;
-    std::vector<product_control> m_products;
 };

@@ -854,13 +854,6 @@ void TfrCatRundvik::pmSideVariantsPopup()
     }
 }
 
-const product_control* TfrCatRundvik::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
-}
-
 QToolButton* TfrCatRundvik::button(const std::string& name) const
 {
     const auto found = std::find_if(m_buttons.begin(), m_buttons.end(),

@@ -111,8 +111,6 @@ public:
 
     // The product rows in table order.
     const std::vector<product_control>& products() const { return m_products; }
-    // The row of the control, or null.
-    const product_control* product(const std::string& name) const;
     // The product button of that name, or null.
     QToolButton* button(const std::string& name) const;
     // The menu item of that name in any of the frame's menus, or null.
@@ -240,7 +238,6 @@ private:
     const rundvik_frame_line& m_line;
     zel::module_info m_info;
     bool m_onlaying = false;
-    std::vector<product_control> m_products;
     std::vector<QToolButton*> m_buttons;
     // Each button's page and whether the form hides it, in button order.
     std::vector<std::pair<char, bool>> m_button_places;

@@ -132,22 +132,7 @@ void TfrCatSennet::build_products()
         {"sbGlassDoor", T::start, true, false, make_part<zel::glass_door_sennet>},
         {"sbGlassPlateTop", T::start, true, true, make_part<zel::glass_top_panel_sennet>},
     };
-    for (const product_control& row : m_products) {
-        auto* b = findChild<QToolButton*>(row.name);
-        const std::string name = row.name;
-        zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] {
-            if (const product_control* control = product(name)) {
-                place_product(*control, b);
-            }
-        });
-    }
-}
-
-const product_control* TfrCatSennet::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+    connect_product_buttons();
 }
 
 void TfrCatSennet::cbModuleHeightsChange()

@@ -38,8 +38,6 @@ public:
     void cbModuleHeightsChange();
 
     const zel::module_info& module_info() const { return m_info; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QLabel* lblModuleHeights;
     QComboBox* cbModuleHeights;
@@ -57,5 +55,4 @@ private:
     void build_products();
 
     zel::module_info m_info;
-    std::vector<product_control> m_products;
 };

@@ -324,28 +324,7 @@ void TfrCatTorva::build_products()
         {"sbHanger", T::start, true, true, torva_part<zel::clothes_hanger>},
         {"sbRodLighted", T::plain, true, false, torva_part<zel::rod_led_lighted>},
     };
-    for (const product_control& row : m_products) {
-        const std::string name = row.name;
-        if (auto* b = findChild<QToolButton*>(row.name)) {
-            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] { press(name, b); });
-        } else if (auto* item = findChild<QAction*>(row.name)) {
-            zel::ui::connect_guarded(item, &QAction::triggered, this, [this, name] { press(name, nullptr); });
-        }
-    }
-}
-
-void TfrCatTorva::press(const std::string& name, QObject* sender)
-{
-    if (const product_control* control = product(name)) {
-        place_product(*control, sender);
-    }
-}
-
-const product_control* TfrCatTorva::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+    connect_product_buttons();
 }
 
 void TfrCatTorva::build_color_rows(const color_defs& cabinet_defs)

@@ -86,8 +86,6 @@ public:
     // The thickness of the chosen row; -1 without one.
     int chosen_top_thickness() const;
     const std::vector<std::string>& accessory_keys() const { return m_accessory_keys; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QLabel* lblInterior;
     QToolButton* sbInteriorBackwallPrecise;
@@ -143,7 +141,6 @@ private:
     void build_tabs();
     void build_products();
     void build_color_rows(const color_defs& cabinet_defs);
-    void press(const std::string& name, QObject* sender);
 
     const interior_info* m_line = nullptr;
     // The 38 mm frame's trouser rack: inlaying, of the Rundvik single-drawer height plus 4920.
@@ -153,7 +150,6 @@ private:
     std::vector<int> m_thicknesses;
     std::vector<QRadioButton*> m_thickness_rows;
     std::vector<std::string> m_accessory_keys;
-    std::vector<product_control> m_products;
 };
 
 class TfrCatTorva22 : public TfrCatTorva

@@ -228,25 +228,7 @@ void TfrCatVelmoIn::build_products()
         {"sbTurnDoorRegular", T::start, true, false, door(0), true, -1, false, -1, false},
         {"sbTurnDoorHighGloss", T::start, true, false, door(1), true, -1, false, -1, false},
     };
-    for (const product_control& row : m_products) {
-        auto* b = findChild<QToolButton*>(row.name);
-        if (!b) {
-            continue;
-        }
-        const std::string name = row.name;
-        zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] {
-            if (const product_control* control = product(name)) {
-                place_product(*control, b);
-            }
-        });
-    }
-}
-
-const product_control* TfrCatVelmoIn::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+    connect_product_buttons();
 }
 
 std::vector<catalogue_frame::color_row*> TfrCatVelmoIn::color_rows()

@@ -65,8 +65,6 @@ public:
     int chosen_top_thickness() const;
     const zel::module_info& module_info() const { return m_info; }
     const std::vector<int>& top_thicknesses() const { return m_thicknesses; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QLabel* lblModuleHeights;
     QComboBox* cbModuleHeights;
@@ -111,7 +109,6 @@ private:
 
     zel::module_info m_info;
     std::vector<int> m_thicknesses;
-    std::vector<product_control> m_products;
     std::vector<QRadioButton*> m_thickness_rows;
 };
 

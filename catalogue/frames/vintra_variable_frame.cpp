@@ -151,25 +151,7 @@ void TfrCatVintraVariable::build_products()
         {"sbDrawerFixedSectionDivider", T::start, true, true,
          [] { return static_cast<zel::object*>(new zel::drawer_fixed_section_divider(&catalogue_translations)); }},
     };
-    for (const product_control& row : m_products) {
-        auto* b = findChild<QToolButton*>(row.name);
-        if (!b) {
-            continue;
-        }
-        const std::string name = row.name;
-        zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, name, b] {
-            if (const product_control* control = product(name)) {
-                place_product(*control, b);
-            }
-        });
-    }
-}
-
-const product_control* TfrCatVintraVariable::product(const std::string& name) const
-{
-    const auto found = std::find_if(m_products.begin(), m_products.end(),
-                                    [&name](const product_control& c) { return name == c.name; });
-    return found == m_products.end() ? nullptr : &*found;
+    connect_product_buttons();
 }
 
 void TfrCatVintraVariable::build_color_row()

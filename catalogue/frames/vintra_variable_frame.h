@@ -48,8 +48,6 @@ public:
     // The policy of the chosen thickness row (22 mm first).
     const interior_info* chosen_policy() const;
     const zel::module_info& module_info() const { return m_info; }
-    // The control's product row; null for a name the frame does not offer.
-    const product_control* product(const std::string& name) const;
 
     QToolButton* sbVintraVariable;
     QLabel* lblModuleHeights;
@@ -71,5 +69,4 @@ private:
     // vintravar22_info, then vintravar38_info.
     std::vector<const interior_info*> m_policies;
     zel::module_info m_info;
-    std::vector<product_control> m_products;
 };

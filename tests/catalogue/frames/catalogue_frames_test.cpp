@@ -218,6 +218,102 @@ TEST_F(catalogue_frames, a_frame_follows_the_conventions_of_every_frame)
     EXPECT_TRUE(frame.sbGrip->isChecked());
 }
 
+// A frame with a product table: two buttons, a menu item and a row without
+// a control; each maker writes its row's name and the table's fill.
+class product_table_frame : public catalogue_frame
+{
+public:
+    explicit product_table_frame(product_press press = {}) : catalogue_frame("frCatProductTable")
+    {
+        sbShelf = speed_button("sbShelf", 0, 0);
+        sbUnbuilt = speed_button("sbUnbuilt", 30, 0);
+        menu = new QMenu(this);
+        miShelf = menu->addAction("shelf");
+        miShelf->setObjectName("miShelf");
+        fill(1);
+        connect_product_buttons(std::move(press));
+    }
+    // The table filled again; the fill's number goes into what its makers write.
+    void fill(int number)
+    {
+        const auto make = [this, number](const char* name) {
+            return [this, number, name] {
+                made.push_back(std::string(name) + "/" + std::to_string(number));
+                return static_cast<zel::object*>(new zel::end_side(&catalogue_translations));
+            };
+        };
+        // The precise tool without releasing: the placing tool itself takes the product.
+        m_products = {
+            {"sbShelf", product_tool::precise, true, false, make("sbShelf"), false},
+            {"miShelf", product_tool::precise, false, true, make("miShelf"), false},
+            {"sbUnbuilt", product_tool::precise, true, true, nullptr, false},
+            {"sbNowhere", product_tool::precise, true, true, make("sbNowhere"), false},
+        };
+    }
+    void drop(const std::string& name)
+    {
+        std::erase_if(m_products, [&name](const product_control& row) { return name == row.name; });
+    }
+
+    QToolButton* sbShelf;
+    QToolButton* sbUnbuilt;
+    QMenu* menu;
+    QAction* miShelf;
+    std::vector<std::string> made;
+};
+
+TEST_F(catalogue_frames, product_controls_place_their_rows_as_the_table_holds_them_at_the_press)
+{
+    product_table_frame frame;
+    frame.sbShelf->click();
+    EXPECT_EQ(frame.made, (std::vector<std::string>{"sbShelf/1"}));
+    ASSERT_NE(precise.object, nullptr);
+    EXPECT_TRUE(std::find(log.begin(), log.end(),
+                          "precise: set_object_to_add " + precise.object->get_id() + " repeat 1 single_click 0") !=
+                log.end());
+    EXPECT_EQ(host.dispatch.get_mouse_handler(), &precise);
+
+    // A menu item stands for a button.
+    log.clear();
+    frame.miShelf->trigger();
+    EXPECT_EQ(frame.made, (std::vector<std::string>{"sbShelf/1", "miShelf/1"}));
+    EXPECT_TRUE(std::find(log.begin(), log.end(),
+                          "precise: set_object_to_add " + precise.object->get_id() + " repeat 0 single_click 1") !=
+                log.end());
+
+    // A row without a maker: its button hidden and a press hands nothing over.
+    EXPECT_TRUE(frame.sbUnbuilt->isHidden());
+    EXPECT_FALSE(frame.sbShelf->isHidden());
+    log.clear();
+    frame.sbUnbuilt->click();
+    EXPECT_TRUE(log.empty());
+
+    // The table filled again: the press takes the new row; a row gone does nothing.
+    frame.fill(2);
+    frame.sbShelf->click();
+    EXPECT_EQ(frame.made.back(), "sbShelf/2");
+    frame.drop("sbShelf");
+    frame.made.clear();
+    log.clear();
+    frame.sbShelf->click();
+    EXPECT_TRUE(frame.made.empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(catalogue_frames, a_frames_own_press_gets_the_row_and_the_button_or_null_for_a_menu_item)
+{
+    std::vector<std::pair<std::string, QToolButton*>> pressed;
+    product_table_frame frame([&pressed](const product_control& row, QToolButton* button) {
+        pressed.emplace_back(row.name, button);
+    });
+    frame.sbShelf->click();
+    frame.miShelf->trigger();
+    EXPECT_EQ(pressed, (std::vector<std::pair<std::string, QToolButton*>>{{"sbShelf", frame.sbShelf},
+                                                                           {"miShelf", nullptr}}));
+    EXPECT_TRUE(frame.made.empty()) << "the frame's own press decides what is made";
+    EXPECT_EQ(precise.object, nullptr);
+}
+
 TEST_F(catalogue_frames, the_panelling_frame_places_an_end_side_in_the_chosen_board)
 {
     TfrRundvikPaneling::set_current_board(nullptr);

@@ -42,7 +42,6 @@ public:
 struct gandor_frame : rundvik_frame
 {
     gandor_frame() { collection.plain = &picking; }
-    static QToolButton* button(TfrCatGandor& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
     static std::vector<std::string> groups_of(const TfrCatGandor::color_row& row)
     {
         std::vector<std::string> groups;

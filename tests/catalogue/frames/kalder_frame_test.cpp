@@ -29,15 +29,6 @@ using namespace frametest;
 
 struct kalder_frame : rundvik_frame
 {
-    static QToolButton* button(TfrCatKalder& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
-    static std::vector<std::string> texts_of(const QListWidget& list)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.count(); ++i) {
-            texts.push_back(list.item(i)->text().toStdString());
-        }
-        return texts;
-    }
 };
 
 // The catalogue's texts for one test.

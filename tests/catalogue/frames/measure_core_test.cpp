@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace tests_catalogue_frames_measure_core_test {
 
@@ -441,6 +443,45 @@ TEST(measure_core, ARoofRefusesSizesAndDistancesBeyondTheFreeSpace)
         EXPECT_EQ(m.back + m.extent_z + m.front, m.free_z);
         EXPECT_EQ(m.floor + m.height + m.ceiling, m.room_height);
     }
+}
+
+TEST(measure_core, TheArrowOfADistanceLeavesTheMiddleOfItsSideOfTheFootprint)
+{
+    // A footprint from x 1000.4 to 3000.4 and z 2000.6 to 2600.6: the middles
+    // 2000.4 and 2300.6 round to 2000 and 2301.
+    const vector3<double> corner(1000.4, 0, 2000.6);
+    const vector3<double> opposite(3000.4, 500, 2600.6);
+    struct row
+    {
+        field side;
+        vector3<int> begin;
+        vector3<int> end;
+    };
+    const row rows[] = {
+        {field::left, {1000, 7000, 2301}, {850, 7000, 2301}},
+        {field::right, {3000, 7000, 2301}, {3150, 7000, 2301}},
+        {field::front, {2000, 7000, 2601}, {2000, 7000, 2751}},
+        {field::back, {2000, 7000, 2001}, {2000, 7000, 1851}},
+    };
+    for (const row& r : rows) {
+        // The corners in either order: a turned box's world corners swap.
+        for (const auto& [a, b] : {std::pair{corner, opposite}, std::pair{opposite, corner}}) {
+            const arrow_points arrow = footprint_arrow(a, b, r.side, 150, 7000);
+            EXPECT_EQ(arrow.begin, r.begin) << static_cast<int>(r.side);
+            EXPECT_EQ(arrow.end, r.end) << static_cast<int>(r.side);
+        }
+    }
+    const arrow_points none = footprint_arrow(corner, opposite, field::width, 150, 7000);
+    EXPECT_EQ(none.begin, none.end) << "a field that is no side gives no arrow";
+}
+
+TEST(measure_core, WholeUnitsRoundToTheNearestAndHoldWithinInt)
+{
+    EXPECT_EQ(to_int(2.5), 3);
+    EXPECT_EQ(to_int(-2.5), -3);
+    EXPECT_EQ(to_int(1e12), INT_MAX);
+    EXPECT_EQ(to_int(-1e12), INT_MIN);
+    EXPECT_EQ(whole(vector3<double>(10.49, -0.5, 1e12)), vector3<int>(10, -1, INT_MAX));
 }
 
 } // namespace tests_catalogue_frames_measure_core_test

@@ -38,23 +38,6 @@ struct pellam_commode_frame : rundvik_frame
     {
         frame.rgTopThicknessButtons->button(row)->click();
     }
-    static void choose_height(TfrCatPellamCommode& frame, int row)
-    {
-        frame.cbModuleHeights->setCurrentIndex(row);
-        emit frame.cbModuleHeights->activated(row);
-    }
-    static QToolButton* button(TfrCatPellamCommode& frame, const char* name)
-    {
-        return frame.findChild<QToolButton*>(name);
-    }
-    static std::vector<std::string> rows_of(const QComboBox& combo)
-    {
-        std::vector<std::string> rows;
-        for (int i = 0; i < combo.count(); ++i) {
-            rows.push_back(combo.itemText(i).toStdString());
-        }
-        return rows;
-    }
 };
 
 TEST_F(pellam_commode_frame, HeightRowsCountDrawerUnitsAndTheDefaultIs896)

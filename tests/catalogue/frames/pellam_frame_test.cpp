@@ -18,7 +18,6 @@ using namespace frametest;
 
 struct pellam_frame : rundvik_frame
 {
-    static QToolButton* button(TfrCatPellam& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
 };
 
 TEST_F(pellam_frame, TheRecordIsTheLinesSmallestUnitAtItsHighest)

@@ -12,6 +12,8 @@
 #include "modelbase/colors/color_repository.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,34 @@ struct rundvik_frame : ::testing::Test
     std::size_t position(const std::string& line) const
     {
         return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+    }
+
+    // The frame's tool button of that name, or null.
+    static QToolButton* button(QWidget& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
+    // The texts of the combo's rows, in order.
+    static std::vector<std::string> rows_of(const QComboBox& combo)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < combo.count(); ++i) {
+            rows.push_back(combo.itemText(i).toStdString());
+        }
+        return rows;
+    }
+    // The texts of the list's entries, in order.
+    static std::vector<std::string> texts_of(const QListWidget& list)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.count(); ++i) {
+            texts.push_back(list.item(i)->text().toStdString());
+        }
+        return texts;
+    }
+    // Chooses the row of the frame's module-height list as a user does.
+    template <class Frame>
+    static void choose_height(Frame& frame, int row)
+    {
+        frame.cbModuleHeights->setCurrentIndex(row);
+        emit frame.cbModuleHeights->activated(row);
     }
 
     // Presses the control: a button or a menu item; "button>item" presses the

@@ -17,11 +17,6 @@ using namespace frametest;
 
 struct sennet_frame : rundvik_frame
 {
-    static void choose_height(TfrCatSennet& frame, int row)
-    {
-        frame.cbModuleHeights->setCurrentIndex(row);
-        emit frame.cbModuleHeights->activated(row);
-    }
     zel::interior_sennet* press_bookshelf(TfrCatSennet& frame)
     {
         forget();

@@ -37,15 +37,6 @@ using namespace frametest;
 
 struct torva_frames : rundvik_frame
 {
-    static QToolButton* button(TfrCatTorva& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
-    static std::vector<std::string> texts_of(const QListWidget& list)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.count(); ++i) {
-            texts.push_back(list.item(i)->text().toStdString());
-        }
-        return texts;
-    }
     static std::vector<std::string> rows_of(const TfrCatTorva& frame)
     {
         std::vector<std::string> rows;
@@ -74,6 +65,7 @@ TEST_F(torva_frames, BothFramesOpenWithTheirRecordsTheTorvaPageAndNoThicknessCho
                   {std::make_unique<TfrCatTorva38>("frCatTorva381"), "torva_38", 2}};
     for (const auto& f : frames) {
         TfrCatTorva& frame = *f.frame;
+        ASSERT_NE(frame.line_policy(), nullptr) << f.line;
         EXPECT_EQ(frame.line_policy(), find_interior_info(f.line));
         const zel::module_info& torva = frame.torva_record();
         EXPECT_EQ(torva.get_interior_info_override(), find_interior_info(f.line)) << f.line;
@@ -171,6 +163,7 @@ TEST_F(torva_frames, AThicknessRowShowsItsCommodesButtonsAndAPressGivesThatTop)
 TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
 {
     TfrCatTorva38 frame("frCatTorva381");
+    ASSERT_NE(frame.line_policy(), nullptr);
     const auto run_line = [&frame](zel::object& o, const std::string& row) {
         auto& run = *as<zel::torva_interior>(&o);
         EXPECT_EQ(run.get_interior_info(), frame.line_policy()) << row;

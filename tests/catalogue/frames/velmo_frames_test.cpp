@@ -32,20 +32,6 @@ using namespace frametest;
 struct velmo_frame : rundvik_frame
 {
     static void choose_thickness(TfrCatVelmoIn& frame, int row) { frame.rgTopThicknessButtons->button(row)->click(); }
-    static void choose_height(TfrCatVelmoIn& frame, int row)
-    {
-        frame.cbModuleHeights->setCurrentIndex(row);
-        emit frame.cbModuleHeights->activated(row);
-    }
-    static QToolButton* button(TfrCatVelmoIn& frame, const char* name) { return frame.findChild<QToolButton*>(name); }
-    static std::vector<std::string> rows_of(const QComboBox& combo)
-    {
-        std::vector<std::string> rows;
-        for (int i = 0; i < combo.count(); ++i) {
-            rows.push_back(combo.itemText(i).toStdString());
-        }
-        return rows;
-    }
     static std::string checked_thickness(TfrCatVelmoIn& frame)
     {
         QAbstractButton* b = frame.rgTopThicknessButtons->checkedButton();

@@ -37,23 +37,6 @@ struct vintra_variable_frame : rundvik_frame
     {
         frame.rgShelfThicknessButtons->button(row)->click();
     }
-    static void choose_height(TfrCatVintraVariable& frame, int row)
-    {
-        frame.cbModuleHeights->setCurrentIndex(row);
-        emit frame.cbModuleHeights->activated(row);
-    }
-    static QToolButton* button(TfrCatVintraVariable& frame, const char* name)
-    {
-        return frame.findChild<QToolButton*>(name);
-    }
-    static std::vector<std::string> rows_of(const QComboBox& combo)
-    {
-        std::vector<std::string> rows;
-        for (int i = 0; i < combo.count(); ++i) {
-            rows.push_back(combo.itemText(i).toStdString());
-        }
-        return rows;
-    }
 };
 
 TEST_F(vintra_variable_frame, TheHeightListCountsDrawerStepsAndKeepsThePositionAcrossTheBoard)
