@@ -48,12 +48,6 @@ void draw_row(const std::vector<icon_place>& row)
     glEnable(GL_DEPTH_TEST);
 }
 
-std::vector<icon_place> row_of(const scene_space& space, int ruler_size)
-{
-    std::vector<scene_assistant> assistants;
-    space.get_assistants(assistants);
-    return assistant_icon_row(space.use_assistants(), assistants, ruler_size);
-}
 
 void load_pixel_projection(int width, int height)
 {
@@ -89,6 +83,13 @@ std::vector<icon_place> assistant_icon_row(bool use_assistants, const std::vecto
     return row;
 }
 
+std::vector<icon_place> assistant_icon_places(const scene_space& space, int ruler_size)
+{
+    std::vector<scene_assistant> assistants;
+    space.get_assistants(assistants);
+    return assistant_icon_row(space.use_assistants(), assistants, ruler_size);
+}
+
 void draw_assistant_icons(const scene_space& space, int ruler_size)
 {
     GLint viewport[4] = {0, 0, 0, 0};
@@ -96,13 +97,13 @@ void draw_assistant_icons(const scene_space& space, int ruler_size)
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     load_pixel_projection(viewport[2], viewport[3]);
-    draw_row(row_of(space, ruler_size));
+    draw_row(assistant_icon_places(space, ruler_size));
 }
 
 scene_assistant_icon* pick_assistant_icon(const scene_space& space, int ruler_size, int x, int y, int width,
                                           int height)
 {
-    const std::vector<icon_place> row = row_of(space, ruler_size);
+    const std::vector<icon_place> row = assistant_icon_places(space, ruler_size);
     glViewport(0, 0, width, height);
     glDisable(GL_CULL_FACE);
     GLint viewport[4] = {0, 0, width, height};

@@ -24,6 +24,8 @@ struct icon_place
 // ruler size + 10, then 20 pixels apart. Empty while assistants are not used.
 std::vector<icon_place> assistant_icon_row(bool use_assistants, const std::vector<scene_assistant>& assistants,
                                            int ruler_size);
+// The row of the space's assistants as the main view draws it.
+std::vector<icon_place> assistant_icon_places(const scene_space& space, int ruler_size);
 
 // Draws the row in a pixel projection of the current viewport.
 void draw_assistant_icons(const scene_space& space, int ruler_size);

@@ -54,6 +54,14 @@ scene_assistant_icon* glrenderpanel::pick_assistant_icon(int x, int y)
     return icon;
 }
 
+std::vector<glutil::icon_place> glrenderpanel::assistant_icon_places() const
+{
+    if (!m_space || !m_view.get_assistant_icons()) {
+        return {};
+    }
+    return glutil::assistant_icon_places(*m_space, m_view.get_ruler_size());
+}
+
 // The handlers (the mouse tools behind them) run inside the command guard.
 void glrenderpanel::mouseMoveEvent(QMouseEvent* event)
 {

@@ -4,11 +4,13 @@
 // passes its mouse events to its owner.
 #pragma once
 
+#include "Common/render/assistant_icons.h"
 #include "Common/render/glpanel.h"
 #include "Common/render/main_view.h"
 #include "Common/render/qt_mouse.h"
 
 #include <functional>
+#include <vector>
 
 class glrenderpanel : public glpanel
 {
@@ -39,6 +41,8 @@ public:
 
     // The assistant icon under the panel point, or null.
     scene_assistant_icon* pick_assistant_icon(int x, int y);
+    // The assistant icons the panel shows, in panel pixels (none while it shows none).
+    std::vector<glutil::icon_place> assistant_icon_places() const;
 
     // The owner's handlers of the panel's mouse events.
     std::function<void(const mouse_event_args&)> on_mouse_move;

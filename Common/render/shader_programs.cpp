@@ -13,6 +13,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include <exception>
 #include <fstream>
 #include <future>
 #include <map>
@@ -285,7 +286,12 @@ void build_program_ahead(const std::filesystem::path& folder, const std::string&
             context.doneCurrent();
             return not_built;
         }
-        built_program built = build_program(folder, vertex_file, fragment_file, name);
+        built_program built = not_built;
+        try {
+            built = build_program(folder, vertex_file, fragment_file, name);
+        } catch (const std::exception&) {
+            // Built at once when asked for, where a failure is told.
+        }
         // Complete before another context of the group uses it.
         glFinish();
         context.doneCurrent();

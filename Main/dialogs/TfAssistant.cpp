@@ -2,6 +2,7 @@
 #include "Main/dialogs/TfAssistant.h"
 
 #include "modelbase/assistants/assistant.h"
+#include "modelbase/assistants/assistant_manager.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfAssistant::TfAssistant(QWidget* owner) : QDialog(owner)
 {
@@ -61,6 +64,7 @@ TfAssistant::~TfAssistant() = default;
 void TfAssistant::set_assistant(zel::assistant* assistant)
 {
     m_assistant = assistant;
+    m_manager = assistant ? assistant->get_manager() : nullptr;
     rebuild();
 }
 
@@ -86,6 +90,7 @@ void TfAssistant::rebuild()
     int position = 0;
     for (const std::string& id : m_assistant->get_action_ids()) {
         auto* button = new QPushButton(QString::fromStdString(m_assistant->get_text(id)), fpnlButtons);
+        button->setObjectName(QString::fromStdString(id));
         button->setMinimumSize(120, 25);
         button->setEnabled(m_assistant->action_is_enabled(id));
         m_buttons->insertWidget(position++, button);
@@ -102,6 +107,13 @@ void TfAssistant::action_click(QPushButton* sender)
     if (found != m_handlers.end() && m_assistant) {
         if (zel::assistant_action action = m_assistant->get_action(found->second)) {
             action(sender);
+        }
+        // The design's evaluation after the action may have removed the
+        // assistant (a top panel placed ends the low-interior assistant).
+        if (m_manager && std::find(m_manager->get_assistants().begin(), m_manager->get_assistants().end(),
+                                   m_assistant) == m_manager->get_assistants().end()) {
+            m_assistant = nullptr;
+            m_manager = nullptr;
         }
     }
     rebuild();

@@ -1,7 +1,9 @@
 // TfAssistant: the window of one design assistant, shown modally when the
 // assistant manager asks for it: the assistant's title, its information lines,
 // one button per action and, where the assistant allows it, the box that
-// suppresses it. Every action click shows the assistant's new state.
+// suppresses it. Every action click shows the assistant's new state; an
+// assistant that its action took out of the design (its work done) leaves the
+// window empty.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +19,7 @@ class QToolButton;
 
 namespace zel {
 class assistant;
+class assistant_manager;
 }
 
 class TfAssistant : public QDialog
@@ -41,6 +44,9 @@ public:
 
 private:
     zel::assistant* m_assistant = nullptr;
+    // The manager that held the assistant when it was set: an action may take
+    // the assistant out of it (and delete it).
+    zel::assistant_manager* m_manager = nullptr;
     QHBoxLayout* m_buttons;
     // The action id behind each button.
     std::map<QPushButton*, std::string> m_handlers;

@@ -8,9 +8,12 @@
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/orders/order.h"
 #include "Main/interaction/hit_testing.h"
+#include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "Common/render/glrenderpanel.h"
 #include "graphics/projection.h"
+#include "modelbase/assistants/assistant.h"
+#include "modelbase/assistants/assistant_icon.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/eo/eo_object.h"
@@ -606,6 +609,40 @@ bool part_point(TfMain& window, const std::string& argument, QPoint& at)
     return true;
 }
 
+// The assistant of an icon the main view shows, or null.
+const zel::assistant* icon_owner(const glutil::icon_place& place)
+{
+    const auto* icon = dynamic_cast<const scene::design_assistant_icon*>(place.icon);
+    return icon ? icon->icon().get_owner() : nullptr;
+}
+
+// The row of assistant icons the main view shows: "<class> at <x> <y> <w>x<h>"
+// each, " | " between, "none" for an empty row.
+std::string icon_row_text(const glrenderpanel& panel)
+{
+    std::string text;
+    for (const glutil::icon_place& place : panel.assistant_icon_places()) {
+        const zel::assistant* owner = icon_owner(place);
+        text += (text.empty() ? "" : " | ") + (owner ? owner->class_id() : std::string("?")) + " at " +
+                std::to_string(place.x) + " " + std::to_string(place.y) + " " + std::to_string(place.width) + "x" +
+                std::to_string(place.height);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// The centre of the first icon shown whose assistant has the class or id.
+bool icon_point(const glrenderpanel& panel, const std::string& name, QPoint& at)
+{
+    for (const glutil::icon_place& place : panel.assistant_icon_places()) {
+        const zel::assistant* owner = icon_owner(place);
+        if (owner && (owner->class_id() == name || owner->get_id() == name)) {
+            at = QPoint(place.x + place.width / 2, place.y + place.height / 2);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Plays the steps one after the other from the event loop.
 class script_player : public QObject
 {
@@ -834,6 +871,24 @@ private:
                     post_click_at(view, at, Qt::NoModifier,
                                   step.verb == "rclickin" ? Qt::RightButton : Qt::LeftButton);
                 }
+            }
+        } else if (step.verb == "icons") {
+            trace_hook("icons: " + (m_window.render_panel ? icon_row_text(*m_window.render_panel) : "none"));
+        } else if (step.verb == "clickicon") {
+            // "<class or id>": the icon of that assistant in the main view's
+            // row, clicked as a user does: the mouse brought onto it first.
+            QPoint at;
+            QWidget* view = m_window.render_panel;
+            if (!view || !icon_point(*m_window.render_panel, step.argument, at)) {
+                trace_hook("no icon of " + step.argument);
+            } else {
+                trace_hook("clickicon " + step.argument + ": at " + std::to_string(at.x()) + " " +
+                           std::to_string(at.y()));
+                for (const QPointF p : {QPointF(at.x() + 30, at.y() + 30), QPointF(at)}) {
+                    QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseMove, p, view->mapToGlobal(p),
+                                                                      Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+                }
+                post_click_at(view, at);
             }
         } else if (step.verb == "count") {
             // "<type>": how many objects of that class the design holds, nested

@@ -417,6 +417,9 @@ void lowboard_assistant::place_top_panel()
     if (!board) {
         return;
     }
+    // The evaluation after the change finds the tops covered and retires the
+    // assistant; it is asked for first, as the roof's undo point runs it.
+    set_needs_eval(true);
     if (const top_panel_placer& placer = get_top_panel_placer()) {
         placer(interior, board, interior->get_color());
         return;
@@ -433,6 +436,8 @@ void lowboard_assistant::edgeband_tops()
     for (module_side* side : get_interior_sides(interior)) {
         side->set_edge_band_type(edge_band::side_top, edge_band::type_pvc);
     }
+    // As for the top panel: the undo point's evaluation retires the assistant.
+    set_needs_eval(true);
     if (object_space* space = linked_space(get_manager())) {
         space->request_undo(interior);
         if (p_interface* host = current_host()) {

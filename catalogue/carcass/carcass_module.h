@@ -23,6 +23,36 @@ class module_internal_side;
 class object;
 class shelf;
 
+// What the parts ask of a corner module, which joins two runs meeting at a
+// room corner: the depths of its two legs, how far the runs beside it shift
+// the backs of the legs, its corner type (0: not turned, 1: turned by 90)
+// and its corner side. catalogue/interiors/corner_module.h implements it.
+class carcass_corner
+{
+public:
+    virtual int get_left_depth() const = 0;
+    virtual int get_right_depth() const = 0;
+    virtual int get_left_shift_depth() const = 0;
+    virtual int get_right_shift_depth() const = 0;
+    virtual int get_corner_type() const = 0;
+    virtual bool has_extended_corner_side() const = 0;
+    virtual int get_corner_side_width() const = 0;
+
+protected:
+    ~carcass_corner() = default;
+};
+
+// A board of a corner shelf (catalogue/interiors/corner_parts.h), under which
+// a rod hangs: the short board over the corner or the long one along a leg.
+class carcass_corner_board
+{
+public:
+    virtual bool is_long_board() const = 0;
+
+protected:
+    ~carcass_corner_board() = default;
+};
+
 class carcass_module : public module
 {
 public:
@@ -55,6 +85,8 @@ public:
     virtual object* get_walled_run() const = 0;
     // Whether the module is a corner module (which joins two runs); false here.
     virtual bool is_corner_module() const { return false; }
+    // The module as a corner module, or null (here).
+    virtual const carcass_corner* get_corner() const { return nullptr; }
 };
 
 } // namespace zel

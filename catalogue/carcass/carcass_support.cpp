@@ -41,6 +41,16 @@ carcass_module* carcass_module_of(const object& part)
     return dynamic_cast<carcass_module*>(part.get_parent());
 }
 
+carcass_module* carcass_module_above(const object& part)
+{
+    for (object* p = part.get_parent(); p; p = p->get_parent()) {
+        if (auto* found = dynamic_cast<carcass_module*>(p)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 const interior_info* carcass_module_line(const carcass_module* m)
 {
     return m ? m->get_interior_info() : nullptr;

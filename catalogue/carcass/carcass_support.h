@@ -28,6 +28,8 @@ std::string carcass_number(double value, const char* picture);
 std::string carcass_article_code(const object& part);
 // The walled module the part stands in directly, or null.
 carcass_module* carcass_module_of(const object& part);
+// The nearest walled module above the part (its parent, or further up), or null.
+carcass_module* carcass_module_above(const object& part);
 // The line of the part's walled module, or null.
 const interior_info* carcass_module_line(const carcass_module* m);
 // A board of thickness t on the module's raster below its top (the snapped

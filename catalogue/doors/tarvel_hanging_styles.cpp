@@ -40,16 +40,7 @@ bool door::accept(visitor& v, bool go_up)
 
 base_profile* d_factory::create_side_profile()
 {
-    switch (get_profile_kind()) {
-    case 1:
-        set_default_door_colors("DEFAULT_DOORS");
-        return new tarvel::tarvel_std_s_profile(&catalogue_translations);
-    case 2:
-        set_default_door_colors("DEFAULT_DOORS");
-        return new tarvel::tarvel_std_d_profile(&catalogue_translations);
-    default:
-        return new tarvel::tarvel_std_s_profile(&catalogue_translations);
-    }
+    return tarvel::side_profile_of_kind(*this, false);
 }
 
 int d_factory::double_filling_depth(int profile_kind) const
@@ -85,16 +76,7 @@ d_factory::d_factory()
 
 base_profile* d_factory::create_side_profile()
 {
-    switch (get_profile_kind()) {
-    case 3:
-        set_default_door_colors("DEFAULT_TARVEL_FRAMELESS");
-        return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
-    case 4:
-        set_default_door_colors("DEFAULT_TARVEL_FRAMELESS");
-        return new tarvel::tarvel_frameless_d_profile(&catalogue_translations);
-    default:
-        return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
-    }
+    return tarvel::side_profile_of_kind(*this, true);
 }
 
 int d_factory::double_filling_depth(int profile_kind) const

@@ -111,6 +111,21 @@ refcount_ptr<color_group> framed_part_color_group(const tarvel::door& d, const o
     return part_color_group(d, part, "ALLOWED_COLORS_TARVEL_FRAMED");
 }
 
+base_profile* side_profile_of_kind(door_factory& factory, bool frameless)
+{
+    const int kind = factory.get_profile_kind();
+    const int single = frameless ? 3 : 1;
+    if (kind == single || kind == single + 1) {
+        factory.set_default_door_colors(frameless ? "DEFAULT_TARVEL_FRAMELESS" : "DEFAULT_DOORS");
+    }
+    if (kind == single + 1) {
+        return frameless ? static_cast<base_profile*>(new tarvel_frameless_d_profile(&catalogue_translations))
+                         : new tarvel_std_d_profile(&catalogue_translations);
+    }
+    return frameless ? static_cast<base_profile*>(new tarvel_frameless_s_profile(&catalogue_translations))
+                     : new tarvel_std_s_profile(&catalogue_translations);
+}
+
 } // namespace zel::doors::tarvel
 
 namespace zel::doors::tarvel_b {
@@ -127,16 +142,7 @@ bool door::accept(visitor& v, bool go_up)
 
 base_profile* d_factory::create_side_profile()
 {
-    switch (get_profile_kind()) {
-    case 1:
-        set_default_door_colors("DEFAULT_DOORS");
-        return new tarvel::tarvel_std_s_profile(&catalogue_translations);
-    case 2:
-        set_default_door_colors("DEFAULT_DOORS");
-        return new tarvel::tarvel_std_d_profile(&catalogue_translations);
-    default:
-        return new tarvel::tarvel_std_s_profile(&catalogue_translations);
-    }
+    return tarvel::side_profile_of_kind(*this, false);
 }
 
 int d_factory::double_filling_depth(int profile_kind) const
@@ -167,16 +173,7 @@ bool door::accept(visitor& v, bool go_up)
 
 base_profile* d_factory::create_side_profile()
 {
-    switch (get_profile_kind()) {
-    case 3:
-        set_default_door_colors("DEFAULT_TARVEL_FRAMELESS");
-        return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
-    case 4:
-        set_default_door_colors("DEFAULT_TARVEL_FRAMELESS");
-        return new tarvel::tarvel_frameless_d_profile(&catalogue_translations);
-    default:
-        return new tarvel::tarvel_frameless_s_profile(&catalogue_translations);
-    }
+    return tarvel::side_profile_of_kind(*this, true);
 }
 
 int d_factory::double_filling_depth(int profile_kind) const

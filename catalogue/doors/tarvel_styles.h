@@ -75,6 +75,11 @@ int framed_filling_top_offset(const tarvel::door& d);
 // A segment higher than 27900 takes "ALLOWED_COLORS_TARVEL_FRAMED_TALL"; a
 // mid panel the mid panels' group; any other part "ALLOWED_COLORS_TARVEL_FRAMED".
 refcount_ptr<color_group> framed_part_color_group(const tarvel::door& d, const object* part);
+// The side profile of the factory's profile kind, for the framed styles
+// (kind 1 single, 2 double) or the frameless ones (3 single, 4 double); such
+// a kind sets the factory's default door colours ("DEFAULT_DOORS",
+// "DEFAULT_TARVEL_FRAMELESS"), any other kind gets the single profile.
+base_profile* side_profile_of_kind(door_factory& factory, bool frameless);
 
 // The framed door of a style (bottom-rolling or top-hung): the rim and a
 // frame ring round the front face, and round the back face with

@@ -19,7 +19,7 @@ class corner_side;
 class plinth;
 class rod;
 
-class corner_module : public walled_module
+class corner_module : public walled_module, public carcass_corner
 {
 public:
     explicit corner_module(translation_repository* repository);
@@ -27,6 +27,7 @@ public:
     // ---- Overrides of the walled module's operations ----
 
     bool is_corner_module() const override { return true; }
+    const carcass_corner* get_corner() const override { return this; }
 
     // The L-shaped outline of the floor, as high as the module.
     void recalc_primitives() override;
@@ -128,7 +129,7 @@ public:
     // then turned by 90).
     virtual void set_extended_corner_side(bool left, bool right);
     virtual corner_shelf* create_corner_shelf();
-    virtual int get_corner_side_width() const;
+    int get_corner_side_width() const override;
     virtual bool has_extended_side_backpanel() const;
     virtual int get_right_total_depth() const;
     virtual int get_left_total_depth() const;
@@ -141,19 +142,19 @@ public:
 
     // ---- Non-virtual operations ----
 
-    int get_left_depth() const;
+    int get_left_depth() const override;
     void set_left_depth(int depth);
-    int get_right_depth() const;
+    int get_right_depth() const override;
     void set_right_depth(int depth);
-    int get_left_shift_depth() const;
-    int get_right_shift_depth() const;
+    int get_left_shift_depth() const override;
+    int get_right_shift_depth() const override;
     int get_left_shift_depth_total() const;
     int get_right_shift_depth_total() const;
     void update_shift_depths();
     void set_std_width(int width);
-    int get_corner_type() const;
+    int get_corner_type() const override;
     void set_corner_type(int type);
-    bool has_extended_corner_side() const;
+    bool has_extended_corner_side() const override;
     bool has_plinth_at_front() const;
     void update_side_backpanel_flags();
     corner_side* find_corner_side() const;

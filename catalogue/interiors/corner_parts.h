@@ -8,6 +8,7 @@
 // 0 <= x <= left depth.
 #pragma once
 
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/slope_record.h"
@@ -93,7 +94,7 @@ private:
 };
 
 // The board of a corner shelf on one leg; an order line of its own.
-class corner_sub_shelf : public interior_object
+class corner_sub_shelf : public interior_object, public carcass_corner_board
 {
 public:
     // The body is named by the object name.
@@ -143,6 +144,7 @@ public:
         : corner_sub_shelf(repository, "corner_sub_shelf_short")
     {
     }
+    bool is_long_board() const override { return false; }
     object* do_clone() const override;
     std::string class_id() const override;
     // "ODN_CORNER_SUB_SHELF_SHORT", as bottom plate or sliding top by its place.
@@ -165,6 +167,7 @@ public:
         : corner_sub_shelf(repository, "corner_sub_shelf_long")
     {
     }
+    bool is_long_board() const override { return true; }
     object* do_clone() const override;
     std::string class_id() const override;
     // "ODN_CORNER_SUB_SHELF_LONG"; a plain shelf or bottom shelf when its

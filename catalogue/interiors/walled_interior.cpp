@@ -288,25 +288,34 @@ void walled_interior::reduce_to(module_side* kept)
     relayout_modules();
 }
 
+module* walled_interior::get_module_at(int x) const
+{
+    for (module* m : get_modules()) {
+        const int left = m->get_position().x;
+        if (left <= x && x <= left + m->get_width()) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
 bool walled_interior::get_new_side_position(int x, int& position) const
 {
     const interior_info* policy = get_interior_info();
     if (!policy) {
         return false;
     }
-    for (const module* m : get_modules()) {
-        const int left = m->get_position().x;
-        if (left <= x && x <= left + m->get_width()) {
-            const std::optional<int> at =
-                new_side_position(left, m->get_width(), policy->get_min_width(m), policy->get_side_thickness());
-            if (!at) {
-                return false;
-            }
-            position = *at;
-            return true;
-        }
+    const module* m = get_module_at(x);
+    if (!m) {
+        return false;
     }
-    return false;
+    const std::optional<int> at = new_side_position(m->get_position().x, m->get_width(), policy->get_min_width(m),
+                                                    policy->get_side_thickness());
+    if (!at) {
+        return false;
+    }
+    position = *at;
+    return true;
 }
 
 bool walled_interior::insert_side(int x, module_side* side)
@@ -315,14 +324,7 @@ bool walled_interior::insert_side(int x, module_side* side)
     if (!policy || !side) {
         return false;
     }
-    walled_module* m = nullptr;
-    for (module* candidate : get_modules()) {
-        const int left = candidate->get_position().x;
-        if (left <= x && x <= left + candidate->get_width()) {
-            m = dynamic_cast<walled_module*>(candidate);
-            break;
-        }
-    }
+    auto* m = dynamic_cast<walled_module*>(get_module_at(x));
     if (!m) {
         return false;
     }

@@ -125,6 +125,8 @@ public:
     // positive answer.
     virtual int get_info_value(const object* o, const interior_info* policy) const;
     // Where a new side that splits the module at x would stand; false when none may.
+    // The first module whose x range (from its position over its width) holds x, or null.
+    module* get_module_at(int x) const;
     virtual bool get_new_side_position(int x, int& position) const;
     virtual bool insert_side(int x, module_side* side);
     virtual module_side* create_module_side() = 0;

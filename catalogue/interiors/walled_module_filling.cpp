@@ -56,6 +56,27 @@ int walled_module_filling_depth(const walled_module& m, const interior_info* pol
 }
 
 // The shelves of the module in child order.
+// The back panel of the line behind the whole module, half the line's
+// position offset wider on each side, behind its back face.
+void walled_module_add_back_panel(walled_module& m, const interior_info* policy)
+{
+    auto* panel = walled_module_create<backpanel_base>("qrv_backpanel");
+    if (!panel) {
+        return;
+    }
+    const vector3<int> size = m.get_size();
+    const int offset = policy ? policy->get_backpanel_position_offset() : 0;
+    const int thickness = policy ? policy->get_backpanel_thickness() : 0;
+    panel->set_interior_info(policy);
+    panel->set_position({-offset / 2, 0, -thickness});
+    panel->set_size({size.x + offset, size.y, thickness});
+    if (m.add_child_object(panel)) {
+        m.set_back_panel(panel);
+    } else {
+        delete panel;
+    }
+}
+
 std::vector<shelf*> walled_module_filling_shelves(const walled_module& m)
 {
     std::vector<shelf*> shelves;
@@ -217,18 +238,7 @@ void walled_module::build_default_filling(int room_height, bool with_back_panel,
     }
 
     if (with_back_panel) {
-        if (auto* panel = walled_module_create<backpanel_base>("qrv_backpanel")) {
-            const int offset = policy ? policy->get_backpanel_position_offset() : 0;
-            const int thickness = policy ? policy->get_backpanel_thickness() : 0;
-            panel->set_interior_info(policy);
-            panel->set_position({-offset / 2, 0, -thickness});
-            panel->set_size({size.x + offset, size.y, thickness});
-            if (add_child_object(panel)) {
-                set_back_panel(panel);
-            } else {
-                delete panel;
-            }
-        }
+        walled_module_add_back_panel(*this, policy);
     }
 }
 
@@ -249,7 +259,6 @@ void walled_module::build_default_filling_simple(int room_height, bool with_back
             }
         }
     }
-    const vector3<int> size = get_size();
     const int back_space = walled_module_filling_back_space(policy, with_back_panel);
     if (const std::unique_ptr<shelf> prototype(create_shelf()); prototype) {
         prototype->set_shelf_type(0);
@@ -264,18 +273,7 @@ void walled_module::build_default_filling_simple(int room_height, bool with_back
         place_shelf(prototype.get(), {0, get_max_height(room_height), back_space}, false);
     }
     if (with_back_panel) {
-        if (auto* panel = walled_module_create<backpanel_base>("qrv_backpanel")) {
-            const int offset = policy ? policy->get_backpanel_position_offset() : 0;
-            const int thickness = policy ? policy->get_backpanel_thickness() : 0;
-            panel->set_interior_info(policy);
-            panel->set_position({-offset / 2, 0, -thickness});
-            panel->set_size({size.x + offset, size.y, thickness});
-            if (add_child_object(panel)) {
-                set_back_panel(panel);
-            } else {
-                delete panel;
-            }
-        }
+        walled_module_add_back_panel(*this, policy);
     }
 }
 

@@ -493,20 +493,15 @@ bool brekko_interior::get_new_side_position(int x, int& position) const
         return false;
     }
     const int t = side_thickness_of(policy);
-    for (module* m : get_modules()) {
-        const int left = m->get_position().x;
-        const int right = left + m->get_width();
-        if (left <= x && x <= right) {
-            const auto* b = dynamic_cast<const brekko_module*>(m);
-            if (!b || b->get_module_type() != 0 ||
-                m->get_width() < 2 * policy->get_min_width(m) + 2 * t + blende_module_width) {
-                return false;
-            }
-            position = (left + right - (2 * t + blende_module_width)) / 2;
-            return true;
-        }
+    const module* m = get_module_at(x);
+    const auto* b = dynamic_cast<const brekko_module*>(m);
+    if (!b || b->get_module_type() != 0 ||
+        m->get_width() < 2 * policy->get_min_width(m) + 2 * t + blende_module_width) {
+        return false;
     }
-    return false;
+    const int left = m->get_position().x;
+    position = (left + left + m->get_width() - (2 * t + blende_module_width)) / 2;
+    return true;
 }
 
 bool brekko_interior::insert_side(int x, module_side* side)
@@ -515,14 +510,7 @@ bool brekko_interior::insert_side(int x, module_side* side)
     if (!policy || !side) {
         return false;
     }
-    brekko_module* m = nullptr;
-    for (module* candidate : get_modules()) {
-        const int left = candidate->get_position().x;
-        if (left <= x && x <= left + candidate->get_width()) {
-            m = as_brekko(candidate);
-            break;
-        }
-    }
+    brekko_module* m = as_brekko(get_module_at(x));
     if (!m) {
         return false;
     }

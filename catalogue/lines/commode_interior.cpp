@@ -244,19 +244,7 @@ void commode_interior<L>::on_set_color(const refcount_ptr<object_color>& old_col
 
 template <class L> void commode_interior<L>::color_all(const refcount_ptr<object_color>& color)
 {
-    if (!color || get_flag(FLAG_COLORING_ALL)) {
-        return;
-    }
-    const refcount_ptr<object_color> current = get_color();
-    if (current && current->get_id() == color->get_id()) {
-        return;
-    }
-    set_flag(FLAG_COLORING_ALL);
-    set_color(color);
-    for (object* child : std::vector<object*>(get_child_objects().begin(), get_child_objects().end())) {
-        child->set_color(color);
-    }
-    remove_flag(FLAG_COLORING_ALL);
+    set_color_with_children(color, false, false);
 }
 
 // ---- XML ----

@@ -228,18 +228,7 @@ void gandor_interior::on_set_color(const refcount_ptr<object_color>& old_color,
 
 void gandor_interior::color_all(const refcount_ptr<object_color>& color)
 {
-    if (!color || get_flag(FLAG_COLORING_ALL)) {
-        return;
-    }
-    if (refcount_ptr<object_color> own = get_color(); own && own->get_id() == color->get_id()) {
-        return;
-    }
-    set_flag(FLAG_COLORING_ALL);
-    set_color(color);
-    for (object* child : get_child_objects()) {
-        child->set_color(color);
-    }
-    remove_flag(FLAG_COLORING_ALL);
+    set_color_with_children(color, false, false);
 }
 
 int gandor_interior::recalc_drawer_sets()

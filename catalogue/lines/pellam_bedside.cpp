@@ -264,19 +264,7 @@ void pellam_interior::apply_original_width()
 
 void pellam_interior::apply_color_to_all(const refcount_ptr<object_color>& color)
 {
-    if (!color || get_flag(FLAG_COLORING_ALL)) {
-        return;
-    }
-    const refcount_ptr<object_color> current = get_color();
-    if (current && current->get_id() == color->get_id()) {
-        return;
-    }
-    set_flag(FLAG_COLORING_ALL);
-    set_color(color);
-    for (object* child : std::vector<object*>(get_child_objects().begin(), get_child_objects().end())) {
-        child->set_color(color);
-    }
-    remove_flag(FLAG_COLORING_ALL);
+    set_color_with_children(color, false, false);
 }
 
 void pellam_interior::on_set_color(const refcount_ptr<object_color>& old_color,

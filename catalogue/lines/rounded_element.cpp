@@ -457,15 +457,8 @@ void quarter_element::on_set_color(const refcount_ptr<object_color>& old_color,
 
 void quarter_element::apply_color_to_all(const refcount_ptr<object_color>& color)
 {
-    if (!color || get_flag(FLAG_COLORING_ALL)) {
-        return;
-    }
-    set_flag(FLAG_COLORING_ALL);
-    set_color(color);
-    for (object* child : get_child_objects()) {
-        child->set_color(color);
-    }
-    remove_flag(FLAG_COLORING_ALL);
+    // Also when the element has the colour already.
+    set_color_with_children(color, false, true);
 }
 
 void quarter_element::on_interior_info_changed()

@@ -286,21 +286,27 @@ adapt_interior_position_visitor* torva_interior::get_adapt_position_visitor()
 bool torva_interior::adapt_interior_size(sized_object* positioned, vector3<int>& size)
 {
     const bool result = walled_interior::adapt_interior_size(positioned, size);
-    if (!get_object_space()) {
+    // The run being placed is not in the design yet: the box that stands for it is.
+    const sized_object* run = positioned ? positioned : this;
+    const object_space* space = run->get_object_space() ? run->get_object_space() : get_object_space();
+    if (!space) {
         return false;
     }
-    const sized_object* run = positioned ? positioned : this;
     const vector3<double> p = run->local_to_world(vector3<double>(0, 0, 0));
     const vector3<double> q = run->local_to_world(vector3<double>(size.x, 0, 0));
-    return result && hangs_against_wall(p, q);
+    return result && hangs_against_wall_in(*space, p, q);
 }
 
 bool torva_interior::hangs_against_wall(const vector3<double>& p_world, const vector3<double>& q_world) const
 {
     const object_space* space = get_object_space();
-    if (!space) {
-        return false;
-    }
+    return space && hangs_against_wall_in(*space, p_world, q_world);
+}
+
+bool torva_interior::hangs_against_wall_in(const object_space& in, const vector3<double>& p_world,
+                                           const vector3<double>& q_world)
+{
+    const object_space* space = &in;
     for (const auto& [id, w] : space->get_walls()) {
         const vector3<double> p = w->world_to_local(p_world);
         const vector3<double> q = w->world_to_local(q_world);

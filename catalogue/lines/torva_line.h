@@ -133,6 +133,8 @@ public:
     // one wall obstacle's front (or back plane) within its width and clear
     // of its doorway. Points are compared after rounding to a tenth.
     bool hangs_against_wall(const vector3<double>& p, const vector3<double>& q) const;
+    // The same in the design given (the box of a run being placed stands in it, the run not yet).
+    static bool hangs_against_wall_in(const object_space& space, const vector3<double>& p, const vector3<double>& q);
 
 private:
     // Steps 1, 2, 4 and 5 of the fitting; the new width (or the old one).

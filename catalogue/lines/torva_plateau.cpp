@@ -7,6 +7,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_line.h"
@@ -191,6 +192,19 @@ std::string torva_plateau::class_id() const
 std::string torva_plateau::get_display_name() const
 {
     return carcass_text(*this, "ODN_PLATEAU");
+}
+
+void torva_plateau::on_set_object_space(object_space* old_space, object_space* new_space)
+{
+    if (old_space && old_space != new_space && !old_space->is_clearing() && !old_space->is_reading_from_xml() &&
+        !get_id().empty()) {
+        for (pellam_commode_interior* commode : find_pellam_commode_interiors(old_space, true)) {
+            if (commode->get_plateau_id() == get_id()) {
+                commode->mark_for_delete(true);
+            }
+        }
+    }
+    interior_object::on_set_object_space(old_space, new_space);
 }
 
 void torva_plateau::calc_env_dependencies()

@@ -67,6 +67,10 @@ public:
     drag_handler* get_drag_handler(const vector3<double>&) override { return nullptr; }
     // Error state 1 "ERR_NOT_IN_ROOM" outside the room, cleared inside.
     void calc_env_dependencies() override;
+    // Taken out of its design (not while the design is cleared or read), the
+    // plateau takes the Pellam commodes whose plateau id names it along: they
+    // are marked there and go with the deletion's next round.
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
     bool adapt_size(vector3<int>& size) override;
     // Then both ends bind to the side profiles of a Torva run turned as the
     // plateau (within 0.1 degree) that they lie on, 10 to either side.

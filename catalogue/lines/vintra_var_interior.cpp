@@ -271,19 +271,7 @@ void Vintravar_interior::layout_top_plates()
 
 void Vintravar_interior::apply_color_to_all(const refcount_ptr<object_color>& color)
 {
-    if (!color || get_flag(FLAG_COLORING_ALL)) {
-        return;
-    }
-    if (get_color() && get_color()->get_id() == color->get_id()) {
-        return;
-    }
-    set_flag(FLAG_COLORING_ALL);
-    set_color(color);
-    const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
-    for (object* child : children) {
-        child->set_color(color);
-    }
-    remove_flag(FLAG_COLORING_ALL);
+    set_color_with_children(color, false, false);
 }
 
 void Vintravar_interior::on_set_color(const refcount_ptr<object_color>& old_color,

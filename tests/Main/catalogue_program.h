@@ -116,11 +116,15 @@ protected:
     // prices by their sizes: within a door's rows the lines of a code priced
     // apart from the seed add up to that price (or a multiple of it). A line
     // priced without a code is one of `codeless` (a text of its description,
-    // the unit price the seed's rules give it). Answers the codes of the
+    // the unit price the seed's rules give it). A board piece of `factored`
+    // (its code, the percentage of its seed price: a board's price factor,
+    // 70 for a piece shorter than 1300 mm in a melamine colour) is priced at
+    // that share of its selling price, in cents. Answers the codes of the
     // priced lines.
     static std::vector<std::string> expect_priced_from_seed(
         const std::string& printed, const std::vector<std::string>& deserved = {},
-        const std::vector<std::pair<std::string, long long>>& codeless = {})
+        const std::vector<std::pair<std::string, long long>>& codeless = {},
+        const std::vector<std::pair<std::string, long long>>& factored = {})
     {
         std::vector<std::string> codes;
         long long sum_cents = 0;
@@ -168,19 +172,30 @@ protected:
             }
             codes.push_back(line.code);
             const long long unit = seed_selling_price(line.code);
-            if (cents(line.unit) != 100 * unit) {
+            const auto board = std::find_if(factored.begin(), factored.end(),
+                                            [&](const auto& f) { return f.first == line.code; });
+            if (board != factored.end()) {
+                EXPECT_EQ(cents(line.unit), unit * board->second) << line.text;
+            } else if (cents(line.unit) != 100 * unit) {
                 shares[line.code] += cents(line.unit);
             }
         }
         close_door();
-        EXPECT_EQ(sum_cents % 100, 0) << "the lines add up to whole units";
+        if (factored.empty()) {
+            EXPECT_EQ(sum_cents % 100, 0) << "the lines add up to whole units";
+        }
         const long long lines_sum = sum_cents / 100;
-        EXPECT_GT(lines_sum, 0) << printed;
+        EXPECT_GT(sum_cents, 0) << printed;
+        // The transport rows' minimums are whole units: the whole part of the lines decides.
         const long long transport = seed_transport_cost(lines_sum);
         const long long minimum_installation = std::stoll(seed_constant("MINIMUM_INSTALLATION_COST"));
         const long long installation_percent = std::stoll(seed_constant("INSTALL_COST_PERC_DEFAULT"));
-        const long long installation = std::max(minimum_installation, (lines_sum * installation_percent + 99) / 100);
-        const long long total = lines_sum + transport + installation;
+        // The installation cost is rounded up to whole units.
+        const long long installation =
+            std::max(minimum_installation, (sum_cents * installation_percent + 9999) / 10000);
+        const long long total_cents = sum_cents + 100 * (transport + installation);
+        const std::string cents_part = std::to_string(100 + total_cents % 100).substr(1);
+        const std::string total = std::to_string(total_cents / 100) + "\\." + cents_part;
         // No transport line when the lines reach the highest minimum (no cost).
         EXPECT_EQ(std::regex_search(printed, std::regex("Transport cost +€ +" + std::to_string(transport) + "\\.00\n")),
                   transport > 0)
@@ -188,9 +203,8 @@ protected:
         EXPECT_TRUE(
             std::regex_search(printed, std::regex("Installation cost +€ +" + std::to_string(installation) + "\\.00\n")))
             << printed;
-        EXPECT_TRUE(std::regex_search(printed, std::regex("Total in Euro including VAT \\(21%\\) +€ +" +
-                                                          std::to_string(total) + "\\.00\n")))
-            << "lines " << lines_sum << ", transport " << transport << ", installation " << installation << ":\n"
+        EXPECT_TRUE(std::regex_search(printed, std::regex("Total in Euro including VAT \\(21%\\) +€ +" + total + "\n")))
+            << "lines " << sum_cents << " cents" << ", transport " << transport << ", installation " << installation << ":\n"
             << printed;
         EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
         EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;

@@ -27,7 +27,7 @@ std::string page_steps(const std::string& frame, const std::string& page)
 }
 
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left, pixel spot)
+                      int left, pixel spot, int height)
 {
     std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
     if (!item.empty()) {
@@ -39,6 +39,9 @@ std::string run_steps(const std::string& frame, const std::string& button, const
          "clickat render_panel " + there + "; await fInteriorMeasure; wait 800; ";
     if (width > 0) {
         s += "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; ";
+    }
+    if (height > 0) {
+        s += "click fInteriorMeasure/cbxHeight; key SelectAll; type " + std::to_string(height) + "; key Tab; ";
     }
     s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
          "click fInteriorMeasure/eDistLeft; key SelectAll; type " + std::to_string(left) + "; key Tab; wait 300; "

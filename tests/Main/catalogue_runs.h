@@ -41,10 +41,10 @@ std::string page_steps(const std::string& frame, const std::string& page);
 // A run of the frame's interior button (its menu's item when not empty)
 // placed against the wall of the plan's `spot`, `left` mm from what stands
 // left of it in the free stretch under the spot (the wall or the run
-// before), `width` mm wide (0: the width the dialog offers), then the front
-// view on it.
+// before), `width` mm wide (0: the width the dialog offers), `height` mm
+// high (0: the height the dialog offers), then the front view on it.
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left = 0, pixel spot = back_wall_spot);
+                      int left = 0, pixel spot = back_wall_spot, int height = 0);
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);

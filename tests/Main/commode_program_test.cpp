@@ -23,6 +23,7 @@
 #include <regex>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -1319,6 +1320,96 @@ TEST_F(commode_program, TheFrontViewToolShowsAFreeStandingDalentIslandStraightFr
     for (const char* part : {"qrv_dalent_variable_size_drawer", "qrv_dalent_island_in_module"}) {
         EXPECT_NE(under[1].find(part), std::string::npos) << part << ": " << under[1];
     }
+}
+
+} // namespace main_commode_program_test
+
+namespace main_commode_program_test {
+
+// Script steps: the Torva 22 mm frame's run with its back panel clicked in
+// the plan of the 3500 mm room at the back wall and typed into the
+// measuring dialog, 2100 mm wide from the left wall.
+std::string torva_run_from_frame_steps()
+{
+    return "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 70; wait 300; "
+           "moveto render_panel 612 61; wait 300; clickat render_panel 612 61; wait 500; await fInteriorMeasure; wait 800; "
+           "click fInteriorMeasure/eWidth; key SelectAll; type 2100; key Tab; "
+           "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+           "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+           "click fInteriorMeasure/sbOK; await none; wait 800; ";
+}
+
+// The Torva 22 mm frame in the program (no page shows it: its buttons are
+// pressed by name, the Interiors page shown first). A run is clicked onto
+// the back wall in the plan and typed into the measuring dialog; in the
+// front view a shelf from the frame is clicked in just below a shelf of the
+// first module, which it takes away, and the status line says so; a closed
+// commode from the frame is clicked into the second module in the plan and
+// linked to it. Printed with one start panel for the chain and the seed's
+// prices, saved, opened again and saved the same; the front view is drawn.
+TEST_F(commode_program, ATorvaRunFromTheTorvaFrameTakesAShelfAndALinkedCommodePrintedSavedAndReopened)
+{
+    const fs::path pdf = home / "torva_frame_order.pdf";
+    const fs::path design = dir.path() / "torva_frame.xml";
+    const fs::path again = dir.path() / "torva_frame_again.xml";
+    for (const char* name : {"torva_frame.png", "torva_frame_plan.png", "torva_frame_front.png"}) {
+        fs::remove(artifacts / name);
+    }
+    // In the front view (x_torva_front) the modules span x 300-480 and
+    // 490-670, their shelves lie at y 136, 205, 273, 342 and 411.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; " +
+             picture("frCatTorva221", artifacts / "torva_frame.png") + torva_run_from_frame_steps() +
+             "trigger aFrontView; wait 1200; click frCatTorva221/sbShelf; wait 300; moveto render_panel 388 213; "
+             "wait 300; moveto render_panel 390 215; wait 300; clickat render_panel 390 215; wait 800; status; "
+             "trigger aNeutralMode; wait 300; trigger aTopView; wait 800; "
+             "click frCatTorva221/rgTopThickness_1; wait 300; click frCatTorva221/sbCommode; wait 300; "
+             "moveto render_panel 588 108; wait 300; moveto render_panel 590 110; wait 300; "
+             "clickat render_panel 590 110; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+             "await none; wait 800; design; " +
+             picture("render_panel", artifacts / "torva_frame_plan.png") + "trigger aFrontView; wait 1200; " +
+             picture("render_panel", artifacts / "torva_frame_front.png") + "trigger aTopView; wait 500; " +
+             print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("");
+    ASSERT_EQ(made.status, 0) << made.output;
+    expect_clean(made);
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Placing: qrv_torva_interior added, its conflicts resolved"}), "")
+        << ::testing::PrintToString(hooks(made, ""));
+    const std::vector<std::string> status = hooks(made, "status: ");
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_NE(status[0].find("Removed as they lay too close to the new shelf: "), std::string::npos) << status[0];
+    EXPECT_EQ(status[0].find("HINT_"), std::string::npos) << status[0];
+    const std::vector<std::string> commodes = hooks(made, "design: qrv_pellam_commode_interior");
+    ASSERT_EQ(commodes.size(), 1u) << ::testing::PrintToString(hooks(made, "design: "));
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<module_id>"), std::string::npos) << "the commode is linked to its module";
+
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    for (const char* text : {"Torva 22 mm wall-panel system", "TV-PNL-S", "TV-PNL-A", "TV-SH", "Pellam closed commode",
+                             "PC-CORPUS", "189.00"}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find("TV-PNL-S", printed.find("TV-PNL-S") + 1), std::string::npos) << "one start panel";
+    for (const char* raw : {"on request", "ODN_", "HINT_", "GT_"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << raw << "\n" << printed;
+    }
+
+    script = "wait 2500; design; trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(hooks(opened, "design: "), hooks(made, "design: "));
+    expect_same_design(design, again);
+
+    QImage front((artifacts / "torva_frame_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
+    const std::pair<int, int> run = panel_extent(front, front.height() / 3);
+    EXPECT_GT(run.second - run.first, 60) << "the panels are drawn";
 }
 
 } // namespace main_commode_program_test

@@ -1402,6 +1402,55 @@ TEST_F(main_view_window, TheAssistantManagersShowEventShowsTheAssistant)
     EXPECT_TRUE(helper.is_suppressed());
 }
 
+// An action that ends its assistant: the design's evaluation after it takes
+// the assistant out of the manager and deletes it (a top panel placed over a
+// low interior, say). The window shows nothing more of it and OK closes it
+// without asking the assistant that is gone.
+class finishing_assistant : public window_assistant
+{
+public:
+    explicit finishing_assistant(bool* deleted) : m_deleted(deleted) {}
+    ~finishing_assistant() override { *m_deleted = true; }
+    zel::assistant_action get_action(const std::string&) override
+    {
+        return [this](void*) { get_manager()->remove_assistant(this); };
+    }
+
+private:
+    bool* m_deleted;
+};
+
+TEST_F(main_view_window, AnActionThatEndsItsAssistantLeavesTheWindowEmptyAndOkClosesIt)
+{
+    zel::assistant_manager* manager = design->get_assistant_manager();
+    ASSERT_NE(manager, nullptr);
+    bool deleted = false;
+    auto* helper = new finishing_assistant(&deleted);
+    manager->add_assistant(helper);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfAssistant*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        QList<QPushButton*> actions = dialog->fpnlButtons->findChildren<QPushButton*>();
+        ASSERT_EQ(actions.size(), 1);
+        EXPECT_EQ(actions.front()->objectName(), "ADD") << "a button is named by its action";
+        actions.front()->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(deleted);
+        EXPECT_EQ(dialog->get_assistant(), nullptr);
+        EXPECT_EQ(dialog->lblAssistantTitle->text(), "");
+        EXPECT_EQ(dialog->memAssistantInfo->toPlainText(), "");
+        for (QPushButton* b : dialog->fpnlButtons->findChildren<QPushButton*>()) {
+            EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+        }
+        dialog->sbOK->click();
+    });
+    manager->show_assistant(helper);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(manager->get_assistants().empty());
+}
+
 // The main window's switches of the views: line visibility (objects of
 // hidden layers as lines or left out), the place-box frames, colour-coded
 // picking, and the OpenGL information dialog, whose hardware switch is

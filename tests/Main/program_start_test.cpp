@@ -127,6 +127,26 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
 
+// The standard shader program, which decides the shader options, is built
+// on a worker thread from the program's start and taken when the catalogue's
+// view resources are loaded, before the window is shown; nothing is logged as
+// an error (the installed data: the shipped shaders and catalogue plug-in).
+TEST_F(program_start, TheStandardShaderProgramIsBuiltAheadOnAWorkerThread)
+{
+    with_test_plugin = false;
+    const run_result r = run("", 400);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] post_init, activating collection: 001001",
+                                                  "[4] collection constructor end",
+                                                  "[4] Shader program std_shader built on a worker thread",
+                                                  "[4] Main window shown after",
+                                                  "[4] Test hook: closing the main window"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_NE(line.rfind("[1]", 0), 0u) << line;
+    }
+}
+
 // A quit already due when the message loop starts (a busy machine, or no
 // delay at all) waits for the shown window's first layout: the run still lays
 // its window out, then closes it orderly.

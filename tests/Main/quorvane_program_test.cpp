@@ -26,6 +26,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iomanip>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11803,6 +11804,135 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
     ASSERT_TRUE(fs::exists(again)) << opened.output;
     EXPECT_EQ(saved_objects_of(again), saved_objects_of(design));
     EXPECT_GT(saved_objects_of(design).size(), 100u);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A low Rundvik run through the window: one module 1000 mm wide and 998 mm
+// high (the line's raster) against the back wall of the room the program
+// starts with (4000 x 3000 mm, 2500 mm high) brings the low-interior
+// assistant's icon into the main view's row. Its icon clicked as a user
+// does opens the assistant's window; "Place top panel" opens the roof
+// measuring dialog on an extended roof of the line's 22 mm top-panel board
+// over the run (as wide as the run, its depth 505 mm + 130 mm = 635 mm, on
+// its top at 998 mm: 2500 - 998 - 22 = 1480 mm to the ceiling, 3000 - 635 =
+// 2365 mm to the front wall, 4000 - 1000 = 3000 mm to the right one); OK
+// lays it there in one undo step and the icon goes, as the tops are covered;
+// undo brings the icon back, redo takes it away again. The order list
+// prices the roof's board (the 700 mm board: the roof is deeper than 500 mm)
+// at its seed price times 0.7 (a white piece shorter than 1300 mm); saved
+// and opened again, the roof is there, the icon is not, and the order list
+// is the same.
+TEST_F(quorvane_program, TheLowInteriorAssistantsPlaceTopPanelLaysAnExtendedRoofOverALowRunInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const std::vector<std::string> shots{"lowboard_icon", "lowboard_assistant", "lowboard_roof_dialog",
+                                         "lowboard_roof_placed", "lowboard_reopened"};
+    for (const std::string& s : shots) {
+        fs::remove(artifacts / (s + ".png"));
+    }
+    const fs::path design = dir.path() / "lowboard.xml";
+    const fs::path list_made = dir.path() / "lowboard_list_made.xml";
+    const fs::path list_opened = dir.path() / "lowboard_list_opened.xml";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    script = "wait 1500; " + catalogueruns::start_steps +
+             catalogueruns::run_steps("frCatRundvik1", "sbInteriorPrecise", "", 1000, 0, catalogueruns::back_wall_spot, 998) +
+             "design; icons; screen lowboard_icon; clickicon qrv_lowboard_assistant; await fAssistant; wait 800; "
+             "shot lowboard_assistant; texts lowboard_assistant.txt; "
+             "click fAssistant/ACTION_PLACE_TOPPANEL; await FormMeasureRoof; wait 800; "
+             "value FormMeasureRoof/eWidth; value FormMeasureRoof/eHeight; value FormMeasureRoof/eDepth; "
+             "value FormMeasureRoof/eDistLeft; value FormMeasureRoof/eDistRight; "
+             "value FormMeasureRoof/eDistBack; value FormMeasureRoof/eDistFront; "
+             "value FormMeasureRoof/eDistCeiling; value FormMeasureRoof/eDistFloor; shot lowboard_roof_dialog; "
+             "click FormMeasureRoof/sbOK; await fAssistant; wait 500; click fAssistant/sbOK; await none; wait 800; "
+             "design; icons; screen lowboard_roof_placed; "
+             "trigger aUndo; wait 800; design; icons; trigger aRedo; wait 800; design; icons; " +
+             export_list + list_made.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    expect_no_errors_but_the_views(made, "await timed out");
+
+    const std::string run_line =
+        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 0,0 size 10000,9980,5050";
+    const std::string roof_line =
+        "design: qrv_extended_roof colour COL_A003_WIT article RF22-070 rotation 0.000000 at 0,0 size 10000,220,6350";
+    const std::vector<std::string> alone{run_line};
+    const std::vector<std::string> covered{run_line, roof_line};
+    const std::string icon = "icons: qrv_lowboard_assistant at ";
+    const auto icons_at = [&](int n) {
+        const std::vector<std::string> a = step_answers(made.log, "icons", "icons", n);
+        return a.size() == 1 ? a[0] : std::string("(no answer)");
+    };
+    EXPECT_EQ(step_answers(made.log, "design", "design", 1), alone);
+    EXPECT_EQ(icons_at(1).rfind(icon, 0), 0u) << icons_at(1);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 2), covered);
+    EXPECT_EQ(icons_at(2), "icons: none") << "the tops are covered: the assistant has gone";
+    EXPECT_EQ(step_answers(made.log, "design", "design", 3), alone) << "undo takes the roof in one step";
+    EXPECT_EQ(icons_at(3).rfind(icon, 0), 0u) << icons_at(3);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 4), covered);
+    EXPECT_EQ(icons_at(4), "icons: none");
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log, {"Test hook: clickicon qrv_lowboard_assistant: at ",
+                             "Test hook: click fAssistant/ACTION_PLACE_TOPPANEL",
+                             "Test hook: value FormMeasureRoof/eWidth: 1000",
+                             "Test hook: value FormMeasureRoof/eHeight: 22",
+                             "Test hook: value FormMeasureRoof/eDepth: 635",
+                             "Test hook: value FormMeasureRoof/eDistLeft: 0",
+                             "Test hook: value FormMeasureRoof/eDistRight: 3000",
+                             "Test hook: value FormMeasureRoof/eDistBack: 0",
+                             "Test hook: value FormMeasureRoof/eDistFront: 2365",
+                             "Test hook: value FormMeasureRoof/eDistCeiling: 1480",
+                             "Test hook: value FormMeasureRoof/eDistFloor: 998",
+                             "Test hook: click FormMeasureRoof/sbOK", "Test hook: click fAssistant/sbOK"}),
+              "");
+
+    // The assistant's window as the user saw it: its title names the run, its two actions.
+    const std::string texts = zeltest::read_file(artifacts / "lowboard_assistant.txt");
+    for (const char* shown : {"lblAssistantTitle text\t_low interior found without top panel: Cabinet 22 mm",
+                              "memAssistantInfo value\t- _Interior with no roof and un-finished side-tops detected",
+                              "ACTION_PLACE_TOPPANEL text\t_Place top panel",
+                              "ACTION_EDGEBAND_TOPS text\t_Make tops finished"}) {
+        EXPECT_NE(texts.find(shown), std::string::npos) << shown << "\n" << texts;
+    }
+
+    // The order list: the roof's board at its seed price, times the 0.7 of a
+    // melamine piece shorter than 1300 mm (the roof is 1000 mm long).
+    ASSERT_TRUE(fs::exists(list_made));
+    const std::vector<std::string> rows = order_list_cells(list_made);
+    const long long cents = std::llround(std::stod(seed_price("RF22-070")) * 100 * 0.7);
+    ASSERT_GT(cents, 0);
+    std::ostringstream amount;
+    amount << cents / 100 << "." << std::setw(2) << std::setfill('0') << cents % 100;
+    const std::string priced = amount.str() + " | " + amount.str();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
+        return r.find(" | 1 | RF22-070 | ") != std::string::npos && r.find("22  x 1000  x  635") != std::string::npos &&
+               r.size() >= priced.size() && r.substr(r.size() - priced.size()) == priced;
+    })) << priced << "\n" << ::testing::PrintToString(rows);
+    for (const std::string& r : rows) {
+        EXPECT_TRUE(raw_keys(r).empty()) << r;
+    }
+
+    // Opened again: the run and its roof, no assistant, the same order list.
+    ASSERT_TRUE(fs::exists(design));
+    script = "wait 2500; design; icons; screen lowboard_reopened; " + export_list + list_opened.string() +
+             "; key Return; await none; wait 500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    expect_no_errors_but_the_views(opened, "await timed out");
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), covered);
+    EXPECT_EQ(step_answers(opened.log, "icons", "icons", 1), std::vector<std::string>{"icons: none"});
+    ASSERT_TRUE(fs::exists(list_opened));
+    EXPECT_EQ(order_list_cells(list_opened), rows);
+    for (const std::string& s : shots) {
+        EXPECT_TRUE(fs::exists(artifacts / (s + ".png"))) << s;
+    }
 }
 
 } // namespace main_quorvane_program_test

@@ -257,6 +257,35 @@ TEST_F(lowboard, placing_a_top_panel_measures_and_adds_an_extended_roof_of_the_l
     EXPECT_EQ(roofs()[0]->get_position().y, 14000) << "on the interior's top";
 }
 
+// Either action asks for the assistant's evaluation before it changes the
+// design: the program's evaluation after the undo point (stood in for by the
+// snapshot handler here) finds the tops covered or banded, and the manager
+// removes the assistant, its icon with it.
+class lowboard_action : public lowboard, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(lowboard_action, the_evaluation_after_the_actions_undo_point_retires_the_assistant)
+{
+    const ::board_info* board = find_board_info("board_rundvik");
+    ASSERT_NE(board, nullptr);
+    rundvik.top_panel_board = board;
+    add_interior(d, rundvik, 14000);
+    evaluate_design();
+    ASSERT_EQ(per_interior().size(), 1u);
+    d.space.on_snapshot = [this](zel::object*) {
+        ++undo_points;
+        d.manager.eval_assistant_states();
+    };
+    const zel::roof_measure_dialog before = zel::set_roof_measure_dialog([](zel::placebox&) { return 1; });
+    per_interior()[0]->get_action(GetParam())(nullptr);
+    zel::set_roof_measure_dialog(before);
+    EXPECT_EQ(undo_points, 1);
+    EXPECT_TRUE(per_interior().empty()) << "retired at the evaluation after the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(actions, lowboard_action, ::testing::Values("ACTION_PLACE_TOPPANEL", "ACTION_EDGEBAND_TOPS"));
+
 TEST_F(lowboard, deleting_the_interior_retires_its_assistant)
 {
     walled_interior_double* interior = add_interior(d, rundvik, 14000);

@@ -65,6 +65,7 @@ TEST_F(torva_frames, BothFramesOpenWithTheirRecordsTheTorvaPageAndNoThicknessCho
                   {std::make_unique<TfrCatTorva38>("frCatTorva381"), "torva_38", 2}};
     for (const auto& f : frames) {
         TfrCatTorva& frame = *f.frame;
+        ASSERT_NE(frame.line_policy(), nullptr) << f.line;
         EXPECT_EQ(frame.line_policy(), find_interior_info(f.line));
         const zel::module_info& torva = frame.torva_record();
         EXPECT_EQ(torva.get_interior_info_override(), find_interior_info(f.line)) << f.line;
@@ -162,6 +163,7 @@ TEST_F(torva_frames, AThicknessRowShowsItsCommodesButtonsAndAPressGivesThatTop)
 TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
 {
     TfrCatTorva38 frame("frCatTorva381");
+    ASSERT_NE(frame.line_policy(), nullptr);
     const auto run_line = [&frame](zel::object& o, const std::string& row) {
         auto& run = *as<zel::torva_interior>(&o);
         EXPECT_EQ(run.get_interior_info(), frame.line_policy()) << row;

@@ -27,6 +27,8 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
 
+#include "modelbase/objects/placebox.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,6 +155,27 @@ TEST_F(TorvaLine, PlacingAgainstTheWallIsAcceptedAndInTheRoomRefused)
     torva_interior loose(nullptr);
     size = vector3<int>(7000, 24000, 5600);
     EXPECT_FALSE(loose.adapt_interior_size(&loose, size)) << "outside any design";
+}
+
+TEST_F(TorvaLine, ARunBeingPlacedIsJudgedAtItsBoxInTheDesign)
+{
+    // The placing tools hand the run over before it is in a design; the box
+    // that stands for it is. Against the wall it is accepted, in the room not.
+    torva_interior placed(nullptr);
+    placed.set_interior_info(torva22);
+    auto* box = add(new zel::placebox(nullptr));
+    box->set_master(&placed);
+    const struct
+    {
+        vector3<int> at;
+        bool accepted;
+    } cases[] = {{{1000, 0, 0}, true}, {{1000, 0, 8000}, false}};
+    for (const auto& c : cases) {
+        box->set_position(c.at);
+        vector3<int> size(7000, 24000, 5600);
+        EXPECT_EQ(placed.adapt_interior_size(box, size), c.accepted) << c.at.z;
+    }
+    box->set_master(nullptr);
 }
 
 // ---- The module ----

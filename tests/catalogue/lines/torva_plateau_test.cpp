@@ -4,15 +4,18 @@
 // corner plateau's height, size, rotation, legs and text in a corner.
 #include "torva_test_support.h"
 
+#include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_plateau.h"
+#include "catalogue/menus/delete_commands.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/space/object_space.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +268,39 @@ TEST_F(TorvaPlateau, ACornerPlateauStandsOnTwoLegGroupsAndNamesBothLegs)
     EXPECT_EQ(cp.get_qtx_group_code(), "I025");
 }
 
+// ---- Deleted ----
+
+// Deleted through the menu's delete path, a plateau takes along only the
+// commodes that name it as their plateau: not those under another plateau,
+// nor those under none.
+TEST_F(TorvaPlateau, ADeletedPlateauTakesOnlyTheCommodesThatNameIt)
+{
+    torva_plateau* deleted = plateau_at({6000, 0, 1000}, 14000);
+    torva_plateau* kept = plateau_at({22000, 0, 1000}, 10000);
+    const std::string deleted_id = deleted->get_id();
+    const std::string kept_id = kept->get_id();
+    ASSERT_FALSE(deleted_id.empty());
+    const auto commode = [this](const std::string& plateau) {
+        auto* c = add(new zel::pellam_commode_interior(nullptr));
+        c->set_plateau_id(plateau);
+        return c->get_id();
+    };
+    const std::string under_deleted[] = {commode(deleted_id), commode(deleted_id)};
+    const std::string under_kept = commode(kept_id);
+    const std::string under_none = commode("");
+    zel::menus::delete_menu_object(deleted);
+    EXPECT_EQ(space->find_object(deleted_id), nullptr);
+    for (const std::string& id : under_deleted) {
+        EXPECT_EQ(space->find_object(id), nullptr) << "under the deleted plateau: " << id;
+    }
+    EXPECT_NE(space->find_object(kept_id), nullptr);
+    EXPECT_NE(space->find_object(under_kept), nullptr) << "under the other plateau";
+    EXPECT_NE(space->find_object(under_none), nullptr) << "under no plateau";
+    for (const std::string& id : {under_kept, under_none}) {
+        EXPECT_FALSE(space->find_object(id)->is_marked_for_delete()) << id;
+    }
+}
+
 // ---- Saved and read ----
 
 class TorvaPlateauDesign : public TorvaPlateau
@@ -309,6 +345,40 @@ TEST_F(TorvaPlateauDesign, AReadPlateauKeepsItsKeysAndItsPlace)
     EXPECT_EQ(copy->get_right_bound_prof_id(), "right_profile");
     const std::string saved = text_of(*loaded);
     EXPECT_EQ(text_of(*read_text(saved)), saved);
+}
+
+// A design of plateaus, a corner plateau in its corner and commodes under a
+// plateau, read back and closed: everything is read, and closing it (the
+// design cleared, then freed) logs nothing and takes nothing out of turn.
+TEST_F(TorvaPlateauDesign, ADesignWithPlateausAndACornerPlateauReadsAndClosesCleanly)
+{
+    torva_plateau* p = plateau_at({6000, 0, 1000}, 14000);
+    plateau_at({22000, 0, 1000}, 10000);
+    auto* corner = add(new torva_corner_module(nullptr));
+    corner->set_size({12390, 24000, 12390});
+    auto* cp = new torva_corner_plateau(nullptr);
+    corner->add_object(cp);
+    for (int i = 0; i < 2; ++i) {
+        add(new zel::pellam_commode_interior(nullptr))->set_plateau_id(p->get_id());
+    }
+    const std::string text = text_of(*space);
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(text);
+    std::map<std::string, int> counts;
+    for (const auto& [id, o] : loaded->get_objects()) {
+        ++counts[o->class_id()];
+    }
+    EXPECT_EQ(counts[zel::qrv_torva_plateau], 2);
+    EXPECT_EQ(counts[zel::qrv_torva_corner_plateau], 1);
+    EXPECT_EQ(counts[zel::qrv_pellam_commode_interior], 2);
+    for (const auto& [id, o] : loaded->get_objects()) {
+        EXPECT_FALSE(o->is_marked_for_delete()) << id;
+    }
+    loaded->clear();
+    EXPECT_TRUE(loaded->get_objects().empty());
+    loaded.reset();
+    space->clear();
+    EXPECT_EQ(log.text(), "");
 }
 
 // A stored column count the feet have no room for is reported with its key

@@ -7,9 +7,8 @@
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/fittings/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/debug.h"
@@ -261,7 +260,7 @@ shelf* shoe_rack::find_supporting_shelf(const vector3<int>& point, const object*
 bool shoe_rack::is_edge_supported(int side, const vector3<int>& position, const vector3<int>& size,
                                   const object* module) const
 {
-    const auto* m = dynamic_cast<const walled_module*>(module);
+    const auto* m = dynamic_cast<const carcass_module*>(module);
     if (!m) {
         return false;
     }
@@ -288,7 +287,7 @@ bool shoe_rack::is_edge_supported(int side, const vector3<int>& position, const 
 
 object* shoe_rack::snap_to_separation(vector3<int>& point, const object* module) const
 {
-    const auto* m = dynamic_cast<const walled_module*>(module);
+    const auto* m = dynamic_cast<const carcass_module*>(module);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return nullptr;
@@ -325,7 +324,7 @@ object* shoe_rack::snap_to_separation(vector3<int>& point, const object* module)
 
 void shoe_rack::add_separation(const vector3<int>& position)
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    auto* m = dynamic_cast<carcass_module*>(get_parent());
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return;
@@ -367,7 +366,7 @@ bool shoe_rack::adapt_placing_position(sized_object*, vector3<int>& position, ob
         position.z = variant == 2 ? 0 : shoe_rack_pull_shelf_z;
         return true;
     }
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -407,10 +406,10 @@ bool shoe_rack::adapt_placing_size(sized_object* placed, vector3<int>& size, obj
         size.y = shoe_rack_min_size.y;
         size.z = pull->get_depth() - (variant == 2 ? 0 : shoe_rack_pull_shelf_depth_allowance);
         size.x = pull->get_width() - shoe_rack_pull_shelf_width_allowance;
-        const walled_module* m = find_walled_module(const_cast<variable_size_pullshelf*>(pull));
+        const carcass_module* m = carcass_module_above(*pull);
         return !m || m->get_depth() >= shoe_rack_min_size.z;
     }
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -466,7 +465,7 @@ object* shoe_rack::place(const vector3<int>& position, const vector3<int>& size)
     if (get_pull_shelf()) {
         return interior_object::place(at, extent);
     }
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    auto* m = dynamic_cast<carcass_module*>(get_parent());
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     bool right_open = false;
     if (policy) {
@@ -618,7 +617,7 @@ object* shoe_rack_shelf::place(const vector3<int>& position, const vector3<int>&
 
 bool shoe_rack_shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -636,7 +635,7 @@ bool shoe_rack_shelf::adapt_placing_position(sized_object* placed, vector3<int>&
 
 bool shoe_rack_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m || !m->get_interior_info()) {
         return false;
     }

@@ -5,10 +5,8 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/shelf_lookups.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/fittings/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -53,8 +51,25 @@ int rod_depth_of(const object* part)
 
 bool rod_hangs_under(const object* o)
 {
-    return dynamic_cast<const shelf*>(o) || dynamic_cast<const corner_sub_shelf_short*>(o) ||
-           dynamic_cast<const corner_sub_shelf_long*>(o);
+    return dynamic_cast<const shelf*>(o) || dynamic_cast<const carcass_corner_board*>(o);
+}
+
+// The part's parent when it is a corner module, or null.
+const carcass_module* parent_corner_module(const object& o)
+{
+    const auto* m = dynamic_cast<const carcass_module*>(o.get_parent());
+    return m && m->get_corner() ? m : nullptr;
+}
+
+// The nearest corner module above the part, or null.
+carcass_module* corner_module_above(const object& o)
+{
+    for (object* p = o.get_parent(); p; p = p->get_parent()) {
+        if (auto* m = dynamic_cast<carcass_module*>(p); m && m->get_corner()) {
+            return m;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -230,7 +245,7 @@ bool rod::adapt_placing_position(sized_object* placed, vector3<int>& position, o
         }
         return free;
     }
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -244,7 +259,7 @@ bool rod::adapt_placing_position(sized_object* placed, vector3<int>& position, o
     position.y = snapped - t;
     const int rod_depth_here = policy->get_rod_depth();
     int test = m->get_depth();
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
+    if (const carcass_corner* corner = m->get_corner()) {
         if (!fitting_is_turned(placed ? placed->get_rotation() : get_rotation())) {
             position.z = rod_depth_here + corner->get_right_shift_depth();
             position.x = corner->get_left_shift_depth();
@@ -252,7 +267,7 @@ bool rod::adapt_placing_position(sized_object* placed, vector3<int>& position, o
                 position.x += corner->get_corner_side_width();
             }
         } else {
-            position.z = corner->get_depth();
+            position.z = m->get_depth();
             position.x = rod_depth_here + corner->get_left_shift_depth();
         }
         if (corner->get_left_depth() < rod_depth_here + rod_depth_reserve) {
@@ -275,7 +290,7 @@ bool rod::adapt_placing_size(sized_object* placed, vector3<int>& size, object* r
         size.z = rod_depth;
         return board->get_size().z >= rod_min_shelf_depth;
     }
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -288,15 +303,15 @@ bool rod::adapt_placing_size(sized_object* placed, vector3<int>& size, object* r
     }
     size.z = rod_depth;
     size.y = std::min(size.y, -rod_height);
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
+    if (const carcass_corner* corner = m->get_corner()) {
         const bool side_counts = !corner->has_extended_corner_side();
         if (!fitting_is_turned(placed ? placed->get_rotation() : get_rotation())) {
-            size.x = corner->get_width() - corner->get_left_shift_depth();
+            size.x = m->get_width() - corner->get_left_shift_depth();
             if (corner->get_corner_type() == 0 && side_counts) {
                 size.x -= corner->get_corner_side_width();
             }
         } else {
-            size.x = corner->get_depth() - corner->get_right_shift_depth();
+            size.x = m->get_depth() - corner->get_right_shift_depth();
             if (corner->get_corner_type() != 0 && side_counts) {
                 size.x -= corner->get_corner_side_width();
             }
@@ -338,21 +353,22 @@ object* rod::place(const vector3<int>& position, const vector3<int>& size)
     if (auto* s = dynamic_cast<shelf*>(parent)) {
         s->set_shelf_type(1);
         s->update_shelf_lights();
-        if (auto* m = dynamic_cast<walled_module*>(s->get_parent())) {
+        if (auto* m = dynamic_cast<carcass_module*>(s->get_parent())) {
             const int y = transform_coords(position, s, m).y;
             delete_shelves_in_height_range(m, y, y + size.y);
             delete_plinths_in_height_range(m, std::min(y, y + size.y), std::max(y, y + size.y));
         }
-    } else if (auto* m = dynamic_cast<walled_module*>(parent)) {
+    } else if (auto* m = dynamic_cast<carcass_module*>(parent)) {
         delete_shelves_in_height_range(m, position.y, position.y + size.y);
         delete_plinths_in_height_range(m, std::min(position.y, position.y + size.y),
                                        std::max(position.y, position.y + size.y));
         set_interior_info(m->get_interior_info());
-    } else if (corner_module* corner = find_parent_corner_module(this)) {
+    } else if (carcass_module* corner = corner_module_above(*this)) {
         const int y = transform_coords(position, parent, corner).y;
-        if (dynamic_cast<corner_sub_shelf_short*>(parent)) {
+        const auto* board = dynamic_cast<const carcass_corner_board*>(parent);
+        if (board && !board->is_long_board()) {
             delete_corner_sub_shelves_in_height_range(corner, y, y + size.y);
-        } else if (dynamic_cast<corner_sub_shelf_long*>(parent)) {
+        } else if (board) {
             delete_shelves_in_height_range(corner, y, y + size.y);
             delete_plinths_in_height_range(corner, std::min(y, y + size.y), std::max(y, y + size.y));
         }
@@ -540,7 +556,7 @@ bool corner_rod::adapt_color(refcount_ptr<object_color>& color)
 
 bool corner_rod::adapt_size(vector3<int>& size)
 {
-    if (const auto* corner = dynamic_cast<const corner_module*>(get_parent())) {
+    if (const carcass_module* corner = parent_corner_module(*this)) {
         const int space = corner->get_backpanel_space();
         size.x = corner->get_width() - space - corner_rod_inset;
         size.z = corner->get_depth() - space - corner_rod_inset;
@@ -551,7 +567,7 @@ bool corner_rod::adapt_size(vector3<int>& size)
 
 bool corner_rod::adapt_position(vector3<int>& position, int step)
 {
-    if (const auto* corner = dynamic_cast<const corner_module*>(get_parent())) {
+    if (const carcass_module* corner = parent_corner_module(*this)) {
         position.x = corner->get_backpanel_space() + corner_rod_inset;
         position.z = position.x;
         return true;
@@ -561,7 +577,7 @@ bool corner_rod::adapt_position(vector3<int>& position, int step)
 
 bool corner_rod::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -572,13 +588,13 @@ bool corner_rod::adapt_placing_position(sized_object* placed, vector3<int>& posi
         return false;
     }
     position.y = snapped - policy->get_default_thickness(placed, m);
-    auto* corner = dynamic_cast<corner_module*>(m);
+    const carcass_corner* corner = m->get_corner();
     if (!corner) {
         return true;
     }
-    const int inset = corner->get_backpanel_space() + corner_rod_inset;
+    const int inset = m->get_backpanel_space() + corner_rod_inset;
     position.x = inset;
-    position.z = fitting_is_turned(placed ? placed->get_rotation() : get_rotation()) ? corner->get_depth() : inset;
+    position.z = fitting_is_turned(placed ? placed->get_rotation() : get_rotation()) ? m->get_depth() : inset;
     return corner->get_left_depth() >= corner_rod_min_leg && corner->get_right_depth() >= corner_rod_min_leg;
 }
 

@@ -5,9 +5,8 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
 #include "catalogue/fittings/fitting_support.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -133,7 +132,7 @@ object* wall_mounted_object::place(const vector3<int>& position, const vector3<i
 
 bool wall_mounted_object::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -142,17 +141,17 @@ bool wall_mounted_object::adapt_placing_position(sized_object* placed, vector3<i
     const int front = policy->get_front_inset();
     bool answer = true;
     int depth = m->get_depth();
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
+    if (const carcass_corner* corner = m->get_corner()) {
         if (fitting_is_turned(placed ? placed->get_rotation() : get_rotation())) {
             position.x = corner->get_left_depth() - s.z - front + corner->get_left_shift_depth();
             answer = corner->get_left_shift_depth() <= position.x;
-            position.z = corner->get_depth();
+            position.z = m->get_depth();
             depth = corner->get_left_depth();
             m_reversed = false;
         } else {
             position.z = corner->get_right_depth() - s.z - front + corner->get_right_shift_depth();
             answer = corner->get_right_shift_depth() <= position.z;
-            position.x = corner->get_width() - s.x;
+            position.x = m->get_width() - s.x;
             depth = corner->get_right_depth();
             m_reversed = true;
         }
@@ -650,7 +649,7 @@ object* small_servetto_extendable::place(const vector3<int>& position, const vec
 bool small_servetto_extendable::adapt_placing_position(sized_object* placed, vector3<int>& position,
                                                        object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return false;
@@ -658,14 +657,14 @@ bool small_servetto_extendable::adapt_placing_position(sized_object* placed, vec
     const vector3<int> s = get_default_size();
     const int front = policy->get_front_inset();
     int depth = m->get_depth();
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
+    if (const carcass_corner* corner = m->get_corner()) {
         if (fitting_is_turned(placed ? placed->get_rotation() : get_rotation())) {
             position.x = corner->get_left_depth() - s.z - front;
-            position.z = corner->get_depth();
+            position.z = m->get_depth();
             depth = corner->get_left_depth();
         } else {
             position.z = corner->get_right_depth() - s.z - front;
-            position.x = corner->get_width() - s.x;
+            position.x = m->get_width() - s.x;
             depth = corner->get_right_depth();
         }
     } else {
