@@ -45,6 +45,7 @@
 #include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -871,6 +872,41 @@ private:
                     post_click_at(view, at, Qt::NoModifier,
                                   step.verb == "rclickin" ? Qt::RightButton : Qt::LeftButton);
                 }
+            }
+        } else if (step.verb == "movetimes") {
+            // "<n> <dx> <dy> <type>#<i> <fx> <fy> <fz>": n moves of the mouse
+            // in the main view, in turn onto that point of the part and dx, dy
+            // pixels from it, each handed to the view at once and the repaint
+            // it asks for done before the next; the time they took is logged,
+            // and the share of the view's handling of the moves (the tool's
+            // hover with its pick).
+            std::istringstream in(step.argument);
+            int moves = 0;
+            int dx = 0;
+            int dy = 0;
+            in >> moves >> dx >> dy;
+            std::string part;
+            std::getline(in >> std::ws, part);
+            QPoint at;
+            QWidget* view = m_window.render_panel;
+            if (moves <= 0 || !part_point(m_window, part, at)) {
+                trace_hook("no part or point in " + step.argument);
+            } else {
+                QElapsedTimer timer;
+                timer.start();
+                qint64 handled = 0;
+                for (int i = 0; i < moves; ++i) {
+                    const QPointF p = i % 2 == 0 ? QPointF(at) : QPointF(at.x() + dx, at.y() + dy);
+                    QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                                     Qt::NoModifier);
+                    const qint64 before = timer.nsecsElapsed();
+                    QCoreApplication::sendEvent(view, &move);
+                    handled += timer.nsecsElapsed() - before;
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                }
+                trace_hook("movetimes: " + std::to_string(moves) + " moves in " +
+                           std::to_string(timer.nsecsElapsed() / 1000) + " us, handled in " +
+                           std::to_string(handled / 1000) + " us");
             }
         } else if (step.verb == "icons") {
             trace_hook("icons: " + (m_window.render_panel ? icon_row_text(*m_window.render_panel) : "none"));

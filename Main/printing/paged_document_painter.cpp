@@ -398,7 +398,10 @@ regular_line paged_document_painter::make_cell_line(const std::string& text, con
         cell.set_style(emphasis ? m_table.get_emphasis_cell_style() : m_table.get_percentage_cell_style());
     }
     cell.set_alignment(c.get_alignment());
-    cell.set_word_wrap(true);
+    // A character column holds as many characters as it counts: a text no
+    // longer than that stays on its line (the layout would break "on request"
+    // in the ten-character price column at its blank).
+    cell.set_word_wrap(c.get_type() != CT_CHARACTERS || qt_text(text).size() > static_cast<int>(c.get_width()));
     return cell;
 }
 

@@ -1,7 +1,10 @@
-// The first wardrobe's design (a sliding-door system under a sloped ceiling
-// with a filled Vardun 22 mm run behind it, as the end-to-end program test
-// saves it: tests/fixtures/designs/first_wardrobe.xml) on the shipped
-// catalogue, in-process: loading the whole design, and printing its order
+// Two designs on the shipped catalogue, in-process: the first wardrobe's (a
+// sliding-door system under a sloped ceiling with a filled Vardun 22 mm run
+// behind it, as the end-to-end program test saves it:
+// tests/fixtures/designs/first_wardrobe.xml) and the every-line design (one
+// product of every offered line in one 13 x 3.5 m room, as the every-line
+// program test saves it: tests/fixtures/designs/every_line_room.xml).
+// Measured for each: loading the whole design, and printing its order
 // drawings and order document to a PDF file as the print dialog's "PDF file"
 // entry does (the wait after the last click of the print command), in black
 // and white and in colour. It runs with OpenGL, as the program does: on a
@@ -27,23 +30,26 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path design_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
+const fs::path wardrobe_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
+const fs::path every_line_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "every_line_room.xml";
 
-// The shell started on the shipped catalogue in a home folder of its own.
-struct wardrobe_session
+// The shell started on the shipped catalogue in a home folder of its own, for the design file.
+struct design_session
 {
+    fs::path design_file;
     fs::path dir;
     platform::ui::unattended_user_interaction quiet{[](const std::string&) {}};
     platform::ui::scoped_user_interaction installed{quiet};
     std::unique_ptr<cls_global> global;
     std::unique_ptr<design_model> design;
 
-    wardrobe_session()
+    explicit design_session(fs::path file) : design_file(std::move(file))
     {
         std::string pattern = (fs::temp_directory_path() / "zel2wardrobeXXXXXX").string();
         dir = ::mkdtemp(pattern.data());
@@ -58,7 +64,7 @@ struct wardrobe_session
         global->set_language("English");
         global->post_init();
     }
-    ~wardrobe_session()
+    ~design_session()
     {
         design.reset();
         global.reset();
@@ -68,9 +74,9 @@ struct wardrobe_session
     bool load() { return design->load_document(design_file.string(), false, design_model::report::logged); }
 };
 
-void BM_first_wardrobe_design_loaded(benchmark::State& state)
+void design_loaded(benchmark::State& state, const fs::path& file)
 {
-    wardrobe_session session;
+    design_session session(file);
     if (!session.ready() || !session.load()) {
         state.SkipWithError("the catalogue or the design did not load");
         return;
@@ -81,12 +87,11 @@ void BM_first_wardrobe_design_loaded(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_first_wardrobe_design_loaded)->Unit(benchmark::kMillisecond);
 
 // state.range(0): 1 black and white, 0 colour.
-void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
+void printed_to_pdf(benchmark::State& state, const fs::path& file)
 {
-    wardrobe_session session;
+    design_session session(file);
     if (!session.ready() || !session.load()) {
         state.SkipWithError("the catalogue or the design did not load");
         return;
@@ -116,7 +121,30 @@ void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
         fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
     }
 }
+
+void BM_first_wardrobe_design_loaded(benchmark::State& state)
+{
+    design_loaded(state, wardrobe_file);
+}
+BENCHMARK(BM_first_wardrobe_design_loaded)->Unit(benchmark::kMillisecond);
+
+void BM_first_wardrobe_printed_to_pdf(benchmark::State& state)
+{
+    printed_to_pdf(state, wardrobe_file);
+}
 BENCHMARK(BM_first_wardrobe_printed_to_pdf)->ArgName("black_and_white")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_every_line_design_loaded(benchmark::State& state)
+{
+    design_loaded(state, every_line_file);
+}
+BENCHMARK(BM_every_line_design_loaded)->Unit(benchmark::kMillisecond);
+
+void BM_every_line_printed_to_pdf(benchmark::State& state)
+{
+    printed_to_pdf(state, every_line_file);
+}
+BENCHMARK(BM_every_line_printed_to_pdf)->ArgName("black_and_white")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

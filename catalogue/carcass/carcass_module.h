@@ -53,6 +53,17 @@ protected:
     ~carcass_corner_board() = default;
 };
 
+// A corner shelf (catalogue/interiors/corner_parts.h): its short board over
+// the corner, or null when it has none.
+class carcass_corner_shelf
+{
+public:
+    virtual object* get_short_board() const = 0;
+
+protected:
+    ~carcass_corner_shelf() = default;
+};
+
 class carcass_module : public module
 {
 public:
@@ -87,6 +98,8 @@ public:
     virtual bool is_corner_module() const { return false; }
     // The module as a corner module, or null (here).
     virtual const carcass_corner* get_corner() const { return nullptr; }
+    // A new corner shelf of a corner module's line, not yet added; null here.
+    virtual object* create_corner_shelf_part() { return nullptr; }
 };
 
 } // namespace zel

@@ -824,7 +824,7 @@ std::vector<sized_object*> find_colliding_children(const object* o, const vector
 // position and added; null (the module unchanged) when it would overlap
 // anything but a place box or when the module refuses the place (D-666).
 // The repository is not used: the module's shelf has its own.
-shelf* create_shelf_at(walled_module* m, const vector3<int>& position, translation_repository* repository,
+shelf* create_shelf_at(carcass_module* m, const vector3<int>& position, translation_repository* repository,
                        int shelf_type);
 // Deletes, through the object's delete_child, every shelf or corner shelf
 // child whose bottom or top lies strictly between the two levels.

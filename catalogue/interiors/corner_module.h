@@ -28,6 +28,8 @@ public:
 
     bool is_corner_module() const override { return true; }
     const carcass_corner* get_corner() const override { return this; }
+    // create_corner_shelf.
+    object* create_corner_shelf_part() override;
 
     // The L-shaped outline of the floor, as high as the module.
     void recalc_primitives() override;

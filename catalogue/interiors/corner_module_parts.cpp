@@ -190,6 +190,11 @@ backpanel_base* corner_module::create_backpanel()
     return panel;
 }
 
+object* corner_module::create_corner_shelf_part()
+{
+    return create_corner_shelf();
+}
+
 corner_shelf* corner_module::create_corner_shelf()
 {
     return new corner_shelf(get_repository());

@@ -365,6 +365,11 @@ corner_sub_shelf_short* corner_shelf::get_short_sub_shelf() const
     return m_short_id.empty() ? nullptr : dynamic_cast<corner_sub_shelf_short*>(get_child_object(m_short_id));
 }
 
+object* corner_shelf::get_short_board() const
+{
+    return get_short_sub_shelf();
+}
+
 corner_sub_shelf_long* corner_shelf::get_long_sub_shelf() const
 {
     return m_long_id.empty() ? nullptr : dynamic_cast<corner_sub_shelf_long*>(get_child_object(m_long_id));

@@ -27,7 +27,7 @@ class corner_sub_shelf_long;
 // An L-shaped shelf over the floor of a corner module: not an order line
 // itself, it carries a short and a long sub-shelf, one on each leg (which
 // leg gets which depends on the corner type).
-class corner_shelf : public corner_interior_object
+class corner_shelf : public corner_interior_object, public carcass_corner_shelf
 {
 public:
     explicit corner_shelf(translation_repository* repository);
@@ -83,6 +83,7 @@ public:
     // The shelf stands at the line's base height.
     bool is_bottom() const;
     corner_sub_shelf_short* get_short_sub_shelf() const;
+    object* get_short_board() const override;
     corner_sub_shelf_long* get_long_sub_shelf() const;
 
 private:

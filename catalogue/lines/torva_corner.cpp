@@ -395,6 +395,17 @@ void torva_corner_module::set_extended_corner_side(bool, bool)
     const int t = policy->get_backpanel_thickness();
     lay_corner_panel(*side, false, get_size(), s, t);
     lay_corner_panel(*back, true, get_size(), s, t);
+    // The module names its first panel, as reading the corner does (the
+    // other one is the panel turned against it), so that a saved corner
+    // reads back the same.
+    if (!get_back_panel()) {
+        for (object* child : get_child_objects()) {
+            if (auto* panel = dynamic_cast<backpanel_base*>(child)) {
+                set_back_panel(panel);
+                break;
+            }
+        }
+    }
 }
 
 corner_shelf* torva_corner_module::create_corner_shelf()

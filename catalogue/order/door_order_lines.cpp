@@ -536,9 +536,19 @@ util::price add_filling_segment_lines(zel::doors::filling* f, article_entry& par
         return sum;
     }
     if (is_line(info, zel::doors::caravo_rolling)) {
-        // The door's segments of that face; a vertical division from the first, priced by share.
+        // Each field shows one panel, front or back: the front filling lists
+        // the panel each field shows, the back filling the back panels of the
+        // fields that show both (extra fillings). A vertical division from the
+        // first field, priced by share. A filling in no Caravo door lists its
+        // own panels (D-4621).
         const bool vertical = filling->is_vertically_segmented();
-        std::vector<zel::doors::segment*> segments = filling->collect_segments();
+        std::vector<zel::doors::segment*> segments;
+        if (const zel::doors::caravo::caravo_door* door = zel::doors::find_parent_caravo_door(filling)) {
+            segments = filling == zel::doors::get_back_segmented_filling(door) ? door->get_back_segments()
+                                                                                : door->get_segments();
+        } else {
+            segments = filling->collect_segments();
+        }
         if (!vertical) {
             segments.assign(segments.rbegin(), segments.rend());
         }
@@ -1077,13 +1087,18 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     if (twin && !is_line(info, zel::doors::teskel_rolling)) {
         if (auto* back = dynamic_cast<zel::doors::segmented_filling*>(twin->get_filling(true))) {
             add_segment_finish_lines(tree, *entry, back);
-            if (zel::doors::segment* back_reference = find_most_expensive_filling_segment(back)) {
-                const bool caravo = is_line(info, zel::doors::caravo_rolling);
+            const bool caravo_line = is_line(info, zel::doors::caravo_rolling);
+            // A Caravo door has a back filling line only for the fields that
+            // show both panels (with the segment prices of the segments).
+            const bool listed = !caravo_line || !current_order_settings.segment_price_method ||
+                                !caravo || !caravo->get_back_segments().empty();
+            zel::doors::segment* back_reference = listed ? find_most_expensive_filling_segment(back) : nullptr;
+            if (back_reference) {
                 const rule_ptr rule = zel::article::find_master_code("qrv_fake_segment_second_filling");
                 refcount_ptr<article_entry> line = tree->make_entry(
                     back_reference,
                     current_order_settings.segment_price_method ? 0xEA : 0x822, true);
-                line->set_description(door_tr(caravo ? "ODN_EXTRA_FILLING_BACK" : "ODN_BACK_FILLING"));
+                line->set_description(door_tr(caravo_line ? "ODN_EXTRA_FILLING_BACK" : "ODN_BACK_FILLING"));
                 if (current_order_settings.segment_price_method) {
                     line->set_size(door->get_catalog_size());
                     line->set_article_code("");

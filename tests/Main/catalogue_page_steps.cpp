@@ -70,9 +70,9 @@ std::string pellam_page_steps(int left, pixel commode, pixel bookshelf)
            "nested qrv_module_sennet; nested qrv_shelf_sennet; ";
 }
 
-std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot)
+std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, pixel spot_up)
 {
-    const auto island = [&](const char* frame, int left) {
+    const auto island = [&](const char* frame, int left, pixel spot) {
         return "trigger aTopView; wait 800; " +
                measured_steps(frame, "sbVelmoSingle", spot,
                               {"eDistLeft=" + std::to_string(left), "eDistBack=" + std::to_string(back),
@@ -83,11 +83,11 @@ std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot)
         return std::string("click ") + frame + "/sbVariableSizeSingleDrawer; wait 300; " +
                click_steps(at(module, 0, 0.5, 0.1, 0.9)) + "trigger aNeutralMode; wait 300; ";
     };
-    return island("frCatVelmoIn1", left_in) + "shot velmo_in; " + drawer("frCatVelmoIn1", "qrv_velmo_in_module") +
+    return island("frCatVelmoIn1", left_in, spot_in) + "shot velmo_in; " + drawer("frCatVelmoIn1", "qrv_velmo_in_module") +
            "shot velmo_in_drawer; showtab frCatVelmoIn1/tsColors; wait 500; "
            "click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
            click_steps(at("qrv_velmo_drawer", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; shot velmo_in_oak; " +
-           island("frCatVelmoUp1", left_up) + drawer("frCatVelmoUp1", "qrv_velmo_up_module") +
+           island("frCatVelmoUp1", left_up, spot_up) + drawer("frCatVelmoUp1", "qrv_velmo_up_module") +
            "shot velmo_up; design; nested qrv_velmo_drawer; ";
 }
 
@@ -98,8 +98,10 @@ std::string brantel_page_steps(const front_view& view, int left, int floor)
         return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + std::to_string(value) +
                "; key Tab; ";
     };
-    // Its two corners drawn on the wall, the shelf clicked above its middle
-    // and the oak dropped on its back board below the shelf.
+    // Its two corners drawn on the wall; the shelf clicked a little above its
+    // middle and the oak dropped on its back board below the shelf, at
+    // points of the element (wherever the view shows it).
+    const std::string element = "qrv_brantel_hanging_element_open";
     const pixel low = view.at(left, floor);
     const pixel high = view.at(left + 600, floor + 600);
     return "click " + f + "/sbBrantelHangEmpty; wait 300; moveto render_panel " + pixel_text({low.x + 2, low.y + 2}) +
@@ -108,10 +110,10 @@ std::string brantel_page_steps(const front_view& view, int left, int floor)
            "; await fMeasureObjectWall; wait 500; " + typed("eWidth", 600) + typed("eHeight", 600) +
            typed("eDistLeft", left) + typed("eDistFloor", floor) +
            "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; shot hung; click " + f +
-           "/sbBrantelShelf; wait 300; " + click_at(view.at(left + 180, floor + 325)) +
+           "/sbBrantelShelf; wait 300; " + click_steps(at(element, 0, 0.3, 0.54, 0.9)) +
            "trigger aNeutralMode; wait 300; shot shelf; nested qrv_brantel_shelf; showtab " + f +
            "/tsColors; wait 500; click " + f + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
-           click_at(view.at(left + 123, floor + 170)) + "trigger aNeutralMode; wait 300; shot oak; design; ";
+           click_steps(at(element, 0, 0.2, 0.28, 0.5)) + "trigger aNeutralMode; wait 300; shot oak; design; ";
 }
 
 std::string hinged_doors_page_steps(int left, pixel run, pixel deluxe, int modules_before)

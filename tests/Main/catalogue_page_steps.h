@@ -40,8 +40,9 @@ std::string pellam_page_steps(int left = 0, pixel commode = back_wall_spot, pixe
 // The Velmo page, both tabs: a Velmo-In island of 1000 mm, `back` mm before
 // the back wall and `left_in` mm from the left, a drawer clicked low into it
 // and oak dropped on its front; a Velmo-Up island `left_up` mm from the left
-// with a drawer of its own. `spot`: where the plan is clicked for both.
-std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot);
+// with a drawer of its own. `spot_in`, `spot_up`: where the plan is clicked
+// for each (a free spot: the island stands there while it is placed).
+std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, pixel spot_up);
 
 // The Brantel page: an open wall-hung element of 600 x 600 mm hung `left`
 // mm from the left end of the free stretch of the wall the front view shows

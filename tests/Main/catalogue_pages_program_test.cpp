@@ -112,7 +112,7 @@ TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrint
     pictures_of("velmo");
     const fs::path pdf = dir.path() / "velmo.pdf";
     const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; " +
-                             velmo_page_steps(300, 2000, 500, {612, 252}) + print_and_save_steps(pdf));
+                             velmo_page_steps(300, 2000, 500, {612, 252}, {612, 252}) + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
@@ -271,14 +271,26 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
 
 // The lines no page offers any more, each as a design file brings it: opened
 // on the program's command line, drawn, its order printed and priced from
-// the seed like an offered line's.
-class discontinued_line : public catalogue_page, public ::testing::WithParamInterface<const char*>
+// the seed like an offered line's. A design whose order deserves a price on
+// request names those lines: nothing else is on request.
+struct discontinued_design
+{
+    const char* name;
+    std::vector<std::string> on_request;
+};
+
+void PrintTo(const discontinued_design& d, std::ostream* out)
+{
+    *out << d.name;
+}
+
+class discontinued_line : public catalogue_page, public ::testing::WithParamInterface<discontinued_design>
 {
 };
 
 TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPrices)
 {
-    const std::string name = GetParam();
+    const std::string name = GetParam().name;
     pictures_of("discontinued/" + name);
     const fs::path design = dir.path() / (name + ".xml");
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / (name + ".xml"), design);
@@ -290,13 +302,23 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     EXPECT_FALSE(hooks(r, "design: ").empty()) << "the design's objects";
     const std::string text = printed(pdf);
     // A Torva corner rod has no code of its own: it is priced as two Torva rods, one per leg.
-    EXPECT_FALSE(
-        expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}).empty());
+    EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}, {},
+                                         GetParam().on_request)
+                     .empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(fixtures, discontinued_line,
-                         ::testing::Values("kalder_run_room", "torva_commode_room", "torva_corner_room", "vintra_room",
-                                           "dalent_commode_room", "dalent_island_room", "top_hung_and_dalent_room",
-                                           "lumo_grip_room", "teskel_room", "rv55_door_room"));
+// unoffered_door_lines_room: Vantor rolling and top-hung, Tarvel framed (its
+// segments listed without code and price, as that line lists them), Rundvik
+// top-hung and Gandor top-hung, whose top-hung charge names no article.
+INSTANTIATE_TEST_SUITE_P(
+    fixtures, discontinued_line,
+    ::testing::Values(discontinued_design{"kalder_run_room", {}}, discontinued_design{"torva_commode_room", {}},
+                      discontinued_design{"torva_corner_room", {}}, discontinued_design{"vintra_room", {}},
+                      discontinued_design{"dalent_commode_room", {}}, discontinued_design{"dalent_island_room", {}},
+                      discontinued_design{"top_hung_and_dalent_room", {}}, discontinued_design{"lumo_grip_room", {}},
+                      discontinued_design{"teskel_room", {}}, discontinued_design{"rv55_door_room", {}},
+                      discontinued_design{"caravo_room", {}}, discontinued_design{"gandor_room", {}},
+                      discontinued_design{"dornik_quellin_room", {}}, discontinued_design{"beds_room", {}},
+                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}}));
 
 } // namespace main_catalogue_pages_program_test

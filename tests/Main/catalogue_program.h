@@ -93,13 +93,16 @@ protected:
 
     // The run ended orderly, every step found what it named, and no error
     // was logged but Qt's context warnings of a menu over the OpenGL view.
-    static void expect_clean(const run_result& r)
+    // Errors the design deserves are logged too: `deserved` holds their texts.
+    static void expect_clean(const run_result& r, const std::vector<std::string>& deserved = {})
     {
         EXPECT_EQ(r.status, 0) << r.output;
         for (const std::string& line : r.log) {
             const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
                                         line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
-            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            const bool told = std::any_of(deserved.begin(), deserved.end(),
+                                          [&](const std::string& d) { return line.find(d) != std::string::npos; });
+            EXPECT_TRUE(menu_over_view || told || line.find("[1]") == std::string::npos) << line;
             EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
             EXPECT_EQ(line.find("Test hook: unknown step"), std::string::npos) << line;
             EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
@@ -119,12 +122,16 @@ protected:
     // the unit price the seed's rules give it). A board piece of `factored`
     // (its code, the percentage of its seed price: a board's price factor,
     // 70 for a piece shorter than 1300 mm in a melamine colour) is priced at
-    // that share of its selling price, in cents. Answers the codes of the
-    // priced lines.
+    // that share of its selling price, in cents. The lines of `on_request`
+    // (a text of each one's description) are the only ones priced on
+    // request, each on exactly one row; then the known amounts add up to
+    // the subtotal and the total is on request with its note. Answers the
+    // codes of the priced lines.
     static std::vector<std::string> expect_priced_from_seed(
         const std::string& printed, const std::vector<std::string>& deserved = {},
         const std::vector<std::pair<std::string, long long>>& codeless = {},
-        const std::vector<std::pair<std::string, long long>>& factored = {})
+        const std::vector<std::pair<std::string, long long>>& factored = {},
+        const std::vector<std::string>& on_request = {})
     {
         std::vector<std::string> codes;
         long long sum_cents = 0;
@@ -203,13 +210,45 @@ protected:
         EXPECT_TRUE(
             std::regex_search(printed, std::regex("Installation cost +€ +" + std::to_string(installation) + "\\.00\n")))
             << printed;
-        EXPECT_TRUE(std::regex_search(printed, std::regex("Total in Euro including VAT \\(21%\\) +€ +" + total + "\n")))
+        const std::string known_total = on_request.empty() ? "Total in Euro including VAT \\(21%\\)" : "Subtotal";
+        EXPECT_TRUE(std::regex_search(printed, std::regex("\n +" + known_total + " +€ +" + total + "\n")))
             << "lines " << sum_cents << " cents" << ", transport " << transport << ", installation " << installation << ":\n"
             << printed;
-        EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+        if (on_request.empty()) {
+            EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;
+        } else {
+            expect_on_request_only(printed, on_request);
+        }
         EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
         EXPECT_EQ(error_lines_in(printed), deserved) << printed;
         return codes;
+    }
+
+    // The rows that say "on request": one for each of the lines, the total
+    // and its note; nothing else.
+    static void expect_on_request_only(const std::string& printed, const std::vector<std::string>& lines)
+    {
+        std::map<std::string, int> rows_of;
+        std::istringstream rows(printed);
+        for (std::string row; std::getline(rows, row);) {
+            if (row.find("on request") == std::string::npos) {
+                continue;
+            }
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const std::string& l) { return row.find(l) != std::string::npos; });
+            if (line != lines.end()) {
+                ++rows_of[*line];
+            } else {
+                ++rows_of[std::regex_search(row, std::regex("^ +Total in Euro including VAT \\(21%\\) +on request$"))
+                              ? "the total"
+                              : row.find("articles are priced on request") != std::string::npos ? "its note" : row];
+            }
+        }
+        std::map<std::string, int> expected = {{"the total", 1}, {"its note", 1}};
+        for (const std::string& l : lines) {
+            expected[l] = 1;
+        }
+        EXPECT_EQ(rows_of, expected) << printed;
     }
 
     // The printed order's text, its pages kept as pictures beside the others.

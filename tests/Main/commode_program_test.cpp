@@ -903,6 +903,49 @@ double seed_price(const std::string& code)
     return -1.0;
 }
 
+// The amounts of a printed order re-added: the last amount of each numbered
+// row summed per block and compared with the block's printed subtotal (a
+// failure names the block); the subtotals, the costs (transport and
+// installation) and the printed total.
+struct printed_blocks
+{
+    std::vector<double> blocks;
+    double subtotals = 0.0;
+    double costs = 0.0;
+    double total = -1.0;
+};
+
+printed_blocks readd_printed_blocks(const std::string& printed)
+{
+    printed_blocks out;
+    double block = 0.0;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words_in(line);
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) {
+            words.push_back(w);
+        }
+        if (words.size() < 2 || !std::regex_match(words.back(), std::regex("-?[0-9]+\\.[0-9][0-9]"))) {
+            continue;
+        }
+        const double value = std::stod(words.back());
+        if (std::regex_match(words.front(), std::regex("[0-9]+\\.[A-Z](-[A-Z])?"))) {
+            block += value;
+        } else if (words.front() == "Subtotal") {
+            EXPECT_NEAR(block, value, 0.001) << "block " << out.blocks.size() << "\n" << printed;
+            out.subtotals += value;
+            out.blocks.push_back(value);
+            block = 0.0;
+        } else if (words.front() == "Transport" || words.front() == "Installation") {
+            out.costs += value;
+        } else if (words.front() == "Total") {
+            out.total = value;
+        }
+    }
+    return out;
+}
+
 // The joined corner of two Torva runs with its corner rod, and in the back
 // run's wide module a section box on a shelf and a pants drawer rack under
 // the shelf below it, a Torva plateau in front of that module bound to its
@@ -966,41 +1009,14 @@ TEST_F(commode_program, TwoTorvaRunsAtTheCornerWithAPlateauABoxAndARackOpenPrint
     // Re-added: each block's numbered rows give its subtotal, the subtotals
     // and the costs the total; the plateau's block is its own price and its
     // extra feet.
-    double block = 0.0;
-    double subtotals = 0.0;
-    double costs = 0.0;
-    double total = -1.0;
-    std::vector<double> blocks;
-    std::istringstream in(printed);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words_in(line);
-        std::vector<std::string> words;
-        for (std::string w; words_in >> w;) {
-            words.push_back(w);
-        }
-        if (words.size() < 2 || !std::regex_match(words.back(), std::regex("-?[0-9]+\\.[0-9][0-9]"))) {
-            continue;
-        }
-        const double value = std::stod(words.back());
-        if (std::regex_match(words.front(), std::regex("[0-9]+\\.[A-Z](-[A-Z])?"))) {
-            block += value;
-        } else if (words.front() == "Subtotal") {
-            EXPECT_NEAR(block, value, 0.001) << "block " << blocks.size() << "\n" << printed;
-            subtotals += value;
-            blocks.push_back(value);
-            block = 0.0;
-        } else if (words.front() == "Transport" || words.front() == "Installation") {
-            costs += value;
-        } else if (words.front() == "Total") {
-            total = value;
-        }
-    }
+    const printed_blocks readded = readd_printed_blocks(printed);
+    const std::vector<double>& blocks = readded.blocks;
     EXPECT_EQ(blocks.size(), 4u) << "two runs, the corner and the plateau's group\n" << printed;
     EXPECT_NE(std::find_if(blocks.begin(), blocks.end(),
                            [&](double b) { return std::abs(b - (plateau + 2 * feet)) < 0.001; }),
               blocks.end())
         << "a block of the plateau and its extra feet: " << amount(plateau + 2 * feet) << "\n" << printed;
-    EXPECT_NEAR(subtotals + costs, total, 0.001) << printed;
+    EXPECT_NEAR(readded.subtotals + readded.costs, readded.total, 0.001) << printed;
     // Saved again: the fixture's objects, the plateau with the 4 columns chosen.
     ASSERT_TRUE(fs::exists(saved));
     const auto objects_of = [](const fs::path& file) {
@@ -1410,6 +1426,174 @@ TEST_F(commode_program, ATorvaRunFromTheTorvaFrameTakesAShelfAndALinkedCommodePr
     EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
     const std::pair<int, int> run = panel_extent(front, front.height() / 3);
     EXPECT_GT(run.second - run.first, 60) << "the panels are drawn";
+}
+
+// A plateau from the Torva frame with a commode from the frame on it (the
+// commode names the plateau) and a second commode on the floor: the
+// plateau's context menu deletes the plateau and the commode on it, the one
+// on the floor stays; one undo brings both back.
+TEST_F(commode_program, DeletingATorvaPlateauFromItsMenuTakesTheCommodeOnItAndOneUndoBringsThemBack)
+{
+    fs::remove(artifacts / "torva_plateau_commodes.png");
+    const auto commode_at = [](const std::string& point) {
+        return "click frCatTorva221/sbCommode; wait 300; moveto render_panel " + point + "; wait 300; "
+               "clickat render_panel " + point + "; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+               "await none; wait 800; ";
+    };
+    // The plateau's origin at panel (562, 182): it reaches to (612, 252) in the plan.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; click frCatTorva221/sbPlateau; wait 300; "
+             "moveto render_panel 560 180; wait 300; moveto render_panel 562 182; wait 300; "
+             "clickat render_panel 562 182; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+             "await none; wait 800; click frCatTorva221/rgTopThickness_1; wait 300; " +
+             commode_at("572 192") + commode_at("700 400") + "design; " +
+             picture("render_panel", artifacts / "torva_plateau_commodes.png") +
+             "count qrv_pellam_commode_interior; count qrv_torva_plateau; "
+             "rclickin qrv_torva_plateau#0 0.5 1.0 0.97; wait 500; popup; item menu_qrv_torva_plateau; wait 300; "
+             "item UIGEN_DELETE; wait 800; count qrv_pellam_commode_interior; count qrv_torva_plateau; "
+             "trigger aUndo; wait 1200; count qrv_pellam_commode_interior; count qrv_torva_plateau; "
+             "trigger aExit; key N";
+    const run_result r = run("");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    // The commode on the plateau stands on its 42 mm (420) top.
+    const std::vector<std::string> commodes = hooks(r, "design: qrv_pellam_commode_interior");
+    ASSERT_EQ(commodes.size(), 2u) << ::testing::PrintToString(hooks(r, ""));
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: count qrv_pellam_commode_interior: 2", "Test hook: count qrv_torva_plateau: 1",
+                          "Test hook: item UIGEN_DELETE",
+                          // Deleted: the plateau and the commode on it.
+                          "Test hook: count qrv_pellam_commode_interior: 1", "Test hook: count qrv_torva_plateau: 0",
+                          // One undo step.
+                          "Test hook: trigger aUndo", "Test hook: count qrv_pellam_commode_interior: 2",
+                          "Test hook: count qrv_torva_plateau: 1"}),
+              "")
+        << ::testing::PrintToString(hooks(r, ""));
+    EXPECT_TRUE(fs::exists(artifacts / "torva_plateau_commodes.png"));
+}
+
+// Two Torva runs from the Torva 22 mm frame meet in the room's back left
+// corner (the back run from the left wall, the left run from the back wall)
+// and are joined by a corner module; from the frame a rod is clicked twice
+// into the corner module in the plan (under its top corner shelf it becomes
+// the corner rod), a section box into the back run's module and a trouser
+// rack under one of its shelves in the front view, and a plateau in front of
+// the runs in the plan. Printed, the order lists the corner cabinet, the
+// corner rod as two Torva rods, the box, the rack and the plateau at the seed's prices
+// (read from the seed SQL here) and its amounts add up; saved, opened again
+// and saved the same; the plan shows the plateau's board on the floor.
+TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxARackAndAPlateau)
+{
+    const fs::path pdf = home / "torva_frame_corner.pdf";
+    const fs::path design = dir.path() / "torva_frame_corner.xml";
+    const fs::path again = dir.path() / "torva_frame_corner_again.xml";
+    for (const char* name : {"torva_frame_corner_front.png", "torva_frame_corner_plan.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const auto at = [](const std::string& point) {
+        return "moveto render_panel " + point + "; wait 300; clickat render_panel " + point + "; wait 500; ";
+    };
+    const std::string parts = "design; nested qrv_torva_corner_rod; nested qrv_torva_section_box; "
+                              "nested qrv_torva_pants_drawer_rack; ";
+    // The left run: clicked onto the left wall (panel x 386), 1500 mm from the back wall.
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; " + torva_run_from_frame_steps() +
+             "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 390 250; wait 300; "
+             "moveto render_panel 386 252; wait 300; clickat render_panel 386 252; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             // The corner module spans panel x 391-470, y 66-145 in the plan.
+             "click frCatTorva221/sbRod; wait 300; moveto render_panel 418 98; wait 300; " + at("420 100") +
+             at("440 120") + "trigger aNeutralMode; wait 300; trigger aFrontView; wait 1200; "
+             // In the front view the back run's module spans x 522-670, its shelves lie at y 136 ... 411.
+             "click frCatTorva221/sbSectionBox; wait 300; moveto render_panel 593 238; wait 300; " + at("595 240") +
+             "trigger aNeutralMode; wait 300; click frCatTorva221/sbPantsDrawerRack; wait 300; "
+             "movein qrv_torva_shelf#6 0.5 0.5 1.0; wait 300; clickin qrv_torva_shelf#6 0.5 0.5 1.0; wait 500; "
+             "trigger aNeutralMode; wait 300; " +
+             picture("render_panel", artifacts / "torva_frame_corner_front.png") +
+             "trigger aTopView; wait 800; click frCatTorva221/sbPlateau; wait 300; moveto render_panel 560 180; "
+             "wait 300; moveto render_panel 562 182; wait 300; clickat render_panel 562 182; await fInteriorMeasure; "
+             "wait 800; click fInteriorMeasure/sbOK; await none; wait 800; " + parts +
+             picture("render_panel", artifacts / "torva_frame_corner_plan.png") + print_to(pdf) +
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result made = run("");
+    ASSERT_EQ(made.status, 0) << made.output;
+    expect_clean(made);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  made.log,
+                  {"Placing: qrv_torva_interior added, its conflicts resolved",
+                   "Placing: qrv_torva_interior added, its conflicts resolved",
+                   "Placing: qrv_torva_plateau added, its conflicts resolved",
+                   // The corner module in the corner, 1239 mm square.
+                   "Test hook: design: qrv_torva_corner_module colour COL_A003_WIT article TV-CRN rotation 0.000000 at "
+                   "0,0 size 12390,24800,12390",
+                   "Test hook: design: qrv_torva_plateau colour COL_A003_WIT article TV-PLT",
+                   "Test hook: nested: qrv_torva_corner_rod in qrv_torva_corner_shelf",
+                   "Test hook: nested: qrv_torva_section_box in qrv_torva_module",
+                   "Test hook: nested: qrv_torva_pants_drawer_rack in qrv_torva_shelf", "Print: job printed"}),
+              "")
+        << ::testing::PrintToString(hooks(made, ""));
+
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string printed = text_of_pdf(pdf);
+    const auto amount = [](double v) {
+        std::ostringstream out;
+        out.setf(std::ios::fixed);
+        out.precision(2);
+        out << v;
+        return out.str();
+    };
+    const double plateau = seed_price("TV-PLT");
+    const double rod = seed_price("TV-ROD");
+    const double box = seed_price("TV-SB");
+    const double rack = seed_price("TV-PR");
+    for (const double price : {plateau, rod, box, rack}) {
+        ASSERT_GT(price, 0.0);
+    }
+    // The corner rod is priced as two Torva rods, one per leg.
+    for (const std::string& text :
+         {std::string("Torva 22 mm corner cabinet"), std::string("Torva 22 mm corner shelf (rod)"),
+          std::string("Corner clothes rod, lacquered"), amount(2 * rod), std::string("TV-SB"), amount(box),
+          std::string("TV-PR"), amount(rack), std::string("Plateau"), std::string("TV-PLT"), amount(plateau)}) {
+        EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+    }
+    for (const char* raw : {"on request", "ODN_", "GT_", "HINT_"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << raw << "\n" << printed;
+    }
+    const printed_blocks readded = readd_printed_blocks(printed);
+    ASSERT_GE(readded.blocks.size(), 3u) << printed;
+    EXPECT_NEAR(readded.subtotals + readded.costs, readded.total, 0.001) << printed;
+    // The plateau's block is its own price (4000 wide: no extra feet).
+    EXPECT_NE(std::find_if(readded.blocks.begin(), readded.blocks.end(),
+                           [&](double b) { return std::abs(b - plateau) < 0.001; }),
+              readded.blocks.end())
+        << amount(plateau) << "\n" << printed;
+
+    script = "wait 2500; " + parts + "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    expect_clean(opened);
+    EXPECT_EQ(hooks(opened, "design: "), hooks(made, "design: "));
+    EXPECT_EQ(hooks(opened, "nested: "), hooks(made, "nested: "));
+    expect_same_design(design, again);
+
+    // Drawn: in the plan the plateau (panel x 561-611, y 181-251) is a white
+    // board on the floor, the floor beside it stays floor.
+    QImage plan((artifacts / "torva_frame_corner_plan.png").string().c_str());
+    ASSERT_FALSE(plan.isNull());
+    const auto is_white = [](const QColor& c) { return c.red() >= 235 && c.green() >= 235 && c.blue() >= 230; };
+    const auto is_floor = [](const QColor& c) {
+        return c.red() >= 150 && c.red() <= 230 && c.red() - c.blue() > 25;
+    };
+    EXPECT_TRUE(is_white(plan.pixelColor(586, 216))) << "the plateau's board";
+    EXPECT_TRUE(is_floor(plan.pixelColor(700, 216))) << "the floor beside it";
+    QImage front((artifacts / "torva_frame_corner_front.png").string().c_str());
+    ASSERT_FALSE(front.isNull());
+    EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";
 }
 
 } // namespace main_commode_program_test

@@ -9333,8 +9333,9 @@ namespace main_quorvane_program_test {
 // click holds the field's back segment, after Undo not, after Redo again;
 // over the undivided second door the box shows its error and a click there
 // adds nothing. The printed order and the order list hold the three doors,
-// the front segment, the back segments (the extra filling among them), the
-// grip divider and the angled grip at the seed's prices, nothing on request;
+// the panel each field shows (front or back) by the line's panel code, the
+// extra filling by the second filling's code, the grip divider and the
+// angled grip at the seed's prices, nothing on request;
 // the systems' subtotal is the sum of its lines. Saved and opened again,
 // the design is the same. Pictures of the front view, the 3D window and the
 // tool's box are kept under the build folder.
@@ -9451,7 +9452,11 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
         const std::vector<std::string> cells = split_cells(row);
         front_segments += cells.size() == 9u && cells[2].rfind("DS-CV-", 0) == 0 ? 1 : 0;
     }
-    EXPECT_EQ(front_segments, 1u) << "the first door's left field shows its front panel: " << all;
+    // Each field's panel, front or back, by the line's panel code: the first
+    // door's two fields and the other doors' one field each; the extra
+    // filling by the second filling's code.
+    EXPECT_EQ(front_segments, 4u) << "the panel each field shows: " << all;
+    EXPECT_EQ(rows_with("SEG-2ND").size(), 1u) << "the first door's extra filling: " << all;
     // Four back panels: the first door's two fields, the second and third doors' one field each.
     EXPECT_EQ(count_of(redone, "Segment 1 - Back") + count_of(redone, "Segment 2 - Back"), 4) << all;
     EXPECT_EQ(zeltest::read_file(lists[2]).find("on request"), std::string::npos) << "every line priced: " << all;
@@ -11147,7 +11152,7 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
             on_request.push_back(words(row).front());
         }
     }
-    EXPECT_EQ(on_request.size(), 4u) << "the charge's price and total (wrapped), the total, its note: " << text;
+    EXPECT_EQ(on_request.size(), 3u) << "the charge's price and total on its row, the total, its note: " << text;
     EXPECT_TRUE(some_line_holds(lines, words("Extra charge Gandor profile Top-hung on request"))) << text;
     EXPECT_TRUE(some_line_holds(lines, words("Total in Euro including VAT (21%) on request"))) << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;

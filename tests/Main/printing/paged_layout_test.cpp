@@ -121,6 +121,46 @@ TEST(paged_layout, CharacterColumnsCountXsAndPercentageColumnsShareWhatIsLeft)
     }
 }
 
+// A cell of a character column holds as many characters as the column
+// counts: a text of that many characters stays on one line, blank or not
+// ("on request" in the ten-character price column), a longer one wraps.
+TEST(paged_layout, ATextAsLongAsItsCharacterColumnStaysOnOneLineAndALongerOneWraps)
+{
+    const std::vector<std::string> texts = {"0123456789", "on request", "    540.00", "on request!", "ab"};
+    image_pages pages;
+    refcount_ptr<printer::table> t(new printer::table());
+    printer::column price;
+    price.set_type(printer::CT_CHARACTERS);
+    price.set_width(10);
+    price.set_alignment(printer::ta_right_justify);
+    printer::column text;
+    text.set_type(printer::CT_PERCENTAGE);
+    text.set_width(100);
+    t->set_column(0, price);
+    t->set_column(1, text);
+    t->set_show_header(false);
+    for (const std::string& cell : texts) {
+        auto* row = new printer::table_line();
+        row->set_cell(0, cell);
+        row->set_cell(1, "x");
+        t->add_row(refcount_ptr<printer::print_line>(row));
+    }
+    pages.add_document(document_of({part_of(t)}));
+    pages.print_documents();
+    pages.finish();
+    ASSERT_EQ(pages.rows.size(), texts.size());
+    std::vector<int> heights;
+    for (std::size_t i = 1; i < pages.rows.size(); ++i) {
+        heights.push_back(pages.rows[i].y - pages.rows[i - 1].y);
+    }
+    // heights[i] is the height of row i + 1; the last row ("ab") is one line.
+    const int one_line = heights[3];
+    ASSERT_GT(one_line, 0);
+    EXPECT_EQ(heights[0], one_line) << "on request";
+    EXPECT_EQ(heights[1], one_line) << "the amount";
+    EXPECT_GT(heights[2], one_line * 3 / 2) << "eleven characters wrap";
+}
+
 TEST(paged_layout, ATableWithoutRowsShowsItsHeadingOnlyAndWithoutHeaderNothing)
 {
     image_pages pages;

@@ -160,6 +160,20 @@ TEST_F(torva_frames, AThicknessRowShowsItsCommodesButtonsAndAPressGivesThatTop)
     }
 }
 
+TEST_F(torva_frames, TheOpenCommodesGlassPlateButtonPlacesTheOpenGlassPlate)
+{
+    TfrCatTorva38 frame("frCatTorva381");
+    choose_thickness(frame, 3);
+    ASSERT_FALSE(frame.sbGlassPanel->isHidden());
+    forget();
+    frame.sbGlassPanel->click();
+    const auto [tool, o] = handed_over();
+    ASSERT_NE(o, nullptr) << "the button shown for the open commode places something";
+    EXPECT_EQ(tool, "start");
+    EXPECT_EQ(o->class_id(), "qrv_pellam_commode_glass_top_panel");
+    EXPECT_TRUE(logged("start: set_object_to_add " + o->get_id() + " repeat 1 single_click 1"));
+}
+
 TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
 {
     TfrCatTorva38 frame("frCatTorva381");
@@ -249,7 +263,7 @@ TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
     }
 }
 
-TEST_F(torva_frames, ThePlateauButtonLeavesAPressedButtonPressedTheRunButtonDoesNot)
+TEST_F(torva_frames, ThePlateauAndMatchButtonsLeaveAPressedButtonPressedTheRunButtonDoesNot)
 {
     TfrCatTorva22 frame("frCatTorva221");
     QToolButton* shelf = button(frame, "sbShelf");
@@ -257,6 +271,11 @@ TEST_F(torva_frames, ThePlateauButtonLeavesAPressedButtonPressedTheRunButtonDoes
     ASSERT_TRUE(shelf->isChecked());
     frame.sbPlateau->click();
     EXPECT_TRUE(shelf->isChecked()) << "no speed button released";
+    forget();
+    frame.sbMatchDoors->click();
+    EXPECT_TRUE(shelf->isChecked()) << "matching to doors releases none either";
+    EXPECT_TRUE(logged("host: set_mouse_handler"));
+    EXPECT_EQ(handed_over().second, nullptr);
     frame.sbInteriorBackwallPrecise->click();
     EXPECT_FALSE(shelf->isChecked());
     EXPECT_TRUE(frame.sbInteriorBackwallPrecise->isChecked());

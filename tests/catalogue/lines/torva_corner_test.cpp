@@ -344,6 +344,21 @@ public:
 // corner shelf: saved and read back, the corner is a Torva corner module
 // with its panels, corner shelves and the rod with its hanger; read, saved,
 // read and saved again the design is the same.
+// The joined corner names the panel that a read of it names (its first
+// one, turned against the other): saved and read, the corner is the same.
+TEST_F(TorvaCornerDesign, AJoinedCornerNamesThePanelItsReadCopyNames)
+{
+    torva_corner_module* corner = joined_corner();
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(corner->get_back_panel(), nullptr) << "the joined corner names one of its panels";
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* copy = dynamic_cast<torva_corner_module*>(loaded->find_object(corner->get_id()));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->get_back_panel(), nullptr);
+    EXPECT_EQ(copy->get_back_panel()->get_id(), corner->get_back_panel()->get_id());
+    EXPECT_EQ(panels_of(copy).size(), 2u);
+}
+
 TEST_F(TorvaCornerDesign, AJoinedCornerWithACornerRodIsReadBackTheSame)
 {
     torva_corner_module* corner = joined_corner();

@@ -53,6 +53,8 @@
 #include "order_document_support.h"
 
 #include <functional>
+#include <regex>
+#include <sstream>
 
 namespace qrvtest {
 namespace catalogue_order_door_systems_test {
@@ -1930,6 +1932,128 @@ TEST_F(door_order_styles, a_caravo_system_is_priced_by_the_panels_its_fields_sho
     EXPECT_NE(text.find("Segment 2 - " + catalogue_translations["ODN_FILLING_POSITION_BACK"]), std::string::npos)
         << "the divided door's right field shows its back panel: " << text;
     EXPECT_EQ(text.find("ODN_"), std::string::npos) << text;
+}
+
+// The rows of each door's block in a systems block: the cells of every row
+// from a "Sliding door" row up to the next door or the block's end.
+std::vector<std::vector<std::vector<std::string>>> door_blocks(const std::string& text)
+{
+    std::vector<std::vector<std::vector<std::string>>> doors;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" |", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(2));
+        for (std::string cell; std::getline(row, cell, '|');) {
+            cells.push_back(cell);
+        }
+        if (cells.size() > 4 && cells[4] == "Sliding door") {
+            doors.emplace_back();
+        } else if (cells.size() > 4 && cells[4] == "Subtotal") {
+            break;
+        }
+        if (!doors.empty()) {
+            doors.back().push_back(cells);
+        }
+    }
+    return doors;
+}
+
+// Each field of a Caravo door shows one panel, on its front or its back: the
+// door lists the panel each field shows, in the order of the fields, at its
+// share of the line's panel price (the seed's DS-CV-24-PN, 47.00), whichever
+// face shows it; a field that shows both panels adds the back one under
+// "Extra filling at the back", at its share of the second filling's price
+// (SEG-2ND, 31.00). An undivided door filled on its back face costs the
+// whole panel and has no extra filling.
+TEST_F(door_order_styles, a_caravo_field_is_listed_by_the_panel_it_shows_and_an_extra_filling_only_when_it_shows_both)
+{
+    doors::caravo_b::d_factory& factory = doors::caravo_b::d_factory::instance();
+    factory.set_profile_kind(1);
+    add_style_system("qrv_caravo_rolling", factory);
+    factory.set_profile_kind(0);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* divided = dynamic_cast<doors::caravo::caravo_door*>(group->get_door(0));
+    ASSERT_TRUE(divided);
+    ASSERT_TRUE(divided->add_object(new doors::caravo::caravo_straight_v_div_profile_grip_main(&catalogue_translations)));
+    const std::string front = catalogue_translations["ODN_FILLING_POSITION_FRONT"];
+    const std::string back = catalogue_translations["ODN_FILLING_POSITION_BACK"];
+    const std::string extra = catalogue_translations["ODN_EXTRA_FILLING_BACK"];
+    const auto segment_rows = [](const std::vector<std::vector<std::string>>& block) {
+        std::vector<std::vector<std::string>> found;
+        for (const std::vector<std::string>& cells : block) {
+            if (cells.size() == 9 && cells[4].rfind("Segment ", 0) == 0) {
+                found.push_back(cells);
+            }
+        }
+        return found;
+    };
+    const auto hundredths = [](const std::string& amount) {
+        const std::string digits = std::regex_replace(amount, std::regex("[ .]"), "");
+        return digits.empty() ? -1 : std::stoll(digits);
+    };
+    const auto has_row = [](const std::vector<std::vector<std::string>>& block, const std::string& description) {
+        return std::any_of(block.begin(), block.end(),
+                           [&](const auto& cells) { return cells.size() > 4 && cells[4] == description; });
+    };
+
+    std::string text = systems_block();
+    std::vector<std::vector<std::vector<std::string>>> blocks = door_blocks(text);
+    ASSERT_GE(blocks.size(), 2u) << text;
+    // The divided door: its left field's front panel, then its right field's back panel.
+    std::vector<std::vector<std::string>> rows = segment_rows(blocks[0]);
+    ASSERT_EQ(rows.size(), 2u) << text;
+    EXPECT_EQ(rows[0][4].rfind("Segment 1 - " + front, 0), 0u) << text;
+    EXPECT_EQ(rows[1][4].rfind("Segment 2 - " + back, 0), 0u) << text;
+    long long shares = 0;
+    for (const std::vector<std::string>& cells : rows) {
+        EXPECT_EQ(cells[2], "DS-CV-24-PN") << text;
+        EXPECT_EQ(cells[7], cells[8]) << text;
+        EXPECT_GT(hundredths(cells[8]), 0) << text;
+        shares += hundredths(cells[8]);
+    }
+    EXPECT_NEAR(shares, 4700, 1) << "the two fields' shares make the panel's price: " << text;
+    // The undivided door shows its back panel alone: the whole panel.
+    for (std::size_t d = 1; d < blocks.size(); ++d) {
+        rows = segment_rows(blocks[d]);
+        ASSERT_EQ(rows.size(), 1u) << text;
+        EXPECT_EQ(rows[0][4].rfind("Segment 1 - " + back, 0), 0u) << text;
+        EXPECT_EQ(rows[0][2], "DS-CV-24-PN") << text;
+        EXPECT_EQ(rows[0][8], "    47.00") << text;
+    }
+    for (const auto& block : blocks) {
+        EXPECT_FALSE(has_row(block, extra)) << "no field shows both panels: " << text;
+    }
+
+    // The left field's back panel shown too, as the extra-filling tool does.
+    doors::segmented_filling* back_face = doors::get_back_segmented_filling(divided);
+    ASSERT_TRUE(back_face);
+    doors::segment* hidden = nullptr;
+    for (unsigned i = 0; i < back_face->get_segment_count(); ++i) {
+        if (back_face->get_segment(i)->is_hidden()) {
+            hidden = back_face->get_segment(i);
+        }
+    }
+    ASSERT_TRUE(hidden) << "the left field's back panel, hidden behind its front panel";
+    hidden->set_hidden(false);
+    divided->update_segment_flags();
+    text = systems_block();
+    blocks = door_blocks(text);
+    ASSERT_GE(blocks.size(), 2u) << text;
+    EXPECT_TRUE(has_row(blocks[0], extra)) << text;
+    rows = segment_rows(blocks[0]);
+    ASSERT_EQ(rows.size(), 3u) << "both fields' panels and the extra filling: " << text;
+    EXPECT_EQ(rows[0][2], "DS-CV-24-PN") << text;
+    EXPECT_EQ(rows[1][2], "DS-CV-24-PN") << text;
+    EXPECT_EQ(rows[2][4].rfind("Segment 1 - " + back, 0), 0u) << "the left field's back panel: " << text;
+    EXPECT_EQ(rows[2][2], "SEG-2ND") << text;
+    // Its share is the left field's: the front panel's share of 47.00 is that share of 31.00.
+    EXPECT_NEAR(hundredths(rows[2][8]), hundredths(rows[0][8]) * 31.0 / 47.0, 1) << text;
+    for (std::size_t d = 1; d < blocks.size(); ++d) {
+        EXPECT_FALSE(has_row(blocks[d], extra)) << text;
+    }
 }
 
 } // namespace qrvtest::catalogue_order_door_systems_test

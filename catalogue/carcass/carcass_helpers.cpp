@@ -4,9 +4,7 @@
 // construction shelf above a part.
 #include "catalogue/carcass/carcass_parts.h"
 
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/corner_parts.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -44,7 +42,7 @@ template <class Test> void carcass_delete_shelves(object* o, const carcass_level
     std::vector<std::string> doomed;
     for (object* child : o->get_child_objects()) {
         auto* board = dynamic_cast<sized_object*>(child);
-        if (!board || !(dynamic_cast<shelf*>(child) || dynamic_cast<corner_shelf*>(child))) {
+        if (!board || !(dynamic_cast<shelf*>(child) || dynamic_cast<carcass_corner_shelf*>(child))) {
             continue;
         }
         const int bottom = board->get_position().y;
@@ -92,7 +90,7 @@ std::vector<sized_object*> find_colliding_children(const object* o, const vector
     return found;
 }
 
-shelf* create_shelf_at(walled_module* m, const vector3<int>& position, translation_repository*, int shelf_type)
+shelf* create_shelf_at(carcass_module* m, const vector3<int>& position, translation_repository*, int shelf_type)
 {
     if (!m) {
         return nullptr;
@@ -173,14 +171,15 @@ void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1
     }
     const carcass_level_range range(level1, level2);
     for (object* child : corner_module->get_child_objects()) {
-        auto* board = dynamic_cast<corner_shelf*>(child);
-        if (!board) {
+        auto* corner_board = dynamic_cast<carcass_corner_shelf*>(child);
+        auto* board = dynamic_cast<sized_object*>(child);
+        if (!corner_board || !board) {
             continue;
         }
         const int bottom = board->get_position().y;
         const int top = bottom + board->get_size().y;
         if (range.strictly_inside(bottom) || range.strictly_inside(top)) {
-            if (corner_sub_shelf_short* sub = board->get_short_sub_shelf()) {
+            if (object* sub = corner_board->get_short_board()) {
                 board->delete_child(sub);
             }
         }
@@ -194,7 +193,7 @@ bool has_hinge_conflict(const vector3<int>& point_1, const vector3<int>& point_2
     const int x_high = std::max(point_1.x, point_2.x);
     const int y_low = std::min(point_1.y, point_2.y);
     const int y_high = std::max(point_1.y, point_2.y);
-    auto* m = part ? dynamic_cast<walled_module*>(part->get_parent()) : nullptr;
+    auto* m = part ? dynamic_cast<carcass_module*>(part->get_parent()) : nullptr;
     if (!m) {
         return false;
     }
@@ -228,7 +227,7 @@ bool has_hinge_conflict(const vector3<int>& point_1, const vector3<int>& point_2
 
 bool ensure_construction_shelf_above(interior_object* part)
 {
-    auto* m = part ? dynamic_cast<walled_module*>(part->get_parent()) : nullptr;
+    auto* m = part ? dynamic_cast<carcass_module*>(part->get_parent()) : nullptr;
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!m || !policy) {
         return true;
@@ -257,9 +256,9 @@ bool ensure_construction_shelf_above(interior_object* part)
     if (found) {
         return false;
     }
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
-        if (corner_shelf* made = corner->create_corner_shelf()) {
-            if (!corner->add_child_object(made)) {
+    if (m->get_corner()) {
+        if (object* made = m->create_corner_shelf_part()) {
+            if (!m->add_child_object(made)) {
                 delete made;
                 return false;
             }

@@ -1,0 +1,104 @@
+// A mouse move over the every-line design (one product of every offered line
+// in one 13 x 3.5 m room, tests/fixtures/designs/every_line_room.xml) in the
+// plan of the program ZEL2 with the standard tool: the hover the tool updates
+// on every move (the pick through the view's OpenGL selection, the status
+// text, the highlight) and the view's repaint that follows, on the path the
+// user has (the real window, the real catalogue plug-in; Mesa under
+// xvfb-run -a here). The program is started as a process of its own with the
+// design and a test script that, once the plan is shown, moves the mouse in
+// turn onto a Vardun 38 mm run and onto the floor before it (the hover goes
+// from the run to the room and back, and the view repaints), each move handed to
+// the view and its repaint done before the next, and logs the time the moves
+// took; the first moves (after the plan was drawn) are reported apart. One
+// iteration is one program run; its time is that of one counted move (its
+// handling and the repaint as Qt gives it at that rate), the counters the
+// first moves' and the view's handling of a counted move.
+#include "bench/support/spawn_program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int first_moves = 40;
+constexpr int counted_moves = 400;
+
+// The microseconds n moves took and the view's handling of them, from the
+// run's log; -1 without them.
+struct timed_moves
+{
+    double all_us = -1;
+    double handled_us = -1;
+};
+timed_moves moves_us(const fs::path& log, int n)
+{
+    std::ifstream in(log);
+    const std::regex line("Test hook: movetimes: " + std::to_string(n) + " moves in ([0-9]+) us, handled in ([0-9]+) us");
+    timed_moves found;
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        if (std::regex_search(text, m, line)) {
+            found = {std::stod(m[1]), std::stod(m[2])};
+        }
+    }
+    return found;
+}
+
+void BM_every_line_plan_mouse_move(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run -a");
+        return;
+    }
+    std::string pattern = (fs::temp_directory_path() / "zel2hoverXXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    std::ofstream(home / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[Debug]\nShowSplashScreen=0\n";
+    const fs::path design = dir / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    // Onto the middle of the run and 60 pixels (680 mm) into the room, onto the floor.
+    const std::string part = "0 60 qrv_rundvik38_interior#0 0.5 0.5 0.5";
+    const std::string script = "await layout; wait 2500; trigger aTopView; wait 1500; movetimes " +
+                               std::to_string(first_moves) + " " + part +
+                               "; movetimes " + std::to_string(counted_moves) + " " + part +
+                               "; trigger aExit; wait 2000; key N; await none";
+    setenv("ZEL2_HOME", home.c_str(), 1);
+    setenv("ZEL2_DATA", ZEL_BENCH_STAGE_DIR, 1);
+    setenv("ZEL2_TEST_SCRIPT", script.c_str(), 1);
+    double first_ms = 0;
+    double handled_ms = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        fs::remove(home / "logs" / "debug.log");
+        const int status = zelbench::spawn_and_wait({ZEL_BENCH_PROGRAM, design.string()});
+        const timed_moves first = moves_us(home / "logs" / "debug.log", first_moves);
+        const timed_moves counted = moves_us(home / "logs" / "debug.log", counted_moves);
+        if (status != 0 || first.all_us < 0 || counted.all_us < 0) {
+            state.SkipWithError("the program did not end orderly or logged no moves");
+            break;
+        }
+        state.SetIterationTime(counted.all_us / 1e6 / counted_moves);
+        first_ms += first.all_us / 1e3 / first_moves;
+        handled_ms += counted.handled_us / 1e3 / counted_moves;
+        ++runs;
+    }
+    if (runs > 0) {
+        // A move's share of the first moves after the plan was shown, and the
+        // view's handling of a counted move (the hover with its pick).
+        state.counters["first_moves_ms"] = first_ms / runs;
+        state.counters["handled_ms"] = handled_ms / runs;
+    }
+    unsetenv("ZEL2_TEST_SCRIPT");
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_every_line_plan_mouse_move)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

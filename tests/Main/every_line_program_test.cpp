@@ -1,0 +1,262 @@
+// One shop's day through the window: every product line the catalogue
+// offers designed into ONE room by a salesperson with the mouse and keys,
+// page by page and tab by tab (each page's walk as its own program test
+// takes it, at a place of its own in the room), then the whole order chain
+// on that design: the order settings, the order data with a new customer,
+// File > Print to a PDF file, the production drawings, the QTX export, the
+// DXF drawing, the order mailed to a local SMTP server over STARTTLS, File
+// > Save, Exit; started again, the design opened from File > Open prints
+// the same order word for word. Every priced line of the printed order
+// carries the seed's selling price of its article (re-computed from the
+// seed SQL), the costs and the total follow the seed's billing rules, and it
+// shows no translation key, no price "on request" and no error text but the
+// one the design deserves. Pictures of every stage are kept under
+// <build>/artifacts/every_line/.
+#include "catalogue_page_steps.h"
+#include "catalogue_program.h"
+#include "sliding_door_tabs.h"
+
+#include "support/dxf_reader.h"
+#include "support/smtp_test_server.h"
+
+#include <QImage>
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+namespace main_every_line_program_test {
+
+namespace fs = std::filesystem;
+using namespace catalogueruns;
+
+// The room: the square template's back wall typed 13000 mm long, 3500 mm
+// deep. The plan shows it at `plan_scale` mm a pixel, the inner corner of
+// its left and back walls at (plan_x0, plan_y0); the front view of its back
+// wall has the left end at the floor at (front_x0, front_y0), at
+// `front_scale` mm a pixel.
+constexpr int room_width = 13000;
+constexpr int room_depth = 3500;
+constexpr int plan_x0 = 38;
+constexpr int plan_y0 = 184;
+constexpr double plan_scale = 11.33;
+constexpr int front_x0 = 25;
+constexpr int front_y0 = 443;
+constexpr double front_scale = 11.12;
+
+// The plan's pixel of a point of the room: millimetres from its left wall
+// and from its back wall.
+pixel plan(double from_left, double from_back)
+{
+    return {plan_x0 + static_cast<int>(std::lround(from_left / plan_scale)),
+            plan_y0 + static_cast<int>(std::lround(from_back / plan_scale))};
+}
+
+// Along the back wall, left to right (millimetres from the left wall's inner
+// face): the Brekko run stands against the left wall, from the back wall to
+// the front wall; the hinged doors' runs, the Pellam commode and bookshelf,
+// the Brantel element hung above a free stretch, the four interiors' runs;
+// the Velmo islands 700 mm before the back wall, the Velmo-In 1500 mm from
+// the Brekko's front and the Velmo-Up 500 mm beside it; the Ostrel system
+// across the room from the back wall to the front wall, before the right
+// wall; two pivot pins from the sliding doors' accessories.
+constexpr int brekko_depth = 650;         // the free stretch of the back wall begins at its side
+constexpr int hinged_left = 100;          // from the Brekko's side: 750 .. 1950, the Deluxe 2250 .. 3750
+constexpr int pellam_left = 300;          // the commode 4050 .. 4950, the bookshelf 5250 .. 6124
+constexpr int brantel_left = 6424;        // from the left wall: 6424 .. 7024, 1000 mm above the floor
+constexpr int interiors_left = 1200;      // from the bookshelf: 7324 .. 8224, then every 950 mm to 11074
+constexpr int ostrel_from_right = 1000;   // the system's line, from the right wall
+
+class every_line : public catalogue_program
+{
+};
+
+TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrintedExportedMailedAndReprintedAlike)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    pictures_folder = "every_line";
+    pictures_of("");
+    timeout_s = 900;
+    const fs::path certificate = dir.path() / "server.pem";
+    const fs::path key = dir.path() / "server.key";
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_server_options options;
+    options.certificate = certificate;
+    options.key = key;
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = "s3cret-Pa55";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_mail_settings(root, server.port(), certificate, "STARTTLS");
+    write_mail_password(root, "s3cret-Pa55");
+    const fs::path qtx_folder = dir.path() / "qtx";
+    fs::create_directories(qtx_folder);
+    std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "\n";
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    const fs::path first_pdf = out / "first.pdf";
+    const fs::path dxf = out / "every_line.dxf";
+    print_from_menu = true;
+
+    // The spots of the plan where each product's measuring tool is clicked:
+    // in the free stretch of the back wall right of what stands there.
+    const pixel hinged_run = plan(brekko_depth + 300, 200);
+    const pixel deluxe_run = plan(brekko_depth + hinged_left + 1200 + 150, 200);
+    const pixel commode = plan(3900, 200);
+    const pixel bookshelf = plan(5100, 200);
+    std::vector<pixel> interiors;
+    for (int i = 0; i < 4; ++i) {
+        interiors.push_back(plan(7200 + 950 * i, 200));
+    }
+    // The islands 700 mm before the back wall, clear of the runs behind them.
+    const pixel velmo_in = plan(2300, 1000);
+    const pixel velmo_up = plan(4200, 1000);
+    const int ostrel_x = room_width - ostrel_from_right;
+    const std::string stage = "trigger aTopView; wait 800; shot ";
+    // The front view on the system shows it at the scale of the room's
+    // front view, its end at the back wall at x 476.
+    const front_view system_front{476, 441, front_scale};
+
+    const std::string design_steps =
+        start_steps + "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; key SelectAll; type " +
+        std::to_string(room_width) + "; key Return; wait 1000; room; " + stage + "room; " +
+        // The Brekko run on the left wall, from the back wall to the front wall.
+        brekko_page_steps(plan(150, room_depth / 2)) + stage + "brekko; " +
+        hinged_doors_page_steps(hinged_left, hinged_run, deluxe_run) + stage + "hinged_doors; " +
+        "nested qrv_rundvik_module; trigger aTopView; wait 800; " + pellam_page_steps(pellam_left, commode, bookshelf) +
+        stage + "pellam; " + interiors_page_steps(interiors_left, interiors, 3) + stage + "interiors; " +
+        velmo_page_steps(1500, 500, 700, velmo_in, velmo_up) + stage + "velmo; " +
+        "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
+        brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
+        ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
+                           system_front.at(580, 937), system_front.at(580, 1942)}) +
+        // The sliding doors' accessories: two pivot pins from their dialog.
+        slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
+    // The order chain, from the menus and the dialogs' buttons.
+    const std::string chain =
+        "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
+        "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
+        "click fEditOrderSettings/BtnOk; await none; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
+        "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+        "wait 300; click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
+        "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
+        "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; "
+        "window; shot order_data; click frmAddOrder/sbSave; await none; wait 500; " +
+        print_order_steps(first_pdf, true) +
+        "menu miTools; wait 400; item mi_production_drawings; await fProductionDrawings; wait 300; window; "
+        "shot production_drawings; click fProductionDrawings/btnSaveDrawings; wait 1000; dialog; key Return; "
+        "await fProductionDrawings; wait 300; click fProductionDrawings/sbCancel1; await none; "
+        "menu miFile; wait 400; item aSave; " + file_dialog_steps(saved()) + "await none; wait 500; "
+        "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; click fQTXExport/btnExport; "
+        "wait 2000; window; shot qtx_export; click fQTXExport/sbOK; await none; "
+        "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
+        "await none; wait 500; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; key Return; await none; wait 500; "
+        "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
+    const run_result made = run(design_steps + chain);
+    // No door stands under a sloped ceiling: the production drawings (those
+    // of sloped doors) tell that none was made.
+    const std::string no_drawings = "The design has no sloped doors: no production drawing was made.";
+    expect_clean(made, {"production drawings: Not every production drawing could be made:"});
+    EXPECT_EQ(hooks(made, "dialog QMessageBox 'Production drawings': Not every production drawing could be made:").size(),
+              1u);
+    EXPECT_EQ(std::count(made.log.begin(), made.log.end(), no_drawings), 2) << "logged and shown";
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: click fEditOrderSettings/BtnOk",
+                                                   "Test hook: click frmAddOrder/sbSave", "Print: job printed",
+                                                   "Test hook: click fProductionDrawings/btnSaveDrawings",
+                                                   "Test hook: click fQTXExport/sbOK", "Test hook: item miExportDXF",
+                                                   "Test hook: click fMailPreview/sbOK", "Test hook: item aExit"}),
+              "");
+    for (const std::string& line : made.log) {
+        if (line.find("Test hook: window ") != std::string::npos) {
+            EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+        }
+    }
+
+    // ---- One design holding every offered line ----
+    const std::vector<std::string> top = hooks(made, "design: ");
+    const auto placed = [&](const std::string& type) {
+        return std::count_if(top.begin(), top.end(), [&](const std::string& l) { return l.rfind("design: " + type + " ", 0) == 0; });
+    };
+    // The last listing of the design, after the system was drawn.
+    struct line_of_the_catalogue
+    {
+        const char* object;
+        const char* code;
+    };
+    const line_of_the_catalogue lines[] = {
+        {"qrv_brekko_interior", "BR-SIDE"},
+        {"qrv_rundvik_interior", "HV-STD-PVC"},
+        {"qrv_rundvik_interior", "HVD-DOOR"},
+        {"qrv_pellam_commode_interior", "PC-DRAWER"},
+        {"qrv_interior_sennet", "SEN-BP-0"},
+        {"qrv_rundvik38_interior", "SH-XXX"},
+        {"qrv_interior_new_19mm", "SH-XXX"},
+        {"qrv_interior_19mm", "SH-XXX"},
+        {"qrv_velmo_in_interior", "VI-ISL-22"},
+        {"qrv_velmo_up_interior", "VU-ISLAND-2"},
+        {"qrv_brantel_hanging_element_open", "BRS"},
+        {"qrv_system", "DV-14"},
+    };
+    for (const auto& l : lines) {
+        EXPECT_GE(placed(l.object), 1) << l.object << ": " << ::testing::PrintToString(top);
+    }
+
+    // ---- The printed order ----
+    const std::string first = printed(first_pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(first, {"The shelf meets a hinge of a turning doo"});
+    for (const auto& l : lines) {
+        EXPECT_TRUE(has(codes, l.code)) << l.object << ": " << l.code;
+    }
+    for (const char* code : {"GR-D-160", "QV-70100", "VL-DRAWER", "BRH-O", "PC-CORPUS", "SEN-INT", "BR-VDB"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+    // The interiors' two tie racks and the doors' two pivot pins, each on a line of its own.
+    EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70100 "))) << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70370 +A028 +Pivot pin "))) << first;
+    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
+        EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
+    }
+
+    // ---- The QTX parts list, valid against its schema ----
+    const fs::path qtx = qtx_folder / "ZELFN_Q-2026.xml";
+    ASSERT_TRUE(fs::exists(qtx));
+    fs::copy_file(qtx, artifacts / qtx.filename(), fs::copy_options::overwrite_existing);
+    EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' '" +
+                                      qtx.string() + "' 2>&1"),
+              qtx.string() + " validates\n");
+
+    // ---- The mail: one message over STARTTLS with the design file and the order as PDF ----
+    const std::optional<zeltest::received_mail> mail = server.mail(1);
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->tls);
+    EXPECT_EQ(mail->headers.at("Subject"), "ZEL2: 4711");
+    std::vector<std::string> attached;
+    for (const zeltest::received_part& part : mail->parts) {
+        if (!part.filename.empty()) {
+            attached.push_back(part.filename);
+        }
+    }
+    EXPECT_EQ(attached, (std::vector<std::string>{"4711.xml", "4711.pdf"}));
+    EXPECT_FALSE(server.mail(2, std::chrono::seconds(1))) << "one message";
+
+    // ---- Started again: the saved design opened from File > Open prints the same order ----
+    expect_reprinted_alike(first);
+    const std::vector<std::string> again = hooks(reopened, "design: ");
+    EXPECT_EQ(std::vector<std::string>(again.begin(), again.end()),
+              std::vector<std::string>(top.end() - static_cast<long>(std::min(top.size(), again.size())), top.end()))
+        << "the design opened as it was saved";
+
+    // ---- The DXF drawing: a block reference for the room and for each top-level object ----
+    ASSERT_TRUE(fs::exists(dxf));
+    const zeltest::dxf_drawing drawing = zeltest::read_dxf_with_ezdxf(dxf);
+    ASSERT_EQ(drawing.error, "");
+    EXPECT_EQ(drawing.inserts.size(), again.size() + 1) << ::testing::PrintToString(drawing.inserts);
+    EXPECT_NE(std::find(drawing.inserts.begin(), drawing.inserts.end(), "room"), drawing.inserts.end());
+}
+
+} // namespace main_every_line_program_test
