@@ -23,13 +23,13 @@ def problems(root):
     if not model.is_file():
         return [f"{model}: missing"]
     indexed = []
+    outside = []
     in_decisions = False
     for number, line in enumerate(model.read_text().splitlines(), 1):
         if line.startswith("## "):
             in_decisions = line.strip() == "## Decisions"
         if ROW.match(line):
-            bad.append(f"docs/catalogue-model.md:{number}: D-{ROW.match(line).group(1)} stands outside "
-                       "docs/decisions/ (add it to its area's file)")
+            outside.append((number, ROW.match(line).group(1)))
         if in_decisions:
             indexed += INDEX_LINK.findall(line)
     files = sorted(p.name for p in folder.glob("*.md")) if folder.is_dir() else []
@@ -52,6 +52,17 @@ def problems(root):
                 bad.append(f"{where}: D-{m.group(1)} stands twice (also {seen[m.group(1)]})")
             else:
                 seen[m.group(1)] = where
+    # rows of the model file: new ones go to their area's file; copies of rows the area files hold
+    # come from merging a branch of the old layout and go as a whole
+    copies = [n for _, n in outside if n in seen]
+    for number, n in outside:
+        if n not in seen:
+            bad.append(f"docs/catalogue-model.md:{number}: D-{n} stands outside docs/decisions/ "
+                       "(add it to its area's file)")
+    if copies:
+        bad.append(f"docs/catalogue-model.md: {len(copies)} decision rows that docs/decisions/ holds too "
+                   f"(D-{copies[0]} ...): a merge brought the old layout back; keep main's "
+                   "docs/catalogue-model.md and add only the new rows to their area's file")
     return bad
 
 

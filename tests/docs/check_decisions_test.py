@@ -61,6 +61,13 @@ class CheckDecisions(unittest.TestCase):
             ("an index entry without its file",
              {"docs/catalogue-model.md": MODEL + "| [Beds](decisions/beds.md) | beds |\n"},
              ["docs/catalogue-model.md: the index names docs/decisions/beds.md, which is not there"]),
+            ("rows of the area files back in the model file, as a merge of the old layout leaves them",
+             {"docs/catalogue-model.md": MODEL + "\n" + HEAD + "| D-5 | drawers | a | b | c |\n"
+                                         "| D-7 | doors | a | b | c |\n| D-12 | beds | a | b | c |\n"},
+             ["docs/catalogue-model.md:18: D-12 stands outside docs/decisions/ (add it to its area's file)",
+              "docs/catalogue-model.md: 2 decision rows that docs/decisions/ holds too (D-5 ...): a merge "
+              "brought the old layout back; keep main's docs/catalogue-model.md and add only the new rows "
+              "to their area's file"]),
             ("a decision row left in the model file",
              {"docs/catalogue-model.md": MODEL + "\n" + HEAD + "| D-11 | beds | a | b | c |\n"},
              ["docs/catalogue-model.md:16: D-11 stands outside docs/decisions/ (add it to its area's file)"]),
