@@ -54,15 +54,6 @@ void correct_negative_size(vector3<int>& position, vector3<int>& size)
     }
 }
 
-// A colour read from a design is stored without the colour hook: the shape
-// takes it here, over the brush of a new panel.
-void show_read_color(const object& panel, primitives::box& shape, bool texture_rotated)
-{
-    if (const refcount_ptr<object_color> color = panel.get_color()) {
-        apply_color_to_primitive(&shape, color, texture_rotated);
-    }
-}
-
 object_space* panel_space(const object* o)
 {
     if (object_space* space = o->get_object_space()) {

@@ -191,6 +191,20 @@ void apply_color_to_primitive_basic(primitives::basic_object* primitive, const r
     }
 }
 
+void show_read_color(object& part)
+{
+    if (const refcount_ptr<object_color> color = part.get_color()) {
+        part.on_set_color(color, color);
+    }
+}
+
+void show_read_color(const object& part, primitives::basic_object& look, bool rotated)
+{
+    if (const refcount_ptr<object_color> color = part.get_color()) {
+        apply_color_to_primitive(&look, color, rotated);
+    }
+}
+
 void apply_color_and_pen_to_primitive(primitives::custom* primitive, const refcount_ptr<object_color>& color,
                                       const std::string& style_name)
 {

@@ -1165,6 +1165,12 @@ void brekko_double_blende_module_side::on_set_color(const refcount_ptr<object_co
     apply_color_to_primitive(&m_panel, new_color, true);
 }
 
+void brekko_double_blende_module_side::on_xml_read(const version& application, const version& collection)
+{
+    module_side::on_xml_read(application, collection);
+    show_read_color(*this, m_panel, true);
+}
+
 void brekko_double_blende_module_side::do_publish(unsigned flags)
 {
     interior_object::do_publish(flags);
@@ -1459,6 +1465,12 @@ std::string brekko_vertical_double_blende::get_qtx_group_code() const
     return "I020";
 }
 
+void brekko_blende::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    show_read_color(*this, m_front, false);
+}
+
 void brekko_vertical_double_blende::on_set_color(const refcount_ptr<object_color>& old_color,
                                                  const refcount_ptr<object_color>& new_color)
 {
@@ -1557,6 +1569,7 @@ bool brekko_vertical_double_blende::delete_child(object* child)
 void brekko_vertical_double_blende::on_xml_read(const version& application, const version& collection)
 {
     brekko_blende::on_xml_read(application, collection);
+    show_read_color(*this, m_back, false);
     set_has_led_strip(!find_descendants<brekko_blende_led_strip>(this).empty());
 }
 
@@ -1762,6 +1775,12 @@ void brekko_connector_shelf::on_set_color(const refcount_ptr<object_color>& old_
         other->set_color(new_color);
         other->remove_flag(passive_coloring_flag);
     }
+}
+
+void brekko_connector_shelf::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    show_read_color(*this, m_board, true);
 }
 
 void brekko_connector_shelf::do_publish(unsigned flags)

@@ -223,6 +223,8 @@ public:
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The side's, then the panel takes the colour read.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
@@ -249,6 +251,8 @@ class brekko_blende : public interior_object
 public:
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The front takes the colour read (its depth is read as saved).
+    void on_xml_read(const version& application, const version& collection) override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
@@ -378,6 +382,8 @@ public:
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The board takes the colour read, without colouring the other shelves.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;

@@ -18,6 +18,12 @@ void line_board::on_set_color(const refcount_ptr<object_color>& old_color, const
     spread_color(new_color);
 }
 
+void line_board::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    show_read_color(*this, m_body, true);
+}
+
 void line_board::do_publish(unsigned flags)
 {
     interior_object::do_publish(flags);

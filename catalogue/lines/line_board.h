@@ -18,6 +18,8 @@ public:
 
     // The interior object's; the box takes the colour, then spread_color.
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    // The box takes the colour read (the line spreads nothing).
+    void on_xml_read(const version& application, const version& collection) override;
     void do_publish(unsigned flags) override;
     // The box fills the board.
     void recalc_primitives() override;

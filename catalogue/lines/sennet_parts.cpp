@@ -247,6 +247,7 @@ void backpanel_sennet::on_xml_read(const version& application, const version& co
         }
     }
     link_glass_children();
+    show_read_color(*this, m_body, true);
 }
 
 void backpanel_sennet::do_write_to_xml(xml::tag& element) const

@@ -860,20 +860,6 @@ bool torva_module::snap_part_height(int& height, int part_kind) const
     return snap_torva_part_height(*this, height, part_kind);
 }
 
-void show_read_color(object& part)
-{
-    if (const refcount_ptr<object_color> color = part.get_color()) {
-        part.on_set_color(color, color);
-    }
-}
-
-void show_read_color(const object& part, primitives::basic_object& look, bool rotated)
-{
-    if (const refcount_ptr<object_color> color = part.get_color()) {
-        apply_color_to_primitive(&look, color, rotated);
-    }
-}
-
 bool snap_torva_part_height(const walled_module& m, int& height, int part_kind)
 {
     const interior_info* policy = m.get_interior_info();

@@ -17,6 +17,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/rundvik_line.h"
+#include "catalogue/part_base/interior_util.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"
 
@@ -197,12 +198,6 @@ public:
     void distribute_shelves() override;
     bool allows_contents() const override { return false; }
 };
-
-// Gives a part read from a design its colour's look (reading stores the
-// colour without on_set_color): through on_set_color, or only on one
-// primitive where on_set_color would also recolour the rest of the system.
-void show_read_color(object& part);
-void show_read_color(const object& part, primitives::basic_object& look, bool rotated);
 
 // A part's height in a Torva module or corner: snapped on the line's part
 // raster, then lowered by the front setback; refused at the module's

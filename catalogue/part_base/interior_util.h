@@ -51,6 +51,12 @@ void apply_color_to_primitive(primitives::basic_object* primitive, const refcoun
 // Only brush and texture (a textured colour draws on a near-white brush); the pen stays.
 void apply_color_to_primitive_basic(primitives::basic_object* primitive,
                                     const refcount_ptr<object_color>& color);
+// Gives a part read from a design its colour's look (reading stores the
+// colour without on_set_color): through on_set_color, or only on one
+// primitive where on_set_color would also recolour other parts. Nothing
+// for a part without colour.
+void show_read_color(object& part);
+void show_read_color(const object& part, primitives::basic_object& look, bool rotated);
 // The colour as the named style of a custom shape.
 void apply_color_and_pen_to_primitive(primitives::custom* primitive, const refcount_ptr<object_color>& color,
                                       const std::string& style_name);

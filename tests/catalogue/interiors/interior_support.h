@@ -6,6 +6,7 @@
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -225,6 +226,39 @@ inline bool loop_verdict(zel::sized_object& placed, zel::sized_object& visited, 
     v.set_placed_object(&placed);
     v.set_placing_box(&placed);
     return zel::run_conflict_loop(v, {&visited});
+}
+
+// Whether every face the part draws in all views carries the draw colour of
+// the part's colour (the primitives start in their own default colour),
+// but for the faces of another colour named in other (a side's profile);
+// fails on a part without colour or without such a face.
+inline ::testing::AssertionResult shows_its_colour(zel::object& part,
+                                                   const std::set<const primitives::basic_object*>& other = {})
+{
+    const refcount_ptr<zel::object_color> color = part.get_color();
+    if (!color) {
+        return ::testing::AssertionFailure() << part.get_id() << " has no colour";
+    }
+    const graphics::color want = color->get_draw_color();
+    int faces = 0;
+    for (const zel::object::published_primitive& p : part.get_published_primitives()) {
+        if (p.category != zel::CATEGORY_ALL_VIEWS || other.count(p.primitive) != 0) {
+            continue;
+        }
+        ++faces;
+        const graphics::color got = p.primitive->get_brush().get_color();
+        if (got.get_red_component() != want.get_red_component() ||
+            got.get_green_component() != want.get_green_component() ||
+            got.get_blue_component() != want.get_blue_component()) {
+            return ::testing::AssertionFailure()
+                   << part.class_id() << " " << part.get_id() << " (" << color->get_id() << ") draws a face in " << int(got.get_red_component())
+                   << "," << int(got.get_green_component()) << "," << int(got.get_blue_component());
+        }
+    }
+    if (faces == 0) {
+        return ::testing::AssertionFailure() << part.get_id() << " draws no face";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace interior_test_support

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -807,6 +808,53 @@ TEST_F(BrekkoDesign, MissingKeysReadAsZeroAndOldDesignsProtectTheirBlendes)
     ASSERT_NE(kept, nullptr);
     for (auto* b : zel::find_descendants<zel::brekko_blende>(kept)) {
         EXPECT_FALSE(b->get_flag("FLAG_NO_DELETE")) << "1.22.5 keeps the flags as stored";
+    }
+}
+
+// A run read from a design draws its sides, blendes and connector shelves in
+// the colours they were saved in, not in the primitives' default colour:
+// reading stores the colour without the colour hook, so each part shows it
+// after reading.
+TEST_F(BrekkoDesign, AReadRunDrawsItsSidesBlendesAndShelvesInTheirColours)
+{
+    brekko_interior* run = placed_run(0, 21740);
+    const char* const classes[] = {zel::qrv_brekko_module_side,     zel::qrv_brekko_double_blende_module_side,
+                                   zel::qrv_brekko_horizontal_blende, zel::qrv_brekko_vertical_double_blende,
+                                   zel::qrv_brekko_connector_shelf};
+    std::vector<zel::object*> parts;
+    for (const char* cls : classes) {
+        const std::size_t before = parts.size();
+        for (zel::object* part : zel::find_descendants<zel::object>(run)) {
+            if (part->class_id() == cls) {
+                part->set_color(oak);
+                parts.push_back(part);
+            }
+        }
+        ASSERT_GT(parts.size(), before) << cls;
+    }
+    // A side's back panel profile and a connector shelf's bracket are not
+    // drawn in the part's colour.
+    const auto profile_of = [](zel::object* part) {
+        std::set<const primitives::basic_object*> other;
+        if (const auto* side = dynamic_cast<const zel::module_side*>(part)) {
+            other.insert(&side->get_profile());
+        }
+        if (const auto* shelf = dynamic_cast<const zel::brekko_connector_shelf*>(part)) {
+            other.insert(&shelf->get_bracket());
+        }
+        return other;
+    };
+    for (zel::object* part : parts) {
+        ASSERT_TRUE(interior_test_support::shows_its_colour(*part, profile_of(part))) << "before saving";
+    }
+
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    for (zel::object* part : parts) {
+        zel::object* copy = loaded->find_object(part->get_id());
+        ASSERT_NE(copy, nullptr) << part->get_id();
+        ASSERT_NE(copy->get_color(), nullptr) << part->get_id();
+        EXPECT_EQ(copy->get_color()->get_id(), part->get_color()->get_id()) << part->get_id();
+        EXPECT_TRUE(interior_test_support::shows_its_colour(*copy, profile_of(copy))) << copy->class_id();
     }
 }
 

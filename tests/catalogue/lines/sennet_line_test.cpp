@@ -909,4 +909,50 @@ TEST_F(SennetDesign, ABackPanelNamingAMissingGlassPanelCountsThatFaceWithoutGlas
     EXPECT_NE(loaded->find_object(m->get_id()), nullptr) << "the rest is loaded";
 }
 
+// A bookshelf read from a design draws each board in the colour it was
+// saved in, not in the primitives' default colour: reading stores the colour
+// without the colour hook, so each part shows it after reading.
+TEST_F(SennetDesign, AReadBookshelfDrawsEveryBoardInItsColour)
+{
+    catalogue_rooms::add_room_walls(*space);
+    interior_sennet* run = placed_row(2);
+    ASSERT_NE(run, nullptr);
+    space->calc_env_dependencies();
+    auto* panel = new backpanel_sennet(nullptr);
+    ASSERT_TRUE(drop(panel, module(*run, 0), {1000, 4000, 0}));
+    const std::vector<zel::base_sennet*> bases = zel::find_descendants<zel::base_sennet>(run);
+    ASSERT_EQ(bases.size(), 1u);
+    bases.front()->set_color(oak);
+    panel->set_color(oak);
+    space->calc_env_dependencies();
+    const char* const classes[] = {zel::qrv_base_sennet,        zel::qrv_bottom_plate_sennet, zel::qrv_top_plate_sennet,
+                                   zel::qrv_module_side_sennet, zel::qrv_shelf_sennet,        zel::qrv_backpanel_sennet};
+    for (const char* cls : classes) {
+        for (object* part : zel::find_descendants<object>(run)) {
+            if (part->class_id() == cls) {
+                ASSERT_EQ(part->get_color(), oak) << cls;
+                ASSERT_TRUE(interior_test_support::shows_its_colour(*part)) << "before saving";
+            }
+        }
+    }
+
+    const std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    loaded->calc_env_dependencies();
+    auto* copy = dynamic_cast<interior_sennet*>(loaded->find_object(run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    for (const char* cls : classes) {
+        int parts = 0;
+        for (object* part : zel::find_descendants<object>(copy)) {
+            if (part->class_id() != cls) {
+                continue;
+            }
+            ++parts;
+            ASSERT_NE(part->get_color(), nullptr) << cls;
+            EXPECT_EQ(part->get_color()->get_id(), "OAK") << cls;
+            EXPECT_TRUE(interior_test_support::shows_its_colour(*part)) << cls;
+        }
+        EXPECT_GT(parts, 0) << cls;
+    }
+}
+
 } // namespace catalogue_lines_sennet_line_test
