@@ -25,8 +25,9 @@ class shelf;
 
 // What the parts ask of a corner module, which joins two runs meeting at a
 // room corner: the depths of its two legs, how far the runs beside it shift
-// the backs of the legs, its corner type (0: not turned, 1: turned by 90)
-// and its corner side. catalogue/interiors/corner_module.h implements it.
+// the backs of the legs, its corner type (0: not turned, 1: turned by 90),
+// its corner side and whether its side back panel reaches over the corner.
+// catalogue/interiors/corner_module.h implements it.
 class carcass_corner
 {
 public:
@@ -37,6 +38,7 @@ public:
     virtual int get_corner_type() const = 0;
     virtual bool has_extended_corner_side() const = 0;
     virtual int get_corner_side_width() const = 0;
+    virtual bool has_extended_side_backpanel() const = 0;
 
 protected:
     ~carcass_corner() = default;

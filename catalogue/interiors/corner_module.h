@@ -132,7 +132,7 @@ public:
     virtual void set_extended_corner_side(bool left, bool right);
     virtual corner_shelf* create_corner_shelf();
     int get_corner_side_width() const override;
-    virtual bool has_extended_side_backpanel() const;
+    bool has_extended_side_backpanel() const override;
     virtual int get_right_total_depth() const;
     virtual int get_left_total_depth() const;
     virtual int get_left_corner_width() const;
