@@ -5,7 +5,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
-#include "menu_tree.h"
+#include "../menus/menu_tree.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/door_color_visitors.h"
