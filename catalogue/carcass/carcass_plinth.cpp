@@ -41,6 +41,25 @@ const carcass_corner* plinth_corner_of(const object* o)
     return m ? m->get_corner() : nullptr;
 }
 
+// A corner module with a line, where a plinth is placed on one of its legs.
+struct plinth_corner_place
+{
+    carcass_module* module = nullptr;
+    const carcass_corner* corner = nullptr;
+    const interior_info* policy = nullptr;
+};
+
+// The reference as a corner module with a line; the corner or the line null
+// otherwise.
+plinth_corner_place plinth_corner_place_of(object* reference)
+{
+    plinth_corner_place place;
+    place.module = dynamic_cast<carcass_module*>(reference);
+    place.corner = place.module ? place.module->get_corner() : nullptr;
+    place.policy = place.corner ? place.module->get_interior_info() : nullptr;
+    return place;
+}
+
 // Onlaying drawers on the module, or its plinths at the very front.
 bool plinth_onlaying(const carcass_module& m)
 {
@@ -247,9 +266,7 @@ bool plinth::adapt_placing_position(sized_object* placed, vector3<int>& position
 
 bool plinth::adapt_corner_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<carcass_module*>(reference);
-    const carcass_corner* corner = m ? m->get_corner() : nullptr;
-    const interior_info* policy = corner ? m->get_interior_info() : nullptr;
+    const auto [m, corner, policy] = plinth_corner_place_of(reference);
     if (!corner || !policy) {
         return false;
     }
@@ -309,9 +326,7 @@ bool plinth::adapt_placing_size(sized_object* placed, vector3<int>& size, object
 
 bool plinth::adapt_corner_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<carcass_module*>(reference);
-    const carcass_corner* corner = m ? m->get_corner() : nullptr;
-    const interior_info* policy = corner ? m->get_interior_info() : nullptr;
+    const auto [m, corner, policy] = plinth_corner_place_of(reference);
     if (!corner || !policy) {
         return false;
     }
