@@ -24,7 +24,7 @@
 
 namespace zel {
 
-class walled_module;
+class carcass_module;
 
 class backpanel_base : public interior_object
 {
@@ -56,7 +56,7 @@ public:
 
 protected:
     // The walled module the panel stands in directly, or null.
-    walled_module* get_walled_module() const;
+    carcass_module* get_walled_module() const;
 };
 
 class backpanel : public backpanel_base
@@ -107,7 +107,7 @@ public:
 
     // The height the panel takes in the module: by the taller side (in a
     // corner module the side its rotation faces) and the slopes that cut it.
-    int calc_height_in_module(const walled_module& m) const;
+    int calc_height_in_module(const carcass_module& m) const;
     const slope_fit& get_slope_fit() const { return m_slopes; }
     const primitives::line& get_cross_line(int index) const { return index == 0 ? m_line_1 : m_line_2; }
 
