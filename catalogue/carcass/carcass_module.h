@@ -69,6 +69,9 @@ public:
     virtual object* get_short_board() const = 0;
     // Lays out the shelf's boards over the corner and along the legs.
     virtual void create_sub_shelves() = 0;
+    // Whether the shelf is one board over the corner and both legs (a
+    // continuous corner shelf) rather than a short and a long board.
+    virtual bool is_continuous() const = 0;
 
 protected:
     ~carcass_corner_shelf() = default;

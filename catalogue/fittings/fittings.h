@@ -12,6 +12,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/pants_shape.h"
 #include "catalogue/shapes/shoe_rack_shape.h"
@@ -138,7 +139,7 @@ private:
 
 // One to three spots under a plain or corner shelf, at the front or in the
 // centre of its depth ("num_lights", "depth_position", "light_temp").
-class shelf_light : public interior_object
+class shelf_light : public interior_object, public light_temperature
 {
 public:
     explicit shelf_light(translation_repository* repository);
@@ -195,8 +196,8 @@ public:
 
     // This light's temperature (1 cold, 2 warm); every light of the design
     // takes the temperature through set_light_temp_of_all (D-98).
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
 
     const primitives::cylinder& get_disc(int index) const { return m_discs[static_cast<std::size_t>(index)]; }
@@ -214,7 +215,7 @@ private:
 // edge ("light_temp", "wire_side"); like a shelf light it needs the light
 // accessories. Side lights and strips are defined in
 // catalogue/interiors/fitting_side_lights.cpp.
-class shelf_led_strip : public interior_object
+class shelf_led_strip : public interior_object, public light_temperature
 {
 public:
     explicit shelf_led_strip(translation_repository* repository);
@@ -268,8 +269,8 @@ public:
 
     // This strip's temperature; the design's through set_light_temp_of_all
     // (D-98).
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
 
     const primitives::box& get_body() const { return m_body; }
@@ -318,7 +319,7 @@ private:
 
 // The light set at the plinth of a walled module ("light_temp",
 // "motion_sensor"); the module sides beside it carry side light profiles.
-class side_light_set : public interior_object
+class side_light_set : public interior_object, public light_temperature
 {
 public:
     explicit side_light_set(translation_repository* repository);
@@ -363,8 +364,8 @@ public:
 
     // This set's temperature (1 cold, 2 warm) and motion sensor; the design's
     // through the "_of_all" operations (D-98).
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_motion_sensor(bool on) { m_motion_sensor = on; }
     void set_light_temp_of_all(int temperature);
     void set_motion_sensor_of_all(bool on);
@@ -418,7 +419,7 @@ private:
 // The light profile a module side stands at its front edge beside modules
 // with side light sets ("light_temp", "motion_sensor", "show_left",
 // "show_right"); only the side makes, moves and deletes it.
-class side_light_profile : public interior_object
+class side_light_profile : public interior_object, public light_temperature
 {
 public:
     explicit side_light_profile(translation_repository* repository);
@@ -456,8 +457,8 @@ public:
 
     // Its temperature (1 cold, 2 warm), taken from the light sets beside its
     // side when the side makes it.
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_motion_sensor(bool on) { m_motion_sensor = on; }
     // Whether it lights towards the module on its left and on its right
     // (saved as "show_left" and "show_right"); the side sets both on each
