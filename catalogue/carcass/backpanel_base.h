@@ -7,8 +7,9 @@
 // L-shaped panel of a corner module in older designs. The interior carcass
 // parts own these classes and their operation names.
 //
-// Defined in catalogue/interiors/carcass_backpanels.cpp (they ask their
-// module and its sides), the features in catalogue/qtx/.
+// Defined in carcass_backpanels.cpp beside this header (they ask their
+// module and its sides through carcass_module.h), the features in
+// catalogue/qtx/.
 // Size (width, height, depth = thickness); the panel's front face is z = depth.
 #pragma once
 

@@ -102,8 +102,7 @@ private:
 };
 
 // A cabinet light under a shelf that takes the shelf's size: one spot, two
-// on a shelf wider than 700 mm. Lights are defined in
-// catalogue/interiors/fitting_lights.cpp.
+// on a shelf wider than 700 mm. Lights are defined in fitting_lights.cpp.
 class interior_light : public interior_object
 {
 public:
@@ -492,9 +491,9 @@ bool find_first_light_temp(object_space* space, int& temperature, const object* 
 // ---- Clothes rods and hangers, standing fittings (built here) ----
 //
 // Lengths are tenths of a millimetre; x along the module's width, y upwards,
-// z along the depth with z = 0 at the back. Their sources are in
-// catalogue/interiors/fitting_*.cpp (they ask their walled module), their
-// QTX features in catalogue/qtx/.
+// z along the depth with z = 0 at the back. Their sources are the
+// fitting_*.cpp beside this header (they ask their walled module through
+// catalogue/carcass/carcass_module.h), their QTX features in catalogue/qtx/.
 
 // The box of one hanger set: length along the carrier, drop below the
 // hanging line, hanger depth.
@@ -1450,7 +1449,7 @@ private:
 
 // ---- Side-mounted and Servetto pull-outs ----
 //
-// Sources in catalogue/interiors/fitting_side_mounted.cpp. They hang on the
+// Sources in fitting_side_mounted.cpp. They hang on the
 // left or right inner side of a walled module (or on a leg of a corner
 // module), at its front, with their lower edge one board below a level of
 // the module's part raster; their size is their kind's fixed size.
