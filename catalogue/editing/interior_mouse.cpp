@@ -3,6 +3,7 @@
 #include "catalogue/editing/interior_mouse.h"
 
 #include "catalogue/base/placing_rotation.h"
+#include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
@@ -93,6 +94,7 @@ std::string carrier_hint(const std::string& class_id)
         {zel::qrv_brantel_shelf, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
         {zel::qrv_brantel_divider, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
         {zel::qrv_brantel_turning_door, "HINT_PLACE_IN_OPEN_BRANTEL_ELEMENT"},
+        {zel::qrv_hanging_rail_blende, "HINT_PLACE_ON_TOP_HUNG_RAIL"},
     };
     for (const auto& [id, key] : hints) {
         if (class_id == id) {

@@ -10,6 +10,7 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/p_interface.h"
@@ -67,10 +68,10 @@ TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
     sbFittingPanelSide->setText("FP|");
     sbFittingPanelTop->setText("FP-");
     sbInteriorRoof->setText("RF");
-    for (QToolButton* b : {sbEndSide, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbInteriorRoof}) {
+    sbBlende->setText("BL");
+    for (QToolButton* b : {sbEndSide, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbInteriorRoof, sbBlende}) {
         zel::frames::show_product_picture(*b);
     }
-    sbBlende->hide();
     pmEndSides->setObjectName("pmEndSides");
     pmFittingPanel->setObjectName("pmFittingPanel");
     mi18mm = board_item(pmEndSides, "mi18mm", "18 mm", "board_interior18mm");
@@ -224,7 +225,8 @@ tool_end_notice* TfrRundvikPaneling::precise_tool_notice()
 
 void TfrRundvikPaneling::sbBlendeClick()
 {
-    ZEL_THROW_MSG("the catalogue cannot place hanging-rail blendes yet");
+    // Placed at once, one blende under the ceiling rail clicked (D-4800).
+    start_one_click_placement(new zel::doors::hanging_rail_blende(&catalogue_translations), false, true);
 }
 
 void TfrRundvikPaneling::board_item_click(QAction* item, const char* board_name)

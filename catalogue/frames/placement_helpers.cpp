@@ -164,6 +164,21 @@ void start_standard_placement(zel::object* o, const QWidget* container, QObject*
                      true, true, true, true);
 }
 
+void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box)
+{
+    std::unique_ptr<zel::object> owned(o);
+    object_placing_tool* tool = current_frame_collection().get_std_add_tool();
+    if (!tool) {
+        ZEL_THROW_MSG("the catalogue offers no standard placing tool");
+    }
+    zel::p_interface& host = frame_host();
+    tool->set_object_to_add(owned.release(), repeat, true);
+    if (!by_bounding_box) {
+        tool->set_bbox_picking(false);
+    }
+    host.set_mouse_handler(tool->get_mouse_handler());
+}
+
 void start_interior_placement(zel::object* o, bool repeat, bool single_click, const QWidget* container,
                               QObject* sender, bool visible_layers_only, bool conflict_search,
                               bool attach_as_child)
