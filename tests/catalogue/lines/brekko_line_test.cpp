@@ -872,7 +872,8 @@ TEST_F(BrekkoDesign, AnEndBlendeModulesConnectorShelfDrawsItsBracketGrey)
     };
     const auto grey = [](const zel::brekko_connector_shelf& shelf) {
         const graphics::color got = shelf.get_bracket().get_brush().get_color();
-        return std::vector<int>{got.get_red_component(), got.get_green_component(), got.get_blue_component()};
+        return std::vector<int>{static_cast<int>(got.get_red_component()), static_cast<int>(got.get_green_component()),
+                                static_cast<int>(got.get_blue_component())};
     };
     const std::vector<int> bracket_grey{192, 192, 192};
     std::vector<zel::brekko_connector_shelf*> ends;
