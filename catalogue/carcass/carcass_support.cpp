@@ -63,9 +63,9 @@ carcass_module* carcass_corner_module_above(const object& part)
 
 object* carcass_run_above(const object& part)
 {
-    for (carcass_module* m = carcass_module_above(part); m; m = carcass_module_above(*m)) {
-        if (object* run = m->get_walled_run()) {
-            return run;
+    for (object* p = part.get_parent(); p; p = p->get_parent()) {
+        if (dynamic_cast<carcass_run*>(p)) {
+            return p;
         }
     }
     return nullptr;

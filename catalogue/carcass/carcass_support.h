@@ -33,8 +33,8 @@ carcass_module* carcass_module_above(const object& part);
 // The nearest corner module above the part (a module whose get_corner
 // answers), or null.
 carcass_module* carcass_corner_module_above(const object& part);
-// The walled interior that holds the nearest module above the part which
-// stands in one, or null.
+// The nearest walled interior above the part (its parent, or further up: an
+// ancestor that is a carcass_run), or null.
 object* carcass_run_above(const object& part);
 // The line of the part's walled module, or null.
 const interior_info* carcass_module_line(const carcass_module* m);

@@ -31,6 +31,8 @@
 
 namespace zel {
 
+class carcass_module;
+
 // A frame standing on a shelf at the left or right module side with two
 // levels, each a wire basket ("top_type", "bottom_type" 0) or a shoe rack
 // (any other value). Defined in fitting_under_shelf.cpp.
@@ -213,7 +215,7 @@ private:
 // An LED strip under a shelf or a corner sub-shelf, 91 mm behind its front
 // edge ("light_temp", "wire_side"); like a shelf light it needs the light
 // accessories. Side lights and strips are defined in
-// catalogue/interiors/fitting_side_lights.cpp.
+// fitting_side_lights.cpp.
 class shelf_led_strip : public interior_object, public light_temperature
 {
 public:
@@ -357,7 +359,7 @@ public:
 
     // The narrowest plinth of a corner module, the widest of another module;
     // null without plinth.
-    static plinth* find_plinth(walled_module* module);
+    static plinth* find_plinth(carcass_module* module);
 
     virtual bool has_motion_sensor() const { return m_motion_sensor; }
 

@@ -7,14 +7,10 @@
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/fittings/fitting_support.h"
 #include "catalogue/fittings/light_host.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/part_base/interior_util.h"
@@ -80,10 +76,8 @@ interior_object* side_strip_shelf(object* o)
     if (auto* s = dynamic_cast<shelf*>(o)) {
         return s;
     }
-    if (auto* s = dynamic_cast<corner_sub_shelf_short*>(o)) {
-        return s;
-    }
-    return dynamic_cast<corner_sub_shelf_long*>(o);
+    // A board of a corner shelf, short or long.
+    return dynamic_cast<carcass_corner_board*>(o) ? dynamic_cast<interior_object*>(o) : nullptr;
 }
 
 // The Torva corner shelf is known by its class id until its line's class is built.
@@ -94,7 +88,7 @@ bool side_is_torva_corner_shelf(const object* o)
 
 // An onlaying variable drawer standing in the module itself (not in a
 // drawer sub-module) that is no double drawer set, or a turning door.
-bool side_has_onlaying_front(walled_module* m)
+bool side_has_onlaying_front(carcass_module* m)
 {
     if (!m) {
         return false;
@@ -472,14 +466,14 @@ std::string side_light_set::get_qtx_group_code() const
     return fitting_group_code(*this, lit_side_light_group_code, false);
 }
 
-plinth* side_light_set::find_plinth(walled_module* module)
+plinth* side_light_set::find_plinth(carcass_module* module)
 {
     if (!module) {
         return nullptr;
     }
-    const bool corner = dynamic_cast<corner_module*>(module) != nullptr;
+    const bool corner = module->get_corner() != nullptr;
     plinth* found = nullptr;
-    for (plinth* p : collect_plinths(module)) {
+    for (plinth* p : find_descendants<plinth>(module)) {
         if (!found || (corner ? p->get_width() < found->get_width() : p->get_width() > found->get_width())) {
             found = p;
         }
@@ -489,7 +483,7 @@ plinth* side_light_set::find_plinth(walled_module* module)
 
 bool side_light_set::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -501,8 +495,8 @@ bool side_light_set::adapt_placing_position(sized_object*, vector3<int>& positio
     }
     position = transform_coords(vector3<int>(0, 0, p->get_depth()), p, m);
     const bool free = !side_has_onlaying_front(m) &&
-                      !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_left_module())) &&
-                      !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_right_module()));
+                      !side_has_onlaying_front(dynamic_cast<carcass_module*>(m->get_left_module())) &&
+                      !side_has_onlaying_front(dynamic_cast<carcass_module*>(m->get_right_module()));
     if (!free) {
         note_refusal(catalogue_text_with("ERR_SIDE_LIGHT_FRONT_IN_FRONT", {get_display_name()}));
     }
@@ -511,7 +505,7 @@ bool side_light_set::adapt_placing_position(sized_object*, vector3<int>& positio
 
 bool side_light_set::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -537,7 +531,7 @@ object* side_light_set::place(const vector3<int>& position, const vector3<int>& 
     vector3<int> at = position;
     vector3<int> extent = size;
     correct_for_negative_size(at, extent, this);
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    auto* m = dynamic_cast<carcass_module*>(get_parent());
     if (!m) {
         return this;
     }
@@ -564,7 +558,7 @@ object* side_light_set::place(const vector3<int>& position, const vector3<int>& 
 
 void side_light_set::calc_env_dependencies()
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    auto* m = dynamic_cast<carcass_module*>(get_parent());
     if (!m) {
         return;
     }
@@ -653,7 +647,7 @@ void side_light_profile::on_set_color(const refcount_ptr<object_color>& old_colo
     if (get_flag(side_passive_coloring_flag)) {
         return;
     }
-    walled_interior* run = find_walled_interior(this);
+    object* run = carcass_run_above(*this);
     if (!run) {
         return;
     }
@@ -735,7 +729,9 @@ bool side_light_profile::adapt_size(vector3<int>& size)
 {
     size.x = 215;
     size.z = 212;
-    if (const auto* side = dynamic_cast<const module_side*>(get_parent())) {
+    // On a side panel of its module: the side's height.
+    if (const auto* side = dynamic_cast<const sized_object*>(get_parent());
+        side && dynamic_cast<const carcass_side*>(get_parent())) {
         size.y = side->get_height();
     }
     return true;
