@@ -171,6 +171,19 @@ std::vector<unsigned char> lit_quad(unsigned program)
 {
     glutil::framebuffer target(32, 32);
     target.bind();
+    // The test context's state as earlier tests left it does not count: the
+    // whole target, no transformation, no test or blend.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, 32, 32);
+    for (GLenum off : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_ALPHA_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
+        glDisable(off);
+    }
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(program);
@@ -189,6 +202,11 @@ std::vector<unsigned char> lit_quad(unsigned program)
     glVertex3f(-0.8f, 0.8f, 0.f);
     glEnd();
     glUseProgram(0);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
     graphics::bitmap image;
     target.read(image);
     target.release();
