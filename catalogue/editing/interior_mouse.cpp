@@ -237,6 +237,8 @@ void mouse_std_add::set_state(int state)
 
 void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_click)
 {
+    // A new object: the placing the tool ran for has ended.
+    tell_end();
     auto* sized = dynamic_cast<zel::sized_object*>(o);
     if (o && !sized) {
         delete o;
@@ -304,6 +306,7 @@ void mouse_std_add::deactivate()
     if (zel::p_interface* h = host()) {
         h->set_cursor(UI::cursors::cur_select);
     }
+    tell_end();
 }
 
 zel::object* mouse_std_add::refine_reference(const std::vector<zel::sized_object*>& candidates,

@@ -2,12 +2,14 @@
 #include "catalogue/frames/placement_helpers.h"
 
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/part_base/interior_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
 
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -118,6 +120,23 @@ int release_all_speed_buttons(const QWidget* container)
 void release_other_speed_buttons(const QWidget* container, const QToolButton* keep)
 {
     release_speed_buttons(container, keep);
+}
+
+void hold_speed_button_while_tool_runs(QToolButton* button, const QWidget* container, tool_end_notice* tool)
+{
+    release_other_speed_buttons(container, button);
+    if (!button) {
+        return;
+    }
+    button->setChecked(tool != nullptr);
+    if (tool) {
+        QPointer<QToolButton> held(button);
+        tool->tell_end_to([held] {
+            if (held) {
+                held->setChecked(false);
+            }
+        });
+    }
 }
 
 void start_object_placement(zel::object* o, bool repeat, bool single_click, const QWidget* container,

@@ -15,6 +15,7 @@
 class QObject;
 class QToolButton;
 class QWidget;
+class tool_end_notice;
 
 namespace zel {
 class object;
@@ -53,6 +54,12 @@ int release_all_speed_buttons(const QWidget* container);
 // The same, but keep keeps its state. A null keep (the event came from a menu
 // item or a list) releases every speed button.
 void release_other_speed_buttons(const QWidget* container, const QToolButton* keep);
+
+// Keeps a product button down exactly while the tool runs the placing the
+// button started: the container's other speed buttons are released, the
+// button pressed, and the tool's end notice (tool_end_notice) releases it.
+// Without a tool that gives the notice the button is left up (D-4843).
+void hold_speed_button_while_tool_runs(QToolButton* button, const QWidget* container, tool_end_notice* tool);
 
 // A product button's placing: hands the object to the collection's standard
 // placing tool with repeat and one-click placing on and every option on,
