@@ -243,6 +243,12 @@ void hanging_rail_blende::do_publish(unsigned flags)
     add_primitive(&m_body, 2, flags);
 }
 
+void hanging_rail_blende::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    ceiling_rail_attachment::on_set_size(old_size, new_size);
+    recalc_primitives();
+}
+
 void hanging_rail_blende::recalc_primitives()
 {
     m_body.set_size(vector3<double>(get_size()));

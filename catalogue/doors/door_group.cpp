@@ -97,6 +97,11 @@ door_group::door_group(const door_group& other)
 
 door_group::~door_group() = default;
 
+std::string door_group::get_display_name() const
+{
+    return system_part_display_name(*this);
+}
+
 object* door_group::do_clone() const
 {
     return new door_group(*this);

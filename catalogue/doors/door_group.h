@@ -94,6 +94,8 @@ public:
     // ---- Overrides of sloped_object's operations, in slot order ----
 
     ~door_group() override;
+    // Its system's name.
+    std::string get_display_name() const override;
     // Keeps the inner subgroup borders where they are in the parent.
     void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
     // Inserts a door that accept_object takes and lays the doors out again

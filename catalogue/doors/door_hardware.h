@@ -126,6 +126,9 @@ public:
     std::string get_display_name() const override;
     // Height 900 and depth 57 whatever is asked.
     bool adapt_size(vector3<int>& size) override;
+    // The box takes the new size, so that the views draw and pick the blende
+    // as long as its rail (D-4804).
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // On a ceiling rail: there, registered on the face its z gives, in the rail's colour.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // On a ceiling rail: 2.8 mm below its top, from its left end, just behind

@@ -66,6 +66,16 @@ system* find_parent_system(const object* o)
     return nearest_above<system>(o);
 }
 
+std::string system_part_display_name(const object& part)
+{
+    if (const system* s = find_parent_system(&part)) {
+        return s->get_display_name();
+    }
+    const std::string id = part.class_id();
+    translation_repository* texts = part.get_repository();
+    return texts ? texts->get_string(id) : id;
+}
+
 door_group* find_parent_door_group(const object* o)
 {
     return nearest_above<door_group>(o);

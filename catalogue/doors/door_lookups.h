@@ -11,6 +11,8 @@
 // doors is its door_id_iterator (D-47). Defined in catalogue/doors/door_lookups.cpp.
 #pragma once
 
+#include <string>
+
 #include "graphics/vector3.h"
 
 #include <vector>
@@ -36,6 +38,10 @@ class system;
 
 door* find_parent_door(const object* o);
 system* find_parent_system(const object* o);
+// The name shown for a part of a door system that has none of its own (the
+// frame, the door group, the inner system): its system's; without a system,
+// the translation of its class id, as every object (D-4803).
+std::string system_part_display_name(const object& part);
 door_group* find_parent_door_group(const object* o);
 double_filling* find_parent_double_filling(const object* o);
 frame* find_parent_frame(const object* o);

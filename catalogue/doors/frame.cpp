@@ -54,6 +54,11 @@ frame::frame(const frame& other)
 
 frame::~frame() = default;
 
+std::string frame::get_display_name() const
+{
+    return system_part_display_name(*this);
+}
+
 object* frame::do_clone() const
 {
     return new frame(*this);

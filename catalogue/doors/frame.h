@@ -35,6 +35,8 @@ public:
 
     ~frame() override;
     object* do_clone() const override;
+    // Its system's name.
+    std::string get_display_name() const override;
     // A part that took a fresh id keeps its place.
     void on_child_id_changed(object* child, const std::string& old_id) override;
     void do_read_from_xml(const xml::tag& element, const version& application,

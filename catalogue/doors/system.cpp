@@ -794,6 +794,11 @@ inner_system::inner_system(const inner_system& other)
 
 inner_system::~inner_system() = default;
 
+std::string inner_system::get_display_name() const
+{
+    return system_part_display_name(*this);
+}
+
 object* inner_system::do_clone() const
 {
     return new inner_system(*this);

@@ -207,6 +207,8 @@ public:
     inner_system& operator=(const inner_system&) = delete;
 
     object* do_clone() const override;
+    // Its system's name.
+    std::string get_display_name() const override;
     void on_child_id_changed(object* child, const std::string& old_id) override;
     // It has no primitives of its own.
     void do_publish(unsigned) override {}

@@ -240,7 +240,9 @@ frame* system_builder2::create_frame(inner_system* inner)
         m_info ? get_default_color(m_info->get_default_rail_color_key()) : refcount_ptr<object_color>();
     if (m_info && m_info->is_hanging() && m_info->has_rail_blende(this)) {
         auto* blende = new hanging_rail_blende(&catalogue_translations);
-        vector3<int> position(0, 0, 0);
+        // Proposed at the front face it is registered on: from (0, 0, 0) its
+        // placing rule would hang it behind the back face, in the wall (D-4801).
+        vector3<int> position(0, 0, rail->get_depth());
         blende->adapt_placing_position(blende, position, rail);
         blende->set_position(position);
         rail->set_attachment(false, blende);

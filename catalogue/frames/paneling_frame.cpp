@@ -225,8 +225,10 @@ tool_end_notice* TfrRundvikPaneling::precise_tool_notice()
 
 void TfrRundvikPaneling::sbBlendeClick()
 {
-    // Placed at once, one blende under the ceiling rail clicked (D-4800).
-    start_one_click_placement(new zel::doors::hanging_rail_blende(&catalogue_translations), false, true);
+    // Placed at once, one blende under the ceiling rail clicked (D-4800). The
+    // Panelling tab shows only the panelling layer: the rails, on the fronts
+    // layer, are found all the same (D-4805).
+    start_one_click_placement(new zel::doors::hanging_rail_blende(&catalogue_translations), false, true, false);
 }
 
 void TfrRundvikPaneling::board_item_click(QAction* item, const char* board_name)

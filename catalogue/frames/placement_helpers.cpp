@@ -164,7 +164,7 @@ void start_standard_placement(zel::object* o, const QWidget* container, QObject*
                      true, true, true, true);
 }
 
-void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box)
+void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box, bool visible_layers_only)
 {
     std::unique_ptr<zel::object> owned(o);
     object_placing_tool* tool = current_frame_collection().get_std_add_tool();
@@ -175,6 +175,9 @@ void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box
     tool->set_object_to_add(owned.release(), repeat, true);
     if (!by_bounding_box) {
         tool->set_bbox_picking(false);
+    }
+    if (!visible_layers_only) {
+        tool->set_layer_filter(false);
     }
     host.set_mouse_handler(tool->get_mouse_handler());
 }

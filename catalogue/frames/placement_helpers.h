@@ -69,10 +69,11 @@ void hold_speed_button_while_tool_runs(QToolButton* button, const QWidget* conta
 void start_standard_placement(zel::object* o, const QWidget* container, QObject* sender);
 // A part placed with one click: handed to the collection's standard placing
 // tool with the repeat flag given and the tool installed through the host;
-// by_bounding_box false makes the tool pick by the parts' shapes. No button
-// is released. Throws (the object deleted) when the collection offers no
-// standard tool or has no host.
-void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box);
+// by_bounding_box false makes the tool pick by the parts' shapes, and
+// visible_layers_only false lets it find references on layers the page
+// hides. No button is released. Throws (the object deleted) when the
+// collection offers no standard tool or has no host.
+void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box, bool visible_layers_only = true);
 
 // Hands a new object (or null) to the collection's interior placing tool, or
 // to the interiors subcollection's width-and-position tool for a part hung

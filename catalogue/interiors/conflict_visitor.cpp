@@ -289,9 +289,13 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     // A closing post stands in the lane of the door at its frame's end, and
     // the frame fits its doors between the posts: it meets nothing of its
     // own door system (D-2511).
+    // The blende hangs on its ceiling rail over the tops of the system's
+    // doors and replaces the rail's attachment on its face: it meets nothing
+    // of its own door system (D-4802).
     const object* cover_system = nullptr;
     if (const sized_object* placed = v.get_placed_object();
-        dynamic_cast<const doors::cover*>(placed) || dynamic_cast<const doors::closing_post*>(placed)) {
+        dynamic_cast<const doors::cover*>(placed) || dynamic_cast<const doors::closing_post*>(placed) ||
+        dynamic_cast<const doors::hanging_rail_blende*>(placed)) {
         for (const object* up = reference ? reference : placed->get_parent(); up && !cover_system; up = up->get_parent()) {
             if (dynamic_cast<const doors::system*>(up)) {
                 cover_system = up;

@@ -3248,8 +3248,18 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
              "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result dragged = run("'" + drawn_design.string() + "'", -1);
     EXPECT_EQ(dragged.status, 0) << dragged.output;
-    EXPECT_EQ(zeltest::missing_in_order(dragged.log, {"Test hook: under 610 56: qrv_ceiling_rail"}), "")
-        << "the press takes the rail";
+    // The press meets the rail, or the top-hung line's blende hung before its
+    // face, which hands on the rail's drag (D-4801).
+    std::vector<std::string> pressed;
+    for (const std::string& line : dragged.log) {
+        if (const std::size_t at = line.find("Test hook: under 610 56: "); at != std::string::npos) {
+            pressed.push_back(line.substr(at));
+        }
+    }
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_TRUE(std::regex_search(pressed[0], std::regex("^Test hook: under 610 56: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
+                                                          "drags (qrv_ceiling_rail|qrv_hanging_rail_blende)$")))
+        << "the press takes the rail: " << pressed[0];
     std::vector<int> heights;
     for (const std::string& line : dragged.log) {
         const std::string frame = "Test hook: part: qrv_frame at height 0 size 35000,";

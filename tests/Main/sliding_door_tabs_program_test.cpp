@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <regex>
 #include <string>
@@ -116,5 +117,86 @@ INSTANTIATE_TEST_SUITE_P(
         // The accessories take no colour.
         tab_case{"accessories", slidingdoortabs::accessories_steps, {}, {"QV-70370"}, {"\\s2 QV-70370 +A028 +Pivot pin "}}),
     [](const ::testing::TestParamInfo<tab_case>& info) { return std::string(info.param.tab); });
+
+// The hanging-rail blende from the Panelling tab, on a design with two
+// top-hung Tarvel systems along the back wall and a rolling Dalent system
+// before the front wall (tests/fixtures/designs/top_hung_and_dalent_room.xml,
+// no blende in it). In the front view of the framed Tarvel system the
+// Panelling tab's blende button is armed and the system's ceiling rail
+// clicked: the rail has a blende, 90 mm high, its top 2.8 mm below the
+// rail's top (at 2500 mm), as long as the rail (1800 mm), in the rail's
+// colour. Clicked on the Dalent system's rail in the plan, the blende is refused and the
+// status line says where a blende goes. The printed order lists the blende
+// at the seed's price of its article, and the saved design opened again
+// prints the same order.
+class sliding_door_blende : public catalogue_program
+{
+};
+
+// The "part" lines of the blendes logged after the mark (up to the next mark).
+std::vector<std::string> blendes_after(const std::vector<std::string>& hooks, const std::string& mark)
+{
+    std::vector<std::string> found;
+    bool in = false;
+    for (const std::string& line : hooks) {
+        if (line.rfind("note ", 0) == 0) {
+            in = line == "note " + mark;
+        } else if (in && line.rfind("part: qrv_hanging_rail_blende", 0) == 0) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+TEST_F(sliding_door_blende, TheBlendeButtonHangsABlendeOnATopHungRailAndTheOrderListsItAtTheSeedsPrice)
+{
+    pictures_of("sliding_door_tabs/blende");
+    const fs::path design = dir.path() / "top_hung_and_dalent_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml", design);
+    const fs::path pdf = dir.path() / "blende.pdf";
+    const std::string f = "frRundvikPaneling1";
+    // The framed Tarvel system is the first from the left, its rail the first rail.
+    const std::string place = "click " + f + "/sbBlende; wait 500; movein qrv_ceiling_rail#0 0.5 0.5 1.0; wait 300; "
+                              "movein qrv_ceiling_rail#0 0.5 0.5 1.0; wait 500; ";
+    // In the plan the Dalent system's rail is the second from the left.
+    const std::string script =
+        "wait 2500; note opened; parts qrv_hanging_rail_blende; "
+        "trigger aSetFrontView; clickin qrv_system#0 0.5 0.5 0.5; wait 1500; shot front; "
+        "showtab " + f + "; wait 800; shot " + f + "; " + place + "shot over_rail; "
+        "clickin qrv_ceiling_rail#0 0.5 0.5 1.0; wait 800; note placed; parts qrv_hanging_rail_blende; "
+        "owners qrv_hanging_rail_blende; status; shot placed; "
+        // The rolling Dalent system's rail, before the front wall, clicked in the plan, takes none.
+        "trigger aNeutralMode; wait 300; trigger aTopView; wait 800; clearstatus; click " + f + "/sbBlende; wait 500; "
+        "clickin qrv_ceiling_rail#1 0.5 1.0 0.5; wait 800; note refused; status; parts qrv_hanging_rail_blende; "
+        "shot refused; trigger aNeutralMode; wait 300; design; " +
+        print_and_save_steps(pdf);
+    const run_result r = run(script, design);
+    expect_clean(r);
+    const std::vector<std::string> logged = hooks(r, "");
+
+    // 1800 mm long, 90 mm high, 5.7 mm deep, its base at 2500 - 2.8 - 90 mm,
+    // in the rail's aluminium.
+    const std::vector<std::string> one = {
+        "part: qrv_hanging_rail_blende at height 24072 size 18000,900,57 colour COL_Z003_ALUMINIUM_NATUREL"};
+    EXPECT_EQ(blendes_after(logged, "opened"), std::vector<std::string>{});
+    EXPECT_EQ(blendes_after(logged, "placed"), one) << ::testing::PrintToString(logged);
+    EXPECT_EQ(blendes_after(logged, "refused"), one) << "the rolling rail took none";
+    const std::vector<std::string> owners = hooks(r, "owners: qrv_hanging_rail_blende ");
+    ASSERT_EQ(owners.size(), 1u);
+    EXPECT_TRUE(std::regex_search(owners[0], std::regex(" in qrv_ceiling_rail \\S+ qrv_frame \\S+ qrv_inner_system \\S+ "
+                                                        "qrv_system door_system_5$")))
+        << "on the framed Tarvel system's rail: " << owners[0];
+    const std::vector<std::string> status = hooks(r, "status: ");
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_EQ(status[0], "status:  | Sliding-door system") << "placed, nothing refused";
+    EXPECT_EQ(status[1], "status: Hanging-rail blende cannot be placed in or on Ceiling rail: it hangs on the ceiling "
+                         "rail of a top-hung sliding-door system. | Ceiling rail");
+
+    const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), std::string("HRB-STD")), 1) << ::testing::PrintToString(codes);
+    EXPECT_TRUE(std::regex_search(text, std::regex("HRB-STD +Hanging-rail blende")))<< text;
+}
 
 } // namespace main_sliding_door_tabs_program_test

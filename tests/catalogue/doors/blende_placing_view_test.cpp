@@ -15,6 +15,7 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
@@ -26,10 +27,16 @@
 #include "modelbase/colors/object_color.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +178,8 @@ TEST_F(blende_placing, a_click_on_a_top_hung_rail_in_the_front_view_hangs_a_blen
             EXPECT_EQ(view.space.find_object(before_id), nullptr) << "the builder's blende left the design";
         }
         EXPECT_EQ(blende->get_error_state(), 0);
+        // Drawn and picked where it hangs: its box has its size.
+        EXPECT_EQ(blende->get_body().get_size(), vector3<double>(w, 900, 57));
         EXPECT_EQ(status_of_panel(0), std::vector<std::string>{}) << "nothing refused";
         EXPECT_EQ(tool.get_ghost(), nullptr) << "one blende: the tool ends";
 
@@ -179,25 +188,103 @@ TEST_F(blende_placing, a_click_on_a_top_hung_rail_in_the_front_view_hangs_a_blen
     }
 }
 
+// A top-hung Tarvel system as a design brings it (tests/fixtures/designs/
+// top_hung_and_dalent_room.xml: its door group reaches up into the rail's
+// height): the blende hangs over the doors' tops, so nothing of its own
+// system is in its way.
+TEST_F(blende_placing, the_doors_of_its_own_system_are_not_in_the_blendes_way)
+{
+    std::ifstream in(std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string document = text.str();
+    const std::size_t from = document.find("<object_space>");
+    const std::string end = "</object_space>";
+    const std::size_t to = document.find(end);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    xml::tag parsed;
+    parsed.parse(document.substr(from, to + end.size() - from), xml::ignore_whitespace_between_elements);
+    view.space.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    doors::system* s = nullptr;
+    for (const auto& [id, o] : view.space.get_objects()) {
+        if (auto* candidate = dynamic_cast<doors::system*>(o); candidate && candidate->get_collection_id() == "qrv_tarvel_hanging") {
+            s = candidate;
+        }
+    }
+    ASSERT_NE(s, nullptr);
+    doors::ceiling_rail* rail = rail_of(*s);
+    ASSERT_NE(rail, nullptr);
+    mouse_std_add& tool = armed_tool();
+    const vector3<double> front(rail->get_width() / 2.0, rail->get_height() / 2.0, rail->get_depth());
+    int x = 0;
+    int y = 0;
+    view.pixel_of(*rail, front, x, y);
+    tool.mouse_move(nullptr, 0, x, y);
+    ASSERT_EQ(tool.get_reference(), rail);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 0) << ::testing::PrintToString(view.status_texts);
+    click_rail(tool, view, *rail, front);
+    auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(false));
+    ASSERT_NE(blende, nullptr) << ::testing::PrintToString(view.status_texts);
+    EXPECT_EQ(blende->get_position(), vector3<int>(0, rail->get_height() - 928, rail->get_depth()));
+}
+
+// The builder's blende is the rail's front attachment, so it hangs before
+// the rail's front face, where the tool puts one (not behind the back face,
+// in the wall the system stands against), and a copy of the system keeps it
+// on that face.
+TEST_F(blende_placing, the_builders_blende_hangs_before_the_rail_and_a_copy_keeps_it_there)
+{
+    doors::system* s = build("qrv_rundvik_hanging");
+    ASSERT_NE(s, nullptr);
+    doors::ceiling_rail* rail = rail_of(*s);
+    ASSERT_NE(rail, nullptr);
+    auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(false));
+    ASSERT_NE(blende, nullptr) << "the Rundvik top-hung line asks for a blende";
+    const int h = rail->get_height();
+    const int d = rail->get_depth();
+    EXPECT_EQ(blende->get_position(), vector3<int>(0, h - 928, d));
+    EXPECT_EQ(blende->get_size(), vector3<int>(rail->get_width(), 900, 57));
+    EXPECT_EQ(blende->get_body().get_size(), vector3<double>(rail->get_width(), 900, 57)) << "drawn at its size";
+    EXPECT_EQ(rail->get_attachment(true), nullptr);
+
+    std::unique_ptr<zel::object> copy(s->clone());
+    auto* copied = dynamic_cast<doors::system*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    doors::ceiling_rail* copied_rail = rail_of(*copied);
+    ASSERT_NE(copied_rail, nullptr);
+    EXPECT_NE(dynamic_cast<doors::hanging_rail_blende*>(copied_rail->get_attachment(false)), nullptr)
+        << "the copy's front attachment";
+    EXPECT_EQ(copied_rail->get_attachment(true), nullptr);
+}
+
+// The back face takes a blende of its own: a blende the front face has stays.
 TEST_F(blende_placing, in_the_plan_the_back_half_of_the_rail_takes_the_blende_behind_it)
 {
     // Looking straight down on the room, its back wall at the top of the view.
     view.view_camera = camera(vector3<double>(20000, 100000, 15000), vector3<double>(0, -1, 0), vector3<double>(0, 0, -1));
-    doors::system* s = build("qrv_tarvel_hanging");
-    ASSERT_NE(s, nullptr);
-    doors::ceiling_rail* rail = rail_of(*s);
-    ASSERT_NE(rail, nullptr);
-    const int w = rail->get_width();
-    const int h = rail->get_height();
-    const int d = rail->get_depth();
-    mouse_std_add& tool = armed_tool();
-    // A quarter of the depth from the back face, on the rail's top.
-    click_rail(tool, view, *rail, vector3<double>(w / 2.0, h, d / 4.0));
-    auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(true));
-    ASSERT_NE(blende, nullptr) << "the rail's back attachment";
-    EXPECT_EQ(blende->get_position(), vector3<int>(0, h - 928, -57));
-    EXPECT_EQ(blende->get_size(), vector3<int>(w, 900, 57));
-    EXPECT_EQ(rail->get_attachment(false), nullptr);
+    for (const char* line : {"qrv_tarvel_hanging", "qrv_rundvik_hanging"}) {
+        SCOPED_TRACE(line);
+        doors::system* s = build(line);
+        ASSERT_NE(s, nullptr);
+        doors::ceiling_rail* rail = rail_of(*s);
+        ASSERT_NE(rail, nullptr);
+        const zel::object* front = rail->get_attachment(false);
+        const int w = rail->get_width();
+        const int h = rail->get_height();
+        const int d = rail->get_depth();
+        mouse_std_add& tool = armed_tool();
+        // A quarter of the depth from the back face, on the rail's top.
+        click_rail(tool, view, *rail, vector3<double>(w / 2.0, h, d / 4.0));
+        auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(true));
+        ASSERT_NE(blende, nullptr) << "the rail's back attachment";
+        EXPECT_EQ(blende->get_position(), vector3<int>(0, h - 928, -57));
+        EXPECT_EQ(blende->get_size(), vector3<int>(w, 900, 57));
+        EXPECT_EQ(rail->get_attachment(false), front) << "the front face keeps what it had";
+        EXPECT_EQ(zel::find_descendants<doors::hanging_rail_blende>(s).size(), front ? 2u : 1u);
+        delete view.space.remove_object(s);
+    }
 }
 
 TEST_F(blende_placing, a_bottom_rolling_rail_refuses_the_blende_and_the_tool_says_where_it_goes)
@@ -234,6 +321,26 @@ TEST_F(blende_placing, a_bottom_rolling_rail_refuses_the_blende_and_the_tool_say
 
         delete view.space.remove_object(s);
         view.status_texts.clear();
+    }
+}
+
+// What the placing tool names under the mouse and as in the way: the parts
+// of a system without a name of their own show their system's name, never
+// their class id.
+TEST_F(blende_placing, a_systems_frame_door_group_and_inner_system_show_the_systems_name)
+{
+    doors::system* s = build("qrv_rundvik_hanging");
+    ASSERT_NE(s, nullptr);
+    const std::string name = catalogue_translations.get_string("ODN_SYSTEM");
+    ASSERT_NE(name, "ODN_SYSTEM");
+    doors::inner_system* inner = s->get_inner_system();
+    ASSERT_NE(inner, nullptr);
+    doors::frame* f = inner->get_frame();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->get_door_group(), nullptr);
+    for (const zel::object* part : {static_cast<const zel::object*>(inner), static_cast<const zel::object*>(f),
+                                    static_cast<const zel::object*>(f->get_door_group())}) {
+        EXPECT_EQ(part->get_display_name(), name) << part->class_id();
     }
 }
 

@@ -445,7 +445,9 @@ TEST_F(catalogue_frames, the_panelling_frames_blende_button_hands_a_blende_to_th
         << standard.object->class_id();
     std::erase_if(log, [](const std::string& line) { return line.find("activate") != std::string::npos; });
     const std::vector<std::string> expected = {
-        "standard: set_object_to_add " + standard.object->get_id() + " repeat 0 single_click 1", "host: set_mouse_handler"};
+        "standard: set_object_to_add " + standard.object->get_id() + " repeat 0 single_click 1",
+        // The rails lie on the fronts layer, which the Panelling tab hides.
+        "standard: set_layer_filter 0", "host: set_mouse_handler"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(frame.sbEndSide->isChecked()) << "no button released";
     EXPECT_EQ(precise.object, nullptr) << "not the precise tool";
