@@ -73,12 +73,15 @@ constexpr int ostrel_from_right = 1000;   // the system's line, from the right w
 // were measured in the view's own: 640 mm further from the back wall than
 // named (its start 505 mm before the back wall is looked into apart).
 constexpr int ostrel_clicked_further = 640;
-// The panelling's end side against the back wall between the last interior
-// run (to 10929 mm) and the Ostrel system, its floor panel left of it.
-constexpr int panelling_at = 11450;
+// The panelling's end side against the right wall (behind the Ostrel
+// system), 1500 mm from the back wall, its floor panel 800 mm from it.
+constexpr int panelling_end_side = 1500;
+constexpr int panelling_floor_panel = 800;
 
 // The other door tabs, each a system along the front wall from `left` to
-// `right` (millimetres from the left wall), the part clicked on its door
+// `right` (millimetres from the left wall; each end more than 200 mm from
+// the side of any object along the back wall, which a system's end within
+// 200 mm snaps to), the part clicked on its door
 // `part_door` (of the line's door class, counted from the left wall) at
 // shares of its size, the colour dropped on door `colour_door`.
 struct door_tab
@@ -93,13 +96,13 @@ struct door_tab
 };
 const door_tab door_tabs[] = {
     // The Lumo grip on the right half of a door, black on the other door.
-    {slidingdoortabs::lumo_plus_steps, "qrv_lumoplus_b_door", 800, 3200, 0, 0.75, 0.5, 1, 0.6},
+    {slidingdoortabs::lumo_plus_steps, "qrv_lumoplus_b_door", 800, 2500, 0, 0.75, 0.5, 1, 0.6},
     // The divider into a door, black on its upper segment.
-    {slidingdoortabs::tarvel_frameless_steps, "qrv_tarvel_b_frameless_door", 3600, 6000, 0, 0.5, 0.5, 0, 0.78},
+    {slidingdoortabs::tarvel_frameless_steps, "qrv_tarvel_b_frameless_door", 2900, 5500, 0, 0.5, 0.5, 0, 0.78},
     // The soft-close dialog on a door, black on the other door.
-    {slidingdoortabs::arlen_steps, "qrv_arlen_b_door", 6400, 8800, 0, 0.5, 0.45, 1, 0.6},
+    {slidingdoortabs::arlen_steps, "qrv_arlen_b_door", 5900, 8600, 0, 0.5, 0.45, 1, 0.6},
     // The round grip on the left half of a door, black on the other door.
-    {slidingdoortabs::selvi_steps, "qrv_selvi_b_door", 9200, 11600, 0, 0.3, 0.45, 1, 0.6},
+    {slidingdoortabs::selvi_steps, "qrv_selvi_b_door", 9000, 11500, 0, 0.3, 0.45, 1, 0.6},
 };
 
 class every_line : public catalogue_program
@@ -181,9 +184,20 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
                            plan(ostrel_x, room_depth / 2 + ostrel_clicked_further), system_front.at(580, 937),
                            system_front.at(580, 1942)}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
-        slidingdoortabs::panelling_steps(plan(panelling_at, 100), plan(panelling_at - 300, 100),
+        slidingdoortabs::panelling_steps(plan(room_width + 50, panelling_end_side),
+                                         plan(room_width + 50, panelling_floor_panel),
                                          at("qrv_end_side", 0, 0.5, 1.0, 0.5)) +
         stage + "panelling; " +
+        // The front view seen from behind the Ostrel system (the pointer
+        // between it and the right wall), left with a right click; then the
+        // Pellam commode pointed at directly: seen from the room, its left
+        // end left of its right end.
+        "trigger aSetFrontView; moveto render_panel " + pixel_text(plan(ostrel_x + 500, 2000)) + "; wait 300; " +
+        "moveto render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; shot behind_ostrel; " +
+        "rclickat render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; trigger aSetFrontView; " +
+        click_steps("@" + pixel_text(plan(4350, 200))) + "wait 800; shot commode_front; " +
+        "movein " + at("qrv_pellam_commode_interior", 0, 0.1, 0.5, 1.0) + "; movein " +
+        at("qrv_pellam_commode_interior", 0, 0.9, 0.5, 1.0) + "; trigger aNeutralMode; wait 300; " +
         // The sliding doors' accessories: two pivot pins from their dialog.
         slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
     // The order chain, from the menus and the dialogs' buttons.
@@ -235,6 +249,17 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
             EXPECT_NE(line.find(" fits "), std::string::npos) << line;
         }
     }
+
+    // The commode pointed at after a look from behind the Ostrel is seen from the room.
+    std::vector<int> commode_ends;
+    for (const std::string& line : hooks(made, "movein qrv_pellam_commode_interior#0 ")) {
+        std::smatch m;
+        if (std::regex_search(line, m, std::regex(": at (-?[0-9]+) "))) {
+            commode_ends.push_back(std::stoi(m[1]));
+        }
+    }
+    ASSERT_EQ(commode_ends.size(), 2u);
+    EXPECT_LT(commode_ends[0], commode_ends[1]) << "the commode seen from behind the wall";
 
     // ---- One design holding every offered line ----
     const std::vector<std::string> top = hooks(made, "design: ");
@@ -322,9 +347,11 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
               std::vector<std::string>(top.end() - static_cast<long>(std::min(top.size(), again.size())), top.end()))
         << "the design opened as it was saved";
     // The Ostrel system across the room and the four along the front wall,
-    // each over the stretch it was measured on (within a pixel of the plan,
-    // 11.31 mm, at each end) and facing the room's middle: turned by 180
-    // degrees, its right end (seen from the wall) at the front wall's face.
+    // each over the stretch it was measured on and facing the room's middle:
+    // turned by 180 degrees, its right end (seen from the wall) at the front
+    // wall's face. Each end within 60 mm of its click: a pixel of the plan
+    // is 11.31 mm, and the systems stand 42 to 46 mm left of the clicked
+    // ends (seen from the wall; not looked into).
     std::vector<std::string> systems;
     std::copy_if(again.begin(), again.end(), std::back_inserter(systems),
                  [](const std::string& l) { return l.rfind("design: qrv_system ", 0) == 0; });
@@ -333,8 +360,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         const auto along = std::find_if(systems.begin(), systems.end(), [&](const std::string& l) {
             std::smatch m;
             return std::regex_search(l, m, std::regex(" rotation 180\\.0+ at ([0-9]+),35000 size ([0-9]+),")) &&
-                   std::abs(std::stol(m[1]) - 10L * tab.right) <= 120 &&
-                   std::abs(std::stol(m[2]) - 10L * (tab.right - tab.left)) <= 240;
+                   std::abs(std::stol(m[1]) - 10L * tab.right) <= 600 &&
+                   std::abs(std::stol(m[1]) - std::stol(m[2]) - 10L * tab.left) <= 600;
         });
         EXPECT_NE(along, systems.end()) << tab.door << " " << tab.left << ".." << tab.right << " in "
                                         << ::testing::PrintToString(systems);

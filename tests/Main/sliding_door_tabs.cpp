@@ -4,21 +4,13 @@
 
 namespace slidingdoortabs {
 
+using catalogueruns::click_at;
 using catalogueruns::click_steps;
+using catalogueruns::pixel_text;
 
 const std::string square_room_steps = "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
 
 namespace {
-
-std::string pixel_text(pixel p)
-{
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
-std::string click_at(pixel p)
-{
-    return click_steps("@" + pixel_text(p));
-}
 
 // The armed tool used at the spot ("@<x> <y>" or a point of a part) as a
 // user does: the mouse brought over it, a click, the tool ended with a
