@@ -43,6 +43,7 @@ protected:
 // snapshots) is there for the next start when it is killed afterwards.
 TEST_F(program_failures, AFailingCommandIsToldAndTheProgramKeepsItsDesign)
 {
+    runs.deserved_errors = {"[1] Quick save not written: Unable to write the quick-save picture "};
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 4);
     fs::create_directories(runs.home() / "Save" / "Quicksaves" /
@@ -67,6 +68,7 @@ TEST_F(program_failures, AFailingCommandIsToldAndTheProgramKeepsItsDesign)
 // file, and works on in the new room.
 TEST_F(program_failures, AFileOnTheCommandLineThatIsNotThereIsTold)
 {
+    runs.deserved_errors = {"[1] There is no such file: "};
     const fs::path missing = dir.path() / "gone.zelqv";
     programtest::run_options options;
     options.script = "await QMessageBox; dialog; key Return; await none; dialog";
@@ -83,6 +85,7 @@ TEST_F(program_failures, AFileOnTheCommandLineThatIsNotThereIsTold)
 // value used instead, and the program goes on.
 TEST_F(program_failures, AGarbledSettingsFileIsToldOnce)
 {
+    runs.deserved_errors = {"/home/ZEL2.ini: line 3: ", "/home/ZEL2.ini: [Display] RulerSize=big: not a number"};
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 2);
     zeltest::write_file(runs.home() / "ZEL2.ini", "[Display]\nRulerSize=big\n\x01\x02garbage\n");
@@ -99,6 +102,7 @@ TEST_F(program_failures, AGarbledSettingsFileIsToldOnce)
 // snapshots) is there for the next start when it is killed afterwards.
 TEST_F(program_failures, ACommandThatThrowsIsToldAndTheProgramKeepsItsDesign)
 {
+    runs.deserved_errors = {"[1] Command failed: actPriceList: no price list for this region"};
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 3);
 
@@ -119,6 +123,7 @@ TEST_F(program_failures, ACommandThatThrowsIsToldAndTheProgramKeepsItsDesign)
 // dialog is answered by typing, and the failure is told.
 TEST_F(program_failures, AnExportThatCannotBeWrittenIsTold)
 {
+    runs.deserved_errors = {"[1] Unable to save xml file. Cannot create a temporary file for "};
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 2);
     const fs::path folder = dir.path() / "locked";

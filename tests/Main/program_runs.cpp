@@ -67,6 +67,10 @@ program_runs::~program_runs()
         int status = 0;
         ::waitpid(m_server, &status, 0);
     }
+    if (fs::exists(debug_log())) {
+        EXPECT_EQ(windowtest::undeserved_error_lines(shelltest::log_file_lines(debug_log()), deserved_errors), "")
+            << "error lines of the runs";
+    }
 }
 
 std::string program_runs::display()

@@ -32,7 +32,9 @@ class program_runs
 {
 public:
     explicit program_runs(const fs::path& dir);
-    ~program_runs(); // kills what still runs, then the X server
+    // Kills what still runs, then the X server; fails the test on an error
+    // line of the debug log that holds none of `deserved_errors`.
+    ~program_runs();
     program_runs(const program_runs&) = delete;
     program_runs& operator=(const program_runs&) = delete;
 
@@ -55,6 +57,9 @@ public:
     // A design of the demo collection with `boxes` box obstacles, saved by
     // an application object of the test's own.
     void make_design(const fs::path& file, int boxes) const;
+
+    // Texts of the error lines the runs deserve.
+    std::vector<std::string> deserved_errors;
 
 private:
     // The display of the runs on an X server: the test's own, started at the first such run.

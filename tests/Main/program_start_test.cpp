@@ -62,6 +62,8 @@ protected:
         result.log = shelltest::log_file_lines(home / "logs" / "debug.log");
         result.output = zeltest::read_file(dir.path() / "output.txt");
         fs::remove(home / "logs" / "debug.log");
+        EXPECT_EQ(windowtest::undeserved_error_lines(result.log, deserved_errors), "")
+            << "error lines of the run with '" << arguments << "'";
         return result;
     }
 
@@ -99,6 +101,8 @@ protected:
     bool with_test_plugin = true;
     // More VARIABLE=value words for the program's environment.
     std::string environment;
+    // Texts of the error lines the runs deserve; any other error line fails the test.
+    std::vector<std::string> deserved_errors;
 };
 
 const char* const activation = "[4] post_init, activating collection: 009002, 2.0.1.0";
@@ -160,8 +164,12 @@ TEST_F(program_start, AQuitDueBeforeTheFirstLayoutEndsTheRunAfterIt)
     EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
 
+// The test folder holds no design.zelqv: the runs that open it tell so.
+const char* const no_design = "[1] There is no such file: design.zelqv";
+
 TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
 {
+    deserved_errors = {no_design};
     const run_result r = run("design.zelqv");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Initializing database...",
@@ -181,6 +189,7 @@ TEST_F(program_start, AfterAnUnorderlyEndTheDesignIsRecoveredAndTheFileNotUsed)
 
 TEST_F(program_start, OverridingTheRecoveryOpensTheFile)
 {
+    deserved_errors = {no_design};
     run("", 0);
     preset_unorderly_end();
     const run_result r = run("-overriderecovery -open design.zelqv");
@@ -190,6 +199,7 @@ TEST_F(program_start, OverridingTheRecoveryOpensTheFile)
 
 TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
 {
+    deserved_errors = {no_design, "[1] Error processing file design.zelqv: ", "[1] Commandline : "};
     const run_result r = run("-print design.zelqv", -1);
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -print design.zelqv",

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +26,12 @@ inline const std::string own_display = ZEL_TEST_FIXTURES_DIR "/../support/own_di
 // <dir>/data: app/ with links to the shipped data and collections/demo with
 // the plug-in and its definition (id 009002); translations/ linked too.
 fs::path make_data_folder(const fs::path& dir);
+
+// The error lines ("[1] ...") of a debug log that hold none of the deserved
+// texts, each on a line of its own after a newline: empty when the run
+// logged no error its design does not deserve.
+std::string undeserved_error_lines(const std::vector<std::string>& log,
+                                   const std::vector<std::string>& deserved = {});
 
 // The colour of a widget's pixel as it paints itself.
 QColor pixel_of(QWidget& widget, int x, int y);
