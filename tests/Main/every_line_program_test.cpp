@@ -184,6 +184,9 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
                            plan(ostrel_x, room_depth / 2 + ostrel_clicked_further), system_front.at(580, 937),
                            system_front.at(580, 1942)}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
+        // The front wall's systems side by side in one front view, zoomed to fit.
+        "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
+        "wait 800; click sbResetZoom; wait 800; shot front_wall; " +
         slidingdoortabs::panelling_steps(plan(room_width + 50, panelling_end_side),
                                          plan(room_width + 50, panelling_floor_panel),
                                          at("qrv_end_side", 0, 0.5, 1.0, 0.5)) +
