@@ -208,11 +208,7 @@ void TfBillPreview::fill_klant_label()
         if (c.get_company_name().size() >= 4) {
             name = c.get_company_name() + "\n" + text("UIOL_TAV") + " ";
         }
-        name += c.get_prename();
-        if (!c.get_centerfix().empty()) {
-            name += " " + c.get_centerfix();
-        }
-        name += " " + c.get_surname();
+        name += c.get_full_name();
         lblKlant->setText(q(name));
         lblTelefoon->setText(q(c.get_telephone1() + "\n" + c.get_telephone2()));
     }

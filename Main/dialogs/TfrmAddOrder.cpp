@@ -233,8 +233,7 @@ void TfrmAddOrder::sbOpenKlantClick()
         if ((!settings || settings->fill_delivery_address_from_customer()) && m_order.get_delivery_street().empty() &&
             m_order.get_delivery_city().empty()) {
             m_order.set_delivery_street(c.get_street());
-            m_order.set_delivery_city(c.get_postal_code().empty() ? c.get_city()
-                                                                  : c.get_postal_code() + " " + c.get_city());
+            m_order.set_delivery_city(admin::words_joined({c.get_postal_code(), c.get_city()}));
         }
     }
     lblKlantGegevens->setText(qs(admin::customer_panel_text(m_order.get_customer(), m_services.texts())));

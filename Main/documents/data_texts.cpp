@@ -16,7 +16,7 @@ namespace {
 
 std::string joined(const std::string& first, const std::string& second)
 {
-    return first.empty() ? second : first + " " + second;
+    return admin::words_joined({first, second});
 }
 
 struct data_sources
@@ -29,11 +29,7 @@ struct data_sources
 
     std::string customer_name() const
     {
-        std::string name = customer.get_prename();
-        if (!customer.get_centerfix().empty()) {
-            name += " " + customer.get_centerfix();
-        }
-        return name + " " + customer.get_surname();
+        return customer.get_full_name();
     }
     std::string customer_address_2() const { return joined(customer.get_postal_code(), customer.get_city()); }
 };

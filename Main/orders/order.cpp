@@ -205,13 +205,20 @@ void customer::clear()
     *this = customer();
 }
 
+std::string words_joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!part.empty()) {
+            text += (text.empty() ? "" : " ") + part;
+        }
+    }
+    return text;
+}
+
 std::string customer::get_full_name() const
 {
-    std::string name = m_prename;
-    if (!m_centerfix.empty()) {
-        name += " " + m_centerfix;
-    }
-    return name.empty() ? m_surname : name + " " + m_surname;
+    return words_joined({m_prename, m_centerfix, m_surname});
 }
 
 void customer::load(int id)
@@ -556,12 +563,8 @@ std::string customer_panel_text(const customer& c, const zel::translation_reposi
     if (c.get_company_name().size() >= 4) {
         text += c.get_company_name() + "\n" + texts.get_string("UIOL_TAV") + " ";
     }
-    text += c.get_prename();
-    if (!c.get_centerfix().empty()) {
-        text += " " + c.get_centerfix();
-    }
-    text += " " + c.get_surname();
-    text += "\n" + c.get_street() + "\n" + c.get_postal_code() + " " + c.get_city() + "\n" + c.get_country();
+    text += c.get_full_name();
+    text += "\n" + c.get_street() + "\n" + words_joined({c.get_postal_code(), c.get_city()}) + "\n" + c.get_country();
     text += "\n\n" + c.get_telephone1() + "\n" + c.get_telephone2();
     return text;
 }

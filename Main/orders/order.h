@@ -207,6 +207,11 @@ private:
     std::string m_file_path;
 };
 
+// The texts that are not empty, joined by single blanks: a name from its
+// parts, a postal code and town. An empty part leaves no blank behind
+// (D-4841).
+std::string words_joined(const std::vector<std::string>& parts);
+
 // The customer as the order dialog and order list show it: company (with
 // "UIOL_TAV"), name, address and telephones; empty for a customer not stored.
 std::string customer_panel_text(const customer& c, const zel::translation_repository& texts);

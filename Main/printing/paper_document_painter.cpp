@@ -45,16 +45,12 @@ std::string time_of(double ole)
 
 std::string person_name(const admin::customer& c)
 {
-    std::string name = c.get_prename();
-    if (!c.get_centerfix().empty()) {
-        name += " " + c.get_centerfix();
-    }
-    return name + " " + c.get_surname();
+    return c.get_full_name();
 }
 
 std::string postcode_and_city(const std::string& postcode, const std::string& city)
 {
-    return postcode.empty() ? city : postcode + " " + city;
+    return admin::words_joined({postcode, city});
 }
 
 // Whether the file holds a whole PDF: it starts as one and its last kilobyte

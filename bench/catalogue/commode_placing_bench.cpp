@@ -7,7 +7,7 @@
 // Code on every mouse move must stay far inside a frame (16 ms).
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/room_walls.h"

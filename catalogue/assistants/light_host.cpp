@@ -1,5 +1,5 @@
 // What the interior lights ask of the design assistants.
-#include "catalogue/interiors/light_host.h"
+#include "catalogue/fittings/light_host.h"
 
 #include "catalogue/assistants/light_accessories_assistant.h"
 #include "catalogue/assistants/quorvane_assistant.h"

@@ -25,8 +25,9 @@ class shelf;
 
 // What the parts ask of a corner module, which joins two runs meeting at a
 // room corner: the depths of its two legs, how far the runs beside it shift
-// the backs of the legs, its corner type (0: not turned, 1: turned by 90)
-// and its corner side. catalogue/interiors/corner_module.h implements it.
+// the backs of the legs, its corner type (0: not turned, 1: turned by 90),
+// its corner side and whether its side back panel reaches over the corner.
+// catalogue/interiors/corner_module.h implements it.
 class carcass_corner
 {
 public:
@@ -34,9 +35,16 @@ public:
     virtual int get_right_depth() const = 0;
     virtual int get_left_shift_depth() const = 0;
     virtual int get_right_shift_depth() const = 0;
+    // The shift depths with the back-panel space where the line counts it
+    // in: where a shelf in the corner starts on each leg.
+    virtual int get_left_shift_depth_total() const = 0;
+    virtual int get_right_shift_depth_total() const = 0;
     virtual int get_corner_type() const = 0;
     virtual bool has_extended_corner_side() const = 0;
     virtual int get_corner_side_width() const = 0;
+    virtual bool has_extended_side_backpanel() const = 0;
+    // The corner module's plinths stand at the very front.
+    virtual bool has_plinth_at_front() const = 0;
 
 protected:
     ~carcass_corner() = default;
@@ -59,9 +67,23 @@ class carcass_corner_shelf
 {
 public:
     virtual object* get_short_board() const = 0;
+    // Lays out the shelf's boards over the corner and along the legs.
+    virtual void create_sub_shelves() = 0;
 
 protected:
     ~carcass_corner_shelf() = default;
+};
+
+// What the parts ask of the walled interior that holds their module (the
+// module's get_walled_run): whether the run's plinths stand at the very
+// front. catalogue/interiors/walled_interior.h implements it.
+class carcass_run
+{
+public:
+    virtual bool has_plinth_at_front() const = 0;
+
+protected:
+    ~carcass_run() = default;
 };
 
 class carcass_module : public module
@@ -100,6 +122,10 @@ public:
     virtual const carcass_corner* get_corner() const { return nullptr; }
     // A new corner shelf of a corner module's line, not yet added; null here.
     virtual object* create_corner_shelf_part() { return nullptr; }
+    using module::on_height_changed;
+    // A shelf of the module moved: the module may take it for another kind
+    // of shelf (its top or bottom shelf); nothing here.
+    virtual void on_height_changed(shelf& moved) { static_cast<void>(moved); }
 };
 
 } // namespace zel

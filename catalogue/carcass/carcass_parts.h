@@ -189,7 +189,7 @@ public:
 
 protected:
     // The parent walled module, or null.
-    walled_module* get_walled_module() const;
+    carcass_module* get_walled_module() const;
     // The body, swatches and outline, for the sloped shelf's colour.
     primitives::fourway_sloped_box& body() { return m_body; }
     primitives::box& front_swatch() { return m_front_swatch; }

@@ -51,6 +51,26 @@ carcass_module* carcass_module_above(const object& part)
     return nullptr;
 }
 
+carcass_module* carcass_corner_module_above(const object& part)
+{
+    for (object* p = part.get_parent(); p; p = p->get_parent()) {
+        if (auto* found = dynamic_cast<carcass_module*>(p); found && found->get_corner()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+object* carcass_run_above(const object& part)
+{
+    for (carcass_module* m = carcass_module_above(part); m; m = carcass_module_above(*m)) {
+        if (object* run = m->get_walled_run()) {
+            return run;
+        }
+    }
+    return nullptr;
+}
+
 const interior_info* carcass_module_line(const carcass_module* m)
 {
     return m ? m->get_interior_info() : nullptr;

@@ -30,6 +30,12 @@ std::string carcass_article_code(const object& part);
 carcass_module* carcass_module_of(const object& part);
 // The nearest walled module above the part (its parent, or further up), or null.
 carcass_module* carcass_module_above(const object& part);
+// The nearest corner module above the part (a module whose get_corner
+// answers), or null.
+carcass_module* carcass_corner_module_above(const object& part);
+// The walled interior that holds the nearest module above the part which
+// stands in one, or null.
+object* carcass_run_above(const object& part);
 // The line of the part's walled module, or null.
 const interior_info* carcass_module_line(const carcass_module* m);
 // A board of thickness t on the module's raster below its top (the snapped

@@ -1,11 +1,12 @@
 // The object-group drawings of the order drawings.
 #include "catalogue/drawings/object_group_drawings.h"
 
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawings/drawing_queries.h"
 #include "catalogue/drawings/object_groups.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/printer/overlays.h"

@@ -1,9 +1,13 @@
 // The object groups of the order drawings.
 #include "catalogue/drawings/object_groups.h"
 
+#include "catalogue/beds/stepped_bed.h"
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/brantel/brantel_parts.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/torva_plateau.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"

@@ -13,12 +13,13 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/sennet_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/camera.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 
 #include <QMenu>
 

@@ -3,6 +3,7 @@
 #include "catalogue/editing/interior_mouse.h"
 
 #include "catalogue/base/placing_rotation.h"
+#include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
@@ -93,6 +94,7 @@ std::string carrier_hint(const std::string& class_id)
         {zel::qrv_brantel_shelf, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
         {zel::qrv_brantel_divider, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
         {zel::qrv_brantel_turning_door, "HINT_PLACE_IN_OPEN_BRANTEL_ELEMENT"},
+        {zel::qrv_hanging_rail_blende, "HINT_PLACE_ON_TOP_HUNG_RAIL"},
     };
     for (const auto& [id, key] : hints) {
         if (class_id == id) {
@@ -235,6 +237,8 @@ void mouse_std_add::set_state(int state)
 
 void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_click)
 {
+    // A new object: the placing the tool ran for has ended.
+    tell_end();
     auto* sized = dynamic_cast<zel::sized_object*>(o);
     if (o && !sized) {
         delete o;
@@ -302,6 +306,7 @@ void mouse_std_add::deactivate()
     if (zel::p_interface* h = host()) {
         h->set_cursor(UI::cursors::cur_select);
     }
+    tell_end();
 }
 
 zel::object* mouse_std_add::refine_reference(const std::vector<zel::sized_object*>& candidates,

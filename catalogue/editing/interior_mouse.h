@@ -12,6 +12,7 @@
 
 #include "Common/interaction/mouse_handler.h"
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "graphics/vector3.h"
 
 #include <string>
@@ -30,7 +31,7 @@ class placebox;
 class sized_object;
 } // namespace zel
 
-class mouse_std_add : public mouse_default, public virtual object_placing_tool
+class mouse_std_add : public mouse_default, public virtual object_placing_tool, public tool_end_notice
 {
 public:
     mouse_std_add();

@@ -1,10 +1,12 @@
 // The module filling, Gandor shelf-light and Brantel drawer-variant tools.
 #include "catalogue/editing/object_change_tools.h"
 
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/editing/placing_tools.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/part_base/refusal_beep.h"

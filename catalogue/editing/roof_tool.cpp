@@ -118,6 +118,7 @@ void mouse_add_roof::deactivate()
 {
     m_active = false;
     m_placer.reset();
+    tell_end();
 }
 
 std::unique_ptr<zel::roof_placer> mouse_add_interior_roof::make_placer() const

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Common/interaction/mouse_handler.h"
+#include "catalogue/editing/tool_end_notice.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ roof_placer_factory set_roof_placer_factory(roof_placer_factory factory);
 
 } // namespace zel
 
-class mouse_add_roof : public mouse_default
+class mouse_add_roof : public mouse_default, public tool_end_notice
 {
 public:
     ~mouse_add_roof() override;

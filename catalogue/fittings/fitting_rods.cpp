@@ -61,17 +61,6 @@ const carcass_module* parent_corner_module(const object& o)
     return m && m->get_corner() ? m : nullptr;
 }
 
-// The nearest corner module above the part, or null.
-carcass_module* corner_module_above(const object& o)
-{
-    for (object* p = o.get_parent(); p; p = p->get_parent()) {
-        if (auto* m = dynamic_cast<carcass_module*>(p); m && m->get_corner()) {
-            return m;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // ---- Rod ----
@@ -363,7 +352,7 @@ object* rod::place(const vector3<int>& position, const vector3<int>& size)
         delete_plinths_in_height_range(m, std::min(position.y, position.y + size.y),
                                        std::max(position.y, position.y + size.y));
         set_interior_info(m->get_interior_info());
-    } else if (carcass_module* corner = corner_module_above(*this)) {
+    } else if (carcass_module* corner = carcass_corner_module_above(*this)) {
         const int y = transform_coords(position, parent, corner).y;
         const auto* board = dynamic_cast<const carcass_corner_board*>(parent);
         if (board && !board->is_long_board()) {
@@ -606,7 +595,7 @@ void corner_rod::calc_env_dependencies()
     }
     const int top = get_position().y + get_size().y;
     for (const object* child : m->get_child_objects()) {
-        if (dynamic_cast<const corner_shelf*>(child) && child->get_position().y == top) {
+        if (dynamic_cast<const carcass_corner_shelf*>(child) && child->get_position().y == top) {
             return;
         }
     }

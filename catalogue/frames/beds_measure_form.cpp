@@ -1,9 +1,9 @@
 // The measuring dialog of beds.
 #include "catalogue/frames/beds_measure_form.h"
 
+#include "catalogue/beds/stepped_bed.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/measure_fields.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/bed_info.h"
 #include "modelbase/objects/measure_marks.h"

@@ -5,7 +5,6 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/interior.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/translation_repository.h"

@@ -1247,30 +1247,14 @@ bool door_catalogue_frame::ask_custom_color(const refcount_ptr<zel::object_color
 
 void door_catalogue_frame::place_once(zel::object* part)
 {
-    place_with_std_tool(part, false, true);
+    start_one_click_placement(part, false, true);
 }
 
 void door_catalogue_frame::place_repeatedly(zel::object* part, QObject* sender, bool exact)
 {
     std::unique_ptr<zel::object> owned(part);
     release_other_speed_buttons(this, qobject_cast<QToolButton*>(sender));
-    place_with_std_tool(owned.release(), true, !exact);
-}
-
-void door_catalogue_frame::place_with_std_tool(zel::object* part, bool repeat, bool by_bounding_box)
-{
-    std::unique_ptr<zel::object> owned(part);
-    frame_collection& collection = current_frame_collection();
-    object_placing_tool* placing = collection.get_std_add_tool();
-    zel::p_interface* host = collection.get_frame_host();
-    if (!placing || !host) {
-        ZEL_THROW_MSG("the catalogue offers no standard placing tool");
-    }
-    placing->set_object_to_add(owned.release(), repeat, true);
-    if (!by_bounding_box) {
-        placing->set_bbox_picking(false);
-    }
-    host->set_mouse_handler(placing->get_mouse_handler());
+    start_one_click_placement(owned.release(), true, !exact);
 }
 
 void door_catalogue_frame::install_tool(mouse_handler* tool)

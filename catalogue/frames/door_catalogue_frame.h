@@ -175,8 +175,6 @@ private:
     // The custom-colour details of a colour of the extensible group into the
     // extension; false when the dialog was cancelled. Others keep it empty.
     static bool ask_custom_color(const refcount_ptr<zel::object_color>& color, zel::color_extension& extension);
-    // The part to the standard placing tool, placed with one click, the tool installed.
-    static void place_with_std_tool(zel::object* part, bool repeat, bool by_bounding_box);
 
     const door_line_frame_data& m_data;
     // One per list of the table, in its order (the rows' addresses stay put).

@@ -4,11 +4,13 @@
 #include "catalogue/frames/product_pictures.h"
 
 #include "catalogue/editing/roof_tool.h"
+#include "catalogue/editing/tool_end_notice.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/p_interface.h"
@@ -66,10 +68,10 @@ TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
     sbFittingPanelSide->setText("FP|");
     sbFittingPanelTop->setText("FP-");
     sbInteriorRoof->setText("RF");
-    for (QToolButton* b : {sbEndSide, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbInteriorRoof}) {
+    sbBlende->setText("BL");
+    for (QToolButton* b : {sbEndSide, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbInteriorRoof, sbBlende}) {
         zel::frames::show_product_picture(*b);
     }
-    sbBlende->hide();
     pmEndSides->setObjectName("pmEndSides");
     pmFittingPanel->setObjectName("pmFittingPanel");
     mi18mm = board_item(pmEndSides, "mi18mm", "18 mm", "board_interior18mm");
@@ -153,15 +155,30 @@ void TfrRundvikPaneling::init_gui()
     miFP19mmOud->setVisible(qrv_settings.old_19mm_vardun);
 }
 
+void TfrRundvikPaneling::offer_board_product(QToolButton* button, QMenu* menu,
+                                             std::function<tool_end_notice*()> start)
+{
+    // The click only opens the thickness menu: the button shows what it
+    // showed before (down while its tool runs); a chosen thickness starts the
+    // tool and holds the button down until the tool ends (D-4843).
+    button->setChecked(!button->isChecked());
+    set_pending_board_action([this, button, start](QObject*) {
+        hold_speed_button_while_tool_runs(button, this, start());
+    });
+    popup_at(menu, button);
+}
+
 void TfrRundvikPaneling::sbEndSideClick()
 {
-    set_pending_board_action([this](QObject*) { place_end_side(); });
-    popup_at(pmEndSides, sbEndSide);
+    offer_board_product(sbEndSide, pmEndSides, [this] {
+        place_end_side();
+        return precise_tool_notice();
+    });
 }
 
 void TfrRundvikPaneling::sbInteriorRoofClick()
 {
-    set_pending_board_action([](QObject*) {
+    offer_board_product(sbInteriorRoof, pmEndSides, []() -> tool_end_notice* {
         zel::p_interface* host = current_frame_collection().get_frame_host();
         if (!host) {
             ZEL_THROW_MSG("no design is open");
@@ -171,35 +188,45 @@ void TfrRundvikPaneling::sbInteriorRoofClick()
         tool.set_placer_variant(false);
         tool.set_roof_board(current_board());
         host->set_mouse_handler(&tool);
+        return &tool;
     });
-    popup_at(pmEndSides, sbInteriorRoof);
 }
 
 void TfrRundvikPaneling::sbFloorPanelClick()
 {
-    set_pending_board_action([this](QObject*) {
+    offer_board_product(sbFloorPanel, pmEndSides, [this] {
         auto panel = std::make_unique<zel::floor_panel>(&catalogue_translations);
         panel->set_board_info(current_board());
         place_precisely(panel.release(), false);
+        return precise_tool_notice();
     });
-    popup_at(pmEndSides, sbFloorPanel);
 }
 
 void TfrRundvikPaneling::sbFittingPanelSideClick()
 {
-    set_pending_board_action([this](QObject*) { place_fitting_panel(1); });
-    popup_at(pmFittingPanel, sbFittingPanelSide);
+    offer_board_product(sbFittingPanelSide, pmFittingPanel, [this] {
+        place_fitting_panel(1);
+        return precise_tool_notice();
+    });
 }
 
 void TfrRundvikPaneling::sbFittingPanelTopClick()
 {
-    set_pending_board_action([this](QObject*) { place_fitting_panel(2); });
-    popup_at(pmFittingPanel, sbFittingPanelTop);
+    offer_board_product(sbFittingPanelTop, pmFittingPanel, [this] {
+        place_fitting_panel(2);
+        return precise_tool_notice();
+    });
+}
+
+tool_end_notice* TfrRundvikPaneling::precise_tool_notice()
+{
+    return dynamic_cast<tool_end_notice*>(current_frame_collection().get_precise_interior_tool());
 }
 
 void TfrRundvikPaneling::sbBlendeClick()
 {
-    ZEL_THROW_MSG("the catalogue cannot place hanging-rail blendes yet");
+    // Placed at once, one blende under the ceiling rail clicked (D-4800).
+    start_one_click_placement(new zel::doors::hanging_rail_blende(&catalogue_translations), false, true);
 }
 
 void TfrRundvikPaneling::board_item_click(QAction* item, const char* board_name)

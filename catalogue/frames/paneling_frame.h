@@ -12,7 +12,10 @@
 
 #include "catalogue/frames/catalogue_frame.h"
 
+#include <functional>
+
 class QAction;
+class tool_end_notice;
 class QTabWidget;
 
 namespace zel {
@@ -69,6 +72,13 @@ public:
     color_row colors19;
 
 private:
+    // The product button's click: the button keeps its state, the thickness
+    // menu pops up, and the thickness chosen runs start (which installs the
+    // product's tool and answers it) with the button held down while that
+    // tool runs.
+    void offer_board_product(QToolButton* button, QMenu* menu, std::function<tool_end_notice*()> start);
+    // The precise placing tool's end notice (null for a tool without one).
+    static tool_end_notice* precise_tool_notice();
     // The end side in the current board, to the precise placing tool.
     void place_end_side();
     // A fitting panel of the variant (1 side, 2 top) in the current board.

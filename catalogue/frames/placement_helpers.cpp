@@ -2,12 +2,14 @@
 #include "catalogue/frames/placement_helpers.h"
 
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/part_base/interior_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
 
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -120,6 +122,23 @@ void release_other_speed_buttons(const QWidget* container, const QToolButton* ke
     release_speed_buttons(container, keep);
 }
 
+void hold_speed_button_while_tool_runs(QToolButton* button, const QWidget* container, tool_end_notice* tool)
+{
+    release_other_speed_buttons(container, button);
+    if (!button) {
+        return;
+    }
+    button->setChecked(tool != nullptr);
+    if (tool) {
+        QPointer<QToolButton> held(button);
+        tool->tell_end_to([held] {
+            if (held) {
+                held->setChecked(false);
+            }
+        });
+    }
+}
+
 void start_object_placement(zel::object* o, bool repeat, bool single_click, const QWidget* container,
                             QObject* sender, bool visible_layers_only, bool conflict_search,
                             bool attach_as_child)
@@ -143,6 +162,21 @@ void start_standard_placement(zel::object* o, const QWidget* container, QObject*
     release_other_speed_buttons(container, qobject_cast<QToolButton*>(sender));
     arm_placing_tool(current_frame_collection().get_std_add_tool(), "standard placing tool", std::move(owned), true,
                      true, true, true, true);
+}
+
+void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box)
+{
+    std::unique_ptr<zel::object> owned(o);
+    object_placing_tool* tool = current_frame_collection().get_std_add_tool();
+    if (!tool) {
+        ZEL_THROW_MSG("the catalogue offers no standard placing tool");
+    }
+    zel::p_interface& host = frame_host();
+    tool->set_object_to_add(owned.release(), repeat, true);
+    if (!by_bounding_box) {
+        tool->set_bbox_picking(false);
+    }
+    host.set_mouse_handler(tool->get_mouse_handler());
 }
 
 void start_interior_placement(zel::object* o, bool repeat, bool single_click, const QWidget* container,

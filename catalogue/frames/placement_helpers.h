@@ -15,6 +15,7 @@
 class QObject;
 class QToolButton;
 class QWidget;
+class tool_end_notice;
 
 namespace zel {
 class object;
@@ -54,12 +55,24 @@ int release_all_speed_buttons(const QWidget* container);
 // item or a list) releases every speed button.
 void release_other_speed_buttons(const QWidget* container, const QToolButton* keep);
 
+// Keeps a product button down exactly while the tool runs the placing the
+// button started: the container's other speed buttons are released, the
+// button pressed, and the tool's end notice (tool_end_notice) releases it.
+// Without a tool that gives the notice the button is left up (D-4843).
+void hold_speed_button_while_tool_runs(QToolButton* button, const QWidget* container, tool_end_notice* tool);
+
 // A product button's placing: hands the object to the collection's standard
 // placing tool with repeat and one-click placing on and every option on,
 // and installs the tool through the host. The sender's speed button stays
 // pressed, the frame's others are released. Throws (the object deleted) when
 // the collection offers no standard tool or has no host.
 void start_standard_placement(zel::object* o, const QWidget* container, QObject* sender);
+// A part placed with one click: handed to the collection's standard placing
+// tool with the repeat flag given and the tool installed through the host;
+// by_bounding_box false makes the tool pick by the parts' shapes. No button
+// is released. Throws (the object deleted) when the collection offers no
+// standard tool or has no host.
+void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box);
 
 // Hands a new object (or null) to the collection's interior placing tool, or
 // to the interiors subcollection's width-and-position tool for a part hung

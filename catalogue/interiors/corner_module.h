@@ -132,7 +132,7 @@ public:
     virtual void set_extended_corner_side(bool left, bool right);
     virtual corner_shelf* create_corner_shelf();
     int get_corner_side_width() const override;
-    virtual bool has_extended_side_backpanel() const;
+    bool has_extended_side_backpanel() const override;
     virtual int get_right_total_depth() const;
     virtual int get_left_total_depth() const;
     virtual int get_left_corner_width() const;
@@ -150,14 +150,14 @@ public:
     void set_right_depth(int depth);
     int get_left_shift_depth() const override;
     int get_right_shift_depth() const override;
-    int get_left_shift_depth_total() const;
-    int get_right_shift_depth_total() const;
+    int get_left_shift_depth_total() const override;
+    int get_right_shift_depth_total() const override;
     void update_shift_depths();
     void set_std_width(int width);
     int get_corner_type() const override;
     void set_corner_type(int type);
     bool has_extended_corner_side() const override;
-    bool has_plinth_at_front() const;
+    bool has_plinth_at_front() const override;
     void update_side_backpanel_flags();
     corner_side* find_corner_side() const;
     // The highest corner shelf below y whose x range contains x.

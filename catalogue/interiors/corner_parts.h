@@ -69,7 +69,7 @@ public:
     // ---- Virtual operations ----
 
     // Replaces both sub-shelves by new ones and lays them out.
-    virtual void create_sub_shelves();
+    void create_sub_shelves() override;
     // With rods hanging below, the shelf lights at the centre depth go.
     virtual void update_shelf_lights();
     // The two new boards create_sub_shelves lays out (a line's own kinds).

@@ -9,12 +9,11 @@
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/interiors/fitting_light_support.h"
+#include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/fittings/fitting_support.h"
-#include "catalogue/interiors/light_host.h"
+#include "catalogue/fittings/light_host.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
@@ -25,6 +24,9 @@
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/lines/brekko_line.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>
 #include <string>

@@ -7,6 +7,7 @@
 // The interior framework owns this class and its operation names.
 #pragma once
 
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/interiors/corner_rules.h"
 #include "catalogue/part_base/interior.h"
 
@@ -24,7 +25,7 @@ namespace doors {
 class frame;
 }
 
-class walled_interior : public interior
+class walled_interior : public interior, public carcass_run
 {
 public:
     explicit walled_interior(translation_repository* repository) : interior(repository) {}
@@ -160,7 +161,7 @@ public:
     void set_grooved_side(int end, bool value);
     bool is_grooved_side(int end) const;
     bool can_groove_side(int end) const;
-    bool has_plinth_at_front() const;
+    bool has_plinth_at_front() const override;
     int get_depth_offset() const;
     bool has_caps() const;
     void set_caps(bool value);

@@ -1,7 +1,7 @@
 // The general colour visitor on the back panel of the Sennet bookshelf: the
 // face the view looks at takes the colour.
 #include "catalogue/doors/door_color_visitors.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/sennet_line.h"
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"

@@ -3,8 +3,9 @@
 #include "catalogue/policies/brekko_info.h"
 
 #include "catalogue/boards/board_info.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/brekko_line.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sized_object.h"

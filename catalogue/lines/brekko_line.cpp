@@ -1735,6 +1735,10 @@ brekko_connector_shelf::brekko_connector_shelf(translation_repository* repositor
         e->set_closed(false);
         e->set_capped(true);
     }
+    // D-4842: the angle bracket is grey whatever colour the shelf takes.
+    const graphics::brush bracket_grey(graphics::color(192, 192, 192));
+    m_bracket.set_brush(bracket_grey);
+    m_bracket.set_pen(get_normal_pen(bracket_grey));
     set_flag(no_delete_flag);
 }
 

@@ -156,7 +156,7 @@ public:
     // reaches below the blende's bottom, a bottom shelf (2) when it reaches
     // above its top; a top or bottom shelf clear of every blende a
     // construction shelf (1).
-    void on_height_changed(shelf& moved);
+    void on_height_changed(shelf& moved) override;
 
     // 0 standard, 1 blende module, 2 left and 3 right end blende module.
     virtual int get_module_type() const { return m_module_type; }

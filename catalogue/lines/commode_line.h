@@ -600,4 +600,27 @@ std::vector<pellam_commode_glass_plate*> collect_pellam_commode_glass_plates(con
 // The Torva wall systems of the design (all of them with skip_marked false).
 std::vector<torva_interior*> find_torva_interiors(const object_space* space, bool skip_marked);
 
+// A commode hung in a module and one standing on its floor: the conflict
+// visitors tell them apart by class (D-441, D-4861); no line builds an
+// object of either.
+class hanging_commode : public interior_object
+{
+public:
+    explicit hanging_commode(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<hanging_commode, interior_object>(*this, v, go_up);
+    }
+};
+
+class base_commode : public interior_object
+{
+public:
+    explicit base_commode(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<base_commode, interior_object>(*this, v, go_up);
+    }
+};
+
 } // namespace zel

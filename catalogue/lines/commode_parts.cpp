@@ -6,7 +6,6 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
@@ -21,6 +20,15 @@
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/translation_repository.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/pellam_line.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/turning_doors/dalent_door.h"
 
 #include <algorithm>
 #include <memory>

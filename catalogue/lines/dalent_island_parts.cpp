@@ -5,7 +5,6 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
@@ -18,6 +17,13 @@
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/translation_repository.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "catalogue/policies/kalder_info.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/kalder_line.h"
 #include "modelbase/colors/color_repository.h"
 
 kalder_info::kalder_info() : kalder_info("kalder", "Kalder", 220) {}

@@ -2,13 +2,17 @@
 // its height rule, its default fillings, the top-shelf level under the
 // uprights, the wall distance and the height limit over the widened footprint.
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/xml_values.h"

@@ -2,8 +2,9 @@
 #include "catalogue/lines/order_marks.h"
 
 #include "catalogue/base/flag_names.h"
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/brantel/brantel_parts.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/part_base/interior.h"
 #include "modelbase/space/object_space.h"

@@ -10,7 +10,6 @@
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/part_base/interior_util.h"
@@ -19,6 +18,15 @@
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/translation_repository.h"
 #include "util/number_format.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>
 #include <cstdlib>

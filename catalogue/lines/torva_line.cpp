@@ -13,7 +13,6 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/model/find_descendants.h"
@@ -28,6 +27,14 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,15 @@
 // The Velmo, Torva and Brantel line policies.
 #include "catalogue/policies/velmo_info.h"
 
+#include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/extras/eo_quorvane_object.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/line_rules.h"
+#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/velmo_line.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"

@@ -1,6 +1,7 @@
 // Context-menu commands of interior objects.
 #include "catalogue/menus/interior_commands.h"
 
+#include "catalogue/beds/stepped_bed.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_inserts.h"
@@ -13,7 +14,6 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"

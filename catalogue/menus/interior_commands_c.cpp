@@ -2,7 +2,12 @@
 // hinged fronts.
 #include "catalogue/menus/interior_commands_c.h"
 
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/beds/bed_lines.h"
+#include "catalogue/brantel/brantel_fronts.h"
+#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/velmo_line.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/policies/velmo_info.h"
 #include "catalogue/turning_doors/turning_door.h"

@@ -4,7 +4,9 @@
 // junction boxes and door sensors its lit modules need.
 #include "catalogue/order/gandor_lines.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/accessories.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/loaded_catalogue.h"
@@ -17,7 +19,7 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"

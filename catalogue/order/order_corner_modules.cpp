@@ -4,7 +4,6 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/article/subcode.h"
@@ -15,6 +14,8 @@
 #include "catalogue/order/order_tables.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/lines/torva_corner.h"
 
 namespace printer {
 

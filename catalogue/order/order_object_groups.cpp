@@ -6,7 +6,8 @@
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/order/order_object_groups.h"
 
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/brantel/brantel_parts.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/order/order_tables.h"
@@ -14,6 +15,7 @@
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
+#include "catalogue/data/col_repos.h"
 
 #include <set>
 

@@ -159,7 +159,11 @@ void qtx_export_builder::add_entry_lines(const refcount_ptr<printer::article_ent
         own = merge(std::move(own));
     }
     m_line_items.insert(m_line_items.end(), own.begin(), own.end());
-    if (!gave_items && entry->is_article_line()) {
+    // D-4840: a line whose description is only blanks (the closing line of a
+    // door's block, a note line) is layout and lists no part: not reported.
+    const std::string& description = entry->get_description();
+    const bool blank = description.find_first_not_of(' ') == std::string::npos;
+    if (!gave_items && entry->is_article_line() && !blank) {
         m_not_processed.push_back(entry);
     }
     for (int i = 0; i < entry->get_child_count(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
+#include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/base_profile.h"
@@ -18,6 +19,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -29,8 +31,17 @@
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/vintra_elements.h"
 #include "catalogue/part_base/interior.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/rules/leaf_evaluation.h"
 #include "catalogue/turning_doors/grooves_holder.h"
@@ -40,6 +51,7 @@
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/sized_object.h"
+#include "catalogue/beds/stepped_bed.h"
 
 #include <algorithm>
 #include <string>

@@ -1165,6 +1165,10 @@ std::vector<walk_frame> walk_frames()
             rows.push_back(placing("", "sbFittingPanelTop", board, {top}, "qrv_fitting_panel", measured, in_plan));
         }
         rows.push_back(placing("", "sbInteriorRoof", "mi22mm", {at(run, 0, 0.5, 0.9, 0.5)}, "qrv_interior_roof"));
+        // The blende hangs on a top-hung system's ceiling rail; the run, on a
+        // layer this page does not show, is no part to take it.
+        rows.push_back(refusing("", "sbBlende", "", {at(run, 0, 0.5, 0.9, 0.5)},
+                                "Hanging-rail blende needs a part under the mouse that takes it"));
         frames.push_back(walk_of(f,
                                  run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + f +
                                      "; wait 600; ",

@@ -6,10 +6,13 @@
 // named after the class that replaces it; the door hardware and grips, the
 // wall objects and the Gandor and Pellam interiors implement only what the
 // leaves ask and name the class that replaces them.
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/door_hardware.h"
+#include "catalogue/drawers/drawer.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/pellam_line.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/rules/rule_parameters.h"

@@ -163,5 +163,43 @@ class CatalogueFloorCheck(unittest.TestCase):
                 self.assertEqual(violations, ["  " + expected], out)
 
 
+PROJECT_LEVELS = (CHECK.parents[2] / "docs" / "catalogue-model.md").read_text()
+
+
+class ProjectLevels(unittest.TestCase):
+    """The project's own levels table keeps the parts below the assemblies:
+    a carcass part, a fitting or a drawer that includes the walled interiors
+    fails the check."""
+
+    def test_the_parts_may_not_include_the_interiors(self):
+        for folder in ("carcass", "fittings", "drawers"):
+            with self.subTest(folder), tempfile.TemporaryDirectory() as tmp:
+                rel = f"catalogue/{folder}/part.cpp"
+                write_tree(pathlib.Path(tmp), {
+                    rel: '#include "catalogue/base/type_ids.h"\n#include "catalogue/interiors/walled_module.h"\n',
+                    "catalogue/interiors/walled_module.h": '#pragma once\n',
+                    "catalogue/base/type_ids.h": '#pragma once\n',
+                }, PROJECT_LEVELS)
+                status, out = run_check(pathlib.Path(tmp))
+                self.assertEqual(status, 1, out)
+                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                self.assertEqual(len(violations), 1, out)
+                self.assertTrue(violations[0].startswith(f"  {rel}:2: level "), out)
+                self.assertIn("includes catalogue/interiors/ of level", violations[0])
+
+    def test_the_interiors_may_include_the_parts(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write_tree(pathlib.Path(tmp), {
+                "catalogue/interiors/module.cpp": ('#include "catalogue/carcass/carcass_module.h"\n'
+                                                   '#include "catalogue/fittings/fittings.h"\n'
+                                                   '#include "catalogue/drawers/drawer.h"\n'),
+                "catalogue/carcass/carcass_module.h": '#pragma once\n',
+                "catalogue/fittings/fittings.h": '#pragma once\n',
+                "catalogue/drawers/drawer.h": '#pragma once\n',
+            }, PROJECT_LEVELS)
+            status, out = run_check(pathlib.Path(tmp))
+            self.assertEqual(status, 0, out)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -509,6 +509,16 @@ def halvo_deluxe(c):
     c.line((18.5, 14), (18.5, 18), 1.5, (250, 250, 250, 255))
 
 
+def hanging_rail_blende(c):
+    """The blende under a top-hung system's ceiling rail: the rail at the
+    ceiling, the strip in front of it, two hung doors below."""
+    c.line((1, 2), (31, 2), 1.5, WALL)
+    rect(c, 3, 3, 29, 7, METAL, EDGE)
+    rect(c, 4, 8, 16, 30, BACK, EDGE)
+    rect(c, 16, 8, 28, 30, BACK, EDGE)
+    rect(c, 2, 5, 30, 11, PART, PART_DARK)
+
+
 def hook_symbol(c):
     for x in (11, 21):
         c.line((x, 8), (x, 14), 1.8, PART)
@@ -535,6 +545,7 @@ def chrome_rack_symbol(c):
 
 PICTURES = {
     'sbEndSide': end_side,
+    'sbBlende': hanging_rail_blende,
     'sbInteriorPrecise': interior_precise,
     'sbInteriorBackwallPrecise': lambda c: interior_precise(c, backwall=True),
     'sbCabSide': cab_side,

@@ -341,6 +341,41 @@ TEST_F(orders, TheInfoLinesAndThePanelText)
     EXPECT_EQ(admin::customer_panel_text(c, texts), "");
 }
 
+// A field left empty leaves no blank behind: the order dialog's customer
+// box shows "Ede", not " Ede", for a customer with a town but no postal
+// code, and a name without prename (or surname) has no blank at its edge.
+TEST_F(orders, APanelTextAndFullNameLeaveNoBlankForAnEmptyField)
+{
+    zel::translation_repository texts;
+    struct shown
+    {
+        const char* name;
+        void (*change)(customer&);
+        const char* panel;
+        const char* full_name;
+    };
+    const shown cases[] = {
+        {"every field", [](customer&) {}, "Piet Jansen\nDorpsstraat 1\n6711 AA Ede\nNederland\n\n0318-123456\n",
+         "Piet Jansen"},
+        {"no postal code", [](customer& c) { c.set_postal_code(""); },
+         "Piet Jansen\nDorpsstraat 1\nEde\nNederland\n\n0318-123456\n", "Piet Jansen"},
+        {"no town", [](customer& c) { c.set_city(""); },
+         "Piet Jansen\nDorpsstraat 1\n6711 AA\nNederland\n\n0318-123456\n", "Piet Jansen"},
+        {"no prename, a centerfix", [](customer& c) { c.set_prename(""); c.set_centerfix("de"); },
+         "de Jansen\nDorpsstraat 1\n6711 AA Ede\nNederland\n\n0318-123456\n", "de Jansen"},
+        {"no surname", [](customer& c) { c.set_surname(""); },
+         "Piet\nDorpsstraat 1\n6711 AA Ede\nNederland\n\n0318-123456\n", "Piet"},
+    };
+    for (const shown& c : cases) {
+        SCOPED_TRACE(c.name);
+        customer k = make_customer("Jansen");
+        k.set_id(3);
+        c.change(k);
+        EXPECT_EQ(admin::customer_panel_text(k, texts), c.panel);
+        EXPECT_EQ(k.get_full_name(), c.full_name);
+    }
+}
+
 TEST_F(orders, GuidsAreNewUpperCaseAndInRegistryForm)
 {
     order a;

@@ -5,7 +5,8 @@
 
 #include "../doubles/doubles.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/brekko_line.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/space/object_space.h"

@@ -4,6 +4,7 @@
 // pointer move raises the rail by the height it covers on the screen, and
 // the frame takes the new height on release.
 #include "../catalogue_fixture.h"
+#include "front_view_host.h"
 
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/ceiling_attachments.h"
@@ -26,25 +27,7 @@ namespace catalogue_doors_ceiling_rail_view_test {
 
 using namespace zel::doors;
 
-// A host showing its design in a front view: an orthographic camera looking
-// along -z at the middle of a 40000 wide room, 800 x 600 pixels covering
-// the width and height `show` gives.
-class front_view_host : public qrvtest::fake_host
-{
-public:
-    void show(double width, double height)
-    {
-        view_projector = orthographic_projector(width, height, 1, 400000);
-        view_projector.set_viewport(0, 0, 800, 600);
-    }
-    camera* get_view_camera() override { return &view_camera; }
-    projector* get_view_projector() override { return &view_projector; }
-    zel::object_space* get_object_space() override { return &space; }
-
-    camera view_camera{vector3<double>(20000, 12500, 200000), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0)};
-    orthographic_projector view_projector;
-    zel::object_space space{nullptr};
-};
+using qrvtest::front_view_host;
 
 struct ceiling_rail_in_a_view : qrvtest::catalogue
 {

@@ -19,7 +19,6 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/objects/frames.h"
 #include "util/zel_assert.h"

@@ -2,7 +2,6 @@
 #include "doubles.h"
 
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/torva_line.h"
 
 namespace catalogue_doubles {

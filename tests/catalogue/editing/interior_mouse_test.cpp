@@ -251,6 +251,39 @@ TEST_F(standard_placing, WithoutRepeatTheToolEndsAfterTheFirstShelf)
     EXPECT_EQ(place_boxes_in(*space), 0);
 }
 
+// The end notice of a placing comes once: when the tool is handed a new
+// object (the placing it ran for is over), and when it ends (the shelf
+// placed without repeat, the right button); with repeat it stays quiet
+// while copies are placed.
+TEST_F(standard_placing, TheToolTellsTheEndOfItsPlacingOnceWhenItEndsOrTakesANewObject)
+{
+    mouse_std_add tool;
+    std::vector<std::string> told;
+    arm(tool, true);
+    tool.tell_end_to([&] { told.push_back("first"); });
+    move_to(tool, over_shelf);
+    click(tool);
+    EXPECT_EQ(module->get_child_objects().size(), 2U);
+    EXPECT_TRUE(told.empty()) << "placing copies goes on";
+
+    arm(tool, false);
+    EXPECT_EQ(told, std::vector<std::string>{"first"}) << "a new object ends the placing before";
+    tool.tell_end_to([&] { told.push_back("second"); });
+    // Higher up in the module, clear of the shelf just placed.
+    move_to(tool, {16000, 14100, 6000});
+    click(tool);
+    EXPECT_EQ(module->get_child_objects().size(), 3U);
+    EXPECT_EQ(host.dispatch.get_mouse_handler(), nullptr) << "the tool ended after its one shelf";
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+
+    arm(tool, true);
+    tool.tell_end_to([&] { told.push_back("third"); });
+    move_to(tool, over_shelf);
+    click(tool, mb_right);
+    arm(tool, true);
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "second", "third"})) << "told once";
+}
+
 TEST_F(standard_placing, TheRightButtonEndsTheToolAndLeavesNoBox)
 {
     mouse_std_add tool;

@@ -13,6 +13,7 @@
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/paneling_frame.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/part_base/module.h"
 #include "frame_fakes.h"
 #include "modelbase/colors/color_group.h"
@@ -383,10 +384,9 @@ TEST_F(catalogue_frames, the_panelling_frame_places_floor_and_fitting_panels_in_
     TfrRundvikPaneling::set_current_board(nullptr);
     TfrRundvikPaneling frame("frRundvikPaneling1");
     for (QToolButton* shown : {frame.sbEndSide, frame.sbInteriorRoof, frame.sbFloorPanel, frame.sbFittingPanelSide,
-                               frame.sbFittingPanelTop}) {
+                               frame.sbFittingPanelTop, frame.sbBlende}) {
         EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
     }
-    EXPECT_TRUE(frame.sbBlende->isHidden());
 
     struct product_case
     {
@@ -424,6 +424,32 @@ TEST_F(catalogue_frames, the_panelling_frame_places_floor_and_fitting_panels_in_
         EXPECT_EQ(log, expected);
     }
     TfrRundvikPaneling::set_current_board(nullptr);
+}
+
+// The blende places at once: no thickness menu, a new blende to the
+// standard tool with repeat off and one click, picked by bounding box, the
+// tool installed; the frame's other buttons keep their state.
+TEST_F(catalogue_frames, the_panelling_frames_blende_button_hands_a_blende_to_the_standard_tool_at_once)
+{
+    recording_tool standard{&log, "standard"};
+    collection.std_add = &standard;
+    TfrRundvikPaneling frame("frRundvikPaneling1");
+    frame.translate();
+    EXPECT_EQ(frame.sbBlende->toolTip().toStdString(), catalogue_translations.get_string("ODN_HANGING_RAIL_BLENDE"));
+    frame.sbEndSide->setCheckable(true);
+    frame.sbEndSide->setChecked(true);
+    log.clear();
+    frame.sbBlende->click();
+    ASSERT_NE(standard.object, nullptr);
+    EXPECT_NE(dynamic_cast<zel::doors::hanging_rail_blende*>(standard.object.get()), nullptr)
+        << standard.object->class_id();
+    std::erase_if(log, [](const std::string& line) { return line.find("activate") != std::string::npos; });
+    const std::vector<std::string> expected = {
+        "standard: set_object_to_add " + standard.object->get_id() + " repeat 0 single_click 1", "host: set_mouse_handler"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(frame.sbEndSide->isChecked()) << "no button released";
+    EXPECT_EQ(precise.object, nullptr) << "not the precise tool";
+    collection.std_add = nullptr;
 }
 
 TEST_F(catalogue_frames, the_panelling_frames_roof_button_arms_the_roof_tool_with_the_chosen_board)

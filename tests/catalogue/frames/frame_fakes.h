@@ -98,6 +98,7 @@ public:
     void set_layer_filter(bool b) override { record("set_layer_filter " + flag(b)); }
     void set_conflict_search_flag(bool b) override { record("set_conflict_search_flag " + flag(b)); }
     void set_attach_as_child(bool b) override { record("set_attach_as_child " + flag(b)); }
+    void set_bbox_picking(bool b) override { record("set_bbox_picking " + flag(b)); }
     void activate() override { record("activate"); }
     void deactivate() override { record("deactivate"); }
 
@@ -207,12 +208,14 @@ public:
     object_placing_tool* get_interior_measure_width_tool() override { return measure_width; }
     object_placing_tool* get_precise_interior_tool() override { return precise; }
     multi_object_placing_tool* get_multiple_objects_tool() override { return multiple; }
+    object_placing_tool* get_std_add_tool() override { return std_add; }
 
     zel::p_interface* host = nullptr;
     object_placing_tool* interior = nullptr;
     object_placing_tool* measure_width = nullptr;
     object_placing_tool* precise = nullptr;
     multi_object_placing_tool* multiple = nullptr;
+    object_placing_tool* std_add = nullptr;
 };
 
 } // namespace frametest

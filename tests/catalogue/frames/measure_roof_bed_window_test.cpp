@@ -9,7 +9,6 @@
 #include "catalogue/editing/roof_placer.h"
 #include "catalogue/frames/beds_measure_form.h"
 #include "catalogue/frames/measure_roof_form.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/plugin/plugin_dialogs.h"
@@ -23,6 +22,7 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "catalogue/beds/stepped_bed.h"
 
 #include <QComboBox>
 #include <QLineEdit>

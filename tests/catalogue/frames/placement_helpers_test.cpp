@@ -1,6 +1,7 @@
 // Placing from a frame: which speed buttons are released, which tool gets the
 // object, the options set after it, and the tool installed through the host.
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "../model/model_stubs.h"
 #include "frame_fakes.h"
 
@@ -76,6 +77,44 @@ TEST_F(frame_placement, ReleasesTheOtherSpeedButtonsOfTheFrameOnly)
     EXPECT_FALSE(sbShelf->isChecked());
     EXPECT_FALSE(sbRod->isChecked());
     EXPECT_TRUE(sbEmbedded->isChecked());
+}
+
+// A tool that gives its end notice when the test says so.
+class noticing_tool : public tool_end_notice
+{
+public:
+    void end() { tell_end(); }
+};
+
+TEST_F(frame_placement, AHeldButtonIsDownUntilItsToolEndsAndANewHoldReleasesTheOneBefore)
+{
+    noticing_tool tool;
+    hold_speed_button_while_tool_runs(sbShelf, &frame, &tool);
+    EXPECT_TRUE(sbShelf->isChecked());
+    EXPECT_FALSE(sbRod->isChecked()) << "the frame's other buttons are released";
+    EXPECT_TRUE(sbEmbedded->isChecked()) << "not the embedded frame's";
+    tool.end();
+    EXPECT_FALSE(sbShelf->isChecked());
+
+    hold_speed_button_while_tool_runs(sbShelf, &frame, &tool);
+    hold_speed_button_while_tool_runs(sbRod, &frame, &tool);
+    EXPECT_FALSE(sbShelf->isChecked()) << "the tool runs for the second button now";
+    EXPECT_TRUE(sbRod->isChecked());
+    sbShelf->setChecked(true);
+    tool.end();
+    EXPECT_FALSE(sbRod->isChecked());
+    EXPECT_TRUE(sbShelf->isChecked()) << "the notice goes to the button held last only";
+
+    // Without a tool that tells its end the button is not held down.
+    hold_speed_button_while_tool_runs(sbRod, &frame, nullptr);
+    EXPECT_FALSE(sbRod->isChecked());
+    EXPECT_FALSE(sbShelf->isChecked());
+
+    // A button gone before its tool ends is left alone.
+    auto* gone = speed_button(&frame, "sbGone");
+    hold_speed_button_while_tool_runs(gone, &frame, &tool);
+    delete gone;
+    tool.end();
 }
 
 TEST_F(frame_placement, ReleaseAllAnswersTheComponentCount)

@@ -3,9 +3,19 @@
 // above the other, two Vintra drawers sharing a place.
 #include "interior_support.h"
 
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 

@@ -3,8 +3,9 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/interior_box_visitor.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/brekko_line.h"
 #include "modelbase/objects/placebox.h"
 
 #include <memory>

@@ -6,9 +6,11 @@
 #include "../frames/frame_fakes.h"
 #include "interior_support.h"
 
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/gandor_line.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/placebox.h"
 

@@ -858,4 +858,55 @@ TEST_F(BrekkoDesign, AReadRunDrawsItsSidesBlendesAndShelvesInTheirColours)
     }
 }
 
+// A connector shelf of an end blende module draws its angle bracket in the
+// fixed grey (192, 192, 192), whatever colour the shelf takes: live, as a
+// copy and read from a design. A blende module of type 1 shows no bracket.
+TEST_F(BrekkoDesign, AnEndBlendeModulesConnectorShelfDrawsItsBracketGrey)
+{
+    brekko_interior* run = placed_run(0, 21740);
+    const auto published = [](zel::object& part, const primitives::basic_object* primitive) {
+        const auto all = part.get_published_primitives();
+        return std::any_of(all.begin(), all.end(), [&](const zel::object::published_primitive& p) {
+            return p.primitive == primitive && p.category == zel::CATEGORY_ALL_VIEWS;
+        });
+    };
+    const auto grey = [](const zel::brekko_connector_shelf& shelf) {
+        const graphics::color got = shelf.get_bracket().get_brush().get_color();
+        return std::vector<int>{got.get_red_component(), got.get_green_component(), got.get_blue_component()};
+    };
+    const std::vector<int> bracket_grey{192, 192, 192};
+    std::vector<zel::brekko_connector_shelf*> ends;
+    int plain = 0;
+    for (zel::brekko_connector_shelf* shelf : zel::find_descendants<zel::brekko_connector_shelf>(run)) {
+        const auto* m = dynamic_cast<const zel::brekko_module*>(shelf->get_parent());
+        ASSERT_NE(m, nullptr);
+        if (m->get_module_type() == 2 || m->get_module_type() == 3) {
+            ends.push_back(shelf);
+        } else {
+            ++plain;
+            EXPECT_FALSE(published(*shelf, &shelf->get_bracket())) << "type " << m->get_module_type();
+        }
+    }
+    ASSERT_FALSE(ends.empty());
+    ASSERT_GT(plain, 0);
+    for (zel::brekko_connector_shelf* shelf : ends) {
+        EXPECT_TRUE(published(*shelf, &shelf->get_bracket())) << shelf->get_id();
+        EXPECT_EQ(grey(*shelf), bracket_grey) << "a new shelf " << shelf->get_id();
+    }
+    ends.front()->set_color(oak);
+    for (zel::brekko_connector_shelf* shelf : ends) {
+        EXPECT_EQ(grey(*shelf), bracket_grey) << "coloured " << shelf->get_id();
+    }
+    const std::unique_ptr<zel::object> copy(ends.front()->clone());
+    EXPECT_EQ(grey(dynamic_cast<const zel::brekko_connector_shelf&>(*copy)), bracket_grey) << "a copy";
+
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    for (zel::brekko_connector_shelf* shelf : ends) {
+        auto* read = dynamic_cast<zel::brekko_connector_shelf*>(loaded->find_object(shelf->get_id()));
+        ASSERT_NE(read, nullptr) << shelf->get_id();
+        EXPECT_TRUE(published(*read, &read->get_bracket())) << read->get_id();
+        EXPECT_EQ(grey(*read), bracket_grey) << "read " << read->get_id();
+    }
+}
+
 } // namespace

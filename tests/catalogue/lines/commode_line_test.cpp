@@ -10,6 +10,7 @@
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "catalogue/turning_doors/dalent_door.h"
 
 #include <gtest/gtest.h>
 

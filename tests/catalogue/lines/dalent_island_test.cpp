@@ -13,7 +13,6 @@
 #include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/lines/dalent_drawer.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
@@ -22,6 +21,10 @@
 #include "modelbase/xml/tag.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_module.h"
 
 #include <gtest/gtest.h>
 

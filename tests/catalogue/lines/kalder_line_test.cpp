@@ -9,7 +9,6 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/interior19mm_info.h"
@@ -20,6 +19,9 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "support/log_capture.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/fittings/fittings.h"
 
 #include "catalogue/grouped_colour.h"
 #include "catalogue/grips/grip_models.h"

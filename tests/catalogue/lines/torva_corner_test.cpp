@@ -5,12 +5,15 @@
 #include "torva_test_support.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva_line.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 namespace {
 
 using zel::torva_corner_module;
+using zel::torva_interior;
 using zel::torva_corner_rod;
 using zel::torva_corner_shelf;
 

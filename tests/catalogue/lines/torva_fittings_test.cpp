@@ -4,11 +4,15 @@
 #include "torva_test_support.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva_line.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_classes.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

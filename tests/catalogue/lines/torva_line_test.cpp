@@ -14,7 +14,6 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
@@ -26,6 +25,11 @@
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva_fittings.h"
 
 #include "modelbase/objects/placebox.h"
 
@@ -428,28 +432,12 @@ TEST_F(TorvaLine, AnOpenChainHasOneStartPanelAndARingNone)
     EXPECT_EQ(panel->get_display_name(), "ODN_ADDON_ELEMENT");
 }
 
-// The Torva corner module is a line of its own still to come: a stand-in
-// with the framework's parts answers for it here.
-class corner_stand_in : public zel::torva_corner_module
-{
-public:
-    corner_stand_in() : zel::torva_corner_module(nullptr) {}
-    zel::object* do_clone() const override { return new corner_stand_in(*this); }
-    std::string class_id() const override { return "test_torva_corner"; }
-    zel::shelf* create_shelf() override { return nullptr; }
-    zel::steel_shelf* create_steel_shelf() override { return nullptr; }
-    zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
-    int get_top_under_slope() override { return get_height(); }
-    void update_shelf_raster() override {}
-    zel::module_resize_visitor* get_resize_visitor() override { return nullptr; }
-};
-
 TEST_F(TorvaLine, ACornerPanelNamesItsSideAndTheBackPanelIsAlwaysAStartElement)
 {
     torva_interior* run = placed_run(7060);
     ASSERT_EQ(run->get_modules().size(), 1u);
     zel::module* m = run->get_modules()[0];
-    auto* corner = add(new corner_stand_in);
+    auto* corner = add(new zel::torva_corner_module(nullptr));
     auto* back = new zel::torva_panel(nullptr);
     auto* turned = new zel::torva_panel(nullptr);
     corner->add_child_object(back);

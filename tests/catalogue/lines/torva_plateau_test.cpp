@@ -4,13 +4,18 @@
 // corner plateau's height, size, rotation, legs and text in a corner.
 #include "torva_test_support.h"
 
+#include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/torva_plateau.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_classes.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +28,7 @@
 namespace {
 
 using zel::torva_corner_module;
+using zel::torva_interior;
 using zel::torva_corner_plateau;
 using zel::torva_plateau;
 

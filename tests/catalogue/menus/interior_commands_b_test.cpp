@@ -10,9 +10,14 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/torva_fittings.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_commands_b.h"
@@ -23,6 +28,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 

@@ -6,6 +6,7 @@
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 
+#include "catalogue/beds/bed_lines.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/system.h"
@@ -16,8 +17,8 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/menus/amount_dialog.h"

@@ -22,7 +22,6 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/order/article_entry.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/gandor_lines.h"
@@ -31,6 +30,11 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "order_document_support.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/lines/torva_line.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/order/interior_lines.h"
 
 namespace qrvtest {
 namespace catalogue_order_gandor_test {

@@ -6,7 +6,6 @@
 // top under the element it names.
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -15,6 +14,11 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "order_document_support.h"
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/brantel/brantel_parts.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/part_base/interior_object.h"
 
 namespace qrvtest {
 namespace catalogue_order_object_groups_test {

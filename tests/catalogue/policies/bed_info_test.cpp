@@ -2,7 +2,7 @@
 // between the outer size of a bed frame and its mattress size, and the
 // headboard height a bed keeps.
 #include "../model/model_stubs.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/beds/stepped_bed.h"
 #include "catalogue/policies/bed_info.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,11 @@
 #include "../model/model_stubs.h"
 
 #include "catalogue/boards/board_info.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/commode_line.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"

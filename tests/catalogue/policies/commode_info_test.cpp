@@ -6,7 +6,6 @@
 #include "../model/model_stubs.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/velmo_info.h"
@@ -14,6 +13,12 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_obstacle.h"
+#include "catalogue/brantel/brantel_elements.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/commode_line.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 #include "../grouped_colour.h"
 #include "../model/model_stubs.h"
 #include "catalogue/base/type_ids.h"
-#include "catalogue/lines/line_parts.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/lines/kalder_line.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/kalder_info.h"
 
 #include <gtest/gtest.h>

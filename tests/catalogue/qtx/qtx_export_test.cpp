@@ -183,6 +183,38 @@ TEST_F(qtx_export, entries_walk_depth_first_and_unlisted_article_lines_are_repor
     EXPECT_EQ(progress[4], "Niet verwerkte regel: Stang");
 }
 
+// The order document closes a door's block with a line whose description is
+// one blank, and writes an interior's or corner module's note (its extra
+// text) on such a line: layout rows that list no part. They are no order
+// lines that lost their part, so the memo does not report them; an article
+// line whose part has no QTX code still is, also when it is written with
+// blanks around its text.
+TEST_F(qtx_export, blank_layout_lines_are_not_reported_as_not_processed)
+{
+    parts.push_back(std::make_unique<plain_part>());
+    zel::object* uncoded = parts.back().get();
+    const refcount_ptr<article_entry> door = entry("Schuifdeur", "1.", {part("F022")});
+    refcount_ptr<article_entry> closing = entry(" ", "2.", {});
+    closing->set_flags(0xAA);
+    door->add_child(closing);
+    refcount_ptr<article_entry> note = entry("  ", "3.", {});
+    note->add_info_line("Extra tekst", true);
+    const refcount_ptr<article_entry> root = entry("", "", {}, article_entry::kind_group);
+    root->add_child(door);
+    root->add_child(note);
+    root->add_child(entry(" Stang ", "4.", {uncoded}));
+    zel::qtx_export_builder builder;
+    builder.build_from({tree(root)}, sink());
+    EXPECT_EQ(items_of(builder), (std::vector<std::pair<std::string, int>>{{"F022 Schuifdeur 1.", 1}}));
+    std::vector<std::string> reported;
+    for (const std::string& line : progress) {
+        if (line.rfind("Niet verwerkte regel:", 0) == 0) {
+            reported.push_back(line);
+        }
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"Niet verwerkte regel:  Stang "}));
+}
+
 TEST_F(qtx_export, the_line_items_tag_holds_every_element_in_order)
 {
     zel::qtx_export_builder builder;

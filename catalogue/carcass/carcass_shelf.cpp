@@ -6,11 +6,8 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/corner_parts.h"
-#include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/brekko_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior19mm_info.h"
@@ -23,6 +20,7 @@
 #include "modelbase/space/object_space.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace zel {
@@ -121,9 +119,9 @@ std::string shelf::get_article_code() const
     return carcass_article_code(*this);
 }
 
-walled_module* shelf::get_walled_module() const
+carcass_module* shelf::get_walled_module() const
 {
-    return dynamic_cast<walled_module*>(get_parent());
+    return carcass_module_of(*this);
 }
 
 // ---- Geometry, colour, publishing ----
@@ -383,7 +381,7 @@ bool shelf::accept_object(object* o)
 
 bool shelf::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -394,7 +392,7 @@ bool shelf::adapt_placing_position(sized_object* placed, vector3<int>& position,
     const interior_info* policy = m->get_interior_info();
     const int t = policy ? policy->get_default_thickness(placed, m) : get_size().y;
     position.z = static_cast<int>(m->get_depth_under_slope(position.y + t).second);
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
+    if (const carcass_corner* corner = m->get_corner()) {
         if (placed) {
             placed->set_rotation(0.0);
         }
@@ -406,7 +404,7 @@ bool shelf::adapt_placing_position(sized_object* placed, vector3<int>& position,
 
 bool shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
@@ -417,9 +415,9 @@ bool shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object*
     if (const interior_info* policy = m->get_interior_info()) {
         size.y = policy->get_default_thickness(placed, m);
     }
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
-        size.x = corner->get_width() - corner->get_left_shift_depth_total();
-        size.z = corner->get_depth() - corner->get_right_shift_depth_total();
+    if (const carcass_corner* corner = m->get_corner()) {
+        size.x = m->get_width() - corner->get_left_shift_depth_total();
+        size.z = m->get_depth() - corner->get_right_shift_depth_total();
         return true;
     }
     return fit_depth(placed, size, reference);
@@ -432,7 +430,7 @@ bool shelf::fit_depth(sized_object* placed, vector3<int>& size, object* parent)
 
 bool shelf::fit_depth_for(sized_object* placed, vector3<int>& size, object* parent, bool with_mirrors)
 {
-    auto* m = dynamic_cast<walled_module*>(parent);
+    auto* m = dynamic_cast<carcass_module*>(parent);
     if (!m) {
         return true;
     }
@@ -490,20 +488,24 @@ object* shelf::place(const vector3<int>& position, const vector3<int>& size)
     if (auto* m = dynamic_cast<module*>(get_parent())) {
         set_interior_info(m->get_interior_info());
     }
-    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+    carcass_module* m = carcass_module_of(*this);
+    if (m) {
         delete_plinths_in_height_range(m, at.y, at.y + extent.y);
     }
-    if (auto* corner = dynamic_cast<corner_module*>(get_parent())) {
-        corner_shelf* replacement = corner->create_corner_shelf();
-        if (replacement) {
+    if (m && m->get_corner()) {
+        // A shelf put into a corner module gives way to the module's corner shelf.
+        std::unique_ptr<object> made(m->create_corner_shelf_part());
+        auto* replacement = dynamic_cast<sized_object*>(made.get());
+        auto* boards = dynamic_cast<carcass_corner_shelf*>(made.get());
+        if (replacement && boards) {
             replacement->set_position(at);
             replacement->set_size(extent);
-            if (corner->add_child_object(replacement)) {
-                replacement->create_sub_shelves();
+            if (m->add_child_object(replacement)) {
+                made.release();
+                boards->create_sub_shelves();
                 mark_for_delete(true);
                 return replacement;
             }
-            delete replacement;
         }
     }
     return interior_object::place(at, extent);
@@ -527,8 +529,9 @@ void shelf::on_set_position(const vector3<int>& old_position, const vector3<int>
     if (auto* m = dynamic_cast<module*>(get_parent())) {
         m->on_height_changed();
     }
-    // A Brekko module's horizontal blendes make a shelf behind them a top or bottom shelf.
-    if (auto* m = dynamic_cast<brekko_module*>(get_parent())) {
+    // A module may take the moved shelf for a top or bottom shelf (a Brekko
+    // module's horizontal blendes do).
+    if (carcass_module* m = carcass_module_of(*this)) {
         m->on_height_changed(*this);
     }
     for (glass_shelf_top* top : shelf_below<glass_shelf_top>(*this)) {
@@ -630,7 +633,7 @@ bool shelf::is_free_for_lights() const
 void shelf::calc_env_dependencies()
 {
     reset_error_state();
-    walled_module* m = get_walled_module();
+    carcass_module* m = get_walled_module();
     const object_space* space = get_object_space();
     if (!m || !space) {
         return;

@@ -2,7 +2,7 @@
 // from inside, missed), detailed boxes with their front offset, the lift over
 // the room in the top view, and what the remark carries.
 #include "catalogue/menus/remark_placement.h"
-#include "frame_fakes.h"
+#include "../frames/frame_fakes.h"
 
 #include "graphics/camera.h"
 #include "modelbase/space/remark.h"

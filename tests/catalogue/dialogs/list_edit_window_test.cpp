@@ -4,7 +4,7 @@
 // survives repaints.
 #include "catalogue/dialogs/list_edit.h"
 #include "support/display.h"
-#include "window_helpers.h"
+#include "../frames/window_helpers.h"
 
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "support/log_capture.h"

@@ -3,7 +3,7 @@
 // right button, clicks on a refused target, and a design cleared or replaced
 // while the tool is active.
 #include "catalogue/editing/mouse_add_entity.h"
-#include "frame_fakes.h"
+#include "../frames/frame_fakes.h"
 
 #include "graphics/projection.h"
 #include "modelbase/objects/placebox.h"

@@ -5,11 +5,9 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_constants.h"
-#include "catalogue/fittings/fittings.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -36,25 +34,51 @@ bool plinth_unturned(double rotation)
     return std::lround(rotation) % 360 == 0;
 }
 
+// The object as a corner module, or null.
+const carcass_corner* plinth_corner_of(const object* o)
+{
+    const auto* m = dynamic_cast<const carcass_module*>(o);
+    return m ? m->get_corner() : nullptr;
+}
+
+// A corner module with a line, where a plinth is placed on one of its legs.
+struct plinth_corner_place
+{
+    carcass_module* module = nullptr;
+    const carcass_corner* corner = nullptr;
+    const interior_info* policy = nullptr;
+};
+
+// The reference as a corner module with a line; the corner or the line null
+// otherwise.
+plinth_corner_place plinth_corner_place_of(object* reference)
+{
+    plinth_corner_place place;
+    place.module = dynamic_cast<carcass_module*>(reference);
+    place.corner = place.module ? place.module->get_corner() : nullptr;
+    place.policy = place.corner ? place.module->get_interior_info() : nullptr;
+    return place;
+}
+
 // Onlaying drawers on the module, or its plinths at the very front.
-bool plinth_onlaying(const walled_module& m)
+bool plinth_onlaying(const carcass_module& m)
 {
     return m.get_flag(FLAG_ONLAYING_DRAWERS);
 }
 
-bool plinth_at_front(const walled_module& m)
+bool plinth_at_front(const carcass_module& m)
 {
-    if (const auto* corner = dynamic_cast<const corner_module*>(&m)) {
+    if (const carcass_corner* corner = m.get_corner()) {
         return corner->has_plinth_at_front();
     }
-    const auto* run = dynamic_cast<const walled_interior*>(m.get_parent());
+    const auto* run = dynamic_cast<const carcass_run*>(m.get_walled_run());
     return run && run->has_plinth_at_front();
 }
 
 // The setback of a plinth in the module: the line's, the onlaying one with
 // onlaying drawers, none at the very front. The line's back inset is the
 // setback, its front inset the setback with onlaying drawers (D-668).
-int plinth_setback(const walled_module& m, const interior_info& policy)
+int plinth_setback(const carcass_module& m, const interior_info& policy)
 {
     if (plinth_at_front(m)) {
         return 0;
@@ -62,7 +86,7 @@ int plinth_setback(const walled_module& m, const interior_info& policy)
     return plinth_onlaying(m) ? policy.get_plinth_inset_front() : policy.get_plinth_inset_back();
 }
 
-int plinth_height(const walled_module& m, const interior_info* policy)
+int plinth_height(const carcass_module& m, const interior_info* policy)
 {
     const bool flag = plinth_onlaying(m) || plinth_at_front(m);
     return policy ? policy->get_plinth_height(flag) : (flag ? plinth_high : plinth_low);
@@ -70,9 +94,9 @@ int plinth_height(const walled_module& m, const interior_info* policy)
 
 // The plinth that a side light set of the module belongs to: the widest of
 // the module's plinths, the narrowest in a corner module (the first on ties).
-const plinth* plinth_of_lights(walled_module* m)
+const plinth* plinth_of_lights(carcass_module* m)
 {
-    const bool corner = dynamic_cast<corner_module*>(m) != nullptr;
+    const bool corner = m->get_corner() != nullptr;
     const plinth* found = nullptr;
     for (const plinth* p : find_descendants<plinth>(m)) {
         if (!found || (corner ? p->get_size().x < found->get_size().x : p->get_size().x > found->get_size().x)) {
@@ -158,7 +182,7 @@ void plinth::on_xml_read(const version& application, const version& collection)
     if (const refcount_ptr<object_color> color = get_color()) {
         on_set_color(color, color);
     }
-    if (!dynamic_cast<walled_module*>(get_parent())) {
+    if (!dynamic_cast<carcass_module*>(get_parent())) {
         get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": the plinth " + get_id() +
                                          " stands in no walled module; it is kept where it stands");
     }
@@ -169,7 +193,7 @@ void plinth::calc_env_dependencies()
     const bool before = m_symbol;
     m_symbol = false;
     object* parent = get_parent();
-    const bool corner = dynamic_cast<corner_module*>(parent) != nullptr;
+    const bool corner = plinth_corner_of(parent) != nullptr;
     for (object* child : parent ? parent->get_child_objects() : child_list()) {
         const auto* other = dynamic_cast<const plinth*>(child);
         if (!other || other == this) {
@@ -201,11 +225,11 @@ object* plinth::place(const vector3<int>& position, const vector3<int>& size)
 
 bool plinth::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if (m->get_corner()) {
         return adapt_corner_position(placed, position, reference);
     }
     const int x = m->get_internal_x_range(position).first;
@@ -242,17 +266,16 @@ bool plinth::adapt_placing_position(sized_object* placed, vector3<int>& position
 
 bool plinth::adapt_corner_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    auto* corner = dynamic_cast<corner_module*>(reference);
-    const interior_info* policy = corner ? corner->get_interior_info() : nullptr;
+    const auto [m, corner, policy] = plinth_corner_place_of(reference);
     if (!corner || !policy) {
         return false;
     }
     position.y = 0;
     const double rotation = placed ? placed->get_rotation() : get_rotation();
-    const int s = plinth_setback(*corner, *policy);
+    const int s = plinth_setback(*m, *policy);
     const int thickness = policy->get_plinth_thickness();
     const plinth* partner = nullptr;
-    for (const plinth* p : find_descendants<plinth>(corner)) {
+    for (const plinth* p : find_descendants<plinth>(m)) {
         if (p != this && p != placed && std::lround(p->get_rotation()) == std::lround(rotation)) {
             partner = p;
             break;
@@ -276,18 +299,18 @@ bool plinth::adapt_corner_position(sized_object* placed, vector3<int>& position,
         const int middle = (front + back) / 2;
         position.x = partner ? (partner->get_position().x < middle ? front : back)
                              : (position.x >= middle ? front : back);
-        position.z = corner->get_depth();
+        position.z = m->get_depth();
     }
     return true;
 }
 
 bool plinth::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     if (!m) {
         return false;
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if (m->get_corner()) {
         return adapt_corner_size(placed, size, reference);
     }
     const vector3<int> at = placed ? placed->get_position() : get_position();
@@ -303,38 +326,36 @@ bool plinth::adapt_placing_size(sized_object* placed, vector3<int>& size, object
 
 bool plinth::adapt_corner_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* corner = dynamic_cast<corner_module*>(reference);
-    const interior_info* policy = corner ? corner->get_interior_info() : nullptr;
+    const auto [m, corner, policy] = plinth_corner_place_of(reference);
     if (!corner || !policy) {
         return false;
     }
-    size.y = plinth_height(*corner, policy);
+    size.y = plinth_height(*m, policy);
     size.z = policy->get_plinth_thickness();
-    const int s = plinth_setback(*corner, *policy);
+    const int s = plinth_setback(*m, *policy);
     const int csw = corner->has_extended_corner_side() ? 0 : corner->get_corner_side_width();
     const int extension = policy->plinth_skips_corner_offset() ? 0 : s;
     const bool unturned = plinth_unturned(placed ? placed->get_rotation() : get_rotation());
     if (corner->get_corner_type() == 0) {
-        size.x = unturned ? corner->get_width() - corner->get_left_shift_depth() - csw
-                          : corner->get_depth() - corner->get_right_shift_depth() - corner->get_right_depth() +
-                                extension;
+        size.x = unturned ? m->get_width() - corner->get_left_shift_depth() - csw
+                          : m->get_depth() - corner->get_right_shift_depth() - corner->get_right_depth() + extension;
     } else {
-        size.x = unturned ? corner->get_width() - corner->get_left_shift_depth() - corner->get_left_depth() +
-                                extension
-                          : corner->get_depth() - corner->get_right_shift_depth() - csw;
+        size.x = unturned ? m->get_width() - corner->get_left_shift_depth() - corner->get_left_depth() + extension
+                          : m->get_depth() - corner->get_right_shift_depth() - csw;
     }
     return true;
 }
 
 int plinth::get_width_type() const
 {
-    if (const auto* corner = dynamic_cast<const corner_module*>(get_parent())) {
+    const auto* m = dynamic_cast<const carcass_module*>(get_parent());
+    if (const carcass_corner* corner = m ? m->get_corner() : nullptr) {
         const bool unturned = plinth_unturned(get_rotation());
         if (unturned && corner->get_corner_type() == 1) {
-            return corner->get_width() - corner->get_left_shift_depth() - corner->get_left_depth();
+            return m->get_width() - corner->get_left_shift_depth() - corner->get_left_depth();
         }
         if (!unturned && corner->get_corner_type() == 0) {
-            return corner->get_depth() - corner->get_right_shift_depth() - corner->get_right_depth();
+            return m->get_depth() - corner->get_right_shift_depth() - corner->get_right_depth();
         }
     }
     return get_size().x;
@@ -349,7 +370,7 @@ vector3<int> plinth::get_catalog_size() const
 
 bool plinth::is_long_corner_plinth() const
 {
-    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    const carcass_corner* corner = plinth_corner_of(get_parent());
     if (!corner) {
         return false;
     }
@@ -359,7 +380,7 @@ bool plinth::is_long_corner_plinth() const
 
 side_light_set* plinth::find_side_light_set() const
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    auto* m = dynamic_cast<carcass_module*>(get_parent());
     if (!m || plinth_of_lights(m) != this) {
         return nullptr;
     }
@@ -370,7 +391,7 @@ side_light_set* plinth::find_side_light_set() const
 std::string plinth::get_display_name() const
 {
     std::string text = carcass_text(*this, "ODN_PLINTH");
-    if (dynamic_cast<const corner_module*>(get_parent())) {
+    if (plinth_corner_of(get_parent())) {
         text = carcass_text(*this, is_long_corner_plinth() ? "ODN_CORNER_PLINTH_LONG" : "ODN_CORNER_PLINTH_SHORT");
     }
     if (const side_light_set* lights = find_side_light_set()) {

@@ -2,9 +2,9 @@
 // "UICM_ADD_REMARK" item through the remark dialog.
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/menus/remark_placement.h"
-#include "frame_fakes.h"
+#include "../frames/frame_fakes.h"
 #include "support/display.h"
-#include "window_helpers.h"
+#include "../frames/window_helpers.h"
 
 #include "graphics/camera.h"
 #include "modelbase/ui/input_remark_form.h"

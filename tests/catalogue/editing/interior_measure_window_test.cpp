@@ -13,9 +13,9 @@
 #include "catalogue/editing/interior_measure_form.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/policies/interior_info.h"
-#include "frame_fakes.h"
+#include "../frames/frame_fakes.h"
 #include "support/display.h"
-#include "window_helpers.h"
+#include "../frames/window_helpers.h"
 
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"

@@ -23,11 +23,11 @@
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "frame_fakes.h"
+#include "../frames/frame_fakes.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "modelbase/translation_repository.h"
 #include "support/display.h"
-#include "window_helpers.h"
+#include "../frames/window_helpers.h"
 
 #include "graphics/projection.h"
 #include "modelbase/objects/measure_marks.h"

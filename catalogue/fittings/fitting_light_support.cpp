@@ -1,10 +1,8 @@
 // What the sources of the interior lights share.
-#include "catalogue/interiors/fitting_light_support.h"
+#include "catalogue/fittings/fitting_light_support.h"
 
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 
@@ -20,7 +18,7 @@ std::string fitting_light_temp_text(const object& part, int temperature)
 
 void fitting_flag_depth_shift(object& part)
 {
-    if (walled_interior* run = find_walled_interior(&part)) {
+    if (object* run = carcass_run_above(part)) {
         run->set_flag("FLAG_RECALC_DEPTH_SHIFT");
     }
 }
@@ -28,7 +26,7 @@ void fitting_flag_depth_shift(object& part)
 void fitting_check_light_space(interior_object& light)
 {
     light.reset_error_state();
-    const walled_module* m = find_walled_module(&light);
+    const carcass_module* m = carcass_module_above(light);
     const interior_info* policy = m ? m->get_interior_info() : nullptr;
     if (!policy) {
         return;
@@ -36,7 +34,8 @@ void fitting_check_light_space(interior_object& light)
     const int space = policy->get_backpanel_profile_size();
     bool close = false;
     bool no_panel = false;
-    if (const corner_module* corner = find_parent_corner_module(&light)) {
+    const carcass_module* corner_module = carcass_corner_module_above(light);
+    if (const carcass_corner* corner = corner_module ? corner_module->get_corner() : nullptr) {
         close = corner->get_left_shift_depth() < space || corner->get_right_shift_depth() < space;
         no_panel = !corner->has_extended_side_backpanel();
     } else {

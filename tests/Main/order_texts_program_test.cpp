@@ -1,0 +1,97 @@
+// The order chain's texts on a design that holds every offered line, opened
+// from its file by the real program with the real catalogue: the order
+// data's customer box of a customer with a town but no postal code, and the
+// QTX export's memo, which names the order lines that gave no line item but
+// never a blank layout line (a door block's closing line, a note line).
+#include "catalogue_program.h"
+
+#include "support/command_output.h"
+
+#include <regex>
+
+namespace main_order_texts_program_test {
+
+namespace fs = std::filesystem;
+using namespace catalogueruns;
+
+class order_texts : public catalogue_program
+{
+};
+
+// The memo's lines: the texts file writes a memo's lines joined by blanks.
+std::vector<std::string> memo_lines(const std::string& texts, const std::string& memo)
+{
+    std::vector<std::string> lines;
+    const std::size_t at = texts.find(memo + " value\t");
+    if (at == std::string::npos) {
+        return lines;
+    }
+    const std::size_t from = at + memo.size() + 7;
+    const std::string value = texts.substr(from, texts.find('\n', from) - from);
+    // Each memo line begins with one of the export's own progress texts.
+    const std::regex starts("(Opbouwen stuklijst|Verwerken stuklijst|Object met qtx art-no |Kenmerk |"
+                            "Niet verwerkte regel: |Opgeslagen: )");
+    std::vector<std::size_t> begins;
+    for (auto m = std::sregex_iterator(value.begin(), value.end(), starts); m != std::sregex_iterator(); ++m) {
+        begins.push_back(static_cast<std::size_t>(m->position()));
+    }
+    for (std::size_t i = 0; i < begins.size(); ++i) {
+        const std::size_t end = i + 1 < begins.size() ? begins[i + 1] - 1 : value.size();
+        lines.push_back(value.substr(begins[i], end - begins[i]));
+    }
+    return lines;
+}
+
+TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtxMemoNoBlankLine)
+{
+    pictures_folder = "order_texts";
+    pictures_of("");
+    timeout_s = 300;
+    const fs::path qtx_folder = dir.path() / "qtx";
+    fs::create_directories(qtx_folder);
+    std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "/\n";
+    // The design's order: confirmation "Q-2026" (as the file holds it)
+    // for Piet Jansen, Dorpsstraat 1, Ede, typed without a postal code.
+    const fs::path design = fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml";
+    const run_result r = run("await none; wait 1500; menu miAdministration; wait 400; item aAddOrder; "
+                             "await frmAddOrder; wait 500; window; shot order_data; texts order_data.txt; "
+                             "click frmAddOrder/sbSave; await none; wait 500; "
+                             "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; "
+                             "click fQTXExport/btnExport; wait 3000; window; shot qtx_export; texts qtx_export.txt; "
+                             "click fQTXExport/sbOK; await none; wait 500; " +
+                                 end_steps,
+                             design);
+    expect_clean(r);
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click frmAddOrder/sbSave", "Test hook: click fQTXExport/btnExport",
+                                               "Test hook: click fQTXExport/sbOK"}),
+              "");
+
+    // The customer box: the name, the street, the town alone, no blank at a line's edge.
+    const std::string order_data = zeltest::read_file(artifacts / "order_data.txt");
+    const std::size_t box = order_data.find("lblKlantGegevens ");
+    ASSERT_NE(box, std::string::npos) << order_data;
+    const std::string shown = order_data.substr(box, order_data.find('\n', box) - box);
+    // The texts file writes the box's line breaks as blanks: a blank at the
+    // start of the town's line shows as a doubled one.
+    EXPECT_EQ(shown.rfind("lblKlantGegevens text\tPiet Jansen Dorpsstraat 1 Ede Nederland", 0), 0u) << shown;
+
+    // The memo: every not-processed line names its order line.
+    const std::vector<std::string> memo = memo_lines(zeltest::read_file(artifacts / "qtx_export.txt"), "mExport");
+    ASSERT_GE(memo.size(), 3u);
+    EXPECT_EQ(memo.front(), "Opbouwen stuklijst");
+    EXPECT_EQ(memo.back(), "Opgeslagen: " + (qtx_folder / "ZELFN_Q-2026.xml").string());
+    int reported = 0;
+    for (const std::string& line : memo) {
+        if (line.rfind("Niet verwerkte regel:", 0) == 0) {
+            ++reported;
+            EXPECT_NE(line.find_first_not_of(' ', 21), std::string::npos) << "a blank line reported";
+        }
+    }
+    // The sliding doors and their segments carry no QTX code of their own: their lines stay reported.
+    EXPECT_GT(reported, 0);
+    EXPECT_NE(std::find(memo.begin(), memo.end(), "Niet verwerkte regel: Sliding door"), memo.end())
+        << ::testing::PrintToString(memo);
+    ASSERT_TRUE(fs::exists(qtx_folder / "ZELFN_Q-2026.xml"));
+}
+
+} // namespace main_order_texts_program_test

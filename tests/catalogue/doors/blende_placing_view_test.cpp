@@ -1,0 +1,240 @@
+// The hanging-rail blende placed with the catalogue's standard placing tool
+// on door systems the system builder made, the plug-in started on a host
+// that shows the design through a camera: the tool takes the ceiling rail
+// under the mouse as the blende's reference when the rail's line is
+// top-hung, and a click hangs the blende on the face it was given (front in
+// the front view; the half of the rail's depth under the mouse in the plan),
+// 2.8 mm below the rail's top, as long as the rail, in the rail's colour; a
+// blende the rail had on that face before is replaced. A bottom-rolling
+// line's rail takes none: the tool refuses and says where a blende goes.
+#include "../catalogue_fixture.h"
+#include "../room_walls.h"
+#include "front_view_host.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/interior_mouse.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/plugin/class_registry.h"
+#include "catalogue/plugin/quorvane_collection.h"
+#include "modelbase/colors/object_color.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/translation_repository.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace catalogue_doors_blende_placing_view_test {
+
+namespace doors = zel::doors;
+
+struct blende_placing : qrvtest::catalogue
+{
+    // The plug-in started on the host; a room of 4000 x 3000 mm, 2500 mm high.
+    void SetUp() override
+    {
+        provide_data();
+        create_collection(&view, where);
+        get_collection()->init();
+        catalogue_rooms::add_room_walls(view.space, 40000, 30000);
+        view.show(44000, 33000);
+    }
+    void TearDown() override
+    {
+        release_collection_std_add_tool();
+        qrvtest::catalogue::TearDown();
+    }
+
+    // The line's two-track system from the left wall to the right one along
+    // the back wall, as the measuring tool has the builder make it.
+    doors::system* build(const std::string& line)
+    {
+        doors::door_factory* style = nullptr;
+        for (doors::door_factory* f : door_style_factories()) {
+            if (f->get_info_name() == line) {
+                style = f;
+            }
+        }
+        const doors::doors_info* info = doors::find_doors_info(line);
+        if (!style || !info) {
+            ADD_FAILURE() << "no door style of " << line;
+            return nullptr;
+        }
+        doors::system_builder2 builder;
+        builder.set_factory(style);
+        builder.set_parameter(0, 2);
+        builder.set_uniform_height(view.space.get_height());
+        if (!info->is_hanging()) {
+            builder.set_floor_rail_type(info->get_default_floorrail_info()->name);
+        }
+        const double half_depth = builder.get_system_depth() / 2.0;
+        builder.set_end_point(0, geometry::vector<double, 2>(0.0, half_depth));
+        builder.set_end_point(1, geometry::vector<double, 2>(40000.0, half_depth));
+        return builder.build_system(view.space, true);
+    }
+
+    static doors::ceiling_rail* rail_of(doors::system& s)
+    {
+        return s.get_inner_system()->get_frame()->get_ceiling_rail();
+    }
+
+    // The blende button's tool: a new blende, repeat off, placed with one click.
+    mouse_std_add& armed_tool()
+    {
+        mouse_std_add& tool = collection_std_add_tool();
+        tool.set_object_to_add(new doors::hanging_rail_blende(&catalogue_translations), false, true);
+        return tool;
+    }
+
+    // The mouse brought over the rail's local point, then a left click there.
+    static void click_rail(mouse_std_add& tool, qrvtest::front_view_host& view, const doors::ceiling_rail& rail,
+                           const vector3<double>& local)
+    {
+        int x = 0;
+        int y = 0;
+        view.pixel_of(rail, local, x, y);
+        tool.mouse_move(nullptr, 0, x - 3, y);
+        tool.mouse_move(nullptr, 0, x, y);
+        tool.click(nullptr, mb_left, 0, x, y);
+    }
+
+    std::vector<std::string> status_of_panel(int panel) const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [at, text] : view.status_texts) {
+            if (at == panel && !text.empty()) {
+                texts.push_back(text);
+            }
+        }
+        return texts;
+    }
+
+    qrvtest::front_view_host view;
+};
+
+TEST_F(blende_placing, a_click_on_a_top_hung_rail_in_the_front_view_hangs_a_blende_before_it)
+{
+    const struct
+    {
+        const char* line;
+        bool built_with_blende;
+    } cases[] = {
+        {"qrv_rundvik_hanging", true}, // the builder's blende is replaced
+        {"qrv_tarvel_hanging", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        doors::system* s = build(c.line);
+        ASSERT_NE(s, nullptr);
+        doors::ceiling_rail* rail = rail_of(*s);
+        ASSERT_NE(rail, nullptr);
+        const zel::object* before = rail->get_attachment(false);
+        EXPECT_EQ(before != nullptr, c.built_with_blende);
+        const std::string before_id = before ? before->get_id() : std::string();
+
+        mouse_std_add& tool = armed_tool();
+        const int w = rail->get_width();
+        const int h = rail->get_height();
+        const int d = rail->get_depth();
+        int x = 0;
+        int y = 0;
+        view.pixel_of(*rail, vector3<double>(w / 2.0, h / 2.0, d), x, y);
+        tool.mouse_move(nullptr, 0, x, y);
+        EXPECT_EQ(tool.get_reference(), rail) << "the rail under the mouse takes the blende";
+        ASSERT_NE(tool.get_place_box(), nullptr);
+        EXPECT_EQ(tool.get_place_box()->get_error_state(), 0);
+        click_rail(tool, view, *rail, vector3<double>(w / 2.0, h / 2.0, d));
+
+        auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(false));
+        ASSERT_NE(blende, nullptr) << "the rail's front attachment";
+        EXPECT_EQ(blende->get_parent(), rail);
+        // 2.8 mm below the rail's top, from its left end, just before its front face.
+        EXPECT_EQ(blende->get_position(), vector3<int>(0, h - 900 - 28, d));
+        EXPECT_EQ(blende->get_size(), vector3<int>(w, 900, 57));
+        ASSERT_NE(rail->get_color(), nullptr);
+        ASSERT_NE(blende->get_color(), nullptr);
+        EXPECT_EQ(blende->get_color()->get_id(), rail->get_color()->get_id());
+        EXPECT_EQ(rail->get_attachment(true), nullptr) << "the back face keeps none";
+        const std::vector<doors::hanging_rail_blende*> blendes = zel::find_descendants<doors::hanging_rail_blende>(s);
+        EXPECT_EQ(blendes.size(), 1u) << "one blende on the rail: the one before is gone";
+        if (!before_id.empty()) {
+            EXPECT_NE(blende->get_id(), before_id);
+            EXPECT_EQ(view.space.find_object(before_id), nullptr) << "the builder's blende left the design";
+        }
+        EXPECT_EQ(blende->get_error_state(), 0);
+        EXPECT_EQ(status_of_panel(0), std::vector<std::string>{}) << "nothing refused";
+        EXPECT_EQ(tool.get_ghost(), nullptr) << "one blende: the tool ends";
+
+        delete view.space.remove_object(s);
+        view.status_texts.clear();
+    }
+}
+
+TEST_F(blende_placing, in_the_plan_the_back_half_of_the_rail_takes_the_blende_behind_it)
+{
+    // Looking straight down on the room, its back wall at the top of the view.
+    view.view_camera = camera(vector3<double>(20000, 100000, 15000), vector3<double>(0, -1, 0), vector3<double>(0, 0, -1));
+    doors::system* s = build("qrv_tarvel_hanging");
+    ASSERT_NE(s, nullptr);
+    doors::ceiling_rail* rail = rail_of(*s);
+    ASSERT_NE(rail, nullptr);
+    const int w = rail->get_width();
+    const int h = rail->get_height();
+    const int d = rail->get_depth();
+    mouse_std_add& tool = armed_tool();
+    // A quarter of the depth from the back face, on the rail's top.
+    click_rail(tool, view, *rail, vector3<double>(w / 2.0, h, d / 4.0));
+    auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(true));
+    ASSERT_NE(blende, nullptr) << "the rail's back attachment";
+    EXPECT_EQ(blende->get_position(), vector3<int>(0, h - 928, -57));
+    EXPECT_EQ(blende->get_size(), vector3<int>(w, 900, 57));
+    EXPECT_EQ(rail->get_attachment(false), nullptr);
+}
+
+TEST_F(blende_placing, a_bottom_rolling_rail_refuses_the_blende_and_the_tool_says_where_it_goes)
+{
+    for (const char* line : {"qrv_rundvik_rolling", "qrv_tarvel_rolling"}) {
+        SCOPED_TRACE(line);
+        doors::system* s = build(line);
+        ASSERT_NE(s, nullptr);
+        doors::ceiling_rail* rail = rail_of(*s);
+        ASSERT_NE(rail, nullptr);
+        mouse_std_add& tool = armed_tool();
+        const vector3<double> front(rail->get_width() / 2.0, rail->get_height() / 2.0, rail->get_depth());
+        int x = 0;
+        int y = 0;
+        view.pixel_of(*rail, front, x, y);
+        tool.mouse_move(nullptr, 0, x, y);
+        EXPECT_EQ(tool.get_reference(), nullptr) << "nothing of the system takes it";
+        ASSERT_NE(tool.get_place_box(), nullptr);
+        EXPECT_NE(tool.get_place_box()->get_error_state(), 0) << "shown refused before the click";
+        click_rail(tool, view, *rail, front);
+
+        EXPECT_TRUE(zel::find_descendants<doors::hanging_rail_blende>(s).empty());
+        EXPECT_EQ(rail->get_attachment(false), nullptr);
+        EXPECT_EQ(rail->get_attachment(true), nullptr);
+        const std::vector<std::string> told = status_of_panel(0);
+        ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(view.status_texts);
+        // The product, the part under the mouse and where a blende goes.
+        const std::string& text = told.front();
+        EXPECT_NE(text.find(catalogue_translations.get_string("ODN_HANGING_RAIL_BLENDE")), std::string::npos) << text;
+        EXPECT_NE(text.find(rail->get_display_name()), std::string::npos) << text;
+        EXPECT_NE(text.find(catalogue_translations.get_string("HINT_PLACE_ON_TOP_HUNG_RAIL")), std::string::npos)
+            << text;
+        EXPECT_NE(tool.get_ghost(), nullptr) << "a refused click leaves the tool armed";
+
+        delete view.space.remove_object(s);
+        view.status_texts.clear();
+    }
+}
+
+} // namespace catalogue_doors_blende_placing_view_test
