@@ -186,7 +186,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
         // The front wall's systems side by side in one front view, zoomed to fit.
         "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
-        "wait 800; click sbResetZoom; wait 800; shot front_wall; " +
+        "wait 800; click sbResetZoom; wait 800; shot front_wall; trigger aNeutralMode; wait 300; " + stage + "front_wall_left; " +
         slidingdoortabs::panelling_steps(plan(room_width + 50, panelling_end_side),
                                          plan(room_width + 50, panelling_floor_panel),
                                          at("qrv_end_side", 0, 0.5, 1.0, 0.5)) +
