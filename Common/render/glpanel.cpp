@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QWindow>
 
 namespace {
 bool gl_info_written = false;
@@ -89,10 +90,25 @@ void glpanel::initializeGL()
     }
 }
 
+void glpanel::resizeEvent(QResizeEvent* event)
+{
+    // Qt paints the panel at once after a resize; before its window is first
+    // on the screen that picture is never shown: the window's first exposure
+    // paints the panel again.
+    const QWindow* shown = window()->windowHandle();
+    m_resized_unexposed = !shown || !shown->isExposed();
+    QOpenGLWidget::resizeEvent(event);
+    m_resized_unexposed = false;
+}
+
 void glpanel::paintGL()
 {
     ZEL_PROFILE_UNIT("glpanel::Paint()");
     if (!m_context_ok) {
+        return;
+    }
+    if (m_resized_unexposed) {
+        glutil::clear_color_and_depth(m_clear_color[0], m_clear_color[1], m_clear_color[2]);
         return;
     }
     try {

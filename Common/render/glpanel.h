@@ -29,9 +29,13 @@ protected:
 
     void initializeGL() override;
     void paintGL() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     float m_clear_color[3] = {1.0f, 1.0f, 1.0f};
     bool m_software_format;
     bool m_context_ok = false;
+    // In a resize while the window is not yet on the screen: the paint that
+    // follows only clears (the window's first exposure paints the picture).
+    bool m_resized_unexposed = false;
 };

@@ -13,6 +13,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "platform/dll/dll.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/user_interaction.h"
 
@@ -35,6 +36,7 @@ cls_global::~cls_global()
     // A plug-in still loaded is released while the log and the settings exist.
     active_collection = refcount_ptr<collection>();
     manager.reset();
+    platform::dll::drop_loaded_ahead();
     // The colours loaded in this run look their names up in this object's translations.
     zel::clear_color_repositories();
     app_database.reset();
@@ -103,6 +105,11 @@ void cls_global::init()
 
     log_trace("before select_collection, startup collectionid: " + startup_collection_id);
     select_collection();
+    // The chosen collection's library is loaded while the window is built (a
+    // print run shows no window).
+    if (command_line_action != command_line_options::print) {
+        platform::dll::load_ahead(collection_definition.get_main_dll());
+    }
 }
 
 bool cls_global::create_folders()

@@ -38,6 +38,9 @@ collection::collection(const std::string& file_name, zel::p_interface* host, con
         log_error("Could not load dll " + file_name + ": " + e.system_message());
         throw;
     }
+    if (m_library->was_loaded_ahead()) {
+        log_trace("Collection library loaded ahead on a worker thread");
+    }
     log_trace("collection constructor start");
     bind_entry_points();
     log_trace("collection constructor got function addresses");

@@ -54,11 +54,24 @@ public:
     // (asked without loading it).
     static bool is_mapped(const std::string& path);
 
+    // Starts loading the library on a worker thread (its relocations and
+    // static initialisers), so that a dll of the same file made later finds
+    // it loaded. The worker's hold goes as soon as such a dll has loaded it,
+    // or at drop_loaded_ahead(). Nothing is told here: a library that cannot
+    // be loaded fails when the dll is made, as without it. One library at a
+    // time: a second call drops the first one's hold.
+    static void load_ahead(const std::string& file_name);
+    // Waits for the worker and releases its hold on the library.
+    static void drop_loaded_ahead() noexcept;
+    // Whether the library was loaded ahead when this dll was made.
+    bool was_loaded_ahead() const { return m_loaded_ahead; }
+
 private:
     void* symbol_address(const std::string& entry_name) const;
 
     void* m_handle = nullptr;
     std::string m_file_name;
+    bool m_loaded_ahead = false;
 };
 
 } // namespace platform

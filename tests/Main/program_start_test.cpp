@@ -108,6 +108,8 @@ protected:
 const char* const activation = "[4] post_init, activating collection: 009002, 2.0.1.0";
 const char* const recovery = "Recovering the design of a run that did not end orderly";
 const char* const action = "Command-line action: ";
+// The test folder holds no design.zelqv: the runs that open it tell so.
+const char* const no_design = "[1] There is no such file: design.zelqv";
 
 TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
 {
@@ -151,6 +153,26 @@ TEST_F(program_start, TheStandardShaderProgramIsBuiltAheadOnAWorkerThread)
     }
 }
 
+// The chosen collection's library is loaded on a worker thread while the
+// window is built: the activation takes it as loaded; a print run, which
+// shows no window, loads it when it activates the collection.
+TEST_F(program_start, TheCollectionLibraryIsLoadedAheadWhileTheWindowIsBuilt)
+{
+    const char* const ahead = "[4] Collection library loaded ahead on a worker thread";
+    const run_result r = run("", 400);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] col_def - dll: ", "[4] Main window: create", activation,
+                                                  "[4] colmgr->activate_collection, loading collection", ahead,
+                                                  "[4] collection constructor start",
+                                                  "[4] collection constructor end", "[4] Main window shown after",
+                                                  "[4] Test hook: closing the main window"}),
+              "");
+    deserved_errors = {no_design, "[1] Error processing file design.zelqv: ", "[1] Commandline : "};
+    const run_result printed = run("-print design.zelqv", -1);
+    EXPECT_EQ(shelltest::missing_in_order(printed.log, {activation, "[4] collection constructor start"}), "");
+    EXPECT_FALSE(logged(printed, ahead));
+}
+
 // A quit already due when the message loop starts (a busy machine, or no
 // delay at all) waits for the shown window's first layout: the run still lays
 // its window out, then closes it orderly.
@@ -163,9 +185,6 @@ TEST_F(program_start, AQuitDueBeforeTheFirstLayoutEndsTheRunAfterIt)
               "");
     EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
-
-// The test folder holds no design.zelqv: the runs that open it tell so.
-const char* const no_design = "[1] There is no such file: design.zelqv";
 
 TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
 {

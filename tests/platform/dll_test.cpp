@@ -94,4 +94,61 @@ TEST(Dll, MovedWrapperOwnsTheOnlyReference)
     EXPECT_FALSE(dll::is_mapped(with_symbol));
 }
 
+// Loaded ahead on a worker thread: the dll made later finds the library
+// loaded and holds the only reference, so that freeing it unmaps it.
+TEST(Dll, ALibraryLoadedAheadIsTakenAndUnmappedWhenFreed)
+{
+    dll::load_ahead(with_symbol);
+    {
+        dll library(with_symbol);
+        EXPECT_TRUE(library.was_loaded_ahead());
+        EXPECT_EQ(library.get_proc_address<answer_fn>("zel_test_answer")(), 42);
+        dll moved(std::move(library));
+        EXPECT_TRUE(moved.was_loaded_ahead());
+    }
+    EXPECT_FALSE(dll::is_mapped(with_symbol)) << "the worker's hold stayed";
+    // Loaded again later: not ahead any more.
+    dll again(with_symbol);
+    EXPECT_FALSE(again.was_loaded_ahead());
+}
+
+// A library that cannot be loaded ahead fails when the dll is made, with the
+// fixed message and the loader's own text, as without loading ahead.
+TEST(Dll, ALibraryThatCannotBeLoadedAheadFailsWhenTheDllIsMade)
+{
+    zeltest::temp_dir dir;
+    zeltest::write_file(dir / "garbage.so", std::string("\x7f" "ELF but not really a library", 29));
+    for (const std::string path : {(dir / "absent.so").string(), (dir / "garbage.so").string()}) {
+        SCOPED_TRACE(path);
+        dll::load_ahead(path);
+        try {
+            dll library(path);
+            FAIL() << "loaded";
+        } catch (const dll_error& e) {
+            expect_throw_site(e, "dll::dll", 23, "Could not load dll");
+            EXPECT_NE(e.system_message().find(path), std::string::npos) << e.system_message();
+        }
+    }
+}
+
+// Another library loaded meanwhile leaves the hold; dropping it (or loading
+// another ahead) releases the library nobody took.
+TEST(Dll, ALibraryLoadedAheadThatNobodyTookIsReleasedWhenDropped)
+{
+    dll::load_ahead(with_symbol);
+    {
+        dll other(without_symbol);
+        EXPECT_FALSE(other.was_loaded_ahead());
+    }
+    dll::drop_loaded_ahead();
+    EXPECT_FALSE(dll::is_mapped(with_symbol));
+    dll::drop_loaded_ahead(); // nothing left: nothing happens
+
+    dll::load_ahead(with_symbol);
+    dll::load_ahead(without_symbol);
+    EXPECT_FALSE(dll::is_mapped(with_symbol)) << "the first library's hold stayed";
+    dll::drop_loaded_ahead();
+    EXPECT_FALSE(dll::is_mapped(without_symbol));
+}
+
 } // namespace platform_dll_test

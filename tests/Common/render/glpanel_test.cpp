@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -82,6 +86,59 @@ TEST(GlPanel, AContextOutsideTheShareGroupPaintsNothing)
     EXPECT_FALSE(hidden.has_context());
     EXPECT_EQ(hidden.renders, 0);
     EXPECT_TRUE(log.contains(1, "outside the program's share group")) << log.text();
+}
+
+// Processes events until the panel's picture was composed into its window
+// `frames` times in all (five seconds at most).
+bool wait_for_frames(const int& swapped, int frames)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (swapped < frames && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return swapped >= frames;
+}
+
+// What the screen shows of the panel: red at its upper right, the view's
+// green square at its lower left.
+void expect_panel_on_screen(const QWidget& window, const QWidget& panel)
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+    ASSERT_FALSE(screen.isNull());
+    const QPoint at = panel.pos();
+    EXPECT_EQ(screen.pixelColor(at + QPoint(panel.width() - 5, 4)), QColor(255, 0, 0));
+    EXPECT_EQ(screen.pixelColor(at + QPoint(4, panel.height() - 5)), QColor(0, 255, 0));
+}
+
+// Qt paints a panel at once after every resize. Before its window is on the
+// screen that picture is never shown (the window's first exposure paints the
+// panel again): the first frame renders the view once. A resize on the
+// screen still renders at once.
+TEST(GlPanel, TheFirstFrameRendersTheViewOnceAndAResizeOnTheScreenAtOnce)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    QWidget window;
+    window.resize(80, 60);
+    auto* panel = new test_panel;
+    panel->setParent(&window);
+    panel->setGeometry(10, 10, 40, 30);
+    panel->set_clear_color(1.0f, 0.0f, 0.0f);
+    int swapped = 0;
+    QObject::connect(panel, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
+    window.show();
+    ASSERT_TRUE(wait_for_frames(swapped, 1));
+    ASSERT_TRUE(panel->has_context());
+    EXPECT_EQ(panel->renders, 1) << "the view was rendered for a picture nobody saw";
+    expect_panel_on_screen(window, *panel);
+
+    const int before = panel->renders;
+    panel->resize(50, 40);
+    EXPECT_EQ(panel->renders, before + 1) << "a resize on the screen renders at once";
+    ASSERT_TRUE(wait_for_frames(swapped, 2));
+    QCoreApplication::processEvents();
+    expect_panel_on_screen(window, *panel);
 }
 
 } // namespace Common_render_glpanel_test
