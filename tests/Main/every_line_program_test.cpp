@@ -69,10 +69,6 @@ constexpr int pellam_left = 300;          // the commode 4050 .. 4950, the books
 constexpr int brantel_left = 6424;        // from the left wall: 6424 .. 7024, 1000 mm above the floor
 constexpr int interiors_left = 1200;      // from the bookshelf: 7324 .. 8224, then every 950 mm to 11074
 constexpr int ostrel_from_right = 1000;   // the system's line, from the right wall
-// The Ostrel's spots are clicked where they were before the plan's pixels
-// were measured in the view's own: 640 mm further from the back wall than
-// named (its start 505 mm before the back wall is looked into apart).
-constexpr int ostrel_clicked_further = 640;
 // The panelling's end side against the right wall (behind the Ostrel
 // system), 1500 mm from the back wall, its floor panel 800 mm from it.
 constexpr int panelling_end_side = 1500;
@@ -165,8 +161,10 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
                                                 at(tab.door, tab.colour_door, 0.5, tab.colour_y, 1.0)};
         door_tabs_steps += tab.steps(spots) + stage + tab.door + "; ";
     }
-    // The front view on the system shows it at the scale of the room's
-    // front view, its end at the back wall at x 476.
+    // The Ostrel's divider and colour are clicked at pixels named from its
+    // end at the back wall at x 476 and the floor at y 441 of a picture of
+    // the window (the view's own pixels lie 56 higher): they land on its
+    // first door about 800 mm from that end, 310 and 1320 mm above the floor.
     const front_view system_front{476, 441, front_scale};
 
     const std::string design_steps =
@@ -180,9 +178,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         velmo_page_steps(1500, 500, 700, velmo_in, velmo_up) + stage + "velmo; " +
         "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
         brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
-        ostrel_page_steps({plan(ostrel_x, 30 + ostrel_clicked_further), plan(ostrel_x, room_depth - 30 + ostrel_clicked_further),
-                           plan(ostrel_x, room_depth / 2 + ostrel_clicked_further), system_front.at(580, 937),
-                           system_front.at(580, 1942)}) +
+        ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
+                           system_front.at(580, 937), system_front.at(580, 1942)}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
         // The front wall's systems side by side in one front view, zoomed to fit.
         "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
