@@ -7,8 +7,9 @@
 // L-shaped panel of a corner module in older designs. The interior carcass
 // parts own these classes and their operation names.
 //
-// Defined in catalogue/interiors/carcass_backpanels.cpp (they ask their
-// module and its sides), the features in catalogue/qtx/.
+// Defined in carcass_backpanels.cpp beside this header (they ask their
+// module and its sides through carcass_module.h), the features in
+// catalogue/qtx/.
 // Size (width, height, depth = thickness); the panel's front face is z = depth.
 #pragma once
 
@@ -24,7 +25,7 @@
 
 namespace zel {
 
-class walled_module;
+class carcass_module;
 
 class backpanel_base : public interior_object
 {
@@ -56,7 +57,7 @@ public:
 
 protected:
     // The walled module the panel stands in directly, or null.
-    walled_module* get_walled_module() const;
+    carcass_module* get_walled_module() const;
 };
 
 class backpanel : public backpanel_base
@@ -107,7 +108,7 @@ public:
 
     // The height the panel takes in the module: by the taller side (in a
     // corner module the side its rotation faces) and the slopes that cut it.
-    int calc_height_in_module(const walled_module& m) const;
+    int calc_height_in_module(const carcass_module& m) const;
     const slope_fit& get_slope_fit() const { return m_slopes; }
     const primitives::line& get_cross_line(int index) const { return index == 0 ? m_line_1 : m_line_2; }
 

@@ -69,6 +69,9 @@ public:
     virtual object* get_short_board() const = 0;
     // Lays out the shelf's boards over the corner and along the legs.
     virtual void create_sub_shelves() = 0;
+    // Whether the shelf is one board over the corner and both legs (a
+    // continuous corner shelf) rather than a short and a long board.
+    virtual bool is_continuous() const = 0;
 
 protected:
     ~carcass_corner_shelf() = default;
@@ -76,14 +79,35 @@ protected:
 
 // What the parts ask of the walled interior that holds their module (the
 // module's get_walled_run): whether the run's plinths stand at the very
-// front. catalogue/interiors/walled_interior.h implements it.
+// front, and its heights worked out again (a back panel put in).
+// catalogue/interiors/walled_interior.h implements it.
 class carcass_run
 {
 public:
     virtual bool has_plinth_at_front() const = 0;
+    virtual void update_heights() = 0;
 
 protected:
     ~carcass_run() = default;
+};
+
+// What the back panels ask of a side panel of their module: its slope
+// records at the back and the front, whether no module stands beside it
+// towards an end (0 left, 1 right), and the flags that a back panel of the
+// module on its left or right leans on it. The side is a sized part, whose
+// height and depth are its own. catalogue/interiors/module_side.h
+// implements it.
+class carcass_side
+{
+public:
+    virtual slope_record get_back_slope_record() const = 0;
+    virtual slope_record get_front_slope_record() const = 0;
+    virtual bool has_no_module_towards(int side) const = 0;
+    virtual void set_backpanel_left(bool value) = 0;
+    virtual void set_backpanel_right(bool value) = 0;
+
+protected:
+    ~carcass_side() = default;
 };
 
 class carcass_module : public module
@@ -116,12 +140,20 @@ public:
     virtual shelf* create_shelf() = 0;
     // The walled interior that holds the module (its parent when it is one), or null.
     virtual object* get_walled_run() const = 0;
+    // The module's side panels, or null.
+    virtual carcass_side* get_left_side() const = 0;
+    virtual carcass_side* get_right_side() const = 0;
+    // Whether the module's doors are cut to a slope (the back panel then
+    // takes the side's height).
+    virtual bool is_sloped_door_variant_active() const = 0;
     // Whether the module is a corner module (which joins two runs); false here.
     virtual bool is_corner_module() const { return false; }
     // The module as a corner module, or null (here).
     virtual const carcass_corner* get_corner() const { return nullptr; }
     // A new corner shelf of a corner module's line, not yet added; null here.
     virtual object* create_corner_shelf_part() { return nullptr; }
+    // A corner module sets its sides' back-panel flags again; nothing here.
+    virtual void update_side_backpanel_flags() {}
     using module::on_height_changed;
     // A shelf of the module moved: the module may take it for another kind
     // of shelf (its top or bottom shelf); nothing here.

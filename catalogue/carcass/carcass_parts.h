@@ -8,11 +8,10 @@
 // catalogue/fittings/fittings.h. The interior carcass parts own these
 // classes and their operation names (docs/NAMES.md).
 //
-// Defined in carcass_*.cpp: the internal sides, separations, pull-out
-// shelves, support bars, glass and sloped shelves and the shelves' texts
-// here, asking their module through carcass_module (carcass_module.h); the
-// shelves' placing, plinths and back panels still in catalogue/interiors/,
-// since they ask the corner modules' parts too. Their QTX features in
+// Defined in carcass_*.cpp beside this header: the shelves, plinths,
+// internal sides, separations, pull-out shelves, support bars, glass and
+// sloped shelves and the shelves' texts, asking their module, its corner,
+// its sides and its run through carcass_module.h. Their QTX features in
 // catalogue/qtx/carcass_features.cpp.
 //
 // Lengths are tenths of a millimetre. A part's size is (width, height,

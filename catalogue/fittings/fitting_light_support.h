@@ -1,7 +1,8 @@
 // What the sources of the interior lights share: their temperature text, the
 // depth shift of the walled interior that holds a light, the warnings of a
-// light under a shelf and the order's reminder of the light components.
-// Defined in fitting_light_support.cpp.
+// light under a shelf and the order's reminder of the light components
+// (defined in fitting_light_support.cpp); what the lights ask of the lights
+// and shelves of the lines above.
 #pragma once
 
 #include <string>
@@ -10,6 +11,31 @@ namespace zel {
 
 class interior_object;
 class object;
+
+// A light whose colour temperature (1 cold, 2 warm) all the design's lights
+// share: the shelf lights, LED strips, side light sets and profiles, and the
+// lines' own lights (the Brekko blendes' LED sets and strips).
+class light_temperature
+{
+public:
+    virtual int get_light_temp() const = 0;
+    virtual void set_light_temp(int temperature) = 0;
+
+protected:
+    ~light_temperature() = default;
+};
+
+// A shelf of a line that takes a shelf light while the line allows one (the
+// rounded corner shelf, catalogue/lines/rounded_element.h); the light
+// stands at its origin, as large as the shelf.
+class light_shelf
+{
+public:
+    virtual bool allows_light() const = 0;
+
+protected:
+    ~light_shelf() = default;
+};
 
 // The lights' temperature text: "ODN_COLD_LIGHT" for 1, "ODN_WARM_LIGHT" for
 // 2 translated, empty for another value.

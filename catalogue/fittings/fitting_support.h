@@ -2,7 +2,7 @@
 // colours, the group code rule of the line-listed parts, the translation of
 // a key with the part's line name before it, and the walled module a part
 // stands in. Defined in fitting_support.cpp (mount_on_raster and
-// place_on_side in catalogue/interiors/fitting_side_mounted.cpp).
+// place_on_side in fitting_side_mounted.cpp).
 #pragma once
 
 #include "graphics/color.h"

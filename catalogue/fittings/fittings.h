@@ -12,6 +12,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/pants_shape.h"
 #include "catalogue/shapes/shoe_rack_shape.h"
@@ -101,8 +102,7 @@ private:
 };
 
 // A cabinet light under a shelf that takes the shelf's size: one spot, two
-// on a shelf wider than 700 mm. Lights are defined in
-// catalogue/interiors/fitting_lights.cpp.
+// on a shelf wider than 700 mm. Lights are defined in fitting_lights.cpp.
 class interior_light : public interior_object
 {
 public:
@@ -138,7 +138,7 @@ private:
 
 // One to three spots under a plain or corner shelf, at the front or in the
 // centre of its depth ("num_lights", "depth_position", "light_temp").
-class shelf_light : public interior_object
+class shelf_light : public interior_object, public light_temperature
 {
 public:
     explicit shelf_light(translation_repository* repository);
@@ -195,8 +195,8 @@ public:
 
     // This light's temperature (1 cold, 2 warm); every light of the design
     // takes the temperature through set_light_temp_of_all (D-98).
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
 
     const primitives::cylinder& get_disc(int index) const { return m_discs[static_cast<std::size_t>(index)]; }
@@ -214,7 +214,7 @@ private:
 // edge ("light_temp", "wire_side"); like a shelf light it needs the light
 // accessories. Side lights and strips are defined in
 // catalogue/interiors/fitting_side_lights.cpp.
-class shelf_led_strip : public interior_object
+class shelf_led_strip : public interior_object, public light_temperature
 {
 public:
     explicit shelf_led_strip(translation_repository* repository);
@@ -268,8 +268,8 @@ public:
 
     // This strip's temperature; the design's through set_light_temp_of_all
     // (D-98).
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
 
     const primitives::box& get_body() const { return m_body; }
@@ -318,7 +318,7 @@ private:
 
 // The light set at the plinth of a walled module ("light_temp",
 // "motion_sensor"); the module sides beside it carry side light profiles.
-class side_light_set : public interior_object
+class side_light_set : public interior_object, public light_temperature
 {
 public:
     explicit side_light_set(translation_repository* repository);
@@ -363,8 +363,8 @@ public:
 
     // This set's temperature (1 cold, 2 warm) and motion sensor; the design's
     // through the "_of_all" operations (D-98).
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_motion_sensor(bool on) { m_motion_sensor = on; }
     void set_light_temp_of_all(int temperature);
     void set_motion_sensor_of_all(bool on);
@@ -418,7 +418,7 @@ private:
 // The light profile a module side stands at its front edge beside modules
 // with side light sets ("light_temp", "motion_sensor", "show_left",
 // "show_right"); only the side makes, moves and deletes it.
-class side_light_profile : public interior_object
+class side_light_profile : public interior_object, public light_temperature
 {
 public:
     explicit side_light_profile(translation_repository* repository);
@@ -456,8 +456,8 @@ public:
 
     // Its temperature (1 cold, 2 warm), taken from the light sets beside its
     // side when the side makes it.
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     void set_motion_sensor(bool on) { m_motion_sensor = on; }
     // Whether it lights towards the module on its left and on its right
     // (saved as "show_left" and "show_right"); the side sets both on each
@@ -491,9 +491,9 @@ bool find_first_light_temp(object_space* space, int& temperature, const object* 
 // ---- Clothes rods and hangers, standing fittings (built here) ----
 //
 // Lengths are tenths of a millimetre; x along the module's width, y upwards,
-// z along the depth with z = 0 at the back. Their sources are in
-// catalogue/interiors/fitting_*.cpp (they ask their walled module), their
-// QTX features in catalogue/qtx/.
+// z along the depth with z = 0 at the back. Their sources are the
+// fitting_*.cpp beside this header (they ask their walled module through
+// catalogue/carcass/carcass_module.h), their QTX features in catalogue/qtx/.
 
 // The box of one hanger set: length along the carrier, drop below the
 // hanging line, hanger depth.
@@ -1449,7 +1449,7 @@ private:
 
 // ---- Side-mounted and Servetto pull-outs ----
 //
-// Sources in catalogue/interiors/fitting_side_mounted.cpp. They hang on the
+// Sources in fitting_side_mounted.cpp. They hang on the
 // left or right inner side of a walled module (or on a leg of a corner
 // module), at its front, with their lower edge one board below a level of
 // the module's part raster; their size is their kind's fixed size.

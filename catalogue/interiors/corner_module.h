@@ -158,7 +158,7 @@ public:
     void set_corner_type(int type);
     bool has_extended_corner_side() const override;
     bool has_plinth_at_front() const override;
-    void update_side_backpanel_flags();
+    void update_side_backpanel_flags() override;
     corner_side* find_corner_side() const;
     // The highest corner shelf below y whose x range contains x.
     corner_shelf* find_corner_shelf_at(int x, int y) const;

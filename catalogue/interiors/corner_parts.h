@@ -84,6 +84,7 @@ public:
     bool is_bottom() const;
     corner_sub_shelf_short* get_short_sub_shelf() const;
     object* get_short_board() const override;
+    bool is_continuous() const override { return false; }
     corner_sub_shelf_long* get_long_sub_shelf() const;
 
 private:
@@ -187,6 +188,7 @@ public:
 class corner_shelf_continous : public corner_shelf
 {
 public:
+    bool is_continuous() const override { return true; }
     explicit corner_shelf_continous(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "catalogue/base/edge_band.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/slope_record.h"
@@ -39,7 +40,7 @@ class walled_module;
 inline constexpr char FLAG_SIDE_SLOPED[] = "FLAG_SIDE_SLOPED";
 inline constexpr char ERR_MODULE_NOT_CONNECTED[] = "ERR_MODULE_NOT_CONNECTED";
 
-class module_side : public interior_object
+class module_side : public interior_object, public carcass_side
 {
 public:
     explicit module_side(translation_repository* repository);
@@ -170,7 +171,7 @@ public:
     // The grooved outer side towards side 0 (left) or 1 (right): a back panel
     // beside the side, no module on that side and the interior grooved at
     // that end (D-162).
-    bool has_no_module_towards(int side) const;
+    bool has_no_module_towards(int side) const override;
     // Grooved towards either end.
     bool is_grooved() const { return has_no_module_towards(0) || has_no_module_towards(1); }
     // Whether the side follows a slope across its width: record 0 or 1 has a
@@ -178,14 +179,14 @@ public:
     bool has_width_slope() const { return has_slope_record(0) || has_slope_record(1); }
     // Record 5 or 4 has a slope: the side needs adjusting on site.
     bool has_depth_slope() const { return has_slope_record(5) || has_slope_record(4); }
-    slope_record get_back_slope_record() const { return m_slopes.get_record(5); }
-    slope_record get_front_slope_record() const { return m_slopes.get_record(4); }
+    slope_record get_back_slope_record() const override { return m_slopes.get_record(5); }
+    slope_record get_front_slope_record() const override { return m_slopes.get_record(4); }
     const slope_fit& get_slope_fit() const { return m_slopes; }
     // |front z - back z|.
     int calc_depth() const;
     // Whether the module on its left (right) has a back panel.
-    void set_backpanel_left(bool value) { m_backpanel_left = value; }
-    void set_backpanel_right(bool value) { m_backpanel_right = value; }
+    void set_backpanel_left(bool value) override { m_backpanel_left = value; }
+    void set_backpanel_right(bool value) override { m_backpanel_right = value; }
     bool get_backpanel_left() const { return m_backpanel_left; }
     bool get_backpanel_right() const { return m_backpanel_right; }
     // 0 notched left, 1 notched right, 2 notched both (D-90).

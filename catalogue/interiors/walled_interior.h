@@ -165,7 +165,7 @@ public:
     int get_depth_offset() const;
     bool has_caps() const;
     void set_caps(bool value);
-    void update_heights();
+    void update_heights() override;
     void shift_depth(int amount);
     void update_drawer_style();
     bool has_drawer_style(bool onlaying) const;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_module.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/part_base/slope_record.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/line.h"
@@ -212,8 +213,8 @@ public:
 
     // ---- Non-virtual operations ----
 
-    module_side* get_left_side() const;
-    module_side* get_right_side() const;
+    module_side* get_left_side() const override;
+    module_side* get_right_side() const override;
     void set_left_side(module_side* side);
     void set_right_side(module_side* side);
     int get_internal_width() const override;
@@ -224,7 +225,7 @@ public:
     slope_record get_own_slope_info(int side) const;
     int get_slope_variant() const;
     void set_slope_variant(int variant);
-    bool is_sloped_door_variant_active() const;
+    bool is_sloped_door_variant_active() const override;
     bool slope_angles_allowed() const;
     // 90 plus the slope's angle in degrees, 90 without slope.
     double get_slope_angle(int side) const;

@@ -9,6 +9,7 @@
 // Lengths are tenths of a millimetre; x runs along the run.
 #pragma once
 
+#include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
@@ -413,7 +414,7 @@ std::vector<std::pair<int, int>> brekko_connector_shelf_outline(int k, int width
 // The side LED set of a Brekko run with double-panel ends: one ordered
 // article without geometry; placed in such a run it puts one LED strip behind
 // the vertical double blende at each end.
-class brekko_blende_led_set : public interior_object
+class brekko_blende_led_set : public interior_object, public light_temperature
 {
 public:
     // Warm light (2), 1000 x 1000 x 212, the default colour of "DEFAULT_PROFILE".
@@ -442,8 +443,8 @@ public:
     std::string get_qtx_group_code() const override;
 
     // 1 cold light 4000 K, 2 warm light 3200 K; the setter only stores.
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     // Whether the run has at least three modules, the first of type 2 and the last of type 3.
     static bool has_end_blende_modules(const object* interior);
 
@@ -452,7 +453,7 @@ private:
 };
 
 // An LED strip behind the back board of a vertical double blende.
-class brekko_blende_led_strip : public interior_object
+class brekko_blende_led_strip : public interior_object, public light_temperature
 {
 public:
     explicit brekko_blende_led_strip(translation_repository* repository);
@@ -477,8 +478,8 @@ public:
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
-    int get_light_temp() const { return m_light_temp; }
-    void set_light_temp(int temperature) { m_light_temp = temperature; }
+    int get_light_temp() const override { return m_light_temp; }
+    void set_light_temp(int temperature) override { m_light_temp = temperature; }
     // Every light of the design takes the temperature.
     void set_design_light_temp(int temperature);
 

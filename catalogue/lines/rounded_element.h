@@ -9,6 +9,7 @@
 // interiors that a variant-0 element hangs on; the order texts read them.
 #pragma once
 
+#include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior.h"
@@ -33,7 +34,7 @@ std::vector<vector3<double>> rounded_shelf_outline(int width, int depth);
 // The rounded corner shelf of the rounded element's module: a shelf whose
 // front corner is a quarter circle. It may carry shelf lights; adding or
 // removing one switches its element to or from the variant with blendes.
-class quarter_rounded_shelf : public interior_object
+class quarter_rounded_shelf : public interior_object, public light_shelf
 {
 public:
     explicit quarter_rounded_shelf(translation_repository* repository);
@@ -64,7 +65,7 @@ public:
     // Whether the shelf carries at least one shelf light.
     virtual bool has_shelf_lights() const;
     // True without an element, else whether the element fits its variant with blendes.
-    bool allows_light() const;
+    bool allows_light() const override;
     const primitives::path_extrusion& get_extrusion() const { return m_extrusion; }
 
 private:

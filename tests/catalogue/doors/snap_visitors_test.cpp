@@ -98,6 +98,39 @@ TEST(start_search, a_wall_within_reach_beats_a_nearer_cabinet_edge_which_serves_
     EXPECT_EQ(room.builder.get_side(0).kind, 3);
 }
 
+// A door line drawn across the room beside a run of cabinets that stands
+// against the back wall, 505 mm deep and ending 926 mm left of the line:
+// clicked 30 mm before the back wall the system starts on the wall; clicked
+// 668 mm before it (the wall out of the 200 mm reach) it starts on the line
+// that extends the run's front edge, 505 mm before the wall, although nothing
+// stands on the door line there.
+TEST(start_search, beside_a_run_out_of_a_walls_reach_the_start_lies_on_the_runs_extended_front_edge)
+{
+    snap_room::room room;
+    auto* run = new zel::box_obstacle(nullptr);
+    room.space.add_object(run);
+    run->set_position(vector3<int>(10000, 0, 0));
+    run->set_size(vector3<int>(9000, 20000, 5050));
+    const struct
+    {
+        plan_point mouse;
+        snap_handler* handler;
+        int kind;
+        plan_point origin;
+    } cases[] = {
+        {{28260, 300}, get_wall_snap_handler(), 0, {28260, 0}},
+        {{28260, 6680}, get_free_snap_handler(), 6, {28260, 5050}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mouse[1]));
+        room.builder.set_side(0, wall_space_end());
+        snap_handler* h = find_start_handler(room.space, c.mouse, &room.builder);
+        EXPECT_EQ(h, c.handler);
+        EXPECT_EQ(room.builder.get_side(0).kind, c.kind);
+        expect_near(h->get_reference().origin, c.origin);
+    }
+}
+
 TEST(start_search, a_floor_panel_gives_its_edge_or_the_mouse_and_yields_to_a_wall_even_when_nearer)
 {
     snap_room::room room;

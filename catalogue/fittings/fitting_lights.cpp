@@ -7,14 +7,10 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/fittings/fitting_support.h"
 #include "catalogue/fittings/light_host.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/policies/interior_info.h"
@@ -25,7 +21,6 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/lines/brekko_line.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>
@@ -34,6 +29,24 @@
 namespace zel {
 
 namespace {
+
+// The object as a corner shelf (its leg depths and boards), or null.
+corner_interior_object* light_corner_shelf(object* o)
+{
+    return dynamic_cast<carcass_corner_shelf*>(o) ? dynamic_cast<corner_interior_object*>(o) : nullptr;
+}
+
+const carcass_corner_shelf* light_boards(const object* o)
+{
+    return dynamic_cast<const carcass_corner_shelf*>(o);
+}
+
+// Whether the object is a corner shelf of one board over the corner and both legs.
+bool light_continuous_corner_shelf(const object* o)
+{
+    const carcass_corner_shelf* boards = light_boards(o);
+    return boards && boards->is_continuous();
+}
 
 constexpr char num_lights_key[] = "num_lights";
 constexpr char depth_position_key[] = "depth_position";
@@ -56,18 +69,8 @@ void set_light_temp_of_all_lights(object_space* space, int temperature)
     }
     for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
         object* o = it->second;
-        if (auto* set = dynamic_cast<side_light_set*>(o)) {
-            set->set_light_temp(temperature);
-        } else if (auto* profile = dynamic_cast<side_light_profile*>(o)) {
-            profile->set_light_temp(temperature);
-        } else if (auto* light = dynamic_cast<shelf_light*>(o)) {
+        if (auto* light = dynamic_cast<light_temperature*>(o)) {
             light->set_light_temp(temperature);
-        } else if (auto* strip = dynamic_cast<shelf_led_strip*>(o)) {
-            strip->set_light_temp(temperature);
-        } else if (auto* brekko_set = dynamic_cast<brekko_blende_led_set*>(o)) {
-            brekko_set->set_light_temp(temperature);
-        } else if (auto* brekko_strip = dynamic_cast<brekko_blende_led_strip*>(o)) {
-            brekko_strip->set_light_temp(temperature);
         }
     }
 }
@@ -82,28 +85,8 @@ bool find_first_light_temp(object_space* space, int& temperature, const object* 
         if (o == skip) {
             continue;
         }
-        if (auto* set = dynamic_cast<side_light_set*>(o)) {
-            temperature = set->get_light_temp();
-            return true;
-        }
-        if (auto* profile = dynamic_cast<side_light_profile*>(o)) {
-            temperature = profile->get_light_temp();
-            return true;
-        }
-        if (auto* light = dynamic_cast<shelf_light*>(o)) {
+        if (const auto* light = dynamic_cast<const light_temperature*>(o)) {
             temperature = light->get_light_temp();
-            return true;
-        }
-        if (auto* strip = dynamic_cast<shelf_led_strip*>(o)) {
-            temperature = strip->get_light_temp();
-            return true;
-        }
-        if (auto* brekko_set = dynamic_cast<brekko_blende_led_set*>(o)) {
-            temperature = brekko_set->get_light_temp();
-            return true;
-        }
-        if (auto* brekko_strip = dynamic_cast<brekko_blende_led_strip*>(o)) {
-            temperature = brekko_strip->get_light_temp();
             return true;
         }
     }
@@ -310,7 +293,7 @@ void shelf_light::on_xml_read(const version& application, const version& collect
 {
     interior_object::on_xml_read(application, collection);
     const object* parent = get_parent();
-    if (dynamic_cast<const shelf*>(parent) || dynamic_cast<const corner_shelf*>(parent)) {
+    if (dynamic_cast<const shelf*>(parent) || dynamic_cast<const carcass_corner_shelf*>(parent)) {
         return;
     }
     get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + class_id() + " " + get_id() + " in " +
@@ -372,12 +355,12 @@ bool shelf_light::adapt_placing_position(sized_object* placed, vector3<int>& pos
             return depth_position != 1 || find_descendants<rod>(const_cast<shelf*>(s)).empty();
         }
     }
-    if (auto* corner = dynamic_cast<corner_shelf*>(reference)) {
+    if (corner_interior_object* corner = light_corner_shelf(reference)) {
         position = vector3<int>(0, 0, 0);
         return depth_position != 1 || find_descendants<rod>(corner).empty();
     }
     // A rounded corner shelf takes a light while its element fits the variant with blendes.
-    if (const auto* rounded = dynamic_cast<const quarter_rounded_shelf*>(reference)) {
+    if (const auto* rounded = dynamic_cast<const light_shelf*>(reference)) {
         position = vector3<int>(0, 0, 0);
         if (!rounded->allows_light()) {
             note_refusal(catalogue_text_with("ERR_LIGHT_NEEDS_BLENDES", {get_display_name()}));
@@ -390,12 +373,13 @@ bool shelf_light::adapt_placing_position(sized_object* placed, vector3<int>& pos
 
 bool shelf_light::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
 {
-    if (const auto* rounded = dynamic_cast<const quarter_rounded_shelf*>(reference)) {
+    if (const auto* rounded = dynamic_cast<const sized_object*>(reference);
+        rounded && dynamic_cast<const light_shelf*>(reference)) {
         size = rounded->get_size();
         return true;
     }
     auto* plain = dynamic_cast<shelf*>(reference);
-    auto* corner = dynamic_cast<corner_shelf*>(reference);
+    corner_interior_object* corner = light_corner_shelf(reference);
     auto* s = plain ? static_cast<interior_object*>(plain) : corner;
     if (!s) {
         return false;
@@ -404,17 +388,17 @@ bool shelf_light::adapt_placing_size(sized_object*, vector3<int>& size, object* 
     if (s->get_flag(FLAG_SHELF_IN_FRONT_OF_GLASS_INSET)) {
         return false;
     }
-    if (const auto* m = dynamic_cast<const walled_module*>(s->get_parent())) {
+    if (const auto* m = dynamic_cast<const carcass_module*>(s->get_parent())) {
         if (const auto* panel = dynamic_cast<const backpanel*>(m->get_back_panel());
             panel && panel->has_descriptor_group_color()) {
             return false;
         }
     }
-    if (dynamic_cast<corner_shelf_continous*>(s)) {
+    if (light_continuous_corner_shelf(s)) {
         return true;
     }
     if (corner) {
-        const corner_sub_shelf_short* short_leg = corner->get_short_sub_shelf();
+        const auto* short_leg = dynamic_cast<const sized_object*>(light_boards(corner)->get_short_board());
         return short_leg && short_leg->get_size().x >= shelf_light_least_width;
     }
     return s->get_size().x >= shelf_light_least_width;
@@ -426,7 +410,7 @@ object* shelf_light::place(const vector3<int>& position, const vector3<int>& siz
     vector3<int> extent = size;
     correct_for_negative_size(offset, extent, this);
     auto* plain = dynamic_cast<shelf*>(get_parent());
-    auto* corner = dynamic_cast<corner_shelf*>(get_parent());
+    corner_interior_object* corner = light_corner_shelf(get_parent());
     interior_object* s = plain ? static_cast<interior_object*>(plain) : corner;
     if (s) {
         int most = 3;
@@ -483,7 +467,7 @@ void shelf_light::recalc_primitives()
     const vector3<int> size = get_size();
     const bool centre = m_depth_position == 1;
     std::array<std::pair<int, int>, 3> spots{};
-    if (const auto* corner = dynamic_cast<const corner_shelf*>(get_parent())) {
+    if (const corner_interior_object* corner = light_corner_shelf(get_parent())) {
         const int l = corner->get_left_depth();
         const int r = corner->get_right_depth();
         const int w = corner->get_size().x;
@@ -510,10 +494,15 @@ void shelf_light::do_publish(unsigned flags)
     interior_object::do_publish(flags);
     m_short_leg_lit = true;
     bool shown[2] = {true, true};
-    if (const corner_module* corner = find_parent_corner_module(this);
-        corner && !dynamic_cast<corner_shelf_continous*>(get_parent())) {
-        const std::vector<corner_sub_shelf_short*> short_legs = find_descendants<corner_sub_shelf_short>(get_parent());
-        const int hidden = corner->get_corner_type() == 0 ? 0 : 1;
+    const carcass_module* corner_module = carcass_corner_module_above(*this);
+    if (corner_module && !light_continuous_corner_shelf(get_parent())) {
+        std::vector<const sized_object*> short_legs;
+        for (const object* o : find_descendants<object>(get_parent())) {
+            if (const auto* board = dynamic_cast<const carcass_corner_board*>(o); board && !board->is_long_board()) {
+                short_legs.push_back(dynamic_cast<const sized_object*>(o));
+            }
+        }
+        const int hidden = corner_module->get_corner()->get_corner_type() == 0 ? 0 : 1;
         if (short_legs.empty()) {
             shown[hidden] = false;
         } else {

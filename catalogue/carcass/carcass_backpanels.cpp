@@ -4,12 +4,9 @@
 #include "catalogue/carcass/backpanel_base.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/fittings/fittings.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -37,10 +34,10 @@ constexpr int backpanel_corner_reach = 50;
 
 // The module no longer has this panel as its back panel: its sides lose the
 // flags the panel set (a corner module's the flag of its corner type).
-void backpanel_release_sides(walled_module& m)
+void backpanel_release_sides(carcass_module& m)
 {
-    module_side* left = m.get_left_side();
-    module_side* right = m.get_right_side();
+    carcass_side* left = m.get_left_side();
+    carcass_side* right = m.get_right_side();
     if (left) {
         left->set_backpanel_right(false);
     }
@@ -49,9 +46,15 @@ void backpanel_release_sides(walled_module& m)
     }
 }
 
-bool backpanel_slope_fitted(const walled_module& m)
+bool backpanel_slope_fitted(const carcass_module& m)
 {
     return m.is_sloped_door_variant_active();
+}
+
+// A side panel's own size (every side is a sized part).
+vector3<int> backpanel_side_size(const carcass_side& s)
+{
+    return dynamic_cast<const sized_object&>(s).get_size();
 }
 
 } // namespace
@@ -61,29 +64,29 @@ bool backpanel_slope_fitted(const walled_module& m)
 backpanel_base::~backpanel_base()
 {
     // Only a live module (not one being taken apart) still names its sides.
-    if (walled_module* m = get_walled_module(); m && m->get_back_panel() == this) {
+    if (carcass_module* m = get_walled_module(); m && m->get_back_panel() == this) {
         backpanel_release_sides(*m);
     }
 }
 
-walled_module* backpanel_base::get_walled_module() const
+carcass_module* backpanel_base::get_walled_module() const
 {
-    return dynamic_cast<walled_module*>(get_parent());
+    return carcass_module_of(*this);
 }
 
 void backpanel_base::on_set_parent(object* old_parent, object* new_parent)
 {
     interior_object::on_set_parent(old_parent, new_parent);
-    if (auto* old_module = dynamic_cast<walled_module*>(old_parent); old_module && !old_module->has_back_panel()) {
-        if (auto* corner = dynamic_cast<corner_module*>(old_module)) {
-            corner->update_side_backpanel_flags();
+    if (auto* old_module = dynamic_cast<carcass_module*>(old_parent); old_module && !old_module->has_back_panel()) {
+        if (old_module->get_corner()) {
+            old_module->update_side_backpanel_flags();
         } else {
             backpanel_release_sides(*old_module);
         }
     }
     // A corner module takes or refuses the panel itself, by its rotation.
-    if (auto* m = dynamic_cast<walled_module*>(new_parent);
-        m && !dynamic_cast<corner_module*>(m) && !is_reading_from_xml() && !m->has_back_panel()) {
+    if (auto* m = dynamic_cast<carcass_module*>(new_parent);
+        m && !m->get_corner() && !is_reading_from_xml() && !m->has_back_panel()) {
         m->set_back_panel(this);
     }
 }
@@ -95,14 +98,14 @@ void backpanel_base::on_xml_read(const version& application, const version& coll
     if (const refcount_ptr<object_color> color = get_color()) {
         on_set_color(color, color);
     }
-    walled_module* m = get_walled_module();
+    carcass_module* m = get_walled_module();
     if (!m) {
         return;
     }
     backpanel_base* named = m->get_back_panel();
     // A corner whose side carries a panel of its own (the Torva corner)
     // holds a second one, turned against the named one.
-    auto* corner = dynamic_cast<corner_module*>(m);
+    const carcass_corner* corner = m->get_corner();
     const bool side_panel =
         corner && corner->has_extended_side_backpanel() && named && named->get_rotation() != get_rotation();
     if (!named) {
@@ -260,39 +263,40 @@ int backpanel::get_poli_edge_length() const
     return has_descriptor_group_color() ? 2 * get_height() + 2 * get_width() : 0;
 }
 
-int backpanel::calc_height_in_module(const walled_module& m) const
+int backpanel::calc_height_in_module(const carcass_module& m) const
 {
-    const module_side* left = m.get_left_side();
-    const module_side* right = m.get_right_side();
+    const carcass_side* left = m.get_left_side();
+    const carcass_side* right = m.get_right_side();
     if (!left || !right) {
         return m.get_height();
     }
-    const module_side* s = nullptr;
+    const carcass_side* s = nullptr;
     slope_record x;
-    const bool corner = dynamic_cast<const corner_module*>(&m) != nullptr;
+    const bool corner = m.get_corner() != nullptr;
     if (corner) {
         const bool unturned = get_rotation() == 0.0;
         s = unturned ? right : left;
         x = m.get_slope_info(unturned ? 0 : 5);
     } else {
-        s = right->get_height() > left->get_height() ? right : left;
+        s = backpanel_side_size(*right).y > backpanel_side_size(*left).y ? right : left;
         if (backpanel_slope_fitted(m)) {
-            return s->get_height();
+            return backpanel_side_size(*s).y;
         }
     }
+    const vector3<int> side = backpanel_side_size(*s);
     const slope_record a = s->get_back_slope_record();
     const slope_record b = s->get_front_slope_record();
     if (a.height > 0) {
-        return std::min(m.get_height(), s->get_height() - a.height);
+        return std::min(m.get_height(), side.y - a.height);
     }
     if (b.height > 0) {
-        if (s->get_depth() != b.depth) {
+        if (side.z != b.depth) {
             return m.get_height();
         }
-        const int v = static_cast<int>((s->get_height() - b.height) + b.ratio * b.depth);
+        const int v = static_cast<int>((side.y - b.height) + b.ratio * b.depth);
         return std::min(v, m.get_height());
     }
-    return corner && backpanel_slope_fitted(m) && slope_record_has_slope(x) ? s->get_height() : m.get_height();
+    return corner && backpanel_slope_fitted(m) && slope_record_has_slope(x) ? side.y : m.get_height();
 }
 
 bool backpanel::adapt_size(vector3<int>& size)
@@ -301,7 +305,7 @@ bool backpanel::adapt_size(vector3<int>& size)
     if (!policy) {
         return true;
     }
-    if (const walled_module* m = get_walled_module()) {
+    if (const carcass_module* m = get_walled_module()) {
         size.y = calc_height_in_module(*m);
         if (object_space* space = get_object_space(); space && backpanel_slope_fitted(*m)) {
             m_slopes.set_flags(true, true);
@@ -315,7 +319,7 @@ bool backpanel::adapt_size(vector3<int>& size)
 
 void backpanel::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
-    const walled_module* m = get_walled_module();
+    const carcass_module* m = get_walled_module();
     if (object_space* space = get_object_space(); space && m && !backpanel_slope_fitted(*m)) {
         m_slopes.set_flags(true, true);
         m_slopes.fit_object(this, get_parent(), space, 0);
@@ -333,10 +337,11 @@ bool backpanel::adapt_placing_position(sized_object* placed, vector3<int>& posit
     const int offset = policy->get_backpanel_position_offset();
     const int thickness = policy->get_backpanel_thickness();
     position.y = 0;
-    if (auto* corner = dynamic_cast<corner_module*>(target)) {
+    const auto* walled = dynamic_cast<const carcass_module*>(target);
+    if (const carcass_corner* corner = walled ? walled->get_corner() : nullptr) {
         if (placed->get_rotation() == 90.0) {
             position.x = corner->get_left_shift_depth() - thickness;
-            position.z = corner->get_depth() + offset / 2;
+            position.z = walled->get_depth() + offset / 2;
         } else {
             position.z = corner->get_right_shift_depth() - thickness;
             position.x = corner->get_left_shift_depth() - backpanel_corner_reach;
@@ -346,8 +351,7 @@ bool backpanel::adapt_placing_position(sized_object* placed, vector3<int>& posit
         }
     } else {
         position.x = -offset / 2;
-        const auto* walled = dynamic_cast<const walled_module*>(target);
-        const module_side* left = walled ? walled->get_left_side() : nullptr;
+        const carcass_side* left = walled ? walled->get_left_side() : nullptr;
         if (left && left->has_no_module_towards(0)) {
             position.x = -policy->get_side_groove_allowance() / 2;
         }
@@ -364,7 +368,7 @@ bool backpanel::adapt_placing_position(sized_object* placed, vector3<int>& posit
 
 bool backpanel::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* target = dynamic_cast<walled_module*>(reference);
+    auto* target = dynamic_cast<carcass_module*>(reference);
     if (!target) {
         return false;
     }
@@ -374,15 +378,15 @@ bool backpanel::adapt_placing_size(sized_object* placed, vector3<int>& size, obj
         size.z = policy->get_backpanel_thickness();
     }
     const int offset = policy ? policy->get_backpanel_position_offset() : 0;
-    if (auto* corner = dynamic_cast<corner_module*>(target)) {
+    if (const carcass_corner* corner = target->get_corner()) {
         const bool narrowed = !corner->has_extended_corner_side();
         if (placed->get_rotation() == 90.0) {
-            size.x = corner->get_depth() - corner->get_right_shift_depth() + offset / 2 + backpanel_corner_reach;
+            size.x = target->get_depth() - corner->get_right_shift_depth() + offset / 2 + backpanel_corner_reach;
             if (corner->get_corner_type() == 1 && narrowed) {
                 size.x -= corner->get_corner_side_width();
             }
         } else {
-            size.x = corner->get_width() - corner->get_left_shift_depth() + offset / 2 + backpanel_corner_reach;
+            size.x = target->get_width() - corner->get_left_shift_depth() + offset / 2 + backpanel_corner_reach;
             if (corner->get_corner_type() == 0 && narrowed) {
                 size.x -= corner->get_corner_side_width();
             }
@@ -396,23 +400,23 @@ bool backpanel::adapt_placing_size(sized_object* placed, vector3<int>& size, obj
 object* backpanel::place(const vector3<int>& position, const vector3<int>& size)
 {
     object* placed = carcass_place(*this, position, size);
-    walled_module* m = get_walled_module();
+    carcass_module* m = get_walled_module();
     if (!m) {
         return placed;
     }
     set_height(calc_height_in_module(*m));
-    if (auto* corner = dynamic_cast<corner_module*>(m)) {
-        corner->on_set_size(corner->get_size(), corner->get_size());
-        corner->update_side_backpanel_flags();
+    if (m->get_corner()) {
+        m->on_set_size(m->get_size(), m->get_size());
+        m->update_side_backpanel_flags();
         return placed;
     }
-    if (module_side* left = m->get_left_side()) {
+    if (carcass_side* left = m->get_left_side()) {
         left->set_backpanel_right(true);
     }
-    if (module_side* right = m->get_right_side()) {
+    if (carcass_side* right = m->get_right_side()) {
         right->set_backpanel_left(true);
     }
-    if (auto* run = dynamic_cast<walled_interior*>(m->get_parent())) {
+    if (auto* run = dynamic_cast<carcass_run*>(m->get_walled_run())) {
         run->update_heights();
     }
     return placed;
