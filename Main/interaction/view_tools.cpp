@@ -262,6 +262,11 @@ void mouse_main_frontview::mouse_move(QObject* sender, shift_state shift, int x,
         target = nullptr;
     }
     const vector3<double> pointer = unproject(x, y, space->plan_camera, m_view.view_projector());
+    // An object pointed at is seen from its front: the side found near
+    // another object before must not stay (D-4820).
+    if (target && !dynamic_cast<zel::wall*>(target)) {
+        m_side = 0;
+    }
     if (!target || dynamic_cast<zel::wall*>(target)) {
         zel::sized_object* nearest = nullptr;
         double best = std::numeric_limits<double>::max();

@@ -4,21 +4,6 @@
 
 namespace catalogueruns {
 
-namespace {
-
-std::string pixel_text(pixel p)
-{
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
-// A click on a pixel of the main view (see click_steps).
-std::string click_at(pixel p)
-{
-    return click_steps("@" + pixel_text(p));
-}
-
-} // namespace
-
 pixel front_view::at(double from_left, double height) const
 {
     return {x0 + static_cast<int>(std::lround(from_left / mm_per_pixel)),

@@ -63,6 +63,16 @@ std::string click_steps(const std::string& at)
     return "movein " + at + "; wait 150; clickin " + at + "; wait 300; ";
 }
 
+std::string pixel_text(pixel p)
+{
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+std::string click_at(pixel p)
+{
+    return click_steps("@" + pixel_text(p));
+}
+
 std::string at(const std::string& type, int n, double fx, double fy, double fz)
 {
     std::ostringstream out;

@@ -48,6 +48,9 @@ std::string run_steps(const std::string& frame, const std::string& button, const
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);
+// A pixel as the steps name it ("<x> <y>"), and the click at it.
+std::string pixel_text(pixel p);
+std::string click_at(pixel p);
 // A point of the n-th part of a class, as shares of its size.
 std::string at(const std::string& type, int n, double fx, double fy, double fz);
 // A file dialog answered as a user does: the folder typed and Return (the

@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace main_every_line_program_test {
@@ -32,14 +33,16 @@ using namespace catalogueruns;
 
 // The room: the square template's back wall typed 13000 mm long, 3500 mm
 // deep. The plan shows it at `plan_scale` mm a pixel, the inner corner of
-// its left and back walls at (plan_x0, plan_y0); the front view of its back
-// wall has the left end at the floor at (front_x0, front_y0), at
-// `front_scale` mm a pixel.
+// its left and back walls at (plan_x0, plan_y0) of the main view's own
+// pixels (those the clicks take: the status line shows (0,0) there; a
+// picture of the window shows the view 56 pixels lower, under the menu and
+// tool bars); the front view of its back wall has the left end at the floor
+// at (front_x0, front_y0), at `front_scale` mm a pixel.
 constexpr int room_width = 13000;
 constexpr int room_depth = 3500;
-constexpr int plan_x0 = 38;
-constexpr int plan_y0 = 184;
-constexpr double plan_scale = 11.33;
+constexpr double plan_x0 = 35.4;
+constexpr double plan_y0 = 127.9;
+constexpr double plan_scale = 11.31;
 constexpr int front_x0 = 25;
 constexpr int front_y0 = 443;
 constexpr double front_scale = 11.12;
@@ -48,8 +51,8 @@ constexpr double front_scale = 11.12;
 // and from its back wall.
 pixel plan(double from_left, double from_back)
 {
-    return {plan_x0 + static_cast<int>(std::lround(from_left / plan_scale)),
-            plan_y0 + static_cast<int>(std::lround(from_back / plan_scale))};
+    return {static_cast<int>(std::lround(plan_x0 + from_left / plan_scale)),
+            static_cast<int>(std::lround(plan_y0 + from_back / plan_scale))};
 }
 
 // Along the back wall, left to right (millimetres from the left wall's inner
@@ -66,6 +69,37 @@ constexpr int pellam_left = 300;          // the commode 4050 .. 4950, the books
 constexpr int brantel_left = 6424;        // from the left wall: 6424 .. 7024, 1000 mm above the floor
 constexpr int interiors_left = 1200;      // from the bookshelf: 7324 .. 8224, then every 950 mm to 11074
 constexpr int ostrel_from_right = 1000;   // the system's line, from the right wall
+// The panelling's end side against the right wall (behind the Ostrel
+// system), 1500 mm from the back wall, its floor panel 800 mm from it.
+constexpr int panelling_end_side = 1500;
+constexpr int panelling_floor_panel = 800;
+
+// The other door tabs, each a system along the front wall from `left` to
+// `right` (millimetres from the left wall; each end more than 200 mm from
+// the side of any object along the back wall, which a system's end within
+// 200 mm snaps to), the part clicked on its door
+// `part_door` (of the line's door class, counted from the left wall) at
+// shares of its size, the colour dropped on door `colour_door`.
+struct door_tab
+{
+    std::string (*steps)(const slidingdoortabs::door_spots&);
+    const char* door;
+    int left, right;
+    int part_door;
+    double part_x, part_y;
+    int colour_door;
+    double colour_y;
+};
+const door_tab door_tabs[] = {
+    // The Lumo grip on the right half of a door, black on the other door.
+    {slidingdoortabs::lumo_plus_steps, "qrv_lumoplus_b_door", 800, 2500, 0, 0.75, 0.5, 1, 0.6},
+    // The divider into a door, black on its upper segment.
+    {slidingdoortabs::tarvel_frameless_steps, "qrv_tarvel_b_frameless_door", 2900, 5500, 0, 0.5, 0.5, 0, 0.78},
+    // The soft-close dialog on a door, black on the other door.
+    {slidingdoortabs::arlen_steps, "qrv_arlen_b_door", 5900, 8600, 0, 0.5, 0.45, 1, 0.6},
+    // The round grip on the left half of a door, black on the other door.
+    {slidingdoortabs::selvi_steps, "qrv_selvi_b_door", 9000, 11500, 0, 0.3, 0.45, 1, 0.6},
+};
 
 class every_line : public catalogue_program
 {
@@ -113,8 +147,24 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     const pixel velmo_up = plan(4200, 1000);
     const int ostrel_x = room_width - ostrel_from_right;
     const std::string stage = "trigger aTopView; wait 800; shot ";
-    // The front view on the system shows it at the scale of the room's
-    // front view, its end at the back wall at x 476.
+    // The other door tabs' systems side by side along the front wall, each
+    // measured from 50 mm before it (the system is drawn against the wall
+    // and faces the room's middle: its front looks to the back wall), its
+    // front view set from 300 mm before the wall; the part and the colour
+    // clicked at points of its doors. The doors of a class are counted from
+    // the left wall: a door's right half, seen from the room, is its own.
+    std::string door_tabs_steps;
+    for (const door_tab& tab : door_tabs) {
+        const slidingdoortabs::door_spots spots{plan(tab.left, room_depth - 50), plan(tab.right, room_depth - 50),
+                                                plan((tab.left + tab.right) / 2, room_depth - 300),
+                                                at(tab.door, tab.part_door, tab.part_x, tab.part_y, 1.0),
+                                                at(tab.door, tab.colour_door, 0.5, tab.colour_y, 1.0)};
+        door_tabs_steps += tab.steps(spots) + stage + tab.door + "; ";
+    }
+    // The Ostrel's divider and colour are clicked at pixels named from its
+    // end at the back wall at x 476 and the floor at y 441 of a picture of
+    // the window (the view's own pixels lie 56 higher): they land on its
+    // first door about 800 mm from that end, 310 and 1320 mm above the floor.
     const front_view system_front{476, 441, front_scale};
 
     const std::string design_steps =
@@ -130,6 +180,24 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
         ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
                            system_front.at(580, 937), system_front.at(580, 1942)}) +
+        stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
+        // The front wall's systems side by side in one front view, zoomed to fit.
+        "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
+        "wait 800; click sbResetZoom; wait 800; shot front_wall; trigger aNeutralMode; wait 300; " + stage + "front_wall_left; " +
+        slidingdoortabs::panelling_steps(plan(room_width + 50, panelling_end_side),
+                                         plan(room_width + 50, panelling_floor_panel),
+                                         at("qrv_end_side", 0, 0.5, 1.0, 0.5)) +
+        stage + "panelling; " +
+        // The front view seen from behind the Ostrel system (the pointer
+        // between it and the right wall), left with a right click; then the
+        // Pellam commode pointed at directly: seen from the room, its left
+        // end left of its right end.
+        "trigger aSetFrontView; moveto render_panel " + pixel_text(plan(ostrel_x + 500, 2000)) + "; wait 300; " +
+        "moveto render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; shot behind_ostrel; " +
+        "rclickat render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; trigger aSetFrontView; " +
+        click_steps("@" + pixel_text(plan(4350, 200))) + "wait 800; shot commode_front; " +
+        "movein " + at("qrv_pellam_commode_interior", 0, 0.1, 0.5, 1.0) + "; movein " +
+        at("qrv_pellam_commode_interior", 0, 0.9, 0.5, 1.0) + "; trigger aNeutralMode; wait 300; " +
         // The sliding doors' accessories: two pivot pins from their dialog.
         slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
     // The order chain, from the menus and the dialogs' buttons.
@@ -158,6 +226,11 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "wait 300; dialog; key Return; await none; wait 500; "
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
     const run_result made = run(design_steps + chain);
+    // The saved design, kept beside the pictures, is the benchmarks' fixture
+    // (tests/fixtures/designs/every_line_room.xml is a copy of it).
+    if (fs::exists(saved())) {
+        fs::copy_file(saved(), artifacts / "every_line_room.xml", fs::copy_options::overwrite_existing);
+    }
     // No door stands under a sloped ceiling: the production drawings (those
     // of sloped doors) tell that none was made.
     const std::string no_drawings = "The design has no sloped doors: no production drawing was made.";
@@ -176,6 +249,17 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
             EXPECT_NE(line.find(" fits "), std::string::npos) << line;
         }
     }
+
+    // The commode pointed at after a look from behind the Ostrel is seen from the room.
+    std::vector<int> commode_ends;
+    for (const std::string& line : hooks(made, "movein qrv_pellam_commode_interior#0 ")) {
+        std::smatch m;
+        if (std::regex_search(line, m, std::regex(": at (-?[0-9]+) "))) {
+            commode_ends.push_back(std::stoi(m[1]));
+        }
+    }
+    ASSERT_EQ(commode_ends.size(), 2u);
+    EXPECT_LT(commode_ends[0], commode_ends[1]) << "the commode seen from behind the wall";
 
     // ---- One design holding every offered line ----
     const std::vector<std::string> top = hooks(made, "design: ");
@@ -208,16 +292,28 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
 
     // ---- The printed order ----
     const std::string first = printed(first_pdf);
-    const std::vector<std::string> codes = expect_priced_from_seed(first, {"The shelf meets a hinge of a turning doo"});
+    const std::vector<std::string> codes =
+        expect_priced_from_seed(first, {"The shelf meets a hinge of a turning doo"}, {},
+                                slidingdoortabs::panelling_order().factored);
     for (const auto& l : lines) {
         EXPECT_TRUE(has(codes, l.code)) << l.object << ": " << l.code;
+    }
+    // Each door tab's part and colour as its own scenario prints them.
+    for (const auto order : {slidingdoortabs::lumo_plus_order, slidingdoortabs::tarvel_frameless_order,
+                             slidingdoortabs::arlen_order, slidingdoortabs::selvi_order,
+                             slidingdoortabs::panelling_order, slidingdoortabs::accessories_order}) {
+        for (const std::string& code : order().codes) {
+            EXPECT_TRUE(has(codes, code)) << code;
+        }
+        for (const std::string& row : order().rows) {
+            EXPECT_TRUE(std::regex_search(first, std::regex(row))) << row << " in\n" << first;
+        }
     }
     for (const char* code : {"GR-D-160", "QV-70100", "VL-DRAWER", "BRH-O", "PC-CORPUS", "SEN-INT", "BR-VDB"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
     // The interiors' two tie racks and the doors' two pivot pins, each on a line of its own.
     EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70100 "))) << first;
-    EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70370 +A028 +Pivot pin "))) << first;
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
@@ -250,6 +346,26 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     EXPECT_EQ(std::vector<std::string>(again.begin(), again.end()),
               std::vector<std::string>(top.end() - static_cast<long>(std::min(top.size(), again.size())), top.end()))
         << "the design opened as it was saved";
+    // The Ostrel system across the room and the four along the front wall,
+    // each over the stretch it was measured on and facing the room's middle:
+    // turned by 180 degrees, its right end (seen from the wall) at the front
+    // wall's face. Each end within 60 mm of its click: a pixel of the plan
+    // is 11.31 mm, and the systems stand 42 to 46 mm left of the clicked
+    // ends (seen from the wall; not looked into).
+    std::vector<std::string> systems;
+    std::copy_if(again.begin(), again.end(), std::back_inserter(systems),
+                 [](const std::string& l) { return l.rfind("design: qrv_system ", 0) == 0; });
+    ASSERT_EQ(systems.size(), 5u) << ::testing::PrintToString(systems);
+    for (const door_tab& tab : door_tabs) {
+        const auto along = std::find_if(systems.begin(), systems.end(), [&](const std::string& l) {
+            std::smatch m;
+            return std::regex_search(l, m, std::regex(" rotation 180\\.0+ at ([0-9]+),35000 size ([0-9]+),")) &&
+                   std::abs(std::stol(m[1]) - 10L * tab.right) <= 600 &&
+                   std::abs(std::stol(m[1]) - std::stol(m[2]) - 10L * tab.left) <= 600;
+        });
+        EXPECT_NE(along, systems.end()) << tab.door << " " << tab.left << ".." << tab.right << " in "
+                                        << ::testing::PrintToString(systems);
+    }
 
     // ---- The DXF drawing: a block reference for the room and for each top-level object ----
     ASSERT_TRUE(fs::exists(dxf));

@@ -50,7 +50,7 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     const fs::path qtx_folder = dir.path() / "qtx";
     fs::create_directories(qtx_folder);
     std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "/\n";
-    // The design's order: confirmation "Q-2026Q-2026" (as the file holds it)
+    // The design's order: confirmation "Q-2026" (as the file holds it)
     // for Piet Jansen, Dorpsstraat 1, Ede, typed without a postal code.
     const fs::path design = fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml";
     const run_result r = run("await none; wait 1500; menu miAdministration; wait 400; item aAddOrder; "
@@ -79,7 +79,7 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     const std::vector<std::string> memo = memo_lines(zeltest::read_file(artifacts / "qtx_export.txt"), "mExport");
     ASSERT_GE(memo.size(), 3u);
     EXPECT_EQ(memo.front(), "Opbouwen stuklijst");
-    EXPECT_EQ(memo.back(), "Opgeslagen: " + (qtx_folder / "ZELFN_Q-2026Q-2026.xml").string());
+    EXPECT_EQ(memo.back(), "Opgeslagen: " + (qtx_folder / "ZELFN_Q-2026.xml").string());
     int reported = 0;
     for (const std::string& line : memo) {
         if (line.rfind("Niet verwerkte regel:", 0) == 0) {
@@ -91,7 +91,7 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     EXPECT_GT(reported, 0);
     EXPECT_NE(std::find(memo.begin(), memo.end(), "Niet verwerkte regel: Sliding door"), memo.end())
         << ::testing::PrintToString(memo);
-    ASSERT_TRUE(fs::exists(qtx_folder / "ZELFN_Q-2026Q-2026.xml"));
+    ASSERT_TRUE(fs::exists(qtx_folder / "ZELFN_Q-2026.xml"));
 }
 
 } // namespace main_order_texts_program_test

@@ -36,12 +36,8 @@ struct tab_case
     // What the design logs after the steps (the "design", "parts" and
     // "owners" steps of the tab's script): patterns, each matching a line.
     std::vector<std::string> logged;
-    // The article codes the order lists, each at least once.
-    std::vector<std::string> codes;
-    // Rows of the printed order (patterns) that show the part added and the colour.
-    std::vector<std::string> rows;
-    // Board pieces priced at a share of their seed price (code, percentage).
-    std::vector<std::pair<std::string, long long>> factored = {};
+    // What its printed order shows (sliding_door_tabs.h).
+    const slidingdoortabs::tab_order& (*order)();
 };
 
 void PrintTo(const tab_case& c, std::ostream* out) { *out << c.tab; }
@@ -66,56 +62,42 @@ TEST_P(sliding_door_tab, TheTabsProductIsPlacedGivenAPartColouredAndPrintedAtThe
     }
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
-    const std::vector<std::string> codes = expect_priced_from_seed(text, {}, {}, c.factored);
-    for (const std::string& code : c.codes) {
+    const slidingdoortabs::tab_order& order = c.order();
+    const std::vector<std::string> codes = expect_priced_from_seed(text, {}, {}, order.factored);
+    for (const std::string& code : order.codes) {
         EXPECT_TRUE(has(codes, code)) << code << " among " << ::testing::PrintToString(codes);
     }
-    for (const std::string& row : c.rows) {
+    for (const std::string& row : order.rows) {
         EXPECT_TRUE(std::regex_search(text, std::regex(row))) << row << " in\n" << text;
     }
 }
 
-// The doors' segments of 2440 or 2450 mm take the 2800 mm class (28), in
-// plain panels (PN); black on a door's front shows as A001 (with the white
-// back, A003, where the door has a second panel).
 INSTANTIATE_TEST_SUITE_P(
     tabs, sliding_door_tab,
     ::testing::Values(
         tab_case{"lumo_plus",
                  [] { return slidingdoortabs::lumo_plus_steps(); },
                  {"^owners: qrv_lumo_grip_v3 \\S+ in qrv_lumoplus_b_door "},
-                 {"CR-2", "DS-LP-28-PN", "DG-LUMO-V3"},
-                 {"DG-LUMO-V3 +Lumo grip, Front side-right ", "DS-LP-28-PN +Segment 1, height: 2450\\. +A001\\+A003 "}},
-        // The divider halves the first door: two segments of 1225 mm, the upper one black.
+                 slidingdoortabs::lumo_plus_order},
         tab_case{"tarvel_frameless",
                  [] { return slidingdoortabs::tarvel_frameless_steps(); },
                  {"^part: qrv_div_profile_tarvel "},
-                 {"CR-2", "DS-TF-28-PN", "DIV-TRV-S"},
-                 {"DIV-TRV-S +Divider profile \\(Single-sided\\) ", "DS-TF-28-PN +Segment 1, height: 1225\\. +A001 ",
-                  "DS-TF-28-PN +Segment 2, height: 1225\\. +A003 "}},
+                 slidingdoortabs::tarvel_frameless_order},
         // Three doors of 1180 mm: 3500 and two overlaps of 20 mm, in thirds.
         tab_case{"arlen",
                  [] { return slidingdoortabs::arlen_steps(); },
                  {"^part: qrv_arlen_b_door at height 120 size 11800,24400,380 "},
-                 {"CR-2", "DS-AR-28-PN", "QV-60130"},
-                 {"\\s1 QV-60130 +Rail damper \\(left\\) ", "DS-AR-28-PN +Segment 1, height: 2440\\. +A001 "}},
+                 slidingdoortabs::arlen_order},
         tab_case{"selvi",
                  [] { return slidingdoortabs::selvi_steps(); },
                  {"^owners: qrv_selvi_grip_round \\S+ in qrv_selvi_b_door "},
-                 {"CR-2", "DS-SV-28-PN", "DG-SV-RND"},
-                 {"DG-SV-RND +Round grip, Front side-left ", "DS-SV-28-PN +Segment 1, height: 2440\\. +A001 "}},
-        // The end side 2400 mm high takes the full price; the floor panel of
-        // 500 x 700 mm is a piece shorter than 1300 mm in white melamine: 70 %.
+                 slidingdoortabs::selvi_order},
         tab_case{"panelling",
                  [] { return slidingdoortabs::panelling_steps(); },
                  {"^design: qrv_end_side colour COL_A001_ZWART article ES22-070 .* size 220,24000,7000$",
                   "^design: qrv_floor_panel colour COL_A003_WIT article FL22-050 "},
-                 {"ES22-070", "FL22-050"},
-                 {"\\s1 ES22-070 +I008 +End side[^\n]* A001 +22 +x 2400 +x +700 ",
-                  "\\s1 FL22-050 +I008 +Floor panel[^\n]* A003 +22 +x +700 +x +500 "},
-                 {{"FL22-050", 70}}},
-        // The accessories take no colour.
-        tab_case{"accessories", slidingdoortabs::accessories_steps, {}, {"QV-70370"}, {"\\s2 QV-70370 +A028 +Pivot pin "}}),
+                 slidingdoortabs::panelling_order},
+        tab_case{"accessories", slidingdoortabs::accessories_steps, {}, slidingdoortabs::accessories_order}),
     [](const ::testing::TestParamInfo<tab_case>& info) { return std::string(info.param.tab); });
 
 // The hanging-rail blende from the Panelling tab, on a design with two

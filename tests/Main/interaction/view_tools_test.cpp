@@ -142,6 +142,32 @@ TEST_F(front_view_tool, a_cabinet_near_the_pointer_beats_the_hovered_wall)
     EXPECT_EQ(tool.target(), &view.wall("W1")) << "170 mm away the wall stays the target";
 }
 
+// An object pointed at is seen from its front, whichever side an object
+// found near the pointer was seen from before (that side stayed, and a
+// wardrobe pointed at after an island looked at from behind was shown from
+// behind the wall).
+TEST_F(front_view_tool, an_object_pointed_at_is_seen_from_its_front_whatever_side_was_seen_before)
+{
+    test_item* island = view.add_item("island", {10000, 0, 10000}, {6000, 9000, 8000});
+    test_item* wardrobe = view.add_item("wardrobe", {25000, 0, 200}, {10000, 24000, 6000});
+    // Behind the island (its local z below half its depth): seen from behind.
+    const auto [bx, by] = view.pixel_of({13000, 0, 9000});
+    view.dispatch.move(nullptr, 0, bx, by);
+    ASSERT_EQ(tool.target(), island);
+    ASSERT_EQ(tool.side(), 1);
+
+    const auto [x, y] = view.pixel_of({30000, 0, 1000});
+    view.script_hits(x, y, {hit(*wardrobe, 10, 20)});
+    view.dispatch.move(nullptr, 0, x, y);
+    ASSERT_EQ(tool.target(), wardrobe);
+    EXPECT_EQ(tool.side(), 0);
+
+    // Found near the pointer again, the side is the pointer's.
+    view.dispatch.move(nullptr, 0, bx, by);
+    EXPECT_EQ(tool.target(), island);
+    EXPECT_EQ(tool.side(), 1);
+}
+
 TEST_F(front_view_tool, a_right_click_restores_the_front_camera_it_found)
 {
     test_item* cabinet = view.add_item("cabinet", {10000, 0, 10000}, {6000, 20000, 5000});
