@@ -85,7 +85,7 @@ bool frame::accept(visitor& v, bool go_up)
     return visit_as<frame>(*this, v) || (go_up && sloped_object::accept(v, go_up));
 }
 
-// ---- Parts ----
+// ---- The rails, posts and door group it holds ----
 
 ceiling_rail* frame::get_ceiling_rail() const
 {

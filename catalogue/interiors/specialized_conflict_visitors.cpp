@@ -344,7 +344,7 @@ void c_shelf_sp_conflict_visitor::visit(turning_door&)
     set_conflict(false);
 }
 
-// ---- Parts met by a module internal side ----
+// ---- What a module internal side meets ----
 
 void mod_int_side_conflict_visitor::visit(lift&)
 {
