@@ -162,11 +162,11 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         door_tabs_steps += tab.steps(spots) + stage + tab.door + "; ";
     }
     // The Ostrel's divider and colour are clicked at points of its door at
-    // the back wall, wherever the front view shows it: the divider 13 % of
-    // the door's height above its foot (320 mm), the colour on the upper
-    // segment it makes, at 54 % (1320 mm). The doors are counted left to
-    // right: the middle door runs on the track nearer the left wall, so the
-    // door at the back wall is the second.
+    // the back wall, wherever the front view shows it: the divider low on
+    // the door (13 % of its height), which it divides in the middle; the
+    // colour on the upper segment, at 75 % of the door's height. The doors
+    // are counted left to right: the middle door runs on the track nearer
+    // the left wall, so the door at the back wall is the second.
     const std::string ostrel_door = "qrv_ostrel_b_door";
 
     const std::string design_steps =
@@ -181,7 +181,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
         brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
         ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
-                           at(ostrel_door, 1, 0.5, 0.13, 1.0), at(ostrel_door, 1, 0.5, 0.54, 1.0)}) +
+                           at(ostrel_door, 1, 0.5, 0.13, 1.0), at(ostrel_door, 1, 0.5, 0.75, 1.0)}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
         // The front wall's systems side by side in one front view, zoomed to fit.
         "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
