@@ -44,6 +44,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QCoreApplication>
@@ -1074,6 +1077,41 @@ private:
                 const QColor c = widget->grab().toImage().pixelColor(point);
                 trace_hook("pixel " + step.argument + ": " + std::to_string(c.red()) + "," +
                            std::to_string(c.green()) + "," + std::to_string(c.blue()));
+            }
+        } else if (step.verb == "pixelin") {
+            // "<type>#<n> <fx> <fy> <fz>": the colour the main view shows at
+            // that point of the part (part_point), as drawn now.
+            QPoint at;
+            if (!part_point(m_window, step.argument, at)) {
+                trace_hook("no part or point in " + step.argument);
+            } else {
+                const QColor c = m_window.render_panel->grab().toImage().pixelColor(at);
+                trace_hook("pixel in " + step.argument + ": " + std::to_string(c.red()) + "," +
+                           std::to_string(c.green()) + "," + std::to_string(c.blue()));
+            }
+        } else if (step.verb == "feedback") {
+            // The feedback panel: shown or not, where it stands in the main
+            // view and its size, whether its text shows whole (no scroll bar,
+            // the text no taller and no wider than its box) and the text.
+            QWidget* panel = m_window.pnlFeedback;
+            QTextEdit* lines = m_window.reFeedback;
+            const QWidget* view = m_window.render_panel;
+            if (!panel || !lines || !view) {
+                trace_hook("no feedback panel");
+            } else {
+                const QRect r = panel->geometry();
+                const QSizeF text = lines->document()->size();
+                const bool whole = !lines->verticalScrollBar()->isVisible() &&
+                                   !lines->horizontalScrollBar()->isVisible() &&
+                                   text.height() <= lines->viewport()->height() &&
+                                   text.width() <= lines->viewport()->width();
+                const bool inside = QRect(QPoint(0, 0), view->size()).contains(r);
+                trace_hook("feedback: " + std::string(panel->isVisible() ? "shown" : "hidden") + " at " +
+                           std::to_string(r.left()) + "," + std::to_string(r.top()) + " size " +
+                           std::to_string(r.width()) + "x" + std::to_string(r.height()) +
+                           (inside ? " inside" : " outside") + " the view " + std::to_string(view->width()) +
+                           "x" + std::to_string(view->height()) + (whole ? ", text whole" : ", text cut") + ": " +
+                           lines->toPlainText().toStdString());
             }
         } else if (step.verb == "filled") {
             // The category pages that hold their frame or panel (a frame

@@ -63,6 +63,10 @@
 //   picture <name> <file>  saves a PNG picture of the widget ("modal": the modal window)
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now
 //                        ("Test hook: pixel <name> <x> <y>: r,g,b")
+//   pixelin <type>#<n> <fx> <fy> <fz>   logs the colour the main view shows at
+//                        that point of the part ("Test hook: pixel in ...: r,g,b")
+//   feedback             logs the feedback panel: shown or hidden, its place and
+//                        size in the main view, whether its text shows whole, the text
 //   design               logs every top-level object of the design ("Test hook: design: ...")
 //   extras               logs every extra orderable object of the design with its
 //                        article code ("Test hook: extra: <name> article <code>")

@@ -8,9 +8,24 @@
 #include "modelbase/ui_constants.h"
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The widest the panel grows before its text wraps, in pixels.
+constexpr int feedback_readable_width = 480;
+// What the panel keeps free of the main view's edges.
+constexpr int feedback_view_margin = 10;
+
+} // namespace
 
 void shell_gui::set_feedback_enabled(bool on)
 {
@@ -50,6 +65,60 @@ void shell_gui::place_feedback_panel()
     panel->move(place.left, place.top);
 }
 
+void shell_gui::fit_feedback_panel()
+{
+    QWidget* panel = m_widgets.pnlFeedback;
+    QTextEdit* lines = m_widgets.reFeedback;
+    QLabel* image = m_widgets.imgFeedback;
+    if (!panel || !lines) {
+        return;
+    }
+    if (!m_feedback_built.isValid()) {
+        m_feedback_built = panel->size();
+    }
+    // Around the text: the panel's frame and margins, the picture beside it,
+    // the text box's own frame.
+    int around_w = 0;
+    int around_h = 0;
+    if (const auto* frame = qobject_cast<QFrame*>(panel)) {
+        around_w += 2 * frame->frameWidth();
+        around_h += 2 * frame->frameWidth();
+    }
+    int spacing = 0;
+    if (const QLayout* layout = panel->layout()) {
+        const QMargins m = layout->contentsMargins();
+        around_w += m.left() + m.right();
+        around_h += m.top() + m.bottom();
+        spacing = std::max(0, layout->spacing());
+    }
+    int picture_h = 0;
+    if (image && !image->isHidden()) {
+        const QSize picture = image->sizeHint();
+        around_w += picture.width() + spacing;
+        picture_h = picture.height();
+    }
+    around_w += 2 * lines->frameWidth();
+    around_h += 2 * lines->frameWidth();
+
+    const QWidget* view = m_widgets.main_view;
+    const int view_w = view ? view->width() - 2 * feedback_view_margin : feedback_readable_width;
+    const int view_h = view ? view->height() - 2 * feedback_view_margin : m_feedback_built.height();
+    const int widest = std::max(m_feedback_built.width(), std::min(feedback_readable_width, view_w));
+    const int tallest = std::max(m_feedback_built.height(), view_h);
+
+    // The text's own width on one line, then wrapped at the width chosen.
+    QTextDocument* doc = lines->document();
+    doc->setTextWidth(-1);
+    const int one_line = static_cast<int>(std::ceil(doc->idealWidth() + 2 * doc->documentMargin())) + 2;
+    const int width = std::clamp(one_line + around_w, m_feedback_built.width(), widest);
+    doc->setTextWidth(width - around_w);
+    const int text_h = static_cast<int>(std::ceil(doc->size().height())) + 2;
+    const int height = std::clamp(std::max(text_h, picture_h) + around_h, m_feedback_built.height(), tallest);
+    if (panel->size() != QSize(width, height)) {
+        panel->resize(width, height);
+    }
+}
+
 void shell_gui::show_feedback(int kind, bool show, const std::string& text, const std::string& picture)
 {
     QWidget* panel = m_widgets.pnlFeedback;
@@ -85,6 +154,7 @@ void shell_gui::show_feedback(int kind, bool show, const std::string& text, cons
                 image->hide();
             }
         }
+        fit_feedback_panel();
         place_feedback_panel();
         panel->show();
         panel->raise();

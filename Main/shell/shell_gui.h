@@ -10,6 +10,7 @@
 #include "util/refcount_ptr.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -72,6 +73,10 @@ public:
     void set_feedback_enabled(bool on);
     void show_feedback(int kind, bool show, const std::string& text, const std::string& picture);
     void place_feedback_panel();
+    // Sizes the panel to its text and picture: never smaller than it was
+    // built, as wide as the text up to a readable width, then the text wraps
+    // and the panel grows downwards; all within the main view.
+    void fit_feedback_panel();
     void set_feedback_color(int kind);
     void set_drag_wall_corners(bool on);
 
@@ -113,4 +118,5 @@ public:
 private:
     cls_global& m_global;
     shell_widgets m_widgets;
+    QSize m_feedback_built; // the panel's size before it was first shown
 };

@@ -252,6 +252,9 @@ void hanging_rail_blende::on_set_size(const vector3<int>& old_size, const vector
 void hanging_rail_blende::recalc_primitives()
 {
     m_body.set_size(vector3<double>(get_size()));
+    // A blende read from a design has its colour without being given it
+    // (D-4941): the box takes it here, as the adapter rail's body does.
+    brush_from_color(m_body, get_color());
     set_need_prim_update();
 }
 

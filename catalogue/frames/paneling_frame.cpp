@@ -227,8 +227,12 @@ void TfrRundvikPaneling::sbBlendeClick()
 {
     // Placed at once, one blende under the ceiling rail clicked (D-4800). The
     // Panelling tab shows only the panelling layer: the rails, on the fronts
-    // layer, are found all the same (D-4805).
-    start_one_click_placement(new zel::doors::hanging_rail_blende(&catalogue_translations), false, true, false);
+    // layer, are found all the same (D-4805), and the blende goes on the
+    // panelling layer, so that it is seen and picked where it was placed
+    // (D-4940).
+    auto blende = std::make_unique<zel::doors::hanging_rail_blende>(&catalogue_translations);
+    blende->set_layer_index(get_layer(layer_panelling));
+    start_one_click_placement(blende.release(), false, true, false);
 }
 
 void TfrRundvikPaneling::board_item_click(QAction* item, const char* board_name)

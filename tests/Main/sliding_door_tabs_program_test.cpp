@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -179,6 +181,118 @@ TEST_F(sliding_door_blende, TheBlendeButtonHangsABlendeOnATopHungRailAndTheOrder
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), std::string("HRB-STD")), 1) << ::testing::PrintToString(codes);
     EXPECT_TRUE(std::regex_search(text, std::regex("HRB-STD +Hanging-rail blende")))<< text;
+}
+
+// The colour "r,g,b" a "pixel in" line reports, after the mark (up to the next mark).
+std::vector<int> pixel_after(const std::vector<std::string>& hooks, const std::string& mark)
+{
+    bool in = false;
+    for (const std::string& line : hooks) {
+        if (line.rfind("note ", 0) == 0) {
+            in = line == "note " + mark;
+        } else if (std::smatch m; in && std::regex_search(line, m, std::regex("^pixel in .*: (\\d+),(\\d+),(\\d+)$"))) {
+            return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+        }
+    }
+    return {};
+}
+
+// The largest difference of two colours in one of red, green and blue.
+int colour_distance(const std::vector<int>& a, const std::vector<int>& b)
+{
+    if (a.size() != 3 || b.size() != 3) {
+        return 1000;
+    }
+    int most = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        most = std::max(most, std::abs(a[i] - b[i]));
+    }
+    return most;
+}
+
+// The Panelling tab shows its own layer and the door systems, on the fronts
+// layer, only as outlines. A blende placed from it, on the framed Tarvel
+// system's rail in the front view, is seen there where it hangs: the view
+// shows the rail's aluminium on the blende, as a doors tab shows the rail
+// itself (the rail's face and the blende's face stand 5.7 mm apart, lit
+// alike), where the Panelling tab showed the view's background through the
+// rail's outline before. Saved and opened again in a new start, the
+// Panelling tab shows it alike.
+TEST_F(sliding_door_blende, TheBlendePlacedFromThePanellingTabIsSeenThereWhereItHangs)
+{
+    pictures_of("sliding_door_tabs/blende_seen");
+    // The design's systems on the fronts layer, as the program saves the
+    // systems it builds (layer 1, the first the catalogue registers).
+    std::ifstream in(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text = std::regex_replace(text, std::regex("<mb_layer>0</mb_layer>"), "<mb_layer>1</mb_layer>");
+    const fs::path design = dir.path() / "top_hung_on_the_fronts_layer.xml";
+    std::ofstream(design) << text;
+    const std::string f = "frRundvikPaneling1";
+    const std::string rail = "qrv_ceiling_rail#0 0.5 0.5 1.0";
+    const std::string blende = "qrv_hanging_rail_blende#0 0.5 0.5 1.0";
+    const std::string front_view = "trigger aSetFrontView; clickin qrv_system#0 0.5 0.5 0.5; wait 1500; ";
+    const std::string script =
+        "wait 2500; " + front_view + "showtab frLumoplusDoors1; wait 800; note doors tab; pixelin " + rail +
+        "; shot doors_tab; showtab " + f + "; wait 800; note panelling tab; pixelin " + rail +
+        "; shot panelling_tab; click " + f + "/sbBlende; wait 500; movein " + rail + "; wait 300; movein " + rail +
+        "; wait 500; clickin " + rail + "; wait 800; trigger aNeutralMode; wait 800; note placed; parts "
+        "qrv_hanging_rail_blende; pixelin " + blende + "; shot placed; trigger aSaveAs; await QFileDialog; wait 1500; "
+        "type " + saved().string() + "; wait 500; key Return; await none; wait 1000; " + end_steps;
+    const run_result r = run(script, design);
+    expect_clean(r);
+    const std::vector<std::string> logged = hooks(r, "");
+    ASSERT_EQ(blendes_after(logged, "placed").size(), 1u) << ::testing::PrintToString(logged);
+    const std::vector<int> rail_on_doors_tab = pixel_after(logged, "doors tab");
+    const std::vector<int> panelling_before = pixel_after(logged, "panelling tab");
+    const std::vector<int> placed = pixel_after(logged, "placed");
+    ASSERT_EQ(placed.size(), 3u) << ::testing::PrintToString(logged);
+    EXPECT_LE(colour_distance(placed, rail_on_doors_tab), 12)
+        << "the blende in the rail's aluminium: " << ::testing::PrintToString(placed) << " against "
+        << ::testing::PrintToString(rail_on_doors_tab);
+    EXPECT_GE(colour_distance(placed, panelling_before), 40)
+        << "not the background the tab showed through the rail before: "
+        << ::testing::PrintToString(panelling_before);
+
+    ASSERT_TRUE(fs::exists(saved()));
+    const fs::path kept = artifacts;
+    artifacts = kept / "reopened";
+    fs::create_directories(artifacts);
+    const run_result again = run("wait 2500; " + front_view + "showtab " + f + "; wait 800; note reopened; pixelin " +
+                                     blende + "; shot reopened; " + end_steps,
+                                 saved());
+    artifacts = kept;
+    expect_clean(again);
+    EXPECT_LE(colour_distance(pixel_after(hooks(again, ""), "reopened"), placed), 4)
+        << "the saved blende kept its layer: " << ::testing::PrintToString(hooks(again, "pixel in"));
+}
+
+// The placing hint box holds the whole refusal of the longest language:
+// Spanish says the most where the blende is refused (on the rolling Dalent
+// system's rail, in the plan): 154 characters against 153 in French, 141 in
+// German, 127 in Dutch and 123 in English. The box grows with its text, no
+// scroll bar, within the view.
+TEST_F(sliding_door_blende, TheHintBoxShowsTheWholeRefusalOfTheLongestLanguage)
+{
+    pictures_of("sliding_door_tabs/blende_hint");
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=Spanish\n";
+    const fs::path design = dir.path() / "top_hung_and_dalent_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml", design);
+    const std::string f = "frRundvikPaneling1";
+    const std::string dalent_rail = "qrv_ceiling_rail#1 0.5 1.0 0.5";
+    const run_result r = run("wait 2500; trigger aTopView; wait 800; showtab " + f + "; wait 800; click " + f +
+                                 "/sbBlende; wait 500; movein " + dalent_rail + "; wait 300; movein " + dalent_rail +
+                                 "; wait 800; feedback; shot hint; trigger aNeutralMode; wait 300; " + end_steps,
+                             design);
+    expect_clean(r);
+    const std::vector<std::string> told = hooks(r, "feedback: ");
+    ASSERT_EQ(told.size(), 1u);
+    const std::string refusal = "Embellecedor del carril colgante no se puede colocar en o sobre Carril de techo: se "
+                                "cuelga del riel de techo de un sistema de puertas correderas colgadas.";
+    EXPECT_TRUE(std::regex_search(told[0], std::regex("^feedback: shown at \\d+,\\d+ size \\d+x\\d+ inside the view "
+                                                      "\\d+x\\d+, text whole: ")))
+        << told[0];
+    EXPECT_NE(told[0].find(": " + refusal), std::string::npos) << told[0];
 }
 
 } // namespace main_sliding_door_tabs_program_test

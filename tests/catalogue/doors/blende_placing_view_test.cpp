@@ -114,6 +114,19 @@ struct blende_placing : qrvtest::catalogue
         tool.click(nullptr, mb_left, 0, x, y);
     }
 
+    // The mouse brought over the middle of the rail's front face (no click);
+    // the point is answered for the click that follows.
+    static vector3<double> point_at_front_face(mouse_std_add& tool, qrvtest::front_view_host& view,
+                                               const doors::ceiling_rail& rail)
+    {
+        const vector3<double> front(rail.get_width() / 2.0, rail.get_height() / 2.0, rail.get_depth());
+        int x = 0;
+        int y = 0;
+        view.pixel_of(rail, front, x, y);
+        tool.mouse_move(nullptr, 0, x, y);
+        return front;
+    }
+
     std::vector<std::string> status_of_panel(int panel) const
     {
         std::vector<std::string> texts;
@@ -152,14 +165,11 @@ TEST_F(blende_placing, a_click_on_a_top_hung_rail_in_the_front_view_hangs_a_blen
         const int w = rail->get_width();
         const int h = rail->get_height();
         const int d = rail->get_depth();
-        int x = 0;
-        int y = 0;
-        view.pixel_of(*rail, vector3<double>(w / 2.0, h / 2.0, d), x, y);
-        tool.mouse_move(nullptr, 0, x, y);
+        const vector3<double> front = point_at_front_face(tool, view, *rail);
         EXPECT_EQ(tool.get_reference(), rail) << "the rail under the mouse takes the blende";
         ASSERT_NE(tool.get_place_box(), nullptr);
         EXPECT_EQ(tool.get_place_box()->get_error_state(), 0);
-        click_rail(tool, view, *rail, vector3<double>(w / 2.0, h / 2.0, d));
+        click_rail(tool, view, *rail, front);
 
         auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(false));
         ASSERT_NE(blende, nullptr) << "the rail's front attachment";
@@ -217,11 +227,7 @@ TEST_F(blende_placing, the_doors_of_its_own_system_are_not_in_the_blendes_way)
     doors::ceiling_rail* rail = rail_of(*s);
     ASSERT_NE(rail, nullptr);
     mouse_std_add& tool = armed_tool();
-    const vector3<double> front(rail->get_width() / 2.0, rail->get_height() / 2.0, rail->get_depth());
-    int x = 0;
-    int y = 0;
-    view.pixel_of(*rail, front, x, y);
-    tool.mouse_move(nullptr, 0, x, y);
+    const vector3<double> front = point_at_front_face(tool, view, *rail);
     ASSERT_EQ(tool.get_reference(), rail);
     EXPECT_EQ(tool.get_place_box()->get_error_state(), 0) << ::testing::PrintToString(view.status_texts);
     click_rail(tool, view, *rail, front);
@@ -296,11 +302,7 @@ TEST_F(blende_placing, a_bottom_rolling_rail_refuses_the_blende_and_the_tool_say
         doors::ceiling_rail* rail = rail_of(*s);
         ASSERT_NE(rail, nullptr);
         mouse_std_add& tool = armed_tool();
-        const vector3<double> front(rail->get_width() / 2.0, rail->get_height() / 2.0, rail->get_depth());
-        int x = 0;
-        int y = 0;
-        view.pixel_of(*rail, front, x, y);
-        tool.mouse_move(nullptr, 0, x, y);
+        const vector3<double> front = point_at_front_face(tool, view, *rail);
         EXPECT_EQ(tool.get_reference(), nullptr) << "nothing of the system takes it";
         ASSERT_NE(tool.get_place_box(), nullptr);
         EXPECT_NE(tool.get_place_box()->get_error_state(), 0) << "shown refused before the click";
@@ -322,6 +324,66 @@ TEST_F(blende_placing, a_bottom_rolling_rail_refuses_the_blende_and_the_tool_say
         delete view.space.remove_object(s);
         view.status_texts.clear();
     }
+}
+
+// The Panelling tab's button hands over a blende on the panelling layer (the
+// tab hides the fronts): placed on a rail it stays there, while the system
+// and the blende the builder gave it stay on the fronts layer. Saved and
+// read again, each keeps its layer and is drawn in its colour.
+TEST_F(blende_placing, a_blende_on_the_panelling_layer_keeps_it_on_the_rail_and_when_saved)
+{
+    const int fronts = get_layer(layer_fronts);
+    const int panelling = get_layer(layer_panelling);
+    ASSERT_NE(fronts, panelling);
+    // Looking straight down: the back half of the rail takes the button's
+    // blende, the front face keeps the builder's.
+    view.view_camera = camera(vector3<double>(20000, 100000, 15000), vector3<double>(0, -1, 0), vector3<double>(0, 0, -1));
+    doors::system* s = build("qrv_rundvik_hanging");
+    ASSERT_NE(s, nullptr);
+    doors::ceiling_rail* rail = rail_of(*s);
+    ASSERT_NE(rail, nullptr);
+    const zel::object* builders = rail->get_attachment(false);
+    ASSERT_NE(builders, nullptr);
+    EXPECT_EQ(builders->get_layer_index(), fronts);
+
+    // The blende as the Panelling tab's button hands it to the tool.
+    auto* handed = new doors::hanging_rail_blende(&catalogue_translations);
+    handed->set_layer_index(panelling);
+    mouse_std_add& tool = collection_std_add_tool();
+    tool.set_object_to_add(handed, false, true);
+    click_rail(tool, view, *rail, vector3<double>(rail->get_width() / 2.0, rail->get_height(), rail->get_depth() / 4.0));
+    const zel::object* placed = rail->get_attachment(true);
+    ASSERT_NE(dynamic_cast<const doors::hanging_rail_blende*>(placed), nullptr) << ::testing::PrintToString(view.status_texts);
+    EXPECT_EQ(placed->get_layer_index(), panelling);
+    EXPECT_EQ(rail->get_layer_index(), fronts) << "the system stays on the fronts layer";
+    EXPECT_EQ(rail->get_attachment(false), builders);
+    const std::string placed_id = placed->get_id();
+    const std::string builders_id = builders->get_id();
+    ASSERT_NE(rail->get_color(), nullptr);
+    const std::string rail_colour = rail->get_color()->get_id();
+
+    xml::tag saved;
+    view.space.write_to_xml(saved);
+    view.space.clear();
+    view.space.read_from_xml(saved, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    const zel::object* read_placed = view.space.find_object(placed_id);
+    const zel::object* read_builders = view.space.find_object(builders_id);
+    ASSERT_NE(read_placed, nullptr);
+    ASSERT_NE(read_builders, nullptr);
+    EXPECT_EQ(read_placed->get_layer_index(), panelling);
+    EXPECT_EQ(read_builders->get_layer_index(), fronts) << "a blende on the fronts layer is read as it was";
+    // Drawn in the colour it was saved with, the rail's.
+    for (const zel::object* read : {read_placed, read_builders}) {
+        const auto* blende = dynamic_cast<const doors::hanging_rail_blende*>(read);
+        ASSERT_NE(blende, nullptr);
+        ASSERT_NE(blende->get_color(), nullptr);
+        EXPECT_EQ(blende->get_color()->get_id(), rail_colour);
+        EXPECT_EQ(blende->get_body().get_brush().get_color(), blende->get_color()->get_draw_color()) << read->get_id();
+    }
+    const auto* read_rail = dynamic_cast<const doors::ceiling_rail*>(read_placed->get_parent());
+    ASSERT_NE(read_rail, nullptr);
+    EXPECT_EQ(read_rail->get_attachment(true), read_placed);
+    EXPECT_EQ(read_rail->get_attachment(false), read_builders);
 }
 
 // What the placing tool names under the mouse and as in the way: the parts

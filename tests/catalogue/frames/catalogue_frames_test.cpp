@@ -454,6 +454,30 @@ TEST_F(catalogue_frames, the_panelling_frames_blende_button_hands_a_blende_to_th
     collection.std_add = nullptr;
 }
 
+// The Panelling tab shows the panelling layer and hides the fronts, on which
+// a blende is built: the button's blende goes on the panelling layer, so
+// that the tab shows it where it is placed.
+TEST_F(catalogue_frames, the_panelling_frames_blende_goes_on_the_panelling_layer)
+{
+    init_layers(&host);
+    struct registered_layers
+    {
+        ~registered_layers() { release_layers(); }
+    } taken_back_at_the_end;
+    const int fronts = get_layer(layer_fronts);
+    const int panelling = get_layer(layer_panelling);
+    EXPECT_NE(fronts, panelling);
+    EXPECT_EQ(zel::doors::hanging_rail_blende(&catalogue_translations).get_layer_index(), fronts)
+        << "a blende made elsewhere is on the fronts layer";
+    recording_tool standard{&log, "standard"};
+    collection.std_add = &standard;
+    TfrRundvikPaneling frame("frRundvikPaneling1");
+    frame.sbBlende->click();
+    ASSERT_NE(standard.object, nullptr);
+    EXPECT_EQ(standard.object->get_layer_index(), panelling);
+    collection.std_add = nullptr;
+}
+
 TEST_F(catalogue_frames, the_panelling_frames_roof_button_arms_the_roof_tool_with_the_chosen_board)
 {
     TfrRundvikPaneling::set_current_board(nullptr);
