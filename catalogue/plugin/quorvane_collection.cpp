@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <future>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -58,6 +59,13 @@ refcount_ptr<subcollection> make_into(refcount_ptr<S>& holder, const char* key)
     return refcount_ptr<subcollection>::dynamic_cast_from(holder);
 }
 
+// The article code rules as the worker read them: whether all could be read, and why not.
+struct article_codes_read
+{
+    bool complete;
+    std::string problem;
+};
+
 } // namespace
 
 Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_locations where)
@@ -66,14 +74,23 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
       loaded_catalogue(std::move(where)), exporter(locations.settings_file)
 {
     dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_file));
+    // The article code rules are read meanwhile on a worker thread, through a
+    // connection of its own: nothing here reads or fills their repositories
+    // until it is waited for, and a failure is thrown from the wait.
+    std::future<article_codes_read> article_codes =
+        std::async(std::launch::async | std::launch::deferred, [file = locations.database_file] {
+            TdmQuorvane reader(file);
+            const bool complete = reader.load_article_code_repository();
+            return article_codes_read{complete, reader.article_code_problem()};
+        });
     dmQuorvane->load_translations(&catalogue_translations);
     dmQuorvane->load_retailer_translations(&retailer_translations);
     dmQuorvane->load_colour_repository(locations.image_folder());
     register_colour_textures(locations.image_folder() / "textures");
     load_assistant_icons();
-    if (!dmQuorvane->load_article_code_repository()) {
+    if (const article_codes_read codes = article_codes.get(); !codes.complete) {
         note_start_problem("The article code rules of the catalogue database " + locations.database_file.string() +
-                           " cannot all be read (" + dmQuorvane->article_code_problem() +
+                           " cannot all be read (" + codes.problem +
                            "): articles whose rule is missing get no article code.");
     }
     dmQuorvane->load_accessory_categories(accessory_categories, accessory_index);

@@ -129,6 +129,31 @@ TEST_F(ShaderPrograms, LoadingANameTwiceKeepsTheFirstProgram)
     EXPECT_EQ(glutil::find_program("simple"), first);
 }
 
+// With the shader options off nothing draws with the standard program at the
+// start: it is built when first asked for, once; a broken one is told then,
+// once, and not at the start.
+TEST_F(ShaderPrograms, WithTheOptionsOffTheStandardProgramIsBuiltWhenFirstAskedForOnce)
+{
+    zeltest::log_capture log;
+    glutil::shader_settings settings{false, false};
+    glutil::load_shader_programs(settings, folder());
+    EXPECT_FALSE(settings.shader_options);
+    const unsigned standard = glutil::find_program("std_shader");
+    EXPECT_NE(standard, 0u);
+    EXPECT_EQ(glutil::find_program("std_shader"), standard) << "built once";
+
+    glutil::clear_programs(true);
+    zeltest::write_file(folder() / "lighting.frag", "#version 120\nvoid main() { gl_FragColor = no_such_value; }\n");
+    settings = {false, false};
+    glutil::load_shader_programs(settings, folder());
+    EXPECT_EQ(log.count("std_shader"), 0) << "nothing told at the start: " << log.text();
+    EXPECT_FALSE(fs::exists(m_home.logs() / "shaderlog_std_shader.txt"));
+    EXPECT_EQ(glutil::find_program("std_shader"), 0u);
+    EXPECT_EQ(log.count("Shader program std_shader failed to compile or link"), 1) << log.text();
+    EXPECT_EQ(glutil::find_program("std_shader"), 0u);
+    EXPECT_EQ(log.count("Shader program std_shader failed to compile or link"), 1) << "told once: " << log.text();
+}
+
 TEST_F(ShaderPrograms, OnlyTheStandardProgramDecidesTheSettings)
 {
     struct shader_case
