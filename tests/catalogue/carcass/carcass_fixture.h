@@ -65,15 +65,7 @@ public:
         tube->add_color(colors["ALU"], 10);
         zel::get_color_group_repos()["ALLOWED_DECOSTRIP_COLORS_RUNDVIK"] = tube;
         texts.set_language("English");
-        for (const std::string& key : carcass_keys()) {
-            texts.add_dict_entry(new zel::dict_entry(key, "[" + key + "]", "[" + key + "]", "[" + key + "]",
-                                                     "[" + key + "]", "[" + key + "]", "[" + key + "]"));
-        }
-        auto& factory = zel::get_object_factory();
-        const auto file = [this, &factory](const char* key, auto make) {
-            factory[key] = [this, make] { return make(&texts); };
-            filed.push_back(key);
-        };
+        add_key_texts(carcass_keys());
         file("test_carcass_module", [](translation_repository* r) -> object* { return new carcass_module(r); });
         file("qrv_shelf", [](translation_repository* r) -> object* { return new zel::shelf(r); });
         file("qrv_sloped_shelf", [](translation_repository* r) -> object* { return new zel::sloped_shelf(r); });
@@ -109,6 +101,22 @@ public:
             zel::get_object_factory().erase(key);
         }
         interior_test::TearDown();
+    }
+
+    // Each key's text is the key in brackets, in every language.
+    void add_key_texts(const std::vector<std::string>& keys)
+    {
+        for (const std::string& key : keys) {
+            texts.add_dict_entry(new zel::dict_entry(key, "[" + key + "]", "[" + key + "]", "[" + key + "]",
+                                                     "[" + key + "]", "[" + key + "]", "[" + key + "]"));
+        }
+    }
+    // Files the maker of a part under the key in the object factory (taken
+    // out again after the test); the part made gets the test's texts.
+    template <class Make> void file(const char* key, Make make)
+    {
+        zel::get_object_factory()[key] = [this, make] { return make(&texts); };
+        filed.push_back(key);
     }
 
     // Adds the part to the parent at the position with the size; answers it.

@@ -88,15 +88,7 @@ public:
         beds->add_color(white, 10);
         beds->add_color(oak, 20);
         zel::get_color_group_repos()["FOLDOUT_BED_ALLOWED_COLORS"] = beds;
-        for (const std::string& key : fitting_keys()) {
-            texts.add_dict_entry(new zel::dict_entry(key, "[" + key + "]", "[" + key + "]", "[" + key + "]",
-                                                     "[" + key + "]", "[" + key + "]", "[" + key + "]"));
-        }
-        auto& factory = zel::get_object_factory();
-        const auto file = [this, &factory](const char* key, auto make) {
-            factory[key] = [this, make] { return make(&texts); };
-            filed.push_back(key);
-        };
+        add_key_texts(fitting_keys());
         file("test_fitting_module", [](translation_repository* r) -> object* { return new fitting_module(r); });
         file("qrv_separation", [](translation_repository* r) -> object* { return new zel::separation(r); });
         file("qrv_clothes_hanger", [](translation_repository* r) -> object* { return new zel::clothes_hanger(r); });
