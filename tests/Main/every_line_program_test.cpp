@@ -263,6 +263,37 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     ASSERT_EQ(commode_ends.size(), 2u);
     EXPECT_LT(commode_ends[0], commode_ends[1]) << "the commode seen from behind the wall";
 
+    // The Ostrel's divider and colour went where they were clicked: after
+    // them its three doors hold four segments, the door at the back wall
+    // divided in two equal ones, the upper one black, every other white.
+    {
+        const auto shot = std::find_if(made.log.begin(), made.log.end(), [](const std::string& l) {
+            return l.find("Test hook: shot segment_coloured") != std::string::npos;
+        });
+        ASSERT_NE(shot, made.log.end());
+        struct segment
+        {
+            int height, size_y;
+            std::string colour;
+        };
+        std::vector<segment> segments;
+        for (auto l = std::next(shot); l != made.log.end() && l->find("Test hook: parts qrv_div_profile") == std::string::npos; ++l) {
+            std::smatch m;
+            if (std::regex_search(*l, m, std::regex("part: qrv_segment at height ([0-9]+) size [0-9]+,([0-9]+),[0-9]+ colour (\\S+)"))) {
+                segments.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3]});
+            }
+        }
+        ASSERT_EQ(segments.size(), 4u) << "three doors, one divided";
+        const auto black = std::find_if(segments.begin(), segments.end(), [](const segment& g) { return g.colour == "COL_A001_ZWART"; });
+        ASSERT_NE(black, segments.end());
+        EXPECT_EQ(std::count_if(segments.begin(), segments.end(), [](const segment& g) { return g.colour == "COL_A003_WIT"; }), 3);
+        const auto lower = std::find_if(segments.begin(), segments.end(), [&](const segment& g) {
+            return &g != &*black && g.size_y == black->size_y;
+        });
+        ASSERT_NE(lower, segments.end()) << "the divided door's other half";
+        EXPECT_GT(black->height, lower->height) << "the upper segment coloured";
+    }
+
     // ---- One design holding every offered line ----
     const std::vector<std::string> top = hooks(made, "design: ");
     const auto placed = [&](const std::string& type) {
