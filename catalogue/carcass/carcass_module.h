@@ -19,9 +19,13 @@
 
 namespace zel {
 
+class carcass_module;
+class interior_grip;
+class interior_object;
 class module_internal_side;
 class object;
 class shelf;
+class variable_size_drawer;
 
 // What the parts ask of a corner module, which joins two runs meeting at a
 // room corner: the depths of its two legs, how far the runs beside it shift
@@ -79,13 +83,23 @@ protected:
 
 // What the parts ask of the walled interior that holds their module (the
 // module's get_walled_run): whether the run's plinths stand at the very
-// front, and its heights worked out again (a back panel put in).
+// front, and its heights worked out again (a back panel put in); of its
+// drawers, whether it holds drawers of a front style (onlaying or
+// inlaying), the drawer that sets its common drawer level, and the parts
+// between an old and a new drawer level cleared from one module.
 // catalogue/interiors/walled_interior.h implements it.
 class carcass_run
 {
 public:
     virtual bool has_plinth_at_front() const = 0;
     virtual void update_heights() = 0;
+    virtual bool has_drawer_style(bool onlaying) const = 0;
+    // The drawer that sets the common level, or null.
+    virtual interior_object* apply_common_drawer_raster(object* drawer) = 0;
+    // The parts between the old and the new drawer level go, in the module
+    // whose drawer was placed or deleted only: no other module of the run
+    // changes (nothing without that module).
+    virtual void clear_drawer_range(object* old_drawer, object* new_drawer, carcass_module* in_module) = 0;
 
 protected:
     ~carcass_run() = default;
@@ -146,6 +160,17 @@ public:
     // Whether the module's doors are cut to a slope (the back panel then
     // takes the side's height).
     virtual bool is_sloped_door_variant_active() const = 0;
+    // Depth less the line's front inset.
+    virtual int get_usable_depth() const = 0;
+    // The parts that stand in the module besides its children (a line's
+    // blendes over it), whose fronts the drawers' overlaps look at.
+    virtual std::vector<object*> collect_extra_objects() = 0;
+    // This module, then its left and right neighbour when they are walled
+    // modules (walled_module::collect_linked_modules).
+    virtual std::vector<carcass_module*> collect_linked_carcass_modules() = 0;
+    // Push-to-open is all or nothing across the interior: a drawer that got
+    // a push-to-open grip (or lost one) hands it to the interior's other drawers.
+    virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
     // Whether the module is a corner module (which joins two runs); false here.
     virtual bool is_corner_module() const { return false; }
     // The module as a corner module, or null (here).

@@ -65,7 +65,7 @@ public:
     bool snap_depth(int& depth) const override;
     void add_default_grip() override;
     // The part raster of the module's line, whatever the line.
-    bool snap_rundvik_height(walled_module* module, vector3<int>& top) override;
+    bool snap_rundvik_height(carcass_module* module, vector3<int>& top) override;
     // 210.
     int get_depth_reserve(const object* module) const override;
     // Each grip sits centred on its own half (the lower one carries

@@ -23,7 +23,7 @@
 
 namespace zel {
 
-class walled_module;
+class carcass_module;
 
 // A pull-out unit of three stacked wire baskets, 564 mm wide, on a shelf
 // of a walled module between two separations or a separation and the
@@ -242,7 +242,7 @@ public:
     // narrower: the inserts lie between the drawer's side walls.
     bool fit_insert(object* insert, vector3<int>& position, vector3<int>& size) override;
     // Whether the position's y lies on the module's raster.
-    bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override;
+    bool snap_position_in_module(const carcass_module* module, const vector3<int>& position) const override;
 
     // ---- New virtual operations ----
 
@@ -252,7 +252,7 @@ public:
     virtual bool has_free_front_width() const;
 
     // Snaps position.y onto the module policy's raster; false without a module or when no place fits.
-    bool snap_to_module_raster(const walled_module* module, vector3<int>& position) const;
+    bool snap_to_module_raster(const carcass_module* module, vector3<int>& position) const;
 };
 
 } // namespace zel

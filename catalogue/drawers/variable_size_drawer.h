@@ -7,9 +7,9 @@
 // the variable drawers of several lines derive from it. The drawers
 // subsystem owns this class and its operation names.
 // Defined in catalogue/drawers/variable_size_drawer.cpp (data, parts,
-// geometry, texts, grips) and catalogue/interiors/variable_size_drawer_placing.cpp
+// geometry, texts, grips) and catalogue/drawers/variable_size_drawer_placing.cpp
 // (placing, raster, checks, the colour and grip rules that read the module
-// and the interior).
+// and the interior, asked through catalogue/carcass/carcass_module.h).
 //
 // Positions are in the parent module's frame; tenths of a millimetre.
 #pragma once
@@ -24,7 +24,6 @@
 namespace zel {
 
 class carcass_module;
-class walled_module;
 class turning_door;
 
 // The grip answers of grip_holder: adapt_grip_position places a grip on the
@@ -140,7 +139,7 @@ public:
     // the drawer refuses goes and the default grip comes.
     virtual void replace_grip(interior_grip* grip);
     // The Rundvik raster for the proposed top; other lines give their own rule.
-    virtual bool snap_rundvik_height(walled_module* module, vector3<int>& top);
+    virtual bool snap_rundvik_height(carcass_module* module, vector3<int>& top);
     // Onlaying 3050, inlaying 3360.
     virtual int get_min_depth() const;
     // Depth kept free in the module beside the guider (by front colour,
@@ -164,7 +163,7 @@ public:
     // Whether the drawer's top at that position lies on the module's drawer
     // raster under the line's rule (snap_rundvik_height leaves it where it
     // is); the conflict rules of two variable drawers ask it.
-    virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const;
+    virtual bool snap_position_in_module(const carcass_module* module, const vector3<int>& position) const;
 
     // The values of the placing size in a module (adapt_placing_size): the
     // height it starts from, the heights of the probes above the placed y
@@ -181,7 +180,7 @@ public:
     };
     // The drawer's height, the probes at its middle, its top and its bottom,
     // and the line's bottom gap.
-    virtual module_size_rule get_module_size_rule(const walled_module& module) const;
+    virtual module_size_rule get_module_size_rule(const carcass_module& module) const;
 
     // ---- Non-virtual operations ----
 

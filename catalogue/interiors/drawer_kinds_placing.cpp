@@ -84,7 +84,7 @@ bool pants_drawer_rack::adapt_placing_position(sized_object* placed, vector3<int
            agrees_with_module_drawers(this, reference);
 }
 
-bool double_vardrawer_set::snap_rundvik_height(walled_module* module, vector3<int>& top)
+bool double_vardrawer_set::snap_rundvik_height(carcass_module* module, vector3<int>& top)
 {
     const interior_info* info = module ? module->get_interior_info() : nullptr;
     if (!info) {

@@ -168,13 +168,14 @@ public:
     void update_heights() override;
     void shift_depth(int amount);
     void update_drawer_style();
-    bool has_drawer_style(bool onlaying) const;
+    bool has_drawer_style(bool onlaying) const override;
     // The drawer that sets the common level, or null.
-    interior_object* apply_common_drawer_raster(object* drawer);
+    interior_object* apply_common_drawer_raster(object* drawer) override;
     // The parts between the old and the new drawer level go, in the module
     // whose drawer was placed or deleted only: no other module of the run
-    // changes (nothing without that module).
-    void clear_drawer_range(object* old_drawer, object* new_drawer, walled_module* in_module);
+    // changes (nothing without that module, nor in a module that is not a
+    // walled module).
+    void clear_drawer_range(object* old_drawer, object* new_drawer, carcass_module* in_module) override;
     // The modules laid out again behind the frame's doors; false when the
     // frame does not match the run (nothing changed).
     bool match_frame(doors::frame* door_frame);

@@ -40,8 +40,9 @@ int walled_interior_drawer_level(const object* drawer, const interior_info& poli
 
 } // namespace
 
-void walled_interior::clear_drawer_range(object* old_drawer, object* new_drawer, walled_module* in_module)
+void walled_interior::clear_drawer_range(object* old_drawer, object* new_drawer, carcass_module* in_carcass)
 {
+    auto* in_module = dynamic_cast<walled_module*>(in_carcass);
     const interior_info* policy = get_interior_info();
     if (!in_module || get_flag("FLAG_ONLAYING_DRAWERS") || !policy || !policy->shows_blende_text()) {
         return;

@@ -157,7 +157,7 @@ public:
     virtual std::pair<object*, object*>
     get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const;
     // Depth less the policy's front inset.
-    virtual int get_usable_depth() const;
+    int get_usable_depth() const override;
     virtual bool allows_contents() const;
     // Each onlaying drawer front reaches wide over a side panel, or narrow
     // where a neighbour's front of overlapping height, another drawer or a
@@ -184,16 +184,18 @@ public:
     virtual bool wants_shelf_above(const variable_size_drawer* drawer) const;
     // Push-to-open is all or nothing across the interior: a drawer that got
     // a push-to-open grip (or lost one) hands it to the interior's other drawers.
-    virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip);
+    void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) override;
     // Shelves behind the bottom and top edges of the module's turning doors.
     virtual void update_shelf_flags_2();
     virtual int get_total_height() const;
     // Of this module, then of its left and its right neighbour.
     virtual std::vector<variable_size_drawer*> collect_variable_drawers();
     virtual std::vector<turning_door*> collect_turning_doors();
-    virtual std::vector<object*> collect_extra_objects();
+    std::vector<object*> collect_extra_objects() override;
     // This module, then its left and right neighbour when they are walled modules.
     virtual std::vector<walled_module*> collect_linked_modules();
+    // collect_linked_modules, for the parts that ask a carcass_module.
+    std::vector<carcass_module*> collect_linked_carcass_modules() override;
     // Fits the module's own box and its column up to the interior's top
     // under the room's slopes.
     virtual void fit_under_slopes();

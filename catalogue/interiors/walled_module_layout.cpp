@@ -249,6 +249,12 @@ std::vector<walled_module*> walled_module::collect_linked_modules()
     return linked;
 }
 
+std::vector<carcass_module*> walled_module::collect_linked_carcass_modules()
+{
+    const std::vector<walled_module*> linked = collect_linked_modules();
+    return {linked.begin(), linked.end()};
+}
+
 std::vector<variable_size_drawer*> walled_module::collect_variable_drawers()
 {
     std::vector<variable_size_drawer*> drawers;

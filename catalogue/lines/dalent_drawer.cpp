@@ -242,7 +242,7 @@ bool dalent_variable_size_drawer::accepts_module_depth(int module_depth) const
     return module_depth >= min_module_depth;
 }
 
-bool dalent_variable_size_drawer::snap_rundvik_height(walled_module* module, vector3<int>& top)
+bool dalent_variable_size_drawer::snap_rundvik_height(carcass_module* module, vector3<int>& top)
 {
     if (!module) {
         return false;

@@ -60,7 +60,7 @@ public:
     // Without a grip (and a front shown): a 3187 inlaying grip.
     void add_default_grip() override;
     // The top edge on the Rundvik, Dalent island or Dalent commode drawer raster.
-    bool snap_rundvik_height(walled_module* module, vector3<int>& top) override;
+    bool snap_rundvik_height(carcass_module* module, vector3<int>& top) override;
     int get_depth_reserve(const object*) const override { return 150; }
 
     // ---- Own operations ----

@@ -334,7 +334,7 @@ std::vector<std::string> interior_new_19mm_variable_size_drawer::get_width_limit
             "qrv_double_vardrawer_set_blende"};
 }
 
-bool interior_new_19mm_variable_size_drawer::snap_rundvik_height(walled_module* module, vector3<int>& top)
+bool interior_new_19mm_variable_size_drawer::snap_rundvik_height(carcass_module* module, vector3<int>& top)
 {
     const auto* rundvik = module ? dynamic_cast<const rundvik_info*>(module->get_interior_info()) : nullptr;
     if (!rundvik) {
@@ -418,7 +418,7 @@ bool interior_new_19mm_variable_size_drawer::adapt_placing_size(sized_object* pl
 }
 
 variable_size_drawer::module_size_rule
-interior_new_19mm_variable_size_drawer::get_module_size_rule(const walled_module& module) const
+interior_new_19mm_variable_size_drawer::get_module_size_rule(const carcass_module& module) const
 {
     const interior_info* info = module.get_interior_info();
     // The bottom drawer of a set is placed with its front 250 lower.

@@ -139,7 +139,7 @@ public:
     // probe at half the drawer's own height, the top probe at the size's top
     // (the plinth overlap counted), the bottom one 1 above y; the line's
     // front extra above the module.
-    module_size_rule get_module_size_rule(const walled_module& module) const override;
+    module_size_rule get_module_size_rule(const carcass_module& module) const override;
     // "I910".
     std::string get_qtx_group_code() const override;
     // The height the drawer keeps (a standard inlaying front height when it
@@ -155,7 +155,7 @@ public:
     // The internal sides, and for inlaying drawers the drawer blendes too.
     std::vector<std::string> get_width_limiting_types() const override;
     // The Rundvik-family raster of the policy, on 0 to 11510; false where it offers no value.
-    bool snap_rundvik_height(walled_module* module, vector3<int>& top) override;
+    bool snap_rundvik_height(carcass_module* module, vector3<int>& top) override;
 
     // No other variable drawer within 280 below the point.
     bool is_bottom_of_stack(const vector3<int>& point, object* container) const;

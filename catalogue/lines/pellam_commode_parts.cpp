@@ -16,6 +16,7 @@
 #include "catalogue/part_base/slope_record.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/geometry_helpers.h"
@@ -262,7 +263,7 @@ object* pellam_commode_drawer::place(const vector3<int>& position, const vector3
     return variable_size_drawer::place(p, s);
 }
 
-bool pellam_commode_drawer::snap_rundvik_height(walled_module* module, vector3<int>& top)
+bool pellam_commode_drawer::snap_rundvik_height(carcass_module* module, vector3<int>& top)
 {
     if (!module || !dynamic_cast<pellam_commode_module*>(module)) {
         return false;

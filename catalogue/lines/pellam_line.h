@@ -403,7 +403,7 @@ public:
     // A negative size turned positive first.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // The drawer's top edge on the line's drawer raster (raised by 620 for the snap).
-    bool snap_rundvik_height(walled_module* module, vector3<int>& top) override;
+    bool snap_rundvik_height(carcass_module* module, vector3<int>& top) override;
     // The line's smallest width less both sides (3560).
     int get_min_width() const override;
     // The depth kept free beside the guider: the back-panel space and 30.

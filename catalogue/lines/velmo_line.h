@@ -407,7 +407,7 @@ public:
     // A negative size is turned positive first.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // The drawer's top on the Velmo drawer raster.
-    bool snap_rundvik_height(walled_module* module, vector3<int>& top) override;
+    bool snap_rundvik_height(carcass_module* module, vector3<int>& top) override;
     int get_depth_reserve(const object*) const override { return 110; }
 };
 

@@ -898,7 +898,7 @@ object* velmo_drawer::place(const vector3<int>& position, const vector3<int>& si
     return variable_size_drawer::place(p, s);
 }
 
-bool velmo_drawer::snap_rundvik_height(walled_module* module, vector3<int>& top)
+bool velmo_drawer::snap_rundvik_height(carcass_module* module, vector3<int>& top)
 {
     if (!module) {
         return false;

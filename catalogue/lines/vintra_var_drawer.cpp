@@ -11,6 +11,7 @@
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +25,7 @@ constexpr int back_gap = 180;
 // The drawer's side walls: the catalogue width and the inserts' space lie within them.
 constexpr int side_wall = 220;
 
-const interior_info* module_policy(const walled_module* m)
+const interior_info* module_policy(const carcass_module* m)
 {
     return m ? m->get_interior_info() : nullptr;
 }
@@ -181,7 +182,7 @@ bool vintra_var_drawer::fit_insert(object* insert, vector3<int>& position, vecto
     return fitted;
 }
 
-bool vintra_var_drawer::snap_to_module_raster(const walled_module* module, vector3<int>& position) const
+bool vintra_var_drawer::snap_to_module_raster(const carcass_module* module, vector3<int>& position) const
 {
     const interior_info* policy = module_policy(module);
     if (!policy) {
@@ -195,7 +196,7 @@ bool vintra_var_drawer::snap_to_module_raster(const walled_module* module, vecto
     return true;
 }
 
-bool vintra_var_drawer::snap_position_in_module(const walled_module* module, const vector3<int>& position) const
+bool vintra_var_drawer::snap_position_in_module(const carcass_module* module, const vector3<int>& position) const
 {
     vector3<int> top = position;
     top.y += get_height();

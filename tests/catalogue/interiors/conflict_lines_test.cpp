@@ -68,7 +68,7 @@ class vintra_drawer : public model_stubs::variable_size_drawer_stub_of<zel::vint
 public:
     vintra_drawer() : variable_size_drawer_stub_of(nullptr) { set_id("vintra_drawer"); }
     object* do_clone() const override { return new vintra_drawer(*this); }
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return on_raster; }
+    bool snap_position_in_module(const zel::carcass_module*, const vector3<int>&) const override { return on_raster; }
     void set_front_height(int height) override { front_height = height; }
     // The module double names no drawer colours: every colour is taken.
     bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }

@@ -105,7 +105,7 @@ public:
     {
         return zel::interior_object::get_interior_info();
     }
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override
+    bool snap_position_in_module(const zel::carcass_module*, const vector3<int>&) const override
     {
         return on_raster;
     }

@@ -285,7 +285,7 @@ public:
     bool accepts_grip(const zel::interior_grip*) const override { return false; }
     void add_default_grip() override {}
     void replace_grip(zel::interior_grip*) override {}
-    bool snap_rundvik_height(zel::walled_module*, vector3<int>&) override { return false; }
+    bool snap_rundvik_height(zel::carcass_module*, vector3<int>&) override { return false; }
     zel::variable_size_drawer* find_drawer_below(const vector3<int>&, object*) const override
     {
         return nullptr;
@@ -295,7 +295,7 @@ public:
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
     void calc_env_dependencies() override {}
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
+    bool snap_position_in_module(const zel::carcass_module*, const vector3<int>&) const override { return false; }
 };
 
 // A turning-door class as it is: the door classes answer every operation

@@ -4,8 +4,12 @@
 // the interior's drawers, the drawer zone, doors and shelf lights), the
 // check after every change, the front overlaps from the edges around it,
 // and the colour rules that read the interior
-// (catalogue/drawers/variable_size_drawer.h declares them).
+// (catalogue/drawers/variable_size_drawer.h declares them). The module and
+// the walled interior that holds it are asked through carcass_module and
+// carcass_run (catalogue/carcass/carcass_module.h).
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/data/glass_texture_variants.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_parts.h"
@@ -13,8 +17,6 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/grip_models.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/module.h"
@@ -33,7 +35,7 @@
 
 namespace zel {
 
-namespace interiors_variable_size_drawer_placing {
+namespace drawers_variable_size_drawer_placing {
 
 // A construction shelf stands this far above a drawer level.
 constexpr int level_shelf_rise = 60;
@@ -57,26 +59,26 @@ bool in_sub_module(const object* o)
     return dynamic_cast<const drawer_sub_module*>(o) || dynamic_cast<const drawer_sub_module_v2*>(o);
 }
 
-const rundvik_info* rundvik_of(const walled_module* module)
+const rundvik_info* rundvik_of(const carcass_module* module)
 {
     return module ? dynamic_cast<const rundvik_info*>(module->get_interior_info()) : nullptr;
 }
 
 // The height of a position of another module in the frame of `own`.
-int level_in(const walled_module* own, const walled_module* other, int y)
+int level_in(const carcass_module* own, const carcass_module* other, int y)
 {
     return y + other->get_position().y - own->get_position().y;
 }
 
-} // namespace interiors_variable_size_drawer_placing
+} // namespace drawers_variable_size_drawer_placing
 
-using namespace interiors_variable_size_drawer_placing;
+using namespace drawers_variable_size_drawer_placing;
 
 // ---- Depths ----
 
 int variable_size_drawer::get_available_depth(const object* module) const
 {
-    const auto* m = dynamic_cast<const walled_module*>(module);
+    const auto* m = dynamic_cast<const carcass_module*>(module);
     const int usable = m ? m->get_usable_depth() : 0;
     return usable + (is_onlaying() ? get_onlay_depth() : 0);
 }
@@ -88,7 +90,7 @@ vector3<int> variable_size_drawer::get_catalog_size() const
     if (in_sub_module(parent)) {
         size.x = static_cast<const sized_object*>(parent)->get_width();
     }
-    if (walled_module* m = find_walled_module(const_cast<variable_size_drawer*>(this))) {
+    if (carcass_module* m = carcass_module_above(*this)) {
         const auto [front, back] = m->get_depth_under_slope(get_position().y);
         size.z = static_cast<int>(front - back);
     }
@@ -97,7 +99,7 @@ vector3<int> variable_size_drawer::get_catalog_size() const
 
 // ---- The Rundvik raster ----
 
-bool variable_size_drawer::snap_rundvik_height(walled_module* module, vector3<int>& top)
+bool variable_size_drawer::snap_rundvik_height(carcass_module* module, vector3<int>& top)
 {
     const rundvik_info* rundvik = rundvik_of(module);
     if (!rundvik) {
@@ -116,7 +118,7 @@ bool variable_size_drawer::snap_rundvik_height(walled_module* module, vector3<in
     return true;
 }
 
-bool variable_size_drawer::snap_position_in_module(const walled_module* module,
+bool variable_size_drawer::snap_position_in_module(const carcass_module* module,
                                                    const vector3<int>& position) const
 {
     if (!module) {
@@ -127,18 +129,18 @@ bool variable_size_drawer::snap_position_in_module(const walled_module* module,
     vector3<int> snapped = top;
     // The line's rule only reads the module and the drawer.
     auto* self = const_cast<variable_size_drawer*>(this);
-    return self->snap_rundvik_height(const_cast<walled_module*>(module), snapped) && snapped.y == top.y;
+    return self->snap_rundvik_height(const_cast<carcass_module*>(module), snapped) && snapped.y == top.y;
 }
 
 bool variable_size_drawer::is_at_rundvik_top_level() const
 {
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     const rundvik_info* rundvik = rundvik_of(module);
     if (!rundvik) {
         return false;
     }
     const std::vector<variable_size_drawer*> drawers =
-        collect_variable_size_drawers_deep(const_cast<walled_module*>(module));
+        collect_variable_size_drawers_deep(const_cast<carcass_module*>(module));
     int running = drawers.empty() ? get_position().y : 0;
     for (const variable_size_drawer* d : drawers) {
         if (d->get_position().y > running) {
@@ -153,7 +155,7 @@ bool variable_size_drawer::is_at_rundvik_top_level() const
 bool variable_size_drawer::adapt_placing_position(sized_object* placed, vector3<int>& position,
                                                   object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     const interior_info* info = module ? module->get_interior_info() : nullptr;
     if (module && info) {
         const bool ghost = placed != this;
@@ -194,7 +196,7 @@ bool variable_size_drawer::adapt_placing_position(sized_object* placed, vector3<
         if (position.y < 0) {
             return false;
         }
-        if (auto* run = dynamic_cast<walled_interior*>(module->get_parent());
+        if (auto* run = dynamic_cast<carcass_run*>(module->get_walled_run());
             run && !info->allows_mixed_drawer_fronts() && run->has_drawer_style(!is_onlaying())) {
             return false;
         }
@@ -211,7 +213,7 @@ bool variable_size_drawer::adapt_placing_position(sized_object* placed, vector3<
     return false;
 }
 
-variable_size_drawer::module_size_rule variable_size_drawer::get_module_size_rule(const walled_module& module) const
+variable_size_drawer::module_size_rule variable_size_drawer::get_module_size_rule(const carcass_module& module) const
 {
     const interior_info* info = module.get_interior_info();
     const int height = get_height();
@@ -222,7 +224,7 @@ bool variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>
 {
     size.y = get_height();
     size.x = 8000;
-    if (auto* module = dynamic_cast<walled_module*>(reference)) {
+    if (auto* module = dynamic_cast<carcass_module*>(reference)) {
         const interior_info* info = module->get_interior_info();
         const module_size_rule rule = get_module_size_rule(*module);
         const int height = rule.height;
@@ -309,8 +311,9 @@ object* variable_size_drawer::place(const vector3<int>& position, const vector3<
         add_default_grip();
         return placed;
     }
-    auto* module = dynamic_cast<walled_module*>(parent);
-    auto* run = module ? dynamic_cast<walled_interior*>(module->get_parent()) : nullptr;
+    auto* module = dynamic_cast<carcass_module*>(parent);
+    object* run_object = module ? module->get_walled_run() : nullptr;
+    auto* run = dynamic_cast<carcass_run*>(run_object);
     interior_object* top_before = nullptr;
     if (dynamic_cast<zel::module*>(parent) && run && !is_onlaying()) {
         top_before = run->apply_common_drawer_raster(this);
@@ -360,7 +363,7 @@ object* variable_size_drawer::place(const vector3<int>& position, const vector3<
 
     if (module && run) {
         variable_size_drawer* grip_source = nullptr;
-        for (variable_size_drawer* other : collect_variable_size_drawers_deep(run)) {
+        for (variable_size_drawer* other : collect_variable_size_drawers_deep(run_object)) {
             if (other == this) {
                 continue;
             }
@@ -407,7 +410,7 @@ void variable_size_drawer::calc_env_dependencies()
     }
     vector3<int> position = get_position();
     vector3<int> size = get_size();
-    if (auto* module = dynamic_cast<walled_module*>(get_parent())) {
+    if (auto* module = dynamic_cast<carcass_module*>(get_parent())) {
         if (m_needs_depth_update) {
             int depth = module->get_depth() - get_depth_reserve(module);
             if (!snap_depth(depth)) {
@@ -442,7 +445,7 @@ void variable_size_drawer::calc_env_dependencies()
 
 void variable_size_drawer::adapt_vertical_overlaps()
 {
-    auto* module = dynamic_cast<walled_module*>(get_parent());
+    auto* module = dynamic_cast<carcass_module*>(get_parent());
     if (!is_onlaying() || !module) {
         return;
     }
@@ -454,7 +457,7 @@ void variable_size_drawer::adapt_vertical_overlaps()
     const int top = bottom + get_height();
     bool top_covered = false;
     bool bottom_covered = false;
-    for (walled_module* linked : module->collect_linked_modules()) {
+    for (carcass_module* linked : module->collect_linked_carcass_modules()) {
         for (object* child : linked->get_child_objects()) {
             auto* part = dynamic_cast<sized_object*>(child);
             if (!part || part == this) {
@@ -516,7 +519,7 @@ void variable_size_drawer::on_grip_added(interior_grip* grip)
     if (get_flag(FLAG_PASSIVE_GRIP_CHANGE) || is_reading_from_xml()) {
         return;
     }
-    if (auto* module = dynamic_cast<walled_module*>(get_parent())) {
+    if (auto* module = dynamic_cast<carcass_module*>(get_parent())) {
         module->update_push_to_open_grips(this, grip);
     } else if (auto* sub = dynamic_cast<drawer_sub_module_v2*>(get_parent())) {
         sub->align_push_to_open_grips(this, grip);
@@ -525,7 +528,7 @@ void variable_size_drawer::on_grip_added(interior_grip* grip)
 
 // ---- Colours ----
 
-namespace interiors_variable_size_drawer_placing {
+namespace drawers_variable_size_drawer_placing {
 
 // The line whose colour rule a drawer follows (its interior's; a drawer in
 // a drawer sub-module of the legacy 19 mm line follows the Rundvik line),
@@ -534,8 +537,9 @@ const interior_info* colour_line(const variable_size_drawer& drawer, bool& glass
 {
     glass_limited = false;
     const interior_info* info = drawer.get_interior_info();
-    walled_interior* run = find_walled_interior(const_cast<variable_size_drawer*>(&drawer));
-    if (!run) {
+    object* run = carcass_run_above(drawer);
+    const auto* run_part = dynamic_cast<const interior_object*>(run);
+    if (!run_part) {
         return info;
     }
     bool pull_shelf = false;
@@ -543,7 +547,7 @@ const interior_info* colour_line(const variable_size_drawer& drawer, bool& glass
         pull_shelf = pull_shelf || p->get_variant() != 1;
     }
     glass_limited = pull_shelf || drawer.is_onlaying() || !find_descendants<pants_drawer_rack>(run).empty();
-    info = run->get_interior_info();
+    info = run_part->get_interior_info();
     if (dynamic_cast<const interior19mm_info*>(info) && in_sub_module(drawer.get_parent())) {
         if (const interior_info* rundvik = find_interior_info("rundvik")) {
             info = rundvik;
@@ -552,7 +556,7 @@ const interior_info* colour_line(const variable_size_drawer& drawer, bool& glass
     return info;
 }
 
-} // namespace interiors_variable_size_drawer_placing
+} // namespace drawers_variable_size_drawer_placing
 
 bool variable_size_drawer::adapt_color(refcount_ptr<object_color>& color)
 {
@@ -666,7 +670,7 @@ void variable_size_drawer::on_set_color(const refcount_ptr<object_color>& old_co
     }
     m_needs_depth_update = true;
     if (!get_flag(FLAG_PASSIVE_COLORING) && glass(old_color) != glass_front) {
-        if (walled_interior* run = find_walled_interior(this)) {
+        if (object* run = carcass_run_above(*this)) {
             for (variable_size_drawer* other : collect_variable_size_drawers_deep(run)) {
                 if (other != this && glass(other->get_color()) != glass_front) {
                     other->set_flag(FLAG_PASSIVE_COLORING);
