@@ -181,9 +181,11 @@ int main(int argc, char** argv)
     zel::ui::guarded_application application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
-    // The standard shader program, whose success decides the shader options
-    // when the collection's view resources are loaded, is built meanwhile.
-    if (!batch) {
+    // With the shader options on, the standard shader program, which draws the
+    // first picture and whose success decides the options when the
+    // collection's view resources are loaded, is built meanwhile; with them
+    // off it is built when a view first asks for it.
+    if (!batch && shader_options_requested(locations, arguments)) {
         glutil::build_program_ahead(locations.data_folder / "Shaders", "lighting.vert", "lighting.frag",
                                     "std_shader");
     }

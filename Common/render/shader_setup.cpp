@@ -1,5 +1,6 @@
-// The shader programs at start-up: the standard one built, since it decides
-// the settings; the others when a frame first asks for them.
+// The shader programs at start-up: the standard one built when the shader
+// options are on, since it decides them; the others, and the standard one
+// with the options off, when a frame first asks for them.
 #include "Common/render/shader_setup.h"
 
 #include "Common/render/gl_caps.h"
@@ -14,8 +15,13 @@ void load_shader_programs(shader_settings& settings, const std::filesystem::path
     if (!caps.shaders) {
         return;
     }
-    const bool standard = load_program(folder, "lighting.vert", "lighting.frag", "std_shader");
-    settings.shader_options = settings.shader_options && standard;
+    // With the options off nothing draws with it until a view asks for it.
+    if (settings.shader_options) {
+        const bool standard = load_program(folder, "lighting.vert", "lighting.frag", "std_shader");
+        settings.shader_options = standard;
+    } else {
+        defer_program(folder, "lighting.vert", "lighting.frag", "std_shader");
+    }
 
     struct program_files
     {

@@ -40,6 +40,10 @@ class ini_file;
 // (in the shipped default settings before a first start). The choice is made
 // before the application object exists, since the first OpenGL context fixes it.
 bool software_rendering_requested(const app_locations& where, const std::vector<std::string>& arguments);
+// Whether the views start with the shader options on ("ShaderOptions" in the
+// same file, and the views not on the software rasteriser): only then does the
+// first picture draw with the standard shader program.
+bool shader_options_requested(const app_locations& where, const std::vector<std::string>& arguments);
 
 class startup_services
 {

@@ -14,6 +14,29 @@
 
 namespace key = settings_keys;
 
+namespace {
+
+// The settings file a start reads: the user's own, or before a first start the shipped default.
+std::filesystem::path settings_file_at_start(const app_locations& where)
+{
+    std::error_code ec;
+    const std::filesystem::path own = where.root / "ZEL2.ini";
+    return std::filesystem::exists(own, ec) ? own : where.default_settings;
+}
+
+// A display setting read before the application object exists; false when
+// the file cannot be read (which the start-up reports when it reads it).
+bool display_setting_at_start(const app_locations& where, const char* name)
+{
+    try {
+        return platform::ini_file(settings_file_at_start(where)).read_bool(key::display, name, false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 bool software_rendering_requested(const app_locations& where, const std::vector<std::string>& arguments)
 {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -21,15 +44,12 @@ bool software_rendering_requested(const app_locations& where, const std::vector<
             return true;
         }
     }
-    std::error_code ec;
-    const std::filesystem::path own = where.root / "ZEL2.ini";
-    const std::filesystem::path file = std::filesystem::exists(own, ec) ? own : where.default_settings;
-    try {
-        return platform::ini_file(file).read_bool(key::display, key::disable_hwa, false);
-    } catch (const std::exception&) {
-        // An unreadable file is reported when the start-up reads it.
-        return false;
-    }
+    return display_setting_at_start(where, key::disable_hwa);
+}
+
+bool shader_options_requested(const app_locations& where, const std::vector<std::string>& arguments)
+{
+    return !software_rendering_requested(where, arguments) && display_setting_at_start(where, key::shader_options);
 }
 
 template <class Write>

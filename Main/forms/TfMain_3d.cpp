@@ -5,6 +5,7 @@
 #include "Common/collection/extension_names.h"
 #include "Common/collection/col_interface.h"
 #include "Common/collection/extensions.h"
+#include "Common/render/gl_context.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/shader_programs.h"
 #include "Main/app/cls_global.h"
@@ -58,7 +59,8 @@ void TfMain::aPerspectiveViewExecute()
     settings.shader_cleanup_fix = m_global.shader_cleanup_fix;
     settings.draw_contours = m_global.draw_contours;
     settings.disable_hwa = m_global.disable_hwa;
-    settings.shaders_available = glutil::find_program("std_shader") != 0;
+    // Built here when the start had the shader options off.
+    settings.shaders_available = glutil::ensure_current_context() && glutil::find_program("std_shader") != 0;
     auto* startup = active_extension<ext_collection_startup>(m_global, zel::extension_names::startup);
     settings.startup_viewpoint = startup && startup->use_perspective_projection();
     settings.camera_folder = m_global.camera_folder();

@@ -49,10 +49,11 @@
 
 void TfMain::show_splash()
 {
-    m_splash = std::make_unique<TfSplash>(this);
+    // Made only when it is shown.
     if (!m_global.show_splash_screen) {
         return;
     }
+    m_splash = std::make_unique<TfSplash>(this);
     const QString picture = QString::fromStdString(m_global.collection_definition.get_splash_image());
     if (!picture.isEmpty() && QFileInfo(picture).isFile()) {
         QPixmap loaded;
@@ -113,7 +114,9 @@ void TfMain::FormCreate()
     // Made once, hidden: no command shows it.
     m_perspective = std::make_unique<TfPerspective>(nullptr, &m_global.translations, m_global.disable_hwa);
     m_perspective->set_object_space(m_scene.get());
-    m_splash->finish();
+    if (m_splash) {
+        m_splash->finish();
+    }
 }
 
 void TfMain::FormShow()

@@ -39,13 +39,8 @@ void cursor_table::load_cursors(const std::filesystem::path& folder)
             continue;
         }
         m_names.emplace(util::to_upper_ascii(name.substr(0, name.size() - 4)), number);
-        QImage picture(QString::fromStdString(file.string()));
-        if (picture.isNull()) {
-            m_cursors.emplace_back(Qt::ArrowCursor);
-        } else {
-            const QPoint hot = cursor_hot_spot(picture);
-            m_cursors.emplace_back(QPixmap::fromImage(picture), hot.x(), hot.y());
-        }
+        m_files.push_back(file);
+        m_cursors.emplace_back();
         ++number;
     }
 }
@@ -61,5 +56,15 @@ QCursor cursor_table::cursor(int number) const
     if (number < 1 || number > static_cast<int>(m_cursors.size())) {
         return QCursor(Qt::ArrowCursor);
     }
-    return m_cursors[static_cast<std::size_t>(number - 1)];
+    std::optional<QCursor>& made = m_cursors[static_cast<std::size_t>(number - 1)];
+    if (!made) {
+        const QImage picture(QString::fromStdString(m_files[static_cast<std::size_t>(number - 1)].string()));
+        if (picture.isNull()) {
+            made.emplace(Qt::ArrowCursor);
+        } else {
+            const QPoint hot = cursor_hot_spot(picture);
+            made.emplace(QPixmap::fromImage(picture), hot.x(), hot.y());
+        }
+    }
+    return *made;
 }

@@ -1,13 +1,15 @@
 // The cursor table: the program's own cursor pictures (cursors/*.png, each
 // with its hot spot in the picture's "HotSpot" text "x,y"), registered under
 // numbers from 1 and looked up by name, the file name without its extension
-// in upper case. Number 0 is the default arrow.
+// in upper case. Number 0 is the default arrow. A picture is read when its
+// cursor is first asked for.
 #pragma once
 
 #include <QCursor>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,9 @@ public:
 
 private:
     std::map<std::string, int> m_names;
-    std::vector<QCursor> m_cursors; // number n at n - 1
+    // Number n at n - 1: its picture, and its cursor once asked for.
+    std::vector<std::filesystem::path> m_files;
+    mutable std::vector<std::optional<QCursor>> m_cursors;
 };
 
 // The hot spot a cursor picture names in its "HotSpot" text, or (-1, -1) (the centre).

@@ -32,6 +32,16 @@ void room_selector::set_selected(bool selected)
     repaint();
 }
 
+namespace {
+
+// The pixels of a 32-bit picture as pixel() answers them (opaque for RGB32).
+QRgb* row_of(QImage& image, int y)
+{
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+} // namespace
+
 void flood_fill(QImage& image, QPoint seed, QRgb border, QRgb fill)
 {
     if (!image.rect().contains(seed) || fill == border) {
@@ -41,20 +51,64 @@ void flood_fill(QImage& image, QPoint seed, QRgb border, QRgb fill)
     if (start == border || start == fill) {
         return;
     }
+    if (image.format() != QImage::Format_RGB32) {
+        // Any other format pixel by pixel.
+        std::vector<QPoint> pending{seed};
+        while (!pending.empty()) {
+            const QPoint p = pending.back();
+            pending.pop_back();
+            if (!image.rect().contains(p)) {
+                continue;
+            }
+            const QRgb here = image.pixel(p);
+            if (here == border || here == fill) {
+                continue;
+            }
+            image.setPixel(p, fill);
+            pending.insert(pending.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()),
+                                           QPoint(p.x(), p.y() + 1), QPoint(p.x(), p.y() - 1)});
+        }
+        return;
+    }
+    // Row runs: the same four-connected region, each pixel looked at a few times.
+    const QRgb opaque = 0xff000000u;
+    const QRgb written = fill | opaque;
+    const auto open = [&](const QRgb* row, int x) {
+        const QRgb here = row[x] | opaque;
+        return here != border && here != fill;
+    };
+    const int width = image.width();
+    const int height = image.height();
     std::vector<QPoint> pending{seed};
     while (!pending.empty()) {
         const QPoint p = pending.back();
         pending.pop_back();
-        if (!image.rect().contains(p)) {
+        QRgb* row = row_of(image, p.y());
+        if (!open(row, p.x())) {
             continue;
         }
-        const QRgb here = image.pixel(p);
-        if (here == border || here == fill) {
-            continue;
+        int left = p.x();
+        while (left > 0 && open(row, left - 1)) {
+            --left;
         }
-        image.setPixel(p, fill);
-        pending.insert(pending.end(), {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()), QPoint(p.x(), p.y() + 1),
-                                       QPoint(p.x(), p.y() - 1)});
+        int right = p.x();
+        while (right + 1 < width && open(row, right + 1)) {
+            ++right;
+        }
+        for (int x = left; x <= right; ++x) {
+            row[x] = written;
+        }
+        for (const int y : {p.y() - 1, p.y() + 1}) {
+            if (y < 0 || y >= height) {
+                continue;
+            }
+            const QRgb* next = row_of(image, y);
+            for (int x = left; x <= right; ++x) {
+                if (open(next, x) && (x == left || !open(next, x - 1))) {
+                    pending.emplace_back(x, y);
+                }
+            }
+        }
     }
 }
 

@@ -499,18 +499,17 @@ void corner_backpanel::recalc_primitives()
         m_body.add_point(p);
     }
     m_body.set_extrusion(vector3<double>(0.0, h, 0.0));
-    m_left_line_1.set_position(vector3<double>(backpanel_leg, 0.0, d));
-    m_left_line_2.set_position(vector3<double>(backpanel_leg, 0.0, d));
-    m_left_line_1[0] = vector3<double>(0.0, 0.0, 0.0);
-    m_left_line_1[1] = vector3<double>(d, h, 0.0);
-    m_left_line_2[0] = vector3<double>(d, 0.0, 0.0);
-    m_left_line_2[1] = vector3<double>(0.0, h, 0.0);
-    m_right_line_1.set_position(vector3<double>(backpanel_leg, 0.0, backpanel_leg));
-    m_right_line_2.set_position(vector3<double>(backpanel_leg, 0.0, backpanel_leg));
-    m_right_line_1[0] = vector3<double>(0.0, 0.0, 0.0);
-    m_right_line_1[1] = vector3<double>(w, h, 0.0);
-    m_right_line_2[0] = vector3<double>(w, 0.0, 0.0);
-    m_right_line_2[1] = vector3<double>(0.0, h, 0.0);
+    // A leg's two diagonals over its length, from a point at the leg's z.
+    const auto cross = [h](primitives::line& rising, primitives::line& falling, double z, double length) {
+        rising.set_position(vector3<double>(backpanel_leg, 0.0, z));
+        falling.set_position(vector3<double>(backpanel_leg, 0.0, z));
+        rising[0] = vector3<double>(0.0, 0.0, 0.0);
+        rising[1] = vector3<double>(length, h, 0.0);
+        falling[0] = vector3<double>(length, 0.0, 0.0);
+        falling[1] = vector3<double>(0.0, h, 0.0);
+    };
+    cross(m_left_line_1, m_left_line_2, d, d);
+    cross(m_right_line_1, m_right_line_2, backpanel_leg, w);
     if (const interior_info* policy = get_interior_info()) {
         const double t = policy->get_side_thickness();
         const vector3<int> at = get_position();

@@ -220,6 +220,9 @@ protected:
     void set_bottom_offset(int offset) { m_bottom_offset = offset; }
     void set_top_offset(int offset) { m_top_offset = offset; }
     void set_needs_depth_update(bool value) { m_needs_depth_update = value; }
+    // The free width (right less left) at a point of the module, between the
+    // children of the width-limiting types.
+    int free_width_at(const object* module, const vector3<int>& point) const;
     // Whether the colour is in the group of that key (false without the group).
     static bool in_group(const std::string& key, const refcount_ptr<object_color>& color);
     // Whether the colour is a glass colour: in "GLASS_ALL".

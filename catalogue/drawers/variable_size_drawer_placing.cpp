@@ -97,6 +97,12 @@ vector3<int> variable_size_drawer::get_catalog_size() const
     return size;
 }
 
+int variable_size_drawer::free_width_at(const object* module, const vector3<int>& point) const
+{
+    const auto [left, right] = free_range(module, point, get_width_limiting_types());
+    return right - left;
+}
+
 // ---- The Rundvik raster ----
 
 bool variable_size_drawer::snap_rundvik_height(carcass_module* module, vector3<int>& top)
@@ -247,11 +253,7 @@ bool variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>
             p_bottom.y += board / 2;
         }
         p.y += rule.centre_probe;
-        const std::vector<std::string> types = get_width_limiting_types();
-        const auto width_at = [&](const vector3<int>& at) {
-            const auto [left, right] = free_range(module, at, types);
-            return right - left;
-        };
+        const auto width_at = [&](const vector3<int>& at) { return free_width_at(module, at); };
         size.x = width_at(p);
         size.z = module->get_depth() - get_depth_reserve(module);
         const int y = placed ? placed->get_position().y : get_position().y;

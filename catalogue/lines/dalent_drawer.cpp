@@ -295,11 +295,7 @@ bool dalent_variable_size_drawer::adapt_placing_size(sized_object* placed, vecto
         lower.y += half;
     }
     p.y += height / 2;
-    const std::vector<std::string> types = get_width_limiting_types();
-    const auto width_at = [&](const vector3<int>& at) {
-        const auto [left, right] = free_range(module, at, types);
-        return right - left;
-    };
+    const auto width_at = [&](const vector3<int>& at) { return free_width_at(module, at); };
     size.x = width_at(p);
     size.z = module->get_depth() - get_depth_reserve(module);
     const int y = placed ? placed->get_position().y : get_position().y;

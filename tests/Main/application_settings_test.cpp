@@ -67,6 +67,8 @@ TEST_F(application, hardware_acceleration_off_turns_the_shader_options_off)
         command_line.insert(command_line.end(), c.arguments.begin(), c.arguments.end());
         EXPECT_EQ(software_rendering_requested(where, command_line), c.disable_hwa)
             << "known before the first OpenGL context";
+        EXPECT_EQ(shader_options_requested(where, command_line), c.shader_options)
+            << "known before the standard shader program is built ahead";
         auto global = make(c.arguments);
         global->init();
         EXPECT_EQ(global->disable_hwa, c.disable_hwa);
@@ -89,6 +91,10 @@ TEST_F(application, before_a_first_start_the_shipped_settings_choose_the_rasteri
     EXPECT_TRUE(software_rendering_requested(where, command_line));
     where.default_settings = home.path() / "missing.ini";
     EXPECT_FALSE(software_rendering_requested(where, command_line)) << "no file: hardware";
+    EXPECT_FALSE(shader_options_requested(where, command_line)) << "no file: no shader options";
+    where.default_settings = home.path() / "shaders.ini";
+    zeltest::write_file(where.default_settings, "[Display]\nShaderOptions=1\n");
+    EXPECT_TRUE(shader_options_requested(where, command_line)) << "the shipped settings before a first start";
 }
 
 TEST_F(application, order_folders_from_the_settings_are_used_but_not_created)

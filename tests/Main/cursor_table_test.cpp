@@ -63,6 +63,27 @@ TEST(cursor_table, ANameFoundAgainKeepsItsFirstNumber)
     EXPECT_EQ(table.cursor(2).hotSpot(), QPoint(9, 9));
 }
 
+// A picture that cannot be read (garbled, or gone before its cursor is first
+// asked for) keeps its number and gives the arrow; the others keep theirs.
+TEST(cursor_table, AnUnreadablePictureGivesTheArrowAndKeepsItsNumber)
+{
+    zeltest::temp_dir dir("cursors");
+    write_cursor(dir.path() / "a.png", "3,4");
+    zeltest::write_file(dir.path() / "b.png", "no picture");
+    write_cursor(dir.path() / "c.png", "7,7");
+    write_cursor(dir.path() / "d.png", "2,2");
+    cursor_table table;
+    table.load_cursors(dir.path());
+    std::filesystem::remove(dir.path() / "c.png");
+    EXPECT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.cursor_number_by_name("B"), 2);
+    EXPECT_EQ(table.cursor(2).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(table.cursor(3).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(table.cursor(4).hotSpot(), QPoint(2, 2));
+    EXPECT_EQ(table.cursor(1).hotSpot(), QPoint(3, 4));
+    EXPECT_EQ(table.cursor(1).hotSpot(), QPoint(3, 4)) << "asked again";
+}
+
 TEST(cursor_table, AMissingFolderLeavesTheTableEmpty)
 {
     cursor_table table;

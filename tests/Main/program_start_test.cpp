@@ -133,13 +133,16 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
 
-// The standard shader program, which decides the shader options, is built
-// on a worker thread from the program's start and taken when the catalogue's
-// view resources are loaded, before the window is shown; nothing is logged as
-// an error (the installed data: the shipped shaders and catalogue plug-in).
+// With the shader options on, the standard shader program, which decides
+// them, is built on a worker thread from the program's start and taken when
+// the catalogue's view resources are loaded, before the window is shown;
+// nothing is logged as an error (the installed data: the shipped shaders and
+// catalogue plug-in).
 TEST_F(program_start, TheStandardShaderProgramIsBuiltAheadOnAWorkerThread)
 {
     with_test_plugin = false;
+    run("", 0); // the first start: the shipped settings
+    platform::ini_file(home / "ZEL2.ini").write_bool("Display", "ShaderOptions", true);
     const run_result r = run("", 400);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] post_init, activating collection: 001001",
@@ -151,6 +154,33 @@ TEST_F(program_start, TheStandardShaderProgramIsBuiltAheadOnAWorkerThread)
     for (const std::string& line : r.log) {
         EXPECT_NE(line.rfind("[1]", 0), 0u) << line;
     }
+}
+
+// With the shader options off (the shipped settings) the first picture draws
+// without the standard shader program: it is not built at the start, but when
+// the 3D window first asks for it, whose shader check box then takes clicks.
+TEST_F(program_start, WithTheShaderOptionsOffTheStandardProgramIsBuiltWhenThe3DWindowAsks)
+{
+    with_test_plugin = false;
+    time_limit_s = 120;
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    run("", 0); // the first start: the shipped settings
+    environment += " ZEL2_TEST_SCRIPT='await TfRoomHeight; key Return; await none; wait 300; menu miView; "
+                   "item aPerspectiveView; await QDialog; wait 1000; enabled Form3D/cbShaders; checked "
+                   "Form3D/cbShaders; key Escape; await none; menu miFile; item aExit'";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] post_init, activating collection: 001001",
+                                                  "[4] Main window shown after", "[4] Test hook: item aPerspectiveView",
+                                                  "[4] Test hook: enabled Form3D/cbShaders: yes",
+                                                  "[4] Test hook: checked Form3D/cbShaders: no",
+                                                  "[4] Test hook: item aExit"}),
+              "");
+    EXPECT_FALSE(logged(r, "std_shader built on a worker thread"));
+    EXPECT_FALSE(logged(r, "Test hook: no ")) << "every widget of the script was there";
 }
 
 // The chosen collection's library is loaded on a worker thread while the

@@ -252,4 +252,41 @@ TEST(flood_fill, StopsAtTheBorderColour)
     EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));
 }
 
+// The fill reaches every pixel four-connected to the seed, around bends and
+// into pockets that open downwards or upwards, and never through a diagonal
+// gap in the border; in an RGB32 and in an ARGB32 picture alike.
+TEST(flood_fill, FillsTheWholeFourConnectedRegion)
+{
+    // '#' border, '.' open, 'o' open but cut off (only diagonally connected).
+    const char* const rows[] = {
+        "........#o",
+        ".######..#",
+        ".#....#.#.",
+        ".#.##.#.#.",
+        ".#.#..#...",
+        "...#.####.",
+        "####.#....",
+    };
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage image(10, 7, format);
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                image.setPixel(x, y, rows[y][x] == '#' ? qRgb(0, 0, 0) : qRgb(10, 10, 10));
+            }
+        }
+        flood_fill(image, QPoint(9, 6), qRgb(0, 0, 0), qRgb(255, 255, 255));
+        int filled = 0;
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool expected = rows[y][x] == '.';
+                const bool is_filled = image.pixel(x, y) == qRgb(255, 255, 255);
+                EXPECT_EQ(is_filled, expected) << "format " << format << " at " << x << "," << y;
+                filled += is_filled ? 1 : 0;
+            }
+        }
+        // 70 pixels, 29 of the border, 1 cut off.
+        EXPECT_EQ(filled, 40) << "format " << format;
+    }
+}
+
 } // namespace Main_room_templates_test

@@ -8,6 +8,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/grip_meshes.h"
+#include "catalogue/extras/end_side.h"
 #include "catalogue/plugin/collection_services.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
@@ -15,7 +16,6 @@
 #include "model/model_stubs.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/space/object_space.h"
-#include "panel_stand_ins.h"
 
 #include <map>
 #include <set>
@@ -179,9 +179,9 @@ struct other_part : model_stubs::object_stub<zel::quorvane_object>
 
 TEST_F(assistants, preparing_for_an_order_renews_the_marks_of_the_whole_design)
 {
-    auto* side = new catalogue_panel_stand_ins::end_side_stand_in;
+    auto* side = new zel::end_side(nullptr);
     auto* run = new marked_interior;
-    auto* nested_side = new catalogue_panel_stand_ins::end_side_stand_in;
+    auto* nested_side = new zel::end_side(nullptr);
     auto* element = new marked_brantel_element;
     auto* other = new other_part;
     for (zel::object* o : std::initializer_list<zel::object*>{side, run, other}) {

@@ -1,6 +1,16 @@
 // Panels cut from a board, of the classes they are named after, with the
-// size and edge-band types a test gives them. The real panel classes replace
-// them when they are built.
+// size and edge-band types a test gives them. They stay beside the built
+// panel classes because they switch the panel's own rules off: no board
+// unless the test sets one, any size and colour taken as given, the class id
+// the test names, and the board holder's own edge, face and piece answers
+// (or the pieces and band types the test sets) in place of the panel's. The
+// board holder's tests (board_info_test) test those answers; the article
+// code tests (seed_rules_test) give one stand-in each panel class id; the
+// rule leaves' tests read a panel without board and a band not chosen,
+// which the real end side answers otherwise; the door builder's tests set a
+// front band without the end side's refit of the doors beside it; the
+// panelling order takes a roof in any colour and a floor panel without
+// board. A test that needs none of this uses the real class.
 #pragma once
 
 #include "catalogue/boards/board_panels.h"

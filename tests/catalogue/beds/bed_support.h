@@ -24,12 +24,12 @@
 
 namespace bed_test_support {
 
-class bed_design : public interior_test_support::interior_test
+class bed_design : public interior_test_support::placing_test
 {
 public:
     void SetUp() override
     {
-        interior_test::SetUp();
+        placing_test::SetUp();
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<tovan_info>,
                                  make_interior_policy<kestrin_info>, make_interior_policy<ulmora_info>,
                                  make_interior_policy<fenn_info>, make_interior_policy<mirel_info>});
@@ -40,27 +40,8 @@ public:
     }
     void TearDown() override
     {
-        while (!boxes.empty()) {
-            drop_box(boxes.back());
-        }
-        interior_test::TearDown();
+        placing_test::TearDown();
         free_interior_policies();
-    }
-
-    // A place box in the design standing for the bed (which is not in it).
-    zel::placebox* box_for(zel::sized_object& bed)
-    {
-        auto* box = new zel::placebox(nullptr);
-        box->set_master(&bed);
-        space->add_object(box);
-        boxes.push_back(box);
-        return box;
-    }
-    void drop_box(zel::placebox* box)
-    {
-        boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
-        box->set_master(nullptr);
-        delete space->remove_object(box);
     }
 
     // The bed placed as the tool places it: the box follows the mouse to the
@@ -68,29 +49,8 @@ public:
     // bed is added to the design and placed at the box. Answers the bed.
     template <class T> T* place_bed(const vector3<int>& point, const std::optional<vector3<int>>& size)
     {
-        auto bed = std::make_unique<T>(nullptr);
-        zel::placebox* box = box_for(*bed);
-        bed->set_placement_step(0);
-        box->set_position(point);
-        box->set_size(vector3<int>(0, 0, 0));
-        if (size) {
-            bed->set_placement_step(1);
-            box->set_size(*size);
-        }
-        last_box_error = box->get_error_state();
-        const vector3<int> at = box->get_position();
-        const vector3<int> extent = box->get_size();
-        const double rotation = box->get_rotation();
-        drop_box(box);
-        T* b = bed.release();
-        space->add_object(b);
-        b->set_rotation(rotation);
-        b->place(at, extent);
-        return b;
+        return place_as_the_tool(std::make_unique<T>(nullptr), point, size);
     }
-
-    int last_box_error = 0;
-    std::vector<zel::placebox*> boxes;
 };
 
 } // namespace bed_test_support

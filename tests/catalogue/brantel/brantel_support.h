@@ -28,12 +28,12 @@
 
 namespace brantel_test_support {
 
-class brantel_design : public interior_test_support::interior_test
+class brantel_design : public interior_test_support::placing_test
 {
 public:
     void SetUp() override
     {
-        interior_test::SetUp();
+        placing_test::SetUp();
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<brantel_info>});
         brantel = find_interior_info("brantel");
         ASSERT_NE(brantel, nullptr);
@@ -45,33 +45,12 @@ public:
     }
     void TearDown() override
     {
-        // The place boxes are helpers the design does not own: those still in it go here.
-        while (!boxes.empty()) {
-            drop_box(boxes.back());
-        }
+        // The place boxes are helpers the design does not own: those still
+        // in it go here, before the Brantel statics.
+        drop_boxes();
         zel::release_brantel_statics();
-        interior_test::TearDown();
+        placing_test::TearDown();
         free_interior_policies();
-    }
-
-    // A place box in the design standing for the element (which is not in it;
-    // none for no element). The fixture deletes it at the end, or drop_box
-    // before.
-    zel::placebox* box_for(zel::sized_object* element)
-    {
-        auto* box = new zel::placebox(nullptr);
-        box->set_master(element);
-        space->add_object(box);
-        boxes.push_back(box);
-        return box;
-    }
-    zel::placebox* box_for(zel::sized_object& element) { return box_for(&element); }
-    // The box out of the design, deleted.
-    void drop_box(zel::placebox* box)
-    {
-        boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
-        box->set_master(nullptr);
-        delete space->remove_object(box);
     }
 
     // The element hung as the tool hangs it: the box follows the mouse to
@@ -83,30 +62,11 @@ public:
     {
         auto element = std::make_unique<T>(nullptr);
         element->set_depth(depth);
-        zel::placebox* box = box_for(*element);
-        element->set_placement_step(0);
-        box->set_position(point);
-        box->set_size(vector3<int>(0, 0, 0));
-        if (size) {
-            element->set_placement_step(1);
-            box->set_size(*size);
-        }
-        last_box_error = box->get_error_state();
-        const vector3<int> at = box->get_position();
-        const vector3<int> extent = box->get_size();
-        const double rotation = box->get_rotation();
-        drop_box(box);
-        T* e = element.release();
-        space->add_object(e);
-        e->set_rotation(rotation);
-        e->place(at, extent);
-        return e;
+        return place_as_the_tool(std::move(element), point, size);
     }
 
     const interior_info* brantel = nullptr;
     refcount_ptr<zel::object_color> glass;
-    int last_box_error = 0;
-    std::vector<zel::placebox*> boxes;
 };
 
 } // namespace brantel_test_support

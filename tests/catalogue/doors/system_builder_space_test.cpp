@@ -28,8 +28,11 @@ using zel::doors::system_builder2;
 using zel::doors::wall_snap_params;
 using zel::doors::wall_space_end;
 using builder_room::plan;
-using roof = catalogue_panel_stand_ins::extended_roof_stand_in;
-using end_side = catalogue_panel_stand_ins::panel_stand_in<zel::end_side>;
+using roof = zel::extended_roof;
+// An end side whose front band the test sets as a plain value: the real side
+// answers a profile band by refitting the door systems beside it, which
+// would move what the builder's width is measured against.
+using end_side = catalogue_panel_stand_ins::end_side_stand_in;
 
 using builder_room::line_style;
 

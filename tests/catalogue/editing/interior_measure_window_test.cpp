@@ -76,17 +76,7 @@ struct interior_measure_window : ::testing::Test
     }
 
     // Types the text into the field and confirms it with Enter.
-    static void enter(QWidget* field, const char* text)
-    {
-        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
-        if (!edit) {
-            edit = qobject_cast<QComboBox*>(field)->lineEdit();
-        }
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    static void enter(QWidget* field, const char* text) { type_and_enter(field, text); }
 
     std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
     frame_host host;
@@ -708,19 +698,26 @@ public:
     }
 };
 
-// A part the placed one may not meet, under the mouse: the box shows in
-// error while it hovers there, and a click adds nothing.
-TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHovering)
+// A board of 600 x 2000 x 500 mm stands at (1800, 0, 1400); the tool holds a
+// second board of that size and is the view's mouse handler.
+void hold_a_board_beside_another(zel::object_space& space, frame_host& host, mouse_add_precise_interior& tool)
 {
     auto* first = new solid_board("first_board");
     first->set_position(vector3<int>(18000, 0, 14000));
     first->set_size(vector3<int>(6000, 20000, 5000));
-    space->add_object(first);
-    mouse_add_precise_interior tool;
+    space.add_object(first);
     auto* part = new standing_board("second_board");
     part->set_size(vector3<int>(6000, 20000, 5000));
     tool.set_object_to_add(part, false, true);
     host.set_mouse_handler(&tool);
+}
+
+// A part the placed one may not meet, under the mouse: the box shows in
+// error while it hovers there, and a click adds nothing.
+TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHovering)
+{
+    mouse_add_precise_interior tool;
+    hold_a_board_beside_another(*space, host, tool);
     const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
     tool.mouse_move(nullptr, 0, x, y);
     EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
@@ -821,15 +818,8 @@ TEST_F(precise_placing_window, APartOfTwoClickPlacingIsMeasuredOnTheFirstClick)
 // the tool stays for a click elsewhere, which is measured and added.
 TEST_F(precise_placing_window, AClickOnARefusedPlaceIsToldAndTheToolStays)
 {
-    auto* first = new solid_board("first_board");
-    first->set_position(vector3<int>(18000, 0, 14000));
-    first->set_size(vector3<int>(6000, 20000, 5000));
-    space->add_object(first);
     mouse_add_precise_interior tool;
-    auto* part = new standing_board("second_board");
-    part->set_size(vector3<int>(6000, 20000, 5000));
-    tool.set_object_to_add(part, false, true);
-    host.set_mouse_handler(&tool);
+    hold_a_board_beside_another(*space, host, tool);
     const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
     tool.mouse_move(nullptr, 0, x, y);
     ASSERT_EQ(tool.get_place_box()->get_error_state(), 1);

@@ -242,7 +242,9 @@ TEST(measure_core, EqualSpacingGivesAnOddMillimetreToTheRight)
     }
 }
 
-TEST(measure_core, OnAWallARightDistanceKeepsTheWidthAndMovesTheLeft)
+// A part of 60 x 500 mm on a wall 300 x 2500 mm free: 100 from the left,
+// 140 from the right, 200 above the floor, 1800 below the ceiling.
+wall_measures on_a_wall()
 {
     wall_measures m;
     m.width = 600;
@@ -253,6 +255,12 @@ TEST(measure_core, OnAWallARightDistanceKeepsTheWidthAndMovesTheLeft)
     m.ceiling = 18000;
     m.usable_width = 3000;
     m.usable_height = 25000;
+    return m;
+}
+
+TEST(measure_core, OnAWallARightDistanceKeepsTheWidthAndMovesTheLeft)
+{
+    wall_measures m = on_a_wall();
     wall_measures old = m;
     m.right = 500;
     EXPECT_FALSE(reconcile_wall(m, field::right, old));
@@ -271,15 +279,7 @@ TEST(measure_core, AWallDistanceBeyondTheUsableSpaceIsRefusedAndNoSizeTurnsNegat
 {
     const field fields[] = {field::left, field::right, field::floor, field::ceiling};
     for (const field which : fields) {
-        wall_measures m;
-        m.width = 600;
-        m.height = 5000;
-        m.left = 1000;
-        m.right = 1400;
-        m.floor = 2000;
-        m.ceiling = 18000;
-        m.usable_width = 3000;
-        m.usable_height = 25000;
+        wall_measures m = on_a_wall();
         const wall_measures old = m;
         int& value = which == field::left    ? m.left
                      : which == field::right ? m.right

@@ -128,13 +128,7 @@ struct placing_tools_window : ::testing::Test
     }
 
     // Types the text into the field of the modal dialog and confirms it with Enter.
-    static void enter(QLineEdit* edit, const char* text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    static void enter(QLineEdit* edit, const char* text) { type_and_enter(edit, text); }
 
     std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
     undo_host host;

@@ -5,6 +5,7 @@
 #include "../room_walls.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/roofs/roof.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
@@ -19,7 +20,6 @@
 #include "../doubles/doubles.h"
 #include "support/log_capture.h"
 #include "../grouped_colour.h"
-#include "../panel_stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +222,8 @@ TEST_F(EndSide, SizesFollowTheBoard)
     }
 
     // Beside an extended roof at the same depth position: the roof's depth.
-    auto* roof = new catalogue_panel_stand_ins::extended_roof_stand_in({20000, 220, 5000}, "test_roof");
+    auto* roof = new zel::extended_roof(nullptr);
+    roof->set_size({20000, 220, 5000});
     space->add_object(roof);
     roof->set_position({-10000, 20000, 5000});
     vector3<int> size{220, 20000, 7000};

@@ -1,9 +1,12 @@
 // Helpers of the frame window tests: waiting for a window to be shown, acting
-// inside a modal dialog's event loop, keeping pictures of what the user sees.
+// inside a modal dialog's event loop, typing into a field, keeping pictures
+// of what the user sees.
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +60,20 @@ inline void keep_picture(QWidget& widget, const std::string& name)
     const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
     std::filesystem::create_directories(dir);
     widget.grab().save(QString::fromStdString((dir / (name + ".png")).string()));
+}
+
+// Types the text into the field as a user does: a click into it, its text
+// selected and typed over, Enter to confirm. A pick list's field is its edit.
+inline void type_and_enter(QWidget* field, const char* text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        edit = combo->lineEdit();
+    }
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 } // namespace frametest

@@ -42,12 +42,6 @@ public:
     std::string class_id() const override { return "test_unknown"; }
 };
 
-class pants_rack : public model_stubs::variable_size_drawer_stub_of<zel::pants_drawer_rack>
-{
-public:
-    pants_rack() : variable_size_drawer_stub_of(nullptr) { set_id("pants_rack"); }
-    object* do_clone() const override { return new pants_rack(*this); }
-};
 
 class sub_module : public model_stubs::interior_object_stub<zel::drawer_sub_module>
 {
@@ -182,7 +176,8 @@ TEST_F(ConflictLoop, APartRemovedByAVisitIsNotVisitedAgainNorWhatItHolds)
     ASSERT_TRUE(holder->add_child_object(old_drawer));
     auto* mat = new counted_part;
     ASSERT_TRUE(old_drawer->add_child_object(mat));
-    pants_rack rack;
+    zel::pants_drawer_rack rack(nullptr);
+    rack.set_id("pants_rack");
     {
         zel::conflict_visitor v;
         v.set_mode(1);

@@ -20,6 +20,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/base/qtx_feature.h"
+#include "graphics/primitives/line.h"
 
 #include <algorithm>
 #include <map>
@@ -1016,6 +1017,42 @@ TEST_F(CornerParts, TheCornerBackPanelIsAnLOfTwoLegsEightyThick)
     vector3<int> size{1, 2, 3};
     EXPECT_TRUE(panel.adapt_size(size));
     EXPECT_EQ(size, vector3<int>(1, 2, 3)) << "it keeps the size it is given";
+}
+
+// Each leg shows its two diagonals over its face: the left leg's over the
+// panel's depth, standing at its front end, the back leg's over the width.
+TEST_F(CornerParts, EachLegOfTheCornerBackPanelIsCrossedByItsTwoDiagonals)
+{
+    zel::corner_backpanel panel(nullptr);
+    panel.set_size({9000, 20000, 7000});
+    panel.recalc_primitives();
+    panel.set_need_prim_update();
+    std::map<std::string, const primitives::line*> lines;
+    for (const auto& e : panel.get_published_primitives()) {
+        if (const auto* l = dynamic_cast<const primitives::line*>(e.primitive)) {
+            lines[l->get_name()] = l;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        vector3<double> position;
+        vector3<double> from;
+        vector3<double> to;
+    } cases[] = {
+        {"backpanel_left_crossline1", {80, 0, 7000}, {0, 0, 0}, {7000, 20000, 0}},
+        {"backpanel_left_crossline2", {80, 0, 7000}, {7000, 0, 0}, {0, 20000, 0}},
+        {"backpanel_right_crossline1", {80, 0, 80}, {0, 0, 0}, {9000, 20000, 0}},
+        {"backpanel_right_crossline2", {80, 0, 80}, {9000, 0, 0}, {0, 20000, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(lines.count(c.name), 1u);
+        const primitives::line& l = *lines[c.name];
+        EXPECT_EQ(l.get_position(), c.position);
+        EXPECT_EQ(l[0], c.from);
+        EXPECT_EQ(l[1], c.to);
+    }
 }
 
 // In a corner module the panel's turn picks the side it follows: unturned

@@ -6,6 +6,7 @@
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,5 +263,75 @@ inline ::testing::AssertionResult shows_its_colour(zel::object& part,
     }
     return ::testing::AssertionSuccess();
 }
+
+// A design into which parts are placed as the placing tool places them,
+// through a place box that follows the mouse.
+class placing_test : public interior_test
+{
+public:
+    void TearDown() override
+    {
+        drop_boxes();
+        interior_test::TearDown();
+    }
+
+    // A place box in the design standing for the part (which is not in it;
+    // none for no part). The fixture deletes it at the end, or drop_box
+    // before.
+    zel::placebox* box_for(zel::sized_object* part)
+    {
+        auto* box = new zel::placebox(nullptr);
+        box->set_master(part);
+        space->add_object(box);
+        boxes.push_back(box);
+        return box;
+    }
+    zel::placebox* box_for(zel::sized_object& part) { return box_for(&part); }
+    // The box out of the design, deleted.
+    void drop_box(zel::placebox* box)
+    {
+        boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+        box->set_master(nullptr);
+        delete space->remove_object(box);
+    }
+    // Every box still in the design out of it.
+    void drop_boxes()
+    {
+        while (!boxes.empty()) {
+            drop_box(boxes.back());
+        }
+    }
+
+    // The part placed as the tool places it: the box follows the mouse to
+    // the point (step 0), then the size is asked (step 1; no step 1 for no
+    // size); the box's error state is kept in last_box_error; the part is
+    // added to the design, turned as the box and placed at the box. Answers
+    // the part.
+    template <class T> T* place_as_the_tool(std::unique_ptr<T> part, const vector3<int>& point,
+                                            const std::optional<vector3<int>>& size)
+    {
+        zel::placebox* box = box_for(*part);
+        part->set_placement_step(0);
+        box->set_position(point);
+        box->set_size(vector3<int>(0, 0, 0));
+        if (size) {
+            part->set_placement_step(1);
+            box->set_size(*size);
+        }
+        last_box_error = box->get_error_state();
+        const vector3<int> at = box->get_position();
+        const vector3<int> extent = box->get_size();
+        const double rotation = box->get_rotation();
+        drop_box(box);
+        T* placed = part.release();
+        space->add_object(placed);
+        placed->set_rotation(rotation);
+        placed->place(at, extent);
+        return placed;
+    }
+
+    int last_box_error = 0;
+    std::vector<zel::placebox*> boxes;
+};
 
 } // namespace interior_test_support

@@ -6,6 +6,7 @@
 // module's listing, the top's extra text and the glass plates' placing.
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
+#include "island_support.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -41,41 +42,23 @@ using namespace zel;
 
 constexpr int t = 180;
 
-class dalent_island : public interior_test_support::interior_test
+class dalent_island : public island_test_support::island_design
 {
 public:
     void SetUp() override
     {
-        interior_test::SetUp();
+        island_design::SetUp();
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<dalent_island_info>});
         test_colours::in_groups(white, {"DALENT_INTERIOR_ALL"});
         test_colours::in_groups(oak, {"DALENT_INTERIOR_ALL"});
         zel::add_default_color("DEFAULT_DALENT_INTERIOR", white);
-        saved_factory = zel::get_object_factory();
-        register_all_classes(zel::get_object_factory());
+        file_all_classes();
     }
     void TearDown() override
     {
-        zel::get_object_factory() = saved_factory;
-        interior_test::TearDown();
+        island_design::TearDown();
         free_interior_policies();
     }
-
-    // An island of the kind with the module count (0: free), added to the
-    // design and placed at the origin with the size.
-    template <class I> I* placed(const vector3<int>& size, int modules = 0)
-    {
-        auto* island = add(new I(nullptr));
-        if (modules > 0) {
-            module_info info = island->get_module_info();
-            info.set_has_fixed_module_count(true);
-            info.set_module_count(modules);
-            island->set_module_info(info);
-        }
-        return island->place(vector3<int>(0, 0, 0), size) ? island : nullptr;
-    }
-
-    zel::object_factory saved_factory;
 };
 
 std::vector<object*> children_of_kind(const object& o, bool (*is)(const object*))

@@ -5,6 +5,7 @@
 // drawer.
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
+#include "island_support.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -34,42 +35,24 @@ using namespace zel;
 
 constexpr int t = 220;
 
-class velmo_test : public interior_test_support::interior_test
+class velmo_test : public island_test_support::island_design
 {
 public:
     void SetUp() override
     {
-        interior_test::SetUp();
+        island_design::SetUp();
         build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<velmo_in_info>,
                                  make_interior_policy<velmo_up_info>});
         test_colours::in_groups(white, {"VELMO_ALL", "MELAMINE_12MM"});
         test_colours::in_groups(oak, {"VELMO_ALL"});
         zel::add_default_color("DEFAULT_VELMO", white);
-        saved_factory = zel::get_object_factory();
-        register_all_classes(zel::get_object_factory());
+        file_all_classes();
     }
     void TearDown() override
     {
-        zel::get_object_factory() = saved_factory;
-        interior_test::TearDown();
+        island_design::TearDown();
         free_interior_policies();
     }
-
-    // An island of the kind with the module count (0: free), added to the
-    // design and placed at the origin with the size.
-    template <class I> I* placed(const vector3<int>& size, int modules = 0)
-    {
-        auto* island = add(new I(nullptr));
-        if (modules > 0) {
-            module_info info = island->get_module_info();
-            info.set_has_fixed_module_count(true);
-            info.set_module_count(modules);
-            island->set_module_info(info);
-        }
-        return island->place(vector3<int>(0, 0, 0), size) ? island : nullptr;
-    }
-
-    zel::object_factory saved_factory;
 };
 
 // The box a module covers in the island: a turned module reaches towards

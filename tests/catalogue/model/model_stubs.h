@@ -242,8 +242,11 @@ public:
     zel::interior_grip* get_grip() const override { return nullptr; }
 };
 
-// The drawer kinds that later steps build (drawer boxes ...): they take any
-// size and place as asked and check nothing.
+// A drawer kind with its placing switched off: it takes any size, places as
+// asked and checks nothing (no module raster, guider depths or free width),
+// so that a conflict, module or policy test puts a drawer of the kind where
+// its fixture needs it. The kinds' own placing is tested with the real
+// classes (tests/catalogue/drawers/).
 template <class Base> class drawer_stub : public interior_object_stub<Base>
 {
 public:
@@ -266,10 +269,14 @@ public:
     int get_back_inset() const override { return 0; }
 };
 
-// The variable-size drawer's kinds that later steps build (the double set,
-// the lines' drawers ...): every operation the kind adds or that the drawer
-// answers from its module answers a neutral value, the drawer's own data and
-// parts stay the real drawer's.
+// A variable-size drawer kind with what it asks of its module switched off:
+// any size is taken, no raster snaps (snap_rundvik_height and
+// snap_position_in_module refuse), no grip comes by default, no overlaps are
+// laid out and nothing is checked after a change; the drawer's own data and
+// parts stay the real drawer's. The conflict and module-rule tests use it to
+// put a drawer of the kind at the place they judge (and override what their
+// case sets, such as whether it stands on the raster); the kinds' placing is
+// tested with the real classes (tests/catalogue/drawers/, tests/catalogue/lines/).
 template <class Base> class variable_size_drawer_stub_of : public interior_object_stub<Base>
 {
 public:

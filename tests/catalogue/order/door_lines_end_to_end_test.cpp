@@ -101,12 +101,7 @@ struct door_lines_end_to_end : catalogue
         host.space = nullptr;
         catalogue::TearDown();
     }
-    static std::string order_text()
-    {
-        printer::dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    static std::string order_text() { return qrvtest::order_document_text(); }
 };
 
 // The door systems' rows of an order text: "|cell|cell|...".

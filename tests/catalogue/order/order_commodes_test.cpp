@@ -33,12 +33,7 @@ struct commodes_order : catalogue
         host.space = nullptr;
         catalogue::TearDown();
     }
-    std::string order_text()
-    {
-        dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
     // The interiors section's rows from the commode's information table to its subtotal.
     std::string commode_block()
     {

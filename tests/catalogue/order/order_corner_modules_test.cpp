@@ -112,12 +112,7 @@ struct corner_order : catalogue
         host.space = nullptr;
         catalogue::TearDown();
     }
-    std::string order_text()
-    {
-        dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
 };
 
 // The block follows the two cabinets it joins and carries their letters.

@@ -4,6 +4,7 @@
 // "|", a text row of a table as "  text: T", and the total price variable.
 #pragma once
 
+#include "catalogue/order/dr_document_builder.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/lines.h"
 #include "modelbase/printer/table.h"
@@ -42,6 +43,15 @@ inline std::string document_text(const printer::document& d)
         out << "VAR_DBL_TOTAL_PRICE=" << total << "\n";
     }
     return out.str();
+}
+
+// The order document of the design as the program builds it ("ORDER"), as
+// text; "(none)" when none is built.
+inline std::string order_document_text()
+{
+    printer::dr_document_builder builder;
+    const refcount_ptr<printer::document> document = builder.create_document("ORDER");
+    return document ? document_text(*document) : std::string("(none)");
 }
 
 } // namespace qrvtest

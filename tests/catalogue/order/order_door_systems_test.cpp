@@ -146,12 +146,7 @@ struct door_order : catalogue
             segments.push_back(s);
         }
     }
-    std::string order_text()
-    {
-        dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
     // The door systems' block of the document: from its title to the first
     // line after the last colour table.
     std::string systems_block()

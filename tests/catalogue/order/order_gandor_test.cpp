@@ -376,12 +376,7 @@ struct gandor_block : catalogue
         d->set_filling(filling);
         return d;
     }
-    std::string order_text()
-    {
-        printer::dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
 };
 
 // A Gandor 38 mm interior of four modules, each with a lit shelf, a top with

@@ -117,12 +117,7 @@ struct interiors_order : catalogue
         host.space = nullptr;
         catalogue::TearDown();
     }
-    std::string order_text()
-    {
-        dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
     template <class T>
     T* part_in(zel::object* parent, T* p, const vector3<int>& position, const vector3<int>& size)
     {

@@ -107,12 +107,7 @@ struct lighting_order : catalogue
         host.space = nullptr;
         catalogue::TearDown();
     }
-    std::string order_text()
-    {
-        dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
 };
 
 // Nine lit modules in one run over A, the corner and B: a pack of 7 and one

@@ -41,12 +41,7 @@ struct panelling_order : catalogue
         host.space = nullptr;
         catalogue::TearDown();
     }
-    std::string order_text()
-    {
-        dr_document_builder builder;
-        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
-        return document ? document_text(*document) : std::string("(none)");
-    }
+    std::string order_text() { return qrvtest::order_document_text(); }
     template <class Board>
     Board* add_board(const char* board, const char* colour, const vector3<int>& size)
     {

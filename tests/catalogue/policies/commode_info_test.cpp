@@ -4,6 +4,7 @@
 #include "../grouped_colour.h"
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
+#include "line_values.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/policies/commode_info.h"
@@ -102,21 +103,8 @@ TEST(line_values, each_class_answers_its_own_values)
     for (const line_values& r : rows) {
         SCOPED_TRACE(r.id);
         const interior_info& l = *r.line;
-        EXPECT_EQ(l.get_id(), r.id);
-        EXPECT_EQ(l.get_display_name(), r.name);
-        EXPECT_EQ(l.get_default_thickness(nullptr, nullptr), r.thickness);
-        EXPECT_EQ(l.get_standard_widths(), r.widths);
-        EXPECT_EQ(l.get_standard_heights(), r.heights);
-        EXPECT_EQ(l.get_standard_depths(), r.depths);
+        policy_test_support::expect_line_values(l, r);
         EXPECT_EQ(l.get_raster_step(), r.raster_step);
-        EXPECT_EQ(l.get_min_width(nullptr), r.min_size.x);
-        EXPECT_EQ(l.get_min_height(nullptr), r.min_size.y);
-        EXPECT_EQ(l.get_min_depth(nullptr), r.min_size.z);
-        EXPECT_EQ(l.get_max_width(nullptr), r.max_size.x);
-        EXPECT_EQ(l.get_max_height(nullptr), r.max_size.y);
-        EXPECT_EQ(l.get_max_depth(nullptr), r.max_size.z);
-        EXPECT_EQ(l.get_default_color_key(), r.default_key);
-        EXPECT_EQ(l.get_allowed_colors_key(), r.allowed_key);
         EXPECT_EQ(l.get_backpanel_space(), r.backpanel_space);
         if (&l != &wall) {
             EXPECT_EQ(l.get_side_thickness(), r.side_thickness);

@@ -65,16 +65,16 @@ public:
     bool adapt_size(vector3<int>&) override { return true; }
 };
 
-class vardun_drawer : public model_stubs::variable_size_drawer_stub_of<zel::interior_19mm_variable_size_drawer>
+class vardun_drawer : public zel::interior_19mm_variable_size_drawer
 {
 public:
-    vardun_drawer() : variable_size_drawer_stub_of(nullptr) {}
+    vardun_drawer() : interior_19mm_variable_size_drawer(nullptr) {}
 };
 
-class pravik_drawer : public model_stubs::variable_size_drawer_stub_of<zel::interior_new_19mm_variable_size_drawer>
+class pravik_drawer : public zel::interior_new_19mm_variable_size_drawer
 {
 public:
-    pravik_drawer() : variable_size_drawer_stub_of(nullptr) {}
+    pravik_drawer() : interior_new_19mm_variable_size_drawer(nullptr) {}
 };
 
 TEST(Interior19mmLines, ValuesOfTheThreeLines)
