@@ -523,12 +523,21 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
 
 void mouse_std_add::tell_refusal()
 {
+    if (!m_refusal.empty()) {
+        tell_refused_click(m_refusal);
+    }
+}
+
+void mouse_std_add::tell_refused_click(const std::string& text)
+{
     zel::p_interface* h = host();
-    if (!h || m_refusal.empty()) {
+    if (!h) {
         return;
     }
-    h->set_status_text(0, m_refusal);
+    h->set_status_text(0, text);
     m_refusal_told = true;
+    get_debug().log(DEBUG_TRACE, "Placing: " + (m_ghost ? m_ghost->class_id() : std::string("nothing")) +
+                                     " refused: " + text);
 }
 
 void mouse_std_add::ask_second_click()

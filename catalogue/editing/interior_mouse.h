@@ -107,6 +107,9 @@ protected:
     const std::string& update_refusal(bool test_conflicts = false);
     // Puts the refusal on the status line (a refused click).
     void tell_refusal();
+    // A refused click: the text on the status line and in the log, with the
+    // product refused.
+    void tell_refused_click(const std::string& text);
     // A refusal told before goes from the status line (an accepted click).
     void forget_refusal();
     void resolve_conflicts(zel::sized_object* placed);

@@ -243,13 +243,13 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
         // On a wall or beyond it no product of this tool stands: said, and
         // the tool stays for another place.
         zel::beep_refused_placing();
-        h->set_status_text(0, catalogue_text_with("ERR_PLACE_NOT_ON_FLOOR", {m_ghost->get_display_name()}));
+        tell_refused_click(catalogue_text_with("ERR_PLACE_NOT_ON_FLOOR", {m_ghost->get_display_name()}));
         h->refresh();
         return;
     }
     if (m_place_box->get_error_state() != 0) {
-        // Refused: the tool stays for another place.
-        h->set_status_text(0, refusal_text());
+        // Refused: said, and the tool stays for another place.
+        tell_refused_click(refusal_text());
         h->refresh();
         return;
     }
@@ -325,9 +325,7 @@ void mouse_add_precise_interior::add_object()
     if (m_place_box->get_error_state() != 0) {
         // The measures put the product where it cannot stand: nothing is
         // added, the status line says why and the click ends the tool.
-        if (h) {
-            h->set_status_text(0, refusal_text());
-        }
+        tell_refused_click(refusal_text());
         m_repeat = false;
         return;
     }

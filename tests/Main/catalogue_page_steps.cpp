@@ -172,9 +172,9 @@ std::string ostrel_page_steps(const ostrel_spots& spots)
            "click fSystemMeasure/sbOK; await none; wait 800; design; "
            "trigger aTopView; trigger aSetFrontView; moveto render_panel " + pixel_text(spots.system) +
            "; wait 300; clickat render_panel " + pixel_text(spots.system) + "; wait 1000; shot system; " + segments +
-           "click " + f + "/sbSegment; wait 300; " + click_at(spots.divider) +
+           "click " + f + "/sbSegment; wait 300; " + click_steps(spots.divider) +
            "trigger aNeutralMode; wait 300; shot divided; " + segments + "showtab " + f +
-           "/pnlColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " + click_at(spots.segment) +
+           "/pnlColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " + click_steps(spots.segment) +
            "trigger aNeutralMode; wait 300; shot segment_coloured; " + segments + "design; ";
 }
 

@@ -77,10 +77,13 @@ std::string interiors_page_steps(int left, const std::vector<pixel>& spots, int 
 // The sliding doors' Ostrel tab: a system drawn with the measuring button
 // from the pixel `from` to `to` in the plan and its wizard; the front view
 // set on it by clicking it at `system`; a divider clicked into its first
-// door at `divider`, black from the panel colours dropped at `segment`.
+// door at `divider`, black from the panel colours dropped at `segment`
+// (click targets of click_steps: "@<x> <y>" a pixel of the front view, or a
+// point of a door, `at`, wherever the view shows it).
 struct ostrel_spots
 {
-    pixel from, to, system, divider, segment;
+    pixel from, to, system;
+    std::string divider, segment;
 };
 std::string ostrel_page_steps(const ostrel_spots& spots);
 

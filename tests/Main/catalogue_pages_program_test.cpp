@@ -252,7 +252,7 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
     // and right walls at x 391 and 828, the system along y 285; the front
     // view of the system 3500 mm from x 296 to 923, 2500 mm from y 50 to 498.
     const run_result r = run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; " +
-                             ostrel_page_steps({{394, 285}, {825, 285}, {610, 286}, {400, 330}, {400, 150}}) +
+                             ostrel_page_steps({{394, 285}, {825, 285}, {610, 286}, "@400 330", "@400 150"}) +
                              print_and_save_steps(pdf));
     expect_clean(r);
     EXPECT_EQ(hooks(r, "design: qrv_system ").size(), 2u) << "one system, logged twice";

@@ -161,11 +161,13 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
                                                 at(tab.door, tab.colour_door, 0.5, tab.colour_y, 1.0)};
         door_tabs_steps += tab.steps(spots) + stage + tab.door + "; ";
     }
-    // The Ostrel's divider and colour are clicked at pixels named from its
-    // end at the back wall at x 476 and the floor at y 441 of a picture of
-    // the window (the view's own pixels lie 56 higher): they land on its
-    // first door about 800 mm from that end, 310 and 1320 mm above the floor.
-    const front_view system_front{476, 441, front_scale};
+    // The Ostrel's divider and colour are clicked at points of its door at
+    // the back wall, wherever the front view shows it: the divider low on
+    // the door (13 % of its height), which it divides in the middle; the
+    // colour on the upper segment, at 75 % of the door's height. The doors
+    // are counted left to right: the middle door runs on the track nearer
+    // the left wall, so the door at the back wall is the second.
+    const std::string ostrel_door = "qrv_ostrel_b_door";
 
     const std::string design_steps =
         start_steps + "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; key SelectAll; type " +
@@ -179,7 +181,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
         brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
         ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
-                           system_front.at(580, 937), system_front.at(580, 1942)}) +
+                           at(ostrel_door, 1, 0.5, 0.13, 1.0), at(ostrel_door, 1, 0.5, 0.75, 1.0)}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
         // The front wall's systems side by side in one front view, zoomed to fit.
         "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
@@ -347,24 +349,32 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
               std::vector<std::string>(top.end() - static_cast<long>(std::min(top.size(), again.size())), top.end()))
         << "the design opened as it was saved";
     // The Ostrel system across the room and the four along the front wall,
-    // each over the stretch it was measured on and facing the room's middle:
-    // turned by 180 degrees, its right end (seen from the wall) at the front
-    // wall's face. Each end within 60 mm of its click: a pixel of the plan
-    // is 11.31 mm, and the systems stand 42 to 46 mm left of the clicked
-    // ends (seen from the wall; not looked into).
+    // each facing the room's middle: turned by 180 degrees, its back on the
+    // front wall's face. A system drawn along a wall starts half its depth D
+    // back from the first click, against the direction drawn, and ends the
+    // mouse's offset further on: drawn left to right, both its ends stand D/2
+    // left of the clicked points (their millimetres those of the plan pixels
+    // clicked). Within 5 mm: the plan's mapping of a pixel is measured to a
+    // millimetre, the system's ends are whole millimetres.
     std::vector<std::string> systems;
     std::copy_if(again.begin(), again.end(), std::back_inserter(systems),
                  [](const std::string& l) { return l.rfind("design: qrv_system ", 0) == 0; });
     ASSERT_EQ(systems.size(), 5u) << ::testing::PrintToString(systems);
+    const auto clicked_mm = [](double from_left) { return (plan(from_left, 0).x - plan_x0) * plan_scale; };
     for (const door_tab& tab : door_tabs) {
         const auto along = std::find_if(systems.begin(), systems.end(), [&](const std::string& l) {
             std::smatch m;
-            return std::regex_search(l, m, std::regex(" rotation 180\\.0+ at ([0-9]+),35000 size ([0-9]+),")) &&
-                   std::abs(std::stol(m[1]) - 10L * tab.right) <= 600 &&
-                   std::abs(std::stol(m[1]) - std::stol(m[2]) - 10L * tab.left) <= 600;
+            if (!std::regex_search(l, m, std::regex(" rotation 180\\.0+ at ([0-9]+),35000 size ([0-9]+),[0-9]+,([0-9]+)"))) {
+                return false;
+            }
+            const double right = std::stod(m[1]) / 10.0;
+            const double width = std::stod(m[2]) / 10.0;
+            const double half_depth = std::stod(m[3]) / 20.0;
+            return std::abs(right - (clicked_mm(tab.right) - half_depth)) <= 5.0 &&
+                   std::abs(right - width - (clicked_mm(tab.left) - half_depth)) <= 5.0;
         });
-        EXPECT_NE(along, systems.end()) << tab.door << " " << tab.left << ".." << tab.right << " in "
-                                        << ::testing::PrintToString(systems);
+        EXPECT_NE(along, systems.end()) << tab.door << " clicked at " << clicked_mm(tab.left) << ".."
+                                        << clicked_mm(tab.right) << " mm in " << ::testing::PrintToString(systems);
     }
 
     // ---- The DXF drawing: a block reference for the room and for each top-level object ----

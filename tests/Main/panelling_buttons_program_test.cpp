@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,67 @@ TEST_F(panelling_buttons, AProductButtonIsDownExactlyWhileItsToolRuns)
     // The end side was placed once; the cancelled one was not.
     const std::vector<std::string> design = hooks(r, "design: qrv_end_side ");
     ASSERT_EQ(design.size(), 2u) << ::testing::PrintToString(hooks(r, "design: "));
+}
+
+// The every-line design's back wall, right of its last interior run (to
+// 10929 mm from the left wall) and left of the Ostrel system (from 11955):
+// an end side clicked 103 mm before the wall stands with its 700 mm depth
+// reaching through the wall (the wall draws a product only from 50 mm),
+// and is refused: the status line says why, the log keeps it, the tool
+// stays. Clicked 735 mm before the wall it stands from 37 to 737 mm, 773 mm
+// right of the run; a floor panel clicked into that gap 35 mm before the
+// wall opens its measuring dialog and is placed there, against the wall,
+// its 500 mm between the run and the end side. The plan of the
+// opened design shows the left wall's inner face at pixel 35.4 and the back
+// wall's at 127.9 of the main view, at 11.31 mm a pixel.
+TEST_F(panelling_buttons, ABackWallGapSaysWhyItRefusesAnEndSideAndTakesAFloorPanel)
+{
+    pictures_folder = "catalogue_pages";
+    pictures_of("panelling_gap");
+    // A copy of the every-line design, which the run may not touch.
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    const auto plan = [](double from_left, double from_back) {
+        return "@" + std::to_string(static_cast<int>(std::lround(35.4 + from_left / 11.31))) + " " +
+               std::to_string(static_cast<int>(std::lround(127.9 + from_back / 11.31)));
+    };
+    const std::string f = "frRundvikPaneling1";
+    const std::string measured = "await fInteriorMeasure; wait 500; window; shot ";
+    const run_result r = run(
+        "wait 1500; trigger aTopView; wait 800; showtab " + f + "; wait 800; clearstatus; " +
+        "click " + f + "/sbEndSide; wait 500; item mi22mm; wait 500; " + click_steps(plan(11450, 103)) +
+        "wait 500; status; window; shot refused; note refused; "
+        "moveto render_panel 1071 200; wait 200; " + click_steps(plan(11722, 735)) + measured +
+        "end_side_dialog; click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+        "click " + f + "/sbFloorPanel; wait 500; item mi22mm; wait 500; " + click_steps(plan(11150, 30)) +
+        measured + "floor_panel_dialog; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+        "trigger aTopView; wait 500; window; shot gap; " + end_steps,
+        design);
+    expect_clean(r);
+    const std::string why = "This object is not inside the room.";
+    const std::vector<std::string> told = hooks(r, "status: ");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front().rfind("status: " + why, 0), 0u) << told.front();
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [&](const std::string& l) {
+        return l.find("Placing: qrv_end_side refused: " + why) != std::string::npos;
+    })) << "the refusal is logged";
+    // The end side placed at the second click, the floor panel in the gap.
+    const std::vector<std::string> listed = hooks(r, "design: ");
+    const auto count = [&](const std::string& type) {
+        return std::count_if(listed.begin(), listed.end(),
+                             [&](const std::string& l) { return l.rfind("design: " + type + " ", 0) == 0; });
+    };
+    // Two listings: after the end side (the design's own and the new one),
+    // after the floor panel.
+    EXPECT_EQ(count("qrv_end_side"), 4);
+    EXPECT_EQ(count("qrv_floor_panel"), 3) << "the design's own twice, the new one once";
+    const auto in_gap = std::find_if(listed.begin(), listed.end(), [](const std::string& l) {
+        std::smatch m;
+        return std::regex_search(l, m, std::regex("^design: qrv_floor_panel .* rotation 0\\.0+ at ([0-9]+),0 size ([0-9]+),")) &&
+               std::stoi(m[1]) >= 109290 && std::stoi(m[1]) + std::stoi(m[2]) <= 117040;
+    });
+    EXPECT_NE(in_gap, listed.end()) << ::testing::PrintToString(listed);
 }
 
 } // namespace main_panelling_buttons_program_test

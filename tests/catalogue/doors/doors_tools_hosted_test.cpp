@@ -80,6 +80,23 @@ struct tools_on_the_host : qrvtest::catalogue
     zel::object_space design{nullptr};
 };
 
+// Two plan points at the two expected ones within the tolerance, in either
+// order (the builder turns a system to face the room, its start may be
+// either click's end).
+void expect_ends_near(const geometry::vector<double, 2>& a, const geometry::vector<double, 2>& b,
+                      const geometry::vector<double, 2>& first, const geometry::vector<double, 2>& second,
+                      double tolerance)
+{
+    const auto distance = [](const geometry::vector<double, 2>& p, const geometry::vector<double, 2>& q) {
+        return std::hypot(p[0] - q[0], p[1] - q[1]);
+    };
+    const bool in_order = distance(a, first) + distance(b, second) <= distance(a, second) + distance(b, first);
+    EXPECT_LE(distance(in_order ? a : b, first), tolerance)
+        << (in_order ? a : b)[0] << "," << (in_order ? a : b)[1] << " for " << first[0] << "," << first[1];
+    EXPECT_LE(distance(in_order ? b : a, second), tolerance)
+        << (in_order ? b : a)[0] << "," << (in_order ? b : a)[1] << " for " << second[0] << "," << second[1];
+}
+
 // A rolling door style the plug-in registered: Ostrel's where it is built, else Rundvik's.
 zel::doors::door_factory* rolling_style()
 {
@@ -178,6 +195,90 @@ TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_an
     set_wall_attachment_dialog(installed);
 }
 
+
+// A system drawn along a wall, clicked 50 mm before the wall's face at both
+// ends: it starts half the rail system's depth d back from the first click,
+// against the direction drawn (the wall start along the wall at p - d/2 or
+// p + d/2), and its end lies the mouse's offset along that direction further
+// on, so half the depth back from the second click too; its centre line runs
+// d/2 plus the line's wall distance before the face, its back stands on the
+// face plus that distance. The same on every wall and in both directions,
+// for a line without a wall distance and a hanging one that keeps one.
+TEST_F(tools_on_the_host, a_system_drawn_along_a_wall_stands_half_its_depth_back_from_both_clicks_on_every_wall)
+{
+    using plan_point = geometry::vector<double, 2>;
+    // W1 back (z 0), W2 right (x 40000), W3 front (z 30000), W4 left (x 0).
+    const struct
+    {
+        const char* wall;
+        plan_point from, to;
+        plan_point along, into_room;
+    } cases[] = {
+        {"W1", {10000, 500}, {25000, 500}, {1, 0}, {0, 1}},
+        {"W1", {25000, 500}, {10000, 500}, {-1, 0}, {0, 1}},
+        {"W2", {39500, 8000}, {39500, 22000}, {0, 1}, {-1, 0}},
+        {"W2", {39500, 22000}, {39500, 8000}, {0, -1}, {-1, 0}},
+        {"W3", {10000, 29500}, {30000, 29500}, {1, 0}, {0, -1}},
+        {"W3", {30000, 29500}, {10000, 29500}, {-1, 0}, {0, -1}},
+        {"W4", {500, 22000}, {500, 8000}, {0, -1}, {1, 0}},
+        {"W4", {500, 8000}, {500, 22000}, {0, 1}, {1, 0}},
+    };
+    // A pixel of the host's view is 5 mm: the clicks land within it.
+    const double pixel = 50.0;
+    for (const char* style_name : {"arlen_b", "lumoplus_h"}) {
+        zel::doors::door_factory* style = zel::doors::door_factory_registry::instance().find(style_name);
+        ASSERT_NE(style, nullptr) << style_name;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(style_name) + " along " + c.wall + " from " + std::to_string(c.from[0]) + "," +
+                         std::to_string(c.from[1]));
+            design.clear_furniture();
+            get_system_builder()->reset_measurement();
+            get_system_builder()->set_factory(style);
+            set_track_count(2);
+            const double d = get_system_builder()->get_system_depth();
+            const zel::doors::doors_info* info = get_system_builder()->get_doors_info();
+            ASSERT_NE(info, nullptr);
+            const double distance =
+                info->uses_wall_distance(get_system_builder()) ? info->get_wall_distance(get_system_builder()) : 0.0;
+            ASSERT_GT(d, 2 * pixel);
+            // The clicks' feet on the wall's face.
+            const plan_point from_face = c.from - c.into_room * 500.0;
+            const plan_point to_face = c.to - c.into_room * 500.0;
+            plan_point start, end;
+            int asked = 0;
+            system_measure_wizard real = set_system_measure_wizard([&](system_builder2& b, zel::placebox&) {
+                ++asked;
+                start = b.get_end_point(0);
+                end = b.get_end_point(1);
+                return 1;
+            });
+            start_door_measuring();
+            doors_mouse_handler& tool = get_doors_mouse_handler();
+            move(tool, c.from[0], c.from[1]);
+            click(tool, c.from[0], c.from[1]);
+            move(tool, (c.from[0] + c.to[0]) / 2, (c.from[1] + c.to[1]) / 2);
+            move(tool, c.to[0], c.to[1]);
+            click(tool, c.to[0], c.to[1]);
+            set_system_measure_wizard(real);
+            ASSERT_EQ(asked, 1);
+            const plan_point back = c.along * (-d / 2);
+            const plan_point centre = c.into_room * (d / 2 + distance);
+            expect_ends_near(start, end, from_face + back + centre, to_face + back + centre, pixel);
+            // Built over that stretch, its back on the face (plus the line's wall distance).
+            const std::vector<zel::doors::system*> built = systems();
+            ASSERT_EQ(built.size(), 1u);
+            const zel::doors::system& s = *built[0];
+            EXPECT_NEAR(s.get_width(), std::hypot(c.to[0] - c.from[0], c.to[1] - c.from[1]), 2 * pixel);
+            std::vector<plan_point> ends;
+            for (double x : {0.0, static_cast<double>(s.get_width())}) {
+                const vector3<double> w = s.local_to_world(vector3<double>(x, 0, 0));
+                ends.push_back(plan_point(w.x, w.z));
+            }
+            const plan_point on_face = c.into_room * distance;
+            expect_ends_near(ends[0], ends[1], from_face + back + on_face, to_face + back + on_face, pixel);
+        }
+    }
+}
 
 // One system stands from a wall to the middle of the room and ends there in
 // open space; the second is drawn on from that free end to the other wall,
