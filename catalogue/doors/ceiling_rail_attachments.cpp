@@ -293,6 +293,35 @@ object* hanging_rail_blende::place(const vector3<int>& position, const vector3<i
     return this;
 }
 
+object* hanging_rail_blende::find_carrier(const sized_object& under_mouse, const vector3<double>& world,
+                                          const vector3<double>& view, vector3<int>& local)
+{
+    const inner_system* inner = find_parent_inner_system(&under_mouse);
+    const frame* f = inner ? inner->get_frame() : nullptr;
+    ceiling_rail* rail = f ? f->get_ceiling_rail() : nullptr;
+    if (!rail || !is_valid_placement_reference(rail)) {
+        return nullptr;
+    }
+    const vector3<double> at = rail->world_to_local(world);
+    const vector3<double> towards = rail->world_to_local(world + view) - at;
+    const double top = rail->get_height();
+    const bool along = at.x >= 0.0 && at.x <= rail->get_width();
+    const bool hung_over = at.y <= top && at.y >= top - get_height() - 28;
+    if (!along || !hung_over) {
+        return nullptr;
+    }
+    const double length = std::sqrt(towards.x * towards.x + towards.y * towards.y + towards.z * towards.z);
+    double z = at.z;
+    if (towards.z < -0.5 * length) {
+        z = rail->get_depth();
+    } else if (towards.z > 0.5 * length) {
+        z = 0.0;
+    }
+    local = vector3<int>(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+                         static_cast<int>(std::lround(z)));
+    return rail;
+}
+
 bool hanging_rail_blende::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
     const auto* rail = dynamic_cast<const ceiling_rail*>(reference);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
+#include "catalogue/base/placing_carrier.h"
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/covers.h"
@@ -106,7 +107,7 @@ private:
 
 // The blende that stands against a top-hung system's ceiling rail and
 // reaches 90 mm below it: 900 high and 57 deep, in the rail's colour.
-class hanging_rail_blende : public ceiling_rail_attachment
+class hanging_rail_blende : public ceiling_rail_attachment, public placing_carrier_finder
 {
 public:
     explicit hanging_rail_blende(translation_repository* repository);
@@ -136,6 +137,15 @@ public:
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     // On a ceiling rail: (rail width, own height, own depth).
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // The ceiling rail of the door system under the mouse, when the rail
+    // takes the blende and the point lies where the blende would hang (along
+    // the rail, from its top down to the blende's foot): a rail drawn as a
+    // line (the Gandor line's, 0 high) is hit by no click of its own
+    // (D-4943). `local`: on the rail's front face for a view from the front,
+    // its back face for one from behind, else the point itself.
+    object* find_carrier(const sized_object& under_mouse, const vector3<double>& world, const vector3<double>& view,
+                         vector3<int>& local) override;
 
     const primitives::box& get_body() const { return m_body; }
 

@@ -2,6 +2,7 @@
 // the mouse, the conflict test and the adding click.
 #include "catalogue/editing/interior_mouse.h"
 
+#include "catalogue/base/placing_carrier.h"
 #include "catalogue/base/placing_rotation.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
@@ -327,6 +328,7 @@ zel::object* mouse_std_add::refine_reference(const std::vector<zel::sized_object
 
 zel::object* mouse_std_add::find_reference(int x, int y)
 {
+    m_carrier_point.reset();
     zel::p_interface* h = host();
     if (!m_ghost || !h || !m_object_space) {
         return nullptr;
@@ -355,6 +357,8 @@ zel::object* mouse_std_add::find_reference(int x, int y)
     zel::object* found = nullptr;
     std::size_t found_at = 0;
     m_under_mouse.clear();
+    auto* finder = dynamic_cast<zel::placing_carrier_finder*>(m_ghost);
+    const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
     for (std::size_t i = 0; i < candidates.size() && !found; ++i) {
         zel::sized_object* c = candidates[i];
         if (dynamic_cast<zel::placebox*>(c)) {
@@ -371,11 +375,27 @@ zel::object* mouse_std_add::find_reference(int x, int y)
                 trace += "->" + o->get_id();
             }
         }
+        vector3<int> hit;
+        const zel::object* frame = nullptr;
+        vector3<int> carrier_point;
+        if (!o && finder && first_box_hit(*c, r, hit, frame)) {
+            // The product may hang on a part of what is under the mouse.
+            o = finder->find_carrier(*c, world_of(hit, frame), r.get_direction(), carrier_point);
+            if (o) {
+                trace += " carried by " + o->get_id();
+                m_carrier_point = carrier_point;
+            }
+        }
         get_debug().log(DEBUG_TRACE, "Placing: reference search " + trace);
         if (o) {
             found = o;
             found_at = i;
         }
+    }
+    if (m_carrier_point) {
+        // The carrier is the product's own choice: no part of it is searched for.
+        h->set_status_text(1, m_under_mouse);
+        return found;
     }
     // The user reads the part under the mouse by its name, never by its id.
     h->set_status_text(1, m_under_mouse);
@@ -430,7 +450,9 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
                 vector3<int> local = m_reference->world_to_local(p);
                 vector3<int> hit;
                 const zel::object* frame = nullptr;
-                if (auto* s = dynamic_cast<zel::sized_object*>(m_reference); s && first_box_hit(*s, r, hit, frame)) {
+                if (m_carrier_point) {
+                    local = *m_carrier_point;
+                } else if (auto* s = dynamic_cast<zel::sized_object*>(m_reference); s && first_box_hit(*s, r, hit, frame)) {
                     // The point on the reference's surface under the mouse.
                     local = frame == m_reference ? hit : round_vector(m_reference->world_to_local(world_of(hit, frame)));
                 }

@@ -15,6 +15,7 @@
 #include "catalogue/editing/tool_end_notice.h"
 #include "graphics/vector3.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,10 @@ private:
     // What the last reference search found under the mouse (its name) and
     // what the last conflict test found in the way.
     std::string m_under_mouse;
+    // The point on the reference the product is placed from, when the
+    // product itself found its carrier (placing_carrier_finder) for a part
+    // under the mouse that did not take it (D-4943).
+    std::optional<vector3<int>> m_carrier_point;
     bool m_blocked = false;
     std::string m_blocker;
     std::string m_refusal;

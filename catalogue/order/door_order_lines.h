@@ -54,6 +54,10 @@ void add_door_system_header(dr_document_builder& builder, zel::doors::system& sy
 // Every line of a system in one group under the tree's current entry; null: nothing.
 void add_door_system_lines(dr_document_builder& builder, zel::doors::system* system,
                            const refcount_ptr<article_entry_tree_builder>& tree);
+// The lines of the parts on the ceiling rail's faces, front then back: a
+// light rail's lines, a hanging-rail blende's line.
+void add_ceiling_rail_attachment_lines(zel::doors::ceiling_rail& ceiling,
+                                       const refcount_ptr<article_entry_tree_builder>& tree);
 // The header's opening text: the length in mm and the three deviations, in
 // the order given, each a tenth of its value truncated: "2500 mm (0/0/1)".
 std::string opening_text(int length, int first, int second, int third);

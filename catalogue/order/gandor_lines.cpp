@@ -21,6 +21,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
@@ -365,6 +366,10 @@ void add_gandor_interior_block(dr_document_builder& builder, zel::gandor_interio
         for (unsigned i = 0; i < group->get_door_count(); ++i) {
             add_gandor_door_lines(builder, group->get_door(i), system, tree);
         }
+    }
+    // A blende placed on the doors' rail is ordered with them (D-4944).
+    if (zel::doors::ceiling_rail* rail = frame ? frame->get_ceiling_rail() : nullptr) {
+        add_ceiling_rail_attachment_lines(*rail, tree);
     }
     add_outer_side_charge_line(interior, tree);
     add_gandor_top_shelf_lines(builder, interior, tree);

@@ -124,23 +124,6 @@ void add_light_rail_lines(zel::doors::light_rail& rail, const refcount_ptr<artic
     tree->add_entry(entry);
 }
 
-void add_ceiling_rail_attachment_lines(zel::doors::ceiling_rail& ceiling,
-                                       const refcount_ptr<article_entry_tree_builder>& tree)
-{
-    for (bool back : {false, true}) {
-        zel::object* attachment = ceiling.get_attachment(back);
-        if (auto* light = dynamic_cast<zel::doors::light_rail*>(attachment)) {
-            add_light_rail_lines(*light, tree);
-        } else if (auto* blende = dynamic_cast<zel::doors::hanging_rail_blende*>(attachment)) {
-            refcount_ptr<article_entry> entry = tree->make_entry(blende, 0, true);
-            if (blende->get_error_state() != 0) {
-                entry->add_info_line(blende->get_error_msg(), true);
-            }
-            tree->add_entry(entry);
-        }
-    }
-}
-
 void add_guider_profile_lines(zel::doors::system& system, const refcount_ptr<article_entry_tree_builder>& tree)
 {
     const int flags = article_entry::flag_no_size | article_entry::flag_no_colour;
@@ -157,6 +140,23 @@ void add_guider_profile_lines(zel::doors::system& system, const refcount_ptr<art
 }
 
 } // namespace
+
+void add_ceiling_rail_attachment_lines(zel::doors::ceiling_rail& ceiling,
+                                       const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    for (bool back : {false, true}) {
+        zel::object* attachment = ceiling.get_attachment(back);
+        if (auto* light = dynamic_cast<zel::doors::light_rail*>(attachment)) {
+            add_light_rail_lines(*light, tree);
+        } else if (auto* blende = dynamic_cast<zel::doors::hanging_rail_blende*>(attachment)) {
+            refcount_ptr<article_entry> entry = tree->make_entry(blende, 0, true);
+            if (blende->get_error_state() != 0) {
+                entry->add_info_line(blende->get_error_msg(), true);
+            }
+            tree->add_entry(entry);
+        }
+    }
+}
 
 std::string opening_text(int length, int first, int second, int third)
 {

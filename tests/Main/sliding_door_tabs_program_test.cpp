@@ -267,6 +267,64 @@ TEST_F(sliding_door_blende, TheBlendePlacedFromThePanellingTabIsSeenThereWhereIt
         << "the saved blende kept its layer: " << ::testing::PrintToString(hooks(again, "pixel in"));
 }
 
+// A Gandor top-hung system inside its interior (tests/fixtures/designs/
+// gandor_room.xml): its ceiling rail is 0 high, a line in the front view.
+// In the plan the blende's tool offers the rail (the place box on it, not
+// refused); in the front view a click on the tops of the doors, where the
+// blende hangs, hangs it on the rail: 2000 mm long, 90 mm high, its top
+// 2.8 mm below the rail's top (2446 mm), in the rail's aluminium, on the
+// Gandor system's rail, seen on the Panelling tab; the order lists it with
+// the Gandor doors, at the seed's price of its article.
+TEST_F(sliding_door_blende, OnAGandorSystemTheBlendeHangsFromTheTopsOfItsDoorsInTheFrontView)
+{
+    pictures_of("sliding_door_tabs/blende_gandor");
+    const fs::path design = dir.path() / "gandor_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "gandor_room.xml", design);
+    const fs::path pdf = dir.path() / "gandor_blende.pdf";
+    const std::string f = "frRundvikPaneling1";
+    const std::string door_top = "qrv_gandor_h_door#0 0.5 0.98 1.0";
+    const std::string rail_in_plan = "qrv_ceiling_rail#0 0.5 1.0 0.75";
+    const std::string script =
+        "wait 2500; trigger aTopView; wait 800; showtab " + f + "; wait 800; click " + f + "/sbBlende; wait 500; movein " +
+        rail_in_plan + "; wait 300; movein " + rail_in_plan + "; wait 500; note plan; ghost; shot plan; "
+        "trigger aNeutralMode; wait 300; trigger aSetFrontView; clickin qrv_system#0 0.5 0.5 0.5; wait 1500; "
+        "clearstatus; click " + f + "/sbBlende; wait 500; movein " + door_top + "; wait 300; movein " + door_top +
+        "; wait 500; note over doors; ghost; shot over_doors; clickin " + door_top + "; wait 800; "
+        "trigger aNeutralMode; wait 800; note placed; parts qrv_hanging_rail_blende; owners qrv_hanging_rail_blende; "
+        "status; pixelin qrv_hanging_rail_blende#0 0.5 0.5 1.0; shot placed; design; " + print_and_save_steps(pdf);
+    const run_result r = run(script, design);
+    expect_clean(r);
+    const std::vector<std::string> logged = hooks(r, "");
+    const std::vector<std::string> ghosts = hooks(r, "ghost:");
+    ASSERT_EQ(ghosts.size(), 2u) << ::testing::PrintToString(logged);
+    // The place box takes the blende's size on the rail: 2000 x 90 x 5.7 mm.
+    EXPECT_EQ(ghosts[0], "ghost: size 20000,900,57 in ceiling_rail_28 error 0") << "offered in the plan";
+    EXPECT_EQ(ghosts[1], "ghost: size 20000,900,57 in ceiling_rail_28 error 0") << "offered over the doors' tops";
+    // Its base at 2446 - 2.8 - 90 mm.
+    EXPECT_EQ(blendes_after(logged, "placed"),
+              std::vector<std::string>{
+                  "part: qrv_hanging_rail_blende at height 23532 size 20000,900,57 colour COL_Z003_ALUMINIUM_NATUREL"})
+        << ::testing::PrintToString(logged);
+    const std::vector<std::string> owners = hooks(r, "owners: qrv_hanging_rail_blende ");
+    ASSERT_EQ(owners.size(), 1u);
+    EXPECT_TRUE(std::regex_search(owners[0], std::regex(" in qrv_ceiling_rail ceiling_rail_28 qrv_frame \\S+ "
+                                                        "qrv_inner_system \\S+ qrv_system door_system_25 ")))
+        << owners[0];
+    EXPECT_EQ(hooks(r, "status: "), std::vector<std::string>{"status:  | Sliding-door system"})
+        << "placed, nothing refused";
+    const std::vector<int> seen = pixel_after(logged, "placed");
+    ASSERT_EQ(seen.size(), 3u);
+    // Aluminium is a light grey: no channel far from the others, none dark.
+    EXPECT_LE(std::max({seen[0], seen[1], seen[2]}) - std::min({seen[0], seen[1], seen[2]}), 12)
+        << ::testing::PrintToString(seen);
+    EXPECT_GE(std::min({seen[0], seen[1], seen[2]}), 120) << ::testing::PrintToString(seen);
+
+    const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), std::string("HRB-STD")), 1) << ::testing::PrintToString(codes);
+}
+
 // The placing hint box holds the whole refusal of the longest language:
 // Spanish says the most where the blende is refused (on the rolling Dalent
 // system's rail, in the plan): 154 characters against 153 in French, 141 in

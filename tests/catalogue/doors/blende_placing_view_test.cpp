@@ -89,6 +89,33 @@ struct blende_placing : qrvtest::catalogue
         return builder.build_system(view.space, true);
     }
 
+    // The design of tests/fixtures/designs/<file> read into the view's
+    // design; its door system of the line (the last one the design lists).
+    doors::system* read_design(const std::string& file, const std::string& line)
+    {
+        std::ifstream in(std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "designs" / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string document = text.str();
+        const std::size_t from = document.find("<object_space>");
+        const std::string end = "</object_space>";
+        const std::size_t to = document.find(end);
+        if (!in || from == std::string::npos || to == std::string::npos) {
+            ADD_FAILURE() << "no design in " << file;
+            return nullptr;
+        }
+        xml::tag parsed;
+        parsed.parse(document.substr(from, to + end.size() - from), xml::ignore_whitespace_between_elements);
+        view.space.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        doors::system* found = nullptr;
+        for (const auto& [id, o] : view.space.get_objects()) {
+            if (auto* candidate = dynamic_cast<doors::system*>(o); candidate && candidate->get_collection_id() == line) {
+                found = candidate;
+            }
+        }
+        return found;
+    }
+
     static doors::ceiling_rail* rail_of(doors::system& s)
     {
         return s.get_inner_system()->get_frame()->get_ceiling_rail();
@@ -204,25 +231,7 @@ TEST_F(blende_placing, a_click_on_a_top_hung_rail_in_the_front_view_hangs_a_blen
 // system is in its way.
 TEST_F(blende_placing, the_doors_of_its_own_system_are_not_in_the_blendes_way)
 {
-    std::ifstream in(std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string document = text.str();
-    const std::size_t from = document.find("<object_space>");
-    const std::string end = "</object_space>";
-    const std::size_t to = document.find(end);
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    xml::tag parsed;
-    parsed.parse(document.substr(from, to + end.size() - from), xml::ignore_whitespace_between_elements);
-    view.space.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
-    doors::system* s = nullptr;
-    for (const auto& [id, o] : view.space.get_objects()) {
-        if (auto* candidate = dynamic_cast<doors::system*>(o); candidate && candidate->get_collection_id() == "qrv_tarvel_hanging") {
-            s = candidate;
-        }
-    }
+    doors::system* s = read_design("top_hung_and_dalent_room.xml", "qrv_tarvel_hanging");
     ASSERT_NE(s, nullptr);
     doors::ceiling_rail* rail = rail_of(*s);
     ASSERT_NE(rail, nullptr);
@@ -234,6 +243,52 @@ TEST_F(blende_placing, the_doors_of_its_own_system_are_not_in_the_blendes_way)
     auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(false));
     ASSERT_NE(blende, nullptr) << ::testing::PrintToString(view.status_texts);
     EXPECT_EQ(blende->get_position(), vector3<int>(0, rail->get_height() - 928, rail->get_depth()));
+}
+
+// The Gandor line's ceiling rail is 0 high (its doors hang from the
+// interior's top, tests/fixtures/designs/gandor_room.xml): in the front view
+// it is a line no click hits, and the doors' tops are under the mouse. A
+// click where the blende would hang, over the top 92.8 mm of the doors,
+// hangs it on the rail's front face; lower down the doors refuse it and the
+// tool says where a blende goes.
+TEST_F(blende_placing, in_the_front_view_the_tops_of_a_gandor_systems_doors_hang_the_blende_on_its_rail)
+{
+    doors::system* s = read_design("gandor_room.xml", "qrv_gandor_hanging");
+    ASSERT_NE(s, nullptr);
+    doors::ceiling_rail* rail = rail_of(*s);
+    ASSERT_NE(rail, nullptr);
+    ASSERT_EQ(rail->get_height(), 0);
+    const int w = rail->get_width();
+    const int d = rail->get_depth();
+
+    // 150 mm below the rail: below the blende's foot (92.8 mm).
+    mouse_std_add& low = armed_tool();
+    click_rail(low, view, *rail, vector3<double>(w / 2.0, -1500, d));
+    EXPECT_EQ(low.get_reference(), nullptr);
+    EXPECT_TRUE(zel::find_descendants<doors::hanging_rail_blende>(s).empty());
+    const std::vector<std::string> told = status_of_panel(0);
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(view.status_texts);
+    EXPECT_NE(told.front().find(catalogue_translations.get_string("HINT_PLACE_ON_TOP_HUNG_RAIL")), std::string::npos)
+        << told.front();
+
+    // 40 mm below the rail's top.
+    mouse_std_add& tool = armed_tool();
+    int x = 0;
+    int y = 0;
+    view.pixel_of(*rail, vector3<double>(w / 2.0, -400, d), x, y);
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(tool.get_reference(), rail) << ::testing::PrintToString(view.status_texts);
+    ASSERT_NE(tool.get_place_box(), nullptr);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 0) << ::testing::PrintToString(view.status_texts);
+    click_rail(tool, view, *rail, vector3<double>(w / 2.0, -400, d));
+    auto* blende = dynamic_cast<doors::hanging_rail_blende*>(rail->get_attachment(false));
+    ASSERT_NE(blende, nullptr) << ::testing::PrintToString(view.status_texts);
+    // From the rail's left end, its top 2.8 mm below the rail's, before its front face.
+    EXPECT_EQ(blende->get_position(), vector3<int>(0, -928, d));
+    EXPECT_EQ(blende->get_size(), vector3<int>(w, 900, 57));
+    EXPECT_EQ(rail->get_attachment(true), nullptr);
+    ASSERT_NE(blende->get_color(), nullptr);
+    EXPECT_EQ(blende->get_color()->get_id(), "COL_Z003_ALUMINIUM_NATUREL") << "the rail's colour";
 }
 
 // The builder's blende is the rail's front attachment, so it hangs before
