@@ -191,7 +191,7 @@ std::string dalent_variable_size_drawer::get_display_name() const
     return name;
 }
 
-// ---- Parts ----
+// ---- What the drawer takes ----
 
 bool dalent_variable_size_drawer::accept_object(object* o)
 {

@@ -231,7 +231,7 @@ TEST_F(ostrel_gandor_styles, each_factory_names_its_style_and_line_and_builds_it
     }
 }
 
-// ---- Parts ----
+// ---- What each door takes ----
 
 TEST_F(ostrel_gandor_styles, each_door_takes_its_own_parts_and_the_dividers_of_its_rule)
 {

@@ -1018,7 +1018,7 @@ TEST_F(tarvel_styles, an_offered_mid_filling_becomes_a_plain_child_of_the_framed
     EXPECT_FALSE(handled);
 }
 
-// ---- Parts ----
+// ---- What each door takes ----
 
 TEST_F(tarvel_styles, each_door_takes_its_own_parts)
 {

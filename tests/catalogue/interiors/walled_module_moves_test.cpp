@@ -152,7 +152,7 @@ TEST_F(WalledModuleMoves, TheRunsModulesFollowAMoveAlongItsDepth)
     EXPECT_EQ(run->get_depth_offset(), 250);
 }
 
-// ---- Parts between two drawer levels ----
+// ---- What stands between two drawer levels ----
 
 // Board 190, base height 1000: a variable drawer's level is its top + 50 +
 // 190, a front's its top + 190, no drawer's 1000 + 190.
