@@ -14,7 +14,7 @@
 // of them judged; and the snap of a placed point to the footprints of 500
 // cabinets standing in the room. All against one frame (16 ms).
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"

@@ -593,6 +593,40 @@ TEST(end_search, a_walled_interiors_door_offset_beats_its_faces_and_an_objects_f
     }
 }
 
+// An interior that is no walled interior (no run of modules between side
+// panels) has no door offset before or behind it: the line stops at its
+// faces, as at any other object's.
+TEST(end_search, an_interior_without_side_panels_stops_the_line_at_its_faces)
+{
+    snap_room::room room;
+    auto* run = new ::model_stubs::interior_stub<zel::interior>(nullptr);
+    room.space.add_object(run);
+    run->set_position(vector3<int>(10000, 0, 10000));
+    run->set_size(vector3<int>(5000, 25000, 6000));
+    const struct
+    {
+        const char* what;
+        plan_point p, u, end;
+    } cases[] = {
+        // The front face at y 10000, 180 mm ahead; a walled run's offset line would stand at 8700.
+        {"towards its front", {12000, 8200}, {0, 1}, {12000, 10000}},
+        // The back face at y 10000 + 6000.
+        {"towards its back, from behind", {12000, 17800}, {0, -1}, {12000, 16000}},
+        {"along it", {9500, 12000}, {1, 0}, {10000, 12000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall_space_end marker;
+        marker.kind = 3;
+        room.builder.set_side(1, marker);
+        directed_snap_visitor v(c.p, c.u, snap_radius, &room.builder);
+        visit_room_objects(room.space, v);
+        ASSERT_TRUE(v.has_found());
+        expect_near(room.builder.get_end_point(1), c.end);
+        EXPECT_EQ(room.builder.get_side(1).kind, 3) << "no end record of its own";
+    }
+}
+
 TEST(end_search, a_system_of_an_unknown_line_is_no_end)
 {
     snap_room::room room;
