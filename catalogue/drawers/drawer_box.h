@@ -83,7 +83,7 @@ private:
 // The front panel with one side board that closes the gap between a row of
 // drawer boxes and the module's inner side, as high as the stack of
 // variable drawer boxes beside it; the walled module counts it as a divider
-// of its free width. Defined in catalogue/interiors/drawer_box_blende.cpp.
+// of its free width. Defined in catalogue/drawers/drawer_box_blende.cpp.
 class drawer_box_blende : public interior_object
 {
 public:
