@@ -1,7 +1,8 @@
 // The drawer box (a drawer of fixed depths standing behind the module's
 // doors) and the drawer box blende (the front panel that divides a module
 // above or beside drawer boxes, built). The drawers own these classes and
-// their operation names.
+// their operation names. The box is defined in
+// catalogue/drawers/drawer_boxes.cpp.
 #pragma once
 
 #include "catalogue/drawers/drawer.h"

@@ -30,7 +30,7 @@ class carcass_module;
 // module's side; it makes the separations it lacks and raises a lower
 // internal side beside it. Visitors of the drawer do not see it (it passes
 // on to the interior object's accept). Defined in
-// catalogue/interiors/drawer_wire_file.cpp.
+// catalogue/drawers/drawer_wire_file.cpp.
 class wire_drawer : public drawer
 {
 public:
@@ -79,7 +79,7 @@ private:
 
 // A drawer for suspension files: two rails, a front and a back plate, 421
 // to 1064 mm wide, placed like the wire drawer. Defined in
-// catalogue/interiors/drawer_wire_file.cpp.
+// catalogue/drawers/drawer_wire_file.cpp.
 class file_drawer : public drawer
 {
 public:
@@ -155,7 +155,7 @@ private:
 
 // One or two A4 boxes on a connecting shelf, standing on a shelf of a
 // walled module against its inner sides, 3550 or 7100 wide. Placed and
-// drawn in catalogue/interiors/drawer_wire_file.cpp.
+// drawn in catalogue/drawers/drawer_wire_file.cpp.
 class file_drawer_shelf : public interior_object
 {
 public:
