@@ -681,8 +681,9 @@ bool turning_door::is_fully_sloped() const
     return false;
 }
 
-bool turning_door::faces_corner(const object* o, const corner_module* corner) const
+bool turning_door::faces_corner(const object* o, const carcass_module* module) const
 {
+    const carcass_corner* corner = module ? module->get_corner() : nullptr;
     if (!corner) {
         return false;
     }

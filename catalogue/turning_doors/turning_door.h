@@ -36,7 +36,7 @@ class turning_door_info;
 
 namespace zel {
 
-class corner_module;
+class carcass_module;
 class turning_door_back_mirror;
 class variable_size_drawer;
 class walled_module;
@@ -147,8 +147,10 @@ public:
     virtual void update_slope_fit();
     // Marks the drawer sub-modules of the parent for a clearance check.
     virtual void update_drawer_sub_modules();
-    // Whether the placed object faces the corner of its corner module.
-    virtual bool faces_corner(const object* o, const corner_module* corner) const;
+    // Whether the placed object faces the corner of its corner module (a
+    // module whose get_corner answers; any other module, or none, faces no
+    // corner).
+    virtual bool faces_corner(const object* o, const carcass_module* corner) const;
     virtual std::string get_material_orientation_text() const;
     virtual std::string get_slope_text() const;
     virtual std::string get_overlap_text() const;
