@@ -12,8 +12,9 @@
 // Hinge side: 0 hinges left (opening edge right), 1 hinges right.
 //
 // Where the work walks the module around the door (placing, validation, the
-// slope fit, hinges, grips, lock and link), the sources stand with the
-// interiors (catalogue/interiors/turning_door_*.cpp).
+// slope fit, hinges, grips, lock and link), the door asks its module as a
+// carcass_module (catalogue/carcass/carcass_module.h) and a corner module
+// through its get_corner.
 #pragma once
 
 #include "catalogue/grips/grip_holder.h"
@@ -39,7 +40,6 @@ namespace zel {
 class carcass_module;
 class turning_door_back_mirror;
 class variable_size_drawer;
-class walled_module;
 
 // Object flags of the turning door.
 inline constexpr char FLAG_PAT_BORDERED[] = "FLAG_PAT_BORDERED";
