@@ -6,6 +6,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/lines/kalder_info.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/policies/bed_info.h"
 #include "catalogue/policies/brekko_info.h"
@@ -13,7 +14,6 @@
 #include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/kalder_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
