@@ -6,11 +6,11 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 
+#include "catalogue/lines/brekko_info.h"
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/plugin/class_registry.h"
-#include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/room_classes.h"
