@@ -2,10 +2,10 @@
 // registry builds them (declared in catalogue/policies/interior_policies.h).
 #include "catalogue/policies/interior_policies.h"
 
+#include "catalogue/lines/bed_lines_info.h"
 #include "catalogue/lines/brekko_info.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/kalder_info.h"
-#include "catalogue/policies/bed_info.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/rundvik_info.h"

@@ -6,11 +6,11 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/lines/bed_lines_info.h"
 #include "catalogue/lines/brekko_info.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/plugin/quorvane_collection.h"
-#include "catalogue/policies/bed_info.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
