@@ -4,10 +4,10 @@
 
 #include "catalogue/lines/bed_lines_info.h"
 #include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder_info.h"
-#include "catalogue/policies/commode_info.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/policies/velmo_info.h"
 

@@ -7,12 +7,12 @@
 #include "../room_walls.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/room_classes.h"
