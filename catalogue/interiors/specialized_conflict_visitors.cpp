@@ -24,7 +24,6 @@
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"
-#include "catalogue/policies/velmo_info.h"
 #include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"

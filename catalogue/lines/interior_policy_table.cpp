@@ -8,8 +8,8 @@
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/policies/velmo_info.h"
 
 // The line policies in table order. A line joins with one entry,
 // make_interior_policy<its class>, at its place in this order:

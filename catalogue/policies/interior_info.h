@@ -267,6 +267,9 @@ public:
     bool allows_shelf_lights() const;
     // Whether rods may hang from the line's shelves (true unless the line says not).
     bool allows_shelf_rods() const;
+    // Whether the line is a wall-panel system, whose modules carry the
+    // commodes and plateaus placed in them (Torva).
+    bool is_wall_panel_system_line() const;
     bool has_fixed_module_widths() const;
     bool keeps_layout_height() const;
     bool uses_raster_levels() const;
@@ -448,6 +451,7 @@ protected:
     bool m_extends_last_module = false;
     bool m_allows_shelf_lights = false;
     bool m_allows_shelf_rods = true;
+    bool m_is_wall_panel_system_line = false;
     bool m_has_fixed_module_widths = false;
     bool m_keeps_shelf_extras = false;
     bool m_keeps_shelf_extras_default = false;

@@ -14,8 +14,8 @@
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/objects/frames.h"
 
 #include <algorithm>

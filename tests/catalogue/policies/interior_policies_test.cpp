@@ -12,10 +12,10 @@
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>

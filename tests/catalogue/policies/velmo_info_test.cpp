@@ -7,6 +7,7 @@
 #include "../model/model_stubs.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/velmo_info.h"
 #include "line_values.h"
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -20,7 +21,6 @@
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eoo_property.h"
 
