@@ -27,6 +27,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "modelbase/space/xz_bounds.h"
+#include "modelbase/version_record.h"
 
 #include <algorithm>
 #include <cmath>
