@@ -62,6 +62,7 @@
 #include "catalogue/lines/velmo_info.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"

@@ -38,6 +38,7 @@
 #include "catalogue/lines/velmo_info.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/rundvik_info.h"
