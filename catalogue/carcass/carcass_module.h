@@ -171,8 +171,6 @@ public:
     // Push-to-open is all or nothing across the interior: a drawer that got
     // a push-to-open grip (or lost one) hands it to the interior's other drawers.
     virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
-    // Whether the module is a corner module (which joins two runs); false here.
-    virtual bool is_corner_module() const { return false; }
     // The module as a corner module, or null (here).
     virtual const carcass_corner* get_corner() const { return nullptr; }
     // A new corner shelf of a corner module's line, not yet added; null here.

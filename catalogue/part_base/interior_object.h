@@ -25,6 +25,7 @@ class interior_info;
 
 namespace zel {
 
+class backpanel_base;
 class object_space;
 
 // The error key of a part whose front space is taken by another object.
@@ -87,6 +88,13 @@ public:
     // pulled out through leaves out (its blocking test's side offsets); 0, 0
     // for most parts.
     virtual std::pair<int, int> get_pull_out_insets() const { return {0, 0}; }
+    // The part as a back panel (backpanel_base), or null (here): the module
+    // base links its back panel through it.
+    virtual backpanel_base* as_back_panel() { return nullptr; }
+    // Whether the part is the front of a variable-size drawer
+    // (variable_size_drawer_blende), which a resized module refits before
+    // its other children; false here.
+    virtual bool is_variable_drawer_front() const { return false; }
 
     // ---- Overrides of the model's operations ----
 
