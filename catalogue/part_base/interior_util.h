@@ -10,6 +10,7 @@
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,11 @@ int rounded_rotation_between(const object& a, const object& b);
 // Lets every object in conflict with a placed part accept a conflict visitor
 // of the mode (0 test, 1 resolve).
 void check_conflicts(object* part, int mode);
+// Whether a part, standing as its own placing box, conflicts with one of the
+// listed objects (the conflict visitor's test mode; what skip names is passed
+// over): the conflict rules know the parts of every level.
+bool conflicts_with_any(sized_object& part, const std::vector<sized_object*>& listed,
+                        const std::function<bool(const sized_object*)>& skip);
 // The rotation (0, 90, 180 or 270) of a size's direction, and the size turned into it.
 int quantize_direction(const vector3<int>& size, vector3<int>& out);
 // The size held to an envelope of (largest width, largest height) pairs: kept
