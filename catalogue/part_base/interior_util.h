@@ -1,9 +1,11 @@
 // Utilities of the interior framework that the product lines call: colours
-// on primitives, the conflict check of a placed part, the quantised
+// on primitives, the conflict checks of a placed part, the quantised
 // direction of a size, the division of a width into modules, the door frames
 // in front of an interior, keeping clear of angled walls, fitting a size to
 // a list of allowed sizes. The interior framework owns them and their names.
-// Defined in catalogue/interiors/interior_util.cpp.
+// Defined in catalogue/interiors/interior_util.cpp: the conflict checks run
+// the conflict visitor (catalogue/interiors/conflict_visitor.h), which knows
+// the parts of every level.
 #pragma once
 
 #include "graphics/vector3.h"
