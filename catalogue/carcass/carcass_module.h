@@ -131,6 +131,8 @@ public:
 
     // Free width (left x, right x) at a point, between the module's dividers.
     virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const = 0;
+    // The dividers bounding that free width (null where a side panel bounds it).
+    virtual std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const = 0;
     // Free width at a point between the children whose class id is listed.
     virtual std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
                                                               const std::vector<std::string>& class_ids) const = 0;

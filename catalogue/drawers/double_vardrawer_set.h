@@ -5,7 +5,8 @@
 // set by colouring one of two swatches on the fronts. zel::shoe_drawer: a
 // deeper variable drawer whose front carries two marks and which takes no
 // section dividers. The drawers subsystem owns these classes and their
-// operation names. Defined in catalogue/drawers/double_vardrawer_set.cpp.
+// operation names. Defined in catalogue/drawers/double_vardrawer_set.cpp; what
+// their placing reads of the module in catalogue/drawers/drawer_kinds_placing.cpp.
 //
 // x width, y height, z depth (z = depth is the front face); tenths of a millimetre.
 #pragma once

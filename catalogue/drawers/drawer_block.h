@@ -4,7 +4,7 @@
 // variable-size drawers of one front height and marks itself for deletion,
 // so it is never saved. The drawers subsystem owns this class and its
 // operation names. Defined in catalogue/drawers/drawer_block.cpp; what its
-// placing reads of the module in catalogue/interiors/drawer_kinds_placing.cpp.
+// placing reads of the module in catalogue/drawers/drawer_kinds_placing.cpp.
 //
 // x width, y height, z depth; tenths of a millimetre.
 #pragma once
@@ -16,7 +16,7 @@
 
 namespace zel {
 
-class walled_module;
+class carcass_module;
 class variable_size_drawer;
 
 class variable_size_drawer_block : public interior_object
@@ -47,7 +47,7 @@ public:
     virtual void set_drawer_height(int height);
     // Sets the point's y to the level of the module's drawers the block's
     // top belongs to; false outside a Rundvik module or when no level fits.
-    virtual bool snap_block_top(walled_module* module, vector3<int>& point) const;
+    virtual bool snap_block_top(carcass_module* module, vector3<int>& point) const;
     // The largest guider depth not above the depth; false below 3120.
     virtual bool snap_depth(int& depth) const;
 
@@ -61,7 +61,7 @@ public:
     // The place and size that the drawer's own placing answers give the
     // block's drawer of that index (0 the top one) in the module; false when
     // it refuses them.
-    bool probe_drawer_place(walled_module* module, int index, variable_size_drawer& drawer, vector3<int>& position,
+    bool probe_drawer_place(carcass_module* module, int index, variable_size_drawer& drawer, vector3<int>& position,
                             vector3<int>& size) const;
     // How many drawers the last place created, and how many it left out
     // because the module refused their place or size.

@@ -1,7 +1,8 @@
 // The drawer box (a drawer of fixed depths standing behind the module's
 // doors) and the drawer box blende (the front panel that divides a module
 // above or beside drawer boxes, built). The drawers own these classes and
-// their operation names.
+// their operation names. The box is defined in
+// catalogue/drawers/drawer_boxes.cpp.
 #pragma once
 
 #include "catalogue/drawers/drawer.h"
@@ -83,7 +84,7 @@ private:
 // The front panel with one side board that closes the gap between a row of
 // drawer boxes and the module's inner side, as high as the stack of
 // variable drawer boxes beside it; the walled module counts it as a divider
-// of its free width. Defined in catalogue/interiors/drawer_box_blende.cpp.
+// of its free width. Defined in catalogue/drawers/drawer_box_blende.cpp.
 class drawer_box_blende : public interior_object
 {
 public:

@@ -3,6 +3,7 @@
 // left side, the top and the right side), the separator, and the fronts of
 // either kind: aluminium frames around two panels (with a knob each on the
 // fixed box) or two wooden fronts with a recessed-grip notch at the top.
+// Defined in catalogue/drawers/drawer_boxes.cpp.
 #pragma once
 
 #include "graphics/primitives/box.h"

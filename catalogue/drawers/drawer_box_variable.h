@@ -2,7 +2,8 @@
 // stands on a shelf of a walled module, 400 to 900 mm wide and as deep as
 // the module, with real grips and colours of its own for the drawer pan and
 // the body. It may not stand behind the turning doors of its module. The
-// drawers subsystem owns this class and its operation names.
+// drawers subsystem owns this class and its operation names. Defined in
+// catalogue/drawers/drawer_boxes.cpp.
 #pragma once
 
 #include "catalogue/drawers/drawer.h"

@@ -7,7 +7,7 @@
 // grips, hide its body and draw their own parts; both have a second colour,
 // the profile colour. The drawers subsystem owns these classes and their
 // operation names. Defined in catalogue/drawers/drawer_pullouts.cpp; what
-// their placing reads of the module in catalogue/interiors/drawer_kinds_placing.cpp.
+// their placing reads of the module in catalogue/drawers/drawer_kinds_placing.cpp.
 //
 // x width, y height, z depth (z = depth is the front face); tenths of a millimetre.
 #pragma once

@@ -5,7 +5,8 @@
 // The second generation also reads the doors in front of it: which side
 // carries hinges (and whether wide-angle ones), whether a door has a lock,
 // and adds hinge spacers. The drawers subsystem owns these classes and their
-// operation names. Defined in catalogue/drawers/drawer_sub_module.cpp.
+// operation names. Defined in catalogue/drawers/drawer_sub_module.cpp and,
+// their placing and the doors they read, drawer_sub_module_placing.cpp.
 //
 // x width, y height, z depth (z = depth is the front); tenths of a millimetre.
 #pragma once
@@ -19,7 +20,6 @@ namespace zel {
 
 class interior_grip;
 class variable_size_drawer;
-class walled_module;
 
 // The message of a second-generation sub-module that no turning door covers.
 inline constexpr char ERR_DRAWER_SUB_MODULE_NOT_BEHIND_DOORS[] = "ERR_DRAWER_SUB_MODULE_NOT_BEHIND_DOORS";

@@ -8,7 +8,7 @@
 // exchanges its colour with the sets it touches. The drawers subsystem owns
 // these classes and their operation names. Defined in
 // catalogue/drawers/variable_size_drawer_blende.cpp (parts, colours, texts)
-// and catalogue/interiors/drawer_kinds_placing.cpp (geometry, placing and
+// and catalogue/drawers/drawer_kinds_placing.cpp (geometry, placing and
 // the check, which read the module).
 //
 // Positions in the parent module's frame; tenths of a millimetre.
@@ -22,7 +22,7 @@
 
 namespace zel {
 
-class walled_module;
+class carcass_module;
 
 // The message of a blende that does not fill the height between two shelves.
 inline constexpr char ERR_BLENDE_NOT_SUPPORTED[] = "ERR_BLENDE_NOT_SUPPORTED";
@@ -59,7 +59,7 @@ public:
     // ---- Own operations, in slot order ----
 
     // Lays a placing position onto the module: the nearer end of the free span, the line's height raster.
-    virtual bool snap_position(walled_module* module, vector3<int>& position);
+    virtual bool snap_position(carcass_module* module, vector3<int>& position);
     // Whether the side board stands at the blende's left end; false outside a walled module.
     virtual bool has_side_on_left() const;
 
@@ -69,13 +69,13 @@ public:
 
 protected:
     // The free span (left, right) of the module at the point between its sides.
-    static std::pair<int, int> free_span(const walled_module* module, const vector3<int>& point);
+    static std::pair<int, int> free_span(const carcass_module* module, const vector3<int>& point);
     // The x of the nearer end of the span for a blende placed at x.
     static int nearer_end(const std::pair<int, int>& span, int x);
     // Whether the drawer beside a blende at `at` of that size (its own
     // minimum width, or drawer_room when above 0, plus the blende's width),
     // or the free span without a drawer beside it, leaves the blende room.
-    bool leaves_room(walled_module* module, const vector3<int>& at, const vector3<int>& size, int drawer_room) const;
+    bool leaves_room(carcass_module* module, const vector3<int>& at, const vector3<int>& size, int drawer_room) const;
     // Place as a blende: the drawer levels and the shelves.
     void place_as_blende();
 
@@ -107,7 +107,7 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // Any line: the x of the nearer span end, the y of a double set it lies
     // on, the line's part raster.
-    bool snap_position(walled_module* module, vector3<int>& position) override;
+    bool snap_position(carcass_module* module, vector3<int>& position) override;
 };
 
 } // namespace zel

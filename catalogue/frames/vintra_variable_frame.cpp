@@ -6,6 +6,7 @@
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/interior_policies.h"

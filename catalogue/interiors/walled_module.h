@@ -152,8 +152,7 @@ public:
     virtual void update_shelf_raster() = 0;
     // Free width (left x, right x) at a point, between the module's dividers.
     std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
-    // The dividers bounding a point (null where a side panel bounds it).
-    virtual std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const;
+    std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const override;
     virtual std::pair<object*, object*>
     get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const;
     // Depth less the policy's front inset.

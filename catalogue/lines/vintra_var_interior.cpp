@@ -1,5 +1,6 @@
 // The Vintra variable interior, its module, its placing visitor, the
 // connector side, the plates and the base board.
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 
 #include "catalogue/base/flag_names.h"
@@ -17,6 +18,7 @@
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"

@@ -61,6 +61,7 @@
 #include "catalogue/lines/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"

@@ -16,6 +16,7 @@
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "modelbase/objects/placebox.h"
 

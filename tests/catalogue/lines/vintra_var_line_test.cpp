@@ -15,6 +15,7 @@
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/policies/brekko_info.h"
+#include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"

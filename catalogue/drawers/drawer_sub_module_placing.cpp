@@ -6,7 +6,7 @@
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/frames.h"
@@ -16,7 +16,7 @@
 
 namespace zel {
 
-namespace interiors_drawer_sub_module_placing {
+namespace drawers_drawer_sub_module_placing {
 
 // The first generation's drawer pitch; the bottom board of both.
 constexpr int first_pitch = 1230;
@@ -41,7 +41,7 @@ int nearest_height(const std::vector<int>& values, int value)
 }
 
 // The free width of the module at the point.
-int module_free_width(const walled_module* module, const vector3<int>& point)
+int module_free_width(const carcass_module* module, const vector3<int>& point)
 {
     const auto [left, right] = module->get_internal_x_range(point);
     return right - left;
@@ -53,13 +53,13 @@ std::pair<vector3<int>, vector3<int>> door_box_in(const turning_door* door, cons
     return {transform_coords(vector3<int>(0, 0, 0), door, sub), transform_coords(door->get_size(), door, sub)};
 }
 
-} // namespace interiors_drawer_sub_module_placing
+} // namespace drawers_drawer_sub_module_placing
 
-using namespace interiors_drawer_sub_module_placing;
+using namespace drawers_drawer_sub_module_placing;
 
 bool drawer_sub_module::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     const shelf* on = module ? module->find_shelf_at(position) : nullptr;
     if (!on) {
         return false;
@@ -74,7 +74,7 @@ bool drawer_sub_module::adapt_placing_position(sized_object*, vector3<int>& posi
 
 bool drawer_sub_module::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module) {
         size = proposed_outside;
         return false;
@@ -94,7 +94,7 @@ bool drawer_sub_module::adapt_placing_size(sized_object* placed, vector3<int>& s
 
 bool drawer_sub_module_v2::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     if (!module) {
         return false;
     }
@@ -122,7 +122,7 @@ bool drawer_sub_module_v2::adapt_placing_position(sized_object*, vector3<int>& p
 
 bool drawer_sub_module_v2::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     if (!module) {
         size = proposed_outside;
         return false;
@@ -143,7 +143,7 @@ bool drawer_sub_module_v2::adapt_placing_size(sized_object* placed, vector3<int>
 
 void drawer_sub_module_v2::update_from_doors()
 {
-    auto* module = dynamic_cast<walled_module*>(get_parent());
+    auto* module = dynamic_cast<carcass_module*>(get_parent());
     if (!module) {
         return;
     }
@@ -190,7 +190,7 @@ void drawer_sub_module_v2::calc_env_dependencies()
     const int w = get_width();
     const int h = get_height();
     bool covered = false;
-    if (auto* module = dynamic_cast<walled_module*>(get_parent())) {
+    if (auto* module = dynamic_cast<carcass_module*>(get_parent())) {
         for (const turning_door* door : find_turning_doors(module)) {
             const auto [origin, corner] = door_box_in(door, this);
             if (corner.x >= 0 && origin.x <= w && origin.y <= h - m_drawer_pitch - bottom_board_height &&

@@ -7,7 +7,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_repository.h"
@@ -21,7 +21,7 @@
 
 namespace zel {
 
-namespace interiors_drawer_wire_file {
+namespace drawers_drawer_wire_file {
 
 constexpr int wire_width = 5640;
 constexpr int wire_depth = 5000;
@@ -37,14 +37,14 @@ std::string line_text(const interior_object& o, const char* key)
 }
 
 // The walled parent with a line, or null.
-walled_module* lined_module(object* o)
+carcass_module* lined_module(object* o)
 {
-    auto* m = dynamic_cast<walled_module*>(o);
+    auto* m = dynamic_cast<carcass_module*>(o);
     return m && m->get_interior_info() ? m : nullptr;
 }
 
 // The shelf child whose x span holds the point, the highest not above it.
-shelf* shelf_below(const walled_module* module, const vector3<int>& p)
+shelf* shelf_below(const carcass_module* module, const vector3<int>& p)
 {
     shelf* found = nullptr;
     for (object* child : module->get_child_objects()) {
@@ -60,7 +60,7 @@ shelf* shelf_below(const walled_module* module, const vector3<int>& p)
     return found;
 }
 
-std::vector<const separation*> separations_of(const walled_module* module)
+std::vector<const separation*> separations_of(const carcass_module* module)
 {
     std::vector<const separation*> found;
     for (const object* child : module->get_child_objects()) {
@@ -74,7 +74,7 @@ std::vector<const separation*> separations_of(const walled_module* module)
 // Whether the side (0 left, 1 right) of the box rests on the module's inner
 // side or on a separation.
 bool has_support(int side, const vector3<int>& position, const vector3<int>& size, object* part,
-                 const walled_module* module)
+                 const carcass_module* module)
 {
     vector3<int> p = position;
     vector3<int> s = size;
@@ -93,7 +93,7 @@ bool has_support(int side, const vector3<int>& position, const vector3<int>& siz
 // nearer end of the free width (the right on a tie) or a face of a
 // separation standing at the point's height. The module or the separation
 // that won, null when none was near enough (the point unchanged).
-const object* snap_to_support_edge(vector3<int>& point, const walled_module* module)
+const object* snap_to_support_edge(vector3<int>& point, const carcass_module* module)
 {
     const auto [left, right] = module->get_internal_x_range(point);
     const bool right_nearer = std::abs(right - point.x) <= std::abs(left - point.x);
@@ -127,7 +127,7 @@ const object* snap_to_support_edge(vector3<int>& point, const walled_module* mod
 // Whether a drawer at x grows to the right: towards the far side of its
 // free width's middle when nothing is near; away from the module's end or
 // the separation it stands against.
-bool grows_right(const vector3<int>& position, const walled_module* module)
+bool grows_right(const vector3<int>& position, const carcass_module* module)
 {
     vector3<int> probe = position;
     const object* near = snap_to_support_edge(probe, module);
@@ -146,7 +146,7 @@ bool grows_right(const vector3<int>& position, const walled_module* module)
 // The drawers' shared check: a drawer without support on a side goes.
 void check_supports(drawer& d)
 {
-    const walled_module* module = dynamic_cast<const walled_module*>(d.get_parent());
+    const carcass_module* module = dynamic_cast<const carcass_module*>(d.get_parent());
     if (!module) {
         return;
     }
@@ -160,7 +160,7 @@ void check_supports(drawer& d)
 // it goes when it lies lower than the compartment height (D-976).
 void add_separation(interior_object& part, const vector3<int>& position, int compartment)
 {
-    walled_module* module = lined_module(part.get_parent());
+    carcass_module* module = lined_module(part.get_parent());
     if (!module) {
         return;
     }
@@ -184,9 +184,9 @@ void add_separation(interior_object& part, const vector3<int>& position, int com
     }
 }
 
-} // namespace interiors_drawer_wire_file
+} // namespace drawers_drawer_wire_file
 
-using namespace interiors_drawer_wire_file;
+using namespace drawers_drawer_wire_file;
 
 // ---- Wire drawer ----
 
@@ -274,7 +274,7 @@ bool wire_drawer::adapt_size(vector3<int>& size)
 
 bool wire_drawer::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const walled_module* module = lined_module(reference);
+    const carcass_module* module = lined_module(reference);
     if (!module) {
         return false;
     }
@@ -290,7 +290,7 @@ bool wire_drawer::adapt_placing_position(sized_object*, vector3<int>& position, 
 
 bool wire_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const walled_module* module = lined_module(reference);
+    const carcass_module* module = lined_module(reference);
     if (!module) {
         return false;
     }
@@ -333,7 +333,7 @@ object* wire_drawer::place(const vector3<int>& position, const vector3<int>& siz
     vector3<int> s = size;
     correct_for_negative_size(p, s, this);
     s.x = wire_width;
-    walled_module* module = lined_module(get_parent());
+    carcass_module* module = lined_module(get_parent());
     if (!module) {
         object* placed = interior_object::place(p, s);
         if (auto* m = dynamic_cast<zel::module*>(get_parent())) {
@@ -463,7 +463,7 @@ bool file_drawer::adapt_size(vector3<int>& size)
 
 bool file_drawer::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const walled_module* module = lined_module(reference);
+    const carcass_module* module = lined_module(reference);
     if (!module) {
         return false;
     }
@@ -480,7 +480,7 @@ bool file_drawer::adapt_placing_position(sized_object*, vector3<int>& position, 
 
 bool file_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    walled_module* module = lined_module(reference);
+    carcass_module* module = lined_module(reference);
     if (!module) {
         return false;
     }
@@ -529,7 +529,7 @@ object* file_drawer::place(const vector3<int>& position, const vector3<int>& siz
     vector3<int> p = position;
     vector3<int> s = size;
     correct_for_negative_size(p, s, this);
-    walled_module* module = lined_module(get_parent());
+    carcass_module* module = lined_module(get_parent());
     bool open_right = false;
     if (module) {
         set_interior_info(module->get_interior_info());
@@ -721,7 +721,7 @@ object* file_drawer_shelf::place(const vector3<int>& position, const vector3<int
 
 bool file_drawer_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const walled_module* module = lined_module(reference);
+    const carcass_module* module = lined_module(reference);
     if (!module) {
         return false;
     }
@@ -742,7 +742,7 @@ bool file_drawer_shelf::adapt_placing_position(sized_object*, vector3<int>& posi
 
 bool file_drawer_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const walled_module* module = lined_module(reference);
+    const carcass_module* module = lined_module(reference);
     if (!module) {
         return false;
     }

@@ -8,10 +8,9 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/drawers/drawer_constants.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/rundvik_info.h"
@@ -28,13 +27,13 @@
 
 namespace zel {
 
-namespace interiors_drawer_kinds_placing {
+namespace drawers_drawer_kinds_placing {
 
 // Whether the module's line would give the part the colour of every
 // variable drawer in the module (flag 0: the main colour).
 bool agrees_with_module_drawers(const object* part, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     const interior_info* info = module ? module->get_interior_info() : nullptr;
     if (!info) {
         return true;
@@ -61,13 +60,13 @@ const std::vector<std::string>& block_bounding_types()
 
 const rundvik_info* rundvik_policy_of(const object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     return module ? dynamic_cast<const rundvik_info*>(module->get_interior_info()) : nullptr;
 }
 
-} // namespace interiors_drawer_kinds_placing
+} // namespace drawers_drawer_kinds_placing
 
-using namespace interiors_drawer_kinds_placing;
+using namespace drawers_drawer_kinds_placing;
 
 bool variable_size_pullshelf::adapt_placing_position(sized_object* placed, vector3<int>& position,
                                                      object* reference)
@@ -101,7 +100,7 @@ bool double_vardrawer_set::snap_rundvik_height(carcass_module* module, vector3<i
 
 // ---- Block of variable drawers ----
 
-bool variable_size_drawer_block::snap_block_top(walled_module* module, vector3<int>& point) const
+bool variable_size_drawer_block::snap_block_top(carcass_module* module, vector3<int>& point) const
 {
     const rundvik_info* rundvik = rundvik_policy_of(module);
     if (!rundvik) {
@@ -133,7 +132,7 @@ bool variable_size_drawer_block::snap_block_top(walled_module* module, vector3<i
 bool variable_size_drawer_block::adapt_placing_position(sized_object* placed, vector3<int>& position,
                                                         object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     if (!rundvik_policy_of(module)) {
         return false;
     }
@@ -157,7 +156,7 @@ bool variable_size_drawer_block::adapt_placing_position(sized_object* placed, ve
 
 bool variable_size_drawer_block::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     const rundvik_info* rundvik = rundvik_policy_of(module);
     if (!rundvik) {
         return false;
@@ -180,7 +179,7 @@ bool variable_size_drawer_block::adapt_placing_size(sized_object* placed, vector
            width_at(p.y) == size.x && snap_depth(size.z);
 }
 
-bool variable_size_drawer_block::probe_drawer_place(walled_module* module, int index, variable_size_drawer& drawer,
+bool variable_size_drawer_block::probe_drawer_place(carcass_module* module, int index, variable_size_drawer& drawer,
                                                     vector3<int>& position, vector3<int>& size) const
 {
     // The drawer's placing answers for a place box at the probe, as the
@@ -212,7 +211,7 @@ object* variable_size_drawer_block::place(const vector3<int>& position, const ve
     object* placed = interior_object::place(p, s);
     m_created = 0;
     m_refused = 0;
-    auto* module = dynamic_cast<walled_module*>(get_parent());
+    auto* module = dynamic_cast<carcass_module*>(get_parent());
     if (rundvik_policy_of(module) && m_drawer_height > 0) {
         const int n = get_height() / m_drawer_height;
         std::vector<std::pair<int, int>> placed_ranges;
@@ -253,7 +252,7 @@ object* variable_size_drawer_block::place(const vector3<int>& position, const ve
 
 // ---- Variable drawer blendes ----
 
-namespace interiors_drawer_kinds_placing {
+namespace drawers_drawer_kinds_placing {
 
 // The double drawer sets among the part's descendants that lie within the
 // height range [y, top] and share a vertical edge with the range [x, right]
@@ -282,9 +281,9 @@ std::vector<double_vardrawer_set*> sets_beside(object* parent, const sized_objec
     return found;
 }
 
-} // namespace interiors_drawer_kinds_placing
+} // namespace drawers_drawer_kinds_placing
 
-std::pair<int, int> variable_size_drawer_blende::free_span(const walled_module* module, const vector3<int>& point)
+std::pair<int, int> variable_size_drawer_blende::free_span(const carcass_module* module, const vector3<int>& point)
 {
     static const std::vector<std::string> sides{qrv_distancing_side, qrv_module_internal_side};
     return module ? module->get_internal_x_range_by_class(point, sides) : std::pair<int, int>(0, 0);
@@ -297,14 +296,14 @@ int variable_size_drawer_blende::nearer_end(const std::pair<int, int>& span, int
 
 bool variable_size_drawer_blende::has_side_on_left() const
 {
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     return module && get_position().x != free_span(module, get_position()).first;
 }
 
 void variable_size_drawer_blende::recalc_primitives()
 {
     interior_object::recalc_primitives();
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     const auto* rundvik = module ? dynamic_cast<const rundvik_info*>(module->get_interior_info()) : nullptr;
     if (!rundvik) {
         return;
@@ -337,7 +336,7 @@ void variable_size_drawer_blende::recalc_primitives()
     set_need_prim_update();
 }
 
-bool variable_size_drawer_blende::snap_position(walled_module* module, vector3<int>& position)
+bool variable_size_drawer_blende::snap_position(carcass_module* module, vector3<int>& position)
 {
     const rundvik_info* rundvik = rundvik_policy_of(module);
     if (!rundvik) {
@@ -359,11 +358,11 @@ bool variable_size_drawer_blende::snap_position(walled_module* module, vector3<i
 
 bool variable_size_drawer_blende::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     return module && snap_position(module, position);
 }
 
-bool variable_size_drawer_blende::leaves_room(walled_module* module, const vector3<int>& at, const vector3<int>& size,
+bool variable_size_drawer_blende::leaves_room(carcass_module* module, const vector3<int>& at, const vector3<int>& size,
                                               int drawer_room) const
 {
     // The drawer beside the blende: the first of the module's variable
@@ -385,7 +384,7 @@ bool variable_size_drawer_blende::adapt_placing_size(sized_object* placed, vecto
 {
     size.x = get_width();
     size.z = get_depth();
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     const rundvik_info* rundvik = rundvik_policy_of(module);
     if (!rundvik) {
         return false;
@@ -406,11 +405,11 @@ bool variable_size_drawer_blende::adapt_placing_size(sized_object* placed, vecto
 
 void variable_size_drawer_blende::place_as_blende()
 {
-    auto* module = dynamic_cast<walled_module*>(get_parent());
+    auto* module = dynamic_cast<carcass_module*>(get_parent());
     if (!module) {
         return;
     }
-    if (auto* run = dynamic_cast<walled_interior*>(module->get_parent()); run && !run->has_drawer_style(true)) {
+    if (auto* run = dynamic_cast<carcass_run*>(module->get_walled_run()); run && !run->has_drawer_style(true)) {
         interior_object* with = run->apply_common_drawer_raster(this);
         interior_object* without = run->apply_common_drawer_raster(nullptr);
         run->clear_drawer_range(with, without, module);
@@ -437,7 +436,7 @@ void variable_size_drawer_blende::calc_env_dependencies()
 {
     reset_error_state(1);
     interior_object::calc_env_dependencies();
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     const vector3<int> at = get_position();
     const vector3<int> p(at.x + get_width() / 2, at.y, at.z);
     const vector3<int> q(at.x + get_width() / 2, at.y + get_height(), at.z);
@@ -451,7 +450,7 @@ void variable_size_drawer_blende::calc_env_dependencies()
     }
 }
 
-bool double_vardrawer_set_blende::snap_position(walled_module* module, vector3<int>& position)
+bool double_vardrawer_set_blende::snap_position(carcass_module* module, vector3<int>& position)
 {
     if (!module) {
         return false;
@@ -478,7 +477,7 @@ bool double_vardrawer_set_blende::snap_position(walled_module* module, vector3<i
 
 bool double_vardrawer_set_blende::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     return module && snap_position(module, position);
 }
 
@@ -486,7 +485,7 @@ bool double_vardrawer_set_blende::adapt_placing_size(sized_object* placed, vecto
 {
     size.x = get_width();
     size.z = get_depth();
-    auto* module = dynamic_cast<walled_module*>(reference);
+    auto* module = dynamic_cast<carcass_module*>(reference);
     if (!module) {
         return false;
     }

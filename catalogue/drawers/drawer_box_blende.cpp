@@ -5,10 +5,11 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_constants.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/translation_repository.h"
@@ -20,7 +21,7 @@
 
 namespace zel {
 
-namespace interiors_drawer_box_blende {
+namespace drawers_drawer_box_blende {
 
 constexpr char type_key[] = "type";
 constexpr int min_width = 670;
@@ -34,7 +35,7 @@ bool is_drawer_box(const object* o)
 
 // The drawer boxes of the module whose height span holds the point: the
 // nearest with its centre left of the point and the nearest right of it.
-std::pair<const sized_object*, const sized_object*> boxes_beside(const walled_module* module,
+std::pair<const sized_object*, const sized_object*> boxes_beside(const carcass_module* module,
                                                                  const vector3<int>& p)
 {
     const sized_object* left = nullptr;
@@ -62,9 +63,9 @@ std::pair<const sized_object*, const sized_object*> boxes_beside(const walled_mo
     return {left, right};
 }
 
-} // namespace interiors_drawer_box_blende
+} // namespace drawers_drawer_box_blende
 
-using namespace interiors_drawer_box_blende;
+using namespace drawers_drawer_box_blende;
 
 drawer_box_blende::drawer_box_blende(translation_repository* repository) : interior_object(repository)
 {
@@ -109,13 +110,13 @@ void drawer_box_blende::do_read_from_xml(const xml::tag& element, const version&
                                          const version& collection)
 {
     interior_object::do_read_from_xml(element, application, collection);
-    m_type = static_cast<unsigned>(read_int_value(element, interiors_drawer_box_blende::type_key, 0, 0, 1));
+    m_type = static_cast<unsigned>(read_int_value(element, drawers_drawer_box_blende::type_key, 0, 0, 1));
 }
 
 void drawer_box_blende::do_write_to_xml(xml::tag& element) const
 {
     interior_object::do_write_to_xml(element);
-    add_value(element, interiors_drawer_box_blende::type_key, static_cast<int>(m_type));
+    add_value(element, drawers_drawer_box_blende::type_key, static_cast<int>(m_type));
 }
 
 void drawer_box_blende::recalc_primitives()
@@ -150,7 +151,7 @@ bool drawer_box_blende::adapt_size(vector3<int>& size)
     if (!get_parent()) {
         return true;
     }
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     if (!module) {
         return false;
     }
@@ -174,7 +175,7 @@ object* drawer_box_blende::place(const vector3<int>& position, const vector3<int
 
 bool drawer_box_blende::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module) {
         return false;
     }
@@ -199,7 +200,7 @@ bool drawer_box_blende::adapt_placing_position(sized_object*, vector3<int>& posi
 
 bool drawer_box_blende::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module) {
         return false;
     }

@@ -10,7 +10,7 @@
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -18,6 +18,7 @@
 #include "catalogue/shapes/notched_front.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/visitor.h"
@@ -32,7 +33,7 @@
 
 namespace zel {
 
-namespace interiors_drawer_boxes {
+namespace drawers_drawer_boxes {
 
 constexpr char front_type_key[] = "front_type";
 constexpr char drawer_color_key[] = "drawer_color_id";
@@ -116,7 +117,7 @@ std::string orientation_text(const sized_object& box, const primitives::basic_ob
 }
 
 // The placing position shared by both boxes; z and the depth answer are the caller's.
-bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& position, const walled_module* module,
+bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& position, const carcass_module* module,
                     int min_range, bool variable)
 {
     vector3<int> pt = position;
@@ -151,7 +152,7 @@ bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& posit
 }
 
 // The placing size's end test (steps 4 to 6); the caller has set size.x to the width.
-bool fit_width(const sized_object& box, sized_object* placed, vector3<int>& size, const walled_module* module,
+bool fit_width(const sized_object& box, sized_object* placed, vector3<int>& size, const carcass_module* module,
                int a, bool variable)
 {
     const vector3<int> p = placed ? placed->get_position() : box.get_position();
@@ -183,7 +184,7 @@ bool fit_width(const sized_object& box, sized_object* placed, vector3<int>& size
 void settle_on_shelves(sized_object& box)
 {
     object* module = box.get_parent();
-    if (!dynamic_cast<walled_module*>(module)) {
+    if (!dynamic_cast<carcass_module*>(module)) {
         return;
     }
     const vector3<int> p = box.get_position();
@@ -200,9 +201,9 @@ void settle_on_shelves(sized_object& box)
     }
 }
 
-} // namespace interiors_drawer_boxes
+} // namespace drawers_drawer_boxes
 
-using namespace interiors_drawer_boxes;
+using namespace drawers_drawer_boxes;
 
 // ---- zel::drawer_box_shape ----
 
@@ -511,7 +512,7 @@ bool drawer_box::adapt_size(vector3<int>& size)
 {
     snap_width(size.x);
     size.y = standard_height(get_interior_info(), this);
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     size.z = module ? module->get_depth() : drawer_box_size.z;
     snap_depth(size.z);
     return true;
@@ -532,7 +533,7 @@ object* drawer_box::place(const vector3<int>& position, const vector3<int>& size
 
 bool drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module || !module->get_interior_info()) {
         return false;
     }
@@ -547,7 +548,7 @@ bool drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& posi
 
 bool drawer_box::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module) {
         return false;
     }
@@ -973,7 +974,7 @@ bool drawer_box_variable::adapt_size(vector3<int>& size)
 {
     snap_width(size.x);
     size.y = standard_height(get_interior_info(), this);
-    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    const auto* module = dynamic_cast<const carcass_module*>(get_parent());
     size.z = module ? module->get_depth() : drawer_box_size.z;
     check_depth(size.z, get_interior_info());
     return true;
@@ -995,7 +996,7 @@ object* drawer_box_variable::place(const vector3<int>& position, const vector3<i
 
 bool drawer_box_variable::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module || !module->get_interior_info()) {
         return false;
     }
@@ -1010,7 +1011,7 @@ bool drawer_box_variable::adapt_placing_position(sized_object* placed, vector3<i
 
 bool drawer_box_variable::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const walled_module*>(reference);
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
     if (!module) {
         return false;
     }
