@@ -1,6 +1,6 @@
 // zel::drawer_sub_module and zel::drawer_sub_module_v2: their boards, texts
 // and drawer layout; their placing in a walled module, the doors in front
-// and the check in catalogue/interiors/drawer_sub_module_placing.cpp.
+// and the check in catalogue/drawers/drawer_sub_module_placing.cpp.
 #include "catalogue/drawers/drawer_sub_module.h"
 
 #include "catalogue/base/object_text.h"
