@@ -1,6 +1,7 @@
-// zel::carcass_module: what the carcass parts and the interior fittings ask of
-// the walled module they stand in: the free width and depth at a point, the
-// slopes over it, the shelves in it and the moves of its internal sides.
+// zel::carcass_module: what the carcass parts, the interior fittings, the
+// drawers and the turning doors ask of the walled module they stand in: the
+// free width and depth at a point, the slopes over it, the shelves in it and
+// the moves of its internal sides, the doors and drawers in it and beside it.
 // The parts find their module through this class, so that they need not know
 // the interior framework above them; catalogue/interiors/walled_module.h
 // implements it (every walled module is one).
@@ -25,6 +26,7 @@ class interior_object;
 class module_internal_side;
 class object;
 class shelf;
+class turning_door;
 class variable_size_drawer;
 
 // What the parts ask of a corner module, which joins two runs meeting at a
@@ -173,6 +175,18 @@ public:
     // Push-to-open is all or nothing across the interior: a drawer that got
     // a push-to-open grip (or lost one) hands it to the interior's other drawers.
     virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
+    // The height the module's turning doors may reach: its own height, or
+    // a line's own (the Brekko module's).
+    virtual int get_total_height() const = 0;
+    // 90 plus the angle in degrees of the slope over the module's column on
+    // that side (0 left, 1 right); 90 without slope.
+    virtual double get_slope_angle(int side) const = 0;
+    // The sloped turning-door variant is on while a door reaches above the module.
+    virtual void update_slope_flag() = 0;
+    // The variable drawers and the turning doors of this module, then of
+    // its left and its right neighbour.
+    virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
+    virtual std::vector<turning_door*> collect_turning_doors() = 0;
     // The module as a corner module, or null (here).
     virtual const carcass_corner* get_corner() const { return nullptr; }
     // A new corner shelf of a corner module's line, not yet added; null here.

@@ -51,6 +51,12 @@ carcass_module* carcass_module_above(const object& part)
     return nullptr;
 }
 
+carcass_module* carcass_corner_module_of(const object& part)
+{
+    carcass_module* m = carcass_module_of(part);
+    return m && m->get_corner() ? m : nullptr;
+}
+
 carcass_module* carcass_corner_module_above(const object& part)
 {
     for (object* p = part.get_parent(); p; p = p->get_parent()) {

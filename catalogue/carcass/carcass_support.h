@@ -30,6 +30,9 @@ std::string carcass_article_code(const object& part);
 carcass_module* carcass_module_of(const object& part);
 // The nearest walled module above the part (its parent, or further up), or null.
 carcass_module* carcass_module_above(const object& part);
+// The corner module the part stands in directly (its parent, when that is
+// a module whose get_corner answers), or null.
+carcass_module* carcass_corner_module_of(const object& part);
 // The nearest corner module above the part (a module whose get_corner
 // answers), or null.
 carcass_module* carcass_corner_module_above(const object& part);

@@ -186,10 +186,10 @@ public:
     void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) override;
     // Shelves behind the bottom and top edges of the module's turning doors.
     virtual void update_shelf_flags_2();
-    virtual int get_total_height() const;
+    int get_total_height() const override;
     // Of this module, then of its left and its right neighbour.
-    virtual std::vector<variable_size_drawer*> collect_variable_drawers();
-    virtual std::vector<turning_door*> collect_turning_doors();
+    std::vector<variable_size_drawer*> collect_variable_drawers() override;
+    std::vector<turning_door*> collect_turning_doors() override;
     std::vector<object*> collect_extra_objects() override;
     // This module, then its left and right neighbour when they are walled modules.
     virtual std::vector<walled_module*> collect_linked_modules();
@@ -200,7 +200,7 @@ public:
     virtual void fit_under_slopes();
     virtual bool has_slope();
     // The sloped turning-door variant is on while a door reaches above the module.
-    virtual void update_slope_flag();
+    void update_slope_flag() override;
     // Places and checks the module's one sloped shelf; the shelf reports
     // "ERR_STRAIGHT_LENGTH_TOO_SMALL", "ERR_SLOPED_LENGTH_TOO_SMALL" or
     // "ERR_SHELF_SECTIONS_NOT_DEEP_ENOUGH_FOR_WIDTH" (state 1).
@@ -229,7 +229,7 @@ public:
     bool is_sloped_door_variant_active() const override;
     bool slope_angles_allowed() const;
     // 90 plus the slope's angle in degrees, 90 without slope.
-    double get_slope_angle(int side) const;
+    double get_slope_angle(int side) const override;
     int get_sloped_shelf_level() const;
     // Slope angles this close to the line's limits still count as within them.
     static constexpr double slope_angle_tolerance = 0.05;

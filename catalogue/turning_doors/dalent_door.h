@@ -46,7 +46,7 @@ public:
     void recalc_style_geometry() override;
     void recalc_style_sections() override;
     // By the free runs of the corner's two legs.
-    bool faces_corner(const object* o, const corner_module* corner) const override;
+    bool faces_corner(const object* o, const carcass_module* corner) const override;
     vector3<int> get_style_min_size(int style) const override;
     void rebuild_grips() override;
 

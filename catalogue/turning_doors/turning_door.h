@@ -12,8 +12,9 @@
 // Hinge side: 0 hinges left (opening edge right), 1 hinges right.
 //
 // Where the work walks the module around the door (placing, validation, the
-// slope fit, hinges, grips, lock and link), the sources stand with the
-// interiors (catalogue/interiors/turning_door_*.cpp).
+// slope fit, hinges, grips, lock and link), the door asks its module as a
+// carcass_module (catalogue/carcass/carcass_module.h) and a corner module
+// through its get_corner.
 #pragma once
 
 #include "catalogue/grips/grip_holder.h"
@@ -36,10 +37,9 @@ class turning_door_info;
 
 namespace zel {
 
-class corner_module;
+class carcass_module;
 class turning_door_back_mirror;
 class variable_size_drawer;
-class walled_module;
 
 // Object flags of the turning door.
 inline constexpr char FLAG_PAT_BORDERED[] = "FLAG_PAT_BORDERED";
@@ -147,8 +147,10 @@ public:
     virtual void update_slope_fit();
     // Marks the drawer sub-modules of the parent for a clearance check.
     virtual void update_drawer_sub_modules();
-    // Whether the placed object faces the corner of its corner module.
-    virtual bool faces_corner(const object* o, const corner_module* corner) const;
+    // Whether the placed object faces the corner of its corner module (a
+    // module whose get_corner answers; any other module, or none, faces no
+    // corner).
+    virtual bool faces_corner(const object* o, const carcass_module* corner) const;
     virtual std::string get_material_orientation_text() const;
     virtual std::string get_slope_text() const;
     virtual std::string get_overlap_text() const;

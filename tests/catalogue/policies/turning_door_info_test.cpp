@@ -42,7 +42,7 @@ public:
         }
         return nullptr;
     }
-    bool faces_corner(const zel::object*, const zel::corner_module*) const override { return facing_corner; }
+    bool faces_corner(const zel::object*, const zel::carcass_module*) const override { return facing_corner; }
     std::vector<zel::turning_door*> get_doors_beside() override { return beside; }
 
     bool facing_corner = false;

@@ -252,4 +252,46 @@ TEST_F(DalentDoor, ADoorFacesTheCornerWhereItsLegHasTheLongerFreeRun)
     EXPECT_FALSE(door->faces_corner(nullptr, nullptr));
 }
 
+// The grip a new Dalent door gets by the module it stands in: in a corner
+// module the door facing the corner (the longer free run: width 10000 less
+// the left depth 5000 = 5000 against depth 10000 less the right depth 6000 =
+// 4000, so the door not turned) gets the inlaying grip, the door away from
+// it none; a plain walled module has no corner, so every door faces none and
+// gets the inlaying grip.
+TEST_F(DalentDoor, InACornerModuleOnlyTheDoorFacingTheCornerGetsTheInlayingGrip)
+{
+    const struct
+    {
+        bool in_corner;
+        double rotation;
+        bool faces;
+        bool inlaying;
+    } rows[] = {
+        {true, 0.0, true, true},
+        {true, 90.0, false, false},
+        {false, 0.0, false, true},
+        {false, 90.0, false, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
+                     std::to_string(r.rotation));
+        catalogue_doubles::corner_module_double corner;
+        corner.set_size(vector3<int>(10000, 20000, 10000));
+        corner.set_left_depth(5000);
+        corner.set_right_depth(6000);
+        catalogue_doubles::walled_module_double plain;
+        plain.set_size(vector3<int>(10000, 20000, 10000));
+        zel::walled_module& module = r.in_corner ? static_cast<zel::walled_module&>(corner) : plain;
+        auto* door = door_of(5000, 20000, 0).release();
+        door->set_rotation(r.rotation);
+        module.add_child_object(door);
+        EXPECT_EQ(door->faces_corner(door, &module), r.faces);
+        door->rebuild_grips();
+        const zel::interior_grip* grip = door->get_grip();
+        ASSERT_NE(grip, nullptr);
+        EXPECT_EQ(dynamic_cast<const zel::grip_3187_inlaying*>(grip) != nullptr, r.inlaying) << grip->class_id();
+        EXPECT_EQ(dynamic_cast<const zel::grip_none*>(grip) != nullptr, !r.inlaying) << grip->class_id();
+    }
+}
+
 } // namespace tests_catalogue_turning_doors_dalent_door_test

@@ -301,4 +301,62 @@ TEST_F(TurningDoorGrips, APassiveAddLooksForNoPartner)
     EXPECT_EQ(dynamic_cast<zel::grip_zubor*>(right->get_grip()), nullptr);
 }
 
+// What a door asks of the module it stands in, without a line's rules: in a
+// corner module (corner type 0: the door not turned faces the corner) it
+// takes the wide-angle hinges, the door facing the corner gets no grip and
+// takes any, the other one gets the knob and takes only "no grip", and a
+// back mirror on either is in error with the corner's reason (state 2); in
+// a plain walled module the door faces no corner, keeps the standard hinges
+// and its mirror stands free of that error.
+TEST_F(TurningDoorGrips, ACornerModuleGivesItsDoorsWideAngleHingesTheirGripsAndRefusesTheirMirrors)
+{
+    const struct
+    {
+        bool in_corner;
+        double rotation;
+        bool faces;
+        bool wide_hinges;
+    } rows[] = {
+        {true, 0.0, true, true},
+        {true, 90.0, false, true},
+        {false, 0.0, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
+                     std::to_string(r.rotation));
+        catalogue_doubles::corner_module_double corner;
+        catalogue_doubles::walled_module_double plain;
+        zel::walled_module& module = r.in_corner ? static_cast<zel::walled_module&>(corner) : plain;
+        module.set_size(vector3<int>(10000, 20000, 6000));
+        auto* door = new zel::turning_door(nullptr);
+        door->set_size(vector3<int>(5000, 18000, 190));
+        door->set_rotation(r.rotation);
+        ASSERT_TRUE(module.add_child_object(door));
+        ASSERT_EQ(door->get_turning_door_info(), nullptr);
+        EXPECT_EQ(door->faces_corner(door, &module), r.faces);
+        EXPECT_EQ(door->uses_155_degree_hinges(), r.wide_hinges);
+        door->rebuild_grips();
+        const zel::interior_grip* grip = door->get_grip();
+        ASSERT_NE(grip, nullptr);
+        if (r.faces) {
+            EXPECT_NE(dynamic_cast<const zel::grip_none*>(grip), nullptr) << grip->class_id();
+        } else {
+            EXPECT_NE(dynamic_cast<const zel::grip_knob*>(grip), nullptr) << grip->class_id();
+        }
+        const zel::grip_knob knob(nullptr);
+        const zel::grip_none none(nullptr);
+        EXPECT_EQ(door->accepts_grip(&knob), r.faces);
+        EXPECT_TRUE(door->accepts_grip(&none));
+        auto* mirror = new zel::turning_door_back_mirror(nullptr);
+        ASSERT_TRUE(door->add_child_object(mirror));
+        mirror->calc_env_dependencies();
+        EXPECT_EQ((mirror->get_error_state() & 2) != 0, r.in_corner);
+        bool told = false;
+        for (int i = 0; i < mirror->get_number_of_error_ids_in_list(); ++i) {
+            told = told || mirror->get_error_msg_id(i) == "FEEDBACK_ERROR_TDOOR_MIRROR_IN_CORNER";
+        }
+        EXPECT_EQ(told, r.in_corner);
+    }
+}
+
 } // namespace tests_catalogue_turning_doors_turning_door_grips_test

@@ -14,6 +14,14 @@ class TurningDoorPlacing : public turning_door_world
 {
 };
 
+// A corner module of the test line (the double answers no line of its own).
+class lined_corner : public catalogue_doubles::corner_module_double
+{
+public:
+    using corner_module_double::corner_module_double;
+    const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+};
+
 // With the base policy (widths 2000 to 6000, side overlap 7 mm, gap -2 mm),
 // the door drawn from the left side's centre line to the right.
 TEST_F(TurningDoorPlacing, TheOpeningsWidthGivesASingleDoorOrAPair)
@@ -181,6 +189,59 @@ TEST_F(TurningDoorPlacing, AModuleWhoseLineHasNoDoorPolicyTakesNoDoor)
     EXPECT_FALSE(door.adapt_placing_position(&door, position, m));
     vector3<int> size(4000, 20000, 0);
     EXPECT_FALSE(door.adapt_placing_size(&door, size, m));
+}
+
+// A door in a corner module 1000 x 1000 mm (corner type 0, no shifts) with
+// the base policy and sides of 22 mm: the door not turned faces the corner
+// and stands its depth (22 mm thick + 1 + the allowance of 2 = 25 mm) off
+// the left leg, at the right leg's depth, and reaches the module's width
+// and half a side: 1011 - (left depth + 25 mm); the door turned by 90
+// stands at the front (1000 + 11 mm) beside the left leg and reaches the
+// depth less the right leg and the allowance: 1011 - (right depth + 2 mm).
+// A leg that leaves less than the narrowest door (200 mm) refuses it. A
+// door not turned hinges right, one turned hinges left.
+TEST_F(TurningDoorPlacing, InACornerModuleTheDoorStandsByTheLegsAndIsAsWideAsTheFreeRun)
+{
+    const struct
+    {
+        double rotation;
+        int left_depth;
+        int x, z, width;
+        bool fits;
+        int hinge_side;
+    } rows[] = {
+        {0.0, 5000, 5250, 6000, 4860, true, 1},
+        {90.0, 5000, 5000, 10110, 4090, true, 0},
+        {0.0, 8500, 8750, 6000, 2000, false, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("rotation " + std::to_string(r.rotation) + ", left depth " + std::to_string(r.left_depth));
+        restart();
+        auto* corner = add(new lined_corner);
+        corner->set_interior_info(&line);
+        corner->set_size(vector3<int>(10000, 24000, 10000));
+        corner->set_left_depth(r.left_depth);
+        corner->set_right_depth(6000);
+        ASSERT_EQ(corner->get_corner_type(), 0);
+        auto* door = new zel::turning_door(nullptr);
+        door->set_has_alu_frame(false);
+        door->set_rotation(r.rotation);
+        const placing p = try_place(*door, *corner, {3000, 0, 0}, {3000, 20000, 0});
+        EXPECT_TRUE(p.position_ok);
+        EXPECT_EQ(p.position.x, r.x);
+        EXPECT_EQ(p.position.z, r.z);
+        EXPECT_EQ(p.size.x, r.width);
+        EXPECT_EQ(p.size_ok, r.fits);
+        EXPECT_FALSE(p.pair);
+        if (!r.fits) {
+            EXPECT_EQ(door->get_error_msg_id(), "ERR_TURNING_DOOR_TOO_NARROW");
+        }
+        ASSERT_TRUE(corner->add_child_object(door));
+        door->place(p.position, p.size);
+        EXPECT_EQ(door->get_hinge_side(), r.hinge_side);
+        EXPECT_EQ(door->is_edge_on_side(0), r.rotation != 0.0);
+        EXPECT_EQ(door->is_edge_on_side(1), r.rotation == 0.0);
+    }
 }
 
 } // namespace tests_catalogue_turning_doors_turning_door_placing_test

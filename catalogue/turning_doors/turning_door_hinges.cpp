@@ -3,9 +3,9 @@
 // and the wide-angle hinges.
 #include "catalogue/turning_doors/turning_door.h"
 
+#include "catalogue/carcass/carcass_module.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/drawers/drawer_sub_module.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/interior_policies.h"
@@ -79,7 +79,7 @@ void turning_door::calc_hinge_positions()
         top -= 2000;
     }
     const interior_info* line = get_interior_info();
-    auto* module = dynamic_cast<walled_module*>(get_parent());
+    const carcass_module* module = carcass_module_of(*this);
     if (line) {
         int snapped = top;
         if (line->snap_part_position_for(top, snapped, 0, top, module, this, 1)) {
@@ -149,7 +149,7 @@ turning_door_back_mirror* turning_door::get_back_mirror() const
 
 bool turning_door::uses_155_degree_hinges() const
 {
-    if (dynamic_cast<const corner_module*>(get_parent())) {
+    if (carcass_corner_module_of(*this)) {
         return true;
     }
     if (is_sloped()) {

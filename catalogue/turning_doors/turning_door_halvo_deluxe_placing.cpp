@@ -2,9 +2,9 @@
 // module's door top level, and never over drawers in drawer sub-modules.
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
@@ -28,7 +28,7 @@ bool inside_drawer_sub_module(const object* o)
 bool turning_door_halvo_deluxe::adapt_placing_position(sized_object* placed, vector3<int>& position,
                                                        object* reference)
 {
-    if (auto* m = dynamic_cast<walled_module*>(reference)) {
+    if (auto* m = dynamic_cast<carcass_module*>(reference)) {
         if (const interior_info* line = m->get_interior_info()) {
             position.y = line->get_base_height();
         }
@@ -38,7 +38,7 @@ bool turning_door_halvo_deluxe::adapt_placing_position(sized_object* placed, vec
 
 bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    auto* m = dynamic_cast<walled_module*>(reference);
+    auto* m = dynamic_cast<carcass_module*>(reference);
     const interior_info* line = m ? m->get_interior_info() : nullptr;
     if (line) {
         size.y = m->get_height() - line->get_base_height();

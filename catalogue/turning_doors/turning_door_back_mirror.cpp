@@ -2,11 +2,11 @@
 // where the door's module refuses it, and its validation.
 #include "catalogue/turning_doors/back_mirror.h"
 
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
@@ -28,7 +28,7 @@ bool turning_door_back_mirror::meets_internal_side(const sized_object& placed, c
     if (!door) {
         door = placed.get_frame_parent();
     }
-    walled_module* m = find_walled_module(const_cast<object*>(door));
+    carcass_module* m = door ? carcass_module_above(*door) : nullptr;
     if (!m) {
         return false;
     }
@@ -96,7 +96,7 @@ void turning_door_back_mirror::calc_env_dependencies()
         state |= 4;
         add_error_msg_id_to_list(ERR_BACK_MIRROR_NOT_ALLOWED);
     }
-    if (find_parent_corner_module(this)) {
+    if (carcass_corner_module_above(*this)) {
         state |= 2;
         add_error_msg_id_to_list("FEEDBACK_ERROR_TDOOR_MIRROR_IN_CORNER");
     }

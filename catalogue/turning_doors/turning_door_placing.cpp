@@ -5,14 +5,12 @@
 #include "catalogue/turning_doors/turning_door.h"
 
 #include "catalogue/base/measure_obj.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
@@ -51,7 +49,7 @@ bool rotated_90(const object* o)
 // The policies of a door on a module: null when one is missing.
 struct door_policies
 {
-    walled_module* module = nullptr;
+    carcass_module* module = nullptr;
     const interior_info* line = nullptr;
     const turning_door_info* door = nullptr;
 };
@@ -59,7 +57,7 @@ struct door_policies
 door_policies policies_on(object* reference, const turning_door& door)
 {
     door_policies p;
-    p.module = dynamic_cast<walled_module*>(reference);
+    p.module = dynamic_cast<carcass_module*>(reference);
     p.line = p.module ? p.module->get_interior_info() : nullptr;
     p.door = p.line ? p.line->get_turning_door_info(&door) : nullptr;
     if (!p.door) {
@@ -69,7 +67,7 @@ door_policies policies_on(object* reference, const turning_door& door)
 }
 
 // x of every internal side of the module in the module's frame, and its width.
-std::vector<std::pair<int, int>> internal_sides_of(walled_module& m)
+std::vector<std::pair<int, int>> internal_sides_of(carcass_module& m)
 {
     std::vector<std::pair<int, int>> sides;
     for (module_internal_side* side : find_descendants<module_internal_side>(&m)) {
@@ -79,7 +77,7 @@ std::vector<std::pair<int, int>> internal_sides_of(walled_module& m)
 }
 
 // A height on the line's part raster of the module between the bounds.
-bool snap_on_raster(const interior_info& line, walled_module& m, const turning_door& door, int value, int& out,
+bool snap_on_raster(const interior_info& line, carcass_module& m, const turning_door& door, int value, int& out,
                     int low, int high)
 {
     return line.snap_part_position_for(value, out, low, high, &m, &door, 0);
@@ -104,17 +102,17 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
     if (!p.door) {
         return false;
     }
-    walled_module& m = *p.module;
+    carcass_module& m = *p.module;
     const int t = p.line->get_side_thickness();
     const auto [left, right] = m.get_internal_x_range(position);
-    if (auto* corner = dynamic_cast<corner_module*>(&m)) {
+    if (const carcass_corner* corner = m.get_corner()) {
         const object* turned = placed ? static_cast<const object*>(placed) : this;
         if (rotated_90(turned)) {
-            position.z = corner->get_depth() + t / 2;
+            position.z = m.get_depth() + t / 2;
             position.x = corner->get_left_depth() + corner->get_left_shift_depth();
         } else {
             position.x = corner->get_left_depth() + corner->get_left_shift_depth() +
-                         (faces_corner(turned, corner) ? p.door->get_door_depth(this) : p.door->get_depth_allowance());
+                         (faces_corner(turned, &m) ? p.door->get_door_depth(this) : p.door->get_depth_allowance());
             position.z = corner->get_right_depth() + corner->get_right_shift_depth();
         }
     } else {
@@ -147,7 +145,7 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     if (!p.door) {
         return false;
     }
-    walled_module& m = *p.module;
+    carcass_module& m = *p.module;
     const interior_info& line = *p.line;
     const turning_door_info& policy = *p.door;
     const object* turned = placed ? static_cast<const object*>(placed) : this;
@@ -179,20 +177,21 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     if (!m_has_alu_frame && policy.applies_height_clearance(this)) {
         const double limit = policy.get_clearance_value() + 0.05;
         auto is_gentle = [&](int side) { return m.get_slope_angle(side) < limit; };
-        if (auto* corner = dynamic_cast<corner_module*>(&m)) {
+        if (m.get_corner()) {
             const bool r90 = rotated_90(turned);
             const int a = r90 ? 5 : 0;
             const int c = r90 ? 0 : 5;
             const int d = r90 ? 1 : 4;
-            module_side* board = r90 ? corner->get_left_side() : corner->get_right_side();
-            const slope_record ra = corner->get_slope_info(a);
+            // The side panel is a sized part.
+            const auto* board = dynamic_cast<const sized_object*>(r90 ? m.get_left_side() : m.get_right_side());
+            const slope_record ra = m.get_slope_info(a);
             if (slope_record_has_slope(ra)) {
                 slope_top = ra.rest_height;
                 gentle = is_gentle(a);
             }
-            if (slope_record_has_slope(corner->get_slope_info(c)) &&
-                !slope_record_has_slope(corner->get_slope_info(d)) && board) {
-                const vector3<int> v = transform_coords(board->get_size(), board, corner);
+            if (slope_record_has_slope(m.get_slope_info(c)) && !slope_record_has_slope(m.get_slope_info(d)) &&
+                board) {
+                const vector3<int> v = transform_coords(board->get_size(), board, &m);
                 int y = v.y;
                 if (snap_on_raster(line, m, *this, v.y, y, 0, v.y)) {
                     slope_top = std::max(slope_top, y);
@@ -208,7 +207,8 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
             const slope_record r1 = m.get_slope_info(1);
             if (slope_record_has_slope(r0) || slope_record_has_slope(r1)) {
                 slope_top = slope_record_has_slope(r0) ? r0.rest_height : r1.rest_height;
-                if (const auto* run = dynamic_cast<const walled_interior*>(m.get_parent())) {
+                // The walled interior is a sized part.
+                if (const auto* run = dynamic_cast<const sized_object*>(m.get_walled_run())) {
                     slope_top = std::min(slope_top, run->get_height() - m.get_position().y - b / 2);
                 }
                 hmax = slope_top - P.y;
@@ -280,20 +280,20 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     }
     size.y = H * sign_of(h);
 
-    if (auto* corner = dynamic_cast<corner_module*>(&m)) {
+    if (const carcass_corner* corner = m.get_corner()) {
         // Width in a corner module.
         int cmax = maxW - so;
         m_double_door = false;
         const bool r90 = rotated_90(turned);
         int e = r90 ? corner->get_right_depth() + corner->get_right_shift_depth()
                     : corner->get_left_depth() + corner->get_left_shift_depth();
-        if (faces_corner(turned, corner)) {
+        if (faces_corner(turned, &m)) {
             e += policy.get_door_depth(this);
         } else {
             e += policy.get_depth_allowance();
             cmax -= sg;
         }
-        size.x = (r90 ? corner->get_depth() + t / 2 : corner->get_width() + t / 2) - e;
+        size.x = (r90 ? m.get_depth() + t / 2 : m.get_width() + t / 2) - e;
         const int w0 = size.x;
         size.x = sign_of(size.x) * std::max(std::abs(size.x), minW);
         size.x = sign_of(size.x) * std::min(std::abs(size.x), cmax);
@@ -416,9 +416,9 @@ object* turning_door::place(const vector3<int>& position, const vector3<int>& si
     vector3<int> s = size;
     correct_for_negative_size(p, s, this);
     const door_policies policies = policies_on(get_parent(), *this);
-    auto* corner = dynamic_cast<corner_module*>(policies.module);
+    const bool corner = policies.module && policies.module->get_corner();
     if (policies.door) {
-        walled_module& m = *policies.module;
+        carcass_module& m = *policies.module;
         if (corner) {
             m_hinge_side = rotated_90(this) ? 0 : 1;
         } else if (m_double_door) {
@@ -489,9 +489,9 @@ void turning_door::calc_env_dependencies()
     vector3<int> s = m_reference_size;
     bool too_tall = false;
     const door_policies policies = policies_on(get_parent(), *this);
-    auto* corner = dynamic_cast<corner_module*>(policies.module);
+    const bool corner = policies.module && policies.module->get_corner();
     if (policies.door) {
-        walled_module& m = *policies.module;
+        carcass_module& m = *policies.module;
         const turning_door_info& policy = *policies.door;
         bool free_left = true, free_right = true, free_top = true, free_bottom = true;
         for (turning_door* door : m.collect_turning_doors()) {
@@ -646,11 +646,11 @@ void turning_door::check_neighbour_door(const object* o, bool& free_left, bool& 
 
 bool turning_door::is_edge_on_side(int side) const
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    carcass_module* m = carcass_module_of(*this);
     if (!m) {
         return false;
     }
-    if (dynamic_cast<corner_module*>(m)) {
+    if (m->get_corner()) {
         return side == 0 ? rotated_90(this) : !rotated_90(this);
     }
     const int x = side == 0 ? m_reference_pos.x : m_reference_pos.x + m_reference_size.x;
@@ -681,8 +681,9 @@ bool turning_door::is_fully_sloped() const
     return false;
 }
 
-bool turning_door::faces_corner(const object* o, const corner_module* corner) const
+bool turning_door::faces_corner(const object* o, const carcass_module* module) const
 {
+    const carcass_corner* corner = module ? module->get_corner() : nullptr;
     if (!corner) {
         return false;
     }
@@ -694,7 +695,7 @@ bool turning_door::faces_corner(const object* o, const corner_module* corner) co
 
 std::vector<variable_size_drawer*> turning_door::get_drawers_behind()
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    carcass_module* m = carcass_module_of(*this);
     if (!m) {
         return {};
     }
@@ -711,7 +712,7 @@ std::vector<variable_size_drawer*> turning_door::get_drawers_behind()
 
 std::vector<turning_door*> turning_door::get_doors_beside()
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    carcass_module* m = carcass_module_of(*this);
     if (!m) {
         return {};
     }
@@ -784,7 +785,7 @@ void turning_door::check_slope_fit()
 void turning_door::update_slope_fit()
 {
     const interior_info* line = get_interior_info();
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    carcass_module* m = carcass_module_of(*this);
     object_space* space = get_object_space();
     const turning_door_info* policy = get_turning_door_info();
     if (!line || !m || !space || !policy) {

@@ -5,10 +5,10 @@
 #include "catalogue/turning_doors/turning_door.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/grips/grip_models.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/carcass/carcass_module.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/grips/grip_models.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
@@ -159,7 +159,7 @@ bool turning_door::accepts_grip(const interior_grip* grip) const
     if (const turning_door_info* policy = get_turning_door_info()) {
         return policy->accepts_grip(this, grip);
     }
-    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    const carcass_module* corner = carcass_corner_module_of(*this);
     return (corner && faces_corner(this, corner)) || dynamic_cast<const grip_none*>(grip);
 }
 
@@ -174,7 +174,7 @@ void turning_door::rebuild_grips()
         return;
     }
     const char* type = qrv_grip_knob;
-    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    const carcass_module* corner = carcass_corner_module_of(*this);
     if (m_tip_on || m_door_variant == 1) {
         type = qrv_grip_zubor;
     } else if (corner && faces_corner(this, corner)) {
@@ -356,7 +356,7 @@ void turning_door::replace_grip()
 
 std::vector<turning_door*> turning_door::get_partner_doors() const
 {
-    auto* m = dynamic_cast<walled_module*>(get_parent());
+    carcass_module* m = carcass_module_of(*this);
     if (!m) {
         return {};
     }

@@ -3,21 +3,21 @@
 #include "catalogue/turning_doors/dalent_door.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_module.h"
+#include "catalogue/carcass/carcass_support.h"
 #include "catalogue/grips/grip_models.h"
-#include "catalogue/interiors/corner_module.h"
 #include "catalogue/model/find_descendants.h"
-
-#include <cmath>
 
 namespace zel {
 
-bool turning_door_dalent::faces_corner(const object* o, const corner_module* corner) const
+bool turning_door_dalent::faces_corner(const object* o, const carcass_module* module) const
 {
+    const carcass_corner* corner = module ? module->get_corner() : nullptr;
     if (!o || !corner) {
         return false;
     }
-    const int b = corner->get_width() - (corner->get_left_depth() + corner->get_left_shift_depth());
-    const int a = corner->get_depth() - (corner->get_right_depth() + corner->get_right_shift_depth());
+    const int b = module->get_width() - (corner->get_left_depth() + corner->get_left_shift_depth());
+    const int a = module->get_depth() - (corner->get_right_depth() + corner->get_right_shift_depth());
     if (o->get_rotation() == 90.0) {
         return b < a;
     }
@@ -29,7 +29,7 @@ void turning_door_dalent::rebuild_grips()
     if (!find_descendants<interior_grip>(this).empty()) {
         return;
     }
-    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    const carcass_module* corner = carcass_corner_module_of(*this);
     const bool away = corner && !faces_corner(this, corner);
     interior_grip* grip = new_grip_model(away ? qrv_grip_none : qrv_grip_3187_inlaying, get_repository());
     if (!grip) {
