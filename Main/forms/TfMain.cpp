@@ -21,6 +21,7 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
+#include "platform/ui/qt/standard_icons.h"
 #include "platform/ui/qt/tab_control.h"
 
 #include <QAction>
@@ -302,11 +303,11 @@ void TfMain::build_tool_bar()
     tbSystem->setIconSize(QSize(20, 20));
     tbSystem->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* look = style();
-    aNew->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    aOpen->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    aSave->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    aUndo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
-    aRedo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    aNew->setIcon(platform::ui::standard_icon(*look, QStyle::SP_FileIcon));
+    aOpen->setIcon(platform::ui::standard_icon(*look, QStyle::SP_DialogOpenButton));
+    aSave->setIcon(platform::ui::standard_icon(*look, QStyle::SP_DialogSaveButton));
+    aUndo->setIcon(platform::ui::standard_icon(*look, QStyle::SP_ArrowBack));
+    aRedo->setIcon(platform::ui::standard_icon(*look, QStyle::SP_ArrowForward));
     tbSystem->addActions({aNew, aOpen, aSave});
     tbSystem->addSeparator();
     tbSystem->addActions({aUndo, aRedo});
@@ -470,7 +471,7 @@ void TfMain::build_zoom_bar(QWidget* parent)
 
     sbRecycleBin = button(pnlZoom, "sbRecycleBin");
     sbRecycleBin->setDefaultAction(aClearRoom);
-    aClearRoom->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    aClearRoom->setIcon(platform::ui::standard_icon(*style(), QStyle::SP_TrashIcon));
     pnlZoom->installEventFilter(this);
 }
 

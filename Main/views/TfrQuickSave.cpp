@@ -9,6 +9,7 @@
 
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui_constants.h"
+#include "platform/ui/qt/standard_icons.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,7 +19,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariant>
 
 quick_save_shell::~quick_save_shell() = default;
 
@@ -41,26 +41,12 @@ QColor to_qcolor(const graphics::color& c)
     return QColor(c.get_red_component(), c.get_green_component(), c.get_blue_component());
 }
 
-// The style's standard icon, looked up once per style: every slot shows the
-// same three (the lookup searches the icon theme and reads every size).
-QIcon standard_icon(QStyle* style, QStyle::StandardPixmap icon)
-{
-    const QByteArray key = "zel2_standard_icon_" + QByteArray::number(static_cast<int>(icon));
-    const QVariant kept = style->property(key.constData());
-    if (kept.canConvert<QIcon>()) {
-        return kept.value<QIcon>();
-    }
-    const QIcon made = style->standardIcon(icon);
-    style->setProperty(key.constData(), QVariant::fromValue(made));
-    return made;
-}
-
 QToolButton* speed_button(QWidget* parent, QStyle::StandardPixmap icon, const char* name)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(standard_icon(parent->style(), icon));
+    button->setIcon(platform::ui::standard_icon(*parent->style(), icon));
     return button;
 }
 

@@ -8,8 +8,8 @@
 // among all 60). The reference is one frame of 16 ms.
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/brantel/brantel_parts.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"

@@ -10,7 +10,6 @@
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -365,8 +364,7 @@ bool shelf::accept_object(object* o)
     }
     if (dynamic_cast<rod*>(o)) {
         // No basic rods, none on a sliding top, none on the Dalent 18 mm line's shelves.
-        return o->class_id() != qrv_rod_basic && m_type != 3 &&
-               !dynamic_cast<const interiordalent18mm_info*>(policy);
+        return o->class_id() != qrv_rod_basic && m_type != 3 && (!policy || policy->allows_shelf_rods());
     }
     if (dynamic_cast<glass_shelf_top*>(o)) {
         return true;

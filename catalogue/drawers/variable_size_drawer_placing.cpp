@@ -20,7 +20,6 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/module.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
@@ -533,8 +532,9 @@ void variable_size_drawer::on_grip_added(interior_grip* grip)
 namespace drawers_variable_size_drawer_placing {
 
 // The line whose colour rule a drawer follows (its interior's; a drawer in
-// a drawer sub-module of the legacy 19 mm line follows the Rundvik line),
-// and whether its interior leaves glass fronts out.
+// a drawer sub-module follows the line whose parts its interior's line uses:
+// the legacy 19 mm line's the Rundvik line), and whether its interior leaves
+// glass fronts out.
 const interior_info* colour_line(const variable_size_drawer& drawer, bool& glass_limited)
 {
     glass_limited = false;
@@ -550,10 +550,8 @@ const interior_info* colour_line(const variable_size_drawer& drawer, bool& glass
     }
     glass_limited = pull_shelf || drawer.is_onlaying() || !find_descendants<pants_drawer_rack>(run).empty();
     info = run_part->get_interior_info();
-    if (dynamic_cast<const interior19mm_info*>(info) && in_sub_module(drawer.get_parent())) {
-        if (const interior_info* rundvik = find_interior_info("rundvik")) {
-            info = rundvik;
-        }
+    if (info && in_sub_module(drawer.get_parent())) {
+        info = info->get_part_source_info();
     }
     return info;
 }

@@ -8,7 +8,6 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/slope_record.h"
-#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/debug.h"
 #include "modelbase/colors/color_group.h"
@@ -1323,8 +1322,8 @@ wall_shelf::wall_shelf(translation_repository* repository) : base_wall_panel_obj
     set_id("wall_shelf");
     set_layer_index(get_layer(layer_interiors));
     int depth = 2500;
-    if (const auto* line = dynamic_cast<const wall_info*>(get_interior_info())) {
-        depth = line->get_wall_shelf_depth({1000, 380, 2500}, nullptr);
+    if (const interior_info* line = get_interior_info()) {
+        depth = line->get_wall_shelf_depth({1000, 380, depth}, nullptr);
     }
     set_size({1000, 380, depth});
     set_resize_axes(vector3b(true, true, true));
@@ -1630,7 +1629,7 @@ bool wall_shelf::adapt_size_on_wall(sized_object* p, vector3<int>& size)
     if (!p->precise_placing()) {
         size.z = get_depth();
     }
-    if (const auto* line = dynamic_cast<const wall_info*>(get_interior_info())) {
+    if (const interior_info* line = get_interior_info()) {
         size.z = line->get_wall_shelf_depth(size, carrier);
     }
     return !shelf_meets_spot(*space, *p, size);

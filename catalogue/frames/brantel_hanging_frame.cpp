@@ -12,8 +12,8 @@
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPalette>
 #include <QTabWidget>

@@ -49,7 +49,6 @@
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/policies/velmo_info.h"
 #include "catalogue/roofs/roof.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -197,11 +196,12 @@ bool carries_no_system(const end_side& side)
     return !side.get_door_system(false) && !side.get_door_system(true);
 }
 
-// Whether a part's line is the Torva line.
+// Whether a part's line is the Torva line (the wall-panel system).
 bool of_torva_line(const object* o)
 {
     const auto* part = dynamic_cast<const interior_object*>(o);
-    return part && dynamic_cast<const torva_info*>(part->get_interior_info());
+    const interior_info* line = part ? part->get_interior_info() : nullptr;
+    return line && line->is_wall_panel_system_line();
 }
 
 // A Sennet glass panel of type 1.

@@ -24,7 +24,7 @@
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"
-#include "catalogue/policies/velmo_info.h"
+#include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -294,8 +294,8 @@ void c_shelf_sp_conflict_visitor::visit(sized_object& s)
     set_conflict(true);
     // A commode part under a corner shelf of a Torva module.
     const auto* m = m_target ? dynamic_cast<const module*>(m_target->get_parent()) : nullptr;
-    if (m && self_or_ancestor<pellam_commode_interior>(&s) &&
-        dynamic_cast<const torva_info*>(m->get_interior_info())) {
+    const interior_info* line = m ? m->get_interior_info() : nullptr;
+    if (line && self_or_ancestor<pellam_commode_interior>(&s) && line->is_wall_panel_system_line()) {
         set_conflict(false);
         if (resolving()) {
             m_target->mark_for_delete(true);

@@ -1,6 +1,6 @@
 // The Brekko, Ostrel, Quellin and Vintra line policies: their values and the
 // answers that read parts.
-#include "catalogue/policies/brekko_info.h"
+#include "catalogue/lines/brekko_info.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"

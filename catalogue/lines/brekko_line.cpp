@@ -9,12 +9,12 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/carcass/carcass_support.h"
+#include "catalogue/lines/brekko_info.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/refusal_beep.h"
-#include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "modelbase/colors/color_repository.h"
@@ -27,6 +27,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "modelbase/space/xz_bounds.h"
+#include "modelbase/version_record.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The wall, Pellam, Pellam commode and Dalent island and commode policies.
-#include "catalogue/policies/commode_info.h"
+#include "catalogue/lines/commode_info.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"

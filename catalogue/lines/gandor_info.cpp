@@ -1,5 +1,5 @@
 // The Sennet, Vintra variable and Gandor line policies.
-#include "catalogue/policies/gandor_info.h"
+#include "catalogue/lines/gandor_info.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/collection_constants.h"

@@ -1,6 +1,6 @@
 // The Dalent 18 mm, Vardun and Pravik 19 mm line policies: their values and
 // the answers that read parts.
-#include "catalogue/policies/interior19mm_info.h"
+#include "catalogue/lines/interior19mm_info.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/boards/board_info.h"
@@ -94,6 +94,7 @@ interiordalent18mm_info::interiordalent18mm_info() : rundvik_info("dalent18", "D
     m_min_size = {4000, 4290, 3650};
     m_max_size = {10000, 27720, 6000};
     m_shelf_min_width = 4000;
+    m_allows_shelf_rods = false;
     m_default_color_key = "DEFAULT_DALENT_INTERIOR";
     m_allowed_colors_key = "DALENT_INTERIOR_ALL";
     m_side_color_key = "DALENT_INTERIOR_ALL";

@@ -1,5 +1,5 @@
-// The Kalder line policies, declared in catalogue/policies/kalder_info.h.
-#include "catalogue/policies/kalder_info.h"
+// The Kalder line policies.
+#include "catalogue/lines/kalder_info.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/lines/kalder_line.h"

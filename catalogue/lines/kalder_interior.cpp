@@ -9,12 +9,12 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 

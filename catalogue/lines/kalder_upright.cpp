@@ -2,10 +2,10 @@
 // slope above it and the wall behind it, its heights, its back-wall
 // connectors, its shapes, its colour spreading and its order text.
 #include "catalogue/base/type_ids.h"
+#include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/kalder_info.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/view_filter.h"

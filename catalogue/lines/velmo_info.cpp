@@ -1,5 +1,5 @@
 // The Velmo, Torva and Brantel line policies.
-#include "catalogue/policies/velmo_info.h"
+#include "catalogue/lines/velmo_info.h"
 
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -7,10 +7,10 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/line_rules.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
-#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -230,6 +230,7 @@ void torva_info::set_torva_parameters()
     }
     add_standard_depth(5600);
     set_part_raster(610, 320, -1);
+    m_is_wall_panel_system_line = true;
     m_front_setback = 110;
     m_default_size = {7630, 23490, 5600};
     m_min_size = {2000, 4290, 5600};

@@ -7,9 +7,9 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/menus/interior_commands.h"
-#include "catalogue/policies/velmo_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/space/object_space.h"
 

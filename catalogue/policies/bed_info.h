@@ -1,11 +1,13 @@
 // bed_info: the policy of the bed lines (Tovan, Kestrin, Ulmora, Fenn,
-// Mirel). Beyond the sizes and colours of interior_info it keeps the limits
-// of the headboard height and converts between the outer size of a bed frame
-// and its inner (mattress) size: the frame's boards stand on both sides. The
-// product-line policies own these classes and their operation names
-// (docs/NAMES.md lists the beds' names for the conversions).
+// Mirel, whose classes stand in catalogue/lines/bed_lines_info.h). Beyond
+// the sizes and colours of interior_info it keeps the limits of the
+// headboard height and converts between the outer size of a bed frame and
+// its inner (mattress) size: the frame's boards stand on both sides. The
+// beds ask it of their line. The product-line policies own these classes
+// and their operation names (docs/NAMES.md lists the beds' names for the
+// conversions).
 //
-// Lengths are tenths of a millimetre. Defined in catalogue/lines/bed_info.cpp.
+// Lengths are tenths of a millimetre.
 #pragma once
 
 #include "catalogue/policies/interior_info.h"
@@ -35,34 +37,4 @@ protected:
 private:
     int m_min_headboard_height = 0;
     int m_max_headboard_height = 0;
-};
-
-class tovan_info : public bed_info
-{
-public:
-    tovan_info();
-};
-
-class kestrin_info : public bed_info
-{
-public:
-    kestrin_info();
-};
-
-class ulmora_info : public bed_info
-{
-public:
-    ulmora_info();
-};
-
-class fenn_info : public bed_info
-{
-public:
-    fenn_info();
-};
-
-class mirel_info : public bed_info
-{
-public:
-    mirel_info();
 };

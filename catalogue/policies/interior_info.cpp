@@ -464,6 +464,11 @@ const interior_info* interior_info::get_part_source_info() const
     return this;
 }
 
+int interior_info::get_wall_shelf_depth(const vector3<int>& size, const zel::object*) const
+{
+    return size.z;
+}
+
 int interior_info::get_filling_height_limit() const
 {
     return m_filling_height_limit;
@@ -777,6 +782,8 @@ ZEL_POLICY_VALUE(bool, checks_module_stability, m_checks_module_stability)
 ZEL_POLICY_VALUE(bool, duplicates_outer_sides, m_duplicates_outer_sides)
 ZEL_POLICY_VALUE(bool, extends_last_module, m_extends_last_module)
 ZEL_POLICY_VALUE(bool, allows_shelf_lights, m_allows_shelf_lights)
+ZEL_POLICY_VALUE(bool, allows_shelf_rods, m_allows_shelf_rods)
+ZEL_POLICY_VALUE(bool, is_wall_panel_system_line, m_is_wall_panel_system_line)
 ZEL_POLICY_VALUE(bool, has_fixed_module_widths, m_has_fixed_module_widths)
 ZEL_POLICY_VALUE(bool, keeps_layout_height, m_keeps_layout_height)
 ZEL_POLICY_VALUE(bool, uses_raster_levels, m_uses_raster_levels)

@@ -122,6 +122,9 @@ public:
     virtual int get_drawer_extra(const zel::object* drawer) const;
     // The policy whose parts this line uses (the policy itself in the base).
     virtual const interior_info* get_part_source_info() const;
+    // The depth a wall shelf of the size (width, height, depth) takes on the
+    // host: the size's own depth in the base.
+    virtual int get_wall_shelf_depth(const vector3<int>& size, const zel::object* host) const;
     virtual double get_raster_level(const zel::object* part) const;
     virtual int get_filling_height_limit() const;
     virtual bool allows_height_edit() const;
@@ -262,6 +265,11 @@ public:
     bool duplicates_outer_sides() const;
     bool extends_last_module() const;
     bool allows_shelf_lights() const;
+    // Whether rods may hang from the line's shelves (true unless the line says not).
+    bool allows_shelf_rods() const;
+    // Whether the line is a wall-panel system, whose modules carry the
+    // commodes and plateaus placed in them (Torva).
+    bool is_wall_panel_system_line() const;
     bool has_fixed_module_widths() const;
     bool keeps_layout_height() const;
     bool uses_raster_levels() const;
@@ -442,6 +450,8 @@ protected:
     bool m_duplicates_outer_sides = false;
     bool m_extends_last_module = false;
     bool m_allows_shelf_lights = false;
+    bool m_allows_shelf_rods = true;
+    bool m_is_wall_panel_system_line = false;
     bool m_has_fixed_module_widths = false;
     bool m_keeps_shelf_extras = false;
     bool m_keeps_shelf_extras_default = false;

@@ -27,7 +27,9 @@ std::unique_ptr<interior_info> make_interior_policy()
     return std::make_unique<T>();
 }
 
-// The line policies in table order, the generic policy first.
+// The line policies in table order, the generic policy first. Defined with
+// the lines, in catalogue/lines/interior_policy_table.cpp: the table names
+// every line's policy class.
 const std::vector<interior_policy_maker>& interior_policy_table();
 
 // Builds the policies of the table in its order, then the retailer names.

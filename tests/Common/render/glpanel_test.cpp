@@ -101,14 +101,26 @@ bool wait_for_frames(const int& swapped, int frames)
 }
 
 // What the screen shows of the panel: red at its upper right, the view's
-// green square at its lower left.
+// green square at its lower left. The X server shows a swapped frame a little
+// after the swap returns (later on a loaded machine): the screen is read
+// again, events processed, until it shows the panel or two seconds passed.
 void expect_panel_on_screen(const QWidget& window, const QWidget& panel)
 {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
-    ASSERT_FALSE(screen.isNull());
     const QPoint at = panel.pos();
-    EXPECT_EQ(screen.pixelColor(at + QPoint(panel.width() - 5, 4)), QColor(255, 0, 0));
-    EXPECT_EQ(screen.pixelColor(at + QPoint(4, panel.height() - 5)), QColor(0, 255, 0));
+    const QPoint upper_right = at + QPoint(panel.width() - 5, 4);
+    const QPoint lower_left = at + QPoint(4, panel.height() - 5);
+    QImage screen;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        screen = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+        ASSERT_FALSE(screen.isNull());
+    } while ((screen.pixelColor(upper_right) != QColor(255, 0, 0) ||
+              screen.pixelColor(lower_left) != QColor(0, 255, 0)) &&
+             timer.elapsed() < 2000);
+    EXPECT_EQ(screen.pixelColor(upper_right), QColor(255, 0, 0));
+    EXPECT_EQ(screen.pixelColor(lower_left), QColor(0, 255, 0));
 }
 
 // Qt paints a panel at once after every resize. Before its window is on the

@@ -4,8 +4,8 @@
 #include "carcass_fixture.h"
 
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/part_base/interior_util.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "modelbase/objects/placebox.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/model/find_descendants.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "support/log_capture.h"
 
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
 
+#include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
-#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/velmo_info.h"
 
 #include <vector>
 

@@ -14,11 +14,11 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_commands_c.h"
 #include "catalogue/menus/interior_menus.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/space/object_space.h"
 
 #include <QMenu>

@@ -577,6 +577,7 @@ public:
     int get_drawer_limit() const override { return {}; }
     int get_drawer_extra(const zel::object*) const override { return {}; }
     const interior_info* get_part_source_info() const override { return {}; }
+    int get_wall_shelf_depth(const vector3<int>&, const zel::object*) const override { return {}; }
     double get_raster_level(const zel::object*) const override { return {}; }
     int get_filling_height_limit() const override { return {}; }
     bool allows_height_edit() const override { return {}; }

@@ -4,6 +4,7 @@
 #include "../doubles/doubles.h"
 #include "../grouped_colour.h"
 #include "../model/model_stubs.h"
+#include "catalogue/lines/gandor_info.h"
 #include "line_values.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
@@ -14,7 +15,6 @@
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/module.h"
-#include "catalogue/policies/gandor_info.h"
 
 #include <gtest/gtest.h>
 

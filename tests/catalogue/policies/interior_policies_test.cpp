@@ -6,17 +6,18 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/lines/bed_lines_info.h"
+#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/velmo_info.h"
 #include "catalogue/plugin/quorvane_collection.h"
-#include "catalogue/policies/bed_info.h"
-#include "catalogue/policies/brekko_info.h"
-#include "catalogue/policies/commode_info.h"
-#include "catalogue/policies/gandor_info.h"
-#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/policies/kalder_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/space/wall.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,26 @@ TEST(interior_policy_table, builds_each_row_with_its_class_and_identity_in_row_o
         EXPECT_EQ(line->get_display_name(), line_rows[i].name);
         EXPECT_EQ(line->get_line_thickness(), line_rows[i].thickness);
         EXPECT_EQ(line->get_max_interior_width(), line_rows[i].widest);
+    }
+}
+
+// What the parts ask every line through the interface: only the Dalent 18 mm
+// line's shelves refuse rods, only the Torva lines are wall-panel systems,
+// and only the wall line bounds a wall shelf's depth (2000 to 3000 on a wall;
+// a 1500 deep shelf becomes 2000 there), every other line leaving it as given.
+TEST(interior_policy_table, only_their_own_lines_refuse_shelf_rods_are_wall_panel_systems_or_bound_wall_shelves)
+{
+    const auto& table = interior_policy_table();
+    ASSERT_EQ(table.size(), line_count);
+    zel::wall wall(nullptr);
+    for (std::size_t i = 0; i < line_count; ++i) {
+        const std::string id = line_rows[i].id;
+        SCOPED_TRACE("row " + std::to_string(i + 1) + " \"" + id + '"');
+        const std::unique_ptr<interior_info> line = table[i]();
+        EXPECT_EQ(line->allows_shelf_rods(), id != "dalent18");
+        EXPECT_EQ(line->is_wall_panel_system_line(), id == "torva_22" || id == "torva_38");
+        EXPECT_EQ(line->get_wall_shelf_depth({12000, 300, 1500}, &wall), id == "wall" ? 2000 : 1500);
+        EXPECT_EQ(line->get_wall_shelf_depth({12000, 300, 2600}, nullptr), id == "wall" ? 2500 : 2600);
     }
 }
 

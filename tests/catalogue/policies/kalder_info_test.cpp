@@ -5,9 +5,9 @@
 #include "../model/model_stubs.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/part_base/interior_object.h"
-#include "catalogue/policies/kalder_info.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // raster and are the lines interiors save. The product-line policies own
 // these classes and their operation names.
 //
-// Lengths are tenths of a millimetre. Defined in catalogue/lines/kalder_info.cpp.
+// Lengths are tenths of a millimetre.
 #pragma once
 
 #include "catalogue/policies/interior_info.h"

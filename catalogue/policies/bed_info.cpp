@@ -1,4 +1,4 @@
-// The bed line policies, declared in catalogue/policies/bed_info.h.
+// The policy of the bed lines: sizes, headboard limits, inner and outer sizes.
 #include "catalogue/policies/bed_info.h"
 
 bed_info::bed_info(const std::string& id, const std::string& display_name)
@@ -62,33 +62,4 @@ int bed_info::get_inner_depth(int outer) const
 int bed_info::get_outer_depth(int inner) const
 {
     return inner + 2 * get_default_thickness(nullptr, nullptr);
-}
-
-namespace lines_bed_info {
-const std::vector<int> all_widths = {9760, 10760, 12760, 14760, 16760, 18760, 20760};
-} // namespace lines_bed_info
-
-tovan_info::tovan_info() : bed_info("tovan", "Tovan")
-{
-    set_bed_sizes(lines_bed_info::all_widths, {4190, 5150}, 5150);
-}
-
-kestrin_info::kestrin_info() : bed_info("kestrin", "kestrin")
-{
-    set_bed_sizes(lines_bed_info::all_widths, {4190, 5150}, 5150);
-}
-
-ulmora_info::ulmora_info() : bed_info("ulmora", "Ulmora")
-{
-    set_bed_sizes(lines_bed_info::all_widths, {4300, 5150}, 5150);
-}
-
-fenn_info::fenn_info() : bed_info("fenn", "Fenn")
-{
-    set_bed_sizes(lines_bed_info::all_widths, {4500}, 5500);
-}
-
-mirel_info::mirel_info() : bed_info("mirel", "Mirel")
-{
-    set_bed_sizes({9760, 10760}, {4190, 5150}, 5150);
 }

@@ -20,7 +20,7 @@
 class interiordalent18mm_info : public rundvik_info
 {
 public:
-    // "dalent18", "Dalent", 180.
+    // "dalent18", "Dalent", 180; its shelves take no rods.
     interiordalent18mm_info();
 
     // Eleven raster steps, whatever the count.

@@ -35,12 +35,10 @@ public:
     refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
                                                       const zel::object* part, int mode) const override;
 
-    // ---- Own virtual operations ----
-
     // The depth of a wall shelf of the size (width, height, depth) on the
     // host: between 2000 (2500 over 12000 wide) and 3000 on a wall or wall
     // obstacle, 2500 on any other host.
-    virtual int get_wall_shelf_depth(const vector3<int>& size, const zel::object* host) const;
+    int get_wall_shelf_depth(const vector3<int>& size, const zel::object* host) const override;
 };
 
 class pellam_info : public interior_info
