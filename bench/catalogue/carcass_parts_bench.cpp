@@ -11,7 +11,7 @@
 // Both against one frame (16 ms). Measured when the parts were built: the
 // move about 0.25 ms, the checks about 10 ms, most of it the pull-out
 // shelves' blocked check (collision boxes over the whole design).
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"

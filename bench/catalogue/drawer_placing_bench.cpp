@@ -6,9 +6,9 @@
 // placing tools' conflict test runs the box against the design. The
 // reference is one frame of 16 ms; a move must stay far below it.
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/placebox.h"

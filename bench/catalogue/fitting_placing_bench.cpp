@@ -12,7 +12,7 @@
 // each move about 0.3 ms (RelWithDebInfo, while other builds ran), every
 // move taken by the fitting's rules.
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"

@@ -49,6 +49,7 @@ public:
     // Back panels are not dragged.
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     std::string get_article_code() const override;
+    backpanel_base* as_back_panel() override { return this; }
 
     // ---- Own virtual operation ----
 

@@ -187,8 +187,6 @@ public:
     // its left and its right neighbour.
     virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
     virtual std::vector<turning_door*> collect_turning_doors() = 0;
-    // Whether the module is a corner module (which joins two runs); false here.
-    virtual bool is_corner_module() const { return false; }
     // The module as a corner module, or null (here).
     virtual const carcass_corner* get_corner() const { return nullptr; }
     // A new corner shelf of a corner module's line, not yet added; null here.

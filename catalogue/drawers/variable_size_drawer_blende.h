@@ -45,6 +45,7 @@ public:
     // "ODN_VARIABLE_SIZE_DRAWER_BLENDE" and its height number, by the line's form.
     std::string get_display_name() const override;
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    bool is_variable_drawer_front() const override { return true; }
     // "ERR_BLENDE_NOT_SUPPORTED" unless a shelf below and one above hold it
     // (2 mm at each end).
     void calc_env_dependencies() override;

@@ -4,7 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/editing/placing_tools.h"
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"

@@ -5,7 +5,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/grips/grip_holder.h"
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -16,6 +16,7 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/xml/tag.h"
 
 #include <utility>
 
@@ -232,13 +233,9 @@ void interior_grip::check_blocked()
     }
     const vector3<int> size = get_size();
     const collision_box box(this, vector3<double>(0, 0, 0), vector3<double>(size));
-    conflict_visitor visitor;
-    visitor.set_mode(0);
-    visitor.set_placed_object(this);
-    visitor.set_placing_box(this);
     // The grip's own front and what holds it never block it.
     const auto own_holder = [this](const sized_object* o) { return has_ancestor(this, o); };
-    if (run_conflict_loop(visitor, find_conflicting_objects(box, *space, false), own_holder)) {
+    if (conflicts_with_any(*this, find_conflicting_objects(box, *space, false), own_holder)) {
         set_error_state(1);
         set_error_msg_id(grip_blocked_key);
     }

@@ -5,7 +5,7 @@
 // at a corner, older covers giving way to a new one. Shelves, corner shelves
 // and the parts met by an internal side are judged by the specialised
 // visitors (specialized_conflict_visitors.cpp). The one conflict loop.
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"

@@ -1,11 +1,12 @@
 // The blocking check of interior parts: whether the space a part needs in
 // front of it (to be pulled out, opened or used) is free of doors, closing
-// posts and other objects.
+// posts and other objects. The judging hooks declared with interior_object
+// (catalogue/part_base/interior_object.h): they ask the door groups, turning
+// doors, closing posts and corner modules above the part base.
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/interior_blocked_check.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -144,16 +145,6 @@ const object* sliding_doors_in_the_way(const sized_object& box, int reach, const
         }
     }
     return nullptr;
-}
-
-object* interior_object::check_blocked_at(int reach, int lo_x, int hi_x)
-{
-    return check_blocked(reach, vector3<int>(lo_x, 0, 0), vector3<int>(hi_x, 0, 0));
-}
-
-object* interior_object::check_blocked(int reach, const vector3<int>& lo, const vector3<int>& hi)
-{
-    return check_blocked_passing(*this, reach, lo, hi, {});
 }
 
 object* check_blocked_passing(interior_object& part, int reach, const vector3<int>& lo, const vector3<int>& hi,

@@ -2,6 +2,8 @@
 // front of it: the doors become ranges of the interior's x, the ranges are
 // cut into module widths, and the interior's modules are built again along
 // them so that the module boundaries fall between the doors.
+#include "catalogue/interiors/interior_frame_match.h"
+
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/frame.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/primitives/custom.h"
@@ -251,6 +251,16 @@ void check_conflicts(object* part, int mode)
     visitor.set_placing_box(placed);
     visitor.set_placed_object(placed);
     run_conflict_loop(visitor, find_conflicting_objects(placed, true));
+}
+
+bool conflicts_with_any(sized_object& part, const std::vector<sized_object*>& listed,
+                        const std::function<bool(const sized_object*)>& skip)
+{
+    conflict_visitor visitor;
+    visitor.set_mode(0);
+    visitor.set_placed_object(&part);
+    visitor.set_placing_box(&part);
+    return run_conflict_loop(visitor, listed, skip);
 }
 
 // ---- Directions and divisions ----

@@ -4,7 +4,7 @@
 // and parts in the way go, shelves and rods are split around a new internal
 // side, a shelf is shortened beside a blende or refits itself behind a new
 // back panel.
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"

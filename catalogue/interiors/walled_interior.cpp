@@ -6,6 +6,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/interior_frame_match.h"
 #include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/run_layout.h"

@@ -6,8 +6,7 @@
 // its entries from the design and writes them back in apply, which runs
 // after every accepted change. The interior editing owns this class and its
 // operation names; what the door models use of it is built here, the
-// dialogs and frames that show it are not (D-814). Declared here for the
-// parts' own models; defined in catalogue/editing/.
+// dialogs and frames that show it are not (D-814).
 #pragma once
 
 #include "graphics/primitives/box.h"

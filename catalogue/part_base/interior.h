@@ -6,7 +6,6 @@
 // itself in order texts. Every line derives its interior through
 // zel::walled_interior. The interior framework owns this class and its
 // operation names.
-// Defined in catalogue/interiors/ (interior.cpp, interior_display.cpp).
 #pragma once
 
 #include "catalogue/part_base/deviation.h"

@@ -1,6 +1,6 @@
 // The interior part base: its policy, colours, article code, error texts,
-// publishing, design keys and drag handler. The blocking check is in
-// interior_blocked_check.cpp.
+// publishing, design keys, drag handler and blocking check (its judging is
+// in catalogue/interiors/interior_blocked_check.cpp).
 #include "catalogue/part_base/interior_object.h"
 
 #include "catalogue/data/col_repos.h"
@@ -295,6 +295,16 @@ void interior_object::set_error_box_geometry(const vector3<int>& position, const
     m_error_box.set_size(vector3<double>(size));
     m_error_box.set_position(position);
     set_need_prim_update();
+}
+
+object* interior_object::check_blocked_at(int reach, int lo_x, int hi_x)
+{
+    return check_blocked(reach, vector3<int>(lo_x, 0, 0), vector3<int>(hi_x, 0, 0));
+}
+
+object* interior_object::check_blocked(int reach, const vector3<int>& lo, const vector3<int>& hi)
+{
+    return check_blocked_passing(*this, reach, lo, hi, {});
 }
 
 void interior_object::get_primitive_owner(object_space*) {}

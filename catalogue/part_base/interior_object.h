@@ -17,6 +17,7 @@
 #include "graphics/primitives/box.h"
 #include "modelbase/objects/visitor.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,7 @@ class interior_info;
 
 namespace zel {
 
+class backpanel_base;
 class object_space;
 
 // The error key of a part whose front space is taken by another object.
@@ -86,6 +88,13 @@ public:
     // pulled out through leaves out (its blocking test's side offsets); 0, 0
     // for most parts.
     virtual std::pair<int, int> get_pull_out_insets() const { return {0, 0}; }
+    // The part as a back panel (backpanel_base), or null (here): the module
+    // base links its back panel through it.
+    virtual backpanel_base* as_back_panel() { return nullptr; }
+    // Whether the part is the front of a variable-size drawer
+    // (variable_size_drawer_blende), which a resized module refits before
+    // its other children; false here.
+    virtual bool is_variable_drawer_front() const { return false; }
 
     // ---- Overrides of the model's operations ----
 
@@ -154,6 +163,10 @@ template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go
     return visit_as<Self>(self, v) || (go_up && self.Base::accept(v, go_up));
 }
 
+// The judging of the blocking check, defined in
+// catalogue/interiors/interior_blocked_check.cpp: it asks the door groups,
+// turning doors, closing posts and corner modules of the levels above.
+
 // The sliding-door group in front of the box (a part's place box, in its
 // reference's frame, or a placed part) that cannot slide its doors clear of
 // the space the part needs to be pulled out by reach: the box's width
@@ -164,5 +177,11 @@ template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go
 // blocking test narrows it.
 const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
                                        std::pair<int, int> insets = {0, 0});
+
+// interior_object::check_blocked, in which no object that `passes` answers
+// true for blocks the part (an empty `passes` lets none through). Every
+// object in the tested space is judged, so one let through hides no other.
+object* check_blocked_passing(interior_object& part, int reach, const vector3<int>& lo, const vector3<int>& hi,
+                              const std::function<bool(const object*)>& passes);
 
 } // namespace zel

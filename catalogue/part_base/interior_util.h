@@ -1,16 +1,18 @@
 // Utilities of the interior framework that the product lines call: colours
-// on primitives, the conflict check of a placed part, the quantised
+// on primitives, the conflict checks of a placed part, the quantised
 // direction of a size, the division of a width into modules, the door frames
 // in front of an interior, keeping clear of angled walls, fitting a size to
-// a list of allowed sizes, and matching an interior's modules to the doors
-// in front of it. The interior framework owns them and their names.
-// Defined in catalogue/interiors/ (interior_util.cpp, interior_frame_match.cpp).
+// a list of allowed sizes. The interior framework owns them and their names.
+// Defined in catalogue/interiors/interior_util.cpp: the conflict checks run
+// the conflict visitor (catalogue/interiors/conflict_visitor.h), which knows
+// the parts of every level.
 #pragma once
 
 #include "graphics/vector3.h"
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +31,6 @@ class interior;
 class object;
 class object_space;
 class sized_object;
-class walled_interior;
 
 namespace doors {
 class frame;
@@ -67,6 +68,11 @@ int rounded_rotation_between(const object& a, const object& b);
 // Lets every object in conflict with a placed part accept a conflict visitor
 // of the mode (0 test, 1 resolve).
 void check_conflicts(object* part, int mode);
+// Whether a part, standing as its own placing box, conflicts with one of the
+// listed objects (the conflict visitor's test mode; what skip names is passed
+// over): the conflict rules know the parts of every level.
+bool conflicts_with_any(sized_object& part, const std::vector<sized_object*>& listed,
+                        const std::function<bool(const sized_object*)>& skip);
 // The rotation (0, 90, 180 or 270) of a size's direction, and the size turned into it.
 int quantize_direction(const vector3<int>& size, vector3<int>& out);
 // The size held to an envelope of (largest width, largest height) pairs: kept
@@ -102,45 +108,5 @@ std::vector<floor_panel*> find_floor_panels_under(object_space& space, const obj
 vector3<int> fit_size_to_allowed_sizes(const vector3<int>& size,
                                        const std::vector<std::pair<int, int>>& allowed, bool also_mirrored,
                                        int second_axis = 2);
-
-// Rebuilds the modules of a walled interior so that the module boundaries
-// fall between the doors of a door frame in front of it. A working object,
-// made for one match.
-class interior_frame_match
-{
-public:
-    // (from, to) along the interior's x.
-    using position_range = std::pair<int, int>;
-
-    // One module of a planned run: its x and its width.
-    struct module_slot
-    {
-        int x = 0;
-        int width = 0;
-        bool operator==(const module_slot&) const = default;
-    };
-
-    // Nothing when the frame's system is not parallel to the interior or its
-    // doors lie beside it; true when the run was laid out again.
-    bool match(walled_interior* run, doors::frame* door_frame);
-
-    // The doors of the frame as ranges of the interior's x, left to right:
-    // the outer ends at the system's wall attachments, pulled to the
-    // interior's ends when a module would not fit beside them. Empty when the
-    // system is not parallel to the interior.
-    static std::vector<position_range> collect_door_ranges(const walled_interior& run,
-                                                           const doors::frame& door_frame);
-    // Fills a stretch of the given length from x with modules of the line's
-    // two largest standard widths and one remainder of at least the smallest
-    // module width, or else with equal modules no wider than the widest
-    // module; side_thickness lies between neighbouring modules.
-    static std::vector<module_slot> split_range(int x, int length, int side_thickness, const interior_info& policy,
-                                                const object* sizing);
-    // The modules of the whole run between the outer allowances: equal
-    // modules left of the first and right of the last door range, the door
-    // ranges split where neighbouring doors meet.
-    static std::vector<module_slot> plan_modules(const walled_interior& run,
-                                                 const std::vector<position_range>& ranges);
-};
 
 } // namespace zel

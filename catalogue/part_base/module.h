@@ -7,8 +7,10 @@
 // record of creation parameters a catalogue frame hands to a new interior;
 // zel::module_resize_visitor the base of the module resize visitors. The
 // interior framework owns these classes and their operation names.
-// Defined in catalogue/interiors/ (module.cpp, module_queries.cpp): its work
-// walks the parts of a module.
+// The questions asked of a module's subtree at the end of this header
+// (get_module_outer_height ... module_x_descending) are defined in
+// catalogue/interiors/module_queries.cpp: they ask the drawers, doors and
+// walled interiors above the part base.
 #pragma once
 
 #include "catalogue/part_base/interior_object.h"
@@ -175,6 +177,8 @@ public:
     // Whether the filling tool may build a filling of that kind in the
     // module; true unless a line's module refuses.
     virtual bool allows_filling_kind(int kind) const;
+    // Whether the module is a corner module (which joins two runs); false here.
+    virtual bool is_corner_module() const { return false; }
 
     // ---- Non-virtual operations ----
 
@@ -189,8 +193,9 @@ public:
     // The direct child with the stored back-panel id, when it is a back panel.
     backpanel_base* get_back_panel() const;
     bool has_back_panel() const;
-    // Stores the panel's id; null keeps the old id.
-    void set_back_panel(backpanel_base* panel);
+    // Stores the id of the panel (a back panel, as_back_panel); null or a
+    // part that is no back panel keeps the old id.
+    void set_back_panel(interior_object* panel);
     int get_raster_variant() const { return m_raster_variant; }
     void set_raster_variant(int variant) { m_raster_variant = variant; }
     int get_raster_switch_height() const { return m_raster_switch_height; }

@@ -8,10 +8,10 @@
 
 #include "../room_walls.h"
 #include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/room_classes.h"

@@ -7,9 +7,9 @@
 #include "carcass_run_fixture.h"
 
 #include "../room_walls.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/room_classes.h"

@@ -7,6 +7,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commode_line.h"
@@ -17,7 +18,6 @@
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
-#include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 
 #include <string>

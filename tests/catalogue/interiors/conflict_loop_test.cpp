@@ -6,7 +6,7 @@
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "interior_support.h"
 
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/interior_frame_match.h"
 #include "catalogue/part_base/interior_util.h"
 
 namespace catalogue_interiors_frame_match_test {

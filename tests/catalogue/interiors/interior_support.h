@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../doubles/doubles.h"
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"

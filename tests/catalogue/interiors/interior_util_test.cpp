@@ -5,7 +5,7 @@
 #include "../room_walls.h"
 #include "interior_support.h"
 
-#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/part_base/interior_util.h"
 #include "graphics/primitives/custom.h"
 #include "modelbase/space/wall.h"

@@ -131,6 +131,24 @@ TEST_F(Module, TheBackPanelIsAChildWithTheStoredId)
     EXPECT_FALSE(m->has_back_panel());
 }
 
+// Linking takes the part as an interior object: only a back panel becomes
+// the module's back panel, whatever else the module holds.
+TEST_F(Module, APartThatIsNoBackPanelIsNeverLinkedAsOne)
+{
+    test_module* m = module_in_space();
+    auto* shelf_like = new part;
+    ASSERT_TRUE(m->add_child_object(shelf_like));
+    m->set_back_panel(shelf_like);
+    EXPECT_FALSE(m->has_back_panel());
+    EXPECT_EQ(m->get_backpanel_space(), 0);
+
+    auto* panel = new backpanel_double;
+    ASSERT_TRUE(m->add_child_object(panel));
+    m->set_back_panel(panel);
+    m->set_back_panel(shelf_like);
+    EXPECT_EQ(m->get_back_panel(), panel) << "a part that is no panel keeps the link";
+}
+
 TEST_F(Module, AligningToANeighbourMovesAndLinksBoth)
 {
     test_module* left = module_in_space();

@@ -2,9 +2,6 @@
 // non-standard widths, the height rules and the resize step.
 #include "catalogue/part_base/module.h"
 
-#include "catalogue/carcass/backpanel_base.h"
-#include "catalogue/drawers/variable_size_drawer_blende.h"
-#include "catalogue/interiors/corner_module.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/debug.h"
@@ -43,7 +40,8 @@ void split_children_for_resize(const object& m, std::vector<std::string>& fronts
         if (child->is_marked_for_delete()) {
             continue;
         }
-        (dynamic_cast<const variable_size_drawer_blende*>(child) ? fronts : others).push_back(child->get_id());
+        const auto* part = dynamic_cast<const interior_object*>(child);
+        (part && part->is_variable_drawer_front() ? fronts : others).push_back(child->get_id());
     }
 }
 
@@ -59,7 +57,7 @@ module::module(const module& other)
 {
     // The copied children are in place: the link names the copy's own back panel.
     for (object* child : get_child_objects()) {
-        set_back_panel(dynamic_cast<backpanel_base*>(child));
+        set_back_panel(dynamic_cast<interior_object*>(child));
     }
 }
 
@@ -107,7 +105,8 @@ void module::on_right_module_set(module*) {}
 
 backpanel_base* module::get_back_panel() const
 {
-    return m_back_panel_id.empty() ? nullptr : dynamic_cast<backpanel_base*>(get_child_object(m_back_panel_id));
+    auto* part = m_back_panel_id.empty() ? nullptr : dynamic_cast<interior_object*>(get_child_object(m_back_panel_id));
+    return part ? part->as_back_panel() : nullptr;
 }
 
 bool module::has_back_panel() const
@@ -115,9 +114,9 @@ bool module::has_back_panel() const
     return get_back_panel() != nullptr;
 }
 
-void module::set_back_panel(backpanel_base* panel)
+void module::set_back_panel(interior_object* panel)
 {
-    if (panel && panel != get_back_panel()) {
+    if (panel && panel->as_back_panel()) {
         m_back_panel_id = panel->get_id();
     }
 }
@@ -307,13 +306,13 @@ void module::check_neighbour_links()
     }
     // A ring through the right links: it stands only where runs join at corners.
     std::unordered_set<const module*> seen{this};
-    bool corner = dynamic_cast<const corner_module*>(this) != nullptr;
+    bool corner = is_corner_module();
     module* last = this;
     for (module* m = get_right_module(); m && m != this; m = m->get_right_module()) {
         if (!seen.insert(m).second) {
             return; // a loop that does not come back here: its own module breaks it
         }
-        corner = corner || dynamic_cast<const corner_module*>(m) != nullptr;
+        corner = corner || m->is_corner_module();
         last = m;
     }
     if (last != this && last->get_right_module() == this && !corner) {

@@ -14,8 +14,9 @@
 // the placed object accepts (double dispatch): shelf_sp_conflict_visitor,
 // c_shelf_sp_conflict_visitor, src_obj_interior_conflict_visitor with
 // mod_int_side_conflict_visitor.
-// Defined in catalogue/interiors/conflict_visitor.cpp and
-// catalogue/interiors/specialized_conflict_visitors.cpp: their visits know the parts.
+// The parts below the interiors run it through the hooks of the interior
+// utilities (check_conflicts, conflicts_with_any in
+// catalogue/part_base/interior_util.h).
 #pragma once
 
 #include "modelbase/objects/visitor.h"

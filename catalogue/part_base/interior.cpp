@@ -2,7 +2,6 @@
 // the height rule of its modules.
 #include "catalogue/part_base/interior.h"
 
-#include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
