@@ -14,8 +14,8 @@
 // of them judged; and the snap of a placed point to the footprints of 500
 // cabinets standing in the room. All against one frame (16 ms).
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/interiors/conflict_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/space_queries.h"

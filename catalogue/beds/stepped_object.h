@@ -8,8 +8,7 @@
 // The beds subsystem owns these classes and their operation names.
 //
 // The placing rules shared with the Brantel elements come from
-// part_base/wall_placing.h. Defined in catalogue/interiors/stepped_object.cpp
-// (the placing asks the interiors' position visitor).
+// part_base/wall_placing.h.
 #pragma once
 
 #include "catalogue/part_base/interior_object.h"

@@ -13,7 +13,7 @@
 // width, y up its height, z along its depth from its back (on the wall).
 #pragma once
 
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/wall_placing.h"
 #include "graphics/primitives/box.h"

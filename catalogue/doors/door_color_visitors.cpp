@@ -9,6 +9,7 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/extras/wall_drawer.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_repository.h"
@@ -113,6 +114,18 @@ void std_color_visitor::visit(zel::object& o)
     } else {
         m_result = o.allow_color(m_color, m_hit_point, m_hit_primitive);
     }
+}
+
+void std_color_visitor::visit(zel::two_faced_part& part)
+{
+    if (m_apply_mode == 1) {
+        part.color_viewed_face(m_color, m_view_direction, m_hit_point, m_hit_primitive);
+    }
+}
+
+void std_color_visitor::visit(zel::wall_drawer& d)
+{
+    std_color_visitor::visit(static_cast<zel::object&>(d));
 }
 
 void std_color_visitor::visit(zel::turning_door& d)

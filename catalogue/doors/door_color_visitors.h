@@ -4,8 +4,7 @@
 // its cursor), the apply pass on the click paints. std_color_visitor is the
 // general visitor; door_color_visitor paints door segments with their front
 // and back faces, supplementary panels and vinyl back colours. The
-// sliding-door model core owns these classes and their operation names; the
-// visits of the Gandor and wall drawers come with those classes (D-815).
+// sliding-door model core owns these classes and their operation names.
 #pragma once
 
 #include "graphics/vector3.h"
@@ -22,13 +21,27 @@ class basic_object;
 }
 
 namespace zel {
-class backpanel_sennet;
 class object;
 class turning_door;
 class wall_drawer;
 namespace doors {
 class segment;
 }
+
+// A part whose two faces take their colours apart (the Sennet back panel):
+// on the colour tool's apply pass the face the view looks at takes the
+// colour; the test pass leaves the tool's answer as it is.
+class two_faced_part
+{
+public:
+    // The colour onto the face that the view direction looks at, from the
+    // hit point and primitive under the mouse; coloured by hand.
+    virtual void color_viewed_face(const refcount_ptr<object_color>& color, const vector3<double>& view_direction,
+                                   const vector3<double>& hit_point, primitives::basic_object* primitive) = 0;
+
+protected:
+    ~two_faced_part() = default;
+};
 } // namespace zel
 
 // The colour-group keys the door model shares.
@@ -39,7 +52,7 @@ inline constexpr char VINYL[] = "VINYL";
 
 class std_color_visitor : public zel::visitor,
                           public zel::base_visitor<zel::object>,
-                          public zel::base_visitor<zel::backpanel_sennet>,
+                          public zel::base_visitor<zel::two_faced_part>,
                           public zel::base_visitor<zel::turning_door>,
                           public zel::base_visitor<zel::wall_drawer>,
                           public zel::base_visitor<zel::doors::segment>
@@ -52,16 +65,13 @@ public:
     // by the hit point and primitive (apply) or answers allow_color (test).
     // A segment, which has no visit of its own class, is visited as one.
     void visit(zel::object& o) override;
-    // Apply: the face the view looks at takes the colour (the hit point's
-    // depth becomes the panel's depth for a view onto its back, within 0.1
-    // degree, else 0), then coloured by hand; test: the result stays.
-    // Defined with the panel's class (lines/backpanel_sennet_color.cpp).
-    void visit(zel::backpanel_sennet& panel) override;
+    // Apply: the face the view looks at takes the colour
+    // (two_faced_part::color_viewed_face); test: the result stays.
+    void visit(zel::two_faced_part& part) override;
     // Apply: painted by the hit point and primitive; test: the result stays.
     void visit(zel::turning_door& d) override;
     // As any object: the front, body or top under the mouse takes the colour
-    // (apply) or says whether it may (test). Defined with the drawer's class
-    // (extras/wall_drawer.cpp).
+    // (apply) or says whether it may (test).
     void visit(zel::wall_drawer& d) override;
     // Beeps (apply) or answers 0 (test): segments take the door visitor.
     void visit(zel::doors::segment& s) override;

@@ -7,8 +7,7 @@
 // 10); within the snap radius a higher priority always wins, among equal
 // ones the nearer. Also the plan geometry of walls and obstacle sides that
 // the builder's analyses share, and the clipping of the drawn line at the
-// walls. Lengths are tenths of a millimetre, angles degrees. Defined in
-// door_systems/snap_visitors.cpp, as the end search reads walled interiors.
+// walls. Lengths are tenths of a millimetre, angles degrees.
 #pragma once
 
 #include "catalogue/doors/snap_handlers.h"
@@ -18,12 +17,12 @@ namespace zel {
 class end_side;
 class floor_panel;
 class guide;
+class interior;
 class object_space;
 class placebox;
 class sized_object;
 class wall;
 class wall_obstacle;
-class walled_interior;
 } // namespace zel
 
 namespace zel::doors {
@@ -76,7 +75,7 @@ class directed_snap_visitor : public visitor,
                               public base_visitor<floor_panel>,
                               public base_visitor<system>,
                               public base_visitor<wall_obstacle>,
-                              public base_visitor<walled_interior>,
+                              public base_visitor<interior>,
                               public base_visitor<sized_object>,
                               public base_visitor<placebox>
 {
@@ -90,7 +89,10 @@ public:
     void visit(floor_panel& f) override;
     void visit(system& s) override;
     void visit(wall_obstacle& o) override;
-    void visit(walled_interior& i) override;
+    // A walled interior: its front and back lines and the door lines a
+    // line's door offset before and behind it; any other interior as a
+    // sized object.
+    void visit(interior& i) override;
     void visit(sized_object& o) override;
     void visit(placebox& b) override;
     virtual void visit_guide(const guide& g);

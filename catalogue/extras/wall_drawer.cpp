@@ -2,7 +2,6 @@
 // placing on wall panels, shape and design keys.
 #include "catalogue/extras/wall_drawer.h"
 
-#include "catalogue/doors/door_color_visitors.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -419,8 +418,3 @@ void wall_drawer::do_write_to_xml(xml::tag& element) const
 }
 
 } // namespace zel
-
-void std_color_visitor::visit(zel::wall_drawer& d)
-{
-    std_color_visitor::visit(static_cast<zel::object&>(d));
-}

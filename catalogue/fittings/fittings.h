@@ -378,8 +378,7 @@ private:
 };
 
 // The lacquered glass plate laid on a shelf, as the shelf's child, 5 mm in
-// front of a glass inset behind it. The carcass parts build it
-// (catalogue/carcass/carcass_glass_shelves.cpp).
+// front of a glass inset behind it.
 class glass_shelf_top : public interior_object
 {
 public:

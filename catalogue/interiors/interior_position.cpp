@@ -2,7 +2,7 @@
 // to, the point pulled into the room, and the level of the box obstacles and
 // floor panels under its footprint.
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/corner_rules.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"

@@ -162,7 +162,7 @@ public:
     bool is_grooved_side(int end) const;
     bool can_groove_side(int end) const;
     bool has_plinth_at_front() const override;
-    int get_depth_offset() const;
+    int get_depth_offset() const override;
     bool has_caps() const;
     void set_caps(bool value);
     void update_heights() override;

@@ -12,7 +12,7 @@
 // depth.
 #pragma once
 
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/island_base.h"
 #include "catalogue/lines/rundvik_line.h"

@@ -14,7 +14,7 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"

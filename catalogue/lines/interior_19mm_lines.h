@@ -8,7 +8,7 @@
 // the corner rod. The classes store nothing beyond their bases' keys.
 #pragma once
 
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"

@@ -25,7 +25,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"

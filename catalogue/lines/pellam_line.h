@@ -20,7 +20,7 @@
 #pragma once
 
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "catalogue/fittings/fitting_light_support.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"

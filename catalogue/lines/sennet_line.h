@@ -13,6 +13,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -265,7 +266,7 @@ public:
 // The board that closes one compartment; a standing glass panel may cover
 // either face. The glass panels are its children; the two links are taken
 // from them.
-class backpanel_sennet : public interior_object
+class backpanel_sennet : public interior_object, public two_faced_part
 {
 public:
     explicit backpanel_sennet(translation_repository* repository);
@@ -286,11 +287,19 @@ public:
     void on_xml_read(const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
     void recalc_primitives() override;
+    // Visits as a Sennet back panel, else as a part of two faces (the colour
+    // tool), when the visitor handles that class.
     bool accept(visitor& v, bool go_up) override
     {
-        return accept_as<backpanel_sennet, interior_object>(*this, v, go_up);
+        return visit_as<backpanel_sennet>(*this, v) || visit_as<two_faced_part>(*this, v) ||
+               (go_up && interior_object::accept(v, go_up));
     }
     std::string class_id() const override;
+    // The hit point's depth becomes the panel's depth for a view onto its
+    // back (within 0.1 degree of its face normal), else 0; then the colour
+    // is set there and the panel is coloured by hand.
+    void color_viewed_face(const refcount_ptr<object_color>& color, const vector3<double>& view_direction,
+                           const vector3<double>& hit_point, primitives::basic_object* primitive) override;
     using interior_object::set_color;
     // A glass colour puts a standing glass panel on the face clicked.
     bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/island_base.h"
 #include "catalogue/lines/rundvik_line.h"

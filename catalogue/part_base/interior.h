@@ -84,6 +84,9 @@ public:
     virtual void on_layout_done() = 0;
     // The height order drawings draw the interior with; -1: the room height.
     virtual int get_drawing_height() const = 0;
+    // The back-panel space behind the interior's depth that belongs to it: a
+    // walled interior's depth offset; 0 here.
+    virtual int get_depth_offset() const { return 0; }
 
     // ---- Non-virtual operations ----
 

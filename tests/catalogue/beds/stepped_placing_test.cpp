@@ -6,7 +6,7 @@
 // stepped object that gives one (the beds give none).
 #include "bed_support.h"
 
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 
 #include "modelbase/objects/frames.h"
 #include "modelbase/settings.h"

@@ -1143,6 +1143,22 @@ TEST_F(guiders, a_guider_on_a_door_deeper_in_its_system_reaches_the_interior_all
     EXPECT_EQ(g.guider->get_error_msg_id(), "ERR_GUIDER_NO_INTERIOR");
 }
 
+// Only a walled interior (a run of modules between side panels) holds a
+// guider: another interior standing where the run stood gives it nothing.
+TEST_F(guiders, an_interior_without_side_panels_is_nothing_for_a_guider_to_reach)
+{
+    guider_in_design g(2000, 0);
+    g.guider->calc_env_dependencies();
+    ASSERT_EQ(g.guider->get_error_state(), 0) << "the walled run 200 mm behind holds it";
+    auto* plain = new ::model_stubs::interior_stub<zel::interior>(nullptr);
+    plain->set_size(g.interior->get_size());
+    plain->set_position(g.interior->get_position());
+    g.design.add_object(plain);
+    g.interior->set_rotation(90);
+    g.guider->calc_env_dependencies();
+    EXPECT_EQ(g.guider->get_error_msg_id(), "ERR_GUIDER_NO_INTERIOR");
+}
+
 TEST_F(guiders, a_guider_without_its_default_colour_draws_on_the_default_brushes)
 {
     guider_profile plain(nullptr);

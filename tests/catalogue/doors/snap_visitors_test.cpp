@@ -558,28 +558,16 @@ TEST(end_search, each_target_gives_its_end_point_and_record)
     }
 }
 
-// A walled interior keeps the door offset (1300 without a line) in front
-// of it and behind it, above its own faces; another object stops the line
-// at its face lines.
-TEST(end_search, a_walled_interiors_door_offset_beats_its_faces_and_an_objects_face_stops_the_line)
+// A line drawn from p in the direction u ends at the end point, and the
+// builder keeps the end record it had (kind 3, a marker): the target has none of its own.
+struct line_end
 {
-    snap_room::room room;
-    auto* run = new catalogue_doubles::walled_interior_double(nullptr);
-    room.space.add_object(run);
-    run->set_position(vector3<int>(10000, 0, 10000));
-    run->set_size(vector3<int>(5000, 25000, 6000));
-    add_box(room.space, 30000, 20000);
-    const struct
-    {
-        const char* what;
-        plan_point p, u, end;
-    } cases[] = {
-        // Its face at y 0 lies 180 mm ahead, the offset line 50 mm: the offset (15) wins, a depth beyond it.
-        {"towards the front of the run", {12000, 8200}, {0, 1}, {12000, 9600}},
-        {"towards its back, from behind", {12000, 17800}, {0, -1}, {12000, 16400}},
-        {"along the run", {9500, 12000}, {1, 0}, {10000, 12000}},
-        {"into a cabinet's front", {30500, 19500}, {0, 1}, {30500, 20000}},
-    };
+    const char* what;
+    plan_point p, u, end;
+};
+
+template <std::size_t N> void expect_line_ends(snap_room::room& room, const line_end (&cases)[N])
+{
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         wall_space_end marker;
@@ -591,6 +579,47 @@ TEST(end_search, a_walled_interiors_door_offset_beats_its_faces_and_an_objects_f
         expect_near(room.builder.get_end_point(1), c.end);
         EXPECT_EQ(room.builder.get_side(1).kind, 3) << "no end record of its own";
     }
+}
+
+// A walled interior keeps the door offset (1300 without a line) in front
+// of it and behind it, above its own faces; another object stops the line
+// at its face lines.
+TEST(end_search, a_walled_interiors_door_offset_beats_its_faces_and_an_objects_face_stops_the_line)
+{
+    snap_room::room room;
+    auto* run = new catalogue_doubles::walled_interior_double(nullptr);
+    room.space.add_object(run);
+    run->set_position(vector3<int>(10000, 0, 10000));
+    run->set_size(vector3<int>(5000, 25000, 6000));
+    add_box(room.space, 30000, 20000);
+    const line_end cases[] = {
+        // Its face at y 0 lies 180 mm ahead, the offset line 50 mm: the offset (15) wins, a depth beyond it.
+        {"towards the front of the run", {12000, 8200}, {0, 1}, {12000, 9600}},
+        {"towards its back, from behind", {12000, 17800}, {0, -1}, {12000, 16400}},
+        {"along the run", {9500, 12000}, {1, 0}, {10000, 12000}},
+        {"into a cabinet's front", {30500, 19500}, {0, 1}, {30500, 20000}},
+    };
+    expect_line_ends(room, cases);
+}
+
+// An interior that is no walled interior (no run of modules between side
+// panels) has no door offset before or behind it: the line stops at its
+// faces, as at any other object's.
+TEST(end_search, an_interior_without_side_panels_stops_the_line_at_its_faces)
+{
+    snap_room::room room;
+    auto* run = new ::model_stubs::interior_stub<zel::interior>(nullptr);
+    room.space.add_object(run);
+    run->set_position(vector3<int>(10000, 0, 10000));
+    run->set_size(vector3<int>(5000, 25000, 6000));
+    const line_end cases[] = {
+        // The front face at y 10000, 180 mm ahead; a walled run's offset line would stand at 8700.
+        {"towards its front", {12000, 8200}, {0, 1}, {12000, 10000}},
+        // The back face at y 10000 + 6000.
+        {"towards its back, from behind", {12000, 17800}, {0, -1}, {12000, 16000}},
+        {"along it", {9500, 12000}, {1, 0}, {10000, 12000}},
+    };
+    expect_line_ends(room, cases);
 }
 
 TEST(end_search, a_system_of_an_unknown_line_is_no_end)

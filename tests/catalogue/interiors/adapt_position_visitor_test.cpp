@@ -6,7 +6,7 @@
 #include "interior_support.h"
 
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"

@@ -6,7 +6,7 @@
 #include "../room_walls.h"
 
 #include "catalogue/assistants/lowboard_assistants.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commode_info.h"

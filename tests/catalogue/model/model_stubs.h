@@ -23,7 +23,7 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"

@@ -1,12 +1,12 @@
-// The guider profile's depth fitted to the walled interior behind its door
-// (it walks the interiors of the design, so it stands with them).
+// The guider profile's depth fitted to the walled interior behind its door.
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/system.h"
-#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/carcass/carcass_module.h"
+#include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/frames.h"
@@ -27,9 +27,11 @@ void guider_profile::calc_env_dependencies()
     if (!space || !d || !s) {
         return;
     }
-    std::vector<walled_interior*> interiors;
+    // The walled interiors of the design (the runs of modules between side panels).
+    std::vector<interior*> interiors;
     for (const auto& [id, o] : space->get_objects()) {
-        if (auto* w = dynamic_cast<walled_interior*>(o)) {
+        auto* w = dynamic_cast<interior*>(o);
+        if (w && dynamic_cast<carcass_run*>(o)) {
             interiors.push_back(w);
         }
     }
@@ -45,7 +47,7 @@ void guider_profile::calc_env_dependencies()
     // door's, whose origin lies deeper in the system by its track.
     const int door_z = transform_coords(vector3<int>(0, 0, 0), d, s).z;
     const int system_depth = s->get_depth();
-    for (walled_interior* w : interiors) {
+    for (interior* w : interiors) {
         if (rounded_rotation_between(*this, *w) != 0) {
             continue;
         }

@@ -13,8 +13,9 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
@@ -836,8 +837,14 @@ void directed_snap_visitor::visit(wall_obstacle& o)
     }
 }
 
-void directed_snap_visitor::visit(walled_interior& i)
+void directed_snap_visitor::visit(interior& i)
 {
+    // Only a walled interior (a run of modules between side panels) has the
+    // door lines before its front; any other interior is a sized object here.
+    if (!dynamic_cast<carcass_run*>(&i)) {
+        visit(static_cast<sized_object&>(i));
+        return;
+    }
     if (m_priority > 10) {
         return;
     }

@@ -1,7 +1,7 @@
 // Snapping a placed point onto the footprint edges of the objects under it.
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 
-#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/interior.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
@@ -20,7 +20,7 @@ namespace {
 // panel space behind its depth belongs to it.
 int footprint_depth(const sized_object& v)
 {
-    const auto* run = dynamic_cast<const walled_interior*>(&v);
+    const auto* run = dynamic_cast<const interior*>(&v);
     return v.get_depth() + (run ? run->get_depth_offset() : 0);
 }
 

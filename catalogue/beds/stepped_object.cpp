@@ -1,9 +1,8 @@
-// The stepped object: its placing on the step table, declared in
-// catalogue/beds/stepped_object.h.
+// The stepped object: its placing on the step table.
 #include "catalogue/beds/stepped_object.h"
 
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/base/measure_obj.h"
