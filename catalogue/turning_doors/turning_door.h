@@ -313,6 +313,9 @@ protected:
 
 private:
     void apply_back_color();
+    // The doors of the same parent hinged on the other side whose height
+    // spans overlap this door's (touching is no overlap).
+    std::vector<turning_door*> doors_facing_across() const;
     void publish_front(unsigned flags);
 
     // Fields in the order of the door's data model.
