@@ -63,6 +63,11 @@ inline constexpr char ERR_TOPSHELF_MIN_450MM[] = "ERR_TOPSHELF_MIN_450MM";
 class shelf : public interior_object
 {
 public:
+    // A line part of the kind shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shelf || interior_object::is_line_part(kind);
+    }
     explicit shelf(translation_repository* repository);
     // The copy's band is bound to the copy; primitives are copied.
     shelf(const shelf& other);
@@ -166,7 +171,7 @@ public:
     virtual void update_shelf_lights();
     virtual bool is_free_for_lights() const;
     // The stored type (0 to 4).
-    virtual int get_shelf_type() const;
+    int get_shelf_type() const override;
     // A copy of the back band for code 300, an empty band for other codes.
     virtual edge_band get_edge_band(int code) const;
 
@@ -223,6 +228,11 @@ private:
 class sloped_shelf : public shelf
 {
 public:
+    // A line part of the kind sloped_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::sloped_shelf || shelf::is_line_part(kind);
+    }
     explicit sloped_shelf(translation_repository* repository);
 
     // Only the positions are compared: neither the module nor glass tops are told.
@@ -356,6 +366,11 @@ private:
 class steel_shelf : public interior_object
 {
 public:
+    // A line part of the kind steel_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::steel_shelf || interior_object::is_line_part(kind);
+    }
     explicit steel_shelf(translation_repository* repository);
 
     // In a module of a line, a colour the line's steel group refuses gives
@@ -450,6 +465,11 @@ private:
 class module_internal_side : public interior_object
 {
 public:
+    // A line part of the kind internal_side (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::internal_side || interior_object::is_line_part(kind);
+    }
     explicit module_internal_side(translation_repository* repository);
     // The copy's bands are its own.
     module_internal_side(const module_internal_side& other);
@@ -622,6 +642,11 @@ private:
 class plinth : public interior_object
 {
 public:
+    // A line part of the kind plinth (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::plinth || interior_object::is_line_part(kind);
+    }
     explicit plinth(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,

@@ -18,6 +18,11 @@ class shelf;
 class drawer_box : public drawer
 {
 public:
+    // A line part of the kind drawer_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_box || drawer::is_line_part(kind);
+    }
     // Id "drawer_box", size 3500 x 3620 x 3940, front type 0.
     explicit drawer_box(translation_repository* repository);
 
@@ -68,7 +73,7 @@ public:
     // The kind of front (saved as "front_type"): 0 aluminium frame, 1 wood,
     // any other a plain front.
     virtual void set_front_type(int type) { m_front_type = type; }
-    virtual int get_front_type() const { return m_front_type; }
+    int get_front_type() const override { return m_front_type; }
 
     const drawer_box_shape& get_shape() const { return m_shape; }
 

@@ -22,6 +22,11 @@ namespace zel {
 class drawer_box_variable : public drawer, public grip_holder
 {
 public:
+    // A line part of the kind variable_drawer_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::variable_drawer_box || drawer::is_line_part(kind);
+    }
     // Id "drawer_box", size 3500 x 3620 x 3940, front type 1.
     explicit drawer_box_variable(translation_repository* repository);
     drawer_box_variable(const drawer_box_variable& other);
@@ -105,7 +110,7 @@ public:
     virtual void ensure_grips();
     virtual void reposition_grips();
     virtual void set_front_type(int type) { m_front_type = type; }
-    virtual int get_front_type() const { return m_front_type; }
+    int get_front_type() const override { return m_front_type; }
 
     // ---- Non-virtual operations ----
 

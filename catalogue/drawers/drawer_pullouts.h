@@ -24,6 +24,11 @@ namespace zel {
 class variable_size_pullshelf : public variable_size_drawer
 {
 public:
+    // A line part of the kind pull_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::pull_shelf || variable_size_drawer::is_line_part(kind);
+    }
     // Id "variable_size_pullshelf", variant 1 until set, the profile colour
     // registered as "DEFAULT_PROFILE_COLOR".
     explicit variable_size_pullshelf(translation_repository* repository);

@@ -31,6 +31,11 @@ class turning_door;
 class variable_size_drawer : public drawer, public grip_holder
 {
 public:
+    // A line part of the kind variable_drawer (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::variable_drawer || drawer::is_line_part(kind);
+    }
     // Id "variable_size_drawer", inlaying, no overlaps, the parts named.
     explicit variable_size_drawer(translation_repository* repository);
     variable_size_drawer(const variable_size_drawer& other);
@@ -184,7 +189,7 @@ public:
 
     // ---- Non-virtual operations ----
 
-    bool is_onlaying() const { return m_onlaying; }
+    bool is_onlaying() const override { return m_onlaying; }
     // Onlaying takes the line's side overlaps, inlaying none.
     void set_onlaying(bool onlaying);
     // Sides 0 left, 1 right, 2 top, 3 bottom; 0 for another side.

@@ -382,6 +382,11 @@ private:
 class glass_shelf_top : public interior_object
 {
 public:
+    // A line part of the kind glass_shelf_top (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::glass_shelf_top || interior_object::is_line_part(kind);
+    }
     explicit glass_shelf_top(translation_repository* repository);
 
     // The colour the line allows for it must be the colour asked for.
@@ -422,6 +427,11 @@ private:
 class side_light_profile : public interior_object, public light_temperature
 {
 public:
+    // A line part of the kind side_light_profile (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::side_light_profile || interior_object::is_line_part(kind);
+    }
     explicit side_light_profile(translation_repository* repository);
 
     void do_set_error_state(int state) override;
@@ -657,6 +667,11 @@ private:
 class rod : public interior_object, public hanger_carrier
 {
 public:
+    // A line part of the kind rod (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::rod || interior_object::is_line_part(kind);
+    }
     explicit rod(translation_repository* repository);
     // The copy's marker box highlights nothing.
     rod(const rod& other);
@@ -811,6 +826,11 @@ private:
 class lift : public interior_object, public hanger_carrier
 {
 public:
+    // A line part of the kind lift (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::lift || interior_object::is_line_part(kind);
+    }
     explicit lift(translation_repository* repository);
 
     // Red pens on its rod, poles, anchors, handle and grip; back to normal.
@@ -938,6 +958,11 @@ private:
 class section_box : public interior_object
 {
 public:
+    // A line part of the kind section_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::section_box || interior_object::is_line_part(kind);
+    }
     explicit section_box(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -1012,6 +1037,11 @@ private:
 class glass_inset : public interior_object
 {
 public:
+    // A line part of the kind glass_inset (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::glass_inset || interior_object::is_line_part(kind);
+    }
     explicit glass_inset(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -1053,6 +1083,11 @@ private:
 class shoe_shelf : public interior_object
 {
 public:
+    // A line part of the kind shoe_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shoe_shelf || interior_object::is_line_part(kind);
+    }
     explicit shoe_shelf(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -1147,6 +1182,11 @@ class variable_size_pullshelf;
 class shoe_rack : public interior_object
 {
 public:
+    // A line part of the kind shoe_rack (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shoe_rack || interior_object::is_line_part(kind);
+    }
     explicit shoe_rack(translation_repository* repository);
 
     object* do_clone() const override;

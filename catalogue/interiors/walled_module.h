@@ -42,6 +42,11 @@ struct front_height_range
 class walled_module : public carcass_module
 {
 public:
+    // A line part of the kind walled_module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::walled_module || carcass_module::is_line_part(kind);
+    }
     explicit walled_module(translation_repository* repository);
 
     // Error outline: in error state bit 1 two red diagonals over the front

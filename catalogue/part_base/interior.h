@@ -22,6 +22,11 @@ class wall;
 class interior : public interior_object
 {
 public:
+    // A line part of the kind interior (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::interior || interior_object::is_line_part(kind);
+    }
     explicit interior(translation_repository* repository) : interior_object(repository) {}
     // The copy keeps the creation record and rebuilds its module list from
     // the copied children; its deviations start at 0.
@@ -91,6 +96,9 @@ public:
     // ---- Non-virtual operations ----
 
     const module_info& get_module_info() const;
+    // The module information's answers, for the line policies (line_policy_part).
+    bool has_steel_shelves() const override { return get_module_info().has_steel_shelves(); }
+    bool has_fixed_depth_394() const override { return get_module_info().has_fixed_depth_394(); }
     void set_module_info(const module_info& info);
     int get_module_count() const;
     // Null for an index outside 0 .. count - 1.

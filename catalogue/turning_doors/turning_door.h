@@ -82,6 +82,11 @@ enum interior_grip_position_id : int
 class turning_door : public interior_object, public grip_holder
 {
 public:
+    // A line part of the kind turning_door (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::turning_door || interior_object::is_line_part(kind);
+    }
     // A door 5000 x 250 x 4000 on the fronts layer, with aluminium frame and
     // the default profile colour, the symbols named and shaped.
     explicit turning_door(translation_repository* repository);
@@ -180,7 +185,8 @@ public:
 
     // ---- Non-virtual operations ----
 
-    int get_door_variant() const { return m_door_variant; }
+    int get_door_variant() const override { return m_door_variant; }
+    const turning_door* as_turning_door() const override { return this; }
     void set_door_variant(int variant) { m_door_variant = variant; }
     int get_door_style() const { return m_door_style; }
     // Stores the style, then the sections and the geometry.
