@@ -63,11 +63,6 @@ inline constexpr char ERR_TOPSHELF_MIN_450MM[] = "ERR_TOPSHELF_MIN_450MM";
 class shelf : public interior_object
 {
 public:
-    // A line part of the kind shelf (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::shelf || interior_object::is_line_part(kind);
-    }
     explicit shelf(translation_repository* repository);
     // The copy's band is bound to the copy; primitives are copied.
     shelf(const shelf& other);
@@ -136,6 +131,12 @@ public:
     std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
     // Logs once per class when the catalogue has no master code for it.
     std::string get_article_code() const override;
+
+    // A line part of the kind shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shelf || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations, in slot order ----
 
@@ -228,11 +229,6 @@ private:
 class sloped_shelf : public shelf
 {
 public:
-    // A line part of the kind sloped_shelf (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::sloped_shelf || shelf::is_line_part(kind);
-    }
     explicit sloped_shelf(translation_repository* repository);
 
     // Only the positions are compared: neither the module nor glass tops are told.
@@ -279,6 +275,12 @@ public:
     int get_blende_above_width(int side) const override;
     bool has_drawer_above() const override;
     bool has_side_below() const override;
+
+    // A line part of the kind sloped_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::sloped_shelf || shelf::is_line_part(kind);
+    }
 
     // ---- Virtual operations ----
 
@@ -366,12 +368,13 @@ private:
 class steel_shelf : public interior_object
 {
 public:
+    explicit steel_shelf(translation_repository* repository);
+
     // A line part of the kind steel_shelf (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::steel_shelf || interior_object::is_line_part(kind);
     }
-    explicit steel_shelf(translation_repository* repository);
 
     // In a module of a line, a colour the line's steel group refuses gives
     // way to the line's steel default.
@@ -465,11 +468,6 @@ private:
 class module_internal_side : public interior_object
 {
 public:
-    // A line part of the kind internal_side (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::internal_side || interior_object::is_line_part(kind);
-    }
     explicit module_internal_side(translation_repository* repository);
     // The copy's bands are its own.
     module_internal_side(const module_internal_side& other);
@@ -511,6 +509,12 @@ public:
     std::string get_qtx_group_code() const override;
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     std::string get_article_code() const override;
+
+    // A line part of the kind internal_side (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::internal_side || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations ----
 
@@ -642,11 +646,6 @@ private:
 class plinth : public interior_object
 {
 public:
-    // A line part of the kind plinth (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::plinth || interior_object::is_line_part(kind);
-    }
     explicit plinth(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -677,6 +676,12 @@ public:
     std::string get_qtx_group_code() const override;
     std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
     std::string get_article_code() const override;
+
+    // A line part of the kind plinth (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::plinth || interior_object::is_line_part(kind);
+    }
 
     // ---- Non-virtual operations ----
 

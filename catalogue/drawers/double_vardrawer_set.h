@@ -20,16 +20,17 @@ namespace zel {
 class double_vardrawer_set : public variable_size_drawer
 {
 public:
-    // A line part of the kind double_drawer_set (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::double_drawer_set || variable_size_drawer::is_line_part(kind);
-    }
     // Id "double_vardrawer_set", front height 3240, no drawer colour.
     explicit double_vardrawer_set(translation_repository* repository);
     // Listens to the copied grips' colour changes.
     double_vardrawer_set(const double_vardrawer_set& other);
     double_vardrawer_set& operator=(const double_vardrawer_set&) = delete;
+
+    // A line part of the kind double_drawer_set (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::double_drawer_set || variable_size_drawer::is_line_part(kind);
+    }
 
     // ---- Overrides, in slot order ----
 

@@ -18,11 +18,6 @@ class shelf;
 class drawer_box : public drawer
 {
 public:
-    // A line part of the kind drawer_box (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::drawer_box || drawer::is_line_part(kind);
-    }
     // Id "drawer_box", size 3500 x 3620 x 3940, front type 0.
     explicit drawer_box(translation_repository* repository);
 
@@ -60,6 +55,12 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // The one standard depth 5030: taken when the depth is at least 5030.
     bool snap_depth(int& depth) const override;
+
+    // A line part of the kind drawer_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_box || drawer::is_line_part(kind);
+    }
 
     // ---- Virtual operations after the drawer's, in slot order ----
 

@@ -22,11 +22,6 @@ namespace zel {
 class drawer_box_variable : public drawer, public grip_holder
 {
 public:
-    // A line part of the kind variable_drawer_box (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::variable_drawer_box || drawer::is_line_part(kind);
-    }
     // Id "drawer_box", size 3500 x 3620 x 3940, front type 1.
     explicit drawer_box_variable(translation_repository* repository);
     drawer_box_variable(const drawer_box_variable& other);
@@ -78,6 +73,12 @@ public:
     using drawer::allow_color;
     // With a line: the line's drawer and body colours for the box's colour.
     void on_interior_info_changed() override;
+
+    // A line part of the kind variable_drawer_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::variable_drawer_box || drawer::is_line_part(kind);
+    }
 
     // ---- Grip holder ----
 

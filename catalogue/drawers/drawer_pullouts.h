@@ -24,16 +24,17 @@ namespace zel {
 class variable_size_pullshelf : public variable_size_drawer
 {
 public:
-    // A line part of the kind pull_shelf (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::pull_shelf || variable_size_drawer::is_line_part(kind);
-    }
     // Id "variable_size_pullshelf", variant 1 until set, the profile colour
     // registered as "DEFAULT_PROFILE_COLOR".
     explicit variable_size_pullshelf(translation_repository* repository);
     variable_size_pullshelf(const variable_size_pullshelf& other) = default;
     variable_size_pullshelf& operator=(const variable_size_pullshelf&) = delete;
+
+    // A line part of the kind pull_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::pull_shelf || variable_size_drawer::is_line_part(kind);
+    }
 
     // The variable drawer's colour rule for variant 1, the interior part's for the others.
     bool adapt_color(refcount_ptr<object_color>& color) override;

@@ -30,11 +30,6 @@ inline constexpr char UITAB_DRAWER_SUB_MODULE_FOR_TURNDOOR_WITH_LOCK[] =
 class drawer_sub_module : public interior_object
 {
 public:
-    // A line part of the kind drawer_sub_module (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::drawer_sub_module || interior_object::is_line_part(kind);
-    }
     // Id "drawer_sub_module", size 2120 x 3620 x 3940; sides, top and bottom.
     explicit drawer_sub_module(translation_repository* repository);
 
@@ -73,6 +68,12 @@ public:
     // "I016".
     std::string get_qtx_group_code() const override;
 
+    // A line part of the kind drawer_sub_module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_sub_module || interior_object::is_line_part(kind);
+    }
+
     // ---- Own operations, in slot order ----
 
     // One inlaying variable drawer for each 123 mm step of the height.
@@ -96,11 +97,6 @@ private:
 class drawer_sub_module_v2 : public interior_object
 {
 public:
-    // A line part of the kind drawer_sub_module_v2 (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::drawer_sub_module_v2 || interior_object::is_line_part(kind);
-    }
     // Id "drawer_sub_module", size 2120 x 3620 x 3940; sides, top, bottom
     // and two hinge spacers.
     explicit drawer_sub_module_v2(translation_repository* repository);
@@ -141,6 +137,12 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // "I016".
     std::string get_qtx_group_code() const override;
+
+    // A line part of the kind drawer_sub_module_v2 (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_sub_module_v2 || interior_object::is_line_part(kind);
+    }
 
     // ---- Own operations, in slot order ----
 

@@ -31,15 +31,16 @@ class turning_door;
 class variable_size_drawer : public drawer, public grip_holder
 {
 public:
+    // Id "variable_size_drawer", inlaying, no overlaps, the parts named.
+    explicit variable_size_drawer(translation_repository* repository);
+    variable_size_drawer(const variable_size_drawer& other);
+    variable_size_drawer& operator=(const variable_size_drawer&) = delete;
+
     // A line part of the kind variable_drawer (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::variable_drawer || drawer::is_line_part(kind);
     }
-    // Id "variable_size_drawer", inlaying, no overlaps, the parts named.
-    explicit variable_size_drawer(translation_repository* repository);
-    variable_size_drawer(const variable_size_drawer& other);
-    variable_size_drawer& operator=(const variable_size_drawer&) = delete;
 
     // ---- Overrides of drawer's operations ----
 

@@ -382,12 +382,13 @@ private:
 class glass_shelf_top : public interior_object
 {
 public:
+    explicit glass_shelf_top(translation_repository* repository);
+
     // A line part of the kind glass_shelf_top (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::glass_shelf_top || interior_object::is_line_part(kind);
     }
-    explicit glass_shelf_top(translation_repository* repository);
 
     // The colour the line allows for it must be the colour asked for.
     bool adapt_color(refcount_ptr<object_color>& color) override;
@@ -427,12 +428,13 @@ private:
 class side_light_profile : public interior_object, public light_temperature
 {
 public:
+    explicit side_light_profile(translation_repository* repository);
+
     // A line part of the kind side_light_profile (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::side_light_profile || interior_object::is_line_part(kind);
     }
-    explicit side_light_profile(translation_repository* repository);
 
     void do_set_error_state(int state) override;
     void do_reset_error_state() override;
@@ -667,11 +669,6 @@ private:
 class rod : public interior_object, public hanger_carrier
 {
 public:
-    // A line part of the kind rod (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::rod || interior_object::is_line_part(kind);
-    }
     explicit rod(translation_repository* repository);
     // The copy's marker box highlights nothing.
     rod(const rod& other);
@@ -709,6 +706,12 @@ public:
     std::string get_qtx_group_code() const override;
     // The I006 record of an aluminium rod (catalogue/qtx/).
     std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
+
+    // A line part of the kind rod (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::rod || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations, in slot order ----
 
@@ -826,12 +829,13 @@ private:
 class lift : public interior_object, public hanger_carrier
 {
 public:
+    explicit lift(translation_repository* repository);
+
     // A line part of the kind lift (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::lift || interior_object::is_line_part(kind);
     }
-    explicit lift(translation_repository* repository);
 
     // Red pens on its rod, poles, anchors, handle and grip; back to normal.
     void do_set_error_state(int state) override;
@@ -958,11 +962,6 @@ private:
 class section_box : public interior_object
 {
 public:
-    // A line part of the kind section_box (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::section_box || interior_object::is_line_part(kind);
-    }
     explicit section_box(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -996,6 +995,12 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // "I011".
     std::string get_qtx_group_code() const override;
+
+    // A line part of the kind section_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::section_box || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations, in slot order ----
 
@@ -1037,12 +1042,13 @@ private:
 class glass_inset : public interior_object
 {
 public:
+    explicit glass_inset(translation_repository* repository);
+
     // A line part of the kind glass_inset (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::glass_inset || interior_object::is_line_part(kind);
     }
-    explicit glass_inset(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
@@ -1083,12 +1089,13 @@ private:
 class shoe_shelf : public interior_object
 {
 public:
+    explicit shoe_shelf(translation_repository* repository);
+
     // A line part of the kind shoe_shelf (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::shoe_shelf || interior_object::is_line_part(kind);
     }
-    explicit shoe_shelf(translation_repository* repository);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
@@ -1182,11 +1189,6 @@ class variable_size_pullshelf;
 class shoe_rack : public interior_object
 {
 public:
-    // A line part of the kind shoe_rack (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::shoe_rack || interior_object::is_line_part(kind);
-    }
     explicit shoe_rack(translation_repository* repository);
 
     object* do_clone() const override;
@@ -1220,6 +1222,12 @@ public:
     bool has_secondary_color() const override;
     std::string get_secondary_color_name() const override;
     bool is_secondary_color_primitive(const primitives::basic_object* primitive) const override;
+
+    // A line part of the kind shoe_rack (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shoe_rack || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations, in slot order ----
 

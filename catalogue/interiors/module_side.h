@@ -43,16 +43,17 @@ inline constexpr char ERR_MODULE_NOT_CONNECTED[] = "ERR_MODULE_NOT_CONNECTED";
 class module_side : public interior_object, public carcass_side
 {
 public:
-    // A line part of the kind module_side (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::module_side || interior_object::is_line_part(kind);
-    }
     explicit module_side(translation_repository* repository);
     // A copy linked to no module; its band rules are bound to its own bands.
     module_side(const module_side& other);
     // Unlinks the side from the modules that name it; never deletes one.
     ~module_side() override;
+
+    // A line part of the kind module_side (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::module_side || interior_object::is_line_part(kind);
+    }
 
     // ---- Overrides of the model's and the interior part's operations ----
 

@@ -28,15 +28,16 @@ class frame;
 class walled_interior : public interior, public carcass_run
 {
 public:
+    explicit walled_interior(translation_repository* repository) : interior(repository) {}
+    // Copies the four attributes and rebuilds the side list from the copied children.
+    walled_interior(const walled_interior& other);
+    ~walled_interior() override;
+
     // A line part of the kind walled_interior (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::walled_interior || interior::is_line_part(kind);
     }
-    explicit walled_interior(translation_repository* repository) : interior(repository) {}
-    // Copies the four attributes and rebuilds the side list from the copied children.
-    walled_interior(const walled_interior& other);
-    ~walled_interior() override;
 
     // ---- Overrides of the model's and the interior's operations ----
 

@@ -42,11 +42,6 @@ struct front_height_range
 class walled_module : public carcass_module
 {
 public:
-    // A line part of the kind walled_module (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::walled_module || carcass_module::is_line_part(kind);
-    }
     explicit walled_module(translation_repository* repository);
 
     // Error outline: in error state bit 1 two red diagonals over the front
@@ -108,6 +103,12 @@ public:
     void on_contents_changed(int kind, int room_height, const vector3<int>& point) override;
     // Visits as a walled module when the visitor handles that class.
     bool accept(visitor& v, bool go_up) override;
+
+    // A line part of the kind walled_module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::walled_module || carcass_module::is_line_part(kind);
+    }
 
     // ---- Virtual operations after module's, in slot order ----
 

@@ -22,15 +22,16 @@ class wall;
 class interior : public interior_object
 {
 public:
+    explicit interior(translation_repository* repository) : interior_object(repository) {}
+    // The copy keeps the creation record and rebuilds its module list from
+    // the copied children; its deviations start at 0.
+    interior(const interior& other);
+
     // A line part of the kind interior (policies/line_policy_part.h).
     bool is_line_part(line_part_kind kind) const override
     {
         return kind == line_part_kind::interior || interior_object::is_line_part(kind);
     }
-    explicit interior(translation_repository* repository) : interior_object(repository) {}
-    // The copy keeps the creation record and rebuilds its module list from
-    // the copied children; its deviations start at 0.
-    interior(const interior& other);
 
     // ---- Overrides of the model's operations ----
 

@@ -106,17 +106,18 @@ private:
 class module : public interior_object
 {
 public:
-    // A line part of the kind module (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::module || interior_object::is_line_part(kind);
-    }
     // Sets no id and no policy: each line's module class does.
     explicit module(translation_repository* repository);
     // A copy has no neighbours; its back-panel link names the copied back panel.
     module(const module& other);
     // Leaves its interior's module list before its parts go.
     ~module() override;
+
+    // A line part of the kind module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::module || interior_object::is_line_part(kind);
+    }
 
     // ---- Overrides of the model's and the interior object's operations ----
 

@@ -82,11 +82,6 @@ enum interior_grip_position_id : int
 class turning_door : public interior_object, public grip_holder
 {
 public:
-    // A line part of the kind turning_door (policies/line_policy_part.h).
-    bool is_line_part(line_part_kind kind) const override
-    {
-        return kind == line_part_kind::turning_door || interior_object::is_line_part(kind);
-    }
     // A door 5000 x 250 x 4000 on the fronts layer, with aluminium frame and
     // the default profile colour, the symbols named and shaped.
     explicit turning_door(translation_repository* repository);
@@ -95,6 +90,12 @@ public:
     turning_door& operator=(const turning_door&) = delete;
     // Lets the drawer sub-modules beside it re-lay without it first.
     ~turning_door() override;
+
+    // A line part of the kind turning_door (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::turning_door || interior_object::is_line_part(kind);
+    }
 
     // ---- Operations of the bases that the door replaces ----
 
