@@ -53,7 +53,7 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
     using namespace policies_interior_info_colors;
     const line_policy_part* asked = as_line_part(part);
     const auto is = [asked](line_part_kind kind) { return asked && asked->is_line_part(kind); };
-    if (const zel::turning_door* door = asked ? asked->as_turning_door() : nullptr) {
+    if (const zel::hinged_door* door = asked ? asked->as_hinged_door() : nullptr) {
         const turning_door_info* door_policy = get_turning_door_info(part);
         return door_policy ? door_policy->get_allowed_color(color, door) : color;
     }

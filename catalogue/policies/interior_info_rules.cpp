@@ -1,11 +1,12 @@
 // The interior_info answers that read the parts of an interior (through
-// line_policy_part.h), the collection's edition and translations (through the hooks
-// of interior_policies.h), and extra orderable objects.
+// line_policy_part.h), the collection's edition and translations (through the
+// hooks of policy_texts.h), and extra orderable objects.
 #include "catalogue/policies/interior_info.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/line_policy_part.h"
+#include "catalogue/policies/policy_texts.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
@@ -167,7 +168,7 @@ void interior_info::adapt_eo_edge_bands(zel::eo_object* object) const
 
 std::string interior_info::get_message_text(const std::string& key) const
 {
-    return catalogue_text(key);
+    return policy_text(key);
 }
 
 int interior_info::adapt_eo_object(zel::eo_object* object) const

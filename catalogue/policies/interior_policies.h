@@ -69,12 +69,6 @@ private:
     std::map<std::string, std::string> m_names;
 };
 
-// What the policies read of the loaded collection, hooks defined with the
-// catalogue data (catalogue/data/line_policy_hooks.cpp): whether the
-// retailer's edition is loaded (false before a collection is), and the
-// catalogue's translation of a text key.
-bool retailer_edition_loaded();
-std::string catalogue_text(const std::string& key);
 // The board of the name (boards/board_info.h declares it too; the boards
 // define it).
 const board_info* find_board_info(const std::string& name);

@@ -7,7 +7,7 @@ bool line_policy_part::is_line_part(line_part_kind) const
     return false;
 }
 
-const zel::turning_door* line_policy_part::as_turning_door() const
+const zel::hinged_door* line_policy_part::as_hinged_door() const
 {
     return nullptr;
 }

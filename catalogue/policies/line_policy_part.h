@@ -12,8 +12,8 @@
 #pragma once
 
 namespace zel {
+class hinged_door;
 class object;
-class turning_door;
 } // namespace zel
 
 // The part kinds the policies' rules tell apart. A part is of its own
@@ -56,8 +56,9 @@ public:
     // Whether the part is of the kind; false here (a part of no kind the
     // rules name).
     virtual bool is_line_part(line_part_kind kind) const;
-    // The turning door the part is; null for every other part.
-    virtual const zel::turning_door* as_turning_door() const;
+    // The turning door the part is, as the door policies ask it; null for
+    // every other part.
+    virtual const zel::hinged_door* as_hinged_door() const;
     // The door's variant (1 high gloss, 2 Halvo deluxe); 0 for other parts.
     virtual int get_door_variant() const;
     // A drawer box's front type (0 plain, 1 inlaying grip, others glass); 0

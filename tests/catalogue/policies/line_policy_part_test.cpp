@@ -116,9 +116,9 @@ TEST(line_policy_part, no_object_is_of_any_kind)
 TEST(line_policy_part, a_turning_door_hands_itself_out_and_no_other_part_does)
 {
     zel::turning_door door(nullptr);
-    EXPECT_EQ(as_line_part(&door)->as_turning_door(), &door);
+    EXPECT_EQ(as_line_part(&door)->as_hinged_door(), &door);
     zel::shelf shelf(nullptr);
-    EXPECT_EQ(as_line_part(&shelf)->as_turning_door(), nullptr);
+    EXPECT_EQ(as_line_part(&shelf)->as_hinged_door(), nullptr);
 }
 
 } // namespace tests_catalogue_policies_line_policy_part_test
