@@ -1,5 +1,5 @@
 // The second step of the measuring wizard: the member table and the
-// neighbour and blende rules (the step itself: frames/step2_step.cpp).
+// neighbour and blende rules (the step itself: step2_step.cpp).
 #include "catalogue/doors/measure_step2.h"
 
 #include "catalogue/doors/base_profile.h"

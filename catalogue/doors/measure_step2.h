@@ -11,8 +11,9 @@
 // ends: they take the neighbours' profile kind and floor rail, lock the
 // choice, and stay invalid while two neighbours disagree.
 //
-// The frame lives in catalogue/frames/step2_frame.h; the step's operations
-// are defined beside it (frames/step2_step.cpp), above the door model.
+// The step asks its frame through step2_page; the frame
+// (catalogue/frames/step2_frame.h) implements it, and the frames install the
+// maker of their frame at the plug-in's start (set_step2_page_maker).
 //
 // Lengths and heights are tenths of a millimetre.
 #pragma once
@@ -20,13 +21,13 @@
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_measure_step.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zel::doors {
 
 class doors_info;
-class step2_frame;
 
 // One profile choice of a frame: a speed button and a radio button that
 // mirror each other.
@@ -149,6 +150,48 @@ struct step2_heights
 step2_heights fit_step2_blende(int max_height, int min_height, int neighbour_frame_height, int blende,
                                int frame_height);
 
+// What a step asks of its frame, the wizard's page: the frame shows and
+// takes the choices, and reports each change the user makes through the
+// closures. Deleted (by the step or by the page that holds it), it tells
+// on_gone.
+class step2_page
+{
+public:
+    step2_page() = default;
+    step2_page(const step2_page&) = delete;
+    step2_page& operator=(const step2_page&) = delete;
+    virtual ~step2_page();
+
+    // The widget the wizard shows.
+    virtual QWidget* widget() = 0;
+    virtual void translate() = 0;
+    virtual void set_builder(system_builder2* builder) = 0;
+    virtual std::string get_floor_rail() const = 0;
+    virtual void set_floor_rail(const std::string& name) = 0;
+    virtual void set_profile_kind(int kind) = 0;
+    // Disables the choices a neighbour fixes, or enables them again.
+    virtual void set_choices_locked(bool locked) = 0;
+    // The blende sub-frame: stores total and blende and shows them; with
+    // notify, on_blende_changed follows.
+    virtual void set_blende_heights(int total, int blende, bool notify) = 0;
+
+    // (page, profile kind) and (page, floor-rail name).
+    std::function<void(step2_page&, int)> on_profile_kind_changed;
+    std::function<void(step2_page&, const std::string&)> on_floor_rail_changed;
+    // (blende, frame height).
+    std::function<void(int, int)> on_blende_changed;
+    // (end, the end's wall record).
+    std::function<void(int, const wall_snap_params&)> on_wall_attachment_changed;
+    std::function<void()> on_gone;
+};
+
+// Makes the frame of a step: the line's row and its display name.
+using step2_page_maker = std::function<step2_page*(const step2_member& member, const std::string& line_name)>;
+// Installs the maker of the steps' frames (the frames install theirs at the
+// plug-in's start, catalogue/frames/step2_frame.h; an empty maker takes it
+// away) and answers the one before. Without a maker a step has no frame.
+step2_page_maker set_step2_page_maker(step2_page_maker maker);
+
 class measure_step2 : public system_measure_step
 {
 public:
@@ -165,11 +208,11 @@ public:
 
     const doors_info* get_doors_info() const { return m_info; }
     const step2_member& member() const { return m_member; }
-    step2_frame* frame() const { return m_frame; }
+    step2_page* frame() const { return m_frame; }
 
     // ---- Handlers put on the frame ----
-    void profile_kind_changed(step2_frame& frame, int kind);
-    void floor_rail_changed(step2_frame& frame, const std::string& name);
+    void profile_kind_changed(step2_page& frame, int kind);
+    void floor_rail_changed(step2_page& frame, const std::string& name);
     void blende_changed(int blende, int frame_height);
     void wall_attachment_changed(int end, const wall_snap_params& point);
 
@@ -182,7 +225,7 @@ private:
     const doors_info* m_info;
     const step2_member& m_member;
     // Null once freed, also when its page deleted it.
-    step2_frame* m_frame = nullptr;
+    step2_page* m_frame = nullptr;
     // Neighbour steps: cleared by a disagreement or an empty rail until the frame goes.
     bool m_step_valid = true;
 };

@@ -197,12 +197,30 @@ step2_frame::step2_frame(const step2_member& member, std::string line_name, QWid
     m_blende = makers.blende(this);
     m_blende->widget()->setObjectName("frBlendeHeight1");
     m_blende->widget()->setGeometry(410, 4, 218, 254);
+    // The sub-frames' changes go out as the page's.
+    m_blende->on_change = [this](int blende, int frame_height) {
+        if (on_blende_changed) {
+            on_blende_changed(blende, frame_height);
+        }
+    };
+    for (int end = 0; end < 2; ++end) {
+        m_walls[end]->on_change = [this, end](const wall_snap_params& point) {
+            if (on_wall_attachment_changed) {
+                on_wall_attachment_changed(end, point);
+            }
+        };
+    }
 
     build_profiles();
     build_floor_rails();
 }
 
 step2_frame::~step2_frame() = default;
+
+void step2_frame::set_blende_heights(int total, int blende, bool notify)
+{
+    m_blende->set_heights(total, blende, notify);
+}
 
 void step2_frame::build_profiles()
 {
@@ -490,6 +508,20 @@ void step2_frame::report_floor_rail()
     if (on_floor_rail_changed) {
         on_floor_rail_changed(*this, get_floor_rail());
     }
+}
+
+// ---- The steps' frame ----
+
+void install_step2_frames()
+{
+    set_step2_page_maker([](const step2_member& member, const std::string& line_name) -> step2_page* {
+        return new step2_frame(member, line_name);
+    });
+}
+
+void release_step2_frames()
+{
+    set_step2_page_maker(nullptr);
 }
 
 } // namespace zel::doors

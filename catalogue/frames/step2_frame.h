@@ -3,7 +3,9 @@
 // of the member table: the profile choice, the floor-rail choice of a
 // rolling system and the blende-height sub-frame; the wall-attachment
 // sub-frames keep the builder's end records without showing them. The frame
-// reports each choice through its two closures; it writes nothing itself.
+// is the step's page (step2_page): it reports each choice through the page's
+// closures and writes nothing itself. install_step2_frames() makes it the
+// frame of every step (the plug-in's start calls it).
 //
 // The blende-height and wall-attachment sub-frames belong to the measuring
 // wizard's frames; the frame reaches them through blende_height_part and
@@ -69,7 +71,7 @@ struct step2_sub_frames
 };
 step2_sub_frames& step2_sub_frame_makers();
 
-class step2_frame : public QWidget
+class step2_frame : public QWidget, public step2_page
 {
 public:
     // The line's name labels the profile buttons that have no text of their own.
@@ -77,17 +79,18 @@ public:
     ~step2_frame() override;
 
     const step2_member& member() const { return m_member; }
-    void translate();
-    void set_builder(system_builder2* builder) { m_builder = builder; }
+    QWidget* widget() override { return this; }
+    void translate() override;
+    void set_builder(system_builder2* builder) override { m_builder = builder; }
     system_builder2* get_builder() const { return m_builder; }
-    std::string get_floor_rail() const;
-    void set_floor_rail(const std::string& name);
+    std::string get_floor_rail() const override;
+    void set_floor_rail(const std::string& name) override;
     const std::string& get_floor_rail_name() const { return m_floor_rail_name; }
     int get_profile_kind() const;
-    void set_profile_kind(int kind);
+    void set_profile_kind(int kind) override;
     void update_wall_attachments();
-    // Disables the choices a neighbour fixes, or enables them again.
-    void set_choices_locked(bool locked);
+    void set_choices_locked(bool locked) override;
+    void set_blende_heights(int total, int blende, bool notify) override;
 
     // ---- Handlers (the clicks of the pairs and of the box) ----
     void SelectStdFloorrail();
@@ -99,10 +102,6 @@ public:
 
     blende_height_part& blende() { return *m_blende; }
     wall_attachment_part& wall_attachment(int end) { return *m_walls[end == 0 ? 0 : 1]; }
-
-    // (frame, profile kind) and (frame, floor-rail name).
-    std::function<void(step2_frame&, int)> on_profile_kind_changed;
-    std::function<void(step2_frame&, const std::string&)> on_floor_rail_changed;
 
 private:
     struct rail_pair
@@ -135,5 +134,10 @@ private:
     std::unique_ptr<blende_height_part> m_blende;
     std::unique_ptr<wall_attachment_part> m_walls[2];
 };
+
+// Makes step2_frame the frame of every step made afterwards
+// (set_step2_page_maker); release_step2_frames() takes the maker away.
+void install_step2_frames();
+void release_step2_frames();
 
 } // namespace zel::doors

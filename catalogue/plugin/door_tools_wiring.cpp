@@ -174,6 +174,8 @@ void wire_door_tools()
     set_system_measure_wizard(run_measure_wizard);
     set_wall_attachment_dialog(run_wall_attachment_dialog);
     set_system_measuring_starter(start_measuring_tool);
+    // The wizard's second steps show the frames' step frame.
+    install_step2_frames();
     step2_sub_frames& makers = step2_sub_frame_makers();
     if (!plain_sub_frames) {
         plain_sub_frames = makers;
@@ -225,6 +227,7 @@ void unwire_door_tools()
         step2_sub_frame_makers() = *plain_sub_frames;
         plain_sub_frames.reset();
     }
+    release_step2_frames();
     set_profile_color_visitor_maker(nullptr);
     set_system_measuring_starter(nullptr);
     set_wall_attachment_dialog(nullptr);

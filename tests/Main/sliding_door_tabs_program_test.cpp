@@ -353,4 +353,34 @@ TEST_F(sliding_door_blende, TheHintBoxShowsTheWholeRefusalOfTheLongestLanguage)
     EXPECT_NE(told[0].find(": " + refusal), std::string::npos) << told[0];
 }
 
+// The wizard's second page is the line's step frame, which the frames make
+// the steps' frame at the plug-in's start: on the Lumo Plus tab a system is
+// measured from wall to wall, the wizard's next page shows the Lumo Plus
+// rolling frame, the inlaid floor rail is chosen on it, and the system built
+// on OK stands on that rail (the standard rail is the line's default).
+class sliding_door_wizard : public catalogue_program
+{
+};
+
+TEST_F(sliding_door_wizard, TheSecondPageIsTheLinesStepFrameAndItsFloorRailChoiceBuildsTheSystem)
+{
+    pictures_of("sliding_door_tabs/wizard_step");
+    const std::string f = "frLumoplusDoors1";
+    const std::string step = "fSystemMeasure/TfrLumoplusBSystemStep2";
+    const slidingdoortabs::door_spots spots;
+    const run_result r = run(start_steps + slidingdoortabs::square_room_steps + "showtab " + f + "; wait 800; click " +
+                             f + "/frDoors1/sbDoorMeasure; wait 500; " + click_at(spots.from) + click_at(spots.to) +
+                             "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; geometry " +
+                             step + "; click " + step + "/rbInlaidFloorrail; wait 300; shot step; "
+                             "click fSystemMeasure/sbOK; await none; wait 800; keys qrv_floor_rail rail_type; " +
+                             end_steps);
+    expect_clean(r);
+    const std::vector<std::string> shown = hooks(r, "geometry " + step + ": ");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find("geometry " + step + ": shown "), 0u) << shown[0];
+    const std::vector<std::string> rails = hooks(r, "keys: qrv_floor_rail ");
+    ASSERT_EQ(rails.size(), 1u) << "one system, one floor rail";
+    EXPECT_NE(rails[0].find(" rail_type=lumoplus_b_inlaid"), std::string::npos) << rails[0];
+}
+
 } // namespace main_sliding_door_tabs_program_test

@@ -19,6 +19,7 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_measure_step.h"
+#include "catalogue/frames/step2_frame.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/translation_repository.h"
 #include "support/display.h"
@@ -381,6 +382,8 @@ struct measure_wizard : wizard_window
         };
         zel::doors::free_door_descriptors();
         zel::doors::build_door_descriptors(table);
+        // The lines' steps show the frames' step frame, as in the started plug-in.
+        zel::doors::install_step2_frames();
         preview = new zel::placebox(nullptr);
         space->add_object(preview);
         preview->set_position(vector3<int>(10000, 0, 5000));
@@ -393,6 +396,7 @@ struct measure_wizard : wizard_window
     {
         delete preview;
         zel::doors::free_door_descriptors();
+        zel::doors::release_step2_frames();
         wizard_window::TearDown();
     }
     void use_line(const std::string& collection_id)

@@ -11,7 +11,9 @@
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/measure_step2.h"
@@ -165,6 +167,28 @@ TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_i
     const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
+}
+
+// The started plug-in makes the frames' step frame the frame of the lines'
+// second steps; free_collection leaves the steps without a frame maker.
+TEST_F(door_tools_wiring, the_started_plugin_gives_the_second_steps_the_step_frame_and_free_collection_takes_it)
+{
+    start_hosted();
+    step2_page_maker maker = set_step2_page_maker(nullptr);
+    ASSERT_TRUE(maker) << "the frames install their step frame";
+    set_step2_page_maker(maker);
+    const doors_info* info = find_doors_info("qrv_lumoplus_rolling");
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->get_measure_steps().empty());
+    auto* step = dynamic_cast<measure_step2*>(info->get_measure_steps().front());
+    ASSERT_NE(step, nullptr);
+    QWidget* frame = step->get_frame();
+    ASSERT_NE(dynamic_cast<step2_frame*>(frame), nullptr);
+    EXPECT_EQ(frame->objectName().toStdString(), "TfrLumoplusBSystemStep2");
+    step->free_frame();
+    EXPECT_EQ(step->peek_frame(), nullptr);
+    free_collection();
+    EXPECT_FALSE(set_step2_page_maker(nullptr)) << "the steps have no frame maker again";
 }
 
 // The started plug-in answers the program's context menu of a door system

@@ -84,7 +84,7 @@ struct wizard
         }
     }
     void enter() { step->attach_and_load(&builder); }
-    step2_frame& frame() { return *step->frame(); }
+    step2_frame& frame() { return dynamic_cast<step2_frame&>(*step->frame()); }
     template <class T = QAbstractButton> T* control(const char* name)
     {
         return frame().findChild<T*>(name);
@@ -107,8 +107,16 @@ class measure_step2_test : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { qrvtest::ensure_widget_application(); }
-    void SetUp() override { build_door_descriptors(); }
-    void TearDown() override { free_door_descriptors(); }
+    void SetUp() override
+    {
+        install_step2_frames();
+        build_door_descriptors();
+    }
+    void TearDown() override
+    {
+        free_door_descriptors();
+        release_step2_frames();
+    }
 };
 
 // A door system beside the wall space: its floor rail of the given name and

@@ -1,15 +1,40 @@
-// The second step of the measuring wizard: the step on its frame and the
-// lines' step classes. It lives beside its frame, above the door model that
-// holds the steps.
+// The second step of the measuring wizard: the step on its frame (asked
+// through step2_page, made by the installed maker) and the lines' step
+// classes.
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_measure_steps.h"
-#include "catalogue/frames/step2_frame.h"
+
+#include <utility>
 
 namespace zel::doors {
+
+// ---- The frame's maker ----
+
+namespace {
+
+step2_page_maker& page_maker()
+{
+    static step2_page_maker maker;
+    return maker;
+}
+
+} // namespace
+
+step2_page::~step2_page()
+{
+    if (on_gone) {
+        on_gone();
+    }
+}
+
+step2_page_maker set_step2_page_maker(step2_page_maker maker)
+{
+    return std::exchange(page_maker(), std::move(maker));
+}
 
 // ---- The step ----
 
@@ -33,38 +58,41 @@ void measure_step2::refresh_captions()
 QWidget* measure_step2::get_frame()
 {
     if (!m_frame) {
+        const step2_page_maker& maker = page_maker();
+        if (!maker) {
+            return nullptr;
+        }
         if (m_member.load == step2_load::neighbours) {
             m_step_valid = true;
         }
-        m_frame = new step2_frame(m_member, m_info ? m_info->get_display_name() : std::string());
+        m_frame = maker(m_member, m_info ? m_info->get_display_name() : std::string());
+        if (!m_frame) {
+            return nullptr;
+        }
         // A page that deletes the frame leaves the step without one.
-        QObject::connect(m_frame, &QObject::destroyed, [this] { m_frame = nullptr; });
-        m_frame->on_profile_kind_changed = [this](step2_frame& f, int kind) { profile_kind_changed(f, kind); };
-        m_frame->on_floor_rail_changed = [this](step2_frame& f, const std::string& name) {
+        m_frame->on_gone = [this] { m_frame = nullptr; };
+        m_frame->on_profile_kind_changed = [this](step2_page& f, int kind) { profile_kind_changed(f, kind); };
+        m_frame->on_floor_rail_changed = [this](step2_page& f, const std::string& name) {
             floor_rail_changed(f, name);
         };
-        m_frame->blende().on_change = [this](int blende, int frame_height) { blende_changed(blende, frame_height); };
-        for (int end = 0; end < 2; ++end) {
-            m_frame->wall_attachment(end).on_change = [this, end](const wall_snap_params& point) {
-                wall_attachment_changed(end, point);
-            };
-        }
+        m_frame->on_blende_changed = [this](int blende, int frame_height) { blende_changed(blende, frame_height); };
+        m_frame->on_wall_attachment_changed = [this](int end, const wall_snap_params& point) {
+            wall_attachment_changed(end, point);
+        };
     }
     refresh_captions();
-    return m_frame;
+    return m_frame->widget();
 }
 
 QWidget* measure_step2::peek_frame()
 {
-    return m_frame;
+    return m_frame ? m_frame->widget() : nullptr;
 }
 
 void measure_step2::free_frame()
 {
-    if (m_frame) {
-        m_frame->setParent(nullptr);
-        delete m_frame;
-    }
+    // Its own page lets it go when it is deleted.
+    delete m_frame;
 }
 
 bool measure_step2::validate()
@@ -190,10 +218,10 @@ void measure_step2::load_blende()
 {
     const system_builder2& b = *get_builder();
     const int max = b.get_max_height();
-    m_frame->blende().set_heights(max, b.needs_blende() ? max - b.get_min_height() : 0, true);
+    m_frame->set_blende_heights(max, b.needs_blende() ? max - b.get_min_height() : 0, true);
 }
 
-void measure_step2::profile_kind_changed(step2_frame&, int kind)
+void measure_step2::profile_kind_changed(step2_page&, int kind)
 {
     if (system_builder2* b = get_builder()) {
         if (door_factory* factory = b->get_factory()) {
@@ -203,7 +231,7 @@ void measure_step2::profile_kind_changed(step2_frame&, int kind)
     notify_validity();
 }
 
-void measure_step2::floor_rail_changed(step2_frame& frame, const std::string&)
+void measure_step2::floor_rail_changed(step2_page& frame, const std::string&)
 {
     if (system_builder2* b = get_builder()) {
         b->set_floor_rail_type(frame.get_floor_rail());
@@ -228,7 +256,7 @@ void measure_step2::blende_changed(int blende, int frame_height)
     }
     const step2_heights fitted = fit_step2_blende(max, b->get_min_height(), neighbour_height, blende, frame_height);
     if (fitted.raised) {
-        m_frame->blende().set_heights(max, fitted.blende, false);
+        m_frame->set_blende_heights(max, fitted.blende, false);
     }
     b->set_parameter(3, fitted.frame_height);
 }
