@@ -25,8 +25,10 @@
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
 #include "platform/ui/unattended_user_interaction.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
 
@@ -95,7 +97,7 @@ struct programs_built_ahead_dropped
 };
 
 // The start-up steps and the message loop; answers the exit status.
-int run(cls_global& global, QApplication& application, zel2_user_interaction& ui,
+int run(cls_global& global, QApplication& application, zel2_user_interaction& ui, bool batch,
         const QElapsedTimer& started)
 {
     global.application = &application;
@@ -116,12 +118,30 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
     class steps : public program_start_steps
     {
     public:
-        steps(cls_global& global, QApplication& application, TfMain& window, TdmOrderData& orders,
+        steps(cls_global& global, QApplication& application, TfMain& window, TdmOrderData& orders, bool batch,
               const QElapsedTimer& started)
-            : m_global(global), m_application(application), m_window(window), m_orders(orders), m_started(started)
+            : m_global(global), m_application(application), m_window(window), m_orders(orders),
+              m_batch(batch), m_started(started)
         {
         }
         void create_window() override { m_window.FormCreate(); }
+        // A batch run has no user to show the window to: it draws off-screen.
+        bool views_can_draw() const override { return m_batch || glutil::can_create_view_contexts(); }
+        void tell_views_cannot_draw() override
+        {
+            get_debug().log(DEBUG_ERROR, "No OpenGL context on the platform \"" +
+                                             QGuiApplication::platformName().toStdString() +
+                                             "\": the main window cannot draw its views and is not shown");
+            const std::string text = m_global.translations.get_string_or(
+                "UIERR_NO_OPENGL",
+                "The program needs OpenGL to draw its views, and this display offers none; the "
+                "program ends.");
+            std::cerr << "ZEL2: " << text << std::endl;
+            platform::ui::tell(platform::ui::current_user_interaction(),
+                               m_global.translations.get_string_or("UIERR_TITLE", "Error"), text,
+                               platform::ui::icon::error);
+            m_global.exit_status = 1;
+        }
         void first_show() override { m_window.FormShow(); }
         bool terminating() const override { return m_window.is_terminating(); }
         void show_on_screen(bool minimised) override
@@ -151,8 +171,9 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
         QApplication& m_application;
         TfMain& m_window;
         TdmOrderData& m_orders;
+        bool m_batch;
         const QElapsedTimer& m_started;
-    } program(global, application, window, orders, started);
+    } program(global, application, window, orders, batch, started);
     start_program(program, global.start_minimised);
     window.when_sized({}); // the steps end here
     // A start that could not create its folders ends as a failure.
@@ -208,7 +229,7 @@ int main(int argc, char** argv)
         }
         const command_guard_texts texts(global.translations);
         try {
-            status = run(global, application, ui, started);
+            status = run(global, application, ui, batch, started);
         } catch (const std::exception& e) {
             // Logged while the log is open; the design's snapshots stay.
             get_debug().log(DEBUG_ERROR, std::string("ZEL2 ended by an error: ") + e.what());

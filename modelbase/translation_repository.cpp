@@ -78,6 +78,12 @@ std::string translation_repository::get_string(const std::string& key) const
     return entry->get_text(m_language_index);
 }
 
+std::string translation_repository::get_string_or(const std::string& key, const std::string& fallback) const
+{
+    std::string text = get_string(key);
+    return text == key ? fallback : text;
+}
+
 std::wstring translation_repository::get_ustring(const std::string& key) const
 {
     return utf8_to_wide(get_string(key));

@@ -62,6 +62,9 @@ public:
     // The key's text in the current language; the key itself when the key is
     // missing or no language is set.
     std::string get_string(const std::string& key) const;
+    // The same, with `fallback` where that answer would be the key itself (a
+    // text told before the translations are read, or of a key they lack).
+    std::string get_string_or(const std::string& key, const std::string& fallback) const;
     std::wstring get_ustring(const std::string& key) const;
     std::string operator[](const std::string& key) const { return get_string(key); }
 

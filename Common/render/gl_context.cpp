@@ -12,6 +12,7 @@
 #include <QSurfaceFormat>
 
 #include <cstdlib>
+#include <string>
 
 namespace glutil {
 
@@ -20,15 +21,20 @@ namespace {
 QPointer<QOpenGLContext> background_context;
 QPointer<QOffscreenSurface> background_surface;
 
-// A context of its own, outside every share group.
-QOpenGLContext* new_context()
+// A context of its own, outside every share group; its creation on a busy
+// display fails now and then, and a second try usually succeeds: three tries,
+// each failure logged as `what` could not be created.
+QOpenGLContext* new_context(const char* what)
 {
-    auto* context = new QOpenGLContext(QGuiApplication::instance());
-    if (!context->create()) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto* context = new QOpenGLContext(QGuiApplication::instance());
+        if (context->create()) {
+            return context;
+        }
         delete context;
-        return nullptr;
+        get_debug().log(DEBUG_ERROR, std::string(what) + " could not be created");
     }
-    return context;
+    return nullptr;
 }
 
 bool create_background_context()
@@ -39,8 +45,7 @@ bool create_background_context()
     // The share group's own context is the background context: what it makes
     // is the panels' (and no second context is made at the start). Without a
     // usable share group a context stands alone (it then shares nothing with
-    // the panels); its creation on a busy display fails now and then, and a
-    // second try usually succeeds.
+    // the panels).
     QOpenGLContext* share = QOpenGLContext::globalShareContext();
     const bool can_share = share && share->isValid();
     QOpenGLContext* context = can_share ? share : nullptr;
@@ -48,11 +53,8 @@ bool create_background_context()
         get_debug().log(DEBUG_ERROR, share ? "The global OpenGL share context is invalid"
                                            : "There is no global OpenGL share context");
     }
-    for (int attempt = 0; attempt < 3 && !context; ++attempt) {
-        context = new_context();
-        if (!context) {
-            get_debug().log(DEBUG_ERROR, "The background OpenGL context could not be created");
-        }
+    if (!context) {
+        context = new_context("The background OpenGL context");
     }
     if (!context) {
         return false;
@@ -74,6 +76,20 @@ bool create_background_context()
 }
 
 } // namespace
+
+bool can_create_view_contexts()
+{
+    if (!QGuiApplication::instance()) {
+        return false;
+    }
+    if (QOpenGLContext* share = QOpenGLContext::globalShareContext(); share && share->isValid()) {
+        return true;
+    }
+    QOpenGLContext* context = new_context("An OpenGL context for the views");
+    const bool made = context != nullptr;
+    delete context;
+    return made;
+}
 
 void configure_opengl_before_app(bool software)
 {

@@ -12,6 +12,13 @@ namespace glutil {
 // "DisableHWA" setting) selects Mesa's software rasteriser.
 void configure_opengl_before_app(bool software);
 
+// Whether the platform gives the views an OpenGL context in their surface
+// format: the share group's context is valid, or a context of its own can be
+// made (tried three times, as a busy display fails one now and then). False
+// without a GUI application, and on a platform without OpenGL (Qt's
+// offscreen platform without an X display among them).
+bool can_create_view_contexts();
+
 // True when a context is current, making the background context current when
 // none is. False without a GUI application or when no context can be made.
 bool ensure_current_context();

@@ -63,16 +63,13 @@ void cls_global::write_setting(Write write)
         if (!m_settings_failure_told) {
             m_settings_failure_told = true;
             // Before the translations are read, in English.
-            auto text = [this](const char* key, const char* english) {
-                const std::string translated = translations.get_string(key);
-                return translated == key ? std::string(english) : translated;
-            };
-            platform::ui::tell(platform::ui::current_user_interaction(), text("UIERR_TITLE", "Error"),
-                               text("UIERR_SETTINGS",
-                                    "The settings could not be saved; they hold only until the "
-                                    "program ends.") +
-                                   "\n" + e.what(),
-                               platform::ui::icon::error);
+            platform::ui::tell(
+                platform::ui::current_user_interaction(), translations.get_string_or("UIERR_TITLE", "Error"),
+                translations.get_string_or("UIERR_SETTINGS",
+                                           "The settings could not be saved; they hold only until the "
+                                           "program ends.") +
+                    "\n" + e.what(),
+                platform::ui::icon::error);
         }
     }
 }
@@ -154,11 +151,6 @@ bool cls_global::tell_settings_problems()
     if (settings_problems.empty() || command_line_action == command_line_options::print) {
         return false;
     }
-    // Before the translations are read, in English.
-    auto text = [this](const char* text_key, const char* english) {
-        const std::string translated = translations.get_string(text_key);
-        return translated == text_key ? std::string(english) : translated;
-    };
     std::string list;
     constexpr std::size_t listed = 12;
     for (std::size_t i = 0; i < settings_problems.size() && i < listed; ++i) {
@@ -168,12 +160,14 @@ bool cls_global::tell_settings_problems()
         list += "\n... (" + std::to_string(settings_problems.size() - listed) + " more in the log)";
     }
     settings_problems.clear();
-    platform::ui::tell(platform::ui::current_user_interaction(), text("UIGEN_WARNING", "Warning"),
-                       text("UIWARN_SETTINGS_UNREADABLE",
-                            "The settings file holds what the program cannot read; it is left as it is, "
-                            "and the standard values are used instead:") +
-                           "\n" + settings_file_path.string() + list,
-                       platform::ui::icon::warning);
+    // Before the translations are read, in English.
+    platform::ui::tell(
+        platform::ui::current_user_interaction(), translations.get_string_or("UIGEN_WARNING", "Warning"),
+        translations.get_string_or("UIWARN_SETTINGS_UNREADABLE",
+                                   "The settings file holds what the program cannot read; it is left "
+                                   "as it is, and the standard values are used instead:") +
+            "\n" + settings_file_path.string() + list,
+        platform::ui::icon::warning);
     return true;
 }
 

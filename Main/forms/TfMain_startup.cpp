@@ -133,10 +133,8 @@ void TfMain::FormShow()
             // A window without its collection, colours or shaders is no
             // program to work in: the user learns why, and the run ends.
             get_debug().log(DEBUG_ERROR, std::string("Collection not activated: ") + e.what());
-            std::string text = m_global.translations.get_string("UIERR_COLLECTION");
-            if (text == "UIERR_COLLECTION") {
-                text = "The collection could not be started; the program ends.";
-            }
+            const std::string text = m_global.translations.get_string_or(
+                "UIERR_COLLECTION", "The collection could not be started; the program ends.");
             platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
                                text + "\n" + e.what(), platform::ui::icon::error);
             m_global.exit_status = 1;

@@ -3,8 +3,11 @@
 void start_program(program_start_steps& steps, bool minimised)
 {
     steps.create_window();
-    steps.first_show();
-    if (!steps.terminating()) {
+    const bool drawable = steps.terminating() || steps.views_can_draw();
+    if (drawable) {
+        steps.first_show();
+    }
+    if (drawable && !steps.terminating()) {
         steps.show_on_screen(minimised);
         steps.when_sized([&steps] {
             if (!steps.terminating()) {
@@ -15,7 +18,10 @@ void start_program(program_start_steps& steps, bool minimised)
     // Before the start-up actions: what they ask the user (a file that is
     // not there) is answered by a test's script like any later dialog.
     steps.install_hooks();
-    if (!steps.terminating() && !steps.start_failed()) {
+    if (!drawable) {
+        steps.tell_views_cannot_draw();
+        steps.terminate();
+    } else if (!steps.terminating() && !steps.start_failed()) {
         steps.startup_actions();
         if (steps.quit_requested()) {
             steps.terminate();

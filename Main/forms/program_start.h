@@ -7,8 +7,11 @@
 // that is ending after its create or show step is not shown and runs no
 // start-up action and no first layout; neither does a start that failed; a
 // start-up action that asks to quit ends the window, and a window that is
-// ending when its first layout is due skips it. The hooks and the message loop
-// always run, so that an ending window still closes orderly.
+// ending when its first layout is due skips it. A window whose OpenGL views
+// cannot draw on the platform is neither shown nor started: once the hooks
+// are in place (they answer the message in an unattended run), the user is
+// told why and the window ends. The hooks and the message loop always run, so
+// that an ending window still closes orderly.
 #pragma once
 
 #include <functional>
@@ -19,6 +22,12 @@ public:
     virtual ~program_start_steps() = default;
 
     virtual void create_window() = 0;
+    // Whether the platform gives the window's OpenGL views their contexts
+    // (asked of a created window that is not ending).
+    virtual bool views_can_draw() const = 0;
+    // Tells the user and the log that the views cannot draw; the run's status
+    // becomes a failure.
+    virtual void tell_views_cannot_draw() = 0;
     virtual void first_show() = 0;
     virtual bool terminating() const = 0;
     virtual void show_on_screen(bool minimised) = 0;

@@ -8,8 +8,9 @@
 // drawings and order document to a PDF file as the print dialog's "PDF file"
 // entry does (the wait after the last click of the print command), in black
 // and white and in colour. It runs with OpenGL, as the program does: on a
-// display (xvfb-run), every drawing painted; without one it refuses to run,
-// and a print whose drawings were not painted is an error, never a figure.
+// display (xvfb-run), every drawing painted; without one (or without an
+// OpenGL context) each benchmark says so and measures nothing, and a print
+// whose drawings were not painted is an error, never a figure.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QPrinter>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -38,6 +38,18 @@ namespace {
 
 const fs::path wardrobe_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
 const fs::path every_line_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "every_line_room.xml";
+
+// Why nothing can be measured (no display, no OpenGL context); empty when all is there.
+std::string wardrobe_refusal;
+
+bool wardrobe_can_run(benchmark::State& state)
+{
+    if (wardrobe_refusal.empty()) {
+        return true;
+    }
+    state.SkipWithError(wardrobe_refusal.c_str());
+    return false;
+}
 
 // The shell started on the shipped catalogue in a home folder of its own, for the design file.
 struct design_session
@@ -76,6 +88,9 @@ struct design_session
 
 void design_loaded(benchmark::State& state, const fs::path& file)
 {
+    if (!wardrobe_can_run(state)) {
+        return;
+    }
     design_session session(file);
     if (!session.ready() || !session.load()) {
         state.SkipWithError("the catalogue or the design did not load");
@@ -91,6 +106,9 @@ void design_loaded(benchmark::State& state, const fs::path& file)
 // state.range(0): 1 black and white, 0 colour.
 void printed_to_pdf(benchmark::State& state, const fs::path& file)
 {
+    if (!wardrobe_can_run(state)) {
+        return;
+    }
     design_session session(file);
     if (!session.ready() || !session.load()) {
         state.SkipWithError("the catalogue or the design did not load");
@@ -158,15 +176,15 @@ int main(int argc, char** argv)
         return 1;
     }
     // The drawings are painted with OpenGL, as in the program: a display is needed.
+    std::unique_ptr<QApplication> application;
     if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_first_wardrobe: no display; run it under xvfb-run, the drawings need OpenGL\n");
-        return 1;
-    }
-    glutil::configure_opengl_before_app(false);
-    QApplication application(argc, argv);
-    if (!glutil::make_background_context_current() || !glutil::init_glew()) {
-        std::fprintf(stderr, "bench_first_wardrobe: no OpenGL context\n");
-        return 1;
+        wardrobe_refusal = "no display: run under xvfb-run -a (the drawings need OpenGL)";
+    } else {
+        glutil::configure_opengl_before_app(false);
+        application = std::make_unique<QApplication>(argc, argv);
+        if (!glutil::make_background_context_current() || !glutil::init_glew()) {
+            wardrobe_refusal = "no OpenGL context: run under xvfb-run -a";
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

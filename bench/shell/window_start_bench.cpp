@@ -1,6 +1,7 @@
 // Start-up of the program ZEL2 to its shown main window, as a spawned process
-// on Qt's offscreen platform (or the X display when ZEL2_BENCH_XCB is set):
-// the real time from exec until the program has ended through its quit hook
+// on the X display the benchmark runs under (xvfb-run -a; without one it
+// tells so and measures nothing, as the program's OpenGL views need a
+// display to draw on): the real time from exec until the program has ended through its quit hook
 // right after the message loop started, and the program's own start-up lines,
 // counted from the process's start: "Collection active after N ms" as the
 // counter active_ms and "Main window shown after N ms" as shown_ms. Runs with
@@ -41,10 +42,8 @@ struct window_home
 // Runs the program (ZEL2 unless told) once; answers its exit status.
 int spawn_program(const window_home& home, std::string program = ZEL_BENCH_PROGRAM)
 {
-    std::vector<std::string> settings = {"ZEL2_HOME=" + (home.dir / "home").string(), "ZEL2_QUIT_AFTER_MS=0"};
-    if (!std::getenv("ZEL2_BENCH_XCB")) {
-        settings.emplace_back("QT_QPA_PLATFORM=offscreen");
-    }
+    std::vector<std::string> settings = {"ZEL2_HOME=" + (home.dir / "home").string(), "ZEL2_QUIT_AFTER_MS=0",
+                                         "QT_QPA_PLATFORM=xcb"};
     std::vector<char*> env;
     for (std::string& s : settings) {
         env.push_back(s.data());
@@ -81,11 +80,26 @@ int logged_after(const window_home& home, const std::string& what)
     return last;
 }
 
+// Without a display the runs cannot show their windows: said, nothing run.
+bool have_display(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY")) {
+        return true;
+    }
+    state.SkipWithError("no display: run under xvfb-run -a");
+    return false;
+}
+
 void BM_program_start_to_shown_window(benchmark::State& state)
 {
+    if (!have_display(state)) {
+        return;
+    }
     window_home home;
-    if (spawn_program(home) != 0) { // the first start builds the databases, outside the measurement
-        state.SkipWithError("the program did not start");
+    // The first start builds the databases, outside the measurement.
+    if (const int status = spawn_program(home); status != 0) {
+        state.SkipWithError(status < 0 ? "the program did not start or ended by a signal"
+                                       : "the program's first start failed (its standard error says why)");
         return;
     }
     double shown = 0;
@@ -107,6 +121,9 @@ BENCHMARK(BM_program_start_to_shown_window)->Unit(benchmark::kMillisecond)->UseR
 
 void BM_reference_start_to_shown_window(benchmark::State& state)
 {
+    if (!have_display(state)) {
+        return;
+    }
     window_home home;
     for (auto _ : state) {
         if (spawn_program(home, ZEL_BENCH_REFERENCE) != 0) {

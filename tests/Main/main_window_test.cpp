@@ -247,8 +247,9 @@ TEST_F(main_window, ACollectionThatCannotBeActivatedEndsTheRun)
 }
 
 // The program's start-up steps recorded in the order they are taken, with
-// the window ending or the start failing at each point where that is asked.
-// The message loop runs what was queued for the window's first layout.
+// the window ending or the start failing at each point where that is asked,
+// or the views unable to draw. The message loop runs what was queued for the
+// window's first layout.
 struct recording_start : program_start_steps
 {
     std::vector<std::string> calls;
@@ -256,6 +257,7 @@ struct recording_start : program_start_steps
     bool failed = false;
     bool quit = false;
     bool ending = false;
+    bool no_views = false;
     std::function<void()> queued;
 
     void step(const std::string& name)
@@ -264,6 +266,8 @@ struct recording_start : program_start_steps
         ending = ending || name == ends_after;
     }
     void create_window() override { step("create"); }
+    bool views_can_draw() const override { return !no_views; }
+    void tell_views_cannot_draw() override { step("told: no views"); }
     void first_show() override { step("first show"); }
     bool terminating() const override { return ending; }
     void show_on_screen(bool minimised) override { step(minimised ? "show minimised" : "show maximised"); }
@@ -299,6 +303,7 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
         const char* ends_after;
         bool minimised, failed, quit;
         std::vector<std::string> calls;
+        bool no_views = false;
     } cases[] = {
         {"a normal start", "", false, false, false,
          {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
@@ -319,6 +324,11 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
         {"the window ends while the start-up actions run", "start-up actions", false, false, false,
          {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
           "message loop"}},
+        // Neither shown nor started: told once the hooks can answer the message.
+        {"the views cannot draw", "", false, false, false, {"create", "hooks", "told: no views", "terminate",
+                                                            "message loop"}, true},
+        {"the create step ends the program, whose views cannot draw", "create", false, false, false,
+         {"create", "first show", "hooks", "message loop"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,6 +336,7 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
         steps.ends_after = c.ends_after;
         steps.failed = c.failed;
         steps.quit = c.quit;
+        steps.no_views = c.no_views;
         start_program(steps, c.minimised);
         EXPECT_EQ(steps.calls, c.calls);
     }

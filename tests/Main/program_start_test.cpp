@@ -481,4 +481,43 @@ TEST(program_without_display, APrintRunNeedsNoScreen)
               "");
 }
 
+// On a platform that gives the OpenGL views no context (Qt's offscreen
+// platform without an X display), the window is not shown: the user is told
+// in the program's language, the log says why, and the run ends with a
+// failure instead of a crash at the window's first picture.
+TEST(program_without_display, AWindowWhoseViewsCannotDrawIsToldAndNotShown)
+{
+    zeltest::temp_dir dir("zel2noopengl");
+    const fs::path data = windowtest::make_data_folder(dir.path());
+    const fs::path home = dir.path() / "home";
+    fs::create_directories(home);
+    platform::ini_file(home / "ZEL2.ini").write_string("Preferences", "Language", "French");
+    // The quit hook cancels the open message, as a user's OK would close it.
+    const std::string command =
+        "cd '" + dir.path().string() +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ZEL2_DATA='" + data.string() +
+        "' ZEL2_HOME='" + home.string() + "' ZEL2_QUIT_AFTER_MS=0 timeout 60 '" + windowtest::zel2_program +
+        "' > '" + (dir.path() / "output.txt").string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    const std::string output = zeltest::read_file(dir.path() / "output.txt");
+    ASSERT_TRUE(WIFEXITED(raw)) << output;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << output;
+    EXPECT_NE(
+        output.find("ZEL2: Le programme a besoin d'OpenGL pour dessiner ses vues, et cet affichage n'en "
+                    "offre pas ; le programme se ferme."),
+        std::string::npos)
+        << output;
+    const std::vector<std::string> log = shelltest::log_file_lines(home / "logs" / "debug.log");
+    EXPECT_EQ(
+        shelltest::missing_in_order(log, {"[4] Main window: create",
+                                          "[1] No OpenGL context on the platform \"offscreen\": the main "
+                                          "window cannot draw its views and is not shown",
+                                          "[4] Test hook: cancelling the dialog"}),
+        "");
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("Main window shown"), std::string::npos) << line;
+        EXPECT_EQ(line.find("activating collection"), std::string::npos) << line;
+    }
+}
+
 } // namespace Main_program_start_test

@@ -58,6 +58,18 @@ TEST_F(TranslationRepository, MissingKeyOrNoLanguageGivesTheKey)
     EXPECT_EQ(repo.get_dict_entry("NO_SUCH_KEY"), nullptr);
 }
 
+// A text told before the translations are read, or of a key they lack, is
+// the fallback; a language's own text (an empty one too) stays.
+TEST_F(TranslationRepository, TheFallbackStandsWhereTheKeyWouldBeAnswered)
+{
+    EXPECT_EQ(repo.get_string_or("PRICE", "Price?"), "Price?");
+    repo.set_language("German");
+    EXPECT_EQ(repo.get_string_or("PRICE", "Price?"), "Preis");
+    EXPECT_EQ(repo.get_string_or("NO_SUCH_KEY", "None"), "None");
+    repo.set_language("Italian");
+    EXPECT_EQ(repo.get_string_or("PRICE", "Price?"), "");
+}
+
 TEST_F(TranslationRepository, DuplicateKeyKeepsTheFirstEntry)
 {
     EXPECT_FALSE(repo.add_dict_entry(new zel::dict_entry("PRICE", "x", "Cost", "x", "x", "x", "x")));
