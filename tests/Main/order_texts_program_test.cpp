@@ -52,7 +52,9 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "/\n";
     // The design's order: confirmation "Q-2026" (as the file holds it)
     // for Piet Jansen, Dorpsstraat 1, Ede, typed without a postal code.
-    const fs::path design = fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml";
+    // Storing the order saves the design: the program works on a copy, never on the fixture.
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
     const run_result r = run("await none; wait 1500; menu miAdministration; wait 400; item aAddOrder; "
                              "await frmAddOrder; wait 500; window; shot order_data; texts order_data.txt; "
                              "click frmAddOrder/sbSave; await none; wait 500; "
