@@ -7,6 +7,7 @@
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/fittings/fitting_support.h"
 #include "catalogue/carcass/carcass_module.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -79,19 +80,6 @@ bool mount_on_raster(const carcass_module& m, const interior_info& policy, const
     return true;
 }
 
-// Negative sizes normalised, placed, and the policy of a module parent taken.
-object* place_on_side(interior_object& part, const vector3<int>& position, const vector3<int>& size)
-{
-    vector3<int> at = position;
-    vector3<int> extent = size;
-    correct_for_negative_size(at, extent, &part);
-    object* placed = part.interior_object::place(at, extent);
-    if (auto* m = dynamic_cast<module*>(part.get_parent())) {
-        part.set_interior_info(m->get_interior_info());
-    }
-    return placed;
-}
-
 // ---- Side-mounted parts ----
 
 wall_mounted_object::wall_mounted_object(translation_repository* repository) : interior_object(repository)
@@ -127,7 +115,7 @@ bool wall_mounted_object::adapt_size(vector3<int>& size)
 
 object* wall_mounted_object::place(const vector3<int>& position, const vector3<int>& size)
 {
-    return place_on_side(*this, position, size);
+    return place_taking_module_line(*this, position, size);
 }
 
 bool wall_mounted_object::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
@@ -643,7 +631,7 @@ bool small_servetto_extendable::adapt_size(vector3<int>& size)
 
 object* small_servetto_extendable::place(const vector3<int>& position, const vector3<int>& size)
 {
-    return place_on_side(*this, position, size);
+    return place_taking_module_line(*this, position, size);
 }
 
 bool small_servetto_extendable::adapt_placing_position(sized_object* placed, vector3<int>& position,

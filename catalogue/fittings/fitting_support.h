@@ -1,8 +1,8 @@
 // What the sources of the interior fittings share: their construction
 // colours, the group code rule of the line-listed parts, the translation of
 // a key with the part's line name before it, and the walled module a part
-// stands in. Defined in fitting_support.cpp (mount_on_raster and
-// place_on_side in fitting_side_mounted.cpp).
+// stands in. Defined in fitting_support.cpp (mount_on_raster in
+// fitting_side_mounted.cpp).
 #pragma once
 
 #include "graphics/color.h"
@@ -43,7 +43,5 @@ bool fitting_is_turned(double rotation);
 // The lower edge one board below a raster level of the module (its line
 // snaps on the module's raster): y moved there; false when no level fits.
 bool mount_on_raster(const carcass_module& m, const interior_info& policy, const object* placed, int& y);
-// Negative sizes normalised, placed, and the policy of a module parent taken.
-object* place_on_side(interior_object& part, const vector3<int>& position, const vector3<int>& size);
 
 } // namespace zel
