@@ -1,5 +1,6 @@
 // zel::separation: the upright board between drawer boxes, file and wire
 // drawers and shoe racks on a shelf of a walled module.
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/feedback.h"
@@ -107,8 +108,7 @@ std::string separation::get_qtx_group_code() const
 
 std::string separation::get_display_name() const
 {
-    const translation_repository* repository = get_repository();
-    return repository ? repository->get_string("ODN_SEPARATION") : "ODN_SEPARATION";
+    return object_text(*this, "ODN_SEPARATION");
 }
 
 drag_handler* separation::get_drag_handler(const vector3<double>&)
@@ -222,13 +222,7 @@ bool separation::adapt_size(vector3<int>& size)
 
 object* separation::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> p = position;
-    vector3<int> s = size;
-    correct_for_negative_size(p, s, this);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
+    object* placed = place_taking_module_line(*this, position, size);
     auto* module = dynamic_cast<carcass_module*>(get_parent());
     if (!module) {
         return placed;

@@ -1,5 +1,6 @@
 // zel::drawer_box_blende: the front panel with a side board between a row
 // of drawer boxes and the walled module's inner side.
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_box.h"
@@ -93,8 +94,7 @@ std::string drawer_box_blende::get_qtx_group_code() const
 
 std::string drawer_box_blende::get_display_name() const
 {
-    const translation_repository* repository = get_repository();
-    return repository ? repository->get_string("ODN_DRAWERBOX_BLENDE") : "ODN_DRAWERBOX_BLENDE";
+    return object_text(*this, "ODN_DRAWERBOX_BLENDE");
 }
 
 void drawer_box_blende::on_set_color(const refcount_ptr<object_color>& old_color,
@@ -163,14 +163,7 @@ bool drawer_box_blende::adapt_size(vector3<int>& size)
 
 object* drawer_box_blende::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> p = position;
-    vector3<int> s = size;
-    correct_for_negative_size(p, s, this);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
-    return placed;
+    return place_taking_module_line(*this, position, size);
 }
 
 bool drawer_box_blende::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)

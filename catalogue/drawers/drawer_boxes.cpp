@@ -201,6 +201,16 @@ void settle_on_shelves(sized_object& box)
     }
 }
 
+// The colour on both kinds of fronts of a box (the aluminium frames'
+// panels and the wooden fronts), as both boxes take a new colour.
+void color_fronts(drawer_box_shape& shape, const refcount_ptr<object_color>& color)
+{
+    for (primitives::basic_object* front : std::initializer_list<primitives::basic_object*>{
+             &shape.panel_top, &shape.panel_bottom, &shape.wood_top, &shape.wood_bottom}) {
+        apply_color_to_primitive(front, color, true);
+    }
+}
+
 } // namespace drawers_drawer_boxes
 
 using namespace drawers_drawer_boxes;
@@ -445,10 +455,7 @@ void drawer_box::do_reset_error_state()
 void drawer_box::on_set_color(const refcount_ptr<object_color>& old_color,
                               const refcount_ptr<object_color>& new_color)
 {
-    for (primitives::basic_object* front : std::initializer_list<primitives::basic_object*>{
-             &m_shape.panel_top, &m_shape.panel_bottom, &m_shape.wood_top, &m_shape.wood_bottom}) {
-        apply_color_to_primitive(front, new_color, true);
-    }
+    color_fronts(m_shape, new_color);
     drawer::on_set_color(old_color, new_color);
     set_need_prim_update();
 }
@@ -524,11 +531,7 @@ object* drawer_box::place(const vector3<int>& position, const vector3<int>& size
     vector3<int> s = size;
     correct_for_negative_size(p, s, this);
     set_size_with_height(s);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
-    return placed;
+    return place_taking_module_line(*this, p, s);
 }
 
 bool drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
@@ -739,10 +742,7 @@ void drawer_box_variable::do_reset_error_state()
 void drawer_box_variable::on_set_color(const refcount_ptr<object_color>& old_color,
                                        const refcount_ptr<object_color>& new_color)
 {
-    for (primitives::basic_object* front : std::initializer_list<primitives::basic_object*>{
-             &m_shape.panel_top, &m_shape.panel_bottom, &m_shape.wood_top, &m_shape.wood_bottom}) {
-        apply_color_to_primitive(front, new_color, true);
-    }
+    color_fronts(m_shape, new_color);
     drawer::on_set_color(old_color, new_color);
     set_need_prim_update();
 }
@@ -986,10 +986,7 @@ object* drawer_box_variable::place(const vector3<int>& position, const vector3<i
     vector3<int> s = size;
     correct_for_negative_size(p, s, this);
     set_size_with_height(s);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
+    object* placed = place_taking_module_line(*this, p, s);
     ensure_grips();
     return placed;
 }

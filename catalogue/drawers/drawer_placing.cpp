@@ -159,14 +159,7 @@ bool drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, object
 
 object* drawer::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> p = position;
-    vector3<int> s = size;
-    correct_for_negative_size(p, s, this);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
-    return placed;
+    return place_taking_module_line(*this, position, size);
 }
 
 void drawer::calc_env_dependencies()

@@ -219,13 +219,7 @@ int drawer_sub_module::get_height_type() const
 
 object* drawer_sub_module::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> p = position;
-    vector3<int> s = size;
-    correct_for_negative_size(p, s, this);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
+    object* placed = place_taking_module_line(*this, position, size);
     if (collect_variable_size_drawers_deep(this).empty()) {
         fill_with_drawers();
     }
@@ -403,13 +397,7 @@ int drawer_sub_module_v2::get_height_type() const
 
 object* drawer_sub_module_v2::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> p = position;
-    vector3<int> s = size;
-    correct_for_negative_size(p, s, this);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
+    object* placed = place_taking_module_line(*this, position, size);
     if (collect_variable_size_drawers_deep(this).empty()) {
         fill_with_drawers();
     }

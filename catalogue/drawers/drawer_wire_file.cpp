@@ -143,6 +143,49 @@ bool grows_right(const vector3<int>& position, const carcass_module* module)
     return sep->get_position().x + sep->get_width() == position.x;
 }
 
+// The placing point on the highest shelf below it that holds its x, the
+// part's depth from the module's back; false when no shelf holds it.
+bool stand_on_shelf_below(const carcass_module* module, vector3<int>& position, int depth)
+{
+    position.z = module->get_depth() - depth;
+    const shelf* below = shelf_below(module, position);
+    if (!below) {
+        return false;
+    }
+    position.y = below->get_position().y + below->get_height();
+    return true;
+}
+
+// The height of a part standing at `at`, and its depth when the height
+// stays under the module's top (false when it does not).
+bool fits_below_top(const carcass_module* module, const vector3<int>& at, vector3<int>& size, int height,
+                    int depth)
+{
+    size.y = height;
+    if (at.y + size.y > module->get_height()) {
+        return false;
+    }
+    size.z = depth;
+    return true;
+}
+
+// A drawer's width w (growing right or left from `at`) with a side board's
+// thickness more for each side that neither the module nor a separation
+// supports: the separation placed there takes it.
+int widened_for_separations(int w, bool right, const vector3<int>& at, const vector3<int>& size, object* part,
+                            const carcass_module* module)
+{
+    const vector3<int> asked(right ? w : -w, size.y, size.z);
+    const int u = module->get_interior_info()->get_side_thickness();
+    int widened = w;
+    for (int side : {0, 1}) {
+        if (!has_support(side, at, asked, part, module)) {
+            widened += u;
+        }
+    }
+    return widened;
+}
+
 // The drawers' shared check: a drawer without support on a side goes.
 void check_supports(drawer& d)
 {
@@ -278,12 +321,9 @@ bool wire_drawer::adapt_placing_position(sized_object*, vector3<int>& position, 
     if (!module) {
         return false;
     }
-    position.z = module->get_depth() - wire_depth;
-    const shelf* below = shelf_below(module, position);
-    if (!below) {
+    if (!stand_on_shelf_below(module, position, wire_depth)) {
         return false;
     }
-    position.y = below->get_position().y + below->get_height();
     snap_to_support_edge(position, module);
     return true;
 }
@@ -296,23 +336,15 @@ bool wire_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     }
     const interior_info* info = module->get_interior_info();
     const vector3<int> at = placed ? placed->get_position() : get_position();
-    size.y = info->get_wire_drawer_depth();
-    if (at.y + size.y > module->get_height()) {
+    if (!fits_below_top(module, at, size, info->get_wire_drawer_depth(), wire_depth)) {
         return false;
     }
-    size.z = wire_depth;
     if (module->get_depth() < wire_depth) {
         return false;
     }
     const bool right = grows_right(at, module);
     int w = wire_width;
-    const vector3<int> asked(right ? w : -w, size.y, size.z);
-    const int u = info->get_side_thickness();
-    for (int side : {0, 1}) {
-        if (!has_support(side, at, asked, this, module)) {
-            w += u;
-        }
-    }
+    w = widened_for_separations(w, right, at, size, this, module);
     size.x = right ? w : -w;
     vector3<int> p = at;
     vector3<int> s = size;
@@ -467,12 +499,9 @@ bool file_drawer::adapt_placing_position(sized_object*, vector3<int>& position, 
     if (!module) {
         return false;
     }
-    position.z = module->get_depth() - file_depth;
-    const shelf* below = shelf_below(module, position);
-    if (!below) {
+    if (!stand_on_shelf_below(module, position, file_depth)) {
         return false;
     }
-    position.y = below->get_position().y + below->get_height();
     snap_to_support_edge(position, module);
     const interior_info* info = module->get_interior_info();
     return position.y > info->get_default_thickness(nullptr, nullptr) + module->get_raster_switch_height();
@@ -484,13 +513,10 @@ bool file_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     if (!module) {
         return false;
     }
-    const interior_info* info = module->get_interior_info();
     const vector3<int> at = placed ? placed->get_position() : get_position();
-    size.y = file_height;
-    if (at.y + size.y > module->get_height()) {
+    if (!fits_below_top(module, at, size, file_height, file_depth)) {
         return false;
     }
-    size.z = file_depth;
     const auto [usable, rear] = module->get_depth_under_slope(at.y + size.y);
     if (size.z > static_cast<int>(usable - rear)) {
         return false;
@@ -505,13 +531,7 @@ bool file_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size, o
     if (snap_width(snapped)) {
         w = snapped;
     }
-    const vector3<int> asked(right ? w : -w, size.y, size.z);
-    const int u = info->get_side_thickness();
-    for (int side : {0, 1}) {
-        if (!has_support(side, at, asked, this, module)) {
-            w += u;
-        }
-    }
+    w = widened_for_separations(w, right, at, size, this, module);
     const auto [left, right_end] = module->get_internal_x_range(at);
     w = std::min(w, right_end - left);
     size.x = right ? w : -w;
@@ -709,14 +729,7 @@ void file_drawer_shelf::calc_env_dependencies()
 
 object* file_drawer_shelf::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> p = position;
-    vector3<int> s = size;
-    correct_for_negative_size(p, s, this);
-    object* placed = interior_object::place(p, s);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
-    return placed;
+    return place_taking_module_line(*this, position, size);
 }
 
 bool file_drawer_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
@@ -725,12 +738,9 @@ bool file_drawer_shelf::adapt_placing_position(sized_object*, vector3<int>& posi
     if (!module) {
         return false;
     }
-    position.z = module->get_depth() - file_depth;
-    const shelf* below = shelf_below(module, position);
-    if (!below) {
+    if (!stand_on_shelf_below(module, position, file_depth)) {
         return false;
     }
-    position.y = below->get_position().y + below->get_height();
     const auto [left, right] = module->get_internal_x_range(position);
     const int to_left = std::abs(position.x - left);
     const int to_right = std::abs(right - position.x);
@@ -747,11 +757,9 @@ bool file_drawer_shelf::adapt_placing_size(sized_object* placed, vector3<int>& s
         return false;
     }
     const vector3<int> at = placed ? placed->get_position() : get_position();
-    size.y = file_height;
-    if (at.y + size.y > module->get_height()) {
+    if (!fits_below_top(module, at, size, file_height, file_depth)) {
         return false;
     }
-    size.z = file_depth;
     const auto [left, right] = module->get_internal_x_range(at);
     const bool grows_right = at.x <= (left + right) / 2;
     int w = std::abs(size.x);

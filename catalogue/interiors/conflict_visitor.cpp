@@ -4,7 +4,7 @@
 // to a new drawer, front or spacer, Kalder top shelves trimmed, interiors cut
 // at a corner, older covers giving way to a new one. Shelves, corner shelves
 // and the parts met by an internal side are judged by the specialised
-// visitors (specialized_conflict_visitors.cpp). The one conflict loop.
+// visitors (conflict_visitor_kinds.cpp). The one conflict loop.
 #include "catalogue/interiors/conflict_visitor.h"
 
 #include "catalogue/boards/board_panels.h"

@@ -182,7 +182,7 @@ bool rundvik_info::snap_module_position(int value, int& out, int low, int high, 
         // The door heights of the Halvo deluxe place, the highest not above
         // the value; only those within [low, high] count (D-346).
         out = 0;
-        for (int e : m_halvo_deluxe_door.get_standard_heights()) {
+        for (int e : m_halvo_deluxe_door->get_standard_heights()) {
             const int candidate = t + e + get_base_height();
             if (value >= candidate && candidate >= low && candidate <= high) {
                 out = candidate;
@@ -257,11 +257,11 @@ const turning_door_info* rundvik_info::get_turning_door_info(const zel::object* 
 {
     switch (door_variant(door)) {
     case 1:
-        return &m_high_gloss_door;
+        return m_high_gloss_door.get();
     case 2:
-        return &m_halvo_deluxe_door;
+        return m_halvo_deluxe_door.get();
     default:
-        return &m_door;
+        return m_door.get();
     }
 }
 
@@ -475,9 +475,9 @@ refcount_ptr<zel::object_color> rundvik38_info::get_allowed_color(const refcount
 const turning_door_info* rundvik38_info::get_turning_door_info(const zel::object* door) const
 {
     if (door_variant(door) == 1) {
-        return &m_high_gloss_door38;
+        return m_high_gloss_door38.get();
     }
-    return &m_door38;
+    return m_door38.get();
 }
 
 const board_info* rundvik38_info::get_board_info() const

@@ -8,6 +8,7 @@
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"
@@ -402,6 +403,18 @@ void interior_object::on_set_size(const vector3<int>& old_size, const vector3<in
             part->readapt_in_parent();
         }
     }
+}
+
+object* place_taking_module_line(interior_object& part, const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, &part);
+    object* placed = part.interior_object::place(p, s);
+    if (auto* m = dynamic_cast<module*>(part.get_parent())) {
+        part.set_interior_info(m->get_interior_info());
+    }
+    return placed;
 }
 
 bool interior_object::readapt_in_parent()

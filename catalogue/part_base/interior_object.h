@@ -155,6 +155,10 @@ bool has_ancestor(const object* a, const object* b);
 // Names the primitive "error_box" and draws it as a red outline (edges
 // only, transparent fill, no back-face culling).
 void make_error_box(primitives::basic_object& primitive);
+// The plain placing of a part: negative sizes normalised, placed by
+// interior_object::place, then the line of the module it now stands in taken
+// over (kept outside a module); what the place answered.
+object* place_taking_module_line(interior_object& part, const vector3<int>& position, const vector3<int>& size);
 
 // The accept of an interior part class: visits the part as a Self when the
 // visitor handles that class, else (when asked to go up) as its Base.

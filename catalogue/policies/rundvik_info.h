@@ -17,7 +17,23 @@
 #include "catalogue/policies/turning_door_info.h"
 #include "graphics/vector3.h"
 
+#include <memory>
 #include <string>
+
+// The turning-door policies a line of the family holds: the standard one,
+// the high-gloss one (door variant 1), the Halvo deluxe one (variant 2) and
+// the Halvo deluxe custom one. Their classes stand with the lines
+// (catalogue/lines/line_turning_door_info.h), which make them
+// (catalogue/lines/line_turning_door_info.cpp): the family's policy holds
+// them without naming their classes.
+enum class rundvik_door_kind
+{
+    standard,
+    high_gloss,
+    halvo_deluxe,
+    halvo_deluxe_custom,
+};
+std::unique_ptr<const turning_door_info> make_rundvik_door_info(rundvik_door_kind kind);
 
 class rundvik_info : public interior_info
 {
@@ -74,14 +90,8 @@ public:
     const measure_obj& get_drawer_raster_d() const { return m_drawer_raster_d; }
     const measure_obj& get_drawer_raster_e() const { return m_drawer_raster_e; }
     const measure_obj& get_raster_c() const { return m_raster_c; }
-    const rundvik_halvo_deluxe_turning_door_info& get_halvo_deluxe_door_info() const
-    {
-        return m_halvo_deluxe_door;
-    }
-    const rundvik_halvo_deluxe_custom_turning_door_info& get_halvo_deluxe_custom_door_info() const
-    {
-        return m_halvo_deluxe_custom_door;
-    }
+    const turning_door_info& get_halvo_deluxe_door_info() const { return *m_halvo_deluxe_door; }
+    const turning_door_info& get_halvo_deluxe_custom_door_info() const { return *m_halvo_deluxe_custom_door; }
 
 protected:
     // The colour rule of the lines built on Rundvik, once a line has chosen
@@ -107,10 +117,12 @@ protected:
     measure_obj m_drawer_raster_d;
     measure_obj m_drawer_raster_e;
     measure_obj m_raster_c;
-    rundvik_turning_door_info m_door;
-    high_gloss_turning_door_info m_high_gloss_door;
-    rundvik_halvo_deluxe_turning_door_info m_halvo_deluxe_door;
-    rundvik_halvo_deluxe_custom_turning_door_info m_halvo_deluxe_custom_door;
+    std::unique_ptr<const turning_door_info> m_door = make_rundvik_door_info(rundvik_door_kind::standard);
+    std::unique_ptr<const turning_door_info> m_high_gloss_door = make_rundvik_door_info(rundvik_door_kind::high_gloss);
+    std::unique_ptr<const turning_door_info> m_halvo_deluxe_door =
+        make_rundvik_door_info(rundvik_door_kind::halvo_deluxe);
+    std::unique_ptr<const turning_door_info> m_halvo_deluxe_custom_door =
+        make_rundvik_door_info(rundvik_door_kind::halvo_deluxe_custom);
 };
 
 class rundvik38_info : public rundvik_info
@@ -155,8 +167,8 @@ protected:
     // Raster C of the 38 mm line.
     void set_raster_c38();
 
-    rundvik_turning_door_info m_door38;
-    high_gloss_turning_door_info m_high_gloss_door38;
+    std::unique_ptr<const turning_door_info> m_door38 = make_rundvik_door_info(rundvik_door_kind::standard);
+    std::unique_ptr<const turning_door_info> m_high_gloss_door38 = make_rundvik_door_info(rundvik_door_kind::high_gloss);
     bool m_uses_new_hole_raster = true;
 };
 

@@ -7,6 +7,11 @@
 // class and its operation names; docs/NAMES.md lists the names the turning
 // door's own code uses for them.
 //
+// The base is the interface the turning doors ask; the lines' own policies
+// are declared with the lines (catalogue/lines/line_turning_door_info.h).
+// What the answers read of a door they ask through zel::hinged_door
+// (catalogue/policies/hinged_door.h), which the turning door implements.
+//
 // The answers are queries without side effects: a door that is only hovered
 // over leaves no message. The committing caller asks confirm_grip and
 // confirm_back_mirror, which answer the same and leave the refusal's message
@@ -18,13 +23,13 @@
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace zel {
-class interior_grip;
+class hinged_door;
 class object;
-class turning_door;
 } // namespace zel
 
 class turning_door_info
@@ -45,7 +50,7 @@ public:
     virtual int get_extended_overlap() const;
     // Depth of a door that faces the corner of a corner module: the thickness
     // of its colour + 10 + get_depth_allowance, + 20 with an aluminium frame.
-    virtual int get_door_depth(const zel::turning_door* door) const;
+    virtual int get_door_depth(const zel::hinged_door* door) const;
     // Side inset + 40.
     virtual int get_depth_allowance() const;
     // Door thickness for a front colour (the thickness member whatever the colour in the base).
@@ -54,36 +59,36 @@ public:
     // door's group allows it (or the door keeps it as expired), else the
     // default colour. A door is required.
     virtual refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
-                                                              const zel::turning_door* door) const;
+                                                              const zel::hinged_door* door) const;
     // The door has the colour now and the line's expired group holds it.
     virtual bool keeps_expired_color(const refcount_ptr<zel::object_color>& color,
-                                     const zel::turning_door* door) const;
+                                     const zel::hinged_door* door) const;
     // The back colour a door keeps or gains for a front colour (second colour).
     virtual refcount_ptr<zel::object_color>
     get_supplementary_color(const refcount_ptr<zel::object_color>& color,
                             const refcount_ptr<zel::object_color>& second,
-                            const zel::turning_door* door) const;
+                            const zel::hinged_door* door) const;
     // Style 0 only in the base.
-    virtual bool allows_style(const zel::turning_door* door, int style) const;
+    virtual bool allows_style(const zel::hinged_door* door, int style) const;
     virtual bool is_high_gloss() const;
-    virtual bool applies_height_clearance(const zel::turning_door* door) const;
+    virtual bool applies_height_clearance(const zel::hinged_door* door) const;
     // False: the door's height position snaps on the line's part raster.
-    virtual bool keeps_free_height(const zel::turning_door* door) const;
-    virtual bool accepts_grip(const zel::turning_door* door, const zel::object* grip) const;
-    virtual bool allows_back_mirror(const zel::turning_door* door, const zel::object* part) const;
-    virtual bool allows_lock(const zel::turning_door* door) const;
+    virtual bool keeps_free_height(const zel::hinged_door* door) const;
+    virtual bool accepts_grip(const zel::hinged_door* door, const zel::object* grip) const;
+    virtual bool allows_back_mirror(const zel::hinged_door* door, const zel::object* part) const;
+    virtual bool allows_lock(const zel::hinged_door* door) const;
     // The context menu offers "UICM_155_DEG_HINGES" / "UICM_EXTRA_EXTEND".
-    virtual bool offers_155_degree_hinges(const zel::turning_door* door) const;
-    virtual bool offers_extra_extend(const zel::turning_door* door) const;
+    virtual bool offers_155_degree_hinges(const zel::hinged_door* door) const;
+    virtual bool offers_extra_extend(const zel::hinged_door* door) const;
     // The line orders a wide-door article for doors wider than 6000.
-    virtual bool needs_wide_door_article(const zel::turning_door* door) const;
+    virtual bool needs_wide_door_article(const zel::hinged_door* door) const;
     virtual bool uses_fixed_sizes() const;
     virtual std::vector<int> get_standard_heights() const;
     // How many door-width variants the line offers (1, 2 or 3).
     virtual int get_size_variant_count() const;
     virtual std::vector<int> get_inner_widths() const;
     virtual std::vector<int> get_pair_widths() const;
-    virtual bool has_custom_width(const zel::turning_door* door) const;
+    virtual bool has_custom_width(const zel::hinged_door* door) const;
     virtual bool is_deluxe() const;
 
     // Operations the turning door needs and no line defined (false in the base).
@@ -98,10 +103,10 @@ public:
     // accepts_grip; a refusal by the glass rule leaves kind 2, the translation
     // of "FEEDBACK_ERROR_GRIP_ALUFRAME_GLASS" and "GripFramedDoorsGlass.jpg"
     // in the feedback record.
-    bool confirm_grip(const zel::turning_door* door, const zel::object* grip) const;
+    bool confirm_grip(const zel::hinged_door* door, const zel::object* grip) const;
     // allows_back_mirror; a refusal in a corner module leaves kind 2 and the
     // translation of "FEEDBACK_ERROR_TDOOR_MIRROR_IN_CORNER".
-    bool confirm_back_mirror(const zel::turning_door* door, const zel::object* part) const;
+    bool confirm_back_mirror(const zel::hinged_door* door, const zel::object* part) const;
 
     // ---- Non-virtual accessors of the policy's values ----
 
@@ -157,12 +162,30 @@ protected:
         refused_in_corner,
     };
     // The rules of accepts_grip (the base: corner, then glass).
-    virtual verdict judge_grip(const zel::turning_door* door, const zel::object* grip) const;
+    virtual verdict judge_grip(const zel::hinged_door* door, const zel::object* grip) const;
     // The rules of allows_back_mirror.
-    virtual verdict judge_back_mirror(const zel::turning_door* door, const zel::object* part) const;
+    virtual verdict judge_back_mirror(const zel::hinged_door* door, const zel::object* part) const;
     // The glass rule alone: an aluminium-frame door in a "GLASS_ALL" colour
     // refuses the flat and long handles.
-    static bool refuses_on_glass(const zel::turning_door* door, const zel::object* grip);
+    static bool refuses_on_glass(const zel::hinged_door* door, const zel::object* grip);
+
+    // ---- The rules' shared questions ----
+
+    // The colour is in the group of a key kept after its first lookup
+    // ("GLASS_ALL", "CLEAF_ALL": cached_color_group, until the policies are freed).
+    static bool in_kept_group(const char* key, const refcount_ptr<zel::object_color>& color);
+    // The colour is in the group of a line's own key, looked up at each call.
+    static bool in_door_group(const std::string& key, const refcount_ptr<zel::object_color>& color);
+    // The part's class id is one of the type ids (false without a part).
+    static bool is_door_part_of(const zel::object* o, std::initializer_list<const char*> type_ids);
+
+private:
+    // The grips an aluminium-frame glass door refuses (the flat and long handles).
+    static bool is_flat_or_long_handle(const zel::object* grip);
+    // A child of the door is a push-to-open grip.
+    static bool carries_push_to_open(const zel::hinged_door* door);
+
+protected:
 
     // ---- Values, set by the line constructors only ----
 
@@ -200,160 +223,4 @@ protected:
     std::vector<int> m_inner_widths;
     std::vector<int> m_pair_widths;
     bool m_deluxe = false;
-};
-
-// ---- The lines' turning-door policies ----
-
-// Rundvik: aluminium-frame and frameless colour groups, 155-degree hinges,
-// back mirrors, the wide-door article and the 20 mm extension; Cleaf fronts
-// are 18 mm thick.
-class rundvik_turning_door_info : public turning_door_info
-{
-public:
-    rundvik_turning_door_info();
-    int get_thickness(const refcount_ptr<zel::object_color>& color) const override;
-};
-
-class rundvik_38side_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    rundvik_38side_turning_door_info();
-};
-
-class interior19mm_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    interior19mm_turning_door_info();
-};
-
-class interiornew19mm_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    interiornew19mm_turning_door_info();
-};
-
-// Brekko: the front thickness of the colour's board.
-class brekko_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    brekko_turning_door_info();
-    int get_thickness(const refcount_ptr<zel::object_color>& color) const override;
-};
-
-class high_gloss_turning_door_info : public turning_door_info
-{
-public:
-    high_gloss_turning_door_info();
-    // Style 5 never; other styles only on a door without grooves holder.
-    bool allows_style(const zel::turning_door* door, int style) const override;
-    bool is_high_gloss() const override;
-};
-
-class high_gloss_38side_turning_door_info : public high_gloss_turning_door_info
-{
-public:
-    high_gloss_38side_turning_door_info();
-};
-
-class dalent_turning_door_info : public turning_door_info
-{
-public:
-    dalent_turning_door_info();
-    std::string get_door_name() const override;
-
-protected:
-    // The corner rule only for Dalent doors, without the push-to-open part.
-    verdict judge_grip(const zel::turning_door* door, const zel::object* grip) const override;
-};
-
-class dalent_island_turning_door_info : public turning_door_info
-{
-public:
-    dalent_island_turning_door_info();
-    std::string get_door_name() const override;
-};
-
-class dalent_commode_turning_door_info : public turning_door_info
-{
-public:
-    dalent_commode_turning_door_info();
-    std::string get_door_name() const override;
-};
-
-// Halvo deluxe: fixed widths and heights, only the Halvo deluxe grip.
-class halvo_deluxe_turning_door_info : public turning_door_info
-{
-public:
-    halvo_deluxe_turning_door_info();
-    int get_door_depth(const zel::turning_door* door) const override;
-    // True: a Halvo Deluxe door, placed with one click, covers the opening
-    // under the cursor (one door where one fits, else a pair).
-    bool snaps_width_at_first_step() const override;
-    int get_depth_allowance() const override;
-    bool has_custom_width(const zel::turning_door* door) const override;
-    // A new Halvo deluxe grip made with the door's translations (the
-    // catalogue's without a door); the caller owns it.
-    virtual zel::interior_grip* create_default_grip(const zel::turning_door* door) const;
-    // The door widths the line makes as standard (4000, 5000, 6000).
-    const std::vector<int>& get_own_standard_widths() const { return m_own_standard_widths; }
-
-protected:
-    verdict judge_grip(const zel::turning_door* door, const zel::object* grip) const override;
-    std::vector<int> m_own_standard_widths;
-};
-
-class rundvik_halvo_deluxe_turning_door_info : public halvo_deluxe_turning_door_info
-{
-public:
-    rundvik_halvo_deluxe_turning_door_info();
-};
-
-class rundvik_halvo_deluxe_custom_turning_door_info : public rundvik_halvo_deluxe_turning_door_info
-{
-public:
-    rundvik_halvo_deluxe_custom_turning_door_info() = default;
-};
-
-class brekko_halvo_deluxe_turning_door_info : public halvo_deluxe_turning_door_info
-{
-public:
-    brekko_halvo_deluxe_turning_door_info();
-};
-
-class brekko_halvo_deluxe_custom_turning_door_info : public brekko_halvo_deluxe_turning_door_info
-{
-public:
-    brekko_halvo_deluxe_custom_turning_door_info() = default;
-};
-
-class velmo_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    velmo_turning_door_info();
-};
-
-class velmo_high_gloss_turning_door_info : public high_gloss_turning_door_info
-{
-public:
-    velmo_high_gloss_turning_door_info();
-};
-
-// Pellam commode: glass fronts take the door's back colour (or "DEFAULT_MELAMINE").
-class pellam_commode_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    pellam_commode_turning_door_info();
-    refcount_ptr<zel::object_color> get_supplementary_color(const refcount_ptr<zel::object_color>& color,
-                                                            const refcount_ptr<zel::object_color>& second,
-                                                            const zel::turning_door* door) const override;
-};
-
-class brantel_turning_door_info : public rundvik_turning_door_info
-{
-public:
-    brantel_turning_door_info();
-    std::string get_door_name() const override;
-    refcount_ptr<zel::object_color> get_supplementary_color(const refcount_ptr<zel::object_color>& color,
-                                                            const refcount_ptr<zel::object_color>& second,
-                                                            const zel::turning_door* door) const override;
 };

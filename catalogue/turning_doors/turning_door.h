@@ -21,6 +21,7 @@
 #include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/slope_record.h"
+#include "catalogue/policies/hinged_door.h"
 #include "graphics/appearance.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/custom.h"
@@ -79,7 +80,7 @@ enum interior_grip_position_id : int
     grip_edge_middle = 7,
 };
 
-class turning_door : public interior_object, public grip_holder
+class turning_door : public interior_object, public grip_holder, public hinged_door
 {
 public:
     // A door 5000 x 250 x 4000 on the fronts layer, with aluminium frame and
@@ -199,10 +200,10 @@ public:
     const std::string& get_profile_color_id() const { return m_profile_color; }
     // Stores the colour's id and paints the profile; without a colour the id becomes "".
     void set_profile_color(const refcount_ptr<object_color>& color);
-    bool has_alu_frame() const { return m_has_alu_frame; }
+    bool has_alu_frame() const override { return m_has_alu_frame; }
     // Re-applies the colour, drops the style, rebuilds.
     void set_has_alu_frame(bool value);
-    refcount_ptr<object_color> get_back_color() const { return m_back_color; }
+    refcount_ptr<object_color> get_back_color() const override { return m_back_color; }
     void set_back_color(const refcount_ptr<object_color>& color);
     bool has_165_degree_hinges() const { return m_deg_165_hinges; }
     void set_165_degree_hinges(bool value) { m_deg_165_hinges = value; }
@@ -250,13 +251,25 @@ public:
     void apply_push_to_open_grip(interior_grip* grip, const std::vector<turning_door*>& partners);
     // Whether that vertical edge of the door's opening rests on a side board.
     bool is_edge_on_side(int side) const;
-    bool is_sloped() const;
+    bool is_sloped() const override;
     // A slope cuts the whole top edge.
     bool is_fully_sloped() const;
     const slope_fit& get_slope_fit() const { return m_slope_fit; }
 
     // The line's turning-door policy for the door, or null.
     const turning_door_info* get_turning_door_info() const;
+
+    // ---- What the line's policy asks of the door (zel::hinged_door) ----
+
+    const sized_object& get_door_part() const override { return *this; }
+    // get_grip.
+    const object* get_grip_part() const override;
+    // get_doors_beside.
+    std::vector<const hinged_door*> get_hinged_doors_beside() const override;
+    // carcass_corner_module_of the door answers.
+    bool stands_in_corner_module() const override;
+    // faces_corner of that corner module.
+    bool faces_its_corner() const override;
 
     // The primitives (read by views, tests and the subclasses).
     const primitives::fourway_sloped_box& get_front_board() const { return m_front_board; }
@@ -300,6 +313,9 @@ protected:
 
 private:
     void apply_back_color();
+    // The doors of the same parent hinged on the other side whose height
+    // spans overlap this door's (touching is no overlap).
+    std::vector<turning_door*> doors_facing_across() const;
     void publish_front(unsigned flags);
 
     // Fields in the order of the door's data model.

@@ -52,11 +52,6 @@ vector3<int> half_of(const vector3<int>& v)
     return vector3<int>(v.x / 2, v.y / 2, v.z / 2);
 }
 
-bool heights_overlap(int t0, int t1, int o0, int o1)
-{
-    return (o0 < t1 && t1 < o1) || (t0 <= o0 && o1 <= t1) || (o0 < t0 && t0 < o1);
-}
-
 double distance(const vector3<int>& a, const vector3<int>& b)
 {
     const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -301,19 +296,8 @@ bool turning_door::place_grip(interior_grip* grip, vector3<int>& p, vector3<int>
     if (m_link) {
         return false;
     }
-    object* parent = get_parent();
-    if (!parent) {
-        return true;
-    }
-    const int t0 = get_position().y;
-    const int t1 = t0 + get_height();
-    for (turning_door* other : find_turning_doors(parent)) {
-        if (other == this || other->get_hinge_side() == m_hinge_side) {
-            continue;
-        }
-        const int o0 = other->get_position().y;
-        const int o1 = o0 + other->get_height();
-        if (heights_overlap(t0, t1, o0, o1) && other->has_link()) {
+    for (const turning_door* other : doors_facing_across()) {
+        if (other->has_link()) {
             return false;
         }
     }

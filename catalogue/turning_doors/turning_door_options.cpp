@@ -26,6 +26,28 @@ bool option_heights_overlap(int t0, int t1, int o0, int o1)
 
 } // namespace
 
+std::vector<turning_door*> turning_door::doors_facing_across() const
+{
+    std::vector<turning_door*> facing;
+    object* parent = get_parent();
+    if (!parent) {
+        return facing;
+    }
+    const int t0 = get_position().y;
+    const int t1 = t0 + get_height();
+    for (turning_door* other : find_turning_doors(parent)) {
+        if (other == this || other->get_hinge_side() == m_hinge_side) {
+            continue;
+        }
+        const int o0 = other->get_position().y;
+        const int o1 = o0 + other->get_height();
+        if (option_heights_overlap(t0, t1, o0, o1)) {
+            facing.push_back(other);
+        }
+    }
+    return facing;
+}
+
 void turning_door::set_lock(bool value)
 {
     m_lock = value;
@@ -109,18 +131,9 @@ bool turning_door::allows_link() const
     if (m_lock || !is_edge_on_side(0) || is_edge_on_side(1)) {
         return false;
     }
-    if (object* parent = get_parent()) {
-        const int t0 = get_position().y;
-        const int t1 = t0 + get_height();
-        for (turning_door* other : find_turning_doors(parent)) {
-            if (other == this || other->get_hinge_side() == m_hinge_side) {
-                continue;
-            }
-            const int o0 = other->get_position().y;
-            const int o1 = o0 + other->get_height();
-            if (option_heights_overlap(t0, t1, o0, o1) && (other->has_link() || other->has_push_to_open_grip())) {
-                return false;
-            }
+    for (const turning_door* other : doors_facing_across()) {
+        if (other->has_link() || other->has_push_to_open_grip()) {
+            return false;
         }
     }
     return !has_push_to_open_grip();

@@ -693,6 +693,28 @@ bool turning_door::faces_corner(const object* o, const carcass_module* module) c
     return corner->get_corner_type() == 0;
 }
 
+const object* turning_door::get_grip_part() const
+{
+    return get_grip();
+}
+
+std::vector<const hinged_door*> turning_door::get_hinged_doors_beside() const
+{
+    const std::vector<turning_door*> beside = const_cast<turning_door*>(this)->get_doors_beside();
+    return {beside.begin(), beside.end()};
+}
+
+bool turning_door::stands_in_corner_module() const
+{
+    return carcass_corner_module_of(*this) != nullptr;
+}
+
+bool turning_door::faces_its_corner() const
+{
+    const carcass_module* corner = carcass_corner_module_of(*this);
+    return corner && faces_corner(this, corner);
+}
+
 std::vector<variable_size_drawer*> turning_door::get_drawers_behind()
 {
     carcass_module* m = carcass_module_of(*this);

@@ -120,7 +120,7 @@ public:
 class door_policy : public turning_door_info
 {
 public:
-    bool offers_155_degree_hinges(const zel::turning_door*) const override { return wide_hinges; }
+    bool offers_155_degree_hinges(const zel::hinged_door*) const override { return wide_hinges; }
     bool wide_hinges = true;
 };
 

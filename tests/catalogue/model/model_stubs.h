@@ -642,40 +642,40 @@ class turning_door_info_stub : public turning_door_info
 public:
     std::string get_door_name() const override { return {}; }
     int get_extended_overlap() const override { return {}; }
-    int get_door_depth(const zel::turning_door*) const override { return {}; }
+    int get_door_depth(const zel::hinged_door*) const override { return {}; }
     int get_depth_allowance() const override { return {}; }
     int get_thickness(const refcount_ptr<zel::object_color>&) const override { return {}; }
     refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>&,
-                                                      const zel::turning_door*) const override
+                                                      const zel::hinged_door*) const override
     {
         return {};
     }
-    bool keeps_expired_color(const refcount_ptr<zel::object_color>&, const zel::turning_door*) const override
+    bool keeps_expired_color(const refcount_ptr<zel::object_color>&, const zel::hinged_door*) const override
     {
         return {};
     }
     refcount_ptr<zel::object_color> get_supplementary_color(const refcount_ptr<zel::object_color>&,
                                                             const refcount_ptr<zel::object_color>&,
-                                                            const zel::turning_door*) const override
+                                                            const zel::hinged_door*) const override
     {
         return {};
     }
-    bool allows_style(const zel::turning_door*, int) const override { return {}; }
+    bool allows_style(const zel::hinged_door*, int) const override { return {}; }
     bool is_high_gloss() const override { return {}; }
-    bool applies_height_clearance(const zel::turning_door*) const override { return {}; }
-    bool keeps_free_height(const zel::turning_door*) const override { return {}; }
-    bool accepts_grip(const zel::turning_door*, const zel::object*) const override { return {}; }
-    bool allows_back_mirror(const zel::turning_door*, const zel::object*) const override { return {}; }
-    bool allows_lock(const zel::turning_door*) const override { return {}; }
-    bool offers_155_degree_hinges(const zel::turning_door*) const override { return {}; }
-    bool offers_extra_extend(const zel::turning_door*) const override { return {}; }
-    bool needs_wide_door_article(const zel::turning_door*) const override { return {}; }
+    bool applies_height_clearance(const zel::hinged_door*) const override { return {}; }
+    bool keeps_free_height(const zel::hinged_door*) const override { return {}; }
+    bool accepts_grip(const zel::hinged_door*, const zel::object*) const override { return {}; }
+    bool allows_back_mirror(const zel::hinged_door*, const zel::object*) const override { return {}; }
+    bool allows_lock(const zel::hinged_door*) const override { return {}; }
+    bool offers_155_degree_hinges(const zel::hinged_door*) const override { return {}; }
+    bool offers_extra_extend(const zel::hinged_door*) const override { return {}; }
+    bool needs_wide_door_article(const zel::hinged_door*) const override { return {}; }
     bool uses_fixed_sizes() const override { return {}; }
     std::vector<int> get_standard_heights() const override { return {}; }
     int get_size_variant_count() const override { return {}; }
     std::vector<int> get_inner_widths() const override { return {}; }
     std::vector<int> get_pair_widths() const override { return {}; }
-    bool has_custom_width(const zel::turning_door*) const override { return {}; }
+    bool has_custom_width(const zel::hinged_door*) const override { return {}; }
     bool is_deluxe() const override { return {}; }
     bool has_color_dependent_thickness() const override { return {}; }
     bool snaps_width_at_first_step() const override { return {}; }

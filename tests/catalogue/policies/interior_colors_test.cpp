@@ -53,7 +53,7 @@ class fixed_door_policy : public model_stubs::turning_door_info_stub
 {
 public:
     refcount_ptr<object_color> get_allowed_color(const refcount_ptr<object_color>&,
-                                                 const zel::turning_door*) const override
+                                                 const zel::hinged_door*) const override
     {
         return answer;
     }

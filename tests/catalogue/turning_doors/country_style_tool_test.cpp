@@ -21,7 +21,7 @@ using turning_door_support::turning_door_world;
 class styled_rules : public turning_door_info
 {
 public:
-    bool allows_style(const zel::turning_door*, int style) const override { return style >= 0 && style <= 4; }
+    bool allows_style(const zel::hinged_door*, int style) const override { return style >= 0 && style <= 4; }
 };
 
 class probed_tool : public mouse_change_country_turndoor_style

@@ -12,6 +12,7 @@
 #include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tests_catalogue_turning_doors_turning_door_grips_test {
@@ -356,6 +357,59 @@ TEST_F(TurningDoorGrips, ACornerModuleGivesItsDoorsWideAngleHingesTheirGripsAndR
             told = told || mirror->get_error_msg_id(i) == "FEEDBACK_ERROR_TDOOR_MIRROR_IN_CORNER";
         }
         EXPECT_EQ(told, r.in_corner);
+    }
+}
+
+// What a door answers its line's policy about itself (zel::hinged_door), in
+// the module it stands in: itself as the part, its grip, the doors of its
+// module (itself among them), whether it stands in a corner module and faces
+// the corner there (corner type 0: the door not turned faces it). The base
+// policy reads these answers: in a corner module the door turned away from
+// the corner takes only "no grip", the one facing it any grip, as does a
+// door in a plain module.
+TEST_F(TurningDoorGrips, ADoorTellsItsPolicyItsGripItsNeighboursAndWhetherItFacesTheCornerItStandsIn)
+{
+    const struct
+    {
+        bool in_corner;
+        double rotation;
+        bool faces;
+    } rows[] = {
+        {true, 0.0, true},
+        {true, 90.0, false},
+        {false, 0.0, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
+                     std::to_string(r.rotation));
+        catalogue_doubles::corner_module_double corner;
+        catalogue_doubles::walled_module_double plain;
+        zel::walled_module& module = r.in_corner ? static_cast<zel::walled_module&>(corner) : plain;
+        module.set_size(vector3<int>(10000, 20000, 6000));
+        auto* door = new zel::turning_door(nullptr);
+        door->set_size(vector3<int>(5000, 18000, 190));
+        door->set_rotation(r.rotation);
+        ASSERT_TRUE(module.add_child_object(door));
+        auto* other = new zel::turning_door(nullptr);
+        other->set_size(vector3<int>(5000, 18000, 190));
+        other->set_position(vector3<int>(5000, 0, 0));
+        ASSERT_TRUE(module.add_child_object(other));
+        door->rebuild_grips();
+
+        const zel::hinged_door& asked = *door;
+        EXPECT_EQ(&asked.get_door_part(), door);
+        ASSERT_NE(asked.get_grip_part(), nullptr);
+        EXPECT_EQ(asked.get_grip_part(), door->get_grip());
+        const std::vector<const zel::hinged_door*> beside = asked.get_hinged_doors_beside();
+        EXPECT_EQ(beside.size(), 2u);
+        EXPECT_NE(std::find(beside.begin(), beside.end(), static_cast<const zel::hinged_door*>(other)), beside.end());
+        EXPECT_EQ(asked.stands_in_corner_module(), r.in_corner);
+        EXPECT_EQ(asked.faces_its_corner(), r.faces);
+
+        const zel::grip_knob knob(nullptr);
+        const zel::grip_none none(nullptr);
+        EXPECT_EQ(rules.accepts_grip(door, &knob), r.faces || !r.in_corner);
+        EXPECT_TRUE(rules.accepts_grip(door, &none));
     }
 }
 
