@@ -10,6 +10,7 @@
 #include "Common/collection/extensions.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/command_line.h"
+#include "Main/printing/document_printer.h"
 #include "modelbase/debug.h"
 
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
 #include "Main/dialogs/named.h"
+#include "Main/dialogs/order_windows.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/main_room_view.h"
 #include "Main/forms/quick_save_files.h"

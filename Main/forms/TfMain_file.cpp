@@ -16,6 +16,7 @@
 #include "platform/ui/qt/tab_control.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/space/object_space.h"
 
 #include "Main/dialogs/TfPrint.h"
 

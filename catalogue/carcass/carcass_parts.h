@@ -132,6 +132,12 @@ public:
     // Logs once per class when the catalogue has no master code for it.
     std::string get_article_code() const override;
 
+    // A line part of the kind shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shelf || interior_object::is_line_part(kind);
+    }
+
     // ---- Virtual operations, in slot order ----
 
     // The depth the module gives at the size's top (front less rear limit),
@@ -166,7 +172,7 @@ public:
     virtual void update_shelf_lights();
     virtual bool is_free_for_lights() const;
     // The stored type (0 to 4).
-    virtual int get_shelf_type() const;
+    int get_shelf_type() const override;
     // A copy of the back band for code 300, an empty band for other codes.
     virtual edge_band get_edge_band(int code) const;
 
@@ -270,6 +276,12 @@ public:
     bool has_drawer_above() const override;
     bool has_side_below() const override;
 
+    // A line part of the kind sloped_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::sloped_shelf || shelf::is_line_part(kind);
+    }
+
     // ---- Virtual operations ----
 
     // "GT_LEFTSLOPE: <angle> GT_DEGREES (GT_HEIGHT_ABBR: <h>, GT_WIDTH_ABBR:
@@ -357,6 +369,12 @@ class steel_shelf : public interior_object
 {
 public:
     explicit steel_shelf(translation_repository* repository);
+
+    // A line part of the kind steel_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::steel_shelf || interior_object::is_line_part(kind);
+    }
 
     // In a module of a line, a colour the line's steel group refuses gives
     // way to the line's steel default.
@@ -491,6 +509,12 @@ public:
     std::string get_qtx_group_code() const override;
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     std::string get_article_code() const override;
+
+    // A line part of the kind internal_side (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::internal_side || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations ----
 
@@ -652,6 +676,12 @@ public:
     std::string get_qtx_group_code() const override;
     std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
     std::string get_article_code() const override;
+
+    // A line part of the kind plinth (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::plinth || interior_object::is_line_part(kind);
+    }
 
     // ---- Non-virtual operations ----
 

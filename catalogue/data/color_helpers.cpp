@@ -1,6 +1,7 @@
 // The QTX decor type and colour number of a colour.
 #include "catalogue/data/color_helpers.h"
 
+#include "catalogue/base/qtx_records.h"
 #include "catalogue/data/color_tables.h"
 #include "modelbase/colors/color_repository.h"
 
@@ -53,4 +54,13 @@ std::pair<int, std::string> get_qtx_color_code(refcount_ptr<zel::object_color> c
         return {found->second, color->get_color_code()};
     }
     return {-1, "Geen QTX code gevonden voor kleur: " + color->get_color_code() + "/" + color->get_id()};
+}
+
+void set_qtx_color_features(const refcount_ptr<zel::object_color>& color, zel::qtx_field& material,
+                            zel::qtx_field& decor)
+{
+    const auto [type, type_text] = get_qtx_color_type(color);
+    material.set_value_and_text(type, type_text);
+    const auto [code, code_text] = get_qtx_color_code(color);
+    decor.set_value_and_text(code, code_text);
 }

@@ -11,6 +11,7 @@
 
 namespace zel {
 class object_color;
+class qtx_field;
 }
 
 // The decor type: the first of the groups "MELAMINE_UNI" (1, "Melamine Uni"),
@@ -25,3 +26,8 @@ std::pair<int, std::string> get_qtx_color_type(refcount_ptr<zel::object_color> c
 // (-1, "Geen QTX code gevonden voor kleur: <code>/<id>") for a code without a
 // number, (-1, "Geen geldig kleurobject") for no colour.
 std::pair<int, std::string> get_qtx_color_code(refcount_ptr<zel::object_color> color);
+
+// The QTX colour type into a record's material field, the colour code into
+// its decor field (the two answers above, value and text).
+void set_qtx_color_features(const refcount_ptr<zel::object_color>& color, zel::qtx_field& material,
+                            zel::qtx_field& decor);

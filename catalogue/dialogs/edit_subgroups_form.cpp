@@ -12,6 +12,7 @@
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/space/object_space.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -4,6 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/qtx/qtx_export.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"

@@ -14,6 +14,7 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui_constants.h"
 
 #include <cmath>

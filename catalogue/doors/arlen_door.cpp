@@ -4,6 +4,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/segment_profile.h"

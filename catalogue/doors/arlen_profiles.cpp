@@ -8,6 +8,7 @@
 #include "catalogue/doors/line_profile_support.h"
 #include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/part_base/interior_util.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // The door group: its doors in left-to-right order, their subgroups, adding,
 // inserting, creating and deleting doors, and its keys in a design file.
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_group_table.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -124,19 +125,6 @@ unsigned door_group::get_door_count() const
 {
     return static_cast<unsigned>(m_door_ids.size());
 }
-
-struct door_group::door_table
-{
-    std::vector<const door*> doors; // by index of the id list
-    std::unordered_map<const door*, unsigned> index; // first place of each door
-    // Per track: the nearest index before and after each index with a door
-    // on that track, -1 for none.
-    std::vector<int> previous[3];
-    std::vector<int> next[3];
-    // The reaches towards side 0 and 1 from that side (without keeping the
-    // door in place), by index; INT_MIN until worked out.
-    std::vector<int> reach[2];
-};
 
 door* door_group::get_door(unsigned index) const
 {

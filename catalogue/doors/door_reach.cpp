@@ -7,6 +7,7 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_blocker.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_group_table.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_reach.h"
 #include "catalogue/doors/frame.h"

@@ -20,6 +20,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/floor_middle.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/space/wall_obstacle.h"
 
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/part_base/interior_util.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors::selvi {

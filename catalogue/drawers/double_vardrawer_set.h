@@ -26,6 +26,12 @@ public:
     double_vardrawer_set(const double_vardrawer_set& other);
     double_vardrawer_set& operator=(const double_vardrawer_set&) = delete;
 
+    // A line part of the kind double_drawer_set (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::double_drawer_set || variable_size_drawer::is_line_part(kind);
+    }
+
     // ---- Overrides, in slot order ----
 
     bool adapt_color(refcount_ptr<object_color>& color) override;

@@ -54,7 +54,7 @@ public:
     int get_drawer_height() const { return m_drawer_height; }
     // Whether the drawers the block creates are onlaying (the frame's choice).
     void set_onlaying(bool onlaying) { m_onlaying = onlaying; }
-    bool is_onlaying() const { return m_onlaying; }
+    bool is_onlaying() const override { return m_onlaying; }
     // The probe heights below the block's top of the drawers it creates:
     // drawer height / 4 + (drawer height + 60) x i.
     std::vector<int> get_probe_depths() const;

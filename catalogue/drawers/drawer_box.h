@@ -56,6 +56,12 @@ public:
     // The one standard depth 5030: taken when the depth is at least 5030.
     bool snap_depth(int& depth) const override;
 
+    // A line part of the kind drawer_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_box || drawer::is_line_part(kind);
+    }
+
     // ---- Virtual operations after the drawer's, in slot order ----
 
     // Thickness of a side board on the left (right) of the box; 0 without.
@@ -68,7 +74,7 @@ public:
     // The kind of front (saved as "front_type"): 0 aluminium frame, 1 wood,
     // any other a plain front.
     virtual void set_front_type(int type) { m_front_type = type; }
-    virtual int get_front_type() const { return m_front_type; }
+    int get_front_type() const override { return m_front_type; }
 
     const drawer_box_shape& get_shape() const { return m_shape; }
 

@@ -74,6 +74,12 @@ public:
     // With a line: the line's drawer and body colours for the box's colour.
     void on_interior_info_changed() override;
 
+    // A line part of the kind variable_drawer_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::variable_drawer_box || drawer::is_line_part(kind);
+    }
+
     // ---- Grip holder ----
 
     // On the upper or lower front; false for a grip the box refuses.
@@ -105,7 +111,7 @@ public:
     virtual void ensure_grips();
     virtual void reposition_grips();
     virtual void set_front_type(int type) { m_front_type = type; }
-    virtual int get_front_type() const { return m_front_type; }
+    int get_front_type() const override { return m_front_type; }
 
     // ---- Non-virtual operations ----
 

@@ -30,6 +30,12 @@ public:
     variable_size_pullshelf(const variable_size_pullshelf& other) = default;
     variable_size_pullshelf& operator=(const variable_size_pullshelf&) = delete;
 
+    // A line part of the kind pull_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::pull_shelf || variable_size_drawer::is_line_part(kind);
+    }
+
     // The variable drawer's colour rule for variant 1, the interior part's for the others.
     bool adapt_color(refcount_ptr<object_color>& color) override;
     // Tray and back upstand take the colour too.

@@ -68,6 +68,12 @@ public:
     // "I016".
     std::string get_qtx_group_code() const override;
 
+    // A line part of the kind drawer_sub_module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_sub_module || interior_object::is_line_part(kind);
+    }
+
     // ---- Own operations, in slot order ----
 
     // One inlaying variable drawer for each 123 mm step of the height.
@@ -131,6 +137,12 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // "I016".
     std::string get_qtx_group_code() const override;
+
+    // A line part of the kind drawer_sub_module_v2 (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::drawer_sub_module_v2 || interior_object::is_line_part(kind);
+    }
 
     // ---- Own operations, in slot order ----
 

@@ -36,6 +36,12 @@ public:
     variable_size_drawer(const variable_size_drawer& other);
     variable_size_drawer& operator=(const variable_size_drawer&) = delete;
 
+    // A line part of the kind variable_drawer (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::variable_drawer || drawer::is_line_part(kind);
+    }
+
     // ---- Overrides of drawer's operations ----
 
     // The grip primitive shows the recessed grip's mesh again.
@@ -184,7 +190,7 @@ public:
 
     // ---- Non-virtual operations ----
 
-    bool is_onlaying() const { return m_onlaying; }
+    bool is_onlaying() const override { return m_onlaying; }
     // Onlaying takes the line's side overlaps, inlaying none.
     void set_onlaying(bool onlaying);
     // Sides 0 left, 1 right, 2 top, 3 bottom; 0 for another side.

@@ -5,6 +5,7 @@
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/p_interface.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

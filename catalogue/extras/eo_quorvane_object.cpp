@@ -183,4 +183,43 @@ const eoo_edge_band_property* eo_quorvane_object::get_edge_band_property(int fac
     return const_cast<eo_quorvane_object*>(this)->get_edge_band_property(face);
 }
 
+bool eo_quorvane_object::has_edge_band(int face) const
+{
+    return get_edge_band_property(face) != nullptr;
+}
+
+void eo_quorvane_object::set_edge_band_active(int face, bool active)
+{
+    if (eoo_edge_band_property* band = get_edge_band_property(face)) {
+        band->set_active(active);
+    }
+}
+
+void eo_quorvane_object::set_edge_band_type_allowed(int face, int type, bool allowed)
+{
+    if (eoo_edge_band_property* band = get_edge_band_property(face)) {
+        band->set_type_allowed(type, allowed);
+    }
+}
+
+bool eo_quorvane_object::edge_band_type_allowed(int face) const
+{
+    const eoo_edge_band_property* band = get_edge_band_property(face);
+    return band && band->get_edge_band().current_type_allowed();
+}
+
+void eo_quorvane_object::set_edge_band_type(int face, int type)
+{
+    if (eoo_edge_band_property* band = get_edge_band_property(face)) {
+        band->set_type(type);
+    }
+}
+
+void eo_quorvane_object::set_edge_band_valid(int face, bool valid)
+{
+    if (eoo_edge_band_property* band = get_edge_band_property(face)) {
+        band->set_valid(valid);
+    }
+}
+
 } // namespace zel

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "catalogue/base/edge_band.h"
+#include "catalogue/policies/line_policy_part.h"
 #include "modelbase/eo/eo_object.h"
 
 #include <string>
@@ -48,7 +49,7 @@ private:
     edge_band m_band;
 };
 
-class eo_quorvane_object : public eo_sized_object
+class eo_quorvane_object : public eo_sized_object, public line_eo_board
 {
 public:
     // The six edge-band properties, inactive, in the order front, back, left,
@@ -70,6 +71,13 @@ public:
 
     eo_object* do_clone() const override;
     void add_class_properties() override;
+    // The edge bands by face, for the line policies (line_eo_board).
+    bool has_edge_band(int face) const override;
+    void set_edge_band_active(int face, bool active) override;
+    void set_edge_band_type_allowed(int face, int type, bool allowed) override;
+    bool edge_band_type_allowed(int face) const override;
+    void set_edge_band_type(int face, int type) override;
+    void set_edge_band_valid(int face, bool valid) override;
 
     // ---- Non-virtual operations ----
 

@@ -384,6 +384,12 @@ class glass_shelf_top : public interior_object
 public:
     explicit glass_shelf_top(translation_repository* repository);
 
+    // A line part of the kind glass_shelf_top (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::glass_shelf_top || interior_object::is_line_part(kind);
+    }
+
     // The colour the line allows for it must be the colour asked for.
     bool adapt_color(refcount_ptr<object_color>& color) override;
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -423,6 +429,12 @@ class side_light_profile : public interior_object, public light_temperature
 {
 public:
     explicit side_light_profile(translation_repository* repository);
+
+    // A line part of the kind side_light_profile (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::side_light_profile || interior_object::is_line_part(kind);
+    }
 
     void do_set_error_state(int state) override;
     void do_reset_error_state() override;
@@ -695,6 +707,12 @@ public:
     // The I006 record of an aluminium rod (catalogue/qtx/).
     std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
 
+    // A line part of the kind rod (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::rod || interior_object::is_line_part(kind);
+    }
+
     // ---- Virtual operations, in slot order ----
 
     // Whether placing the rod keeps its top free of anything but shelves.
@@ -812,6 +830,12 @@ class lift : public interior_object, public hanger_carrier
 {
 public:
     explicit lift(translation_repository* repository);
+
+    // A line part of the kind lift (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::lift || interior_object::is_line_part(kind);
+    }
 
     // Red pens on its rod, poles, anchors, handle and grip; back to normal.
     void do_set_error_state(int state) override;
@@ -972,6 +996,12 @@ public:
     // "I011".
     std::string get_qtx_group_code() const override;
 
+    // A line part of the kind section_box (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::section_box || interior_object::is_line_part(kind);
+    }
+
     // ---- Virtual operations, in slot order ----
 
     // The room left between the box's top and the shelf above it, and kept
@@ -1014,6 +1044,12 @@ class glass_inset : public interior_object
 public:
     explicit glass_inset(translation_repository* repository);
 
+    // A line part of the kind glass_inset (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::glass_inset || interior_object::is_line_part(kind);
+    }
+
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
@@ -1054,6 +1090,12 @@ class shoe_shelf : public interior_object
 {
 public:
     explicit shoe_shelf(translation_repository* repository);
+
+    // A line part of the kind shoe_shelf (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shoe_shelf || interior_object::is_line_part(kind);
+    }
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
@@ -1180,6 +1222,12 @@ public:
     bool has_secondary_color() const override;
     std::string get_secondary_color_name() const override;
     bool is_secondary_color_primitive(const primitives::basic_object* primitive) const override;
+
+    // A line part of the kind shoe_rack (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::shoe_rack || interior_object::is_line_part(kind);
+    }
 
     // ---- Virtual operations, in slot order ----
 

@@ -4,6 +4,7 @@
 #include "catalogue/frames/sennet_frame.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/p_interface.h"

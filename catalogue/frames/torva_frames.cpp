@@ -5,6 +5,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/accessories_dialog.h"

@@ -49,6 +49,12 @@ public:
     // Unlinks the side from the modules that name it; never deletes one.
     ~module_side() override;
 
+    // A line part of the kind module_side (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::module_side || interior_object::is_line_part(kind);
+    }
+
     // ---- Overrides of the model's and the interior part's operations ----
 
     // State 1 or more: a red outline; 0: the normal pen.

@@ -33,6 +33,12 @@ public:
     walled_interior(const walled_interior& other);
     ~walled_interior() override;
 
+    // A line part of the kind walled_interior (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::walled_interior || interior::is_line_part(kind);
+    }
+
     // ---- Overrides of the model's and the interior's operations ----
 
     // "caps" (true when missing), "grooved_side_left", "grooved_side_right",

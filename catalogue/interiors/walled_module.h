@@ -104,6 +104,12 @@ public:
     // Visits as a walled module when the visitor handles that class.
     bool accept(visitor& v, bool go_up) override;
 
+    // A line part of the kind walled_module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::walled_module || carcass_module::is_line_part(kind);
+    }
+
     // ---- Virtual operations after module's, in slot order ----
 
     // The standard filling: plinth, bottom and top shelf, construction shelves

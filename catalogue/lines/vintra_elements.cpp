@@ -16,6 +16,7 @@
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/frames.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"

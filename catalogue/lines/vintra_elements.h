@@ -126,6 +126,12 @@ public:
     // The Vintra policy and its colour, caps, three low drawers, 4380 x 4060 x 4200.
     explicit Vintra_variable(translation_repository* repository);
 
+    // A line part of the kind vintra_variable (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::vintra_variable || stepped_object::is_line_part(kind);
+    }
+
     // Only a hanging chest is a part of the module it hangs in.
     void on_set_parent(object* old_parent, object* new_parent) override;
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;

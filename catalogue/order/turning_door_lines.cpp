@@ -6,6 +6,7 @@
 #include "catalogue/order/interior_lines.h"
 
 #include "catalogue/data/collection_constants.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/interior_info.h"

@@ -27,6 +27,12 @@ public:
     // the copied children; its deviations start at 0.
     interior(const interior& other);
 
+    // A line part of the kind interior (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::interior || interior_object::is_line_part(kind);
+    }
+
     // ---- Overrides of the model's operations ----
 
     // After the part's keys the six wall deviations, then the three flags of
@@ -91,6 +97,9 @@ public:
     // ---- Non-virtual operations ----
 
     const module_info& get_module_info() const;
+    // The module information's answers, for the line policies (line_policy_part).
+    bool has_steel_shelves() const override { return get_module_info().has_steel_shelves(); }
+    bool has_fixed_depth_394() const override { return get_module_info().has_fixed_depth_394(); }
     void set_module_info(const module_info& info);
     int get_module_count() const;
     // Null for an index outside 0 .. count - 1.

@@ -14,6 +14,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/quorvane_object.h"
+#include "catalogue/policies/line_policy_part.h"
 #include "graphics/primitives/box.h"
 #include "modelbase/objects/visitor.h"
 
@@ -31,7 +32,7 @@ class object_space;
 // The error key of a part whose front space is taken by another object.
 inline constexpr char ERR_OBJECT_BLOCKED[] = "ERR_OBJECT_BLOCKED";
 
-class interior_object : public quorvane_object
+class interior_object : public quorvane_object, public line_policy_part
 {
 public:
     // Names the part "interior_object" and puts it on the interiors layer.

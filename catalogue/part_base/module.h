@@ -113,6 +113,12 @@ public:
     // Leaves its interior's module list before its parts go.
     ~module() override;
 
+    // A line part of the kind module (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::module || interior_object::is_line_part(kind);
+    }
+
     // ---- Overrides of the model's and the interior object's operations ----
 
     void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
@@ -198,7 +204,7 @@ public:
     void set_back_panel(interior_object* panel);
     int get_raster_variant() const { return m_raster_variant; }
     void set_raster_variant(int variant) { m_raster_variant = variant; }
-    int get_raster_switch_height() const { return m_raster_switch_height; }
+    int get_raster_switch_height() const override { return m_raster_switch_height; }
     void set_raster_switch_height(int height) { m_raster_switch_height = height; }
     bool is_being_deleted() const { return m_being_deleted; }
     // The result of the last check_standard_width.

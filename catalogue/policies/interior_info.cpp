@@ -1,6 +1,7 @@
 // interior_info: the base values and answers of the interior line policies.
 // The answers that read parts, interiors, the collection or extra orderable
-// objects are in catalogue/lines/interior_info_rules.cpp.
+// objects are in interior_info_rules.cpp, the colour rules in
+// interior_info_colors.cpp.
 #include "catalogue/policies/interior_info.h"
 
 #include "catalogue/policies/interior_policies.h"

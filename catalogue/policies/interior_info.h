@@ -9,7 +9,9 @@
 // construction.
 //
 // Lengths are tenths of a millimetre, angles degrees. The colour rules are
-// defined in catalogue/lines/interior_info_colors.cpp.
+// defined in interior_info_colors.cpp, the answers that read parts, the
+// edition and extra orderable objects in interior_info_rules.cpp; both ask
+// the parts as line parts (line_policy_part.h).
 #pragma once
 
 #include "catalogue/base/measure_obj.h"

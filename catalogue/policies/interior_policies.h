@@ -69,6 +69,10 @@ private:
     std::map<std::string, std::string> m_names;
 };
 
+// The board of the name (boards/board_info.h declares it too; the boards
+// define it).
+const board_info* find_board_info(const std::string& name);
+
 // The line's name in the retailer edition: the retailer's name of the id
 // word, else the line's own name (D-59).
 std::string retailer_line_name(const std::string& id, const std::string& own_name);

@@ -2,8 +2,8 @@
 // line: size limits, how far a door overlaps or stays inside the module
 // edges, thickness and depth, colours, and which grips, back mirrors, locks,
 // styles and menu options the line allows. A line policy holds its door
-// policies by value and hands the right one out through
-// interior_info::get_turning_door_info. The product-line policies own this
+// policies (by value, the Rundvik family through make_rundvik_door_info) and
+// hands the right one out through interior_info::get_turning_door_info. The product-line policies own this
 // class and its operation names; docs/NAMES.md lists the names the turning
 // door's own code uses for them.
 //

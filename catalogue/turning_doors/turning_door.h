@@ -92,6 +92,12 @@ public:
     // Lets the drawer sub-modules beside it re-lay without it first.
     ~turning_door() override;
 
+    // A line part of the kind turning_door (policies/line_policy_part.h).
+    bool is_line_part(line_part_kind kind) const override
+    {
+        return kind == line_part_kind::turning_door || interior_object::is_line_part(kind);
+    }
+
     // ---- Operations of the bases that the door replaces ----
 
     // Takes the parent's policy; the new parent hears its back mirrors.
@@ -181,7 +187,8 @@ public:
 
     // ---- Non-virtual operations ----
 
-    int get_door_variant() const { return m_door_variant; }
+    int get_door_variant() const override { return m_door_variant; }
+    const hinged_door* as_hinged_door() const override { return this; }
     void set_door_variant(int variant) { m_door_variant = variant; }
     int get_door_style() const { return m_door_style; }
     // Stores the style, then the sections and the geometry.

@@ -5,6 +5,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/object_text.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"

@@ -4,6 +4,7 @@
 // map, assistants and article-rule windows, under Xvfb with the program's
 // own start-up data.
 #include "Common/interaction/mouse_handler.h"
+#include "Common/render/glrenderpanel.h"
 #include "Main/app/interface_impl.h"
 #include "Main/dialogs/TFormObjectMap.h"
 #include "Main/dialogs/TFormProgress.h"

@@ -8,6 +8,7 @@
 #include "grouped_colour.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/version.h"
+#include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "panel_stand_ins.h"
 

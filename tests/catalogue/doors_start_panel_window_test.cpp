@@ -11,6 +11,7 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "door_line_type.h"
 #include "hosted_catalogue.h"
+#include "util/zel_exception.h"
 #include "widget_application.h"
 
 #include <QComboBox>

@@ -14,6 +14,7 @@
 // neighbour in the other picture shows (the edge moved by less than one
 // pixel): it is allowed, any other difference is not, and so is a difference
 // in more than a small share of the pixels.
+#include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/post_processor.h"
 #include "Common/render/render_modes.h"
@@ -27,6 +28,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/indexedfaceset.h"
+#include "graphics/projector.h"
 #include "graphics/primitives/all.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "carcass_run_fixture.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 
+#include "catalogue/base/qtx_feature.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"

@@ -3,7 +3,7 @@
 
 #include "catalogue/lines/brekko_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/qtx/qtx_records.h"
+#include "catalogue/carcass/carcass_qtx.h"
 
 #include <set>
 
@@ -35,7 +35,7 @@ TEST_F(QtxRecords, AShelfOfAnotherLineStillListsItsSizesColourAndBackEdge)
         EXPECT_EQ(numbers.count(hidden), 0u) << hidden;
     }
     zel::qtx_shelf_I003 record;
-    record.fill(*s);
+    zel::fill_qtx_shelf(record, *s);
     EXPECT_EQ(value_of(record.get_field(shelf_field::type)), std::make_pair(-1, std::string("Onbekend")));
     EXPECT_EQ(value_of(record.get_field(shelf_field::kind)), std::make_pair(9999, std::string("nvt")));
     EXPECT_EQ(value_of(record.get_field(shelf_field::carrier)), std::make_pair(9999, std::string("nvt")));
@@ -57,7 +57,7 @@ TEST_F(QtxRecords, AShelfOfTheVardunLinesDescribesItsBlendesAndSides)
     child(module, new test_blende, {0, 3000, 4740}, {4000, 2000, 190});
     child(module, new test_blende, {5500, 3000, 4740}, {4500, 2000, 190});
     zel::qtx_shelf_I003 record;
-    record.fill(*s);
+    zel::fill_qtx_shelf(record, *s);
     EXPECT_EQ(value_of(record.get_field(shelf_field::type)), std::make_pair(1, std::string("Vardun")));
     EXPECT_EQ(value_of(record.get_field(shelf_field::kind)), std::make_pair(11, std::string("Bovenpl. blende")));
     EXPECT_EQ(value_of(record.get_field(shelf_field::machining)), std::make_pair(1, std::string("Li + re onder")));
@@ -68,14 +68,14 @@ TEST_F(QtxRecords, AShelfOfTheVardunLinesDescribesItsBlendesAndSides)
     notched->set_interior_info(&rundvik);
     child(module, new test_internal_side, {3000, 8000, 0}, {190, 4000, 4740});
     zel::qtx_shelf_I003 sided;
-    sided.fill(*notched);
+    zel::fill_qtx_shelf(sided, *notched);
     EXPECT_EQ(value_of(sided.get_field(shelf_field::kind)), std::make_pair(2, std::string("Boven tussenzijde")));
     EXPECT_EQ(value_of(sided.get_field(shelf_field::machining)), std::make_pair(19, std::string("nvt")));
     EXPECT_EQ(value_of(sided.get_field(shelf_field::left_size)), std::make_pair(300, std::string("nvt")));
 
     const brekko_info brekko;
-    EXPECT_EQ(zel::qtx_shelf_I003::get_line_type(&brekko), 21) << "by the line's own class";
-    EXPECT_EQ(zel::qtx_shelf_I003::get_line_type(nullptr), -1);
+    EXPECT_EQ(zel::get_qtx_line_type(&brekko), 21) << "by the line's own class";
+    EXPECT_EQ(zel::get_qtx_line_type(nullptr), -1);
 }
 
 // Every pattern of blendes under and over the halves of a Vardun shelf: nine
@@ -139,7 +139,7 @@ TEST_F(QtxRecords, TheBlendePatternsOfAVardunShelfWriteItsBewerking)
             child(m, new test_internal_side, {4800, 1000, 0}, {190, 4000, 4740});
         }
         zel::qtx_shelf_I003 record;
-        record.fill(*s);
+        zel::fill_qtx_shelf(record, *s);
         EXPECT_EQ(value_of(record.get_field(shelf_field::machining)), c.machining);
         EXPECT_EQ(value_of(record.get_field(shelf_field::kind)), c.kind);
         EXPECT_EQ(value_of(record.get_field(shelf_field::blende_width)),
@@ -168,18 +168,18 @@ TEST_F(QtxRecords, GlassSteelAndSlopedShelves)
 {
     auto* glass = child(module, new zel::glass_shelf(&texts), {0, 4910, 0}, {9000, 100, 4740});
     zel::qtx_shelf_I003 g;
-    g.fill_glass(*glass);
+    zel::fill_qtx_glass_shelf(g, *glass);
     EXPECT_EQ(value_of(g.get_field(shelf_field::type)), std::make_pair(5, std::string("Glas")));
     EXPECT_EQ(value_of(g.get_field(shelf_field::kind)), std::make_pair(101, std::string("Glas")));
     EXPECT_EQ(value_of(g.get_field(shelf_field::length)), std::make_pair(900, std::string("mm")));
     auto* steel = child(module, new zel::steel_shelf(&texts), {0, 8000, 0}, {9000, 300, 3900});
     zel::qtx_shelf_I003 st;
-    st.fill_steel(*steel);
+    zel::fill_qtx_steel_shelf(st, *steel);
     EXPECT_EQ(value_of(st.get_field(shelf_field::material)), std::make_pair(9998, std::string("Staal")));
     EXPECT_EQ(value_of(st.get_field(shelf_field::kind)), std::make_pair(111, std::string("Stalen legplank")));
     zel::sloped_shelf sloped(&texts);
     zel::qtx_shelf_I003 sl;
-    sl.fill_sloped(sloped);
+    zel::fill_qtx_sloped_shelf(sl, sloped);
     EXPECT_EQ(value_of(sl.get_field(shelf_field::type)), std::make_pair(-1, std::string("Onbekend")));
     EXPECT_EQ(value_of(sl.get_field(shelf_field::length)), std::make_pair(9999, std::string("nvt")));
     EXPECT_EQ(glass->get_qtx_features({}).size(), 34u);
@@ -191,7 +191,7 @@ TEST_F(QtxRecords, APlinthListsItsKindPositionAndSize)
     const std::vector<refcount_ptr<zel::qtx_feature>> features = p->get_qtx_features({});
     ASSERT_EQ(features.size(), 10u);
     zel::qtx_plinth_I004 record;
-    record.fill(*p);
+    zel::fill_qtx_plinth(record, *p);
     using field = zel::qtx_plinth_I004;
     EXPECT_EQ(value_of(record.get_field(field::preselection)), std::make_pair(22, std::string("22mm/38mm interieur")));
     EXPECT_EQ(value_of(record.get_field(field::position)), std::make_pair(1, std::string("Terugspringend")));

@@ -14,6 +14,7 @@
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/tarvel_parts.h"

@@ -9,6 +9,7 @@
 // line's rail takes none: the tool refuses and says where a blende goes.
 #include "../catalogue_fixture.h"
 #include "../room_walls.h"
+#include "catalogue/data/collection_holder.h"
 #include "front_view_host.h"
 
 #include "catalogue/data/col_repos.h"

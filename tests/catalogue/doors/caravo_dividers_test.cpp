@@ -17,6 +17,7 @@
 #include "design_text.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
 #include "support/log_capture.h"
 

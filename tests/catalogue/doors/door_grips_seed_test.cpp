@@ -4,6 +4,7 @@
 // colour and price.
 #include "../catalogue_fixture.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
@@ -15,6 +16,7 @@
 #include "catalogue/order/article_entry.h"
 #include "test_door_style.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 

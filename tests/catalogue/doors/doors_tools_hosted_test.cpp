@@ -11,6 +11,7 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/snap_handlers.h"

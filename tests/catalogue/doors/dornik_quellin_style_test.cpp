@@ -10,6 +10,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
@@ -33,6 +34,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "catalogue/doors/floorrail_info.h"
 #include "catalogue/doors/rail.h"
 #include "door_frame_fixture.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"

@@ -11,6 +11,7 @@
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/frame.h"

@@ -6,6 +6,7 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/drawers/double_vardrawer_set.h"

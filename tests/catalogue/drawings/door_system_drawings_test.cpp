@@ -6,6 +6,7 @@
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/drawings/door_system_drawings.h"
+#include "catalogue/drawings/drawing_queries.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/part_base/deviation.h"
 #include "door_room.h"

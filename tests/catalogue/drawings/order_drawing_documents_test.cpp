@@ -1,6 +1,7 @@
 // The order-drawing documents: which sections contribute, in which order,
 // the construction block with its scale flags, the cleared selection, and
 // the documents of a room with the real drawings.
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/drawings/order_drawing_generator.h"
 #include "catalogue/drawings/order_drawing_services.h"

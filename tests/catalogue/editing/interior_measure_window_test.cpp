@@ -22,6 +22,7 @@
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
 #include <QApplication>

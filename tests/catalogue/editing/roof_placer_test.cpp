@@ -5,11 +5,13 @@
 // extended roof, the colour it keeps, a target gone before the click, and
 // the roof tool making this placer by default.
 #include "editing_support.h"
+#include "../grouped_colour.h"
 #include "../frames/frame_fakes.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 
 #include "Main/documents/undo_object.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/editing/roof_tool.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -10,6 +10,7 @@
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/side_corner_forms.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
@@ -17,6 +18,7 @@
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/version.h"
+#include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
 

@@ -8,7 +8,7 @@
 
 #include "catalogue/fittings/shelf_lookups.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/qtx/qtx_records.h"
+#include "catalogue/base/qtx_records.h"
 #include "modelbase/objects/placebox.h"
 
 #include <memory>

@@ -10,6 +10,9 @@
 #include "catalogue/policies/interior_policies.h"
 #include "rundvik_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/TColorPanel.h"
+#include "platform/ui/qt/tab_control.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "platform/ui/user_interaction.h"
 

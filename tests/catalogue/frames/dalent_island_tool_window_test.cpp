@@ -19,6 +19,7 @@
 #include "frame_fakes.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/xml/tag.h"
 #include "support/display.h"

@@ -4,6 +4,7 @@
 // three colour rows (the doors through the door colouring visitor) and the
 // pages that tick and untick the fronts box; both frames of the catalogue
 // window alike.
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/drawers/drawer_box_variable.h"

@@ -14,6 +14,7 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/policies/interior_policies.h"
 #include "frame_fakes.h"
+#include "platform/ui/qt/tab_control.h"
 #include "rundvik_frame_fixture.h"
 #include "modelbase/space/layers.h"
 

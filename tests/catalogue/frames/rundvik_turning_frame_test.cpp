@@ -4,6 +4,7 @@
 // Deluxe door and the back mirror); the style buttons arm the country-style
 // tool and create nothing; the hidden grip row places its grips; the texts
 // and colour rows; the catalogue window builds the frame.
+#include "catalogue/data/col_repos.h"
 #include "catalogue/editing/country_style_tool.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/rundvik_turning_frame.h"
@@ -13,6 +14,7 @@
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "catalogue_texts.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "platform/ui/qt/tab_control.h"
 #include "rundvik_frame_fixture.h"

@@ -18,8 +18,10 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
+#include "platform/ui/qt/tab_control.h"
 #include "rundvik_frame_fixture.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>

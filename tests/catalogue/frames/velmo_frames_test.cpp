@@ -12,6 +12,7 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "frame_fakes.h"
+#include "platform/ui/qt/tab_control.h"
 #include "rundvik_frame_fixture.h"
 
 #include <QButtonGroup>

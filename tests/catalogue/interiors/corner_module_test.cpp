@@ -954,6 +954,28 @@ TEST_F(CornerParts, TheBoardsListTheirLegsAndCornerPlaceForTheOrderSystem)
     }
 }
 
+// The plinths of the corner filling list their leg for the order system, as
+// their corner module tells it: of an unturned corner (type 0) the unturned
+// plinth stands on the long leg, the turned one on the short; both set back,
+// as the corner's plinths are not at the front, in a 22/38 mm line.
+TEST_F(CornerParts, TheCornerPlinthsListTheirLegForTheOrderSystem)
+{
+    using row = std::pair<int, std::string>;
+    line.standard_filling = true;
+    m->build_corner_filling(25000);
+    ASSERT_EQ(m->get_corner_type(), 0);
+    const std::vector<plinth_part*> plinths = children_of<plinth_part>(*m);
+    ASSERT_EQ(plinths.size(), 2u);
+    for (const plinth_part* p : plinths) {
+        const bool turned = p->get_rotation() == 90.0;
+        SCOPED_TRACE(turned ? "turned" : "unturned");
+        const auto listed = feature_map(p->get_qtx_features({}));
+        EXPECT_EQ(listed.at(99), row(22, "22mm/38mm interieur"));
+        EXPECT_EQ(listed.at(59), row(1, "Terugspringend"));
+        EXPECT_EQ(listed.at(364), turned ? row(3, "hoek element kort") : row(2, "hoek element lang"));
+    }
+}
+
 TEST_F(CornerParts, TheContinuousShelfNamesBothLegsInWholeMillimetres)
 {
     m->set_size({10829, 20000, 9825});

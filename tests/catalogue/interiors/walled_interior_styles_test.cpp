@@ -3,6 +3,7 @@
 // a layout, on a placed run of a test line.
 #include "interior_support.h"
 
+#include "catalogue/base/qtx_feature.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tests_catalogue_interiors_walled_interior_styles_test {
 
@@ -671,6 +673,38 @@ TEST_F(WalledInteriorStyles, ThePlinthsOfARunAreFoundThroughItsWholeTree)
     }
     EXPECT_EQ(std::find(found.begin(), found.end(), inner) - std::find(found.begin(), found.end(), first), 1);
     EXPECT_TRUE(zel::collect_plinths(nullptr).empty());
+}
+
+// The back panel's parts-list record asks its module's side panels, as the
+// run links them: beside a grooved end of the run (no module beyond the
+// side) a 38 mm line's side counts 39 mm; every other side the line's 38.
+TEST_F(WalledInteriorStyles, TheBackPanelListsAnOpen38mmEndSideAs39mm)
+{
+    using row = std::pair<int, std::string>;
+    const struct
+    {
+        bool grooved_left;
+        row left, right;
+    } cases[] = {{false, {38, "mm"}, {38, "mm"}}, {true, {39, "mm"}, {38, "mm"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grooved_left ? "grooved left end" : "no grooved end");
+        styled_run* run = placed_run();
+        run->get_sides().front()->set_backpanel_right(true);
+        run->set_grooved_side(0, c.grooved_left);
+        line.side_thickness = 380;
+        auto* panel = new catalogue_doubles::backpanel_double;
+        panel->set_size({4430, 23000, 80});
+        run->modules().front()->add_child_object(panel);
+        std::map<int, row> listed;
+        for (const auto& f : panel->get_qtx_features({})) {
+            listed[f->number] = {f->value, f->value_description};
+        }
+        EXPECT_EQ(listed[618], c.left) << "Zijde links";
+        EXPECT_EQ(listed[619], c.right) << "Zijde rechts";
+        EXPECT_EQ(listed[477], row(2300, "mm")) << "Zijde hoogte";
+        line.side_thickness = 190;
+        delete space->remove_object(run);
+    }
 }
 
 } // namespace tests_catalogue_interiors_walled_interior_styles_test

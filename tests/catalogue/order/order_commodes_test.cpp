@@ -3,11 +3,13 @@
 // corpus line with the top-plate charge by the top's thickness, its top and
 // glass plates; a Dalent commode's block with its own line.
 #include "../catalogue_fixture.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "order_document_support.h"
 
 #include <string>

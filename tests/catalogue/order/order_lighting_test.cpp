@@ -5,6 +5,7 @@
 // whichever of its cabinets comes first; nothing is left on the design.
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
@@ -17,6 +18,7 @@
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "order_document_support.h"
 
 namespace qrvtest {

@@ -6,6 +6,7 @@
 #include "../panel_stand_ins.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/order/article_entry.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -15,6 +16,7 @@
 #include "modelbase/colors/object_color.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "order_document_support.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/boards/board_info.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"

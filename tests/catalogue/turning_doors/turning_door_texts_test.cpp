@@ -9,6 +9,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/grips/grip_models.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 
 #include <memory>

@@ -1,20 +1,12 @@
-// The interior_info answers that read the parts of an interior, the
-// collection's edition and translations, and extra orderable objects: the
-// line policy's class is declared in catalogue/policies/interior_info.h.
+// The interior_info answers that read the parts of an interior (through
+// line_policy_part.h), the collection's edition and translations (through the
+// hooks of policy_texts.h), and extra orderable objects.
 #include "catalogue/policies/interior_info.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/data/col_repos.h"
-#include "catalogue/data/collection_holder.h"
-#include "catalogue/data/loaded_catalogue.h"
-#include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/extras/eo_quorvane_object.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
-#include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/line_policy_part.h"
+#include "catalogue/policies/policy_texts.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
@@ -39,12 +31,12 @@ bool holds_child_of_class(const zel::object* o, const char* class_id)
                        [class_id](const zel::object* c) { return is_class(c, class_id); });
 }
 
-template <class T>
-bool holds_child_of_type(const zel::object* o)
+// Whether a direct child of the object is a line part of the kind.
+bool holds_child_of_kind(const zel::object* o, line_part_kind kind)
 {
     const auto& children = o->get_child_objects();
     return std::any_of(children.begin(), children.end(),
-                       [](const zel::object* c) { return dynamic_cast<const T*>(c) != nullptr; });
+                       [kind](const zel::object* c) { return is_line_part(c, kind); });
 }
 
 zel::eoo_int_property* int_property(zel::eo_object* object, const char* id)
@@ -56,8 +48,7 @@ zel::eoo_int_property* int_property(zel::eo_object* object, const char* id)
 
 std::string interior_info::get_display_name() const
 {
-    const loaded_catalogue* catalogue = get_loaded_catalogue();
-    if (catalogue && catalogue->get_edition() == loaded_catalogue::edition_retailer) {
+    if (retailer_edition_loaded()) {
         return retailer_line_name(m_id, m_display_name);
     }
     return m_display_name;
@@ -69,12 +60,12 @@ int interior_info::get_max_width(const zel::object* object) const
     if (!object) {
         return width;
     }
-    if (const auto* run = dynamic_cast<const zel::walled_interior*>(object)) {
-        if (run->get_module_info().has_steel_shelves()) {
+    if (is_line_part(object, line_part_kind::walled_interior)) {
+        if (as_line_part(object)->has_steel_shelves()) {
             width = std::min(width, m_steel_shelf_max_width);
         }
-    } else if (dynamic_cast<const zel::walled_module*>(object)) {
-        if (policies_interior_info::holds_child_of_type<zel::steel_shelf>(object) ||
+    } else if (is_line_part(object, line_part_kind::walled_module)) {
+        if (policies_interior_info::holds_child_of_kind(object, line_part_kind::steel_shelf) ||
             policies_interior_info::holds_child_of_class(object, zel::qrv_steel_shelf)) {
             width = std::min(width, m_steel_shelf_max_width);
         }
@@ -87,8 +78,7 @@ int interior_info::get_max_width(const zel::object* object) const
 
 int interior_info::get_max_depth(const zel::object* object) const
 {
-    const auto* run = dynamic_cast<const zel::walled_interior*>(object);
-    if (run && run->get_module_info().has_fixed_depth_394()) {
+    if (is_line_part(object, line_part_kind::walled_interior) && as_line_part(object)->has_fixed_depth_394()) {
         return std::min(m_max_size.z, m_steel_shelf_depth);
     }
     return m_max_size.z;
@@ -103,7 +93,7 @@ bool interior_info::allows_shelf_led_strip(const zel::object* shelf, int kind) c
         return true;
     }
     const zel::object* module = shelf->get_parent();
-    if (dynamic_cast<const zel::walled_module*>(module)) {
+    if (is_line_part(module, line_part_kind::walled_module)) {
         const refcount_ptr<zel::color_group> glass = m_part_color_keys[12].empty()
                                                          ? refcount_ptr<zel::color_group>()
                                                          : zel::find_color_group(m_part_color_keys[12]);
@@ -117,11 +107,11 @@ bool interior_info::allows_shelf_led_strip(const zel::object* shelf, int kind) c
     if (shelf->get_flag("FLAG_SHELF_IN_FRONT_OF_GLASS_INSET")) {
         return false;
     }
-    const auto* board = dynamic_cast<const zel::shelf*>(shelf);
-    if (!board) {
+    if (!is_line_part(shelf, line_part_kind::shelf)) {
         return true;
     }
-    return board->get_shelf_type() != 2 && !policies_interior_info::holds_child_of_type<zel::module_internal_side>(shelf);
+    return as_line_part(shelf)->get_shelf_type() != 2 &&
+           !policies_interior_info::holds_child_of_kind(shelf, line_part_kind::internal_side);
 }
 
 double interior_info::get_raster_level(const zel::object* part) const
@@ -132,9 +122,9 @@ double interior_info::get_raster_level(const zel::object* part) const
     }
     bool onlaying = false;
     int top = sized->get_size().y + sized->get_position().y;
-    if (const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part)) {
-        onlaying = drawer->is_onlaying();
-    } else if (dynamic_cast<const zel::variable_size_pullshelf*>(part)) {
+    if (is_line_part(part, line_part_kind::variable_drawer)) {
+        onlaying = as_line_part(part)->is_onlaying();
+    } else if (is_line_part(part, line_part_kind::pull_shelf)) {
         top = get_drawer_min_height(onlaying) + sized->get_position().y;
     }
     const int table = onlaying ? 1 : 0;
@@ -150,36 +140,35 @@ double interior_info::get_raster_level(const zel::object* part) const
 
 void interior_info::adapt_eo_edge_bands(zel::eo_object* object) const
 {
-    auto* board = dynamic_cast<zel::eo_quorvane_object*>(object);
+    auto* board = dynamic_cast<line_eo_board*>(object);
     if (!board) {
         return;
     }
     for (int face = 100; face <= 600; face += 100) {
-        if (zel::eoo_edge_band_property* band = board->get_edge_band_property(face)) {
-            band->set_active(false);
-            band->set_type_allowed(0, true);
-            band->set_type_allowed(1, true);
-            band->set_type_allowed(2, false);
-            band->set_type_allowed(3, false);
+        if (board->has_edge_band(face)) {
+            board->set_edge_band_active(face, false);
+            board->set_edge_band_type_allowed(face, 0, true);
+            board->set_edge_band_type_allowed(face, 1, true);
+            board->set_edge_band_type_allowed(face, 2, false);
+            board->set_edge_band_type_allowed(face, 3, false);
         }
     }
-    zel::eoo_edge_band_property* back = board->get_edge_band_property(300);
-    if (back && board->get_base_id() == policies_interior_info::std_shelf_eo) {
-        back->set_active(true);
-        if (!back->get_edge_band().current_type_allowed()) {
-            back->set_type(0);
+    if (board->has_edge_band(300) && object->get_base_id() == policies_interior_info::std_shelf_eo) {
+        board->set_edge_band_active(300, true);
+        if (!board->edge_band_type_allowed(300)) {
+            board->set_edge_band_type(300, 0);
         }
     }
     for (int face = 100; face <= 600; face += 100) {
-        if (zel::eoo_edge_band_property* band = board->get_edge_band_property(face)) {
-            band->set_valid(band->get_edge_band().current_type_allowed());
+        if (board->has_edge_band(face)) {
+            board->set_edge_band_valid(face, board->edge_band_type_allowed(face));
         }
     }
 }
 
 std::string interior_info::get_message_text(const std::string& key) const
 {
-    return catalogue_translations.get_string(key);
+    return policy_text(key);
 }
 
 int interior_info::adapt_eo_object(zel::eo_object* object) const

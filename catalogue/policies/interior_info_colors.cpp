@@ -1,29 +1,18 @@
 // The colour rules of interior_info: which colour a part gets when a colour
 // is asked for it, the colours refused or allowed beyond its group, and the
-// colour most of an object's parts carry. They tell parts by their classes:
-// the line policy's class is declared in catalogue/policies/interior_info.h.
+// colour most of an object's parts carry. They tell parts by their kinds and
+// ask them what the rules read (line_policy_part.h).
 #include "catalogue/policies/interior_info.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/drawers/double_vardrawer_set.h"
-#include "catalogue/drawers/drawer.h"
-#include "catalogue/drawers/drawer_box.h"
-#include "catalogue/drawers/drawer_box_variable.h"
-#include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/drawers/drawer_sub_module.h"
-#include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/vintra_elements.h"
 #include "catalogue/model/find_descendants.h"
-#include "catalogue/part_base/interior.h"
-#include "catalogue/part_base/module.h"
+#include "catalogue/policies/line_policy_part.h"
 #include "catalogue/policies/turning_door_info.h"
-#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <map>
 
-namespace lines_interior_info_colors {
+namespace policies_interior_info_colors {
 
 using zel::color_group;
 using zel::object;
@@ -53,18 +42,19 @@ refcount_ptr<color_group> group_named(const std::string& key)
 
 bool is_drawer_sub_module(const object* o)
 {
-    return dynamic_cast<const zel::drawer_sub_module*>(o) ||
-           dynamic_cast<const zel::drawer_sub_module_v2*>(o);
+    return is_line_part(o, line_part_kind::drawer_sub_module) || is_line_part(o, line_part_kind::drawer_sub_module_v2);
 }
 
-} // namespace lines_interior_info_colors
+} // namespace policies_interior_info_colors
 
 refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_ptr<zel::object_color>& color,
                                                                  const zel::object* part, int mode) const
 {
-    using namespace lines_interior_info_colors;
-    if (const auto* door = dynamic_cast<const zel::turning_door*>(part)) {
-        const turning_door_info* door_policy = get_turning_door_info(door);
+    using namespace policies_interior_info_colors;
+    const line_policy_part* asked = as_line_part(part);
+    const auto is = [asked](line_part_kind kind) { return asked && asked->is_line_part(kind); };
+    if (const zel::hinged_door* door = asked ? asked->as_hinged_door() : nullptr) {
+        const turning_door_info* door_policy = get_turning_door_info(part);
         return door_policy ? door_policy->get_allowed_color(color, door) : color;
     }
     color_rule rule;
@@ -74,13 +64,13 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         rule.allowed = group_named(m_allowed_colors_key);
     } else if (type == zel::qrv_backpanel || type == zel::qrv_corner_backpanel) {
         rule.allowed = group_named(part_color_key(11));
-    } else if (const auto* box = dynamic_cast<const zel::drawer_box*>(part)) {
-        const int front = box->get_front_type();
+    } else if (is(line_part_kind::drawer_box)) {
+        const int front = asked->get_front_type();
         rule.allowed = group_named(part_color_key(front == 1 ? 3 : 2));
         if (front != 0 && front != 1) {
             rule.refused = zel::find_color_group(restricted_glass_group);
         }
-    } else if (dynamic_cast<const zel::drawer_box_variable*>(part) && mode >= 0 && mode <= 2) {
+    } else if (is(line_part_kind::variable_drawer_box) && mode >= 0 && mode <= 2) {
         if (mode == 1) {
             rule.allowed = group_named(part_color_key(10));
             rule.fallback = zel::find_color(standard_white);
@@ -96,16 +86,16 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
     } else if (type == zel::qrv_rod_lacquered) {
         rule.allowed = zel::find_color_group("LACQUERED_ROD_COLORS");
         rule.fallback = zel::get_default_color("DEFAULT_LACQUERED");
-    } else if (dynamic_cast<const zel::rod*>(part)) {
+    } else if (is(line_part_kind::rod)) {
         rule.allowed = zel::find_color_group("PROF_ALU");
         rule.fallback = zel::get_default_color(type);
-    } else if (dynamic_cast<const zel::lift*>(part)) {
+    } else if (is(line_part_kind::lift)) {
         rule.allowed = zel::find_color_group("ALLOWED_LIFT");
         rule.fallback = zel::get_default_color("DEFAULT_LIFT");
-    } else if (dynamic_cast<const zel::Vintra_variable*>(part)) {
+    } else if (is(line_part_kind::vintra_variable)) {
         rule.allowed = group_named(part_color_key(7));
         rule.refused = zel::find_color_group(restricted_glass_group);
-    } else if (dynamic_cast<const zel::double_vardrawer_set*>(part)) {
+    } else if (is(line_part_kind::double_drawer_set)) {
         rule.allowed = group_named(mode == 1 ? part_color_key(10) : m_allowed_colors_key);
     } else if (type == zel::qrv_shoe_drawer) {
         rule.allowed = group_named(part_color_key(8));
@@ -116,21 +106,21 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
             rule.allowed = group_named(part_color_key(8));
             rule.refused = zel::find_color_group("GLASS_ALL");
         }
-    } else if (dynamic_cast<const zel::variable_size_pullshelf*>(part)) {
+    } else if (is(line_part_kind::pull_shelf)) {
         rule.allowed = zel::find_color_group(mode == 2 ? "PROF_ALU" : "RUNDVIK_INTERIOR_ALL");
-    } else if (dynamic_cast<const zel::side_light_profile*>(part)) {
+    } else if (is(line_part_kind::side_light_profile)) {
         rule.allowed = zel::find_color_group("ALLOWED_SIDELIGHT_PROFILE");
         rule.outside_default = zel::get_default_color("DEFAULT_PROFILE");
-    } else if (dynamic_cast<const zel::glass_shelf_top*>(part)) {
+    } else if (is(line_part_kind::glass_shelf_top)) {
         rule.allowed = zel::find_color_group("ALLOWED_GLASS_SHELF_TOP");
         rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
-    } else if (dynamic_cast<const zel::glass_inset*>(part)) {
+    } else if (is(line_part_kind::glass_inset)) {
         rule.allowed = zel::find_color_group("ALLOWED_COLORS_GLASS_INSET");
         rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
-    } else if (dynamic_cast<const zel::section_box*>(part)) {
+    } else if (is(line_part_kind::section_box)) {
         rule.allowed = zel::find_color_group("MELAMINE_12MM");
-    } else if (mode == 2 && (dynamic_cast<const zel::shoe_rack*>(part) || type == zel::qrv_shoe_rack_new ||
-                             dynamic_cast<const zel::shoe_shelf*>(part))) {
+    } else if (mode == 2 && (is(line_part_kind::shoe_rack) || type == zel::qrv_shoe_rack_new ||
+                             is(line_part_kind::shoe_shelf))) {
         rule.allowed = zel::find_color_group("PROF_ALU");
     } else {
         rule.allowed = group_named(m_allowed_colors_key);
@@ -140,8 +130,8 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         return get_default_color();
     }
     if (!rule.allowed->contains_color(color)) {
-        if (dynamic_cast<const zel::side_light_profile*>(part) ||
-            dynamic_cast<const zel::glass_shelf_top*>(part) || dynamic_cast<const zel::glass_inset*>(part)) {
+        if (is(line_part_kind::side_light_profile) ||
+            is(line_part_kind::glass_shelf_top) || is(line_part_kind::glass_inset)) {
             return rule.outside_default ? rule.outside_default : get_default_color();
         }
         return rule.fallback ? rule.fallback : get_default_color();
@@ -154,10 +144,10 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
 
 refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::object* part, bool flag) const
 {
-    using namespace lines_interior_info_colors;
+    using namespace policies_interior_info_colors;
     refcount_ptr<zel::color_group> denied(new zel::color_group("TEMP_DENIED"));
-    const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);
-    if (drawer && !flag && !is_drawer_sub_module(drawer->get_parent()) && !drawer->is_onlaying()) {
+    if (is_line_part(part, line_part_kind::variable_drawer) && !flag && !is_drawer_sub_module(part->get_parent()) &&
+        !as_line_part(part)->is_onlaying()) {
         if (refcount_ptr<zel::color_group> cleaf = zel::find_color_group("CLEAF_ALL")) {
             denied->add_subgroup(cleaf, 0);
         }
@@ -168,9 +158,8 @@ refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::objec
 refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part,
                                                                        bool flag) const
 {
-    using namespace lines_interior_info_colors;
-    const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);
-    if (drawer && !flag && is_drawer_sub_module(drawer->get_parent())) {
+    using namespace policies_interior_info_colors;
+    if (is_line_part(part, line_part_kind::variable_drawer) && !flag && is_drawer_sub_module(part->get_parent())) {
         return zel::find_color_group("ALLOWED_COLORS_VARSIZE_DRW_BEHIND_TURNING_DOORS");
     }
     return {};
@@ -186,7 +175,7 @@ refcount_ptr<zel::object_color> interior_info::most_used_color_except(const zel:
 {
     std::map<std::string, int> counts;
     for (const zel::object* part : zel::find_descendants_const<zel::object>(object)) {
-        if (dynamic_cast<const zel::module*>(part) || dynamic_cast<const zel::interior*>(part) ||
+        if (is_line_part(part, line_part_kind::module) || is_line_part(part, line_part_kind::interior) ||
             (skip && skip(part))) {
             continue;
         }

@@ -1,17 +1,16 @@
+// The Rundvik family's policies: the parts they tell apart are asked as line
+// parts (line_policy_part.h), the boards found through the hook of
+// interior_policies.h.
 #include "catalogue/policies/rundvik_info.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/boards/board_info.h"
-#include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/drawers/drawer_sub_module.h"
-#include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_policies.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/policies/line_policy_part.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/sized_object.h"
+
+#include <algorithm>
 
 namespace rundvik_info_rules {
 
@@ -31,8 +30,13 @@ bool has_rundvik_class(const zel::object* o, const char* type_id)
 
 int door_variant(const zel::object* door)
 {
-    const auto* d = dynamic_cast<const zel::turning_door*>(door);
-    return d ? d->get_door_variant() : 0;
+    const line_policy_part* part = as_line_part(door);
+    return part ? part->get_door_variant() : 0;
+}
+
+bool is_side(const zel::object* o)
+{
+    return is_line_part(o, line_part_kind::module_side) || is_line_part(o, line_part_kind::internal_side);
 }
 
 bool place_for_halvo_deluxe(const zel::object* module, const zel::object* object)
@@ -162,11 +166,10 @@ int rundvik_info::get_drawer_front_thickness(const refcount_ptr<zel::object_colo
 bool rundvik_info::snap_part_position(int value, int& out, int low, int high, const zel::object* module,
                                       int option) const
 {
-    const auto* m = dynamic_cast<const zel::module*>(module);
-    if (!m) {
+    if (!is_line_part(module, line_part_kind::module)) {
         return interior_info::snap_part_position(value, out, low, high, module, option);
     }
-    const int switch_height = m->get_raster_switch_height();
+    const int switch_height = as_line_part(module)->get_raster_switch_height();
     if (switch_height < value) {
         return interior_info::snap_part_position(value, out, std::max(low, switch_height + 320), high, module,
                                                  option);
@@ -205,9 +208,9 @@ refcount_ptr<zel::object_color> rundvik_info::get_allowed_color(const refcount_p
 {
     std::string allowed;
     std::string refused;
-    if (dynamic_cast<const zel::section_box*>(part)) {
+    if (is_line_part(part, line_part_kind::section_box)) {
         allowed = "MELAMINE_12MM";
-    } else if (dynamic_cast<const zel::variable_size_pullshelf*>(part)) {
+    } else if (is_line_part(part, line_part_kind::pull_shelf)) {
         allowed = mode == 2 ? "ALU_AND_POWDER_COLORS" : "RUNDVIK_INTERIOR_ALL";
     } else if (has_rundvik_class(part, zel::qrv_pants_drawer_rack)) {
         if (mode == 2) {
@@ -216,8 +219,8 @@ refcount_ptr<zel::object_color> rundvik_info::get_allowed_color(const refcount_p
             allowed = part_color_key(8);
             refused = "GLASS_ALL";
         }
-    } else if (has_rundvik_class(part, zel::qrv_shoe_rack_new) || dynamic_cast<const zel::shoe_rack*>(part) ||
-               dynamic_cast<const zel::shoe_shelf*>(part)) {
+    } else if (has_rundvik_class(part, zel::qrv_shoe_rack_new) || is_line_part(part, line_part_kind::shoe_rack) ||
+               is_line_part(part, line_part_kind::shoe_shelf)) {
         allowed = mode == 2 ? "ALU_AND_POWDER_COLORS" : get_allowed_colors_key();
     }
     refcount_ptr<zel::color_group> a = allowed.empty() ? refcount_ptr<zel::color_group>()
@@ -230,7 +233,7 @@ refcount_ptr<zel::object_color> rundvik_info::get_allowed_color(const refcount_p
         }
         return get_default_color();
     }
-    if (dynamic_cast<const zel::module_side*>(part) || dynamic_cast<const zel::module_internal_side*>(part)) {
+    if (is_side(part)) {
         return in_rundvik_group(m_side_color_key, color) ? color : get_default_color();
     }
     return interior_info::get_allowed_color(color, part, mode);
@@ -366,7 +369,7 @@ void rundvik38_info::set_raster_c38()
 
 int rundvik38_info::get_default_thickness(const zel::object* part, const zel::object* module) const
 {
-    if (dynamic_cast<const zel::sloped_shelf*>(part) || dynamic_cast<const zel::drawer_sub_module_v2*>(part)) {
+    if (is_line_part(part, line_part_kind::sloped_shelf) || is_line_part(part, line_part_kind::drawer_sub_module_v2)) {
         return 220;
     }
     const auto* sized_part = dynamic_cast<const zel::sized_object*>(part);
@@ -463,10 +466,10 @@ bool rundvik38_info::snap_module_position(int value, int& out, int low, int high
 refcount_ptr<zel::object_color> rundvik38_info::get_allowed_color(const refcount_ptr<zel::object_color>& color,
                                                                   const zel::object* part, int mode) const
 {
-    if (dynamic_cast<const zel::plinth*>(part)) {
+    if (is_line_part(part, line_part_kind::plinth)) {
         return in_rundvik_group("RUNDVIK_INTERIOR_ALL", color) ? color : get_default_color();
     }
-    if (dynamic_cast<const zel::module_side*>(part) || dynamic_cast<const zel::module_internal_side*>(part)) {
+    if (is_side(part)) {
         return in_rundvik_group(m_side_color_key, color) ? color : get_default_color();
     }
     return interior_info::get_allowed_color(color, part, mode);

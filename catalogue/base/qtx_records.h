@@ -1,35 +1,26 @@
 // The QTX parts-list records of the carcass parts and the hanging fittings:
 // one production feature field, the record base with its ordered feature
 // list, and the records of back panels (group "I002"), shelves ("I003"),
-// plinths ("I004") and rods, pull-out hangers and lifts ("I006"). A part's feature query makes
-// the record of its group, fills it from itself and hands out the record's
-// list; the features outlive the record through their shared pointers.
-// The parts-list export owns these records and their names.
+// plinths ("I004") and rods, pull-out hangers and lifts ("I006"). Plain data
+// records: their field tables and lists. A part's feature query makes the
+// record of its group, fills it from itself and hands out the record's list
+// (qtx_features_of); the features outlive the record through their shared
+// pointers. The fills stand beside the parts they read: the carcass parts'
+// in catalogue/carcass/carcass_qtx.h, the corner boards' in
+// catalogue/interiors/interior_qtx.h, the hanging fittings' in
+// catalogue/fittings/fitting_qtx.h.
 #pragma once
 
 #include "catalogue/base/qtx_feature.h"
 #include "util/refcount_ptr.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class interior_info;
 
 namespace zel {
-
-class backpanel_base;
-class corner_sub_shelf;
-class corner_sub_shelf_long;
-class corner_sub_shelf_short;
-class extendable_clothes_hanger;
-class glass_shelf;
-class lift;
-class object;
-class plinth;
-class rod;
-class shelf;
-class sloped_shelf;
-class steel_shelf;
 
 // One feature: (number, description) with the value 9999 "nvt", or with a
 // value and value text of its own.
@@ -60,8 +51,6 @@ public:
 protected:
     // Adds the field's feature to the list.
     void list(const qtx_field& field);
-    // The QTX colour type into the material field, the colour code into the decor field.
-    static void set_color_features(const object& part, qtx_field& material, qtx_field& decor);
 
 private:
     std::vector<refcount_ptr<qtx_feature>> m_list;
@@ -77,15 +66,10 @@ public:
 
     qtx_backpanel_I002();
 
-    // The line's side thickness at both sides (39 for an open 38 mm end
-    // side), the colour, the width less the line's position offset, the height.
-    void fill(const backpanel_base& panel);
-
     const qtx_field& get_field(field_id id) const { return m_fields[id]; }
-
-private:
     qtx_field& at(field_id id) { return m_fields[id]; }
 
+private:
     std::vector<qtx_field> m_fields;
 };
 
@@ -105,30 +89,13 @@ public:
 
     qtx_shelf_I003();
 
-    // A plain shelf, a sloped shelf (its line type only), a glass and a steel shelf.
-    void fill(const shelf& s);
-    void fill_sloped(const sloped_shelf& s);
-    void fill_glass(const glass_shelf& s);
-    void fill_steel(const steel_shelf& s);
-    // The boards of a corner shelf on their legs.
-    void fill_corner_short(const corner_sub_shelf_short& s);
-    void fill_corner_long(const corner_sub_shelf_long& s);
-
     const qtx_field& get_field(field_id id) const { return m_fields[id]; }
-    // 1 "Vardun" lines, 11 Kalder, 21 Brekko, -1 any other line or none.
-    static int get_line_type(const interior_info* line);
-    // The text of a line type code: also 2 "Afgeschuind", 5 "Glas", 6 "Staal".
+    qtx_field& at(field_id id) { return m_fields[id]; }
+    // The text of a line type code (get_qtx_line_type): 1 "Vardun", 2
+    // "Afgeschuind", 5 "Glas", 6 "Staal", 11 "Kalder", 21 "Brekko", else "Onbekend".
     static std::string get_line_type_name(int code);
 
 private:
-    qtx_field& at(field_id id) { return m_fields[id]; }
-    // The width, interior depth and thickness in mm.
-    void fill_sizes(const object& part);
-    // What both corner boards fill: "Diepte Interieur" the board's depth, in
-    // a corner module the depth of its leg (the long board's coupling depth
-    // the other leg's).
-    void fill_corner(const corner_sub_shelf& board, bool long_board);
-
     std::vector<qtx_field> m_fields;
 };
 
@@ -143,13 +110,10 @@ public:
 
     qtx_plinth_I004();
 
-    void fill(const plinth& p);
-
     const qtx_field& get_field(field_id id) const { return m_fields[id]; }
-
-private:
     qtx_field& at(field_id id) { return m_fields[id]; }
 
+private:
     std::vector<qtx_field> m_fields;
 };
 
@@ -173,18 +137,27 @@ private:
     std::vector<qtx_field> m_fields;
 };
 
-// Type 1 "Garderobestang alu"; the fixing by the thickness of the shelf the
-// rod hangs under (220: 1 "aan 22 mm plank", 380: 2 "aan 38 mm plank", else
-// -1 "onbekende plankdikte"); both widths the rod's width in mm.
-void fill_qtx_alu_rod(qtx_garderobe_I006& record, const rod& r);
-// Type 2 "Garderobestang gelakt"; the lacquer by the colour code ("Z008" 1999
-// "mokka", "Z003" 9006 "Ral 9006 alu", "Z001" 9010 "Ral 9010 wit", else -1);
-// fixing and widths as for the aluminium rod.
-void fill_qtx_lacquered_rod(qtx_garderobe_I006& record, const rod& r);
-// The type by the depth: 3300 type 4, 3800 type 5, 4800 type 6, else -1.
-void fill_qtx_pullout_hanger(qtx_garderobe_I006& record, const extendable_clothes_hanger& hanger);
-// Type 3 "Lift grijs" for "Z003", 17 "Lift mokka" for "Z008", else -1; the
-// thickeners counted in "stuks".
-void fill_qtx_lift(qtx_garderobe_I006& record, const lift& l);
+// The value text of the sizes: "mm".
+std::string qtx_mm_text();
+
+// The list of a new record of the part's group, filled by the part's fill.
+template <class Record, class Part>
+std::vector<refcount_ptr<qtx_feature>> qtx_features_of(const Part& part, void (*fill)(Record&, const Part&),
+                                                        refcount_ptr<qtx_features_params> params)
+{
+    Record record;
+    fill(record, part);
+    return record.get_features(std::move(params));
+}
+
+// ---- The lines' QTX types, defined by the lines (catalogue/lines/qtx_line_types.cpp) ----
+
+// The shelf record's line type of the line's own policy class: 1 the
+// "Vardun" lines (the Rundvik family, 19 mm, Gandor, Velmo and the Pellam
+// commode), 11 the Kalder lines, 21 Brekko, -1 any other line or none.
+int get_qtx_line_type(const interior_info* line);
+// Whether the line's own policy class is the Vardun 19 mm interior's (the
+// plinth record's "19mm interieur").
+bool is_qtx_19mm_interior(const interior_info* line);
 
 } // namespace zel
