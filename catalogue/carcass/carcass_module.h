@@ -88,7 +88,8 @@ protected:
 // front, and its heights worked out again (a back panel put in); of its
 // drawers, whether it holds drawers of a front style (onlaying or
 // inlaying), the drawer that sets its common drawer level, and the parts
-// between an old and a new drawer level cleared from one module.
+// between an old and a new drawer level cleared from one module; its outer
+// side panels.
 // catalogue/interiors/walled_interior.h implements it.
 class carcass_run
 {
@@ -102,6 +103,9 @@ public:
     // whose drawer was placed or deleted only: no other module of the run
     // changes (nothing without that module).
     virtual void clear_drawer_range(object* old_drawer, object* new_drawer, carcass_module* in_module) = 0;
+    // The run's outer side panel at an end (0 the first, 1 the last), or
+    // null when it has no sides: a fitting panel attaches beside it.
+    virtual interior_object* get_outer_side(int end) const = 0;
 
 protected:
     ~carcass_run() = default;
@@ -110,7 +114,8 @@ protected:
 // What the back panels ask of a side panel of their module: its slope
 // records at the back and the front, whether no module stands beside it
 // towards an end (0 left, 1 right), and the flags that a back panel of the
-// module on its left or right leans on it. The side is a sized part, whose
+// module on its left or right leans on it; and of the fitting panels, the
+// module beside it. The side is a sized part, whose
 // height and depth are its own. catalogue/interiors/module_side.h
 // implements it.
 class carcass_side
@@ -121,6 +126,8 @@ public:
     virtual bool has_no_module_towards(int side) const = 0;
     virtual void set_backpanel_left(bool value) = 0;
     virtual void set_backpanel_right(bool value) = 0;
+    // The module beside the side towards 0 (left) or 1 (right), or null.
+    virtual module* get_module_towards(int side) const = 0;
 
 protected:
     ~carcass_side() = default;

@@ -1,6 +1,7 @@
 // The drag of a module side between the modules of a walled interior.
 #include "catalogue/editing/module_side_drag.h"
 
+#include "catalogue/boards/obstacle_levels.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/interior_mouse.h"

@@ -20,37 +20,6 @@ void pull_onto_wall_segment(int& x, int& z, int wall_width)
     x = std::clamp(x, 0, std::max(0, wall_width));
 }
 
-bool obstacle_holds_along(int local, int extent, const std::array<int, 4>& footprint_locals)
-{
-    if (local > 0 && local < extent) {
-        return true;
-    }
-    if (local == 0) {
-        return std::any_of(footprint_locals.begin(), footprint_locals.end(), [](int v) { return v >= 1; });
-    }
-    if (local == extent) {
-        return std::any_of(footprint_locals.begin(), footprint_locals.end(),
-                           [extent](int v) { return v < extent; });
-    }
-    return false;
-}
-
-obstacle_level combine_obstacle_levels(const std::array<int, 4>& corner_tops, const std::vector<int>& panel_tops)
-{
-    obstacle_level result;
-    result.level = corner_tops[0];
-    for (int top : corner_tops) {
-        if (top != result.level) {
-            result.level_footing = false;
-        }
-        result.level = std::min(result.level, top);
-    }
-    for (int top : panel_tops) {
-        result.level = std::max(result.level, top);
-    }
-    return result;
-}
-
 corner_order find_corner_order(double rotation_a, double rotation_b, int a_origin_x_in_b, int a_origin_z_in_b,
                                int width_b)
 {

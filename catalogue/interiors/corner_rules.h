@@ -1,5 +1,6 @@
-// The rules by which a walled interior follows a wall while it is placed,
-// stands on box obstacles, and meets another interior at a room corner:
+// The rules by which a walled interior follows a wall while it is placed
+// and meets another interior at a room corner (the level it stands on over
+// box obstacles: catalogue/boards/obstacle_levels.h):
 // which of two interiors comes first at the corner and how long the corner
 // module's legs along them are. Pure arithmetic on values the interiors and
 // the room answer.
@@ -19,24 +20,6 @@ bool adopts_nearest_wall(bool precise, int placement_kind, int distance_to_neare
 // A point outside the room, in the wall's frame (x along the wall, z into the
 // room), pulled onto the wall's segment: z at least 0, x within [0, wall width].
 void pull_onto_wall_segment(int& x, int& z, int wall_width);
-
-// Whether a box obstacle holds a footprint corner along one axis: local is
-// the corner's coordinate in the obstacle's frame, extent the obstacle's width
-// or depth; on an edge only when the footprint lies on the obstacle's side
-// (some footprint corner at 1 or more for the near edge, below the extent
-// for the far edge).
-bool obstacle_holds_along(int local, int extent, const std::array<int, 4>& footprint_locals);
-
-// The level under a footprint: the lowest obstacle top under its four
-// corners (0 where no obstacle holds a corner), raised to the highest floor
-// panel under it; level_footing is false when the corners stand on different
-// obstacle levels.
-struct obstacle_level
-{
-    bool level_footing = true;
-    int level = 0;
-};
-obstacle_level combine_obstacle_levels(const std::array<int, 4>& corner_tops, const std::vector<int>& panel_tops);
 
 // Which of two interiors comes first along the corner they form: a turned by
 // 90 degrees against b with its origin at b's start (x 0, not behind b), or by

@@ -1,31 +1,22 @@
 // Where a walled interior may stand while it is placed: the wall it snaps
-// to, the point pulled into the room, and the level of the box obstacles and
-// floor panels under its footprint.
-#include "catalogue/boards/board_panels.h"
+// to, the point pulled into the room, and the lowest ceiling over its
+// footprint (the level under it: catalogue/boards/obstacle_levels.h).
 #include "catalogue/part_base/adapt_position_visitor.h"
+#include "catalogue/part_base/wall_placing.h"
 #include "catalogue/interiors/corner_rules.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
-#include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace zel {
 
 namespace {
-
-// The four floor corners of a footprint of size s at o, in world coordinates.
-std::array<vector3<int>, 4> footprint_corners(const object& o, const vector3<int>& s)
-{
-    return {o.local_to_world(vector3<int>(0, 0, 0)), o.local_to_world(vector3<int>(s.x, 0, 0)),
-            o.local_to_world(vector3<int>(s.x, 0, s.z)), o.local_to_world(vector3<int>(0, 0, s.z))};
-}
 
 // How far a plan point lies from a wall's reference line (its segment).
 int distance_to_wall(const wall& w, const vector3<int>& point)
@@ -37,51 +28,6 @@ int distance_to_wall(const wall& w, const vector3<int>& point)
 
 } // namespace
 
-obstacle_level find_obstacle_limits(const sized_object* o, const object_space* space, const vector3<int>& size)
-{
-    if (!o || !space) {
-        return {};
-    }
-    const std::array<vector3<int>, 4> corners = footprint_corners(*o, size);
-    std::array<int, 4> tops = {0, 0, 0, 0};
-    std::vector<int> panel_tops;
-    for (const auto& entry : space->get_objects()) {
-        const object* candidate = entry.second;
-        if (const auto* box = dynamic_cast<const box_obstacle*>(candidate)) {
-            if (box->get_position().y != 0) {
-                continue;
-            }
-            std::array<int, 4> xs{};
-            std::array<int, 4> zs{};
-            for (std::size_t k = 0; k < 4; ++k) {
-                const vector3<int> local = box->world_to_local(corners[k]);
-                xs[k] = local.x;
-                zs[k] = local.z;
-            }
-            for (std::size_t k = 0; k < 4; ++k) {
-                if (obstacle_holds_along(xs[k], box->get_width(), xs) &&
-                    obstacle_holds_along(zs[k], box->get_depth(), zs)) {
-                    tops[k] = box->get_height() + box->get_position().y;
-                }
-            }
-        } else if (const auto* panel = dynamic_cast<const floor_panel*>(candidate)) {
-            const auto* sized = dynamic_cast<const sized_object*>(panel);
-            if (!sized) {
-                continue;
-            }
-            // A panel is under the footprint when one of its corners stands on it.
-            for (const vector3<int>& corner : corners) {
-                const vector3<int> local = sized->world_to_local(corner);
-                if (local.x >= 0 && local.x <= sized->get_width() && local.z >= 0 && local.z <= sized->get_depth()) {
-                    panel_tops.push_back(sized->get_height() + sized->get_position().y);
-                    break;
-                }
-            }
-        }
-    }
-    return combine_obstacle_levels(tops, panel_tops);
-}
-
 int find_min_room_height(const object_space* space, const sized_object* o, const vector3<int>& size)
 {
     if (!space) {
@@ -91,7 +37,7 @@ int find_min_room_height(const object_space* space, const sized_object* o, const
     if (!o) {
         return height;
     }
-    for (const vector3<int>& corner : footprint_corners(*o, size)) {
+    for (const vector3<int>& corner : footprint_floor_corners(*o, size)) {
         height = std::min(height, space->get_roomheight_at(corner.x, corner.z));
     }
     return height;

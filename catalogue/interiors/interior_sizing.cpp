@@ -1,6 +1,7 @@
 // The size a walled interior takes while it is placed: the placing width
 // of whole modules, the width kept in the room and within the line's limits,
 // the depth and height snapped to the line and the level it stands on.
+#include "catalogue/boards/obstacle_levels.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

@@ -192,6 +192,14 @@ walled_interior* module_side::get_walled_interior() const
     return dynamic_cast<walled_interior*>(get_parent());
 }
 
+module* module_side::get_module_towards(int side) const
+{
+    if (side == 0) {
+        return get_left_module();
+    }
+    return side == 1 ? get_right_module() : nullptr;
+}
+
 // ---- Back-panel fittings ----
 
 bool module_side::has_no_module_towards(int side) const

@@ -178,6 +178,8 @@ public:
     // beside the side, no module on that side and the interior grooved at
     // that end (D-162).
     bool has_no_module_towards(int side) const override;
+    // get_left_module() towards 0, get_right_module() towards 1.
+    module* get_module_towards(int side) const override;
     // Grooved towards either end.
     bool is_grooved() const { return has_no_module_towards(0) || has_no_module_towards(1); }
     // Whether the side follows a slope across its width: record 0 or 1 has a

@@ -1,6 +1,7 @@
 // The stepped interior's placing width and size rule.
 #include "catalogue/interiors/stepped_interior.h"
 
+#include "catalogue/boards/obstacle_levels.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/interiors/run_layout.h"
 #include "catalogue/part_base/interior_util.h"

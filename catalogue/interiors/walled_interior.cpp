@@ -125,6 +125,14 @@ std::vector<module*> walled_interior::get_modules() const
     return modules;
 }
 
+interior_object* walled_interior::get_outer_side(int end) const
+{
+    if (m_sides.empty()) {
+        return nullptr;
+    }
+    return end == 0 ? m_sides.front() : m_sides.back();
+}
+
 corner_module* walled_interior::get_left_corner() const
 {
     return m_sides.empty() ? nullptr : dynamic_cast<corner_module*>(m_sides.front()->get_left_module());

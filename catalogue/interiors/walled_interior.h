@@ -182,6 +182,8 @@ public:
     // changes (nothing without that module, nor in a module that is not a
     // walled module).
     void clear_drawer_range(object* old_drawer, object* new_drawer, carcass_module* in_module) override;
+    // The first or the last of get_sides(), or null without sides.
+    interior_object* get_outer_side(int end) const override;
     // The modules laid out again behind the frame's doors; false when the
     // frame does not match the run (nothing changed).
     bool match_frame(doors::frame* door_frame);
@@ -237,11 +239,6 @@ void join_at_corner(walled_interior* left, walled_interior* right, corner_module
 void join_at_corner_by_type(walled_interior* left, walled_interior* right, corner_module* corner);
 // The nearest walled interior above the object, or null (walled_lookups.cpp).
 walled_interior* find_walled_interior(object* o);
-// The level under the footprint of o at a size: the lowest top of the box
-// obstacles on the floor under its four corners (0 where none holds a
-// corner), raised to the highest floor panel under it; level_footing is
-// false when the corners stand on different levels.
-obstacle_level find_obstacle_limits(const sized_object* o, const object_space* space, const vector3<int>& size);
 // The lowest ceiling over the footprint of o at a size.
 int find_min_room_height(const object_space* space, const sized_object* o, const vector3<int>& size);
 // The collision boxes of all direct children of an object, each in the

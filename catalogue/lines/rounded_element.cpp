@@ -2,6 +2,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/boards/obstacle_levels.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"

@@ -1,5 +1,6 @@
 // Following a wall while placing, standing on box obstacles, and the order
 // and legs of two interiors that meet at a room corner.
+#include "catalogue/boards/obstacle_levels.h"
 #include "catalogue/interiors/corner_rules.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "interior_support.h"
 #include "../room_walls.h"
 
+#include "catalogue/boards/obstacle_levels.h"
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/probe/fake_host.h"
 #include "modelbase/space/obstacle.h"

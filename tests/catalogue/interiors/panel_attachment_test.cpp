@@ -390,6 +390,24 @@ TEST_F(PanelOnInterior, ATopPanelSpansTheCornerModulesBesideTheInterior)
     }
 }
 
+// A run without modules finds the corner module beside it through its first
+// outer side panel: the top panel along the front edge reaches 900 mm to the
+// left over the corner, as beside a module.
+TEST_F(PanelOnInterior, ATopPanelOverARunWithoutModulesSpansTheCornerBesideItsOuterSide)
+{
+    ASSERT_TRUE(run->get_modules().empty());
+    auto* corner = new catalogue_doubles::corner_module_double;
+    space->add_object(corner);
+    corner->set_position({1000, 0, 5000});
+    corner->set_size({9000, 24000, 6000});
+    run->get_sides().front()->set_left_module(corner);
+    fitting_panel* panel = top_panel({20000, 0, 10500});
+    vector3<int> size(1000, 0, 999);
+    ASSERT_TRUE(panel->adapt_placing_size(panel, size, nullptr));
+    EXPECT_EQ(panel->get_position(), vector3<int>(1000, 24000, 10780));
+    EXPECT_EQ(size.x, 29000);
+}
+
 class room_roof : public zel::interior_roof
 {
 public:

@@ -3,20 +3,19 @@
 // interiors for a side panel, walled interiors and roofs for a top panel,
 // roofs for a slope panel), the visit that turns the panel parallel to the
 // chosen part, and the gap between the obstacles left and right of the line
-// where it will stand.
+// where it will stand. A walled interior is an interior that is a
+// carcass_run, its outer side panels carcass_sides (carcass/carcass_module.h).
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/boards/obstacle_levels.h"
+#include "catalogue/carcass/carcass_module.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/module_side.h"
-#include "catalogue/interiors/walled_interior.h"
-#include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/slope_record.h"
 #include "catalogue/roofs/roof.h"
 #include "graphics/geometry.h"
 #include "modelbase/objects/frames.h"
-#include "modelbase/objects/visitor.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
@@ -49,11 +48,19 @@ geometry::vector<double, 2> plan_of(const vector3<double>& p)
     return geometry::vector<double, 2>(p.x, p.z);
 }
 
-class panel_attach_visitor : public visitor,
-                             public base_visitor<end_side>,
-                             public base_visitor<module_side>,
-                             public base_visitor<walled_interior>,
-                             public base_visitor<roof>
+// A walled interior: an interior that is a carcass_run; null for any other object.
+interior* as_walled_run(object* o)
+{
+    auto* i = dynamic_cast<interior*>(o);
+    return i && dynamic_cast<carcass_run*>(o) ? i : nullptr;
+}
+
+// The kinds of part a panel attaches to.
+enum class target_kind { end_side, side, roof, run };
+
+// The visit of the chosen part: turns the panel parallel to it and measures
+// the gap where the panel will stand.
+class panel_attach_visitor
 {
 public:
     panel_attach_visitor(const panel_attach_info& info, const vector3<int>& cursor, sized_object* placed,
@@ -62,7 +69,26 @@ public:
     {
     }
 
-    void visit(end_side& e) override
+    // The chosen part visited as its kind.
+    void visit(object& target, target_kind kind)
+    {
+        switch (kind) {
+        case target_kind::end_side:
+            visit(dynamic_cast<end_side&>(target));
+            break;
+        case target_kind::side:
+            visit_side(dynamic_cast<interior_object&>(target));
+            break;
+        case target_kind::roof:
+            visit(dynamic_cast<roof&>(target));
+            break;
+        case target_kind::run:
+            visit_run(dynamic_cast<interior&>(target));
+            break;
+        }
+    }
+
+    void visit(end_side& e)
     {
         m_placed->set_rotation(e.get_rotation());
         vector3<int> l = e.world_to_local(m_cursor);
@@ -72,10 +98,11 @@ public:
         record.size.y = room_height();
     }
 
-    void visit(module_side& s) override
+    // An outer side panel of a walled interior.
+    void visit_side(interior_object& s)
     {
-        if (auto* interior = dynamic_cast<walled_interior*>(s.get_parent())) {
-            m_placed->set_rotation(interior->get_rotation());
+        if (object* run = s.get_parent(); run && as_walled_run(run)) {
+            m_placed->set_rotation(run->get_rotation());
         }
         vector3<int> l = s.world_to_local(m_cursor);
         side_point(l, s.get_width(), s.get_depth());
@@ -84,13 +111,13 @@ public:
         record.size.y = room_height();
     }
 
-    void visit(roof& r) override
+    void visit(roof& r)
     {
         top_visit(r, r.get_depth(), r.get_height());
         record.size.y = room_height() - r.get_position().y - r.get_height();
     }
 
-    void visit(walled_interior& i) override
+    void visit_run(interior& i)
     {
         top_visit(i, i.get_depth() + i.get_depth_offset(), i.get_height());
         record.size.y = room_height() - i.get_position().y - i.get_height();
@@ -179,14 +206,23 @@ std::vector<geometry::line_segment> footprint(const sized_object& o, const objec
             geometry::line_segment(plan[2], plan[3]), geometry::line_segment(plan[3], plan[0])};
 }
 
-corner_module* as_corner(module* m)
+// The module when it is a corner module, else null.
+module* as_corner(module* m)
 {
-    return dynamic_cast<corner_module*>(m);
+    const auto* c = dynamic_cast<carcass_module*>(m);
+    return c && c->get_corner() ? m : nullptr;
+}
+
+// The module beside the run's outer side at an end (0 left, 1 right).
+module* beside_outer_side(const carcass_run& run, int end)
+{
+    const auto* side = dynamic_cast<carcass_side*>(run.get_outer_side(end));
+    return side ? side->get_module_towards(end) : nullptr;
 }
 
 // How far a corner module's plan reaches along the interior's x axis: its
 // smallest and largest x in the interior's frame (D-443).
-std::pair<double, double> reach_along(const corner_module& corner, const walled_interior& i)
+std::pair<double, double> reach_along(const module& corner, const interior& i)
 {
     const double w = corner.get_width();
     const double d = corner.get_depth();
@@ -205,7 +241,7 @@ std::pair<double, double> reach_along(const corner_module& corner, const walled_
 
 // The plan the interior keeps under the room's slopes, widened over the
 // corner modules that join it at its ends.
-std::vector<geometry::line_segment> interior_footprint(walled_interior& i, const object* reference)
+std::vector<geometry::line_segment> interior_footprint(interior& i, const object* reference)
 {
     vector3<int> s = i.get_size();
     s.z += i.get_depth_offset();
@@ -216,15 +252,16 @@ std::vector<geometry::line_segment> interior_footprint(walled_interior& i, const
     const double back = fit.get_record(5).depth;
     const double front = s.z - fit.get_record(4).depth;
 
-    corner_module* left_corner = nullptr;
-    corner_module* right_corner = nullptr;
+    module* left_corner = nullptr;
+    module* right_corner = nullptr;
     const std::vector<module*> modules = i.get_modules();
+    const auto& run = dynamic_cast<const carcass_run&>(i);
     if (!modules.empty()) {
         left_corner = as_corner(modules.front()->get_left_module());
         right_corner = as_corner(modules.back()->get_right_module());
-    } else if (!i.get_sides().empty()) {
-        left_corner = as_corner(i.get_sides().front()->get_left_module());
-        right_corner = as_corner(i.get_sides().back()->get_right_module());
+    } else if (run.get_outer_side(0)) {
+        left_corner = as_corner(beside_outer_side(run, 0));
+        right_corner = as_corner(beside_outer_side(run, 1));
     }
     if (left_corner && left == 0) {
         left = std::min(left, reach_along(*left_corner, i).first);
@@ -270,15 +307,16 @@ std::vector<geometry::line_segment> collect_obstacle_segments(const panel_attach
         if (variant == 1) {
             if (auto* e = dynamic_cast<end_side*>(o)) {
                 add(footprint(*e, reference));
-            } else if (auto* s = dynamic_cast<module_side*>(o)) {
-                add(footprint(*s, reference));
+            } else if (dynamic_cast<carcass_side*>(o)) {
+                // An outer side panel of a walled interior.
+                add(footprint(dynamic_cast<const sized_object&>(*o), reference));
             }
         } else if (variant == 2 || variant == 3) {
             if (auto* r = dynamic_cast<interior_roof*>(o)) {
                 add(footprint(*r, reference));
             } else if (auto* x = dynamic_cast<extended_roof*>(o)) {
                 add(footprint(*x, reference));
-            } else if (auto* i = dynamic_cast<walled_interior*>(o)) {
+            } else if (interior* i = as_walled_run(o)) {
                 add(interior_footprint(*i, reference));
             }
         }
@@ -328,12 +366,14 @@ bool panel_attach_visitor::measure_gap(const vector3<int>& u, const vector3<int>
     return true;
 }
 
-void consider(panel_attach_info& best, bool& found, double distance, object* target, double rotation)
+void consider(panel_attach_info& best, target_kind& best_kind, bool& found, double distance, object* target,
+              target_kind kind, double rotation)
 {
     if (!found || distance < best.distance) {
         best.distance = distance;
         best.target = target;
         best.rotation = rotation;
+        best_kind = kind;
         found = true;
     }
 }
@@ -343,6 +383,7 @@ void consider(panel_attach_info& best, bool& found, double distance, object* tar
 bool fitting_panel::find_attachment(sized_object* placed, vector3<int>& position, vector3<int>& size)
 {
     using panel_attachment_impl::panel_attach_visitor;
+    using panel_attachment_impl::target_kind;
     if (!placed) {
         placed = this;
     }
@@ -378,42 +419,45 @@ bool fitting_panel::find_attachment(sized_object* placed, vector3<int>& position
 
     const vector3<int> cursor = position;
     panel_attach_info best;
+    target_kind kind = target_kind::run;
     bool found = false;
     for (const auto& entry : space->get_objects()) {
         object* o = entry.second;
         if (o->get_parent() || o == placed) {
             continue;
         }
-        if (auto* i = dynamic_cast<walled_interior*>(o)) {
+        if (interior* i = panel_attachment_impl::as_walled_run(o)) {
+            const auto& run = dynamic_cast<const carcass_run&>(*o);
             const vector3<int> l = i->world_to_local(cursor);
-            if (m_variant == 1 && !i->get_sides().empty()) {
-                module_side* s = nullptr;
+            if (m_variant == 1 && run.get_outer_side(0)) {
+                interior_object* s = nullptr;
                 double distance = 0;
                 if (l.x <= 0) {
-                    s = i->get_sides().front();
+                    s = run.get_outer_side(0);
                     distance = -l.x;
                 } else if (l.x > i->get_width()) {
-                    s = i->get_sides().back();
+                    s = run.get_outer_side(1);
                     distance = l.x - i->get_width();
                 }
                 if (s && s->get_position().z <= l.z && l.z <= s->get_position().z + s->get_depth()) {
-                    panel_attachment_impl::consider(best, found, distance, s, i->get_rotation());
+                    panel_attachment_impl::consider(best, kind, found, distance, s, target_kind::side,
+                                                    i->get_rotation());
                 }
             } else if (m_variant == 2 && l.x >= 0 && l.x <= i->get_width() && l.z >= 0 && l.z <= i->get_depth()) {
-                panel_attachment_impl::consider(best, found, 0, i, i->get_rotation());
+                panel_attachment_impl::consider(best, kind, found, 0, i, target_kind::run, i->get_rotation());
             }
         } else if (auto* e = dynamic_cast<end_side*>(o)) {
             const vector3<int> l = e->world_to_local(cursor);
             if (m_variant == 1 && l.z >= 0 && l.z <= e->get_depth() && l.y <= e->get_height()) {
                 const int half = e->get_width() / 2;
-                panel_attachment_impl::consider(best, found, std::max(0, std::abs(l.x - half) - half), e,
-                                                e->get_rotation());
+                panel_attachment_impl::consider(best, kind, found, std::max(0, std::abs(l.x - half) - half), e,
+                                                target_kind::end_side, e->get_rotation());
             }
         } else if (auto* r = dynamic_cast<roof*>(o)) {
             const vector3<int> l = r->world_to_local(cursor);
             if ((m_variant == 2 || m_variant == 3) && l.x >= 0 && l.x <= r->get_width() && l.z >= 0 &&
                 l.z <= r->get_depth()) {
-                panel_attachment_impl::consider(best, found, 0, r, r->get_rotation());
+                panel_attachment_impl::consider(best, kind, found, 0, r, target_kind::roof, r->get_rotation());
             }
         }
     }
@@ -425,7 +469,7 @@ bool fitting_panel::find_attachment(sized_object* placed, vector3<int>& position
     best.slope_ratio = m_slope_ratio;
     best.variant = m_variant;
     panel_attach_visitor v(best, cursor, placed, thickness, space);
-    best.target->accept(v, true);
+    v.visit(*best.target, kind);
     if (!v.closed) {
         placed->set_rotation(old_rotation);
         return false;
