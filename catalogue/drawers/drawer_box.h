@@ -15,19 +15,12 @@ namespace zel {
 
 class shelf;
 
-class drawer_box : public drawer
+class drawer_box : public shaped_drawer
 {
 public:
     // Id "drawer_box", size 3500 x 3620 x 3940, front type 0.
     explicit drawer_box(translation_repository* repository);
 
-    // Red pens of width 2 on back, body, frames and separator; back to each
-    // brush's normal pen.
-    void do_set_error_state(int state) override;
-    void do_reset_error_state() override;
-    // The front panels and the wooden fronts take the colour, grain turned.
-    void on_set_color(const refcount_ptr<object_color>& old_color,
-                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
     // Back, body and separator; front type 0 the frames, panels and knobs,
     // 1 the wooden fronts and their recessed grips.
@@ -76,15 +69,12 @@ public:
     virtual void set_front_type(int type) { m_front_type = type; }
     int get_front_type() const override { return m_front_type; }
 
-    const drawer_box_shape& get_shape() const { return m_shape; }
-
     // The highest shelf of the parent at or below the point whose width holds
     // its x, or with above the lowest at or above it; null when none.
     static shelf* find_shelf(const vector3<int>& point, const object* parent, bool above);
 
 private:
     int m_front_type = 0;
-    drawer_box_shape m_shape;
 };
 
 // The front panel with one side board that closes the gap between a row of

@@ -6,6 +6,7 @@
 // Defined in catalogue/drawers/drawer_boxes.cpp.
 #pragma once
 
+#include "catalogue/drawers/drawer.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/custom.h"
 #include "graphics/primitives/cylinder.h"
@@ -60,6 +61,28 @@ struct drawer_box_shape
     primitives::extruded_polygon wood_bottom;
     primitives::custom grip_top;
     primitives::custom grip_bottom;
+};
+
+// The part that zel::drawer_box and zel::drawer_box_variable share: a
+// drawer drawn as a drawer box shape, whose error state and colour go to
+// that shape.
+class shaped_drawer : public drawer
+{
+public:
+    using drawer::drawer;
+
+    // Red pens of width 2 on back, body, frames and separator; back to each
+    // brush's normal pen.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    // The front panels and the wooden fronts take the colour, grain turned.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+
+    const drawer_box_shape& get_shape() const { return m_shape; }
+
+protected:
+    drawer_box_shape m_shape;
 };
 
 } // namespace zel

@@ -19,7 +19,7 @@ class interior_info;
 
 namespace zel {
 
-class drawer_box_variable : public drawer, public grip_holder
+class drawer_box_variable : public shaped_drawer, public grip_holder
 {
 public:
     // Id "drawer_box", size 3500 x 3620 x 3940, front type 1.
@@ -27,10 +27,6 @@ public:
     drawer_box_variable(const drawer_box_variable& other);
     drawer_box_variable& operator=(const drawer_box_variable&) = delete;
 
-    void do_set_error_state(int state) override;
-    void do_reset_error_state() override;
-    void on_set_color(const refcount_ptr<object_color>& old_color,
-                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     // "front_type" (1 when absent), "drawer_color_id" and "body_color_id"
@@ -124,13 +120,11 @@ private:
     int m_front_type = 1;
     std::string m_drawer_color_id;
     std::string m_body_color_id;
-    drawer_box_shape m_shape;
     primitives::box m_upper_swatch;
     primitives::box m_lower_swatch;
     primitives::path_extrusion m_outline;
 
 public:
-    const drawer_box_shape& get_shape() const { return m_shape; }
     const primitives::box& get_upper_swatch() const { return m_upper_swatch; }
     const primitives::box& get_lower_swatch() const { return m_lower_swatch; }
     const primitives::path_extrusion& get_outline() const { return m_outline; }

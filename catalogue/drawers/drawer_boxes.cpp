@@ -384,9 +384,33 @@ void drawer_box_shape::set_error_pens(int state)
     }
 }
 
+// ---- zel::shaped_drawer ----
+
+void shaped_drawer::do_set_error_state(int state)
+{
+    drawer::do_set_error_state(state);
+    m_shape.set_error_pens(state);
+    set_need_prim_update();
+}
+
+void shaped_drawer::do_reset_error_state()
+{
+    drawer::do_reset_error_state();
+    m_shape.set_error_pens(0);
+    set_need_prim_update();
+}
+
+void shaped_drawer::on_set_color(const refcount_ptr<object_color>& old_color,
+                                 const refcount_ptr<object_color>& new_color)
+{
+    color_fronts(m_shape, new_color);
+    drawer::on_set_color(old_color, new_color);
+    set_need_prim_update();
+}
+
 // ---- zel::drawer_box ----
 
-drawer_box::drawer_box(translation_repository* repository) : drawer(repository)
+drawer_box::drawer_box(translation_repository* repository) : shaped_drawer(repository)
 {
     set_id("drawer_box");
     set_resize_axes(vector3b(true, true, true));
@@ -436,28 +460,6 @@ bool drawer_box::snap_depth(int& depth) const
     }
     depth = box_depth;
     return true;
-}
-
-void drawer_box::do_set_error_state(int state)
-{
-    drawer::do_set_error_state(state);
-    m_shape.set_error_pens(state);
-    set_need_prim_update();
-}
-
-void drawer_box::do_reset_error_state()
-{
-    drawer::do_reset_error_state();
-    m_shape.set_error_pens(0);
-    set_need_prim_update();
-}
-
-void drawer_box::on_set_color(const refcount_ptr<object_color>& old_color,
-                              const refcount_ptr<object_color>& new_color)
-{
-    color_fronts(m_shape, new_color);
-    drawer::on_set_color(old_color, new_color);
-    set_need_prim_update();
 }
 
 void drawer_box::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
@@ -573,7 +575,7 @@ bool drawer_box::adapt_placing_size(sized_object* placed, vector3<int>& size, ob
 
 // ---- zel::drawer_box_variable ----
 
-drawer_box_variable::drawer_box_variable(translation_repository* repository) : drawer(repository)
+drawer_box_variable::drawer_box_variable(translation_repository* repository) : shaped_drawer(repository)
 {
     set_id("drawer_box");
     set_resize_axes(vector3b(true, true, true));
@@ -723,28 +725,6 @@ bool drawer_box_variable::snap_width(int& width) const
 bool drawer_box_variable::accepts_grip(const interior_grip* grip) const
 {
     return grip && !dynamic_cast<const grip_custom*>(grip) && !dynamic_cast<const grip_munsel_handle_500*>(grip);
-}
-
-void drawer_box_variable::do_set_error_state(int state)
-{
-    drawer::do_set_error_state(state);
-    m_shape.set_error_pens(state);
-    set_need_prim_update();
-}
-
-void drawer_box_variable::do_reset_error_state()
-{
-    drawer::do_reset_error_state();
-    m_shape.set_error_pens(0);
-    set_need_prim_update();
-}
-
-void drawer_box_variable::on_set_color(const refcount_ptr<object_color>& old_color,
-                                       const refcount_ptr<object_color>& new_color)
-{
-    color_fronts(m_shape, new_color);
-    drawer::on_set_color(old_color, new_color);
-    set_need_prim_update();
 }
 
 void drawer_box_variable::do_read_from_xml(const xml::tag& element, const version& application,

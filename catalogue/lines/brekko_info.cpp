@@ -35,9 +35,7 @@ brekko_info::brekko_info() : rundvik_info("qrvbrekko", "brekko", 220, true)
 {
     m_standard_widths.clear();
     m_width_raster.clear();
-    for (int w : {7860, 9860, 11860}) {
-        add_standard_width(w);
-    }
+    add_standard_widths({7860, 9860, 11860});
     set_part_raster(170, 320, 1560);
     m_drawer_raster_e.clear();
     m_drawer_raster_e.add_step(1560, 11160, 960);
@@ -186,9 +184,7 @@ centred_board_info::centred_board_info(const std::string& id, const std::string&
                                        const std::string& allowed_colors_key)
     : interior_info(id, "19 mm", 190)
 {
-    for (int w : {4500, 5500, 7000, 9000, 12000}) {
-        add_standard_width(w);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 12000});
     set_part_raster(125, 320, 220);
     m_default_size = {7630, 23490, 5050};
     m_min_size = {2000, 4290, 2020};
@@ -224,12 +220,8 @@ bool centred_board_info::snap_module_position(int value, int& out, int low, int 
 
 ostrel_info::ostrel_info() : centred_board_info("ostrel", "DEFAULT_OSTREL_INTERIOR", "OSTREL_INTERIOR_ALL")
 {
-    for (int h : {8600, 13340, 22300, 27740}) {
-        add_standard_height(h);
-    }
-    for (int d : {5050, 6000}) {
-        add_standard_depth(d);
-    }
+    add_standard_heights({8600, 13340, 22300, 27740});
+    add_standard_depths({5050, 6000});
     m_max_size = {12000, 27900, 6000};
     m_backpanel_position_offset = 120;
     m_uses_raster_levels = false;
@@ -237,9 +229,7 @@ ostrel_info::ostrel_info() : centred_board_info("ostrel", "DEFAULT_OSTREL_INTERI
 
 quellin_info::quellin_info() : centred_board_info("quellin", "DEFAULT_QUELLIN_INTERIOR", "QUELLIN_INTERIOR_ALL")
 {
-    for (int h : {23260, 27900}) {
-        add_standard_height(h);
-    }
+    add_standard_heights({23260, 27900});
     add_standard_depth(5050);
     m_max_size = {12000, 27900, 5050};
     m_backpanel_position_offset = 100;
@@ -249,12 +239,8 @@ quellin_info::quellin_info() : centred_board_info("quellin", "DEFAULT_QUELLIN_IN
 
 vintra_info::vintra_info() : interior_info("vintra", "Vintra", 220)
 {
-    for (int w : {3940, 5940, 7440}) {
-        add_standard_width(w);
-    }
-    for (int h : {4060, 7900, 11740}) {
-        add_standard_height(h);
-    }
+    add_standard_widths({3940, 5940, 7440});
+    add_standard_heights({4060, 7900, 11740});
     add_standard_depth(4200);
     set_part_raster(745, 320, 220);
     m_default_size = {7630, 23490, 6000};

@@ -109,9 +109,7 @@ pellam_info::pellam_info() : interior_info("pellam", "Pellam", 220)
     m_height_raster.clear();
     m_standard_depths.clear();
     m_depth_raster.clear();
-    for (int w : {4500, 5500, 7000, 9000, 11650}) {
-        add_standard_width(w);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 11650});
     for (int h = 2080; h <= 6880; h += 960) {
         add_standard_height(h);
     }
@@ -172,9 +170,7 @@ pellam_commode_info::pellam_commode_info() : interior_info("pellam_commode", "Pe
     m_height_raster.clear();
     m_standard_depths.clear();
     m_depth_raster.clear();
-    for (int w : {4000, 5500, 7000, 9000, 10000}) {
-        add_standard_width(w);
-    }
+    add_standard_widths({4000, 5500, 7000, 9000, 10000});
     for (int h = 2050; h <= 15490; h += 960) {
         add_standard_height(h);
     }
@@ -349,12 +345,8 @@ dalent_unit_info<Door>::dalent_unit_info(const std::string& id) : interior_info(
     m_depth_raster.clear();
     m_standard_widths.clear();
     m_width_raster.clear();
-    for (int w : {4500, 5500, 7000, 9000, 10000}) {
-        add_standard_width(w);
-    }
-    for (int h : {8840, 9800, 10760}) {
-        add_standard_height(h);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 10000});
+    add_standard_heights({8840, 9800, 10760});
     m_raster_step = 1920;
     // 430, 750 ... 10760 and on without end.
     m_part_raster.add_step(430, 10760, 320, false, true);
@@ -459,9 +451,7 @@ template class dalent_unit_info<dalent_commode_turning_door_info>;
 
 dalent_island_info::dalent_island_info() : dalent_unit_info("dalent_island")
 {
-    for (int d : {7480, 8180, 10180, 12180}) {
-        add_standard_depth(d);
-    }
+    add_standard_depths({7480, 8180, 10180, 12180});
     m_min_size = {2660, 8740, 7480};
     m_max_size = {10360, 10760, 12180};
     m_fixed_size_b.x = 24000;

@@ -93,17 +93,13 @@ vintra_var_info::vintra_var_info(const std::string& id, const std::string& displ
 
 void vintra_var_info::set_vintra_var_parameters()
 {
-    for (int w : {4500, 5500, 7000, 9000, 11650}) {
-        add_standard_width(w);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 11650});
     for (int h = 1270; h <= 9880; h += 1230) {
         add_standard_height(h);
     }
     m_standard_depths.clear();
     m_depth_raster.clear();
-    for (int d : {4000, 5000, 6000}) {
-        add_standard_depth(d);
-    }
+    add_standard_depths({4000, 5000, 6000});
     m_raster_step = 1230;
     add_raster_range(40, 9880, 1230);
     m_first_step_value = 1;
@@ -175,9 +171,7 @@ void gandor_info::set_gandor_parameters(int outer_side_thickness)
     m_outer_side_thickness = outer_side_thickness;
     m_standard_heights.clear();
     m_height_raster.clear();
-    for (int w : {6670, 7670, 8670, 9670}) {
-        add_standard_width(w);
-    }
+    add_standard_widths({6670, 7670, 8670, 9670});
     add_standard_height(20020);
     add_standard_height(23860);
     add_standard_depth(7040);

@@ -77,15 +77,9 @@ interiordalent18mm_info::interiordalent18mm_info() : rundvik_info("dalent18", "D
 {
     m_drawer_raster_d.clear();
     m_raster_c.clear();
-    for (int w : {4500, 5500, 7000, 9000, 10000}) {
-        add_standard_width(w);
-    }
-    for (int h : {8520, 13320, 21320, 27720}) {
-        add_standard_height(h);
-    }
-    for (int d : {5000, 6000}) {
-        add_standard_depth(d);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 10000});
+    add_standard_heights({8520, 13320, 21320, 27720});
+    add_standard_depths({5000, 6000});
     set_part_raster(110, 320, 200);
     add_raster_range(110, 27720, 3520, &m_second_part_raster);
     m_drawer_raster_e.clear();
@@ -234,12 +228,8 @@ interior19mm_line_info::interior19mm_line_info(const std::string& id, const std:
     m_drawer_raster_d.clear();
     m_drawer_raster_e.clear();
     m_raster_c.clear();
-    for (int w : {4500, 5500, 7000, 9000, 10000}) {
-        add_standard_width(w);
-    }
-    for (int d : {5050, 6000}) {
-        add_standard_depth(d);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 10000});
+    add_standard_depths({5050, 6000});
     fill_height_table_a(0, false);
     fill_height_table_a(1, true);
     m_default_size = {7630, 23490, 5050};
@@ -360,9 +350,7 @@ int interior19mm_line_info::get_raster_variant_distance(int) const
 
 interior19mm_info::interior19mm_info() : interior19mm_line_info("qrvvardun19", "19 mm")
 {
-    for (int h : {8570, 13370, 22330, 27770}) {
-        add_standard_height(h);
-    }
+    add_standard_heights({8570, 13370, 22330, 27770});
     set_part_raster(1100, 320, 780);
     m_drawer_raster_e.add_step(1865, 11465, 960);
     m_min_size = {2000, 4410, 2750};
@@ -436,9 +424,7 @@ const board_info* interior19mm_info::get_board_info() const
 
 interiornew19mm_info::interiornew19mm_info() : interior19mm_line_info("qrvpravik19", "Pravik 19 mm")
 {
-    for (int h : {8530, 13330, 22290, 27730}) {
-        add_standard_height(h);
-    }
+    add_standard_heights({8530, 13330, 22290, 27730});
     set_part_raster(100, 320, 740);
     m_drawer_raster_d.add_step(1710, 11310, 960);
     m_drawer_raster_e.add_step(1825, 11425, 960);

@@ -63,12 +63,8 @@ void velmo_info::set_velmo_parameters()
     m_depth_raster.clear();
     m_standard_widths.clear();
     m_width_raster.clear();
-    for (int w : {5500, 7000, 9000, 12000}) {
-        add_standard_width(w);
-    }
-    for (int h : {7900, 8860, 9820}) {
-        add_standard_height(h);
-    }
+    add_standard_widths({5500, 7000, 9000, 12000});
+    add_standard_heights({7900, 8860, 9820});
     add_standard_depth(8000);
     add_standard_depth(10000);
     m_raster_step = 1920;
@@ -222,12 +218,8 @@ torva_info::torva_info(const std::string& id, const std::string& display_name, i
 
 void torva_info::set_torva_parameters()
 {
-    for (int w : {4500, 5500, 7000, 9000, 12000}) {
-        add_standard_width(w);
-    }
-    for (int h : {6600, 8800, 13000, 26500}) {
-        add_standard_height(h);
-    }
+    add_standard_widths({4500, 5500, 7000, 9000, 12000});
+    add_standard_heights({6600, 8800, 13000, 26500});
     add_standard_depth(5600);
     set_part_raster(610, 320, -1);
     m_is_wall_panel_system_line = true;

@@ -125,6 +125,27 @@ void interior_info::add_standard_depth(int depth)
     m_depth_raster.add_value(-depth);
 }
 
+void interior_info::add_standard_widths(std::initializer_list<int> widths)
+{
+    for (int width : widths) {
+        add_standard_width(width);
+    }
+}
+
+void interior_info::add_standard_heights(std::initializer_list<int> heights)
+{
+    for (int height : heights) {
+        add_standard_height(height);
+    }
+}
+
+void interior_info::add_standard_depths(std::initializer_list<int> depths)
+{
+    for (int depth : depths) {
+        add_standard_depth(depth);
+    }
+}
+
 void interior_info::set_part_raster(int origin, int step, int extra, measure_obj* raster)
 {
     measure_obj& r = raster ? *raster : m_part_raster;

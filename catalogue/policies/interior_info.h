@@ -20,6 +20,7 @@
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,10 @@ protected:
     void add_standard_width(int width);
     void add_standard_height(int height);
     void add_standard_depth(int depth);
+    // Each value in turn, as the single forms above take it.
+    void add_standard_widths(std::initializer_list<int> widths);
+    void add_standard_heights(std::initializer_list<int> heights);
+    void add_standard_depths(std::initializer_list<int> depths);
     // Origin and step become the raster origin and step; the raster (the part
     // raster when null) is cleared, takes `extra` as a single value unless it
     // is -1, then the raster from origin upward in steps of `step`.

@@ -86,15 +86,9 @@ void rundvik_info::set_raster_c()
 
 void rundvik_info::set_rundvik_parameters()
 {
-    for (int w : {3500, 3680, 4500, 5500, 5640, 7000, 9000, 12000}) {
-        add_standard_width(w);
-    }
-    for (int h : {8600, 13400, 22360, 27800}) {
-        add_standard_height(h);
-    }
-    for (int d : {5050, 6000}) {
-        add_standard_depth(d);
-    }
+    add_standard_widths({3500, 3680, 4500, 5500, 5640, 7000, 9000, 12000});
+    add_standard_heights({8600, 13400, 22360, 27800});
+    add_standard_depths({5050, 6000});
     set_part_raster(170, 320, 920);
     fill_height_table_b(0, false);
     fill_height_table_b(1, true);
@@ -330,9 +324,7 @@ void rundvik38_info::set_rundvik38_parameters()
     set_rundvik_parameters();
     m_standard_heights.clear();
     m_height_raster.clear();
-    for (int h : {8440, 13240, 22200, 27640}) {
-        add_standard_height(h);
-    }
+    add_standard_heights({8440, 13240, 22200, 27640});
     set_part_raster(1130, 320, 810);
     m_raster_origin = 170;
     m_raster_step = 320;

@@ -302,6 +302,24 @@ TEST_F(TurningDoorGrips, APassiveAddLooksForNoPartner)
     EXPECT_EQ(dynamic_cast<zel::grip_zubor*>(right->get_grip()), nullptr);
 }
 
+// A door 500 x 1800 mm turned by `rotation`, for a corner module or a plain
+// walled module of 1000 x 2000 x 600 mm (the test adds it to the module).
+struct door_in_module
+{
+    catalogue_doubles::corner_module_double corner;
+    catalogue_doubles::walled_module_double plain;
+    zel::walled_module& module;
+    zel::turning_door* door = new zel::turning_door(nullptr);
+
+    door_in_module(bool in_corner, double rotation)
+        : module(in_corner ? static_cast<zel::walled_module&>(corner) : plain)
+    {
+        module.set_size(vector3<int>(10000, 20000, 6000));
+        door->set_size(vector3<int>(5000, 18000, 190));
+        door->set_rotation(rotation);
+    }
+};
+
 // What a door asks of the module it stands in, without a line's rules: in a
 // corner module (corner type 0: the door not turned faces the corner) it
 // takes the wide-angle hinges, the door facing the corner gets no grip and
@@ -325,13 +343,9 @@ TEST_F(TurningDoorGrips, ACornerModuleGivesItsDoorsWideAngleHingesTheirGripsAndR
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
                      std::to_string(r.rotation));
-        catalogue_doubles::corner_module_double corner;
-        catalogue_doubles::walled_module_double plain;
-        zel::walled_module& module = r.in_corner ? static_cast<zel::walled_module&>(corner) : plain;
-        module.set_size(vector3<int>(10000, 20000, 6000));
-        auto* door = new zel::turning_door(nullptr);
-        door->set_size(vector3<int>(5000, 18000, 190));
-        door->set_rotation(r.rotation);
+        door_in_module placed(r.in_corner, r.rotation);
+        zel::walled_module& module = placed.module;
+        zel::turning_door* door = placed.door;
         ASSERT_TRUE(module.add_child_object(door));
         ASSERT_EQ(door->get_turning_door_info(), nullptr);
         EXPECT_EQ(door->faces_corner(door, &module), r.faces);
@@ -382,13 +396,9 @@ TEST_F(TurningDoorGrips, ADoorTellsItsPolicyItsGripItsNeighboursAndWhetherItFace
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
                      std::to_string(r.rotation));
-        catalogue_doubles::corner_module_double corner;
-        catalogue_doubles::walled_module_double plain;
-        zel::walled_module& module = r.in_corner ? static_cast<zel::walled_module&>(corner) : plain;
-        module.set_size(vector3<int>(10000, 20000, 6000));
-        auto* door = new zel::turning_door(nullptr);
-        door->set_size(vector3<int>(5000, 18000, 190));
-        door->set_rotation(r.rotation);
+        door_in_module placed(r.in_corner, r.rotation);
+        zel::walled_module& module = placed.module;
+        zel::turning_door* door = placed.door;
         ASSERT_TRUE(module.add_child_object(door));
         auto* other = new zel::turning_door(nullptr);
         other->set_size(vector3<int>(5000, 18000, 190));
