@@ -57,11 +57,6 @@ public:
 
     // ---- Virtual operations after the drawer's, in slot order ----
 
-    // Thickness of a side board on the left (right) of the box; 0 without.
-    virtual int get_left_side_thickness() const;
-    virtual int get_right_side_thickness() const;
-    // The order text of the grain direction; empty for a colour without texture.
-    virtual std::string get_material_orientation_text() const;
     // The only width, 5500; true.
     virtual bool snap_width(int& width) const;
     // The kind of front (saved as "front_type"): 0 aluminium frame, 1 wood,

@@ -16,6 +16,7 @@
 #include "graphics/vector3.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace zel {
 
@@ -65,7 +66,7 @@ struct drawer_box_shape
 
 // The part that zel::drawer_box and zel::drawer_box_variable share: a
 // drawer drawn as a drawer box shape, whose error state and colour go to
-// that shape.
+// that shape, without side boards of its own.
 class shaped_drawer : public drawer
 {
 public:
@@ -78,6 +79,12 @@ public:
     // The front panels and the wooden fronts take the colour, grain turned.
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+
+    // Thickness of a side board on the left (right) of the box; 0 without.
+    virtual int get_left_side_thickness() const;
+    virtual int get_right_side_thickness() const;
+    // The order text of the grain direction; empty for a colour without texture.
+    virtual std::string get_material_orientation_text() const;
 
     const drawer_box_shape& get_shape() const { return m_shape; }
 

@@ -94,9 +94,6 @@ public:
     // Without a line true; else the line's allowed colour (part kind 1 or 2) is that colour.
     virtual bool is_drawer_color_allowed(const refcount_ptr<object_color>& color) const;
     virtual bool is_body_color_allowed(const refcount_ptr<object_color>& color) const;
-    virtual int get_left_side_thickness() const;
-    virtual int get_right_side_thickness() const;
-    virtual std::string get_material_orientation_text() const;
     // t + 3000 <= depth <= 6000 with t the line's part thickness (at most 220).
     virtual bool check_depth(int& depth, const interior_info* info) const;
     // Clamps to 4000..9000; true.

@@ -408,6 +408,21 @@ void shaped_drawer::on_set_color(const refcount_ptr<object_color>& old_color,
     set_need_prim_update();
 }
 
+int shaped_drawer::get_left_side_thickness() const
+{
+    return 0;
+}
+
+int shaped_drawer::get_right_side_thickness() const
+{
+    return 0;
+}
+
+std::string shaped_drawer::get_material_orientation_text() const
+{
+    return orientation_text(*this, m_shape.wood_top);
+}
+
 // ---- zel::drawer_box ----
 
 drawer_box::drawer_box(translation_repository* repository) : shaped_drawer(repository)
@@ -425,21 +440,6 @@ object* drawer_box::do_clone() const
 std::string drawer_box::class_id() const
 {
     return qrv_drawer_box;
-}
-
-int drawer_box::get_left_side_thickness() const
-{
-    return 0;
-}
-
-int drawer_box::get_right_side_thickness() const
-{
-    return 0;
-}
-
-std::string drawer_box::get_material_orientation_text() const
-{
-    return orientation_text(*this, m_shape.wood_top);
 }
 
 bool drawer_box::snap_width(int& width) const
@@ -693,21 +693,6 @@ std::string drawer_box_variable::get_qtx_group_code() const
 bool drawer_box_variable::accept(visitor& v, bool go_up)
 {
     return accept_as<drawer_box_variable, drawer>(*this, v, go_up);
-}
-
-int drawer_box_variable::get_left_side_thickness() const
-{
-    return 0;
-}
-
-int drawer_box_variable::get_right_side_thickness() const
-{
-    return 0;
-}
-
-std::string drawer_box_variable::get_material_orientation_text() const
-{
-    return orientation_text(*this, m_shape.wood_top);
 }
 
 bool drawer_box_variable::check_depth(int& depth, const interior_info* info) const

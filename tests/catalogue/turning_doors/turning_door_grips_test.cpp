@@ -302,21 +302,29 @@ TEST_F(TurningDoorGrips, APassiveAddLooksForNoPartner)
     EXPECT_EQ(dynamic_cast<zel::grip_zubor*>(right->get_grip()), nullptr);
 }
 
-// A door 500 x 1800 mm turned by `rotation`, for a corner module or a plain
-// walled module of 1000 x 2000 x 600 mm (the test adds it to the module).
+// A door 500 x 1800 mm turned by `rotation`, added to a corner module or a
+// plain walled module of 1000 x 2000 x 600 mm.
 struct door_in_module
 {
     catalogue_doubles::corner_module_double corner;
     catalogue_doubles::walled_module_double plain;
     zel::walled_module& module;
     zel::turning_door* door = new zel::turning_door(nullptr);
+    bool added = false;
+    std::string what;
 
     door_in_module(bool in_corner, double rotation)
-        : module(in_corner ? static_cast<zel::walled_module&>(corner) : plain)
+        : module(in_corner ? static_cast<zel::walled_module&>(corner) : plain),
+          what(std::string(in_corner ? "corner" : "plain") + " module, rotation " + std::to_string(rotation))
     {
         module.set_size(vector3<int>(10000, 20000, 6000));
         door->set_size(vector3<int>(5000, 18000, 190));
         door->set_rotation(rotation);
+        added = module.add_child_object(door);
+        if (!added) {
+            delete door;
+            door = nullptr;
+        }
     }
 };
 
@@ -341,14 +349,12 @@ TEST_F(TurningDoorGrips, ACornerModuleGivesItsDoorsWideAngleHingesTheirGripsAndR
         {false, 0.0, false, false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
-                     std::to_string(r.rotation));
         door_in_module placed(r.in_corner, r.rotation);
-        zel::walled_module& module = placed.module;
+        SCOPED_TRACE(placed.what);
+        ASSERT_TRUE(placed.added);
         zel::turning_door* door = placed.door;
-        ASSERT_TRUE(module.add_child_object(door));
         ASSERT_EQ(door->get_turning_door_info(), nullptr);
-        EXPECT_EQ(door->faces_corner(door, &module), r.faces);
+        EXPECT_EQ(door->faces_corner(door, &placed.module), r.faces);
         EXPECT_EQ(door->uses_155_degree_hinges(), r.wide_hinges);
         door->rebuild_grips();
         const zel::interior_grip* grip = door->get_grip();
@@ -394,16 +400,14 @@ TEST_F(TurningDoorGrips, ADoorTellsItsPolicyItsGripItsNeighboursAndWhetherItFace
         {false, 0.0, false},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.in_corner ? "corner" : "plain") + " module, rotation " +
-                     std::to_string(r.rotation));
         door_in_module placed(r.in_corner, r.rotation);
-        zel::walled_module& module = placed.module;
+        SCOPED_TRACE(placed.what);
+        ASSERT_TRUE(placed.added);
         zel::turning_door* door = placed.door;
-        ASSERT_TRUE(module.add_child_object(door));
         auto* other = new zel::turning_door(nullptr);
         other->set_size(vector3<int>(5000, 18000, 190));
         other->set_position(vector3<int>(5000, 0, 0));
-        ASSERT_TRUE(module.add_child_object(other));
+        ASSERT_TRUE(placed.module.add_child_object(other));
         door->rebuild_grips();
 
         const zel::hinged_door& asked = *door;
