@@ -384,6 +384,24 @@ void drawer_box_shape::set_error_pens(int state)
     }
 }
 
+namespace {
+
+// The module a drawer box sizes itself in: null (refused) when the reference
+// is no carcass module, or the box (the placed one while placing) stands at or
+// above the module's top.
+const carcass_module* module_to_size_in(const sized_object& box, const sized_object* placed,
+                                        const object* reference)
+{
+    const auto* module = dynamic_cast<const carcass_module*>(reference);
+    if (!module) {
+        return nullptr;
+    }
+    const vector3<int> p = placed ? placed->get_position() : box.get_position();
+    return p.y >= module->get_position().y + module->get_height() ? nullptr : module;
+}
+
+} // namespace
+
 // ---- zel::shaped_drawer ----
 
 void shaped_drawer::do_set_error_state(int state)
@@ -553,12 +571,8 @@ bool drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& posi
 
 bool drawer_box::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const carcass_module*>(reference);
+    const carcass_module* module = module_to_size_in(*this, placed, reference);
     if (!module) {
-        return false;
-    }
-    const vector3<int> p = placed ? placed->get_position() : get_position();
-    if (p.y >= module->get_position().y + module->get_height()) {
         return false;
     }
     int w = dynamic_cast<placebox*>(placed) ? std::abs(size.x) : get_width();
@@ -973,12 +987,8 @@ bool drawer_box_variable::adapt_placing_position(sized_object* placed, vector3<i
 
 bool drawer_box_variable::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
 {
-    const auto* module = dynamic_cast<const carcass_module*>(reference);
+    const carcass_module* module = module_to_size_in(*this, placed, reference);
     if (!module) {
-        return false;
-    }
-    const vector3<int> p = placed ? placed->get_position() : get_position();
-    if (p.y >= module->get_position().y + module->get_height()) {
         return false;
     }
     if (size.x == 0) {

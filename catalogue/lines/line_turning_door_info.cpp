@@ -241,7 +241,7 @@ turning_door_info::verdict dalent_turning_door_info::judge_grip(const zel::hinge
     return refuses_on_glass(door, grip) ? verdict::refused_glass : verdict::allowed;
 }
 
-dalent_island_turning_door_info::dalent_island_turning_door_info()
+dalent_unit_turning_door_info::dalent_unit_turning_door_info()
 {
     set_dalent_values(m_side_overlap, m_side_inset, m_vertical_overlap, m_vertical_inset, m_grip_distance,
                       m_thickness, m_alu_frame_colors_key, m_plain_colors_key, m_default_color_key,
@@ -249,20 +249,7 @@ dalent_island_turning_door_info::dalent_island_turning_door_info()
     m_side_offset = 180;
 }
 
-std::string dalent_island_turning_door_info::get_door_name() const
-{
-    return catalogue_translations.get_string("ODN_TURNING_DOOR");
-}
-
-dalent_commode_turning_door_info::dalent_commode_turning_door_info()
-{
-    set_dalent_values(m_side_overlap, m_side_inset, m_vertical_overlap, m_vertical_inset, m_grip_distance,
-                      m_thickness, m_alu_frame_colors_key, m_plain_colors_key, m_default_color_key,
-                      m_top_clearance);
-    m_side_offset = 180;
-}
-
-std::string dalent_commode_turning_door_info::get_door_name() const
+std::string dalent_unit_turning_door_info::get_door_name() const
 {
     return catalogue_translations.get_string("ODN_TURNING_DOOR");
 }

@@ -80,18 +80,22 @@ protected:
     verdict judge_grip(const zel::hinged_door* door, const zel::object* grip) const override;
 };
 
-class dalent_island_turning_door_info : public turning_door_info
+// The doors of the Dalent units: the Dalent values with a side offset of
+// 180, named "ODN_TURNING_DOOR". The island's and the commode's are types of
+// their own, each line's unit policy taking its own.
+class dalent_unit_turning_door_info : public turning_door_info
 {
 public:
-    dalent_island_turning_door_info();
+    dalent_unit_turning_door_info();
     std::string get_door_name() const override;
 };
 
-class dalent_commode_turning_door_info : public turning_door_info
+class dalent_island_turning_door_info : public dalent_unit_turning_door_info
 {
-public:
-    dalent_commode_turning_door_info();
-    std::string get_door_name() const override;
+};
+
+class dalent_commode_turning_door_info : public dalent_unit_turning_door_info
+{
 };
 
 // Halvo deluxe: fixed widths and heights, only the Halvo deluxe grip.
