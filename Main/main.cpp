@@ -11,6 +11,7 @@
 #include "Common/render/shader_programs.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
+#include "Main/app/font_configuration.h"
 #include "Main/app/order_data.h"
 #include "Main/app/process_age.h"
 #include "Main/app/session_bus.h"
@@ -186,6 +187,9 @@ int main(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
+    // Meanwhile the application object connects to the display and loads the
+    // OpenGL driver on this thread.
+    const font_configuration_read_ahead fonts_read_ahead;
     qt_default_handler = qInstallMessageHandler(log_qt_message);
     const bool batch = is_batch_run(argc, argv);
     choose_platform_for_batch_runs(batch);

@@ -13,6 +13,11 @@
 // ZEL2_BENCH_OTHER_PROGRAM naming another build of the program (a script that
 // starts it is fine), that one runs in the same rounds too: its median and its
 // ratio to the reference are the "other_" counters.
+// The reference's window takes the size the program's window takes on the
+// display ("-program-size": under xvfb-run no window manager maximises
+// either); the reference at Qt's own window size (200 x 100 pixels there),
+// as the benchmark ran it before, runs in the same rounds too: the
+// "default_size_" counters, the program's ratio to it in default_size_ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,7 +60,7 @@ long long steady_ns()
 
 // Milliseconds from just before the start to the program's first frame; -1
 // when it did not end orderly or stamped nothing.
-double first_frame_ms(const first_frame_home& home, std::string program)
+double first_frame_ms(const first_frame_home& home, std::string program, std::string argument = {})
 {
     fs::remove(home.stamp());
     std::vector<std::string> settings = {"ZEL2_HOME=" + (home.dir / "home").string(),
@@ -73,7 +78,7 @@ double first_frame_ms(const first_frame_home& home, std::string program)
         }
     }
     env.push_back(nullptr);
-    char* argv[] = {program.data(), nullptr};
+    char* argv[] = {program.data(), argument.empty() ? nullptr : argument.data(), nullptr};
     const long long start = steady_ns();
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
@@ -102,36 +107,43 @@ void BM_first_frame_program_and_reference(benchmark::State& state)
         return;
     }
     first_frame_home home;
+    const std::string program_size = "-program-size";
     first_frame_ms(home, ZEL_BENCH_PROGRAM); // builds the databases
+    first_frame_ms(home, ZEL_BENCH_REFERENCE, program_size);
     first_frame_ms(home, ZEL_BENCH_REFERENCE);
     const char* other_program = std::getenv("ZEL2_BENCH_OTHER_PROGRAM");
     const bool with_other = other_program && *other_program;
     if (with_other) {
         first_frame_ms(home, other_program);
     }
-    std::vector<double> program, reference, other;
+    std::vector<double> program, reference, other, default_size;
     for (auto _ : state) {
-        const double r = first_frame_ms(home, ZEL_BENCH_REFERENCE);
+        const double r = first_frame_ms(home, ZEL_BENCH_REFERENCE, program_size);
         const double p = first_frame_ms(home, ZEL_BENCH_PROGRAM);
         const double o = with_other ? first_frame_ms(home, other_program) : 0.0;
-        if (r < 0 || p < 0 || o < 0) {
-            state.SkipWithError(r < 0   ? "the reference showed no first frame or did not end orderly"
-                                : p < 0 ? "the program showed no first frame or did not end orderly"
-                                        : "the other program showed no first frame or did not end orderly");
+        const double d = first_frame_ms(home, ZEL_BENCH_REFERENCE);
+        if (r < 0 || p < 0 || o < 0 || d < 0) {
+            state.SkipWithError(r < 0 || d < 0 ? "the reference showed no first frame or did not end orderly"
+                                : p < 0        ? "the program showed no first frame or did not end orderly"
+                                               : "the other program showed no first frame or did not end orderly");
             return;
         }
         reference.push_back(r);
         program.push_back(p);
         other.push_back(o);
+        default_size.push_back(d);
     }
-    const double p = median(program), r = median(reference);
+    const double p = median(program), r = median(reference), d = median(default_size);
     state.counters["program_ms"] = p;
     state.counters["reference_ms"] = r;
     state.counters["ratio"] = r > 0 ? p / r : 0.0;
+    state.counters["default_size_reference_ms"] = d;
+    state.counters["default_size_ratio"] = d > 0 ? p / d : 0.0;
     if (with_other) {
         const double o = median(other);
         state.counters["other_ms"] = o;
         state.counters["other_ratio"] = r > 0 ? o / r : 0.0;
+        state.counters["other_default_size_ratio"] = d > 0 ? o / d : 0.0;
     }
 }
 BENCHMARK(BM_first_frame_program_and_reference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
