@@ -67,10 +67,17 @@ blended_overlay::blended_overlay()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glLineWidth(1.0f);
+    // The plan's fills' offset: without a depth test it changes no pixel,
+    // and the overlays' quads then share the fills' triangle set-up in the
+    // software rasteriser, which would otherwise generate one more (some
+    // milliseconds in the first picture).
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
 }
 
 blended_overlay::~blended_overlay()
 {
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

@@ -64,8 +64,9 @@ private:
 };
 
 // For its lifetime: depth test and face culling off, blending of the source
-// alpha on, polygons filled, lines 1 pixel wide; afterwards blending off and
-// the depth test on again (as the translucent overlays leave them).
+// alpha on, polygons filled, lines 1 pixel wide, the plan's fill offset on;
+// afterwards blending and the offset off and the depth test on again (as the
+// translucent overlays leave them).
 class blended_overlay
 {
 public:

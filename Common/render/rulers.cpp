@@ -99,8 +99,10 @@ axis_extent floor_extent(const scene_space& space, const std::vector<vector3<dou
 
 void filled_rect(double x, double y, double w, double h, const float (&color)[4])
 {
-    glColor4fv(color);
+    // The colour given with the vertices, as the plan's batches give theirs,
+    // so that both draw through one fixed-function program.
     glBegin(GL_QUADS);
+    glColor4fv(color);
     glVertex2d(x, y);
     glVertex2d(x + w, y);
     glVertex2d(x + w, y + h);

@@ -698,8 +698,10 @@ void scene_batches::draw_chunk(const chunk& c, unsigned program) const
             glDisable(GL_TEXTURE_2D);
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        // The fills' polygon offset stays on for the lines: it moves polygons
+        // only, so the lines draw as before, and the software rasteriser
+        // keeps the one triangle set-up it readied for the fills instead of
+        // generating another for a state that differs in the offset alone.
         constexpr GLsizei stride = sizeof(line_vertex);
         if (!c.edges.empty()) {
             glVertexPointer(3, GL_FLOAT, stride, at_offset(c.edge_offset + offsetof(line_vertex, position)));
@@ -722,6 +724,7 @@ void scene_batches::draw_chunk(const chunk& c, unsigned program) const
             }
         }
         set_line_stipple(0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
     glDisableClientState(GL_COLOR_ARRAY);

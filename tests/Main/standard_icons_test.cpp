@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
@@ -41,12 +42,24 @@ TEST(standard_icons, TheBuiltInPicturesAreTheStylesOwnAtEverySizeAndMode)
         const QIcon builtin = builtin_standard_icon(which);
         ASSERT_FALSE(builtin.isNull()) << which;
         EXPECT_EQ(builtin.availableSizes(), own.availableSizes()) << which;
-        // 20 is the tool bar's size, between the files' sizes: scaled alike.
-        for (int size : {16, 20, 24, 32, 48}) {
-            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+        // 20 is the tool bar's size, between the files' sizes: scaled alike;
+        // 200 is larger than every file: the largest, unscaled.
+        for (int size : {16, 20, 24, 32, 48, 200}) {
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 EXPECT_EQ(builtin.pixmap(size, size, mode).toImage(), own.pixmap(size, size, mode).toImage())
                     << which << " at " << size << " in mode " << mode;
+                EXPECT_EQ(builtin.actualSize(QSize(size, size), mode), own.actualSize(QSize(size, size), mode))
+                    << which << " at " << size << " in mode " << mode;
             }
+            // Painted, as a tool button draws it.
+            auto painted = [size](const QIcon& icon) {
+                QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                icon.paint(&painter, QRect(0, 0, size, size), Qt::AlignCenter, QIcon::Disabled);
+                return image;
+            };
+            EXPECT_EQ(painted(builtin), painted(own)) << which << " painted at " << size;
         }
         const QIcon shown = standard_icon(*style, which);
         EXPECT_EQ(shown.pixmap(20, 20).toImage(), own.pixmap(20, 20).toImage()) << which;

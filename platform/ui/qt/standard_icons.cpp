@@ -2,15 +2,27 @@
 // the fallback theme is in effect.
 #include "platform/ui/qt/standard_icons.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QPalette>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStyleOption>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace platform::ui {
 
@@ -59,6 +71,97 @@ bool only_the_fallback_theme()
     return theme.isEmpty() || theme == QIcon::fallbackThemeName();
 }
 
+// A picture in square files of known sizes, each file read the first time a
+// size asks for it: the window shows one size of each picture, and reading
+// every size of every picture while the window was built took a share of the
+// start. Answers as an icon of those files added for the normal mode does:
+// the smallest file at least as large as asked for, else the largest, scaled
+// down smoothly to fit; the other modes are the style's pictures made from it.
+class builtin_icon_engine final : public QIconEngine
+{
+public:
+    explicit builtin_icon_engine(std::vector<std::pair<int, QString>> files) : m_files(std::move(files)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = best_file(size).first;
+        QSize actual(side, side);
+        if (actual.width() > size.width() || actual.height() > size.height()) {
+            actual.scale(size, Qt::KeepAspectRatio);
+        }
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const std::pair<int, QString>& file = best_file(size);
+        const QSize actual = actualSize(size, mode, state);
+        const auto key = std::make_tuple(file.first, actual.width(), actual.height(), static_cast<int>(mode),
+                                         QGuiApplication::palette().cacheKey());
+        const auto kept = m_made.find(key);
+        if (kept != m_made.end()) {
+            return kept->second;
+        }
+        QPixmap& read = m_read[file.first];
+        if (read.isNull()) {
+            read = QPixmap(file.second);
+        }
+        QPixmap made = read;
+        if (!made.isNull() && made.size() != actual) {
+            made = made.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (!made.isNull() && mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, made, &option);
+            if (!generated.isNull()) {
+                made = generated;
+            }
+        }
+        m_made.emplace(key, made);
+        return made;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const auto& file : m_files) {
+                sizes.push_back(QSize(file.first, file.first));
+            }
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new builtin_icon_engine(m_files); }
+
+private:
+    const std::pair<int, QString>& best_file(const QSize& size) const
+    {
+        const long long asked = static_cast<long long>(size.width()) * size.height();
+        const std::pair<int, QString>* best = &m_files.front();
+        for (const auto& file : m_files) {
+            const long long area = static_cast<long long>(file.first) * file.first;
+            const long long best_area = static_cast<long long>(best->first) * best->first;
+            if (std::min(area, best_area) >= asked ? area < best_area : area > best_area) {
+                best = &file;
+            }
+        }
+        return *best;
+    }
+
+    std::vector<std::pair<int, QString>> m_files; // by size, ascending
+    std::map<int, QPixmap> m_read;
+    std::map<std::tuple<int, int, int, int, qint64>, QPixmap> m_made;
+};
+
 } // namespace
 
 QIcon builtin_standard_icon(QStyle::StandardPixmap which)
@@ -70,16 +173,16 @@ QIcon builtin_standard_icon(QStyle::StandardPixmap which)
         if (picture.which != which) {
             continue;
         }
-        QIcon icon;
+        std::vector<std::pair<int, QString>> files;
         for (int size : picture.sizes) {
             const QString file = builtin_file(picture.name, size);
             // Another Qt may keep its pictures elsewhere: then the style's lookup.
             if (!QFile::exists(file)) {
                 return {};
             }
-            icon.addFile(file, QSize(size, size));
+            files.emplace_back(size, file);
         }
-        return icon;
+        return QIcon(new builtin_icon_engine(std::move(files)));
     }
     return {};
 }

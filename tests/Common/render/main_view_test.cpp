@@ -332,6 +332,8 @@ TEST_F(MainView, GuideLinesWithoutGuidesStillSetAndRestoreTheState)
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    // The overlay's polygon offset would move the next fills.
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
     double after[16];
     glGetDoublev(GL_PROJECTION_MATRIX, after);
     EXPECT_TRUE(std::equal(after, after + 16, projection));
