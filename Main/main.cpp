@@ -21,6 +21,7 @@
 #include "Main/forms/program_devices.h"
 #include "Main/forms/program_start.h"
 #include "Main/forms/test_hooks.h"
+#include "Main/shell/font_database_read_ahead.h"
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
@@ -204,6 +205,8 @@ int main(int argc, char** argv)
     glutil::configure_opengl_before_app(software_rendering_requested(locations, arguments));
     const bool no_session_bus = zel::app::skip_impossible_session_bus_start();
     zel::ui::guarded_application application(argc, argv);
+    // Meanwhile the main window's widgets are made on this thread.
+    const font_database_read_ahead font_database_filled;
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
     // With the shader options on, the standard shader program, which draws the
