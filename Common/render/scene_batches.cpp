@@ -725,7 +725,6 @@ void scene_batches::draw_chunk(const chunk& c, unsigned program) const
         }
         set_line_stipple(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

@@ -16,7 +16,6 @@
 #include <QStyleOption>
 #include <QVariant>
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -143,18 +142,17 @@ public:
     QIconEngine* clone() const override { return new builtin_icon_engine(m_files); }
 
 private:
+    // The files stand by size, ascending: the first at least as large as
+    // asked for, else the largest.
     const std::pair<int, QString>& best_file(const QSize& size) const
     {
         const long long asked = static_cast<long long>(size.width()) * size.height();
-        const std::pair<int, QString>* best = &m_files.front();
         for (const auto& file : m_files) {
-            const long long area = static_cast<long long>(file.first) * file.first;
-            const long long best_area = static_cast<long long>(best->first) * best->first;
-            if (std::min(area, best_area) >= asked ? area < best_area : area > best_area) {
-                best = &file;
+            if (static_cast<long long>(file.first) * file.first >= asked) {
+                return file;
             }
         }
-        return *best;
+        return m_files.back();
     }
 
     std::vector<std::pair<int, QString>> m_files; // by size, ascending
