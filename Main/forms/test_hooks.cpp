@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1019,6 +1020,35 @@ private:
             trace_hook(!widget ? "no widget " + step.argument
                                : "enabled " + step.argument + ": " + (widget->isEnabled() ? "yes" : "no") +
                                      " | " + widget->toolTip().toStdString());
+        } else if (step.verb == "clickonprogress") {
+            // "<bar> <percent> <name>": once the progress bar shows at least
+            // that value, below its end, a click on the widget is posted.
+            std::istringstream in(step.argument);
+            std::string bar_name;
+            int percent = 0;
+            std::string target;
+            in >> bar_name >> percent >> target;
+            auto* bar = qobject_cast<QProgressBar*>(find_named(bar_name));
+            if (!bar || target.empty()) {
+                trace_hook("no progress bar or widget in " + step.argument);
+            } else {
+                auto armed = std::make_shared<bool>(true);
+                QPointer<QProgressBar> watched(bar);
+                zel::ui::connect_guarded(bar, &QProgressBar::valueChanged, this,
+                                         [armed, watched, bar_name, percent, target](int value) {
+                                             if (!*armed || !watched || value < percent ||
+                                                 value >= watched->maximum()) {
+                                                 return;
+                                             }
+                                             *armed = false;
+                                             auto* widget = qobject_cast<QWidget*>(find_named(target));
+                                             trace_hook("progress " + bar_name + " at " + std::to_string(value) +
+                                                        ": click " + (widget ? target : "none"));
+                                             if (widget) {
+                                                 post_click(widget);
+                                             }
+                                         });
+            }
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
@@ -1593,6 +1623,10 @@ private:
     {
         if (class_name == "layout") {
             return m_window.laid_out();
+        }
+        if (class_name.rfind("shown ", 0) == 0) {
+            const auto* widget = qobject_cast<QWidget*>(find_named(class_name.substr(6)));
+            return widget && widget->isVisible();
         }
         QWidget* modal = QApplication::activeModalWidget();
         return class_name == "none" ? modal == nullptr

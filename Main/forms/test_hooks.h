@@ -16,7 +16,8 @@
 //   await <class>        waits (up to 20 s) until the modal window is of that Qt
 //                        class, e.g. QMessageBox, or has that object name;
 //                        "none": until no modal window is open; "layout":
-//                        until the main window's first layout has run
+//                        until the main window's first layout has run;
+//                        "shown <name>": until the widget of that name is shown
 //   click <name>[/<name>...]  mouse press and release in the middle of the
 //                        widget with that object name (within the ones before)
 //   trigger <name>       runs the action with that object name, as its menu item does
@@ -46,6 +47,10 @@
 //                        objects are those "keep" remembered ("Test hook: restore: <n> undone")
 //   enabled <name>       logs whether that widget takes clicks and its tool tip
 //                        ("Test hook: enabled <name>: yes | <tip>")
+//   clickonprogress <bar> <percent> <name>  once the progress bar of that name
+//                        shows at least that value (below its end), a click on
+//                        the widget is posted ("Test hook: progress <bar> at <v>:
+//                        click <name>"); the script goes on at once
 //   closemenu            presses Escape in the open menu; nothing when none is open
 //   clearstatus          empties the first panel of the status bar
 //   shownbuttons <name> [direct]  logs the tool buttons under that widget (with

@@ -15,6 +15,7 @@
 #include "modelbase/space/layers.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QImage>
 
@@ -271,6 +272,9 @@ private:
     bool aim_at_furniture();
     // Hands the design's lights and global ambient light to the lighting mode.
     void update_lighting_mode();
+    // After a finished row: the rows finished so far shown (at most every
+    // few hundredths of a second while the render runs, the whole picture
+    // once it has ended), then the pending events run.
     void show_raytrace_row();
     TfrHSLColor* source_frame() const;
 
@@ -278,6 +282,11 @@ private:
     window3d_settings* m_settings;
     views::raytracer m_raytracer;
     std::unique_ptr<views::rt_image> m_raytrace_result;
+    // What the picture over the panel shows of the render: its rows finished
+    // so far (the others black), and when it was last shown anew.
+    QImage m_raytrace_shown;
+    int m_raytrace_rows_shown = 0;
+    QElapsedTimer m_raytrace_repaint;
     std::unique_ptr<QPrinter> m_printer;
     camera m_camera;
     camera m_map_camera;

@@ -34,6 +34,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -184,6 +185,8 @@ void TForm3D::run_raytrace()
     raytrace_view->setGeometry(r.left, r.top, r.width, r.height);
     raytrace_view->setVisible(m_showing_raytrace);
     m_raytrace_result = std::make_unique<views::rt_image>(r.width, r.height);
+    m_raytrace_shown = views::to_qimage(*m_raytrace_result);
+    m_raytrace_rows_shown = 0;
     m_raytracer.set_image(m_raytrace_result.get());
     const views::raytracer::result result = m_raytracer.render();
     show_raytrace_row();
@@ -196,8 +199,25 @@ void TForm3D::run_raytrace()
 
 void TForm3D::show_raytrace_row()
 {
+    // While the render runs, only the finished rows are read: the others are
+    // being written by the tracer's threads.
+    constexpr qint64 repaint_ms = 40;
     if (raytrace_view && m_raytrace_result) {
-        raytrace_view->setPixmap(QPixmap::fromImage(views::to_qimage(*m_raytrace_result)));
+        const int h = m_raytrace_result->height();
+        const bool running = m_raytracer.is_busy();
+        const int rows = running ? std::min(m_raytracer.get_finished_rows(), h) : h;
+        const bool due = !running || m_raytrace_rows_shown == 0 || m_raytrace_repaint.hasExpired(repaint_ms);
+        if (due && (rows > m_raytrace_rows_shown || !running)) {
+            // The new rows: scan lines h - rows up to those shown before.
+            if (running) {
+                views::copy_scan_lines(*m_raytrace_result, h - rows, rows - m_raytrace_rows_shown, m_raytrace_shown);
+            } else {
+                views::copy_scan_lines(*m_raytrace_result, 0, h, m_raytrace_shown);
+            }
+            raytrace_view->setPixmap(QPixmap::fromImage(m_raytrace_shown));
+            m_raytrace_rows_shown = rows;
+            m_raytrace_repaint.start();
+        }
     }
     QCoreApplication::processEvents();
 }
