@@ -667,6 +667,12 @@ private:
 
     void play()
     {
+        // A step that runs the events itself between its own ones (movetimes)
+        // is not interrupted: the next step waits for its end.
+        if (m_in_step_loop) {
+            schedule(100);
+            return;
+        }
         if (m_next >= m_steps.size()) {
             trace_hook("script done");
             return;
@@ -899,6 +905,9 @@ private:
                 QElapsedTimer timer;
                 timer.start();
                 qint64 handled = 0;
+                m_in_step_loop = true;
+                const std::unique_ptr<bool, void (*)(bool*)> loop_ended(&m_in_step_loop,
+                                                                        [](bool* in_loop) { *in_loop = false; });
                 for (int i = 0; i < moves; ++i) {
                     const QPointF p = i % 2 == 0 ? QPointF(at) : QPointF(at.x() + dx, at.y() + dy);
                     QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -1653,6 +1662,7 @@ private:
     std::vector<script_step> m_steps;
     std::size_t m_next = 0;
     int m_waited = 0; // milliseconds the current await step has polled
+    bool m_in_step_loop = false; // a step runs the events between its own ones
     int m_menu_retries = 0; // times the current menu letter was pressed again
     int m_dialog_tries = 0; // times the open dialog was made active for the current key step
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made

@@ -38,6 +38,13 @@
 //                        main view (the objects counted by their world origin,
 //                        left to right, then bottom to top, then back to front)
 //   clickin, rclickin    the same, then a click of the left or right button there
+//   movetimes <n> <dx> <dy> <type>#<i> <fx> <fy> <fz>  n moves of the mouse in the
+//                        main view, in turn onto that point of the part and dx, dy
+//                        pixels from it, each handed to the view and its repaint
+//                        done before the next; logs the time they took and the
+//                        view's handling of them ("Test hook: movetimes: <n> moves
+//                        in <us> us, handled in <us> us"); the next step waits
+//                        for the last move
 //   count <type>         logs how many objects of that class the design holds
 //                        ("Test hook: count <type>: <n>"); "count *" every class
 //                        with its count ("Test hook: count *: <class>=<n> ...")

@@ -572,6 +572,28 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     ASSERT_TRUE(fs::exists(window_3d));
 }
 
+// The script's timed mouse moves run to their end before the next step: the
+// next step is due 100 ms after they start, and once it ran in the middle of
+// them (the program was ended while the moves went on over a closed design,
+// and the moves' time told of nothing).
+TEST_F(quorvane_program, TimedMouseMovesEndBeforeTheNextStep)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    script = "await layout; wait 1500; trigger aTopView; wait 1000; "
+             "movetimes 200 0 60 qrv_rundvik38_interior#0 0.5 0.5 0.5; note after the moves; status; "
+             "trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: movetimes 200 ", "Test hook: movetimes: 200 moves in ",
+                                                "Test hook: note after the moves", "Test hook: status: "}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+}
+
 // Whether some pixel of the picture's row is not black (a traced row; an
 // untraced one is black).
 bool row_is_traced(const QImage& picture, int y)
