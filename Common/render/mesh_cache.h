@@ -82,6 +82,12 @@ public:
     void use_transient(const indexedfaceset& mesh);
     void done();
 
+    // The box around the face set's triangle corners as its buffers hold them
+    // (mesh_buffers::corner_lo and corner_hi), without building the buffers:
+    // kept per face set and revision, and dropped with the buffers' age.
+    // False without triangles.
+    bool corner_bounds(const indexedfaceset& mesh, float lo[3], float hi[3]);
+
     // One frame (one scene walk) ends: buffers not drawn in the last
     // `max_age` frames are deleted.
     void end_frame(std::uint64_t max_age = 120);
@@ -99,6 +105,15 @@ private:
     void build(const indexedfaceset& mesh, mesh_buffers& b, bool stream);
 
     std::unordered_map<const indexedfaceset*, mesh_buffers> m_entries;
+    struct corner_box
+    {
+        float lo[3] = {1.0f, 1.0f, 1.0f};
+        float hi[3] = {-1.0f, -1.0f, -1.0f};
+        bool any = false;
+        std::uint64_t stamp = 0;
+        std::uint64_t last_used = 0;
+    };
+    std::unordered_map<const indexedfaceset*, corner_box> m_boxes;
     mesh_buffers m_transient;
     const indexedfaceset* m_in_use = nullptr;
     mesh_buffers* m_in_use_buffers = nullptr;

@@ -108,8 +108,10 @@ void opengl_renderer::begin_pick_culling(const projector& proj, double x, double
 
 bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
 {
-    const glutil::mesh_buffers& b = glutil::get_mesh_cache().get(faceset);
-    if (b.corners == 0 || b.corner_lo[0] > b.corner_hi[0]) {
+    // The bounds alone: the buffers are built for the meshes the pick draws.
+    float lo[3];
+    float hi[3];
+    if (!glutil::get_mesh_cache().corner_bounds(faceset, lo, hi)) {
         return true; // no triangles: the pick modes draw nothing of it
     }
     double modelview[16];
@@ -123,9 +125,9 @@ bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
     constexpr double widen = 1.1;
     bool out[6] = {true, true, true, true, true, true};
     for (int i = 0; i < 8; ++i) {
-        const double x = (i & 1) ? b.corner_hi[0] : b.corner_lo[0];
-        const double y = (i & 2) ? b.corner_hi[1] : b.corner_lo[1];
-        const double z = (i & 4) ? b.corner_hi[2] : b.corner_lo[2];
+        const double x = (i & 1) ? hi[0] : lo[0];
+        const double y = (i & 2) ? hi[1] : lo[1];
+        const double z = (i & 4) ? hi[2] : lo[2];
         const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
         const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
         const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
@@ -226,18 +228,29 @@ bool opengl_renderer::pick(scene_space& space, const camera& cam, const projecto
     }
     unsigned char rgb[3] = {0, 0, 0};
     {
-        pick_target target(vp);
+        // The picked pixel alone, as the select buffer's pick draws: a target
+        // of one pixel under the pick region's projection, whose centre is the
+        // centre of the pixel in the view, so that nothing but that pixel is
+        // cleared, drawn and read.
+        pick_target target(int_viewport{0, 0, 1, 1});
         m_pick_table.clear();
         m_collect_ids = true;
         m_mode = &get_selection_mode_2();
-        m_mode->begin(cam, proj);
+        setup_view(cam, proj);
+        m_space = &space;
+        m_camera = &cam;
+        m_projector = &proj;
+        set_pass(pass_single);
+        set_light(-1);
         begin_pick_culling(proj, vp.x + x + 0.5, vp.y + (vp.height - 1 - y) + 0.5);
-        render(space, cam, proj);
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(m_pick_projection);
+        glMatrixMode(GL_MODELVIEW);
+        walk_begin_end();
         m_pick_culling = false;
-        m_mode->end();
         m_collect_ids = false;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(vp.x + x, vp.y + vp.height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        glReadPixels(0, 0, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     }
     m_mode = former;
     const unsigned id = decode_id(rgb);
