@@ -98,11 +98,12 @@ const rt_primitive_mesh_info* raytracer::find_nearest_hit(const ray& r, double& 
     }
     // Of equal distances the mesh first in order wins, as in a walk in order
     // that takes only nearer hits.
-    m_scene_bvh.traverse(rt_box_ray(r.get_origin(), r.get_direction()), limit, [&](std::uint32_t position) {
+    const rt_box_ray boxes(r.get_origin(), r.get_direction());
+    m_scene_bvh.traverse(boxes, limit, [&](std::uint32_t position) {
         const rt_primitive_mesh_info& info = *m_meshes[m_scene_bvh.items()[position]];
         double t = limit;
         std::uint32_t f = 0;
-        if (info.nearest_hit(r, t, f) && (t < limit || (found && t == limit && info.index < found->index))) {
+        if (info.nearest_hit(r, boxes, t, f) && (t < limit || (found && t == limit && info.index < found->index))) {
             limit = t;
             face = f;
             found = &info;
@@ -243,18 +244,19 @@ rt_color raytracer::shadow_filter(const ray& r, double limit, std::size_t light_
     std::vector<shadow_tint>& tints = state.tints;
     tints.clear();
     bool blocked = false;
-    m_scene_bvh.traverse(rt_box_ray(o, d), limit, [&](std::uint32_t position) {
+    const rt_box_ray boxes(o, d);
+    m_scene_bvh.traverse(boxes, limit, [&](std::uint32_t position) {
         const std::uint32_t index = m_scene_bvh.items()[position];
         const rt_primitive_mesh_info& info = *m_meshes[index];
         if (m_options.light_distance_test && !(info.light_distances[light_index] < limit))
             return false;
         if (info.opaque) {
-            blocked = info.any_hit(r, limit);
+            blocked = info.any_hit(r, boxes, limit);
             return blocked;
         }
         double t = limit;
         std::uint32_t f = 0;
-        if (info.nearest_hit(r, t, f) && t < limit) {
+        if (info.nearest_hit(r, boxes, t, f) && t < limit) {
             const indexedfaceset& mesh = *info.mesh;
             if (style_of(mesh, mesh.get_face(f)).brush.get_color().get_alpha_component() == 255) {
                 blocked = true;
