@@ -9,8 +9,8 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 

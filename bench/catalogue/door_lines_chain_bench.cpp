@@ -14,7 +14,7 @@
 // about 0.07 to 0.09 ms.
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "modelbase/colors/color_repository.h"
 #include "tests/catalogue/doors/line_system.h"

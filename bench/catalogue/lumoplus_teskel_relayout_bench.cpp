@@ -7,13 +7,13 @@
 //    so each step resizes the segments and their strips.
 // A drag stays smooth while a step takes well under a frame (16 ms).
 #include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/lumoplus_styles.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"

@@ -3,9 +3,9 @@
 
 #include "catalogue/dialogs/door_dialog_support.h"
 #include "catalogue/dialogs/position_frames.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_chain.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"

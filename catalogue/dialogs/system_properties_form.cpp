@@ -3,9 +3,9 @@
 
 #include "catalogue/dialogs/door_dialog_support.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/floorrail_info.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/floorrail_info.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"

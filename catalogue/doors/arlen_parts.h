@@ -14,9 +14,9 @@
 // doubles in the same unit, x along the panel's width, y up, z through it.
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
 #include "graphics/primitives/custom.h"
 #include "graphics/primitives/polygon.h"
 

@@ -5,10 +5,10 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/object_text.h"
-#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/caravo_grip.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/debug.h"

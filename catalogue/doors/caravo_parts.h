@@ -10,9 +10,9 @@
 // answers its own type identifier and copies itself as its own class.
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"
 #include "graphics/primitives/polygon.h"

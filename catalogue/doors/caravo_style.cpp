@@ -4,7 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/core/line_profile_support.h"
 #include "catalogue/model/find_descendants.h"
 
 namespace zel::doors::caravo_b {

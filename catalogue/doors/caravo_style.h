@@ -11,9 +11,9 @@
 
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/caravo_profiles.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
 
 namespace zel::doors::caravo_b {
 

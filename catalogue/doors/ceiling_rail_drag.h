@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Common/interaction/drag_handler.h"
-#include "catalogue/doors/clamp_range.h"
+#include "catalogue/doors/core/clamp_range.h"
 #include "modelbase/objects/parent_box_visitor.h"
 
 #include <memory>

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
-#include "catalogue/doors/door_blocker.h"
+#include "catalogue/doors/core/door_blocker.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cylinder.h"
 #include "graphics/primitives/extruded_polygon.h"

@@ -8,8 +8,8 @@
 // 0.1 mm; sections lie in a part's x-z plane, given for a left profile.
 #pragma once
 
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/door_hardware.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"

@@ -3,8 +3,8 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_drag_handler.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/door_lookups.h"
 #include "modelbase/colors/color_repository.h"
 
 namespace doors_dalent_style {

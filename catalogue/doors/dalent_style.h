@@ -11,10 +11,10 @@
 
 #include "catalogue/doors/dalent_profiles.h"
 #include "catalogue/doors/dalent_top_profile.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::dalent_std_b {
 

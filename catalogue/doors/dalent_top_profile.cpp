@@ -3,8 +3,8 @@
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/door_line_rules.h"
-#include "catalogue/doors/door_part_support.h"
-#include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/core/door_part_support.h"
+#include "catalogue/doors/core/line_profile_support.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"

@@ -4,7 +4,7 @@
 // materials. Drawn as one box of its size. Lengths in 0.1 mm.
 #pragma once
 
-#include "catalogue/doors/base_top_profile.h"
+#include "catalogue/doors/core/base_top_profile.h"
 #include "graphics/primitives/box.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Common/interaction/drag_handler.h"
-#include "catalogue/doors/clamp_range.h"
+#include "catalogue/doors/core/clamp_range.h"
 #include "graphics/vector3.h"
 
 #include <memory>

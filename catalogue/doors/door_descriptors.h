@@ -6,7 +6,7 @@
 // collection id (find_doors_info, doors_info.h).
 #pragma once
 
-#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/core/doors_info.h"
 
 #include <functional>
 #include <map>

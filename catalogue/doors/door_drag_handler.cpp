@@ -6,13 +6,13 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/closing_post.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "graphics/projection.h"
@@ -25,7 +25,7 @@
 #include <set>
 #include <string>
 
-#include "catalogue/doors/clamp_range.h"
+#include "catalogue/doors/core/clamp_range.h"
 
 namespace doors_door_drag_handler {
 

@@ -12,8 +12,8 @@
 // Lengths are tenths of a millimetre.
 #pragma once
 
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/floorrail_info.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/system_measure_steps.h"
 
 #include <array>

@@ -6,9 +6,9 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/model/find_descendants.h"
 
 namespace doors_door_lines_caravo {

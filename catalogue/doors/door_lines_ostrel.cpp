@@ -2,14 +2,14 @@
 // descriptor.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/collection_constants.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/door.h"
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 
 namespace doors_door_lines_ostrel {
 

@@ -2,10 +2,10 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_door.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/segment.h"
 
 namespace zel::doors {
 

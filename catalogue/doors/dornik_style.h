@@ -6,12 +6,12 @@
 // than 2500 mm refuses the segment colours of "DORNIK_MAXWIDTH_2500".
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/dornik_profiles.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::dornik_b {
 

@@ -8,12 +8,12 @@
 // profiles and leaves the factory's profile kind alone (D-1010).
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_profiles.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::gandor_h {
 

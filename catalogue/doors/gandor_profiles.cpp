@@ -2,12 +2,12 @@
 #include "catalogue/doors/gandor_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_line_rules.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/door_part_support.h"
-#include "catalogue/doors/profile_descriptors.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/door_part_support.h"
+#include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"
 

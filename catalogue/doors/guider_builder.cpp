@@ -1,7 +1,7 @@
 // The entry of the guider builder that the door group, the frame and the
 // door system call; its steps are in catalogue/doors/guiders.cpp.
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/guiders.h"
 
 namespace zel::doors {

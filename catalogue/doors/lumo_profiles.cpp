@@ -4,8 +4,8 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_line_rules.h"
-#include "catalogue/doors/door_part_support.h"
-#include "catalogue/doors/profile_descriptors.h"
+#include "catalogue/doors/core/door_part_support.h"
+#include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"
 

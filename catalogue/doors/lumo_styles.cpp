@@ -2,7 +2,7 @@
 #include "catalogue/doors/lumo_styles.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/model/find_descendants.h"
 
 namespace zel::doors {

@@ -11,7 +11,7 @@
 // The Lumoplus styles own this class and its operation names.
 #pragma once
 
-#include "catalogue/doors/door.h"
+#include "catalogue/doors/core/door.h"
 
 #include <string>
 

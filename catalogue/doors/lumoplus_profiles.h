@@ -7,8 +7,8 @@
 // it is divided vertically. Lengths in 0.1 mm.
 #pragma once
 
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/line_profile_support.h"
 
 namespace zel::doors::lumoplus {
 

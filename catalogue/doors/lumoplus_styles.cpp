@@ -2,8 +2,8 @@
 #include "catalogue/doors/lumoplus_styles.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/door_lookups.h"
 
 namespace zel::doors::lumoplus {
 

@@ -2,14 +2,14 @@
 // neighbour and blende rules (the step itself: step2_step.cpp).
 #include "catalogue/doors/measure_step2.h"
 
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 // profile ostrel_bottom_profile drawn as a box. Lengths in 0.1 mm.
 #pragma once
 
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/line_profile_support.h"
 
 #include <utility>
 #include <vector>

@@ -10,12 +10,12 @@
 // filling is divided for its width.
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/quellin_profiles.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::quellin {
 

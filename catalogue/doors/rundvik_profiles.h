@@ -7,9 +7,9 @@
 // a Rundvik door by the kind of its left side profile. Lengths in 0.1 mm.
 #pragma once
 
-#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/core/line_profile_support.h"
 #include "graphics/primitives/extruded_polygon.h"
 
 #include <utility>

@@ -10,10 +10,10 @@
 // classes are filed by the class registry (D-934).
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/rundvik_profiles.h"
 
 namespace zel::doors::rundvik {

@@ -3,8 +3,8 @@
 #include "catalogue/doors/selvi_grip.h"
 
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_part_support.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"
 

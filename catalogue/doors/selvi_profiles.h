@@ -6,8 +6,8 @@
 // Lengths in 0.1 mm.
 #pragma once
 
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "graphics/primitives/path_extrusion.h"
 
 #include <utility>

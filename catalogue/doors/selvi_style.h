@@ -7,11 +7,11 @@
 // divider offered to it, and fits its grips again after every size change.
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/selvi_profiles.h"
 

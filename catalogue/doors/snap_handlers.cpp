@@ -1,8 +1,8 @@
 // The snap handlers: sector tables, snapped directions and start points.
 #include "catalogue/doors/snap_handlers.h"
 
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/space/wall.h"
 

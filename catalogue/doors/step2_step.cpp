@@ -1,11 +1,11 @@
 // The second step of the measuring wizard: the step on its frame (asked
 // through step2_page, made by the installed maker) and the lines' step
 // classes.
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/measure_step2.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_measure_steps.h"
 
 #include <utility>

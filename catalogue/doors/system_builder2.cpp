@@ -3,9 +3,9 @@
 // order of the two ends. There is one builder in the plug-in.
 #include "catalogue/doors/system_builder2.h"
 
-#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/core/doors_info.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/space/wall.h"

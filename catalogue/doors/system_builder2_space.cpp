@@ -8,8 +8,8 @@
 
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/part_base/interior_util.h"

@@ -3,8 +3,8 @@
 // that a ring, or the links of a damaged design that loop or point one way
 // only, end it. It keeps an object file of its own: the chain's operations
 // (system_chain.cpp) have test doubles, the walk has none.
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_chain.h"
 
 #include <unordered_set>

@@ -19,11 +19,11 @@
 // the depth.
 #pragma once
 
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/line_profile_support.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/line_profile_support.h"
+#include "catalogue/doors/core/segment.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"
 #include "graphics/primitives/polygon.h"

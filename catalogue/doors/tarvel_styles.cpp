@@ -4,7 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 

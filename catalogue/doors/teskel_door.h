@@ -14,9 +14,9 @@
 #pragma once
 
 #include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/teskel_profiles.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 // door's other side profile and every segment of the door. Lengths in 0.1 mm.
 #pragma once
 
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/line_profile_support.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/line_profile_support.h"
 
 #include <utility>
 #include <vector>

@@ -7,11 +7,11 @@
 // divider profile, and grips and locks it accepts are not added to it.
 #pragma once
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/vantor_profiles.h"
 
 namespace zel::doors::vantor {

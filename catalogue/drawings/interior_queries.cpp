@@ -1,7 +1,7 @@
 // The interior queries of the order drawings.
 #include "catalogue/drawings/interior_queries.h"
 
-#include "catalogue/doors/doors_util.h"
+#include "catalogue/doors/core/doors_util.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"

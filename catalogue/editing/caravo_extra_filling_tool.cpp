@@ -3,8 +3,8 @@
 
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"

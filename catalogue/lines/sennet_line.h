@@ -13,7 +13,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/interiors/walled_module.h"

@@ -17,7 +17,7 @@
 #include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
-#include "catalogue/doors/profile_color_visitor.h"
+#include "catalogue/doors/core/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/door_part_tools.h"

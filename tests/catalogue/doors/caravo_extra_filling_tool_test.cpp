@@ -4,7 +4,7 @@
 // click shows, with its undo step; a stale target beeps.
 #include "../frames/frame_fakes.h"
 #include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"

@@ -5,7 +5,7 @@
 // a change, its colour, and a design of it read back through the registry.
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_group.h"

@@ -4,8 +4,8 @@
 // takes the room back and a dummy closes the end), and the design saved and
 // read back the same.
 #include "design_text.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/door.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/doors/wall_attachment.h"

@@ -5,9 +5,9 @@
 // rule; each visit starting from the visitor's own state.
 #include "../rule_leaf_cases.h"
 #include "catalogue/data/color_tables.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/lines/sennet_line.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/rundvik_profiles.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/order/article_entry.h"
 #include "test_door_style.h"

@@ -12,7 +12,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/profile_descriptors.h"
+#include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/system_builder2.h"
 #include "line_parts_doubles.h"
 #include "line_system.h"

@@ -5,9 +5,9 @@
 // and the system-wide swivel locks.
 #include "../grouped_colour.h"
 #include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/model/find_descendants.h"
 #include "door_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"

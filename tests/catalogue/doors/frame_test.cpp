@@ -5,7 +5,7 @@
 // depth, ids that name no part).
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/closing_post.h"
-#include "catalogue/doors/floorrail_info.h"
+#include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/rail.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/xml_values.h"

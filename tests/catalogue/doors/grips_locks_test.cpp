@@ -2,10 +2,10 @@
 // and when it refuses, their shapes and colours, and their side in a design.
 #include "../doubles/doubles.h"
 #include "../grouped_colour.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/grips_locks.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

@@ -5,7 +5,7 @@
 // design of each read back through the class registry.
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/rundvik_profiles.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"

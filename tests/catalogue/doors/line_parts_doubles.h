@@ -14,7 +14,7 @@
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/dornik_profiles.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/lumoplus_door.h"
 #include "catalogue/doors/rundvik_profiles.h"

@@ -5,7 +5,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_style_frame.h"
+#include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"
 #include "modelbase/colors/color_repository.h"

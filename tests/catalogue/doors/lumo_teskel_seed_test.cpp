@@ -7,10 +7,10 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/colors/color_group.h"

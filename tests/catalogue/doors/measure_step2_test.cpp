@@ -7,10 +7,10 @@
 // frames of the Vantor and Rundvik steps are kept as pictures under
 // <build>/test-artifacts/measure_step2/.
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door.h"
+#include "catalogue/doors/core/door.h"
 #include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system_builder2.h"

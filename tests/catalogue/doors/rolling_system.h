@@ -4,12 +4,12 @@
 #pragma once
 
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/space/object_space.h"
 
 namespace rolling_system {

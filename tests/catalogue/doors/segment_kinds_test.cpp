@@ -4,9 +4,9 @@
 // dragged; the depth centring; the Tarvel divider's twin on the other face.
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "test_door_style.h"

@@ -4,7 +4,7 @@
 // points into the room).
 #include "catalogue/doors/snap_handlers.h"
 #include "catalogue/doors/snap_visitors.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/space/wall.h"
 #include "snap_room.h"

@@ -6,10 +6,10 @@
 // frame height within the chain's limit.
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/doors/wall_attachment.h"

@@ -4,7 +4,7 @@
 // each end takes, the sloped ceiling along the space, the floor under it,
 // and the preview's shape and validation.
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/extras/end_side.h"

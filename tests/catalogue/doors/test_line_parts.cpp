@@ -2,8 +2,8 @@
 
 #include "../grouped_colour.h"
 #include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/visitor.h"
 #include "test_door_style.h"

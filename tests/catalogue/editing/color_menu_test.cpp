@@ -8,7 +8,7 @@
 #include "../menus/menu_tree.h"
 
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/editing/color_menu.h"
 #include "catalogue/editing/color_tool.h"
 #include "catalogue/editing/menu_item_ex.h"

@@ -6,7 +6,7 @@
 // window alike.
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/covers.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/fittings/fittings.h"

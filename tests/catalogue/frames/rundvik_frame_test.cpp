@@ -6,7 +6,7 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/profile_color_visitor.h"
+#include "catalogue/doors/core/profile_color_visitor.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_constants.h"

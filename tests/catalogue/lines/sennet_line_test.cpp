@@ -9,7 +9,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"

@@ -9,7 +9,7 @@
 #include "catalogue/beds/bed_lines.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/editing/menu_item_ex.h"

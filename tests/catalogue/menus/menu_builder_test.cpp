@@ -10,7 +10,7 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/editing/context_help.h"
 #include "catalogue/editing/distance_tool.h"
