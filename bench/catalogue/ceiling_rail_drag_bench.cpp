@@ -3,7 +3,7 @@
 // ceiling): the ghost moves, is kept inside its box and cut under the slope.
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "modelbase/objects/placebox.h"

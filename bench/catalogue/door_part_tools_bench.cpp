@@ -3,7 +3,7 @@
 // the objects under the cursor are found by their bounding boxes and the
 // tool decides on the system under it, as on every move while the tool is on.
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/editing/door_part_tools.h"

@@ -10,7 +10,7 @@
 // takes well under a frame (16 ms).
 #include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/dalent_style.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"

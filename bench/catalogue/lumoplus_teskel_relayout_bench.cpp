@@ -6,7 +6,7 @@
 //    put on one segment (the door copies it onto both segments and faces),
 //    so each step resizes the segments and their strips.
 // A drag stays smooth while a step takes well under a frame (16 ms).
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"

@@ -8,7 +8,7 @@
 //  - a door step: one door moves 10 mm along its track, as on each frame of
 //    a door drag, and checks its profile variants.
 // A drag stays smooth while a step takes well under a frame (16 ms).
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"

@@ -2,8 +2,8 @@
 #include "catalogue/doors/caravo_style.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/line_profile_support.h"
 #include "catalogue/model/find_descendants.h"
 

@@ -5,7 +5,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"

@@ -2,7 +2,7 @@
 #include "catalogue/doors/dalent_top_profile.h"
 
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/line_profile_support.h"
 #include "catalogue/part_base/interior_util.h"

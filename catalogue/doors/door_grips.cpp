@@ -6,7 +6,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"

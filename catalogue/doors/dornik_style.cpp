@@ -2,7 +2,7 @@
 #include "catalogue/doors/dornik_style.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 

@@ -2,7 +2,7 @@
 #include "catalogue/doors/ostrel_styles.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 
 namespace zel::doors::ostrel {
 

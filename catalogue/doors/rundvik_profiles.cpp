@@ -6,7 +6,7 @@
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/side_objects.h"

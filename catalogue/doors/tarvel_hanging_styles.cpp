@@ -3,8 +3,8 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 
 namespace zel::doors::tarvel {
 

@@ -2,8 +2,8 @@
 #include "catalogue/doors/tarvel_styles.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"

@@ -4,8 +4,8 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/message_nesting.h"
 #include "catalogue/doors/core/segment.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_color_visitors.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/doors_info.h"

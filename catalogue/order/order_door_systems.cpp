@@ -9,7 +9,7 @@
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/core/doors_info.h"

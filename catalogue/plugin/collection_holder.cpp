@@ -11,7 +11,7 @@
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/production_drawings_form.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"

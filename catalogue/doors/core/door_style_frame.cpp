@@ -5,7 +5,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/system_chain.h"

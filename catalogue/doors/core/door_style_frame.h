@@ -8,7 +8,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "modelbase/colors/color_repository.h"

@@ -7,7 +7,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/core/segment.h"

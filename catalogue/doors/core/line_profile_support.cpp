@@ -3,7 +3,7 @@
 
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
 
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -3,9 +3,9 @@
 #include "catalogue/doors/core/profile_descriptors.h"
 
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_line_rules.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/model/find_descendants.h"
 

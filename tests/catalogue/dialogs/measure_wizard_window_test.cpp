@@ -13,7 +13,7 @@
 #include "catalogue/dialogs/deviations_frame.h"
 #include "catalogue/dialogs/position_frames.h"
 #include "catalogue/dialogs/system_measure_form.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/system.h"

@@ -14,7 +14,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_hardware.h"

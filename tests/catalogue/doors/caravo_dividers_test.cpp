@@ -8,7 +8,7 @@
 #include "catalogue/base/object_text.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/caravo_style.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

@@ -10,7 +10,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/covers.h"

@@ -6,7 +6,7 @@
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/div_profile_drag.h"
 #include "catalogue/doors/door_drag_handler.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_hardware.h"

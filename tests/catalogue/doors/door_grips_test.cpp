@@ -7,7 +7,7 @@
 #include "catalogue/doors/base_grip.h"
 #include "../doubles/doubles.h"
 #include "catalogue/doors/covers.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"

@@ -1,6 +1,6 @@
 // The rules of the Rundvik line descriptors (rolling and hanging) and of the
 // Dalent standard rolling descriptor, on doors of the line's profile kinds.
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/system_builder2.h"
 #include "line_parts_doubles.h"
 

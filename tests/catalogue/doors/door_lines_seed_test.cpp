@@ -10,8 +10,8 @@
 #include "../room_walls.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/system_builder2.h"
 #include "line_parts_doubles.h"

@@ -1,7 +1,7 @@
 // The rules of the Vantor, Tarvel, Tarvel frameless and Teskel line
 // descriptors.
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/system_builder2.h"
 #include "line_parts_doubles.h"
 

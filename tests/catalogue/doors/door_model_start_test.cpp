@@ -5,7 +5,7 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/ceiling_rail.h"

@@ -7,7 +7,7 @@
 #include "../frames/frame_fakes.h"
 #include "line_parts_doubles.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/editing/door_part_tools.h"

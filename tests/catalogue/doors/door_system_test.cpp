@@ -7,7 +7,7 @@
 #include "../room_walls.h"
 #include "design_text.h"
 #include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"

@@ -11,7 +11,7 @@
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/doors_mouse_tools.h"

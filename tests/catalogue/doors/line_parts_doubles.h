@@ -11,7 +11,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/dornik_profiles.h"
 #include "catalogue/doors/core/filling.h"

@@ -4,7 +4,7 @@
 // Rundvik profile does when it gets a bumper.
 #include "../rule_leaf_cases.h"
 #include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"

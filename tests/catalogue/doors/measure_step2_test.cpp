@@ -8,7 +8,7 @@
 // <build>/test-artifacts/measure_step2/.
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/measure_step2.h"

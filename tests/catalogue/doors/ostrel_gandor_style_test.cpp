@@ -9,7 +9,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/grips_locks.h"

@@ -3,7 +3,7 @@
 // its keys in a design file with what a damaged file gives.
 #include "../doubles/doubles.h"
 #include "design_text.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/core/frame.h"

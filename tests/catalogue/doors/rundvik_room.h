@@ -8,7 +8,7 @@
 #include "../room_walls.h"
 #include "design_text.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"

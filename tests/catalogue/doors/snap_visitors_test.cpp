@@ -3,7 +3,7 @@
 // clipping of the drawn line at the walls.
 #include "catalogue/doors/snap_visitors.h"
 #include "catalogue/doors/builder_operations.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/extras/end_side.h"

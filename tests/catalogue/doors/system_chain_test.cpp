@@ -13,7 +13,7 @@
 #include "modelbase/xml/tag.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"

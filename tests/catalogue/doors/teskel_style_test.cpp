@@ -9,7 +9,7 @@
 #include "modelbase/translation_repository.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/lumo_profiles.h"

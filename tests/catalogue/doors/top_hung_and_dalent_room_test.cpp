@@ -10,7 +10,7 @@
 #include "../room_walls.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/dalent_style.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"

@@ -6,7 +6,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "modelbase/colors/color_repository.h"

@@ -4,7 +4,7 @@
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
 #include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/core/system.h"

@@ -8,7 +8,7 @@
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"

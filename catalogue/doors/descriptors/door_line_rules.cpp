@@ -1,9 +1,9 @@
 // The helpers of the line descriptors' rules.
-#include "catalogue/doors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
 
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/doors/closing_post.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/rail.h"

@@ -1,7 +1,7 @@
 // The Selvi rolling and the Gandor hanging descriptors.
 #include "catalogue/boards/board_info.h"
-#include "catalogue/doors/door_line_rules.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_line_rules.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_door.h"

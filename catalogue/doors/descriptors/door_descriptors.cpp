@@ -1,8 +1,8 @@
 // The table of the 22 line descriptors, the two lookups in their fixed
 // search orders, and the retailer's names of the lines.
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "modelbase/debug.h"
 
 #include <set>
