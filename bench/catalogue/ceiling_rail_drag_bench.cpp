@@ -1,7 +1,7 @@
 // One pointer move of a ceiling-rail drag in a room of ten joined door
 // systems (each 4000 mm wide, 2600 mm high, its left end under a sloped
 // ceiling): the ghost moves, is kept inside its box and cut under the slope.
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/frame.h"

@@ -2,14 +2,14 @@
 // rolling systems of six rv35 doors each (3000 mm wide, seen from above):
 // the objects under the cursor are found by their bounding boxes and the
 // tool decides on the system under it, as on every move while the tool is on.
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/editing/rundvik_profile_commands.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/core/system.h"

@@ -12,7 +12,7 @@
 // the placing step of the ghost.
 #include "catalogue/doors/add_object_mousehandler.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "graphics/projection.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"

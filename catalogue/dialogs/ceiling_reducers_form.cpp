@@ -2,7 +2,7 @@
 #include "catalogue/dialogs/ceiling_reducers_form.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
-#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/core/door_dialog_rules.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"

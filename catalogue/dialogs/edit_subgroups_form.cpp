@@ -6,7 +6,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/guiders.h"
+#include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -7,7 +7,7 @@
 #include "catalogue/dialogs/position_frames.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_measure_step.h"

@@ -2,11 +2,11 @@
 #include "catalogue/dialogs/system_properties_form.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/ui/command_guard.h"

@@ -11,7 +11,7 @@
 // door's width, y up and z from the door's back face towards its front.
 #pragma once
 
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 
 #include <memory>
 #include <vector>

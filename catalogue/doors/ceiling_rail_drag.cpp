@@ -2,8 +2,8 @@
 // under sloped ceilings, and the chain's height on release.
 #include "catalogue/doors/ceiling_rail_drag.h"
 
-#include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/doors_util.h"
 #include "catalogue/doors/core/frame.h"

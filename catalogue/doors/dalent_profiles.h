@@ -10,7 +10,7 @@
 
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 

@@ -2,7 +2,7 @@
 #include "catalogue/doors/dornik_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/profile_descriptors.h"

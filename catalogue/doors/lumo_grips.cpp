@@ -2,7 +2,7 @@
 // placing on a door face, the line rule "LUMO_GRIP_NOT_ALLOWED", the check
 // after a change of the door and their mirrored bodies.
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"

@@ -7,7 +7,7 @@
 // and every version 3 Lumo grip below it (the onlaying grip keeps its own).
 #pragma once
 
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"

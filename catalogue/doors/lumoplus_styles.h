@@ -10,9 +10,9 @@
 // version 3 Lumo grip takes the colour of the door's left side profile.
 #pragma once
 
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/lumoplus_door.h"

@@ -8,7 +8,7 @@
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/ostrel_profiles.h"

@@ -5,7 +5,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/line_profile_support.h"
 #include "graphics/primitives/extruded_polygon.h"
 

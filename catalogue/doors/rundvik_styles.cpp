@@ -3,11 +3,11 @@
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
 #include "modelbase/colors/color_group.h"

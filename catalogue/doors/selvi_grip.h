@@ -7,7 +7,7 @@
 // (readapt_placement). Defined in catalogue/doors/selvi_grip.cpp.
 #pragma once
 
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 
 namespace zel::doors {
 

@@ -2,7 +2,7 @@
 #include "catalogue/doors/selvi_style.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/line_profile_support.h"
 #include "catalogue/model/find_descendants.h"

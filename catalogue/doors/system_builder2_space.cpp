@@ -10,7 +10,7 @@
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/roofs/roof.h"

@@ -3,7 +3,7 @@
 // its mid panels, and the operations that make, find and keep the mid
 // filling in step with the door's filling.
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"

@@ -2,7 +2,7 @@
 #include "catalogue/doors/tarvel_hanging_styles.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/descriptors/door_lines.h"
 

@@ -2,9 +2,9 @@
 // Tarvel bottom profiles.
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/object_text.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"

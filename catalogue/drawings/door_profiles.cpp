@@ -1,7 +1,7 @@
 // The magnified side-profile sections in the top view of a door system.
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"

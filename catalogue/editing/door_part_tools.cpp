@@ -6,7 +6,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"

@@ -2,7 +2,7 @@
 #include "catalogue/frames/gandor_frame.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/covers.h"
+#include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/editing/object_change_tools.h"

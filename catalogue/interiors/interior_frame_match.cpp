@@ -8,7 +8,7 @@
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"

@@ -22,7 +22,7 @@
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/model/find_descendants.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"

@@ -13,7 +13,7 @@
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/drawers/drawer.h"

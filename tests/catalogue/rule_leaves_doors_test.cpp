@@ -7,8 +7,8 @@
 // wall objects and the Gandor and Pellam interiors implement only what the
 // leaves ask and name the class that replaces them.
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/commode_info.h"

@@ -7,7 +7,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/db_collection.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/wall_objects.h"

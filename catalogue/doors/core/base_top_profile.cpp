@@ -4,7 +4,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/system_chain.h"

@@ -4,7 +4,7 @@
 // views.
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/door_lookups.h"

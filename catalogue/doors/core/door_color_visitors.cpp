@@ -4,7 +4,7 @@
 
 #include "catalogue/data/color_tables.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/filling.h"

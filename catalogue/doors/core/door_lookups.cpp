@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/model/find_descendants.h"

@@ -4,7 +4,7 @@
 
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "modelbase/space/object_space.h"

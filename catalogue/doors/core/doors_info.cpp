@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_lookups.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/part_base/deviation.h"

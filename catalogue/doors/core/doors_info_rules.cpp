@@ -5,15 +5,15 @@
 // swivel locks and the default colours of segments and bumpers. A colour
 // group the catalogue lacks takes no part in a rule.
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/model/find_descendants.h"

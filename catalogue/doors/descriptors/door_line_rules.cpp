@@ -2,11 +2,11 @@
 #include "catalogue/doors/descriptors/door_line_rules.h"
 
 #include "catalogue/data/collection_constants.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/floorrail_info.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/system_builder2.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sloped_object.h"

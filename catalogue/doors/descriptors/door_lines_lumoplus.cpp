@@ -2,7 +2,7 @@
 // descriptors, rolling and hanging, and the Dornik rolling descriptor.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/collection_constants.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/descriptors/door_lines.h"

@@ -5,7 +5,7 @@
 #include "catalogue/base/object_text.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/collection_constants.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"

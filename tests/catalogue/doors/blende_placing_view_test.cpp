@@ -13,11 +13,11 @@
 #include "front_view_host.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_builder2.h"

@@ -5,7 +5,7 @@
 #include "../grouped_colour.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -7,8 +7,8 @@
 #include "front_view_host.h"
 
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"

@@ -8,13 +8,13 @@
 #pragma once
 
 #include "../room_walls.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_repository.h"

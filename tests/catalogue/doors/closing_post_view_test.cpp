@@ -9,7 +9,7 @@
 #include "Common/render/render_modes.h"
 #include "Common/render/shader_programs.h"
 #include "Common/render/shader_setup.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "gl_test_context.h"

@@ -4,7 +4,7 @@
 // post, the frame told on placing, and a design of each read back through
 // the class registry with its side taken from the frame; each post's faces
 // turn outward at either end of its frame.
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/plugin/class_registry.h"

@@ -6,7 +6,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/data/color_tables.h"
 #include "catalogue/doors/core/door_color_visitors.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"

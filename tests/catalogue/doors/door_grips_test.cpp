@@ -4,16 +4,16 @@
 // read back through the class registry; the door-face rule and the check
 // after a change of the door that the grips share, on a door that answers
 // its dividers, segments and faces as a test sets them.
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "../doubles/doubles.h"
-#include "catalogue/doors/covers.h"
+#include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/core/segment.h"
-#include "catalogue/doors/side_objects.h"
+#include "catalogue/doors/hardware/side_objects.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "graphics/indexedfaceset.h"

@@ -9,7 +9,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/base_top_profile.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

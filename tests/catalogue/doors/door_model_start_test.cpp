@@ -8,13 +8,13 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/guiders.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/guiders.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/plugin/quorvane_collection.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/base_top_profile.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "modelbase/colors/color_group.h"
 #include "catalogue/doors/core/filling.h"
 #include "modelbase/objects/factories.h"

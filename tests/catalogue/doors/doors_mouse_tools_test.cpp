@@ -7,7 +7,7 @@
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/snap_visitors.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_view_host.h"
 #include "graphics/projection.h"

@@ -17,7 +17,7 @@
 #include "catalogue/doors/snap_handlers.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_builder2.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "graphics/camera.h"

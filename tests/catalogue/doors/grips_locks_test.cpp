@@ -4,7 +4,7 @@
 #include "../grouped_colour.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/core/system.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/version_record.h"

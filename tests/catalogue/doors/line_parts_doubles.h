@@ -12,7 +12,7 @@
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/dornik_profiles.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_door.h"

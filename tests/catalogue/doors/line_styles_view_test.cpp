@@ -18,7 +18,7 @@
 #include "Common/render/shader_setup.h"
 #include "Main/scene/render_design_scene.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "modelbase/colors/color_group.h"

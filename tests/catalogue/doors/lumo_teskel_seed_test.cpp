@@ -6,7 +6,7 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"

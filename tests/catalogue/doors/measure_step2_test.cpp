@@ -12,7 +12,7 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/measure_step2.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/frames/step2_frame.h"
 #include "catalogue/part_base/deviation.h"

@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_repository.h"

@@ -6,7 +6,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "line_parts_doubles.h"
 #include "modelbase/colors/color_group.h"

@@ -9,7 +9,7 @@
 #include "catalogue/extras/end_side.h"
 #include "../doubles/doubles.h"
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "snap_room.h"

@@ -4,15 +4,15 @@
 // points refused before anything is made, a failure during the links
 // leaving neither the system nor the line of the build behind, and the
 // frame height within the chain's limit.
-#include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/part_base/deviation.h"
 #include "builder_room.h"
 #include "modelbase/geometry_helpers.h"

@@ -6,7 +6,7 @@
 // design read back.
 #include "../rule_leaf_cases.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/descriptors/door_lines.h"

@@ -8,8 +8,8 @@
 // choice by hand and its grips as saved.
 #include "../room_walls.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"

@@ -1,7 +1,7 @@
 #include "test_line_parts.h"
 
 #include "../grouped_colour.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "modelbase/objects/factories.h"

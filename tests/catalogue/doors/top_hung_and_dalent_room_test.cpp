@@ -8,7 +8,7 @@
 // top_hung_and_dalent_room.xml, written again with ZEL_WRITE_GOLDEN set) and
 // read back with the same text, the same doors and the same parts.
 #include "../room_walls.h"
-#include "catalogue/doors/covers.h"
+#include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"

@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/system_chain.h"

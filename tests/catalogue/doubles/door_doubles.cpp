@@ -6,11 +6,11 @@
 #include "doubles.h"
 
 #include "catalogue/doors/core/base_bottom_profile.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_reach.h"
 #include "catalogue/doors/core/doors_info.h"

@@ -5,7 +5,7 @@
 // pages that tick and untick the fronts box; both frames of the catalogue
 // window alike.
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/covers.h"
+#include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/editing/object_change_tools.h"

@@ -10,9 +10,9 @@
 
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_parts.h"

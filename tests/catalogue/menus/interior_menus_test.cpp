@@ -10,7 +10,7 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/editing/roof_placer.h"

@@ -2,12 +2,12 @@
 // their sizes and sections, and the room they give back to their system
 // when they go. Walls are found in the attachment's own object space (D-156),
 // so that a design read into a fresh space never reaches into another.
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"

@@ -2,12 +2,12 @@
 // board: which kind a height asks for, how the holder lays its children out,
 // the reducers' blocks, the back-wall angle profiles and their keys in a
 // design file.
-#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"

@@ -1,6 +1,6 @@
 // The grips and locks a user adds to a sliding door: placing against a side
 // profile, their shapes, their side in a design file.
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"

@@ -6,7 +6,7 @@
 // system assembly owns this class and its operation names.
 #pragma once
 
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/polyline.h"

@@ -1,6 +1,6 @@
 // The grips of the door styles: their common base with its placing rules
 // and check, the frame shapes, and the concrete grips.
-#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/hardware/base_grip.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"

@@ -1,6 +1,6 @@
 // The closing posts: their base with the shape along the frame's outline and
 // the placing at a frame's end, and the Tarvel and Quellin kinds.
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"

@@ -2,7 +2,7 @@
 // bumper at a joint of two door systems.
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "modelbase/colors/color_group.h"

@@ -1,7 +1,7 @@
 // The covers of the side profiles: the cover base with its body, face and
 // placement rule, the door-blocker role, the nine kinds with their fittings,
 // the standard dust brush, and the horizontal covers across a filling.
-#include "catalogue/doors/covers.h"
+#include "catalogue/doors/hardware/covers.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/flag_names.h"

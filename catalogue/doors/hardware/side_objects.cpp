@@ -1,6 +1,6 @@
 // The objects beside a side profile: their sweep up the door edge and along a
 // sloped top, their placing, and the T-grip's colour that follows its profile.
-#include "catalogue/doors/side_objects.h"
+#include "catalogue/doors/hardware/side_objects.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"

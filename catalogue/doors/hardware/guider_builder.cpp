@@ -2,7 +2,7 @@
 // door system call; its steps are in catalogue/doors/guiders.cpp.
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/guiders.h"
+#include "catalogue/doors/hardware/guiders.h"
 
 namespace zel::doors {
 

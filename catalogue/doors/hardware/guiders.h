@@ -4,8 +4,8 @@
 // lines in the front view; and the builder that decides for every door of a
 // frame whether it needs one and reuses, places and deletes them. The
 // sliding-door hardware owns these classes and their operation names.
-// Defined in catalogue/doors/guiders.cpp; update_guiders in
-// catalogue/doors/guider_builder.cpp (an archive member of its own: the
+// Defined in catalogue/doors/hardware/guiders.cpp; update_guiders in
+// catalogue/doors/hardware/guider_builder.cpp (an archive member of its own: the
 // door model's tests link a double in its place).
 #pragma once
 

@@ -1,19 +1,19 @@
 // The guider profiles under sloped doors: their bar, rods and signal lines,
 // their depth fitted to the interior behind the doors, and the builder's
 // steps that hand them out to the doors that need one.
-#include "catalogue/doors/guiders.h"
+#include "catalogue/doors/hardware/guiders.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

@@ -2,20 +2,20 @@
 // rail's faces (the attachment base, the adapter rail, the blende of a
 // hanging rail and the light rail), the swivel lock of the Lumo and Ostrel
 // lines, the brush seals and bumpers of the side and bottom profiles; the
-// ceiling attachments (catalogue/doors/ceiling_attachments.h), the covers
-// (catalogue/doors/covers.h), the objects beside a side profile
-// (catalogue/doors/side_objects.h) and the guider profiles
-// (catalogue/doors/guiders.h) have headers of their own, included here. The
+// ceiling attachments (catalogue/doors/hardware/ceiling_attachments.h), the covers
+// (catalogue/doors/hardware/covers.h), the objects beside a side profile
+// (catalogue/doors/hardware/side_objects.h) and the guider profiles
+// (catalogue/doors/hardware/guiders.h) have headers of their own, included here. The
 // sliding-door hardware owns these classes and their operation names.
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/placing_carrier.h"
 #include "catalogue/base/quorvane_sloped_object.h"
-#include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/covers.h"
-#include "catalogue/doors/guiders.h"
-#include "catalogue/doors/side_objects.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/covers.h"
+#include "catalogue/doors/hardware/guiders.h"
+#include "catalogue/doors/hardware/side_objects.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"

@@ -1,6 +1,6 @@
 // The rails of a door frame: track count, end caps, order data and keys in a
 // design file; the floor rail's variant, section, colours and name.
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/rail.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"

@@ -4,7 +4,7 @@
 // gives its width, depth, height rule and lane gap and its cross-section.
 // Interior parts behind the doors treat a post beside their front space as
 // blocking. The sliding-door hardware owns this class and its operation names.
-// Defined in catalogue/doors/closing_posts.cpp with the Tarvel and Quellin kinds.
+// Defined in catalogue/doors/hardware/closing_posts.cpp with the Tarvel and Quellin kinds.
 //
 // Lengths are tenths of a millimetre. The cross-section lies in the post's
 // x-z plane, drawn for a left post; a right post mirrors it.

@@ -1,12 +1,12 @@
 // The ceiling rail: its skins along sloped ends, the attachments on its two
 // faces and the check that a rail below the ceiling has one, its ordered
 // length, the objects it takes and its keys in a design file.
-#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
 
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"
