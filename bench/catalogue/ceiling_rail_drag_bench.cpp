@@ -2,7 +2,7 @@
 // systems (each 4000 mm wide, 2600 mm high, its left end under a sloped
 // ceiling): the ghost moves, is kept inside its box and cut under the slope.
 #include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/ceiling_rail_drag.h"
+#include "catalogue/doors/assembly/ceiling_rail_drag.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"

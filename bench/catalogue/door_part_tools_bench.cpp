@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/editing/door_part_tools.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/editing/rundvik_profile_commands.h"

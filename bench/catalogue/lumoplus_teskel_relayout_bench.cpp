@@ -8,7 +8,7 @@
 // A drag stays smooth while a step takes well under a frame (16 ms).
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/core/segment.h"

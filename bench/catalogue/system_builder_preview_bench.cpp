@@ -5,9 +5,9 @@
 // the back wall sloped) holding 10 door systems of 4 doors each.
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/doors/test_door_style.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_repository.h"

@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"

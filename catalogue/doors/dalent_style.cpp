@@ -2,7 +2,7 @@
 #include "catalogue/doors/dalent_style.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "modelbase/colors/color_repository.h"

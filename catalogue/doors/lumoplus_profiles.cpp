@@ -11,7 +11,7 @@
 #include "catalogue/doors/lumo_profiles.h"
 #include "catalogue/doors/lumoplus_door.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/assembly/doors_mouse_tools.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/doors/hardware/side_objects.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"

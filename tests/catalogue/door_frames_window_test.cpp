@@ -3,7 +3,7 @@
 // the start panel, the product buttons and the tools they install, and the
 // measuring of the Dornik frame.
 #include "catalogue/boards/board_info.h"
-#include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/assembly/add_object_mousehandler.h"
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/caravo_style.h"
@@ -12,7 +12,7 @@
 #include "catalogue/doors/arlen_style.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/assembly/doors_mouse_tools.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/frames/accessories_dialog.h"
@@ -30,7 +30,7 @@
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/core/profile_color_visitor.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/interior_mouse.h"

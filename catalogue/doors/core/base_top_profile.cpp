@@ -7,7 +7,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"

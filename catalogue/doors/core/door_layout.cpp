@@ -22,7 +22,7 @@
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/objects/frames.h"
 

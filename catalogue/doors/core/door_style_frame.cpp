@@ -8,7 +8,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"

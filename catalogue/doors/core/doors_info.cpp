@@ -11,7 +11,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/segment.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/translation_repository.h"
 

@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"

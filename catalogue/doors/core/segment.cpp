@@ -9,7 +9,7 @@
 #include "catalogue/data/glass_texture_variants.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_color_visitors.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/filling.h"

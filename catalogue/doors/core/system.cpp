@@ -17,7 +17,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/part_base/deviation.h"

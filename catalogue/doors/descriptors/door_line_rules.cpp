@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sloped_object.h"
 

@@ -14,7 +14,7 @@
 
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/floorrail_info.h"
-#include "catalogue/doors/system_measure_steps.h"
+#include "catalogue/doors/assembly/system_measure_steps.h"
 
 #include <array>
 

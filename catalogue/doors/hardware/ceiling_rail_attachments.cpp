@@ -14,7 +14,7 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -5,7 +5,7 @@
 // installs.
 #include "../doubles/doubles.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/assembly/add_object_mousehandler.h"
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_parts.h"
@@ -14,7 +14,7 @@
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/door_part_commands.h"

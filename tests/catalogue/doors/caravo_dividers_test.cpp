@@ -9,7 +9,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/model/find_descendants.h"

@@ -6,7 +6,7 @@
 #include "design_text.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/ceiling_rail_drag.h"
+#include "catalogue/doors/assembly/ceiling_rail_drag.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/doors_util.h"

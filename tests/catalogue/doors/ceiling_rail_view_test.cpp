@@ -9,7 +9,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/ceiling_rail_drag.h"
+#include "catalogue/doors/assembly/ceiling_rail_drag.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/plugin/quorvane_collection.h"

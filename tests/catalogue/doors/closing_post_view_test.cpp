@@ -11,7 +11,7 @@
 #include "Common/render/shader_setup.h"
 #include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "gl_test_context.h"
 #include "graphics/camera.h"
 #include "graphics/projector.h"

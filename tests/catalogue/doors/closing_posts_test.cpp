@@ -6,7 +6,7 @@
 // turn outward at either end of its frame.
 #include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/objects/factories.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/hardware/door_hardware.h"

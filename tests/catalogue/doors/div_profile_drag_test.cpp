@@ -4,8 +4,8 @@
 // takes its partner along, and which handler a divider hands out in which
 // view. Without a host the view's pixels are the world's coordinates.
 #include "catalogue/doors/core/base_bottom_profile.h"
-#include "catalogue/doors/div_profile_drag.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/div_profile_drag.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"

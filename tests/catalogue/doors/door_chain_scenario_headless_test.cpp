@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
 #include "chain_room.h"
 #include "modelbase/version_record.h"

@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/door_size_models.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/filling.h"

@@ -4,8 +4,8 @@
 // once and reverting the design.
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/clamp_range.h"
-#include "catalogue/doors/div_profile_drag.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/div_profile_drag.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

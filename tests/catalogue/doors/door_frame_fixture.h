@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
 #include "test_door_style.h"
 

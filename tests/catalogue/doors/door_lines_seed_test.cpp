@@ -13,7 +13,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 #include "line_system.h"
 #include "modelbase/colors/color_repository.h"

@@ -5,7 +5,7 @@
 // callers' fallbacks, one log line, no crash.
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/descriptors/door_lines.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 #include "support/log_capture.h"
 

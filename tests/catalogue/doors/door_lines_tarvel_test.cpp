@@ -2,7 +2,7 @@
 // descriptors.
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/descriptors/door_lines.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 
 #include <gtest/gtest.h>

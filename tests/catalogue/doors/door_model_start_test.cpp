@@ -11,7 +11,7 @@
 #include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/hardware/rail.h"

@@ -8,7 +8,7 @@
 #include "catalogue/data/db_collection.h"
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/core/door_color_visitors.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/door_size_models.h"
 #include "catalogue/model/find_descendants.h"
 #include "door_frame_fixture.h"

@@ -14,7 +14,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/dornik_style.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/grips_locks.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/ostrel_styles.h"

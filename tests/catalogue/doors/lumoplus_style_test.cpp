@@ -14,7 +14,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/lumo_profiles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/core/message_nesting.h"

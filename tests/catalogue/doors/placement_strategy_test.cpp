@@ -3,8 +3,8 @@
 // range clamp of the door drag.
 #include "../doubles/doubles.h"
 #include "catalogue/doors/core/clamp_range.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 #include <gtest/gtest.h>
 

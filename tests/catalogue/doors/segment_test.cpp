@@ -6,7 +6,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/data/glass_texture_variants.h"
 #include "catalogue/doors/core/door.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/ostrel_profiles.h"
 #include "catalogue/doors/core/profile_descriptors.h"

@@ -1,8 +1,8 @@
 // The start and end searches of the door-system tool in the room of four
 // walls: which target wins, the start and end records written, and the
 // clipping of the drawn line at the walls.
-#include "catalogue/doors/snap_visitors.h"
-#include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/assembly/snap_visitors.h"
+#include "catalogue/doors/assembly/builder_operations.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/system.h"

@@ -5,7 +5,7 @@
 // and the preview's shape and validation.
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/roofs/roof.h"

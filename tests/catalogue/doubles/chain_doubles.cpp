@@ -13,7 +13,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 
 #include <set>
 #include <vector>

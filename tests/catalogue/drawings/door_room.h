@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/hardware/rail.h"

@@ -15,7 +15,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/model/find_descendants.h"

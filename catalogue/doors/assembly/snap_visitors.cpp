@@ -1,8 +1,8 @@
 // The start and end searches of the door-system tool and the plan geometry they share.
-#include "catalogue/doors/snap_visitors.h"
+#include "catalogue/doors/assembly/snap_visitors.h"
 
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/assembly/builder_operations.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"

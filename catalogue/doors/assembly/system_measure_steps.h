@@ -10,7 +10,7 @@
 // operation names.
 #pragma once
 
-#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/assembly/measure_step2.h"
 
 namespace zel::doors {
 

@@ -4,7 +4,7 @@
 // the floor under it; the room each end takes off the system's width; and
 // the preview of the planned system with its validation. Only the builder
 // and the preview are changed here; no object is made.
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"

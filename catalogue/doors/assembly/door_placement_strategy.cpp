@@ -1,8 +1,8 @@
 // The strategy factory's three registrations and the rail-count choice of
 // the door catalogue frames.
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 namespace zel::doors {
 

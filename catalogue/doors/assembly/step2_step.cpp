@@ -4,9 +4,9 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/assembly/measure_step2.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_measure_steps.h"
+#include "catalogue/doors/assembly/system_measure_steps.h"
 
 #include <utility>
 

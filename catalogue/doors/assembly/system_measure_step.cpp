@@ -1,6 +1,6 @@
 // The base of the measuring wizard's steps: the builder a step fills, the
 // order in which the wizard binds and loads it, and the validity it reports.
-#include "catalogue/doors/system_measure_step.h"
+#include "catalogue/doors/assembly/system_measure_step.h"
 
 #include <utility>
 

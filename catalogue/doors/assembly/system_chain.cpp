@@ -3,7 +3,7 @@
 // every door and rail of the chain, the dampers towards neighbours, the
 // options and the frame height. A system of a damaged design that lacks its
 // inner system, frame, door group or line is passed over and told in the log.
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/base_bottom_profile.h"

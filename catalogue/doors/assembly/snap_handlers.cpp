@@ -1,5 +1,5 @@
 // The snap handlers: sector tables, snapped directions and start points.
-#include "catalogue/doors/snap_handlers.h"
+#include "catalogue/doors/assembly/snap_handlers.h"
 
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/system.h"

@@ -10,7 +10,7 @@
 // reference, parameters and builder.
 #pragma once
 
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "graphics/geometry.h"
 
 #include <vector>

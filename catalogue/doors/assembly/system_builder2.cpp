@@ -1,10 +1,10 @@
 // The system builder's record of a measured wall space: its parameters and
 // flags, the ends and end points, the door style with its line, and the
 // order of the two ends. There is one builder in the plug-in.
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/geometry_helpers.h"

@@ -10,7 +10,7 @@
 // walls. Lengths are tenths of a millimetre, angles degrees.
 #pragma once
 
-#include "catalogue/doors/snap_handlers.h"
+#include "catalogue/doors/assembly/snap_handlers.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel {

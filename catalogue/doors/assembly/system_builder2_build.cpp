@@ -3,7 +3,7 @@
 // group, the links at both ends (wall attachments, neighbours, end sides),
 // the options and measured deviation, a back-wall attachment or reducers
 // under a parallel slope, and the chain's updates.
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"
@@ -11,15 +11,15 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/part_base/deviation.h"

@@ -18,8 +18,8 @@
 // Lengths and heights are tenths of a millimetre.
 #pragma once
 
-#include "catalogue/doors/system_builder2.h"
-#include "catalogue/doors/system_measure_step.h"
+#include "catalogue/doors/assembly/system_builder2.h"
+#include "catalogue/doors/assembly/system_measure_step.h"
 
 #include <functional>
 #include <string>

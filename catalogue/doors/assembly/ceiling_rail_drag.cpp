@@ -1,6 +1,6 @@
 // Dragging a ceiling rail up or down: the ghost box between the bounds, cut
 // under sloped ceilings, and the chain's height on release.
-#include "catalogue/doors/ceiling_rail_drag.h"
+#include "catalogue/doors/assembly/ceiling_rail_drag.h"
 
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
@@ -8,7 +8,7 @@
 #include "catalogue/doors/core/doors_util.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"

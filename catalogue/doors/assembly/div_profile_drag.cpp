@@ -1,6 +1,6 @@
 // Dragging divider profiles along their door: the allowed positions, the
 // ghost between them and the filling laid out after the release.
-#include "catalogue/doors/div_profile_drag.h"
+#include "catalogue/doors/assembly/div_profile_drag.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_bottom_profile.h"

@@ -1,13 +1,13 @@
 // The door-system tool and the wall-attachment tool, and their start commands.
-#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/assembly/doors_mouse_tools.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/assembly/builder_operations.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/core/doors_util.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/snap_visitors.h"
+#include "catalogue/doors/assembly/snap_visitors.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -5,7 +5,7 @@
 // (system_chain.cpp) have test doubles, the walk has none.
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 
 #include <unordered_set>
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "Common/interaction/mouse_handler.h"
-#include "catalogue/doors/snap_handlers.h"
+#include "catalogue/doors/assembly/snap_handlers.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // The door-part placing tool: the place box that follows the object under the
 // mouse which accepts the part, and the release that adds a copy of the part.
-#include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/assembly/add_object_mousehandler.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"

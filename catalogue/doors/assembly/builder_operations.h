@@ -5,7 +5,7 @@
 // doubles. Without one the tools build nothing and say so in the log.
 #pragma once
 
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "graphics/geometry.h"
 
 namespace zel {

@@ -1,6 +1,6 @@
 // The second step of the measuring wizard: the member table and the
 // neighbour and blende rules (the step itself: step2_step.cpp).
-#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/assembly/measure_step2.h"
 
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door.h"

@@ -1,6 +1,6 @@
 // Dragging a sliding door to another rail track, and carrying its new track
 // over to the doors of the neighbouring systems next to it.
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -13,7 +13,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "graphics/projection.h"
 #include "modelbase/debug.h"
