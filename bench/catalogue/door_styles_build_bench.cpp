@@ -8,7 +8,7 @@
 //    a resize drag, and the doors are laid out and published again.
 // A build is waited on once per system; a width step stays smooth while it
 // takes well under a frame (16 ms).
-#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/styles/arlen/arlen_style.h"
 #include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"

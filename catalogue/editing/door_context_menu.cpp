@@ -3,7 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/color_tables.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"

@@ -2,7 +2,7 @@
 #include "catalogue/editing/system_cm_dispatcher.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"

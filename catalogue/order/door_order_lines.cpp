@@ -6,7 +6,7 @@
 #include "catalogue/data/color_tables.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/order_settings.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/hardware/covers.h"

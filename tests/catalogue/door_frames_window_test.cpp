@@ -9,7 +9,7 @@
 #include "catalogue/doors/caravo_style.h"
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/selvi_style.h"
-#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/styles/arlen/arlen_style.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/assembly/doors_mouse_tools.h"

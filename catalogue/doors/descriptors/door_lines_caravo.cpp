@@ -2,7 +2,7 @@
 // fillings and the nearest Caravo door.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/collection_constants.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/descriptors/door_lines.h"

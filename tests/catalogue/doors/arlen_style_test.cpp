@@ -6,7 +6,7 @@
 // sections, and a design with a mid panel shown read back.
 #include "../rule_leaf_cases.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/styles/arlen/arlen_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/door_group.h"

@@ -9,7 +9,7 @@
 
 #include "../doubles/doubles.h"
 #include "../rule_leaf_cases.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/door_hardware.h"

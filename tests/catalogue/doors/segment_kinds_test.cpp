@@ -2,7 +2,7 @@
 // decor kinds: a copy is an object of the same class with the same saved
 // form; the kinds' sizes, values and edge offsets; the dividers that are never
 // dragged; the depth centring; the Tarvel divider's twin on the other face.
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"

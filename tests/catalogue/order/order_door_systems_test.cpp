@@ -8,7 +8,7 @@
 #include "../catalogue_fixture.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/order_settings.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/caravo_grip.h"
 #include "catalogue/doors/caravo_style.h"

@@ -9,8 +9,8 @@
 // topmost panel, and colours its mid panels from the mid panels' group.
 #pragma once
 
-#include "catalogue/doors/arlen_parts.h"
-#include "catalogue/doors/arlen_profiles.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_profiles.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"

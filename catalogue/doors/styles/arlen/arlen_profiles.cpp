@@ -1,8 +1,8 @@
 // The Arlen side profile and frame.
-#include "catalogue/doors/arlen_profiles.h"
+#include "catalogue/doors/styles/arlen/arlen_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/line_profile_support.h"

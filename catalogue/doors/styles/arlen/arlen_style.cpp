@@ -1,5 +1,5 @@
 // The Arlen bottom-rolling door style: factory and door.
-#include "catalogue/doors/arlen_style.h"
+#include "catalogue/doors/styles/arlen/arlen_style.h"
 
 #include "catalogue/data/col_repos.h"
 #include "modelbase/colors/color_repository.h"

@@ -3,7 +3,7 @@
 #include "catalogue/base/custom_mesh_faces.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
