@@ -5,7 +5,7 @@
 #include "catalogue/data/color_tables.h"
 #include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/hardware/base_grip.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/core/door.h"

@@ -3,7 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/styles/arlen/arlen_parts.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/hardware/covers.h"

@@ -3,8 +3,8 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/assembly/add_object_mousehandler.h"
-#include "catalogue/doors/caravo_grip.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/hardware/grips_locks.h"

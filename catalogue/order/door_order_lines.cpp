@@ -8,7 +8,7 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/doors/styles/arlen/arlen_parts.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_color_visitors.h"

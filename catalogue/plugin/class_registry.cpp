@@ -12,7 +12,7 @@
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/styles/arlen/arlen_style.h"
-#include "catalogue/doors/caravo_style.h"
+#include "catalogue/doors/styles/caravo/caravo_style.h"
 #include "catalogue/doors/dalent_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"

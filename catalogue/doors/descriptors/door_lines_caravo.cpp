@@ -3,7 +3,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/doors/styles/arlen/arlen_parts.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/door_lookups.h"

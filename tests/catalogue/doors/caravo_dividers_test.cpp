@@ -7,7 +7,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/object_text.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/caravo_style.h"
+#include "catalogue/doors/styles/caravo/caravo_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/segment.h"

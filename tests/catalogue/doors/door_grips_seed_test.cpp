@@ -6,8 +6,8 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/hardware/base_grip.h"
-#include "catalogue/doors/caravo_grip.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/rundvik_profiles.h"

@@ -6,7 +6,7 @@
 #include "../room_walls.h"
 
 #include "catalogue/data/db_collection.h"
-#include "catalogue/doors/caravo_style.h"
+#include "catalogue/doors/styles/caravo/caravo_style.h"
 #include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/core/door_size_models.h"

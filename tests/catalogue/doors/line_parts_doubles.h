@@ -10,7 +10,7 @@
 #include "../doubles/doubles.h"
 #include "../rule_leaf_cases.h"
 #include "catalogue/doors/styles/arlen/arlen_parts.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/dornik_profiles.h"

@@ -3,7 +3,7 @@
 // form; the kinds' sizes, values and edge offsets; the dividers that are never
 // dragged; the depth centring; the Tarvel divider's twin on the other face.
 #include "catalogue/doors/styles/arlen/arlen_parts.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

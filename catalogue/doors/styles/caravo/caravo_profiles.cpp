@@ -1,5 +1,5 @@
 // The Caravo side and bottom profiles.
-#include "catalogue/doors/caravo_profiles.h"
+#include "catalogue/doors/styles/caravo/caravo_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/door.h"

@@ -1,12 +1,12 @@
 // The Caravo door's two faces: dividers inserted on both, which segments show
 // their panel, flipping the door, which panel may be taken away, the
 // segments a door lists and their shares of the door's price.
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/object_text.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/model/find_descendants.h"

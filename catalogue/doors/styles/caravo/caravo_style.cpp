@@ -1,5 +1,5 @@
 // The Caravo door style's factory and door.
-#include "catalogue/doors/caravo_style.h"
+#include "catalogue/doors/styles/caravo/caravo_style.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"

@@ -1,6 +1,6 @@
 // The Caravo segment's construction, copy, type identifier and fill marker.
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/object_color.h"

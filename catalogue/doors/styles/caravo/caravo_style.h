@@ -9,8 +9,8 @@
 // together); an angled grip becomes a child built on the door's segments.
 #pragma once
 
-#include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/caravo_profiles.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_profiles.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"

@@ -6,7 +6,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/object_text.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/line_profile_support.h"

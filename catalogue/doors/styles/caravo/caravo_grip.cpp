@@ -1,10 +1,10 @@
 // The Caravo angled grip: its section, the pieces that follow the hidden
 // segments of its door, and its placing on a Caravo door.
-#include "catalogue/doors/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
-#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
