@@ -9,7 +9,7 @@
 // A build is waited on once per system; a width step stays smooth while it
 // takes well under a frame (16 ms).
 #include "catalogue/doors/styles/arlen/arlen_style.h"
-#include "catalogue/doors/dalent_style.h"
+#include "catalogue/doors/styles/dalent/dalent_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"

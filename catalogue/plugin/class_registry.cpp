@@ -13,7 +13,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/styles/arlen/arlen_style.h"
 #include "catalogue/doors/styles/caravo/caravo_style.h"
-#include "catalogue/doors/dalent_style.h"
+#include "catalogue/doors/styles/dalent/dalent_style.h"
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/lumo_styles.h"

@@ -9,7 +9,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/hardware/covers.h"
-#include "catalogue/doors/dalent_style.h"
+#include "catalogue/doors/styles/dalent/dalent_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/descriptors/door_lines.h"

@@ -4,7 +4,7 @@
 // that name no part).
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/dalent_top_profile.h"
+#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
 #include "catalogue/doors/core/base_top_profile.h"
 #include "catalogue/doors/hardware/door_hardware.h"

@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/base_top_profile.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/dalent_top_profile.h"
+#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
 #include "catalogue/doors/assembly/system_measure_step.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/xml/tag.h"

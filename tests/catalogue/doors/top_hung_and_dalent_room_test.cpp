@@ -9,7 +9,7 @@
 // read back with the same text, the same doors and the same parts.
 #include "../room_walls.h"
 #include "catalogue/doors/hardware/covers.h"
-#include "catalogue/doors/dalent_style.h"
+#include "catalogue/doors/styles/dalent/dalent_style.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"

@@ -1,5 +1,5 @@
 // The Dalent standard side and bottom profiles and the Dalent bumper.
-#include "catalogue/doors/dalent_profiles.h"
+#include "catalogue/doors/styles/dalent/dalent_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"

@@ -1,5 +1,5 @@
 // The Dalent standard top profile: its dimensions, material rule and box.
-#include "catalogue/doors/dalent_top_profile.h"
+#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"

@@ -9,8 +9,8 @@
 // the damper on that side, switched on and off again with the joint.
 #pragma once
 
-#include "catalogue/doors/dalent_profiles.h"
-#include "catalogue/doors/dalent_top_profile.h"
+#include "catalogue/doors/styles/dalent/dalent_profiles.h"
+#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"

@@ -1,5 +1,5 @@
 // The Dalent standard door style: factory, door and its joint dampers.
-#include "catalogue/doors/dalent_style.h"
+#include "catalogue/doors/styles/dalent/dalent_style.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/assembly/door_drag_handler.h"
