@@ -17,7 +17,7 @@
 #include "catalogue/doors/styles/dalent/dalent_style.h"
 #include "catalogue/doors/styles/dalent/dalent_top_profile.h"
 #include "catalogue/doors/core/door_group.h"
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/hardware/door_hardware.h"

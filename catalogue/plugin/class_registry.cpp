@@ -18,7 +18,7 @@
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/rundvik_styles.h"

@@ -22,7 +22,7 @@
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/doors/core/door_factory.h"
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/lumo_styles.h"

@@ -7,7 +7,7 @@
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/door_lookups.h"
-#include "catalogue/doors/dornik_profiles.h"
+#include "catalogue/doors/styles/dornik/dornik_profiles.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/lumoplus_door.h"
 #include "catalogue/doors/core/segment.h"

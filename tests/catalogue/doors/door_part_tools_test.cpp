@@ -12,7 +12,7 @@
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/editing/dornik_profile_commands.h"

@@ -13,7 +13,7 @@
 #include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/dornik_profiles.h"
+#include "catalogue/doors/styles/dornik/dornik_profiles.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/lumoplus_door.h"

@@ -7,7 +7,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/hardware/covers.h"
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/ostrel_styles.h"

@@ -20,7 +20,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"

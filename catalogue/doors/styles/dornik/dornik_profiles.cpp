@@ -1,5 +1,5 @@
 // The Dornik side and bottom profiles.
-#include "catalogue/doors/dornik_profiles.h"
+#include "catalogue/doors/styles/dornik/dornik_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/hardware/door_hardware.h"

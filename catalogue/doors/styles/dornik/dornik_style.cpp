@@ -1,5 +1,5 @@
 // The Dornik door style's factory and door.
-#include "catalogue/doors/dornik_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"

@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
-#include "catalogue/doors/dornik_profiles.h"
+#include "catalogue/doors/styles/dornik/dornik_profiles.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
 
