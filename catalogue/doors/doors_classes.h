@@ -23,7 +23,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"

@@ -13,7 +13,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/assembly/system_builder2.h"

@@ -26,7 +26,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

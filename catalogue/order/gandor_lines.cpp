@@ -15,7 +15,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/gandor_profiles.h"
+#include "catalogue/doors/styles/gandor/gandor_profiles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/fittings/fittings.h"

@@ -4,7 +4,7 @@
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/core/segment.h"
 
 namespace zel::doors {

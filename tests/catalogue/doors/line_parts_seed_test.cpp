@@ -9,7 +9,7 @@
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/core/segment.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rundvik_profiles.h"

@@ -17,7 +17,7 @@
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/fittings/fittings.h"

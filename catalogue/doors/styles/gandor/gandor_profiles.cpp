@@ -1,5 +1,5 @@
 // The Gandor side profiles.
-#include "catalogue/doors/gandor_profiles.h"
+#include "catalogue/doors/styles/gandor/gandor_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/door.h"

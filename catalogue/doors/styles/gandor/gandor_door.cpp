@@ -1,5 +1,5 @@
 // The Gandor door style.
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/gandor_profiles.h"
+#include "catalogue/doors/styles/gandor/gandor_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::gandor_h {
