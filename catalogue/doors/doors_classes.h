@@ -25,7 +25,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
-#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/quellin_styles.h"

@@ -5,7 +5,7 @@
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/core/message_nesting.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

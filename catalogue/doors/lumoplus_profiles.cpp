@@ -8,7 +8,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/lumo_profiles.h"
+#include "catalogue/doors/styles/lumo/lumo_profiles.h"
 #include "catalogue/doors/lumoplus_door.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/assembly/system_chain.h"

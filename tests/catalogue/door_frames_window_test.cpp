@@ -25,7 +25,7 @@
 #include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
-#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"

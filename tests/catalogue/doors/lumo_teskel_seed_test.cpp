@@ -8,7 +8,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/teskel_door.h"

@@ -15,7 +15,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
-#include "catalogue/doors/lumo_profiles.h"
+#include "catalogue/doors/styles/lumo/lumo_profiles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/core/message_nesting.h"
 #include "catalogue/doors/core/profile_color_visitor.h"

@@ -29,7 +29,7 @@
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/tarvel_styles.h"
-#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/lumoplus_styles.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/order/door_order_lines.h"

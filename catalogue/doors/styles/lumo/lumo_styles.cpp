@@ -1,5 +1,5 @@
 // The Lumo door style's factory and door.
-#include "catalogue/doors/lumo_styles.h"
+#include "catalogue/doors/styles/lumo/lumo_styles.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_profile.h"

@@ -1,5 +1,5 @@
 // The Lumo side and bottom profiles.
-#include "catalogue/doors/lumo_profiles.h"
+#include "catalogue/doors/styles/lumo/lumo_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
