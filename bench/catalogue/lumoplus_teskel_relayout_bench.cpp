@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"

@@ -26,7 +26,7 @@
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/hardware/rail.h"

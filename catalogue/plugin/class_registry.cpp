@@ -17,7 +17,7 @@
 #include "catalogue/doors/doors_classes.h"
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/quellin_styles.h"

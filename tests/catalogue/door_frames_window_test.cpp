@@ -26,7 +26,7 @@
 #include "catalogue/doors/quellin_styles.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/core/profile_color_visitor.h"

@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/styles/dornik/dornik_profiles.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/lumoplus_door.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_door.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"

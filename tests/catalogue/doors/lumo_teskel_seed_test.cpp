@@ -9,7 +9,7 @@
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/model/find_descendants.h"

@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/styles/lumo/lumo_profiles.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/core/message_nesting.h"
 #include "catalogue/doors/core/profile_color_visitor.h"
 #include "catalogue/doors/core/profile_descriptors.h"

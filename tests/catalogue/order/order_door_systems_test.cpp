@@ -30,7 +30,7 @@
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"

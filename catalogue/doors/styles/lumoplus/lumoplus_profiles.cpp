@@ -1,5 +1,5 @@
 // The Lumoplus side and bottom profiles.
-#include "catalogue/doors/lumoplus_profiles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -9,7 +9,7 @@
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/styles/lumo/lumo_profiles.h"
-#include "catalogue/doors/lumoplus_door.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_door.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/part_base/interior_util.h"

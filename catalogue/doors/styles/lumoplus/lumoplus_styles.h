@@ -15,8 +15,8 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/lumoplus_door.h"
-#include "catalogue/doors/lumoplus_profiles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_door.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::lumoplus {

@@ -1,6 +1,6 @@
 // The Lumoplus door base: vertical division, the segments of a vertically
 // divided door kept alike, its colour policy and its grips' colour.
-#include "catalogue/doors/lumoplus_door.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_door.h"
 
 #include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door_lookups.h"

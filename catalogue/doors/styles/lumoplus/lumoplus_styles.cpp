@@ -1,5 +1,5 @@
 // The Lumoplus door styles' factories and their shared door rules.
-#include "catalogue/doors/lumoplus_styles.h"
+#include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_profile.h"
