@@ -5,7 +5,7 @@
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/door_part_support.h"
-#include "catalogue/doors/ostrel_profiles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_profiles.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/part_base/interior_util.h"

@@ -10,7 +10,7 @@
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/selvi_style.h"
 #include "catalogue/doors/styles/arlen/arlen_style.h"
-#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/assembly/doors_mouse_tools.h"
 #include "catalogue/doors/hardware/grips_locks.h"

@@ -20,7 +20,7 @@
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/teskel_door.h"
 #include "catalogue/doors/vantor_styles.h"

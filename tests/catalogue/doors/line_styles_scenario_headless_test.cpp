@@ -15,7 +15,7 @@
 #include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/core/system.h"

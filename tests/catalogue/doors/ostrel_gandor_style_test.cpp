@@ -13,7 +13,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
-#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"
 #include "catalogue/model/find_descendants.h"

@@ -13,7 +13,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/hardware/grips_locks.h"
-#include "catalogue/doors/ostrel_profiles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_profiles.h"
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"

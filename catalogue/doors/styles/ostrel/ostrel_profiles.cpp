@@ -1,5 +1,5 @@
 // The Ostrel side and bottom profiles.
-#include "catalogue/doors/ostrel_profiles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/door.h"

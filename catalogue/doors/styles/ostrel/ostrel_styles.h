@@ -13,7 +13,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/ostrel_profiles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::ostrel {

@@ -1,5 +1,5 @@
 // The Ostrel door styles' factories.
-#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
