@@ -28,7 +28,7 @@
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
-#include "catalogue/doors/quellin_styles.h"
+#include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/rundvik_styles.h"

@@ -20,7 +20,7 @@
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
-#include "catalogue/doors/quellin_styles.h"
+#include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/selvi_style.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"

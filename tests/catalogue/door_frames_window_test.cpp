@@ -23,7 +23,7 @@
 #include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/styles/dornik/dornik_style.h"
-#include "catalogue/doors/quellin_styles.h"
+#include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"

@@ -19,7 +19,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/quellin_styles.h"
+#include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/core/segment.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
-#include "catalogue/doors/quellin_styles.h"
+#include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/rundvik_profiles.h"

@@ -1,5 +1,5 @@
 // The Quellin door styles' factories and the divider rule of their doors.
-#include "catalogue/doors/quellin_styles.h"
+#include "catalogue/doors/styles/quellin/quellin_styles.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"

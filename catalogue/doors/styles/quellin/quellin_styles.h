@@ -14,7 +14,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/quellin_profiles.h"
+#include "catalogue/doors/styles/quellin/quellin_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
 
 namespace zel::doors::quellin {

@@ -1,5 +1,5 @@
 // The Quellin side and bottom profiles.
-#include "catalogue/doors/quellin_profiles.h"
+#include "catalogue/doors/styles/quellin/quellin_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
