@@ -15,7 +15,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "modelbase/colors/color_repository.h"
 #include "tests/catalogue/doors/line_system.h"
 #include "tests/catalogue/doubles/doubles.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/editing/rundvik_profile_commands.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/plugin/class_registry.h"
 #include "graphics/projection.h"

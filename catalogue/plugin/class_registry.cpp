@@ -21,7 +21,7 @@
 #include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/styles/quellin/quellin_styles.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/selvi_style.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"

@@ -16,7 +16,7 @@
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/frames/accessories_dialog.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/hardware/side_objects.h"
 #include "catalogue/frames/edit_custom_color_form.h"
 #include "catalogue/part_base/refusal_beep.h"

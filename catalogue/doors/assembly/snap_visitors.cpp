@@ -11,7 +11,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/carcass/carcass_module.h"
 #include "catalogue/extras/end_side.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/hardware/grips_locks.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/editing/interior_mouse.h"

@@ -19,7 +19,7 @@
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
 #include "catalogue/doors/hardware/side_objects.h"

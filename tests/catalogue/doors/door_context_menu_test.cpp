@@ -23,7 +23,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"

@@ -10,7 +10,7 @@
 #include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/hardware/closing_post.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/selvi_grip.h"
 #include "catalogue/order/article_entry.h"

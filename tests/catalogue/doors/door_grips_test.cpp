@@ -11,7 +11,7 @@
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/hardware/side_objects.h"
 #include "catalogue/plugin/class_registry.h"

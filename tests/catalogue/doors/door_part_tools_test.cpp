@@ -17,7 +17,7 @@
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/editing/dornik_profile_commands.h"
 #include "catalogue/editing/rundvik_profile_commands.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"

@@ -21,7 +21,7 @@
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"

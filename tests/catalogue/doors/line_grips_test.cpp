@@ -4,7 +4,7 @@
 // door deletes, which parent takes which grip, their colours and names, and a
 // design of each read back through the class registry.
 #include "catalogue/doors/hardware/base_grip.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/plugin/class_registry.h"

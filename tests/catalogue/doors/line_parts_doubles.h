@@ -17,7 +17,7 @@
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_door.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"

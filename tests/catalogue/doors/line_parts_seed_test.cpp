@@ -14,7 +14,7 @@
 #include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/hardware/guiders.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/hardware/side_objects.h"
 #include "catalogue/doors/vantor_profiles.h"
 #include "modelbase/colors/color_group.h"

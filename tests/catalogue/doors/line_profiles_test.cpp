@@ -6,7 +6,7 @@
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_style_frame.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"

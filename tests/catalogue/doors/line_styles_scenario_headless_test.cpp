@@ -17,7 +17,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/plugin/class_registry.h"

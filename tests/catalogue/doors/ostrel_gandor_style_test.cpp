@@ -14,7 +14,7 @@
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"
 #include "catalogue/model/find_descendants.h"
 #include "graphics/indexedfaceset.h"

@@ -7,7 +7,7 @@
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/grips_locks.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "line_parts_doubles.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -14,7 +14,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 
 namespace zel::doors::rundvik {
 

@@ -1,5 +1,5 @@
 // The Rundvik side profiles, bottom profile and bumper.
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"

@@ -1,5 +1,5 @@
 // The Rundvik door styles.
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
