@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/assembly/doors_mouse_tools.h"
-#include "catalogue/doors/selvi_grip.h"
+#include "catalogue/doors/styles/selvi/selvi_grip.h"
 #include "catalogue/doors/hardware/side_objects.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/editing/door_part_tools.h"

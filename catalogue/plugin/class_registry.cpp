@@ -22,7 +22,7 @@
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/styles/quellin/quellin_styles.h"
 #include "catalogue/doors/styles/rundvik/rundvik_styles.h"
-#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/styles/selvi/selvi_style.h"
 #include "catalogue/doors/tarvel_hanging_styles.h"
 #include "catalogue/doors/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"

@@ -8,7 +8,7 @@
 #include "catalogue/doors/styles/caravo/caravo_parts.h"
 #include "catalogue/doors/styles/caravo/caravo_style.h"
 #include "catalogue/doors/hardware/covers.h"
-#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/styles/selvi/selvi_style.h"
 #include "catalogue/doors/styles/arlen/arlen_style.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/hardware/door_hardware.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/selvi_grip.h"
+#include "catalogue/doors/styles/selvi/selvi_grip.h"
 #include "catalogue/order/article_entry.h"
 #include "test_door_style.h"
 #include "modelbase/colors/color_repository.h"

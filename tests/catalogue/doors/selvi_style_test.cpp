@@ -17,7 +17,7 @@
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/styles/selvi/selvi_style.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"

@@ -1,6 +1,6 @@
 // The Selvi round grip: its ring and disc, placing on a door's front face
 // and the refit after a change of its door.
-#include "catalogue/doors/selvi_grip.h"
+#include "catalogue/doors/styles/selvi/selvi_grip.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/door.h"

@@ -1,5 +1,5 @@
 // The Selvi door style's factory and door.
-#include "catalogue/doors/selvi_style.h"
+#include "catalogue/doors/styles/selvi/selvi_style.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/hardware/base_grip.h"

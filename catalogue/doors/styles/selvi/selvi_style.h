@@ -12,8 +12,8 @@
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/selvi_grip.h"
-#include "catalogue/doors/selvi_profiles.h"
+#include "catalogue/doors/styles/selvi/selvi_grip.h"
+#include "catalogue/doors/styles/selvi/selvi_profiles.h"
 
 namespace zel::doors::selvi_b {
 

@@ -1,5 +1,5 @@
 // The Selvi side and bottom profiles.
-#include "catalogue/doors/selvi_profiles.h"
+#include "catalogue/doors/styles/selvi/selvi_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/door.h"
