@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/assembly/system_builder2.h"
-#include "catalogue/doors/tarvel_hanging_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

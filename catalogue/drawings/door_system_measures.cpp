@@ -5,7 +5,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/drawings/door_system_drawings.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/objects/frames.h"

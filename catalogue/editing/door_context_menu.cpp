@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/editing/context_help.h"
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/editing/system_cm_dispatcher.h"

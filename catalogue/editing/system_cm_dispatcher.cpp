@@ -20,7 +20,7 @@
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/assembly/system_chain.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/turning_doors/turning_door.h"

@@ -31,7 +31,7 @@
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"

@@ -6,7 +6,7 @@
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/segment.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_group.h"

@@ -18,9 +18,9 @@
 #include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_door.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
-#include "catalogue/doors/tarvel_parts.h"
-#include "catalogue/doors/tarvel_hanging_styles.h"
-#include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/doors/teskel_door.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/tarvel_hanging_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_repository.h"

@@ -15,7 +15,7 @@
 #include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"

@@ -1,5 +1,5 @@
 // The bottom-rolling Tarvel door styles: factories, doors and their rings.
-#include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"

@@ -15,7 +15,7 @@
 // into their filling, as the bottom-rolling doors do.
 #pragma once
 
-#include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 
 namespace zel::doors::tarvel {
 

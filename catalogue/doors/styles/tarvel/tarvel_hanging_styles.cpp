@@ -1,5 +1,5 @@
 // The top-hung Tarvel door styles: factories and doors.
-#include "catalogue/doors/tarvel_hanging_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/hardware/ceiling_attachments.h"

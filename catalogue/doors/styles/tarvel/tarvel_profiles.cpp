@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"

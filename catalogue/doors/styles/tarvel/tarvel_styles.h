@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 
 #include <memory>
 
