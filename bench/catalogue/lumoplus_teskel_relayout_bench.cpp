@@ -14,7 +14,7 @@
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/objects/factories.h"

@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -28,7 +28,7 @@
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/styles/tarvel/tarvel_styles.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 #include "catalogue/doors/core/profile_color_visitor.h"
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"

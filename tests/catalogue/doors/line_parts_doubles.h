@@ -21,7 +21,7 @@
 #include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 #include "catalogue/doors/styles/tarvel/tarvel_styles.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 
 #include <gtest/gtest.h>
 

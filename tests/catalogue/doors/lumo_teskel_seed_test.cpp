@@ -11,7 +11,7 @@
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
 #include "catalogue/doors/core/segment.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -16,7 +16,7 @@
 #include "catalogue/doors/core/profile_descriptors.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"

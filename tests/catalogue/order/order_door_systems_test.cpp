@@ -31,7 +31,7 @@
 #include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/model/find_descendants.h"

@@ -17,7 +17,7 @@
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
-#include "catalogue/doors/teskel_profiles.h"
+#include "catalogue/doors/styles/teskel/teskel_profiles.h"
 
 #include <string>
 #include <vector>

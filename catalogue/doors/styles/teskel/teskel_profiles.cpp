@@ -1,5 +1,5 @@
 // The Teskel side and bottom profiles.
-#include "catalogue/doors/teskel_profiles.h"
+#include "catalogue/doors/styles/teskel/teskel_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/core/door.h"

@@ -1,6 +1,6 @@
 // The Teskel door style: its factory, the door's front styles, its colour
 // coupling of the faces and the profiles.
-#include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/styles/teskel/teskel_door.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/base_profile.h"
