@@ -40,7 +40,7 @@
 #include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 #include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/doors/styles/teskel/teskel_door.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
 #include "modelbase/objects/object.h"
 

@@ -26,7 +26,7 @@
 #include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 #include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/doors/styles/teskel/teskel_door.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "catalogue/drawers/drawers_classes.h"
 #include "catalogue/extras/extras_classes.h"
 #include "catalogue/fittings/fittings_classes.h"

@@ -20,7 +20,7 @@
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/doors/styles/teskel/teskel_door.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
 

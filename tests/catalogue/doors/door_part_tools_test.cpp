@@ -23,7 +23,7 @@
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/styles/teskel/teskel_door.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/plugin/class_registry.h"

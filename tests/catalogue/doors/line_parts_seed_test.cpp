@@ -16,7 +16,7 @@
 #include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/hardware/side_objects.h"
-#include "catalogue/doors/vantor_profiles.h"
+#include "catalogue/doors/styles/vantor/vantor_profiles.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 

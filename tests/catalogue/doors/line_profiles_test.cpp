@@ -7,7 +7,7 @@
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
-#include "catalogue/doors/vantor_profiles.h"
+#include "catalogue/doors/styles/vantor/vantor_profiles.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"

@@ -19,7 +19,7 @@
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

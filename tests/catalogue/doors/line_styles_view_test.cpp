@@ -20,7 +20,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/styles/rundvik/rundvik_styles.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"

@@ -15,7 +15,7 @@
 #include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/doors/styles/ostrel/ostrel_styles.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
-#include "catalogue/doors/vantor_profiles.h"
+#include "catalogue/doors/styles/vantor/vantor_profiles.h"
 #include "catalogue/model/find_descendants.h"
 #include "graphics/indexedfaceset.h"
 #include "modelbase/colors/color_repository.h"

@@ -8,7 +8,7 @@
 #include "catalogue/doors/hardware/ceiling_attachments.h"
 #include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/hardware/grips_locks.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"

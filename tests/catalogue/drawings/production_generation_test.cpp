@@ -13,7 +13,7 @@
 #include "catalogue/dialogs/prn_prod_options.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/segment.h"
-#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "catalogue/drawings/production_drawings.h"
 #include "catalogue/plugin/ext_print.h"
 #include "catalogue/plugin/quorvane_collection.h"

@@ -12,7 +12,7 @@
 #include "catalogue/doors/core/door_style_frame.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/vantor_profiles.h"
+#include "catalogue/doors/styles/vantor/vantor_profiles.h"
 
 namespace zel::doors::vantor {
 

@@ -1,5 +1,5 @@
 // The Vantor side and bottom profiles.
-#include "catalogue/doors/vantor_profiles.h"
+#include "catalogue/doors/styles/vantor/vantor_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/descriptors/door_line_rules.h"
