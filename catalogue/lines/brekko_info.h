@@ -10,7 +10,7 @@
 
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/lines/line_turning_door_info.h"
+#include "catalogue/lines/common/line_turning_door_info.h"
 
 class brekko_info : public rundvik_info
 {

@@ -10,7 +10,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/lines/brekko_info.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"

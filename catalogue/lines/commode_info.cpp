@@ -9,7 +9,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/line_rules.h"
+#include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"

@@ -13,7 +13,7 @@
 
 #include "catalogue/base/measure_obj.h"
 #include "catalogue/policies/interior_info.h"
-#include "catalogue/lines/line_turning_door_info.h"
+#include "catalogue/lines/common/line_turning_door_info.h"
 #include "graphics/vector3.h"
 
 #include <string>

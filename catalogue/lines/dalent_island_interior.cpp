@@ -3,7 +3,7 @@
 #include "catalogue/lines/dalent_island_line.h"
 
 #include "catalogue/base/flag_names.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/interior_policies.h"

@@ -6,7 +6,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/line_rules.h"
+#include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/module.h"

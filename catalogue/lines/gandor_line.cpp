@@ -22,7 +22,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_policies.h"

@@ -11,7 +11,7 @@
 
 #include "catalogue/base/measure_obj.h"
 #include "catalogue/policies/rundvik_info.h"
-#include "catalogue/lines/line_turning_door_info.h"
+#include "catalogue/lines/common/line_turning_door_info.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/rundvik_line.h"
 
 #include <string>

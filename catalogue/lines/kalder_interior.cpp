@@ -11,7 +11,7 @@
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"

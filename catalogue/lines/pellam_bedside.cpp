@@ -8,7 +8,7 @@
 #include "catalogue/data/db_collection.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

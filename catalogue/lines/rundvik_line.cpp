@@ -1,6 +1,6 @@
 #include "catalogue/lines/rundvik_line.h"
 
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"

@@ -18,7 +18,7 @@
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/line_board.h"
+#include "catalogue/lines/common/line_board.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"

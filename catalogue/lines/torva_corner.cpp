@@ -8,7 +8,7 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

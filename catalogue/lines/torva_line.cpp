@@ -13,7 +13,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

@@ -8,7 +8,7 @@
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva_corner.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/part_base/interior_util.h"

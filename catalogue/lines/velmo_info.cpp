@@ -8,7 +8,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/line_rules.h"
+#include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/policies/group_color_rule.h"

@@ -5,7 +5,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/interior_frame_match.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

@@ -9,7 +9,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/lines/kalder_line.h"
-#include "catalogue/lines/line_scheme.h"
+#include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

@@ -1,6 +1,6 @@
-// The lines' turning-door policies (catalogue/lines/line_turning_door_info.h)
+// The lines' turning-door policies (catalogue/lines/common/line_turning_door_info.h)
 // and the Rundvik family's door policies that rundvik_info holds.
-#include "catalogue/lines/line_turning_door_info.h"
+#include "catalogue/lines/common/line_turning_door_info.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"

@@ -1,5 +1,5 @@
 // Rules that several line policies answer alike.
-#include "catalogue/lines/line_rules.h"
+#include "catalogue/lines/common/line_rules.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/extras/wall_objects.h"

@@ -1,5 +1,5 @@
 // The one-box board of a line's interior.
-#include "catalogue/lines/line_board.h"
+#include "catalogue/lines/common/line_board.h"
 
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/view_filter.h"
