@@ -11,7 +11,7 @@
 
 #include "catalogue/fittings/fitting_light_support.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"

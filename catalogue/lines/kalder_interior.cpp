@@ -12,7 +12,7 @@
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/xml_values.h"

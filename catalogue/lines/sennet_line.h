@@ -19,7 +19,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/common/line_board.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/line.h"

@@ -13,7 +13,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva_line.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cylinder.h"

@@ -31,7 +31,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva_fittings.h"
 #include "catalogue/lines/torva_plateau.h"
 #include "catalogue/part_base/interior_object.h"

@@ -16,7 +16,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"

@@ -13,7 +13,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder_line.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_drawer.h"

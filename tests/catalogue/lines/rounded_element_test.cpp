@@ -14,7 +14,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/lines/order_marks.h"
 #include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"

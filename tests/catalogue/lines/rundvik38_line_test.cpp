@@ -15,7 +15,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/rundvik38_line.h"
+#include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"

@@ -13,7 +13,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/policies/line_policy_part.h"
 #include "catalogue/turning_doors/turning_door.h"

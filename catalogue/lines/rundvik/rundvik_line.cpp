@@ -1,4 +1,4 @@
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 
 #include "catalogue/lines/common/line_scheme.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/lines/rundvik38_line.h"
+#include "catalogue/lines/rundvik/rundvik38_line.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
