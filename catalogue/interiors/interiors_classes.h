@@ -7,7 +7,7 @@
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_island_line.h"

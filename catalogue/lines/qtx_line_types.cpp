@@ -2,7 +2,7 @@
 // policy class a part's line is, as the shelf and plinth records tell it.
 #include "catalogue/base/qtx_records.h"
 
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/interior19mm_info.h"

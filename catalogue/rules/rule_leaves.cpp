@@ -31,7 +31,7 @@
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/kalder_line.h"

@@ -16,7 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/rounded_element.h"

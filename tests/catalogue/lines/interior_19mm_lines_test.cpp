@@ -21,7 +21,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/drawers_19mm.h"

@@ -16,7 +16,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/interior_19mm_lines.h"

@@ -6,7 +6,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"

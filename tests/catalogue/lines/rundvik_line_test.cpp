@@ -16,7 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"

@@ -6,7 +6,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"
 #include "catalogue/lines/vintra_elements.h"

@@ -12,7 +12,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/kalder_info.h"
 #include "catalogue/lines/kalder_line.h"

@@ -1,11 +1,11 @@
 // The Brekko, Ostrel, Quellin and Vintra line policies: their values and the
 // answers that read parts.
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sized_object.h"

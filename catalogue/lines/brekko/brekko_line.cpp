@@ -1,4 +1,4 @@
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
@@ -9,7 +9,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/carcass/carcass_support.h"
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_drags.h"
