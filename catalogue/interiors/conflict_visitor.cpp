@@ -33,7 +33,7 @@
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"

@@ -15,7 +15,7 @@
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"

@@ -8,7 +8,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/torva_plateau.h"

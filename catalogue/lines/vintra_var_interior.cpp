@@ -8,7 +8,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_parts.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

@@ -21,7 +21,7 @@
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_plateau.h"

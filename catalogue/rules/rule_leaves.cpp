@@ -34,7 +34,7 @@
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_line.h"

@@ -18,7 +18,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva_line.h"

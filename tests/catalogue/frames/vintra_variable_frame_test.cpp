@@ -6,7 +6,7 @@
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/frames/vintra_variable_frame.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/vintra_var_drawer.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/model/find_descendants.h"

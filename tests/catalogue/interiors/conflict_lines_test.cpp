@@ -12,7 +12,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/vintra_elements.h"

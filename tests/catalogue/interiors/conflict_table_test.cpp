@@ -27,7 +27,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"

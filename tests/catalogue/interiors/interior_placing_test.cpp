@@ -10,7 +10,7 @@
 #include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/velmo_info.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/objects/placebox.h"

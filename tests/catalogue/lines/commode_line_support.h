@@ -15,7 +15,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/torva_line.h"
 #include "catalogue/lines/torva_plateau.h"

@@ -7,8 +7,8 @@
 #include "../interiors/interior_support.h"
 
 #include "catalogue/lines/brekko/brekko_info.h"
-#include "catalogue/lines/kalder_info.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"

@@ -16,7 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/torva_fittings.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/interior_commands.h"

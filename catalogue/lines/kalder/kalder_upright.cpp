@@ -2,8 +2,8 @@
 // slope above it and the wall behind it, its heights, its back-wall
 // connectors, its shapes, its colour spreading and its order text.
 #include "catalogue/base/type_ids.h"
-#include "catalogue/lines/kalder_info.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/frames.h"

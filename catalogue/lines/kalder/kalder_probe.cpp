@@ -1,7 +1,7 @@
 // The Kalder wall probe: the distance from an object's front corners back
 // along its side lines to the nearest wall or wall obstacle at a height.
 #include "catalogue/doors/core/doors_util.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/space/object_space.h"

@@ -1,8 +1,8 @@
 // The Kalder line policies.
-#include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_info.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "modelbase/colors/color_repository.h"
 
 kalder_info::kalder_info() : kalder_info("kalder", "Kalder", 220) {}
