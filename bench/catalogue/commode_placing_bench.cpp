@@ -8,7 +8,7 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/room_walls.h"
 #include "modelbase/space/object_space.h"

@@ -8,7 +8,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/geometry.h"

@@ -20,7 +20,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/dalent_racks.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/lines/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"

@@ -9,7 +9,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/common/line_rules.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"

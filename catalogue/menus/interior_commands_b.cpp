@@ -12,7 +12,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva/torva_fittings.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/turning_doors/turning_door.h"

@@ -6,7 +6,7 @@
 #include "catalogue/brantel/brantel_fronts.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo_info.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/menus/interior_commands.h"

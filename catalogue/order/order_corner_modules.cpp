@@ -15,7 +15,7 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva/torva_corner.h"
 
 namespace printer {
 

@@ -37,7 +37,7 @@
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo_line.h"
 #include "catalogue/lines/vintra_elements.h"
 #include "catalogue/part_base/interior.h"

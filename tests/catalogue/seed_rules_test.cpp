@@ -15,7 +15,7 @@
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam_line.h"
 #include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"
 #include "modelbase/article/repositories.h"

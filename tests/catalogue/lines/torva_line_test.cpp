@@ -15,7 +15,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
@@ -28,8 +28,8 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/torva_corner.h"
-#include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva/torva_corner.h"
+#include "catalogue/lines/torva/torva_fittings.h"
 
 #include "modelbase/objects/placebox.h"
 

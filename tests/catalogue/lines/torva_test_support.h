@@ -8,7 +8,7 @@
 #include "../room_walls.h"
 
 #include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_policies.h"

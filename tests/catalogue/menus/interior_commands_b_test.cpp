@@ -17,7 +17,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva/torva_fittings.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_commands_b.h"

@@ -13,7 +13,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/order/dr_document_builder.h"

@@ -32,7 +32,7 @@
 #include "order_document_support.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/order/interior_lines.h"
 

@@ -1,7 +1,7 @@
 // The Torva corner: the corner module with its profiles, corner filling,
 // panels, drawer flags, messages, height rule and room test; its resize and
 // overlap visitors; the corner shelf; the Torva rod and the corner rod.
-#include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva/torva_corner.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -9,7 +9,7 @@
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

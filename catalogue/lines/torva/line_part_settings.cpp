@@ -1,6 +1,6 @@
 // The plain settings of single product lines' parts that their context
 // menus change: the Torva plateau's leg columns.
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 
 namespace zel {
 

@@ -1,11 +1,11 @@
 // The Torva section box (its type ids, order text, placing and depths) and
 // the Torva pants drawer rack (its boards, order text and hanging).
-#include "catalogue/lines/torva_fittings.h"
+#include "catalogue/lines/torva/torva_fittings.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/view_filter.h"
 

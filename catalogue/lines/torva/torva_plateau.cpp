@@ -1,7 +1,7 @@
 // The Torva plateau (feet, geometry, keys, the two placing steps with their
 // snaps, the binding of its ends, its room test) and the Torva corner
 // plateau (its legs, placing in a corner module and order text).
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
@@ -9,8 +9,8 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/torva_corner.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_corner.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/geometry_helpers.h"

@@ -3,7 +3,7 @@
 // rule, default filling, part heights and room test), the side profile (its
 // geometry, mounting brackets and closing profiles), the closing profile,
 // the mounting bracket, the wall panel and the Torva shelf.
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/feedback.h"
@@ -14,7 +14,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
@@ -32,8 +32,8 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/torva_fittings.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_fittings.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>

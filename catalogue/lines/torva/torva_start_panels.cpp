@@ -2,7 +2,7 @@
 // interior begins gets its start and add-on elements from the run's rule.
 // An archive member of its own, so that the tests of the order document
 // can record the calls with a double in its place.
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 
 namespace zel {
 

@@ -14,7 +14,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cylinder.h"
 #include "graphics/primitives/path_extrusion.h"
