@@ -27,9 +27,9 @@
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
-#include "catalogue/lines/vintra_elements.h"
-#include "catalogue/lines/vintra_var_drawer.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_var_drawer.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 #include "modelbase/objects/object.h"
 
 inline void register_interiors_classes(factory_registrar<zel::object>& registrar)

@@ -8,7 +8,7 @@
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/sennet_line.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "modelbase/debug.h"

@@ -17,7 +17,7 @@
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/dalent_door.h"
 #include "catalogue/turning_doors/turning_door.h"

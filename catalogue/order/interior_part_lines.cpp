@@ -26,7 +26,7 @@
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/gandor_lines.h"

@@ -13,7 +13,7 @@
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"

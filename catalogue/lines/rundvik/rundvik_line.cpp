@@ -13,7 +13,7 @@
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/vintra_var_drawer.h"
+#include "catalogue/lines/vintra/vintra_var_drawer.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/debug.h"

@@ -15,9 +15,9 @@
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva/torva_line.h"
-#include "catalogue/lines/vintra_elements.h"
-#include "catalogue/lines/vintra_var_drawer.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_var_drawer.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 #include "modelbase/objects/placebox.h"
 
 #include <string>

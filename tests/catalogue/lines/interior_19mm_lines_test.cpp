@@ -28,7 +28,7 @@
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/dalent_door.h"

@@ -9,7 +9,7 @@
 #include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"

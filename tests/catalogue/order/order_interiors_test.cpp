@@ -28,7 +28,7 @@
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/velmo_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"

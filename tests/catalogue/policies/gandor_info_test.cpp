@@ -12,7 +12,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/sennet_line.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/module.h"
 

@@ -14,7 +14,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/policies/line_policy_part.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/object.h"

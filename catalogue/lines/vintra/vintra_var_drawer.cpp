@@ -2,8 +2,8 @@
 // module resize visitor.
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_inserts.h"
-#include "catalogue/lines/vintra_var_drawer.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_var_drawer.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"

@@ -1,7 +1,7 @@
 // The stand-alone Vintra elements: the open cabinet with its drawer boxes
 // and the Vintra variable drawer chest.
-#include "catalogue/lines/vintra_elements.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/grip_meshes.h"

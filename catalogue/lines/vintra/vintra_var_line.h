@@ -5,7 +5,7 @@
 // or inside one module of a Kalder interior, where it takes the module's
 // inner width and depth, removes the module's parts in its volume and
 // follows the module when it moves or changes width. Its modules hold the
-// Vintra drawers only (vintra_var_drawer, catalogue/lines/vintra_var_drawer.h).
+// Vintra drawers only (vintra_var_drawer, catalogue/lines/vintra/vintra_var_drawer.h).
 //
 // Lengths are tenths of a millimetre; x is the width, y the height, z the
 // depth with z = 0 at the back.

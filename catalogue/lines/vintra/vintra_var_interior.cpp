@@ -1,7 +1,7 @@
 // The Vintra variable interior, its module, its placing visitor, the
 // connector side, the plates and the base board.
-#include "catalogue/lines/vintra_var_drawer.h"
-#include "catalogue/lines/vintra_var_line.h"
+#include "catalogue/lines/vintra/vintra_var_drawer.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
