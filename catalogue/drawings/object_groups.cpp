@@ -6,7 +6,7 @@
 #include "catalogue/brantel/brantel_parts.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/sized_object.h"

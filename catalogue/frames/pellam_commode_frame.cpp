@@ -11,7 +11,7 @@
 #include "catalogue/frames/pellam_frame.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"

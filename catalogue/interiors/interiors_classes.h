@@ -16,7 +16,7 @@
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"

@@ -10,7 +10,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/common/line_rules.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/turning_door.h"

@@ -22,7 +22,7 @@
 #include "modelbase/translation_repository.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/dalent_drawer.h"

@@ -54,7 +54,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva/torva_fittings.h"

@@ -22,7 +22,7 @@
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo_line.h"

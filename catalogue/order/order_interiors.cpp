@@ -12,7 +12,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/model/find_descendants.h"

@@ -35,7 +35,7 @@
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo_line.h"

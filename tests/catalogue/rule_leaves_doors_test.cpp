@@ -13,7 +13,7 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "doubles/doubles.h"

@@ -13,7 +13,7 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue_fixture.h"

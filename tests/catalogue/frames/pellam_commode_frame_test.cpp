@@ -10,7 +10,7 @@
 #include "catalogue/frames/pellam_commode_frame.h"
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/policies/interior_policies.h"
 #include "frame_fakes.h"

@@ -16,7 +16,7 @@
 #include "catalogue/lines/commode_info.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"

@@ -7,7 +7,7 @@
 #include "catalogue/lines/commode_info.h"
 #include "modelbase/translation_repository.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "modelbase/objects/frames.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/commode_line.h"
 #include "catalogue/part_base/interior_object.h"
 

@@ -14,7 +14,7 @@
 // glass colour is refused on a drawer of a commode that has turning doors
 // (the change starts at the doors).
 //
-// Defined in catalogue/lines/pellam_bedside.cpp (the bedside unit) and
+// Defined in catalogue/lines/pellam/pellam_bedside.cpp (the bedside unit) and
 // catalogue/lines/pellam_commode_parts.cpp.
 // x width, y height, z depth (0 at the back); tenths of a millimetre.
 #pragma once

@@ -1,5 +1,5 @@
 // The Pellam commode's drawer, base, open glass plate, turning door and headboard panel.
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/beds/stepped_bed.h"

@@ -1,6 +1,6 @@
 // The Pellam bedside unit: its interior, module, side, drawer, plinth board,
 // glass top panel, its module's resize visitor and its placing visitor.
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
