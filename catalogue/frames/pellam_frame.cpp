@@ -3,7 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/ui/command_guard.h"

@@ -11,7 +11,7 @@
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/pellam_commode_frame.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/lines/torva/torva_fittings.h"

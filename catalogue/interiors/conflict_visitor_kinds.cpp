@@ -18,7 +18,7 @@
 #include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"

@@ -8,7 +8,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/brekko/brekko_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/dalent_drawer.h"
 #include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/lines/drawers_19mm.h"

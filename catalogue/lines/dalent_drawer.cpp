@@ -4,7 +4,7 @@
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"

@@ -5,7 +5,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"

@@ -3,7 +3,7 @@
 #include "catalogue/base/qtx_records.h"
 
 #include "catalogue/lines/brekko/brekko_info.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"

@@ -7,7 +7,7 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo_line.h"

@@ -4,7 +4,7 @@
 
 #include "catalogue/beds/bed_lines.h"
 #include "catalogue/brantel/brantel_fronts.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo_info.h"

@@ -51,7 +51,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko/brekko_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"

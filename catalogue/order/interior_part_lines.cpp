@@ -18,7 +18,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"

@@ -10,7 +10,7 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"

@@ -32,7 +32,7 @@
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/brekko/brekko_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"

@@ -11,7 +11,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/interior_policies.h"

@@ -9,7 +9,7 @@
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/module.h"

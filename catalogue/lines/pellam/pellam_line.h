@@ -2,7 +2,7 @@
 // between two sides, standing on legs, on a plinth board or on a wall
 // plateau that it follows, filled with drawers, with a glass plate on top),
 // and the parts of the Pellam commode that its catalogue page adds to a
-// commode (catalogue/lines/commode_line.h holds the commode, its module,
+// commode (catalogue/lines/commodes/commode_line.h holds the commode, its module,
 // sides and plates): the commode's variable drawer, its plinth base (base
 // type 2), the open glass plate inside the top of a commode without top
 // plate, its turning door, and the headboard panel that stands at the head

@@ -11,7 +11,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva/torva_corner.h"

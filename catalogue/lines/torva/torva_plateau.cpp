@@ -7,7 +7,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/lines/torva/torva_line.h"

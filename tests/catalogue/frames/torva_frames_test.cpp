@@ -7,7 +7,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/torva_frames.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/lines/torva/torva_fittings.h"

@@ -24,7 +24,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko/brekko_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/dalent_racks.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"

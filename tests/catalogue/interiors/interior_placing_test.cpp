@@ -9,7 +9,7 @@
 #include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/velmo_info.h"
 #include "modelbase/assistants/assistant_manager.h"

@@ -11,7 +11,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/dalent_island_line.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/lines/dalent_drawer.h"

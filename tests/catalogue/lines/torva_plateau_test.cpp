@@ -8,7 +8,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"

@@ -11,7 +11,7 @@
 #include "catalogue/brantel/brantel_turning_door.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/editing/menu_item_ex.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo_info.h"

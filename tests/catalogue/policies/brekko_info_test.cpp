@@ -11,7 +11,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/brekko/brekko_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"

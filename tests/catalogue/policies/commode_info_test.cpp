@@ -4,7 +4,7 @@
 #include "../grouped_colour.h"
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/velmo_info.h"
 #include "line_values.h"
@@ -18,7 +18,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/lines/pellam/pellam_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The commode interior of both commode lines, its placing visitor and the
 // look-ups of the commode family.
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"

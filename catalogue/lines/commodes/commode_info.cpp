@@ -1,5 +1,5 @@
 // The wall, Pellam, Pellam commode and Dalent island and commode policies.
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -8,7 +8,7 @@
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/group_color_rule.h"
