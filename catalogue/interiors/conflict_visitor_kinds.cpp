@@ -19,7 +19,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/dalent/dalent_racks.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"

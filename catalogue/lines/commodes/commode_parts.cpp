@@ -25,7 +25,7 @@
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/dalent/dalent_drawer.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"

@@ -25,7 +25,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/dalent/dalent_racks.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pravik_line.h"

@@ -8,7 +8,7 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/dalent/dalent_racks.h"
 #include "catalogue/lines/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/order/dr_document_builder.h"

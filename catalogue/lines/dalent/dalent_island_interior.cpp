@@ -1,6 +1,6 @@
 // The Dalent islands: the common island, the in island with its top plate
 // and the up island with its upper box.
-#include "catalogue/lines/dalent_island_line.h"
+#include "catalogue/lines/dalent/dalent_island_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/lines/common/line_scheme.h"

@@ -1,5 +1,5 @@
 // The Dalent variable-size drawer.
-#include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/dalent/dalent_drawer.h"
 
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"

@@ -1,5 +1,5 @@
 // The modules, side, top plate and glass plates of the Dalent islands.
-#include "catalogue/lines/dalent_island_line.h"
+#include "catalogue/lines/dalent/dalent_island_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/backpanel_base.h"
@@ -21,7 +21,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/dalent_drawer.h"
+#include "catalogue/lines/dalent/dalent_drawer.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 

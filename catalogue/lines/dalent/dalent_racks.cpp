@@ -1,7 +1,7 @@
 // The Dalent pull-out wardrobe deluxe, the wide and narrow trouser racks
 // deluxe and the three Servetto accessories: their sizes, placing in a
 // module and geometry.
-#include "catalogue/lines/dalent_racks.h"
+#include "catalogue/lines/dalent/dalent_racks.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_support.h"
