@@ -1,5 +1,5 @@
 // The islands' rows and part helpers shared by the Velmo and Dalent islands.
-#include "catalogue/lines/island_rows.h"
+#include "catalogue/lines/islands/island_rows.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/carcass_parts.h"

@@ -10,7 +10,7 @@
 
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/island_rows.h"
+#include "catalogue/lines/islands/island_rows.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
 

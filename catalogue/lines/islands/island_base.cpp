@@ -1,5 +1,5 @@
 // The walled interior and the side board that the Velmo and Dalent islands share.
-#include "catalogue/lines/island_base.h"
+#include "catalogue/lines/islands/island_base.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/interiors/walled_module.h"
