@@ -41,7 +41,7 @@
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/lines/vintra/vintra_var_drawer.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"

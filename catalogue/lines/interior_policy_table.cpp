@@ -8,7 +8,7 @@
 #include "catalogue/lines/gandor_info.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/rundvik_info.h"
 
 // The line policies in table order. A line joins with one entry,

@@ -25,7 +25,7 @@
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"

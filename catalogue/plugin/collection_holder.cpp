@@ -26,7 +26,7 @@
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/lines/dalent/dalent_island_line.h"
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/door_tools_wiring.h"
 #include "catalogue/plugin/frame_cats.h"

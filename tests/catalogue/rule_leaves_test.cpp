@@ -22,7 +22,7 @@
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/torva/torva_line.h"
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/rules/rule_leaves.h"

@@ -11,7 +11,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"

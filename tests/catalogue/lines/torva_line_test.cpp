@@ -16,7 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/torva/torva_line.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/lines/commodes/commode_line.h"

@@ -6,7 +6,7 @@
 #include "../model/model_stubs.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor_info.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "line_values.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/module_side.h"

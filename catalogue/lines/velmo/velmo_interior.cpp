@@ -1,12 +1,12 @@
 // The Velmo islands: the common island, the Velmo-In island with its top
 // plate and the Velmo-Up island with its central block and glass plates.
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/interior_frame_match.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

@@ -1,12 +1,12 @@
 // The modules, sides, top plate, glass plates and drawer of the Velmo islands.
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

@@ -1,5 +1,5 @@
 // The Velmo, Torva and Brantel line policies.
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -10,7 +10,7 @@
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/torva/torva_line.h"
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/turning_door.h"
