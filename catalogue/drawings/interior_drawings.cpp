@@ -9,7 +9,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/model/find_descendants.h"

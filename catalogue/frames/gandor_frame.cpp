@@ -9,7 +9,7 @@
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/ui/command_guard.h"

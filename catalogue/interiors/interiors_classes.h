@@ -13,7 +13,7 @@
 #include "catalogue/lines/dalent/dalent_island_line.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/dalent/dalent_racks.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"

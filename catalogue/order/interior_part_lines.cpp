@@ -19,7 +19,7 @@
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/commodes/commode_info.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"

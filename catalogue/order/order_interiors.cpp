@@ -11,7 +11,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"

@@ -33,7 +33,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/sennet_line.h"

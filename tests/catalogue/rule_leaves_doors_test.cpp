@@ -12,7 +12,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/commodes/commode_info.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/rules/rule_parameters.h"

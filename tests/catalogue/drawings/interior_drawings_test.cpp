@@ -7,7 +7,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawings/interior_drawings.h"

@@ -11,7 +11,7 @@
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/gandor_frame.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "frame_fakes.h"
 #include "rundvik_frame_fixture.h"

@@ -17,7 +17,7 @@
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "modelbase/printer/document.h"

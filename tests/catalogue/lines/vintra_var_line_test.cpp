@@ -13,7 +13,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/lines/brekko/brekko_info.h"
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"

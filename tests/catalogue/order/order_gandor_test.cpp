@@ -14,7 +14,7 @@
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/styles/gandor/gandor_door.h"

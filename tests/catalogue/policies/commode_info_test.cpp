@@ -5,7 +5,7 @@
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "catalogue/lines/commodes/commode_info.h"
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "line_values.h"
 #include "catalogue/grips/grip_models.h"

@@ -6,7 +6,7 @@
 #include "../grouped_colour.h"
 #include "../model/model_stubs.h"
 #include "catalogue/lines/commodes/commode_info.h"
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "line_values.h"
 #include "catalogue/brantel/brantel_elements.h"

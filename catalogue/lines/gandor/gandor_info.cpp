@@ -1,11 +1,11 @@
 // The Sennet, Vintra variable and Gandor line policies.
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/common/line_rules.h"
 #include "catalogue/lines/sennet_line.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"
