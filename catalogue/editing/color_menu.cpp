@@ -13,7 +13,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/camera.h"
 #include "modelbase/colors/object_color.h"

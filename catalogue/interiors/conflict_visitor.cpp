@@ -37,7 +37,7 @@
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"

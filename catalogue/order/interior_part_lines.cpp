@@ -23,7 +23,7 @@
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"

@@ -36,7 +36,7 @@
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"

@@ -20,7 +20,7 @@
 #include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"

@@ -7,7 +7,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/common/line_rules.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/group_color_rule.h"

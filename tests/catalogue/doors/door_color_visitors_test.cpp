@@ -10,7 +10,7 @@
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"

@@ -19,7 +19,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"

@@ -15,7 +15,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/menus/interior_menus.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"

@@ -21,7 +21,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"

@@ -18,7 +18,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/roofs/roof.h"

@@ -26,7 +26,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/model/find_descendants.h"

@@ -11,7 +11,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/gandor/gandor_line.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/module.h"

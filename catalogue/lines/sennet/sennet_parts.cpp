@@ -1,6 +1,6 @@
 // The parts of a Sennet compartment: back panel, glass panels, glass top
 // panel and door.
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/model/find_descendants.h"

@@ -1,6 +1,6 @@
 // The back panel of the Sennet bookshelf under the colour tool: the face the
 // view looks at takes the colour.
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"

@@ -1,5 +1,5 @@
 // The Sennet interior, its plates and base, its module, shelf and side.
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
