@@ -29,7 +29,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"

@@ -34,7 +34,7 @@
 #include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/sennet/sennet_line.h"

@@ -7,7 +7,7 @@
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"

@@ -17,7 +17,7 @@
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/drawers_19mm.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/turning_door.h"

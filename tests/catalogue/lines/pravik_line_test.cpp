@@ -20,7 +20,7 @@
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior19mm_info.h"
 #include "catalogue/lines/interior_19mm_lines.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/geometry_helpers.h"

@@ -14,7 +14,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"

@@ -1,4 +1,4 @@
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
