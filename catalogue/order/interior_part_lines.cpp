@@ -20,7 +20,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor/gandor_line.h"
-#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/sennet/sennet_line.h"

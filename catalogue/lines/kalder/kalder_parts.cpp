@@ -4,7 +4,7 @@
 // accessories with their type ids.
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/catalogue_models.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/base/flag_names.h"

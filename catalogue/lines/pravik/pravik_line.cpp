@@ -24,7 +24,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
-#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/drawers_19mm.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 

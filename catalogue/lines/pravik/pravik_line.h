@@ -8,8 +8,8 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
-#include "catalogue/lines/drawers_19mm.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "graphics/primitives/box.h"
 
 #include <string>

@@ -17,7 +17,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/common/line_board.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"

@@ -12,7 +12,7 @@
 #include "catalogue/carcass/carcass_support.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/model/find_descendants.h"

@@ -12,7 +12,7 @@
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/vardun19_frame.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/plugin/frame_cats.h"

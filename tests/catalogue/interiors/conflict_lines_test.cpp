@@ -11,7 +11,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva/torva_line.h"

@@ -26,7 +26,7 @@
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/dalent/dalent_racks.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"

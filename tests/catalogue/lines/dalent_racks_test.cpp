@@ -10,7 +10,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/lines/dalent/dalent_racks.h"
 #include "catalogue/lines/gandor/gandor_line.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "modelbase/printer/document.h"
 #include "../order/order_document_support.h"

@@ -7,8 +7,8 @@
 #include "../room_walls.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/plugin/class_registry.h"

@@ -17,7 +17,7 @@
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/rundvik_info.h"

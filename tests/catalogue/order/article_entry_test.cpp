@@ -11,7 +11,7 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
-#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/drawers_19mm.h"
 #include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/order/article_entry.h"
 #include "modelbase/colors/color_repository.h"

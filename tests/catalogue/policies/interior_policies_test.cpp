@@ -10,7 +10,7 @@
 #include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor/gandor_info.h"
-#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/plugin/quorvane_collection.h"

@@ -1,6 +1,6 @@
 // The Dalent 18 mm, Vardun and Pravik 19 mm line policies: their values and
 // the answers that read parts.
-#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/boards/board_info.h"
@@ -16,7 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/drawers_19mm.h"
 #include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_policies.h"

@@ -1,4 +1,4 @@
-#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/drawers_19mm.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -6,7 +6,7 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"

@@ -1,4 +1,4 @@
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -15,7 +15,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/dalent/dalent_drawer.h"
 #include "catalogue/lines/dalent/dalent_racks.h"
-#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/drawers_19mm.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/policies/interior_info.h"
