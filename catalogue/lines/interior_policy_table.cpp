@@ -2,7 +2,7 @@
 // registry builds them (declared in catalogue/policies/interior_policies.h).
 #include "catalogue/policies/interior_policies.h"
 
-#include "catalogue/lines/bed_lines_info.h"
+#include "catalogue/lines/beds/bed_lines_info.h"
 #include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor/gandor_info.h"

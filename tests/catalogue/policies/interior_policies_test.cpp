@@ -6,7 +6,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/lines/bed_lines_info.h"
+#include "catalogue/lines/beds/bed_lines_info.h"
 #include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/gandor/gandor_info.h"

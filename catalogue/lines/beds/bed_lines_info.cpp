@@ -1,5 +1,5 @@
 // The five bed lines' policies: their widths, headboard heights and limits.
-#include "catalogue/lines/bed_lines_info.h"
+#include "catalogue/lines/beds/bed_lines_info.h"
 
 #include <vector>
 
