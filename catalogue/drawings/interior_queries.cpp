@@ -7,7 +7,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/commodes/commode_line.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"

@@ -30,7 +30,7 @@
 #include "catalogue/lines/interior_19mm/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/pravik/pravik_line.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/policies/interior_info.h"

@@ -14,7 +14,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/roofs/roof.h"

@@ -55,7 +55,7 @@
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/torva/torva_fittings.h"
 #include "catalogue/lines/torva/torva_plateau.h"

@@ -2,7 +2,7 @@
 // grips, carcass parts, fittings, drawer parts, the modules of an interior,
 // the parts of single product lines, colours, and the sliding-door parts,
 // wall objects and Gandor and Pellam interiors.
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/rules/rule_leaves.h"
 
 #include "catalogue/boards/board_info.h"

@@ -19,7 +19,7 @@
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/lines/kalder/kalder_line.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/lines/velmo/velmo_line.h"

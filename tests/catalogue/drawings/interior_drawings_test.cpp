@@ -17,7 +17,7 @@
 #include "modelbase/printer/drawings_section.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/order/dr_document_builder.h"

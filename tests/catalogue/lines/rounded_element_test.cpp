@@ -13,7 +13,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/lines/order_marks.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"

@@ -11,7 +11,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/torva/torva_corner.h"
 #include "catalogue/model/find_descendants.h"

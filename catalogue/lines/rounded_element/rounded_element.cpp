@@ -1,4 +1,4 @@
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
