@@ -2,7 +2,7 @@
 // profile at the foot of every sliding door of every line, with its
 // horizontal brush-seal child. The sliding-door hardware owns this class and
 // its operation names; docs/catalogue-model.md gives the decided meaning of
-// the filling margin. Defined in catalogue/doors/base_bottom_profile.cpp.
+// the filling margin. Defined in catalogue/doors/core/base_bottom_profile.cpp.
 //
 // A line supplies the copy, the type identifier, the shape, the size rules
 // and the two margins; the door places and sizes the profile.

@@ -6,7 +6,7 @@
 // the door, its fillings, divider profiles, covers, guiders and the order
 // documents read. The sliding-door hardware owns this class and its operation
 // names; docs/NAMES.md lists the other names met and docs/catalogue-model.md the
-// decided meaning of the filling margins. Defined in catalogue/doors/base_profile.cpp.
+// decided meaning of the filling margins. Defined in catalogue/doors/core/base_profile.cpp.
 //
 // Section x runs across the door from the door edge (x = 0) into the door;
 // z through the depth. A line gives the section of a left profile as points
@@ -35,7 +35,7 @@ class door;
 // How narrow and how wide a door of one line may be; every side profile of
 // the line answers the line's one static descriptor (D-25: five values; the
 // descriptors of the lines are in profile_descriptors.h). The door may be
-// null. Defined in catalogue/doors/profile_descriptors.cpp.
+// null. Defined in catalogue/doors/core/profile_descriptors.cpp.
 class base_profile_info
 {
 public:

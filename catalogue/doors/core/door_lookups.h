@@ -8,7 +8,7 @@
 // hardware owns them and their names; find_parent_gandor_interior, the
 // nearest Gandor interior above an object, is the door model core's. A null
 // argument gives null or an empty list. The door group's own walk of its
-// doors is its door_id_iterator (D-47). Defined in catalogue/doors/door_lookups.cpp.
+// doors is its door_id_iterator (D-47). Defined in catalogue/doors/core/door_lookups.cpp.
 #pragma once
 
 #include <string>

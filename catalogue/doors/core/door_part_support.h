@@ -1,6 +1,6 @@
 // What the door parts share in their sources: their display texts and the
 // keys every save of theirs writes, read back with a log line when a design
-// lacks one. Defined in catalogue/doors/door_lookups.cpp.
+// lacks one. Defined in catalogue/doors/core/door_lookups.cpp.
 #pragma once
 
 #include "modelbase/colors/object_color.h"

@@ -7,7 +7,7 @@
 // they are built of. The concrete grips built here: the Rundvik 55 grips, the
 // Tarvel grips, the Teskel inlaying grips, the RAL inlaying grip and the
 // Lumo grips.
-// Defined in catalogue/doors/door_grips.cpp.
+// Defined in catalogue/doors/hardware/door_grips.cpp.
 //
 // Lengths are tenths of a millimetre. In a grip's frame x runs along the
 // door's width, y up and z out of the face; a grip's size is fixed by its

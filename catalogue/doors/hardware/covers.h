@@ -6,7 +6,7 @@
 // the next track (tubes, bugle grip) are door blockers. Beside them the
 // horizontal covers laid across a door's filling at 1000 mm. The sliding-door
 // hardware owns these classes and their operation names. Defined in
-// catalogue/doors/covers.cpp.
+// catalogue/doors/hardware/covers.cpp.
 //
 // A cover's sizes are (width, height, depth) along its own x (across the
 // profile face), y (up the profile) and z (out of the face); a placed cover

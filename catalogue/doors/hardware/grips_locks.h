@@ -4,7 +4,7 @@
 // of its door that sits against one of its side profiles at a fixed height,
 // refuses positions where it would overlap another part of the door, builds
 // its own shape and saves its side. The sliding-door hardware owns these
-// classes and their operation names. Defined in catalogue/doors/grips_locks.cpp.
+// classes and their operation names. Defined in catalogue/doors/hardware/grips_locks.cpp.
 //
 // Placing (adapt_placing_position): the reference is the door or a part of
 // it; the position is in door coordinates and is snapped; the side (and the

@@ -1,5 +1,5 @@
 // The entry of the guider builder that the door group, the frame and the
-// door system call; its steps are in catalogue/doors/guiders.cpp.
+// door system call; its steps are in catalogue/doors/hardware/guiders.cpp.
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/guiders.h"

@@ -3,7 +3,7 @@
 // up the door edge and along a sloped top, and its one kind, the Rundvik
 // T-grip, which follows its profile's colour. The sliding-door hardware owns
 // these classes and their operation names. Defined in
-// catalogue/doors/side_objects.cpp.
+// catalogue/doors/hardware/side_objects.cpp.
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"

@@ -8,7 +8,7 @@
 // (192), grouped "I155" and named by one text each; the Servetto parts keep
 // the catalogue's tie-rack colour whatever colour is applied. Lengths in tenths of a
 // millimetre; x along the width, y up, z along the depth. Defined in
-// catalogue/lines/dalent_racks.cpp.
+// catalogue/lines/dalent/dalent_racks.cpp.
 #pragma once
 
 #include "catalogue/fittings/fittings.h"

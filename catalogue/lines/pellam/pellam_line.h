@@ -15,7 +15,7 @@
 // (the change starts at the doors).
 //
 // Defined in catalogue/lines/pellam/pellam_bedside.cpp (the bedside unit) and
-// catalogue/lines/pellam_commode_parts.cpp.
+// catalogue/lines/pellam/pellam_commode_parts.cpp.
 // x width, y height, z depth (0 at the back); tenths of a millimetre.
 #pragma once
 

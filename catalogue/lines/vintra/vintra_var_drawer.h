@@ -2,7 +2,7 @@
 // variable-size drawer that its line places on the module's raster and
 // whose module resolves the overlaps of a drawer placed over others. The
 // Vintra line owns this class and its operation names. Defined in
-// catalogue/lines/vintra_var_drawer.cpp.
+// catalogue/lines/vintra/vintra_var_drawer.cpp.
 #pragma once
 
 #include "catalogue/drawers/variable_size_drawer.h"

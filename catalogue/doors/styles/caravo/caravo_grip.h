@@ -5,7 +5,7 @@
 // up to the door's top zone. It shows only where the panel of its face is
 // left out: one piece per hidden segment of that face (each between the
 // dividers around it), one piece over the whole height in a door divided
-// side by side. Defined in catalogue/doors/caravo_grip.cpp.
+// side by side. Defined in catalogue/doors/styles/caravo/caravo_grip.cpp.
 //
 // Lengths are tenths of a millimetre; in the grip's frame x runs along the
 // door's width, y up and z from the door's back face towards its front.

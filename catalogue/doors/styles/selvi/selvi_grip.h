@@ -4,7 +4,7 @@
 // min(9580, door height - 1520) high (1840 below the lower top of a sloped
 // door), its outer edge 280 from the nearer vertical door edge; it always
 // takes the front face. Its door refits it after every change of size
-// (readapt_placement). Defined in catalogue/doors/selvi_grip.cpp.
+// (readapt_placement). Defined in catalogue/doors/styles/selvi/selvi_grip.cpp.
 #pragma once
 
 #include "catalogue/doors/hardware/base_grip.h"
