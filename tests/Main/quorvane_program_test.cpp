@@ -29,6 +29,7 @@
 #include <iomanip>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -607,9 +608,11 @@ bool row_is_traced(const QImage& picture, int y)
 }
 
 // The every-line design ray-traced in the 3D window as a user does it: the
-// Raytracing page, "Raytrace" clicked; once the gauge shows 5 %, "Stop" is
-// clicked, and the picture keeps its rows traced from the bottom while its top
-// stays black; "Raytrace" again draws the whole picture, the gauge at its end.
+// Raytracing page, the bounding boxes switched off (every triangle is tested:
+// a render that takes long), "Raytrace" clicked; once the gauge shows 5 % or
+// more, "Stop" is clicked, and the picture keeps its rows traced from the
+// bottom while its top stays black; with the boxes on again, "Raytrace" draws
+// the whole picture.
 TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnStopAndEndsWhole)
 {
     const fs::path stopped = english_with_picture("every_line_raytrace_stopped.png");
@@ -618,17 +621,27 @@ TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnSto
     const fs::path design = dir.path() / "every_line_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
     script = "await layout; wait 1500; trigger aPerspectiveView; await QDialog; wait 1000; showtab tsRaytracing; "
-             "clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; picture Form3D/raytrace_view " +
-             stopped.string() + "; click btnRaytrace; await shown btnRaytrace; picture Form3D/raytrace_view " + whole.string() +
-             "; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit; await none";
+             "click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; "
+             "picture Form3D/raytrace_view " + stopped.string() + "; click cbBoundingBox; click btnRaytrace; "
+             "await shown btnRaytrace; picture Form3D/raytrace_view " + whole.string() + "; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click btnRaytrace",
-                                                "Test hook: progress gaTrace at 5: click btnStopRaytrace",
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: progress gaTrace at ",
                                                 "Test hook: picture saved: " + stopped.string(),
-                                                "Test hook: click btnRaytrace",
+                                                "Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
                                                 "Test hook: picture saved: " + whole.string()}),
               "");
+    int stopped_at = -1;
+    for (const std::string& line : r.log) {
+        if (const auto at = line.find("Test hook: progress gaTrace at "); at != std::string::npos) {
+            stopped_at = std::atoi(line.c_str() + at + std::strlen("Test hook: progress gaTrace at "));
+            EXPECT_NE(line.find(": click btnStopRaytrace"), std::string::npos) << line;
+        }
+    }
+    ASSERT_GE(stopped_at, 5);
+    ASSERT_LT(stopped_at, 100);
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
@@ -647,8 +660,8 @@ TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnSto
     }
     // The tracer's threads run at most a quarter of the picture past the rows
     // the window has taken in, and the window's intake at most a quarter past
-    // the 5 % the gauge showed: the stop leaves no more than 55 % traced.
-    EXPECT_LT(traced, h * 3 / 5) << "the stop came at 5 %";
+    // what the gauge showed when Stop was clicked.
+    EXPECT_LT(traced, h * (stopped_at + 51) / 100) << "the stop came at " << stopped_at << " %";
     for (int y = 0; y < h; ++y) {
         ASSERT_TRUE(row_is_traced(done, y)) << "row " << y << " of the whole picture";
     }

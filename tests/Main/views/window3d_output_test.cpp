@@ -264,6 +264,8 @@ TEST_F(Window3DOutput, AStoppedRayTraceKeepsItsFinishedRows)
 TEST_F(Window3DOutput, ARayTraceOnEveryCoreShowsItsProgressAndTheOneThreadPicture)
 {
     ASSERT_GT(form->get_raytracer().threads_for(form->Panel1->height()), 1) << "a machine of one core";
+    // Shown after every row, so that the events that follow a row see it.
+    form->set_raytrace_show_interval(0);
     int gauge_during = -1;
     bool stop_shown = false;
     bool raytrace_hidden = false;
@@ -305,6 +307,7 @@ TEST_F(Window3DOutput, ARayTraceOnEveryCoreShowsItsProgressAndTheOneThreadPictur
         << "the picture over the panel is the traced one";
     const std::vector<unsigned char> on_every_core = image->bytes();
 
+    form->set_raytrace_show_interval(40);
     form->get_raytracer().set_thread_count(1);
     form->btnRaytrace->click();
     ASSERT_NE(form->raytrace_result(), nullptr);
