@@ -216,9 +216,6 @@ int main(int argc, char** argv)
     if (!batch && shader_options_requested(locations, arguments)) {
         glutil::build_program_ahead(locations.data_folder / "Shaders", "lighting.vert", "lighting.frag",
                                     "std_shader");
-    } else if (!batch) {
-        // The entry points the first view reads (some 3 ms), meanwhile too.
-        glutil::read_entry_points_ahead();
     }
     const programs_built_ahead_dropped ahead_dropped;
 

@@ -259,23 +259,15 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     return true;
 }
 
-namespace {
-
-// Starts `task` on a worker thread in a context of its own in the program's
-// share group (made from the global share context), kept under `key` with the
-// files it builds from; nothing without the application object and its share
-// group, when the key is taken, or when the platform cannot use OpenGL on a
-// second thread. The task runs with the entry points read (init_glew) and
-// shader support; it answers not built otherwise.
-template <class Task>
-void start_ahead(const std::string& key, program_ahead ahead, Task task)
+void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
+                         const std::string& fragment_file, const std::string& name)
 {
     QOpenGLContext* share = QOpenGLContext::globalShareContext();
-    if (!QGuiApplication::instance() || !share || !share->isValid() || registry().count(key) ||
-        built_ahead().count(key) || !QOpenGLContext::supportsThreadedOpenGL()) {
+    if (!QGuiApplication::instance() || !share || !share->isValid() || registry().count(name) ||
+        built_ahead().count(name) || !QOpenGLContext::supportsThreadedOpenGL()) {
         return;
     }
-    ahead.surface = std::make_unique<QOffscreenSurface>();
+    program_ahead ahead{folder, vertex_file, fragment_file, std::make_unique<QOffscreenSurface>(), {}};
     ahead.surface->setFormat(share->format());
     ahead.surface->create();
     if (!ahead.surface->isValid()) {
@@ -296,7 +288,7 @@ void start_ahead(const std::string& key, program_ahead ahead, Task task)
         }
         built_program built = not_built;
         try {
-            built = task();
+            built = build_program(folder, vertex_file, fragment_file, name);
         } catch (const std::exception&) {
             // Built at once when asked for, where a failure is told.
         }
@@ -305,22 +297,7 @@ void start_ahead(const std::string& key, program_ahead ahead, Task task)
         context.doneCurrent();
         return built;
     });
-    built_ahead().emplace(key, std::move(ahead));
-}
-
-} // namespace
-
-void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
-                         const std::string& fragment_file, const std::string& name)
-{
-    start_ahead(name, program_ahead{folder, vertex_file, fragment_file, {}, {}},
-                [=] { return build_program(folder, vertex_file, fragment_file, name); });
-}
-
-void read_entry_points_ahead()
-{
-    // Under a key that names no program: nothing takes it, the drop waits for it.
-    start_ahead(std::string(), program_ahead{}, [] { return built_program{0, {}, false}; });
+    built_ahead().emplace(name, std::move(ahead));
 }
 
 void drop_programs_built_ahead()

@@ -29,12 +29,6 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
 void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
                          const std::string& fragment_file, const std::string& name);
 
-// Reads the OpenGL entry points and extensions (init_glew) on a worker thread
-// in a context of its own in the share group, where build_program_ahead would
-// start its worker, so that the first view reads them ready; for a start that
-// builds no program ahead (the worker that builds one reads them as well).
-void read_entry_points_ahead();
-
 // Waits for every program still being built ahead and forgets it (before the
 // application object ends; its share group deletes the programs).
 void drop_programs_built_ahead();

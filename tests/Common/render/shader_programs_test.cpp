@@ -293,22 +293,6 @@ TEST_F(ShaderPrograms, AProgramBuiltAheadIsToldWhenAskedForAndOnlyForTheSameFile
     EXPECT_EQ(glutil::find_program("std_shader"), 0u);
 }
 
-// The entry points read ahead on a worker leave the programs to be built when
-// asked for, on this thread, and register nothing themselves.
-TEST_F(ShaderPrograms, EntryPointsReadAheadLeaveTheProgramsToTheirStart)
-{
-    zeltest::log_capture log;
-    glutil::read_entry_points_ahead();
-    glutil::shader_settings settings{true, true};
-    glutil::load_shader_programs(settings, folder());
-    EXPECT_TRUE(settings.shader_options);
-    EXPECT_NE(glutil::find_program("std_shader"), 0u);
-    EXPECT_FALSE(log.contains("built on a worker thread")) << log.text();
-    EXPECT_EQ(glutil::find_program(""), 0u);
-    glutil::drop_programs_built_ahead();
-    EXPECT_EQ(glutil::find_program(""), 0u);
-}
-
 TEST(GlCaps, ShadersNeedBothShaderExtensions)
 {
     glutil::gl_extension_flags flags;
