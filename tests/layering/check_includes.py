@@ -272,32 +272,23 @@ def main():
             print("  " + line)
     else:
         print("No program header includes a Qt header that a forward declaration would replace.")
-    status = 0
-    bad = core_violations(root)
-    if bad:
-        print("GUI or OpenGL headers in core libraries:")
-        for line in bad:
-            print("  " + line)
-        status = 1
-    else:
-        print("Core libraries include no GUI or OpenGL headers.")
+    checks = [(core_violations, "GUI or OpenGL headers in core libraries:",
+               "Core libraries include no GUI or OpenGL headers.")]
     if (root / "catalogue").is_dir():
-        bad = catalogue_violations(root)
+        checks += [(catalogue_violations, "Catalogue includes against the levels of docs/catalogue-model.md:",
+                    "Every catalogue folder includes only its own level and those below."),
+                   (line_folder_violations, "Catalogue includes against the line folders of docs/catalogue-model.md:",
+                    "Every line's folder includes only its own, the shared folders and the recorded lines.")]
+    status = 0
+    for check, failed, passed in checks:
+        bad = check(root)
         if bad:
-            print("Catalogue includes against the levels of docs/catalogue-model.md:")
+            print(failed)
             for line in bad:
                 print("  " + line)
             status = 1
         else:
-            print("Every catalogue folder includes only its own level and those below.")
-        bad = line_folder_violations(root)
-        if bad:
-            print("Catalogue includes against the line folders of docs/catalogue-model.md:")
-            for line in bad:
-                print("  " + line)
-            status = 1
-        else:
-            print("Every line's folder includes only its own, the shared folders and the recorded lines.")
+            print(passed)
     return status
 
 

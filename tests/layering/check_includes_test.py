@@ -74,6 +74,11 @@ def run_check(root):
     return result.returncode, result.stdout
 
 
+def reported(out):
+    """The violations the check reports against catalogue/ files and folders."""
+    return [line for line in out.splitlines() if line.startswith("  catalogue/")]
+
+
 class CatalogueLevelCheck(unittest.TestCase):
     def test_a_tree_that_keeps_its_levels_passes(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -89,7 +94,7 @@ class CatalogueLevelCheck(unittest.TestCase):
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
                 self.assertIn(expected, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(violations, ["  " + expected], out)
 
     def test_a_missing_levels_table_fails(self):
@@ -159,7 +164,7 @@ class CatalogueFloorCheck(unittest.TestCase):
                 write_tree(pathlib.Path(tmp), {**GOOD_FLOORS, rel: text}, FLOORS)
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(violations, ["  " + expected], out)
 
 
@@ -262,7 +267,7 @@ class CatalogueLineFolderCheck(unittest.TestCase):
                 write_tree(pathlib.Path(tmp), {**GOOD_LINES, rel: text}, LINES)
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(violations, ["  " + expected], out)
 
     def test_a_recorded_include_no_longer_made_fails(self):
@@ -294,7 +299,7 @@ class ProjectLevels(unittest.TestCase):
                 }, PROJECT_LEVELS)
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(len(violations), 1, out)
                 self.assertTrue(violations[0].startswith(f"  {rel}:2: level "), out)
                 self.assertIn("includes catalogue/interiors/ of level", violations[0])
@@ -336,7 +341,7 @@ class ProjectLineFolders(unittest.TestCase):
                 }, PROJECT_LEVELS)
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(len(violations), 1, out)
                 self.assertTrue(violations[0].startswith(f"  {rel}:2: {expected}"), out)
 
