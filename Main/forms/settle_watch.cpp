@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -68,9 +69,21 @@ void settle_watch::stop_ticks()
 bool settle_watch::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != this) {
+        m_last_events[m_delivered % m_last_events.size()] = {watched->metaObject()->className(), event->type()};
         ++m_delivered;
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::string settle_watch::last_events() const
+{
+    std::string text;
+    const std::size_t known = std::min<std::size_t>(m_delivered, m_last_events.size());
+    for (std::size_t i = m_delivered - known; i < m_delivered; ++i) {
+        const delivered_event& e = m_last_events[i % m_last_events.size()];
+        text += std::string(text.empty() ? "" : ", ") + e.receiver + " " + std::to_string(static_cast<int>(e.type));
+    }
+    return text.empty() ? "none" : text;
 }
 
 bool settle_watch::held_by_timers() const
@@ -115,7 +128,8 @@ void settle_watch::timerEvent(QTimerEvent* event)
     }
     if (busy) {
         get_debug().log(DEBUG_TRACE, "Test hook: still busy after " + std::to_string(longest_ms) +
-                                         " ms, the next step plays on");
+                                         " ms, the next step plays on (the last events: " + last_events() +
+                                         (held_by_timers() ? "; timers due soon" : "") + ")");
     }
     stop_ticks();
     m_last_wait_ms = m_since.elapsed();

@@ -18,8 +18,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -49,6 +51,15 @@ protected:
 private:
     void stop_ticks();
     bool held_by_timers() const;
+    // The receivers' classes and the types of the last events delivered, for the log.
+    std::string last_events() const;
+
+    struct delivered_event
+    {
+        const char* receiver = "";
+        QEvent::Type type = QEvent::None;
+    };
+    std::array<delivered_event, 8> m_last_events{};
 
     std::function<void()> m_then;
     std::string m_command;
