@@ -5,16 +5,25 @@
 // middle system moved by 10 mm and back in turn, then what the program does
 // after every change: the undo snapshot and the environment pass); and the
 // undo of such a change (the snapshot before it read back, then the pass);
-// and the undo snapshot of a change alone.
+// and the undo snapshot of a change alone; a change of the room's height (one
+// that every object sees), its undo and its redo, as the window makes them;
+// and printing the order's drawings and document to a PDF file as the print
+// dialog's "PDF file" entry does, as opened and after one change. The print
+// runs with OpenGL, as the program does: on a display (xvfb-run), every
+// drawing painted; without one it says so and measures nothing.
 // Each should grow linearly with the design, a change on the largest staying
 // well under 100 ms.
+#include "Common/render/gl_caps.h"
+#include "Common/render/gl_context.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
 #include "Main/documents/design_model.h"
 #include "Main/documents/xml_elements.h"
+#include "Main/printing/paper_document_painter.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/xml/tag.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "util/paths.h"
@@ -22,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPrinter>
 
 #include <chrono>
 #include <cstdio>
@@ -179,6 +189,25 @@ struct scale_session
     }
 };
 
+// Why the print cannot be measured (no display, no OpenGL context); empty when all is there.
+std::string print_refusal;
+
+// Moves the system by 10 mm and back, each move followed by what the program
+// does after a change (the undo snapshot and the environment pass).
+bool change_and_back(scale_session& session, int copies)
+{
+    for (const int dx : {100, -100}) {
+        zel::object* system = session.middle_system(copies);
+        if (!system) {
+            return false;
+        }
+        system->set_position(system->get_position() + vector3<int>(dx, 0, 0));
+        session.space().request_undo(system);
+        session.space().trigger_OnChanged(system);
+    }
+    return true;
+}
+
 double ms_since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -285,6 +314,129 @@ void BM_design_snapshot(benchmark::State& state)
 }
 BENCHMARK(BM_design_snapshot)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->ArgName("wardrobes")->Unit(benchmark::kMillisecond);
 
+// The room's height changed as its edit in the window changes it (the walls
+// and the space, then the undo snapshot, which runs the environment pass), its
+// undo and its redo, as the window's commands call the design; each is timed
+// alone (state.range(1): 0 the change, 1 the undo, 2 the redo). Every round
+// ends with the design as opened, so the history stays two steps long.
+void BM_room_height(benchmark::State& state)
+{
+    const int copies = static_cast<int>(state.range(0));
+    const int measured = static_cast<int>(state.range(1));
+    scale_session session(copies);
+    if (!session.ready() || !session.load()) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    const int height = session.space().get_height();
+    const int other = height - 1000;
+    std::size_t checked = 0;
+    std::size_t builds = 0;
+    for (auto _ : state) {
+        double ms[3] = {0, 0, 0};
+        std::size_t built[4] = {session.space().conflict_index_builds(), 0, 0, 0};
+        auto start = std::chrono::steady_clock::now();
+        if (!zel::change_room_height(session.space(), other) || !session.design->push_snapshot_checked()) {
+            state.SkipWithError("the height did not change");
+            return;
+        }
+        ms[0] = ms_since(start);
+        built[1] = session.space().conflict_index_builds();
+        checked += session.space().last_env_pass_checked();
+        start = std::chrono::steady_clock::now();
+        session.design->undo();
+        ms[1] = ms_since(start);
+        built[2] = session.space().conflict_index_builds();
+        start = std::chrono::steady_clock::now();
+        session.design->redo();
+        ms[2] = ms_since(start);
+        built[3] = session.space().conflict_index_builds();
+        builds += built[measured + 1] - built[measured];
+        session.design->undo();
+        if (session.space().get_height() != height) {
+            state.SkipWithError("the undo did not bring the height back");
+            return;
+        }
+        state.SetIterationTime(ms[measured] / 1000.0);
+    }
+    state.SetLabel(measured == 0 ? "change" : measured == 1 ? "undo" : "redo");
+    state.counters["objects"] = static_cast<double>(session.space().get_objects().size());
+    state.counters["checked"] =
+        benchmark::Counter(static_cast<double>(checked), benchmark::Counter::kAvgIterations);
+    // The conflict index's builds in the measured step's environment pass.
+    state.counters["index_builds"] =
+        benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(copies);
+}
+void room_height_sizes(benchmark::internal::Benchmark* b, int measured)
+{
+    for (const int copies : {1, 10, 20, 30, 40, 50}) {
+        b->Args({copies, measured});
+    }
+    b->ArgNames({"wardrobes", "step"})->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_height_sizes(b, 0); })->Name("BM_room_height_changed");
+BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_height_sizes(b, 1); })->Name("BM_room_height_undone");
+BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_height_sizes(b, 2); })->Name("BM_room_height_redone");
+
+// The order printed to a PDF file in black and white, as the print dialog's
+// "PDF file" entry prints it (the drawings, then the order document), with
+// the drawings painted with OpenGL; state.range(1): 1 after one change (the
+// middle system moved and back, untimed before every print), 0 as opened.
+void BM_design_printed(benchmark::State& state)
+{
+    if (!print_refusal.empty()) {
+        state.SkipWithError(print_refusal.c_str());
+        return;
+    }
+    const int copies = static_cast<int>(state.range(0));
+    const bool changed = state.range(1) != 0;
+    scale_session session(copies);
+    if (!session.ready() || !session.load() || !session.middle_system(copies)) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    const fs::path pdf = session.dir / "order.pdf";
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            const bool done = change_and_back(session, copies);
+            state.ResumeTiming();
+            if (!done) {
+                state.SkipWithError("the middle system is gone");
+                return;
+            }
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer::use_pdf_file(printer, pdf.string());
+        printer::paper_document_painter device(&printer);
+        const print_device_scope scope(*session.design, &device);
+        if (!session.design->print_standard_documents(0, true, "ZEL2 Document", true, true, false)) {
+            state.SkipWithError("nothing printed");
+            return;
+        }
+        if (device.failed_drawings() > 0) {
+            state.SkipWithError(("drawings not painted: " + device.drawing_failure()).c_str());
+            return;
+        }
+    }
+    if (!fs::exists(pdf) || fs::file_size(pdf) == 0) {
+        state.SkipWithError("no PDF file");
+        return;
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf));
+    state.SetComplexityN(copies);
+}
+void print_sizes(benchmark::internal::Benchmark* b, int changed)
+{
+    for (const int copies : {1, 10, 20, 30, 40, 50}) {
+        b->Args({copies, changed});
+    }
+    b->ArgNames({"wardrobes", "changed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 0); })->Name("BM_design_printed_as_opened");
+BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 1); })->Name("BM_design_printed_after_a_change");
+
 } // namespace
 
 // The application object lives in main, so that it and what it owns go
@@ -295,8 +447,20 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
+    // The print paints its drawings with OpenGL, as in the program: on a
+    // display; without one the other benchmarks run off screen.
+    std::unique_ptr<QApplication> application;
+    if (!std::getenv("DISPLAY")) {
+        print_refusal = "no display: run under xvfb-run -a (the drawings need OpenGL)";
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        glutil::configure_opengl_before_app(false);
+        application = std::make_unique<QApplication>(argc, argv);
+        if (!glutil::make_background_context_current() || !glutil::init_glew()) {
+            print_refusal = "no OpenGL context: run under xvfb-run -a";
+        }
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

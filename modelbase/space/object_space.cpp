@@ -99,10 +99,19 @@ std::string object_space::unique_id(const object& o, const std::string& wanted) 
     return fresh;
 }
 
+void object_space::trees_changed()
+{
+    if (m_env) {
+        ++m_env->tree_revision;
+        ++m_env->geometry_revision;
+    }
+}
+
 std::string object_space::object_entering(object& o)
 {
     env_pass_state& s = env();
     ++s.geometry_revision;
+    ++s.tree_revision;
     s.moved.insert(&o);
     if (s.running && !s.settling) {
         s.moves.push_back({&o, s.order});
@@ -122,9 +131,7 @@ std::string object_space::object_entering(object& o)
 
 void object_space::object_destroying(object&)
 {
-    if (m_env) {
-        ++m_env->geometry_revision;
-    }
+    trees_changed();
 }
 
 void object_space::announce(object& o, const char* msg_id)
@@ -141,6 +148,7 @@ void object_space::object_leaving(object& o)
     if (m_env) {
         env_pass_state& s = *m_env;
         ++s.geometry_revision;
+        ++s.tree_revision;
         s.moved.erase(&o);
         s.changed.erase(&o);
         std::erase_if(s.moves, [&o](const env_pass_state::move& m) { return m.moved == &o; });
@@ -194,6 +202,7 @@ void object_space::unlist(const object& o)
     if (it == m_listed.end()) {
         return;
     }
+    trees_changed();
     const listing where = it->second;
     m_listed.erase(it);
     if (where.in_list) {
@@ -210,6 +219,8 @@ bool object_space::owns(const object* o) const
 
 std::string object_space::object_renamed(object& o, const std::string& old_id)
 {
+    // The walls are searched in the order of their ids.
+    trees_changed();
     auto* w = dynamic_cast<wall*>(&o);
     if (w) {
         if (auto it = m_walls.find(old_id); it != m_walls.end() && it->second == w) {
@@ -254,6 +265,7 @@ bool object_space::add_object(object* o)
         other->remove_object(o);
     }
     const bool owned = o->is_physical_object();
+    trees_changed();
     (owned ? m_owned : m_helpers).push_back(o);
     m_listed.emplace(o, listing{owned, true});
     o->set_object_space(this);
@@ -359,6 +371,7 @@ void object_space::delete_owned(std::vector<object*> victims)
             doomed.push_back(o);
         }
     }
+    trees_changed();
     std::erase_if(m_owned, [this](const object* o) {
         const auto it = m_listed.find(o);
         return it == m_listed.end() || !it->second.in_list;

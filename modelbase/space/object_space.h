@@ -110,9 +110,10 @@ public:
     // object, so that a change of the other re-checks the checked object.
     void env_depends_on(const object& other);
     // How many objects the last pass checked, and how often passes built
-    // their conflict index (tests and benchmarks).
+    // their conflict index and refreshed it after a move (tests and benchmarks).
     std::size_t last_env_pass_checked() const;
     std::size_t conflict_index_builds() const;
+    std::size_t conflict_index_refreshes() const;
     // The conflict search over the space's trees (walls first, then the
     // top-level objects), leaving out the excluded root's tree: the sized
     // objects whose collision boxes meet the box, in the trees' order (see
@@ -297,6 +298,7 @@ private:
     friend std::string detail::object_id_changed(object_space& space, object& o, const std::string& old_id);
     friend void detail::object_changed(object_space& space, object& o, bool geometry);
     friend void detail::object_gets_parent(object_space& space, object& o);
+    friend void detail::object_children_changed(object_space& space);
 
     std::string object_entering(object& o);
     void object_changed(object& o, bool geometry);
@@ -308,6 +310,9 @@ private:
     // Tells the listeners on the add/remove channel of the object.
     void announce(object& o, const char* msg_id);
     void object_parented(object& o);
+    // The trees changed (an object added, removed, re-parented, renamed, a
+    // child list changed): a search index of the trees is built again.
+    void trees_changed();
     std::string object_renamed(object& o, const std::string& old_id);
     std::string unique_id(const object& o, const std::string& wanted) const;
     bool id_taken(const std::string& id, const object* o) const;
