@@ -15,6 +15,45 @@
 
 namespace printer {
 
+namespace {
+
+// The picture as one bit a pixel (white 1, black 0), when every pixel is
+// black or white; a null image otherwise. A printer's document takes such a
+// picture in a twenty-fourth of the bytes, the same pixels.
+QImage two_tone(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_RGB32) {
+        return {};
+    }
+    const int w = picture.width();
+    const int h = picture.height();
+    QImage bits(w, h, QImage::Format_Mono);
+    if (bits.isNull()) {
+        return {};
+    }
+    bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = bits.scanLine(y);
+        for (int x0 = 0; x0 < w; x0 += 8) {
+            uchar byte = 0;
+            const int end = std::min(w, x0 + 8);
+            for (int x = x0; x < end; ++x) {
+                const QRgb p = row[x] & 0xFFFFFFu;
+                if (p == 0xFFFFFFu) {
+                    byte |= static_cast<uchar>(0x80u >> (x - x0));
+                } else if (p != 0u) {
+                    return {};
+                }
+            }
+            out[x0 / 8] = byte;
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
 offscreen_drawing_painter::offscreen_drawing_painter()
     : m_tiles{drawing_tile_size, drawing_tile_size, drawing_tile_border}
 {
@@ -63,7 +102,10 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
             canvas.save();
             canvas.setRenderHint(QPainter::LosslessImageRendering, true);
             canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            canvas.drawImage(target, image);
+            // A drawing of black lines on white (every drawing in black and
+            // white) goes as one bit a pixel: the same pixels, far fewer bytes.
+            const QImage bits = two_tone(image);
+            canvas.drawImage(target, bits.isNull() ? image : bits);
             canvas.restore();
         }
     } else {

@@ -15,6 +15,7 @@
 // well under 100 ms.
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
+#include "Common/render/mesh_cache.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
@@ -397,6 +398,7 @@ void BM_design_printed(benchmark::State& state)
         return;
     }
     const fs::path pdf = session.dir / "order.pdf";
+    std::uint64_t builds = 0;
     for (auto _ : state) {
         if (changed) {
             state.PauseTiming();
@@ -411,10 +413,12 @@ void BM_design_printed(benchmark::State& state)
         printer::use_pdf_file(printer, pdf.string());
         printer::paper_document_painter device(&printer);
         const print_device_scope scope(*session.design, &device);
+        const std::uint64_t built = glutil::get_mesh_cache().builds();
         if (!session.design->print_standard_documents(0, true, "ZEL2 Document", true, true, false)) {
             state.SkipWithError("nothing printed");
             return;
         }
+        builds += glutil::get_mesh_cache().builds() - built;
         if (device.failed_drawings() > 0) {
             state.SkipWithError(("drawings not painted: " + device.drawing_failure()).c_str());
             return;
@@ -425,6 +429,8 @@ void BM_design_printed(benchmark::State& state)
         return;
     }
     state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf));
+    // The meshes whose OpenGL buffers the print built.
+    state.counters["mesh_builds"] = benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(copies);
 }
 void print_sizes(benchmark::internal::Benchmark* b, int changed)
