@@ -558,6 +558,7 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
         return;
     }
     if (m_view_culling && !transient && m_mode && outside_view(faceset)) {
+        ++m_view_culled;
         // What the drawing would leave for the next one.
         if (faceset.get_backface_culling()) {
             glEnable(GL_CULL_FACE);

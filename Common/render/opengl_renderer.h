@@ -89,6 +89,8 @@ public:
     // pixels. Off unless set.
     void set_view_culling(bool on) { m_view_culling_on = on; }
     bool view_culling() const { return m_view_culling_on; }
+    // How many meshes the view culling left out since the renderer was made (tests).
+    std::uint64_t view_culled() const { return m_view_culled; }
 
     // Frames in the colour mode and in the lighting mode with shaders draw
     // the opaque meshes from cached batches (on unless switched off, which
@@ -207,6 +209,7 @@ private:
     bool m_view_culling = false;
     double m_view_projection[16] = {};
     double m_view_reach[2] = {1.0, 1.0};
+    std::uint64_t m_view_culled = 0;
 
     // Batches of the scene walk.
     bool m_batching_on = true;

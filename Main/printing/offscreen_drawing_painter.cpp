@@ -2,6 +2,8 @@
 #include "Main/printing/offscreen_drawing_painter.h"
 
 #include "Common/render/paint_drawing.h"
+#include "Common/render/progress_indicator.h"
+#include "Main/printing/document_printer.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/drawing.h"
 #include "platform/ui/user_interaction.h"
@@ -11,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace printer {
@@ -52,6 +55,22 @@ QImage two_tone(const QImage& picture)
     return bits;
 }
 
+// The tiles of one drawing as steps of the job's progress: each asks whether
+// the job goes on; the drawing is finished all the same.
+class tile_steps : public progress_indicator
+{
+public:
+    explicit tile_steps(job_progress& job) : m_job(job) {}
+    void set_range(int, int) override {}
+    void set_step(int) override {}
+    void step() override { m_stopped = !m_job.keep_going() || m_stopped; }
+    bool stopped() const { return m_stopped; }
+
+private:
+    job_progress& m_job;
+    bool m_stopped = false;
+};
+
 } // namespace
 
 offscreen_drawing_painter::offscreen_drawing_painter()
@@ -83,6 +102,11 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         return;
     }
     bool painted = false;
+    std::optional<tile_steps> steps;
+    if (m_progress) {
+        steps.emplace(*m_progress);
+    }
+    progress_indicator* tiles_done = steps ? &*steps : nullptr;
     const QPaintDevice* device = canvas.device();
     const int canvas_dpi = device ? std::max(device->logicalDpiX(), device->logicalDpiY()) : 0;
     if (canvas_dpi > drawing_image_dpi && target.width() > 0 && target.height() > 0) {
@@ -95,7 +119,7 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         image.fill(Qt::white);
         {
             QPainter on_image(&image);
-            painted = ::paint_drawing(m_painter, d, on_image, area, rotated, colour, line_width_increment, nullptr,
+            painted = ::paint_drawing(m_painter, d, on_image, area, rotated, colour, line_width_increment, tiles_done,
                                       m_tiles);
         }
         if (painted) {
@@ -109,7 +133,11 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
             canvas.restore();
         }
     } else {
-        painted = ::paint_drawing(m_painter, d, canvas, target, rotated, colour, line_width_increment, nullptr, m_tiles);
+        painted = ::paint_drawing(m_painter, d, canvas, target, rotated, colour, line_width_increment, tiles_done,
+                                  m_tiles);
+    }
+    if (steps && steps->stopped()) {
+        throw print_cancelled();
     }
     if (painted) {
         return;
