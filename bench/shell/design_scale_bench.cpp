@@ -27,6 +27,7 @@
 #include "modelbase/space/room_changes.h"
 #include "modelbase/xml/tag.h"
 #include "platform/ui/unattended_user_interaction.h"
+#include "tests/support/scaled_design.h"
 #include "util/paths.h"
 
 #include <benchmark/benchmark.h>
@@ -39,11 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -51,100 +48,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path wardrobe_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
-
-// The room's depth and the step from one copy to the next.
-constexpr int room_depth = 40000;
-constexpr int step = 16000;
-
-std::string read_text(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The text of the element that starts at the first "<name>" at or after from.
-std::string element_text(const std::string& text, const std::string& name, std::size_t from = 0)
-{
-    const std::size_t begin = text.find("<" + name + ">", from);
-    const std::size_t end = text.find("</" + name + ">", begin);
-    if (begin == std::string::npos || end == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, end + name.size() + 3 - begin);
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-// One copy of an object's element: every id of it (and every reference to
-// one) with the copy's suffix, no slope, no wall attachments, its own
-// position moved along x.
-std::string copy_of(const std::string& element, const std::set<std::string>& ids, int copy, int x)
-{
-    std::string text = element;
-    for (const std::string& id : ids) {
-        text = replaced(text, ">" + id + "<", ">" + id + "_c" + std::to_string(copy) + "<");
-    }
-    text = std::regex_replace(text, std::regex("\\s*<mb_slope_left>[^<]*</mb_slope_left>"), "");
-    text = std::regex_replace(text, std::regex("<(left|right)_wall_attachment_id>[^<]*</"), "<$1_wall_attachment_id></");
-    const std::size_t position = text.find("<mb_position>");
-    const std::size_t end = text.find("</mb_position>", position);
-    std::istringstream values(text.substr(position + 13, end - position - 13));
-    int px = 0, py = 0, pz = 0;
-    values >> px >> py >> pz;
-    text.replace(position + 13, end - position - 13,
-                 std::to_string(x) + " " + std::to_string(py) + " " + std::to_string(pz));
-    return text;
-}
-
-std::string wall(const char* id, int x, int z, int rotation, int width, const char* next, const char* previous)
-{
-    std::ostringstream w;
-    w << "<std_wall><mb_id>" << id << "</mb_id><mb_position>" << x << " 0 " << z << "</mb_position><mb_rotation>"
-      << rotation << "</mb_rotation><mb_width>" << width << "</mb_width><mb_height>25000</mb_height><mb_next_wall>"
-      << next << "</mb_next_wall><mb_prev_wall>" << previous << "</mb_prev_wall></std_wall>";
-    return w.str();
-}
-
-// The design of `copies` wardrobes: the first wardrobe's document with a
-// rectangular room (back wall at z = 40000) and the copies of its system and
-// interior in place of its own objects.
-std::string scaled_design(int copies)
-{
-    const std::string original = read_text(wardrobe_file);
-    const std::string system = element_text(original, "qrv_system");
-    const std::string interior = element_text(original, "qrv_rundvik_interior");
-    std::set<std::string> ids;
-    const std::regex id_pattern("<mb_id>([^<]+)</mb_id>");
-    for (const std::string* block : {&system, &interior}) {
-        for (std::sregex_iterator it(block->begin(), block->end(), id_pattern), end; it != end; ++it) {
-            ids.insert((*it)[1]);
-        }
-    }
-    const int width = copies * step + 10000;
-    std::string walls = "<mb_walls>" + wall("W1", width, room_depth, 180, width, "W2", "W4") +
-                        wall("W2", 0, room_depth, 90, room_depth, "W3", "W1") + wall("W3", 0, 0, 0, width, "W4", "W2") +
-                        wall("W4", width, 0, -90, room_depth, "W1", "W3") + "</mb_walls>";
-    std::string objects = "<mb_objects>";
-    for (int c = 0; c < copies; ++c) {
-        objects += copy_of(system, ids, c, 5000 + c * step);
-        objects += copy_of(interior, ids, c, 20000 + c * step);
-    }
-    objects += "</mb_objects>";
-    std::string text = original;
-    const std::string old_walls = element_text(text, "mb_walls");
-    text.replace(text.find(old_walls), old_walls.size(), walls);
-    const std::string old_objects = element_text(text, "mb_objects");
-    text.replace(text.find(old_objects), old_objects.size(), objects);
-    return text;
-}
 
 // The shell started on the shipped catalogue in a home folder of its own,
 // with the design of the copies written beside it.
@@ -172,7 +75,7 @@ struct scale_session
         global->set_language("English");
         global->post_init();
         design_file = dir / "wardrobes.xml";
-        std::ofstream(design_file, std::ios::binary) << scaled_design(copies);
+        std::ofstream(design_file, std::ios::binary) << zeltest::scaled_wardrobes_design(wardrobe_file, copies);
     }
     ~scale_session()
     {
@@ -186,7 +89,7 @@ struct scale_session
     // The system of the middle copy.
     zel::object* middle_system(int copies)
     {
-        return space().find_object("door_system_22_c" + std::to_string(copies / 2));
+        return space().find_object(zeltest::scaled_wardrobe_id("door_system_22", copies / 2));
     }
 };
 
