@@ -2,6 +2,8 @@
 // ownership of top-level objects, selection and the clear operations.
 #include "modelbase/space/object_space.h"
 
+#include "modelbase/space/wall_obstacle.h"
+
 #include "modelbase/debug.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/messages.h"
@@ -112,7 +114,10 @@ std::string object_space::object_entering(object& o)
     env_pass_state& s = env();
     ++s.geometry_revision;
     ++s.tree_revision;
-    s.moved.insert(&o);
+    // Before a pass over every object (a design read) no object needs noting.
+    if (!s.whole || s.running) {
+        s.moved.insert(&o);
+    }
     if (s.running && !s.settling) {
         s.moves.push_back({&o, s.order});
     }
@@ -124,6 +129,9 @@ std::string object_space::object_entering(object& o)
         }
     } else {
         m_objects[id] = &o;
+        if (dynamic_cast<const wall_obstacle*>(&o)) {
+            m_wall_obstacles.insert(&o);
+        }
     }
     announce(o, MSG_ID_OBJECT_ADD);
     return id;
@@ -160,6 +168,7 @@ void object_space::object_leaving(object& o)
         }
     }
     bool was_wall = false;
+    m_wall_obstacles.erase(&o);
     auto it = m_objects.find(o.get_id());
     if (it != m_objects.end() && it->second == &o) {
         m_objects.erase(it);
@@ -298,6 +307,20 @@ std::vector<object*> object_space::get_toplevel_objects() const
     }
     result.insert(result.end(), m_helpers.begin(), m_helpers.end());
     return result;
+}
+
+std::vector<const wall_obstacle*> object_space::get_wall_obstacles() const
+{
+    std::vector<const wall_obstacle*> found;
+    found.reserve(m_wall_obstacles.size());
+    for (const object* o : m_wall_obstacles) {
+        if (const auto* w = dynamic_cast<const wall_obstacle*>(o)) {
+            found.push_back(w);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const wall_obstacle* a, const wall_obstacle* b) { return a->get_id() < b->get_id(); });
+    return found;
 }
 
 std::vector<object*> object_space::get_bounding_objects() const

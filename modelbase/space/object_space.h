@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ class messaging_object;
 class object;
 class sized_object;
 class version;
+class wall_obstacle;
 
 class object_space : public room_object
 {
@@ -89,6 +91,10 @@ public:
     object_map::const_iterator get_objectmap_end() const { return m_objects.end(); }
     // The top-level objects, walls excluded, in the order they were added.
     std::vector<object*> get_toplevel_objects() const;
+    // The wall obstacles of the design (doors, windows, openings), wherever
+    // they stand in the trees, in the order of their ids: found without a
+    // walk over every object.
+    std::vector<const wall_obstacle*> get_wall_obstacles() const;
     // Deletes every object marked for delete (through its parent's
     // delete_child when it has one); helper objects are not deleted.
     void delete_marked_objects();
@@ -327,6 +333,8 @@ private:
     void check_references() const;
 
     object_map m_objects;
+    // The wall obstacles among the objects (kept as objects: one that goes is only its address then).
+    std::unordered_set<const object*> m_wall_obstacles;
     // Top-level objects the space owns (walls included) and helper objects it only lists.
     std::vector<object*> m_owned;
     std::vector<object*> m_helpers;

@@ -137,16 +137,20 @@ void object_space::object_changed(object& o, bool geometry)
     env_pass_state& s = env();
     if (geometry) {
         ++s.geometry_revision;
-        s.moved.insert(&o);
+        // Before a pass over every object (a design read) no object needs noting.
+        if (!s.whole || s.running) {
+            s.moved.insert(&o);
+        }
         if (s.running) {
             s.index_moves.push_back(&o);
         }
         if (s.running && !s.settling) {
             s.moves.push_back({&o, s.order});
         }
-    } else if (!s.running) {
+    } else if (!s.running && !s.whole) {
         // What a check does to its own objects (error states and their
-        // pictures) is the pass's result, not a change for the next pass.
+        // pictures) is the pass's result, not a change for the next pass; and
+        // before a pass over every object no object needs noting.
         s.changed.insert(&o);
     }
 }
