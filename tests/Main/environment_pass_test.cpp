@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, EnvironmentPass,
                                            "rv55_door_room.xml", "lumo_grip_room.xml", "wall_objects_room.xml",
                                            "kalder_run_room.xml", "every_line_room.xml", "vintra_room.xml", "torva_corner_room.xml",
                                            "gandor_room.xml", "caravo_room.xml", "beds_room.xml",
-                                           "dalent_island_room.xml"),
+                                           "dalent_island_room.xml", "teskel_room.xml"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));
