@@ -597,45 +597,6 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
     set_line_stipple(0);
 }
 
-bool opengl_renderer::outside_view(const indexedfaceset& faceset) const
-{
-    const glutil::mesh_buffers& b = glutil::get_mesh_cache().get(faceset);
-    if (b.drawn_lo[0] > b.drawn_hi[0]) {
-        return false; // nothing to bound: drawn as it comes
-    }
-    double modelview[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    const double* p = m_view_projection;
-    double m[16];
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            m[4 * c + r] = p[r] * modelview[4 * c] + p[4 + r] * modelview[4 * c + 1] + p[8 + r] * modelview[4 * c + 2] +
-                           p[12 + r] * modelview[4 * c + 3];
-        }
-    }
-    // Outside when every corner of the box lies beyond the same side, widened by the reach.
-    bool out[4] = {true, true, true, true};
-    for (int i = 0; i < 8; ++i) {
-        const double x = (i & 1) ? b.drawn_hi[0] : b.drawn_lo[0];
-        const double y = (i & 2) ? b.drawn_hi[1] : b.drawn_lo[1];
-        const double z = (i & 4) ? b.drawn_hi[2] : b.drawn_lo[2];
-        const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
-        const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
-        const double cw = m[3] * x + m[7] * y + m[11] * z + m[15];
-        if (!(cw > 0.0)) {
-            return false; // behind the eye (a perspective): not judged here
-        }
-        out[0] = out[0] && cx < -cw * m_view_reach[0];
-        out[1] = out[1] && cx > cw * m_view_reach[0];
-        out[2] = out[2] && cy < -cw * m_view_reach[1];
-        out[3] = out[3] && cy > cw * m_view_reach[1];
-        if (!(out[0] || out[1] || out[2] || out[3])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void opengl_renderer::push_name(primitives::basic_object* primitive)
 {
     glPushName(static_cast<GLuint>(m_names.size()));
@@ -669,7 +630,10 @@ void opengl_renderer::render_primitives(const std::vector<primitives::basic_obje
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);
         glGetDoublev(GL_PROJECTION_MATRIX, m_view_projection);
-        m_view_culling = viewport[2] > 0 && viewport[3] > 0;
+        // Judged for an orthographic projection alone (no corner behind the eye).
+        const double* p = m_view_projection;
+        const bool orthographic = p[3] == 0.0 && p[7] == 0.0 && p[11] == 0.0 && p[15] == 1.0;
+        m_view_culling = orthographic && viewport[2] > 0 && viewport[3] > 0;
         if (m_view_culling) {
             m_view_reach[0] = 1.0 + 2.0 * reach_pixels / viewport[2];
             m_view_reach[1] = 1.0 + 2.0 * reach_pixels / viewport[3];

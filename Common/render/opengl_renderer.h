@@ -83,10 +83,10 @@ public:
     // Picks draw only the meshes whose boxes meet the pick region (on unless
     // switched off, which the comparisons of tests and benchmarks do).
     void set_pick_culling(bool on) { m_pick_culling_on = on; }
-    // While on, render_primitives draws only the meshes whose drawn boxes
-    // come nearer to the viewport than the widest line reaches (a tile of a
-    // printed drawing draws only what can colour its pixels); the same
-    // pixels. Off unless set.
+    // While on, render_primitives of an orthographic projection draws only
+    // the meshes whose drawn boxes come nearer to the viewport than the
+    // widest line reaches (a tile of a printed drawing draws only what can
+    // colour its pixels); the same pixels. Off unless set.
     void set_view_culling(bool on) { m_view_culling_on = on; }
     bool view_culling() const { return m_view_culling_on; }
     // How many meshes the view culling left out since the renderer was made (tests).

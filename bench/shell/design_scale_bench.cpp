@@ -21,11 +21,11 @@
 #include "Main/collection/collection.h"
 #include "Main/documents/design_model.h"
 #include "Main/documents/xml_elements.h"
-#include "Main/printing/paper_document_painter.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_changes.h"
 #include "modelbase/xml/tag.h"
+#include "bench/support/pdf_print.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "tests/support/scaled_design.h"
 #include "util/paths.h"
@@ -33,7 +33,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPrinter>
 
 #include <chrono>
 #include <cstdio>
@@ -312,20 +311,12 @@ void BM_design_printed(benchmark::State& state)
                 return;
             }
         }
-        QPrinter printer(QPrinter::HighResolution);
-        printer::use_pdf_file(printer, pdf.string());
-        printer::paper_document_painter device(&printer);
-        const print_device_scope scope(*session.design, &device);
         const std::uint64_t built = glutil::get_mesh_cache().builds();
-        if (!session.design->print_standard_documents(0, true, "ZEL2 Document", true, true, false)) {
-            state.SkipWithError("nothing printed");
+        if (const std::string failed = zelbench::print_order_to_pdf(*session.design, pdf, true); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
             return;
         }
         builds += glutil::get_mesh_cache().builds() - built;
-        if (device.failed_drawings() > 0) {
-            state.SkipWithError(("drawings not painted: " + device.drawing_failure()).c_str());
-            return;
-        }
     }
     if (!fs::exists(pdf) || fs::file_size(pdf) == 0) {
         state.SkipWithError("no PDF file");

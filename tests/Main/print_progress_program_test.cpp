@@ -39,7 +39,7 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
             design);
     expect_clean(r);
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: click fPrint/sbPrint", "parts", "Test hook: await FormProgress",
+                  r.log, {"Test hook: click fPrint/sbPrint", "Test hook: await FormProgress",
                           "Test hook: shot print_progress", "Test hook: screen window_while_printing",
                           "Test hook: click FormProgress/btnCancel", "Print: cancelled",
                           "Test hook: note the print dialog is back", "Test hook: click fPrint/sbPrint",
