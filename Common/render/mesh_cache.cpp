@@ -257,7 +257,7 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
 void mesh_cache::end_frame(std::uint64_t max_age)
 {
     // Every entry was drawn in some frame and is listed with its last one.
-    while (!m_drawn.empty() && m_frame - m_drawn.front().first >= max_age) {
+    while (m_holds == 0 && !m_drawn.empty() && m_frame - m_drawn.front().first >= max_age) {
         const std::uint64_t frame = m_drawn.front().first;
         for (const indexedfaceset* mesh : m_drawn.front().second) {
             const auto it = m_entries.find(mesh);

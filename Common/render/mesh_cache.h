@@ -89,8 +89,14 @@ public:
     void done();
 
     // One frame (one scene walk) ends: buffers not drawn in the last
-    // `max_age` frames are deleted.
+    // `max_age` frames are deleted, unless a hold keeps every buffer.
     void end_frame(std::uint64_t max_age = 120);
+    // While held (a print job painting its drawings tile by tile, each tile
+    // a frame), no buffer is deleted: a mesh drawn early in the job and again
+    // late is built once; the first frame's end after the last hold deletes
+    // what grew too old meanwhile.
+    void hold_eviction() { ++m_holds; }
+    void release_eviction() { m_holds -= m_holds > 0 ? 1 : 0; }
 
     // Deletes every buffer (a context of the share group must be current).
     void clear();
@@ -114,6 +120,7 @@ private:
     mesh_buffers* m_in_use_buffers = nullptr;
     std::uint64_t m_frame = 1;
     std::uint64_t m_builds = 0;
+    int m_holds = 0;
 };
 
 // The renderer's cache, shared by every view.
