@@ -1,11 +1,16 @@
 // The print job: settings, documents in order, and the run on a device.
 #include "Main/printing/document_printer.h"
 
+#include "Common/render/mesh_cache.h"
 #include "modelbase/printer/document.h"
 
 #include <stdexcept>
 
 namespace printer {
+
+job_progress::~job_progress() = default;
+
+print_cancelled::print_cancelled() : std::runtime_error("The print was cancelled") {}
 
 print_device::~print_device() = default;
 
@@ -42,6 +47,22 @@ bool document_printer::print()
         throw std::runtime_error("No printer available for \"" + m_settings.title + "\"");
     }
     m_settings.printed_at = admin::ole_date_now();
+    if (m_settings.progress) {
+        int steps = 0;
+        for (const refcount_ptr<document>& d : m_documents) {
+            steps += d->part_count();
+        }
+        m_settings.progress->start(steps);
+    }
+    // The drawings share meshes (a part in the plan and in its own views):
+    // each is built once for the job.
+    struct eviction_hold
+    {
+        eviction_hold() { glutil::get_mesh_cache().hold_eviction(); }
+        ~eviction_hold() { glutil::get_mesh_cache().release_eviction(); }
+        eviction_hold(const eviction_hold&) = delete;
+        eviction_hold& operator=(const eviction_hold&) = delete;
+    } const held;
     m_device->begin_job(m_settings);
     try {
         for (const refcount_ptr<document>& d : m_documents) {

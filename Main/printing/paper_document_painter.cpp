@@ -123,6 +123,7 @@ void paper_document_painter::begin_job(const print_settings& settings)
     m_target.clear();
     m_temporary.clear();
     begin_drawings();
+    set_progress(settings.progress);
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
         m_target = m_printer->outputFileName().toStdString();
         const fs::path target(m_target);
@@ -177,6 +178,7 @@ void paper_document_painter::print_document(const document& d, const print_setti
 
 void paper_document_painter::end_job()
 {
+    set_progress(nullptr);
     if (!m_job_open) {
         return;
     }
@@ -207,6 +209,7 @@ void paper_document_painter::end_job()
 
 void paper_document_painter::abort_job()
 {
+    set_progress(nullptr);
     if (m_job_open) {
         m_job_open = false;
         m_painter.end();
