@@ -1,7 +1,6 @@
 // The print job: settings, documents in order, and the run on a device.
 #include "Main/printing/document_printer.h"
 
-#include "Common/render/mesh_cache.h"
 #include "modelbase/printer/document.h"
 
 #include <stdexcept>
@@ -54,15 +53,6 @@ bool document_printer::print()
         }
         m_settings.progress->start(steps);
     }
-    // The drawings share meshes (a part in the plan and in its own views):
-    // each is built once for the job.
-    struct eviction_hold
-    {
-        eviction_hold() { glutil::get_mesh_cache().hold_eviction(); }
-        ~eviction_hold() { glutil::get_mesh_cache().release_eviction(); }
-        eviction_hold(const eviction_hold&) = delete;
-        eviction_hold& operator=(const eviction_hold&) = delete;
-    } const held;
     m_device->begin_job(m_settings);
     try {
         for (const refcount_ptr<document>& d : m_documents) {
