@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -728,6 +729,12 @@ private:
 
     void play()
     {
+        // A step that runs the events itself between its own ones (movetimes)
+        // is not interrupted: the next step waits for its end.
+        if (m_in_step_loop) {
+            schedule();
+            return;
+        }
         // What the step before does once the program has settled after it.
         if (m_follow_up) {
             const std::function<void()> follow_up = std::exchange(m_follow_up, {});
@@ -969,6 +976,9 @@ private:
                 QElapsedTimer timer;
                 timer.start();
                 qint64 handled = 0;
+                m_in_step_loop = true;
+                const std::unique_ptr<bool, void (*)(bool*)> loop_ended(&m_in_step_loop,
+                                                                        [](bool* in_loop) { *in_loop = false; });
                 for (int i = 0; i < moves; ++i) {
                     const QPointF p = i % 2 == 0 ? QPointF(at) : QPointF(at.x() + dx, at.y() + dy);
                     QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -1090,6 +1100,35 @@ private:
             trace_hook(!widget ? "no widget " + step.argument
                                : "enabled " + step.argument + ": " + (widget->isEnabled() ? "yes" : "no") +
                                      " | " + widget->toolTip().toStdString());
+        } else if (step.verb == "clickonprogress") {
+            // "<bar> <percent> <name>": once the progress bar shows at least
+            // that value, below its end, a click on the widget is posted.
+            std::istringstream in(step.argument);
+            std::string bar_name;
+            int percent = 0;
+            std::string target;
+            in >> bar_name >> percent >> target;
+            auto* bar = qobject_cast<QProgressBar*>(find_named(bar_name));
+            if (!bar || target.empty()) {
+                trace_hook("no progress bar or widget in " + step.argument);
+            } else {
+                auto armed = std::make_shared<bool>(true);
+                QPointer<QProgressBar> watched(bar);
+                zel::ui::connect_guarded(bar, &QProgressBar::valueChanged, this,
+                                         [armed, watched, bar_name, percent, target](int value) {
+                                             if (!*armed || !watched || value < percent ||
+                                                 value >= watched->maximum()) {
+                                                 return;
+                                             }
+                                             *armed = false;
+                                             auto* widget = qobject_cast<QWidget*>(find_named(target));
+                                             trace_hook("progress " + bar_name + " at " + std::to_string(value) +
+                                                        ": click " + (widget ? target : "none"));
+                                             if (widget) {
+                                                 post_click(widget);
+                                             }
+                                         });
+            }
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
@@ -1657,6 +1696,10 @@ private:
         if (class_name == "layout") {
             return m_window.laid_out();
         }
+        if (class_name.rfind("shown ", 0) == 0) {
+            const auto* widget = qobject_cast<QWidget*>(find_named(class_name.substr(6)));
+            return widget && widget->isVisible();
+        }
         QWidget* modal = QApplication::activeModalWidget();
         return class_name == "none" ? modal == nullptr
                                     : modal && modal->isVisible() &&
@@ -1688,6 +1731,7 @@ private:
     static constexpr qint64 activation_wait_ms = 10000;
     static constexpr qint64 menu_letter_again_ms = 4000;
     QElapsedTimer m_waiting; // since the current step began to wait; invalid when it does not
+    bool m_in_step_loop = false; // a step runs the events between its own ones
     int m_menu_retries = 0; // times the current menu letter was pressed again
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
     std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled

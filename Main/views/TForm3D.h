@@ -15,6 +15,7 @@
 #include "modelbase/space/layers.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QImage>
 
@@ -121,6 +122,9 @@ public:
     // ---- Output ----
     void run_raytrace();
     void report_raytrace_progress();
+    // The least time between two showings of a running render's picture,
+    // gauge and time (40 ms; 0: after every row).
+    void set_raytrace_show_interval(int ms) { m_raytrace_show_ms = ms; }
     void save_raytrace_image();
     views::raytracer& get_raytracer() { return m_raytracer; }
     const views::rt_image* raytrace_result() const { return m_raytrace_result.get(); }
@@ -271,13 +275,23 @@ private:
     bool aim_at_furniture();
     // Hands the design's lights and global ambient light to the lighting mode.
     void update_lighting_mode();
+    // After a finished row: the rows finished so far shown (at most every
+    // m_raytrace_show_ms while the render runs, the whole picture once it has
+    // ended), then the pending events run.
     void show_raytrace_row();
+    bool raytrace_showing_due() const;
     TfrHSLColor* source_frame() const;
 
     window3d_design m_design;
     window3d_settings* m_settings;
     views::raytracer m_raytracer;
     std::unique_ptr<views::rt_image> m_raytrace_result;
+    // What the picture over the panel shows of the render: its rows finished
+    // so far (the others black), and when it was last shown anew.
+    QImage m_raytrace_shown;
+    int m_raytrace_rows_shown = 0;
+    QElapsedTimer m_raytrace_repaint;
+    int m_raytrace_show_ms = 40;
     std::unique_ptr<QPrinter> m_printer;
     camera m_camera;
     camera m_map_camera;

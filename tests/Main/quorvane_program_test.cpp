@@ -29,6 +29,7 @@
 #include <iomanip>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -570,6 +571,106 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     EXPECT_LE(std::abs(red - blue), 20) << *pixel;
     ASSERT_TRUE(fs::exists(plan));
     ASSERT_TRUE(fs::exists(window_3d));
+}
+
+// The script's timed mouse moves run to their end before the next step: the
+// next step is due 100 ms after they start, and once it ran in the middle of
+// them (the program was ended while the moves went on over a closed design,
+// and the moves' time told of nothing).
+TEST_F(quorvane_program, TimedMouseMovesEndBeforeTheNextStep)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    script = "await layout; wait 1500; trigger aTopView; wait 1000; "
+             "movetimes 200 0 60 qrv_rundvik38_interior#0 0.5 0.5 0.5; note after the moves; status; "
+             "trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: movetimes 200 ", "Test hook: movetimes: 200 moves in ",
+                                                "Test hook: note after the moves", "Test hook: status: "}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+}
+
+// Whether some pixel of the picture's row is not black (a traced row; an
+// untraced one is black).
+bool row_is_traced(const QImage& picture, int y)
+{
+    for (int x = 0; x < picture.width(); ++x) {
+        if ((picture.pixel(x, y) & 0xFFFFFF) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The every-line design ray-traced in the 3D window as a user does it: the
+// Raytracing page, the bounding boxes switched off (every triangle is tested:
+// a render that takes long), "Raytrace" clicked; once the gauge shows 5 % or
+// more, "Stop" is clicked, and the picture keeps its rows traced from the
+// bottom while its top stays black; with the boxes on again, "Raytrace" draws
+// the whole picture.
+TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnStopAndEndsWhole)
+{
+    const fs::path stopped = english_with_picture("every_line_raytrace_stopped.png");
+    const fs::path whole = english_with_picture("every_line_raytrace.png");
+    const fs::path window_3d = english_with_picture("every_line_raytrace_window.png");
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    script = "await layout; wait 1500; trigger aPerspectiveView; await QDialog; wait 1000; showtab tsRaytracing; "
+             "click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; "
+             "picture Form3D/raytrace_view " + stopped.string() + "; click cbBoundingBox; click btnRaytrace; "
+             "await shown btnRaytrace; picture Form3D/raytrace_view " + whole.string() + "; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: progress gaTrace at ",
+                                                "Test hook: picture saved: " + stopped.string(),
+                                                "Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: picture saved: " + whole.string()}),
+              "");
+    int stopped_at = -1;
+    for (const std::string& line : r.log) {
+        if (const auto at = line.find("Test hook: progress gaTrace at "); at != std::string::npos) {
+            stopped_at = std::atoi(line.c_str() + at + std::strlen("Test hook: progress gaTrace at "));
+            EXPECT_NE(line.find(": click btnStopRaytrace"), std::string::npos) << line;
+        }
+    }
+    ASSERT_GE(stopped_at, 5);
+    ASSERT_LT(stopped_at, 100);
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const QImage part(QString::fromStdString(stopped.string()));
+    const QImage done(QString::fromStdString(whole.string()));
+    ASSERT_FALSE(part.isNull());
+    ASSERT_EQ(done.size(), part.size());
+    const int h = part.height();
+    ASSERT_GT(h, 100);
+    EXPECT_TRUE(row_is_traced(part, h - 1)) << "the bottom row is traced before the stop";
+    EXPECT_FALSE(row_is_traced(part, 0)) << "the top row is not traced after the stop";
+    int traced = 0;
+    while (traced < h && row_is_traced(part, h - 1 - traced)) {
+        ++traced;
+    }
+    // The tracer's threads run at most a quarter of the picture past the rows
+    // the window has taken in, and the window's intake at most a quarter past
+    // what the gauge showed when Stop was clicked.
+    EXPECT_LT(traced, h * (stopped_at + 51) / 100) << "the stop came at " << stopped_at << " %";
+    for (int y = 0; y < h; ++y) {
+        ASSERT_TRUE(row_is_traced(done, y)) << "row " << y << " of the whole picture";
+    }
+    // The stopped picture's traced rows are those of the whole one.
+    for (int y = h - traced; y < h; ++y) {
+        for (int x = 0; x < part.width(); x += 7) {
+            ASSERT_EQ(part.pixel(x, y), done.pixel(x, y)) << x << ", " << y;
+        }
+    }
 }
 
 // Under sloped ceilings as a user builds it: the slope tool gives the walls
