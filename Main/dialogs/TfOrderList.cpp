@@ -7,6 +7,7 @@
 #include "Main/dialogs/named.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/documents/design_model.h"
+#include "Main/orders/order_mailer.h"
 #include "Main/orders/orders_database.h"
 #include "Main/scene/render_design_scene.h"
 #include "modelbase/debug.h"
@@ -299,4 +300,10 @@ void TfOrderList::sbEmailClick()
     }
     m_preview.set_order(m_listed);
     zel::ui::exec_over(m_preview, this);
+    if (m_preview.last_status() == admin::mail_succeeded) {
+        // The order's data tell the new mail date at once, and the open
+        // design of the order keeps it when it is saved.
+        take_stamped_mail_date(m_services, m_listed);
+        select_order(m_listed.get_id());
+    }
 }

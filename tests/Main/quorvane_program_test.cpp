@@ -2779,10 +2779,12 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
     EXPECT_NE(got->parts[1].data.find("Dealer order code: 4711<br>"), std::string::npos);
     EXPECT_EQ(got->parts[2].filename, "4711.xml");
+    EXPECT_EQ(got->parts[2].type, "application/xml");
     EXPECT_NE(got->parts[2].data.find("<dealer_ordercode>4711</dealer_ordercode>"), std::string::npos);
     EXPECT_NE(got->parts[2].data.find("<surname>Jansen</surname>"), std::string::npos);
     // The order document as a PDF: the articles' codes and the total of their seed prices.
     EXPECT_EQ(got->parts[3].filename, "4711.pdf");
+    EXPECT_EQ(got->parts[3].type, "application/pdf");
     ASSERT_EQ(got->parts[3].data.rfind("%PDF-", 0), 0u) << "a PDF file";
     const fs::path pdf = shots / "order_mail.pdf";
     zeltest::write_file(pdf, got->parts[3].data);
@@ -2951,6 +2953,67 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     // The stored design file gained its mail date alone.
     EXPECT_EQ(without_mail_date(zeltest::read_file(design)), without_mail_date(stored_before));
     EXPECT_NE(zeltest::read_file(design), stored_before);
+}
+
+// The order list tells when the selected order was last mailed. The order,
+// stored and mailed from its order data in a first run, is opened from its
+// file in a second run and mailed again from the order list: the list's
+// order data tell the new mail's date at once; then the open design is
+// saved (File > Save), and the list opened again still tells the new date
+// (the design kept the date its file was given, not the one it was opened
+// with), as the design file holds it.
+TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersDesignKeepsIt)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::smtp_test_server server(dir.path() / "mailbox");
+    write_settings(server.port(), {}, "NONE");
+    artifacts = shots;
+    const std::string mail_preview_sent = "await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
+                                          "wait 300; dialog; key Return; ";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+             "click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; click fEditCustomer/edtVoornaam; type Piet; "
+             "click fEditCustomer/edtAchternaam; type Jansen; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; " +
+             mail_preview_sent + "await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result first = run("", -1);
+    EXPECT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(server.received(), 1) << hook_lines(first);
+    const std::string order_list = "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
+                                   "click fOrderList/lvOrders; key Down; wait 800; ";
+    script = "await layout; wait 1500; " + order_list + "texts list_opened.txt; click fOrderList/sbEmail; " +
+             mail_preview_sent + "await fOrderList; wait 500; texts list_mailed.txt; shot order_list_mailed; "
+             "click fOrderList/sbCancel; await none; wait 300; menu miFile; wait 400; item aSave; wait 1000; "
+             "await none; " + order_list + "texts list_saved.txt; click fOrderList/sbCancel; await none; "
+             "trigger aExit; await none";
+    const run_result second = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(zeltest::missing_in_order(second.log, {"Test hook: texts list_opened.txt", "The order mail was sent to",
+                                                     "Test hook: texts list_mailed.txt", "Test hook: item aSave",
+                                                     "Test hook: texts list_saved.txt"}),
+              "")
+        << hook_lines(second);
+    ASSERT_EQ(server.received(), 2);
+    const auto last_mailed = [this](const char* file) {
+        std::smatch m;
+        const std::string texts = zeltest::read_file(shots / file);
+        return std::regex_search(texts, m, std::regex("memOrderData [a-z]+\t[^\n]*Last mailed: ([^\n]*) Salesperson:"))
+                   ? m[1].str()
+                   : "none in " + texts;
+    };
+    const std::regex date_time("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    const std::string opened = last_mailed("list_opened.txt");
+    const std::string mailed = last_mailed("list_mailed.txt");
+    EXPECT_TRUE(std::regex_match(opened, date_time)) << "the first mail: " << opened;
+    EXPECT_TRUE(std::regex_match(mailed, date_time)) << mailed;
+    EXPECT_NE(mailed, opened) << "the second mail, a start later";
+    EXPECT_EQ(last_mailed("list_saved.txt"), mailed) << "after the design was saved";
 }
 
 // The sliding doors' page opens on the Ostrel frame, whose start panel shows
