@@ -1486,21 +1486,30 @@ private:
                            ? "wall pixel " + step.argument + ": " + std::to_string(at.x()) + " " + std::to_string(at.y())
                            : "no wall " + step.argument);
         } else if (step.verb == "window") {
-            // The open dialog's (or the main window's) frame against the screen's free area.
+            // The open dialog's (or the main window's) frame against the
+            // screen's free area; "window <name>": the window of that widget.
             QWidget* shown = QApplication::activeModalWidget();
             shown = shown ? shown : &m_window;
-            QRect frame = shown->frameGeometry();
-            // Without a window manager there is no frame: the room one would take
-            // counts, growing from the window's position (its frame's) down and right.
-            if (frame == shown->geometry()) {
-                frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+            if (!step.argument.empty()) {
+                auto* named = qobject_cast<QWidget*>(find_named(step.argument));
+                shown = named ? named->window() : nullptr;
             }
-            const QScreen* screen = shown->screen();
-            const QRect free = screen ? screen->availableGeometry() : QRect();
-            trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) + "," +
-                       std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
-                       std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
-                       std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            if (!shown) {
+                trace_hook("no window " + step.argument);
+            } else {
+                QRect frame = shown->frameGeometry();
+                // Without a window manager there is no frame: the room one would take
+                // counts, growing from the window's position (its frame's) down and right.
+                if (frame == shown->geometry()) {
+                    frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+                }
+                const QScreen* screen = shown->screen();
+                const QRect free = screen ? screen->availableGeometry() : QRect();
+                trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) +
+                           "," + std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.

@@ -117,6 +117,10 @@
 //   state                logs the shown view and the checked mouse-tool actions
 //   cursor               logs the name of the cursor the main view was last given
 //                        ("Test hook: cursor: <name>")
+//   window [<name>]      logs the frame of the open dialog (else the main window;
+//                        with a name the window of that widget) on the screen and
+//                        whether it fits the screen's free area ("Test hook: window
+//                        <name>: x,y WxH fits | does not fit WxH")
 //   geometry <name>      logs whether that widget is shown and its edges in
 //                        the main window ("left L right R top T bottom B")
 //   screenshot <file>    saves a picture of the main window as PNG

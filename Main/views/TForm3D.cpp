@@ -630,6 +630,15 @@ void TForm3D::btnCamDetailsClick()
 {
     if (!camera_dialog) {
         camera_dialog = new Tf3DCam(*this);
+        // Beside the window on its screen, the whole dialog shown (a window
+        // manager's own choice ran it off a small screen).
+        camera_dialog->adjustSize();
+        if (const QScreen* screen = this->screen()) {
+            const QRect placed = zel::ui::frame_at_side(
+                frameGeometry(), camera_dialog->size().grownBy(zel::ui::window_frame_allowance()),
+                screen->availableGeometry());
+            camera_dialog->move(placed.topLeft());
+        }
     }
     camera_dialog->show();
     camera_dialog->show_camera();
