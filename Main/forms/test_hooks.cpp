@@ -58,6 +58,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QImage>
 
 #include <cmath>
@@ -1157,8 +1158,9 @@ private:
             }
             char text[160];
             if (form) {
-                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f", form->viewpoint.x,
-                              form->viewpoint.y, form->viewpoint.z, form->horizontal_angle);
+                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f elevation %.1f view %.1f",
+                              form->viewpoint.x, form->viewpoint.y, form->viewpoint.z, form->horizontal_angle,
+                              form->vertical_angle, form->projector.get_hfov());
             }
             trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
         } else if (step.verb == "clipped") {
@@ -1217,6 +1219,23 @@ private:
                 trace_hook("no widget, point or distance in " + step.argument);
             } else {
                 post_drag(widget, point, dx, dy);
+            }
+        } else if (step.verb == "wheel") {
+            // "<path> <x> <y> <delta>": the mouse wheel turned at that point of
+            // the widget (120 a notch; positive: away from the user).
+            const auto [widget, point] = widget_point(step.argument);
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            int delta = 0;
+            in >> path >> x >> y >> delta;
+            if (!widget || !in) {
+                trace_hook("no widget, point or delta in " + step.argument);
+            } else {
+                QCoreApplication::postEvent(widget, new QWheelEvent(QPointF(point), QPointF(widget->mapToGlobal(point)),
+                                                                    QPoint(), QPoint(0, delta), Qt::NoButton,
+                                                                    Qt::NoModifier, Qt::NoScrollPhase, false));
             }
         } else if (step.verb == "parts") {
             // "<type>": every object of that type in the design, nested ones

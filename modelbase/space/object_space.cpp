@@ -401,6 +401,7 @@ void object_space::clear()
         delete o;
     }
     m_eo_objects.clear();
+    window3d_camera.reset();
 }
 
 void object_space::clear_furniture()

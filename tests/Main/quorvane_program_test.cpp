@@ -2501,19 +2501,19 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
-    // The view fills most of the page beside the white margins: the 3D window
-    // opens looking at the design, so its furniture stands before the walls
-    // (light), which show around it, on the floor (brown).
+    // The view fills a large part of the page beside the white margins: the
+    // 3D window opens on the whole room seen from outside, its walls (light
+    // grey) around the floor (beige) with the furniture standing on it.
     int wall = 0, floor = 0, drawn = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
-            wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
-            floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+            wall += c.red() > 150 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
+            floor += c.red() > 130 && c.green() > 110 && c.red() - c.blue() > 30;
             drawn += c.red() < 245 || c.green() < 245 || c.blue() < 245;
         }
     }
-    EXPECT_GT(drawn, page.width() * page.height() / 3);
+    EXPECT_GT(drawn, page.width() * page.height() / 4);
     EXPECT_GT(wall, page.width() * page.height() / 8);
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
@@ -7156,12 +7156,12 @@ std::string ostrel_system_along_the_bottom_wall(int from_x, int to_x)
            "click fSystemMeasure/sbOK; await none; wait 1500; ";
 }
 
-// The 3D window opens looking at the design: a system along the bottom wall
-// of the 3500 mm square room (its middle about x 1750, z 3470 mm) is seen
-// from the far side of the room's middle, 300 mm off the top wall (x 1750,
-// z about 300 mm), heading 90 degrees (towards +z). A drag of 40 px to the
-// right turns the view by 40 x 0.5 = 20 degrees to 70, the system's middle
-// still inside the 75 degree field of view.
+// The 3D window opens on the whole room seen from outside it: with a system
+// along the bottom wall of the 3500 mm square room the camera stands across
+// the room's middle (x 1750 mm), beyond the bottom (front) wall (z over
+// 3500 mm) and above the ceiling of 2500 mm, heading 270 degrees (towards
+// the top wall) and looking down 60 degrees. A drag of 40 px to the right
+// turns the view by 40 x 0.5 = 20 degrees to 250 and does not move it.
 TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheDragAlone)
 {
     set_language("English");
@@ -7184,13 +7184,13 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
         }
     }
     ASSERT_EQ(cameras.size(), 2u) << ::testing::PrintToString(r.log);
-    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room from the system's middle";
-    EXPECT_NEAR(cameras[0][2], 3000, 600) << "300 mm off the top wall";
-    EXPECT_EQ(cameras[0][1], 12000) << "the start height";
-    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "looking at the system";
+    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room's middle";
+    EXPECT_GT(cameras[0][2], 35000) << "beyond the front wall";
+    EXPECT_GT(cameras[0][1], 25000) << "above the ceiling";
+    EXPECT_NEAR(cameras[0][3], 270.0, 1.0) << "looking at the back wall";
     EXPECT_EQ(cameras[1][0], cameras[0][0]) << "a drag turns, it does not move";
     EXPECT_EQ(cameras[1][2], cameras[0][2]);
-    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
+    EXPECT_NEAR(cameras[1][3], 250.0, 1.0) << "turned by the drag alone";
     for (const char* shot : {"opened.png", "dragged.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
     }
@@ -7198,8 +7198,8 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
 
 // The view the user turned the 3D window to stays when the window is closed
 // and opened again on the same design; a new design (File > New, the same
-// system drawn again) is aimed at anew: heading 90 degrees as at the first
-// opening, not the 70 degrees of the turned view.
+// system drawn again) is seen anew: heading 270 degrees from outside the
+// room as at the first opening, not the 250 degrees of the turned view.
 TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnewAtANewDesign)
 {
     set_language("English");
@@ -7224,10 +7224,10 @@ TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnew
         }
     }
     ASSERT_EQ(cameras.size(), 4u) << ::testing::PrintToString(r.log);
-    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "first opening: aimed at the system";
-    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag";
+    EXPECT_NEAR(cameras[0][3], 270.0, 1.0) << "first opening: the room from outside";
+    EXPECT_NEAR(cameras[1][3], 250.0, 1.0) << "turned by the drag";
     EXPECT_EQ(cameras[2], cameras[1]) << "opened again: the turned view stays";
-    EXPECT_NEAR(cameras[3][3], 90.0, 1.0) << "a new design is aimed at anew";
+    EXPECT_NEAR(cameras[3][3], 270.0, 1.0) << "a new design is seen anew";
     EXPECT_NEAR(cameras[3][0], cameras[0][0], 1.0);
     EXPECT_NEAR(cameras[3][2], cameras[0][2], 1.0);
     for (const char* shot : {"turned.png", "opened_again.png", "new_design.png"}) {
@@ -9958,13 +9958,18 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     EXPECT_TRUE(fs::exists(artifacts / "dornik_quellin_order_page-1.png"));
 
     // Saved again: the same design but for the front view's camera, which
-    // the user moved.
+    // the user moved, and the 3D window's camera as the user left it.
     ASSERT_TRUE(fs::exists(again));
+    EXPECT_NE(zeltest::read_file(again).find("<mb_3d_camera>"), std::string::npos) << "the 3D view kept";
     const auto without_front_camera = [](std::string design_text) {
-        const std::size_t from = design_text.find("<mb_front_camera>");
-        const std::size_t to = design_text.find("</mb_front_camera>");
-        if (from != std::string::npos && to != std::string::npos) {
-            design_text.erase(from, to - from);
+        // Each element with the line it stands on.
+        for (const std::string element : {"mb_front_camera", "mb_3d_camera"}) {
+            const std::size_t tag = design_text.find("<" + element + ">");
+            const std::size_t to = design_text.find("</" + element + ">");
+            if (tag != std::string::npos && to != std::string::npos) {
+                const std::size_t from = design_text.rfind('\n', tag);
+                design_text.erase(from, to + element.size() + 3 - from);
+            }
         }
         return design_text;
     };
