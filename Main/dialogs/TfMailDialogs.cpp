@@ -12,6 +12,8 @@
 #include "util/zel_exception.h"
 
 #include <QCheckBox>
+
+#include <cmath>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -114,7 +116,8 @@ void TfMailPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     zel::ui::run_guarded("fMailPreview", [this] {
-        eDate->setText(qs(admin::iso_date_text(admin::ole_date_now(), false)));
+        // The date as the order's data below it show dates.
+        eDate->setText(qs(admin::date_time_text(std::floor(admin::ole_date_now()))));
         eFrom->setText(qs(setting(m_services, keys::from_name) + " (" + setting(m_services, keys::from_address) + ")"));
         admin::order_mailer* mailer = mailer_of(m_services);
         eTo->setText(mailer && mailer->is_setting_shown(keys::recipient) ? qs(mailer->get_setting(keys::recipient))
@@ -412,7 +415,7 @@ void TfMailHistory::fill_history_list(int status_filter)
             const platform::db::row r = q.current();
             const int status = r.get_int("Status");
             lvHistory->add_row(r.get_int("History_ID"),
-                               {admin::iso_date_text(r.get_double("SendDate"), true), r.get_text("Dealer_OrderCode"),
+                               {admin::date_time_text(r.get_double("SendDate")), r.get_text("Dealer_OrderCode"),
                                 mailer ? mailer->status_text(status) : std::to_string(status), r.get_text("Subject"),
                                 recipient_shown ? r.get_text("Recipient") : std::string()});
         }

@@ -248,6 +248,42 @@ TEST_F(TurningDoorGrips, TheChildrenADoorTakes)
     }
 }
 
+// What a door takes not it says why, for the refusal: a grip the aluminium
+// frame or the high-gloss front takes not, grooves outside a high-gloss door
+// without a style; a part it takes, or one no door takes, has no reason.
+TEST_F(TurningDoorGrips, ADoorTellsWhyItTakesNotAGripOrGrooves)
+{
+    zel::turning_door framed(nullptr);
+    framed.set_has_alu_frame(true);
+    zel::turning_door plain(nullptr);
+    plain.set_has_alu_frame(false);
+    zel::turning_door gloss(nullptr);
+    gloss.set_has_alu_frame(false);
+    gloss.set_door_variant(1);
+    const std::string alu = "ERR_GRIP_NOT_ON_ALU_FRAME";
+    const std::string glossy = "ERR_GRIP_NOT_ON_HIGH_GLOSS";
+    const std::string grooves = "ERR_GROOVES_ONLY_HIGH_GLOSS";
+    const struct
+    {
+        std::unique_ptr<zel::object> child;
+        std::string framed, plain, gloss;
+    } rows[] = {
+        {std::make_unique<zel::grip_internal>(nullptr), alu, "", glossy},
+        {std::make_unique<zel::grip_d_1104>(nullptr), alu, "", ""},
+        {std::make_unique<zel::grip_square_narrow>(nullptr), alu, "", ""},
+        {std::make_unique<zel::grip_knob>(nullptr), "", "", ""},
+        {std::make_unique<zel::grooves_holder>(nullptr), grooves, grooves, ""},
+        {std::make_unique<zel::turning_door>(nullptr), "", "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.child->class_id());
+        // The test catalogue translates a key to itself.
+        EXPECT_EQ(framed.refusal_reason(*r.child), r.framed);
+        EXPECT_EQ(plain.refusal_reason(*r.child), r.plain);
+        EXPECT_EQ(gloss.refusal_reason(*r.child), r.gloss);
+    }
+}
+
 TEST_F(TurningDoorGrips, ASecondGripReplacesTheFirst)
 {
     zel::turning_door* door = placed();
