@@ -415,7 +415,7 @@ void TfMailHistory::fill_history_list(int status_filter)
             const platform::db::row r = q.current();
             const int status = r.get_int("Status");
             lvHistory->add_row(r.get_int("History_ID"),
-                               {admin::date_time_text(r.get_double("SendDate")), r.get_text("Dealer_OrderCode"),
+                               {admin::iso_date_text(r.get_double("SendDate"), true), r.get_text("Dealer_OrderCode"),
                                 mailer ? mailer->status_text(status) : std::to_string(status), r.get_text("Subject"),
                                 recipient_shown ? r.get_text("Recipient") : std::string()});
         }
