@@ -141,9 +141,10 @@ std::vector<std::string> words_over_titles(const std::vector<pdf_word>& words)
 // The order with its drawings printed from File > Print to a PDF file, of
 // the first wardrobe and of a design with every page's products: no word of
 // a drawing's title or heading (the door systems' room measures) is printed
-// over a measure or another text, the text shows no translation key (the islands' back
-// views), and no numbered line is empty (a door's block closes with a blank
-// line, which takes no number).
+// over a measure or another text, the text shows no translation key (the
+// islands' back views), no bare figures of a door's or a drawer front's
+// overlaps, and no numbered line is empty (a door's block closes with a
+// blank line, which takes no number).
 TEST_F(printed_drawings, TheOrderAndItsDrawingsPrintNoTextOverAMeasureNoKeyAndNoEmptyNumberedLine)
 {
     pictures_folder = "printed_drawings";
@@ -166,6 +167,8 @@ TEST_F(printed_drawings, TheOrderAndItsDrawingsPrintNoTextOverAMeasureNoKeyAndNo
             EXPECT_FALSE(std::regex_match(row, std::regex(" *[0-9]+\\.[A-Z]* *"))) << "an empty numbered line: " << row;
         }
         EXPECT_EQ(words_over_titles(pdf_words(pdf)), std::vector<std::string>{});
+        // A hinged door's or a drawer front's overlaps stand under their words, never as bare figures.
+        EXPECT_FALSE(std::regex_search(text, std::regex("\\([0-9.]+ [0-9.]+ - [0-9.]+ [0-9.]+\\)"))) << text;
     }
 }
 
