@@ -36,6 +36,14 @@ protected:
         }
         return {};
     }
+    // A copy of the fixture design in the test's folder: the run may save it.
+    fs::path first_wardrobe() const
+    {
+        const fs::path design = dir.path() / "first_wardrobe.xml";
+        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design,
+                      fs::copy_options::overwrite_existing);
+        return design;
+    }
     // How far a point lies from a rectangle (0 inside it).
     static int distance(const QRect& r, const QPoint& p)
     {
@@ -109,8 +117,7 @@ TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
     const zeltest::scoped_env screen("ZEL_TEST_SCREEN", "1366x768x24");
     pictures_folder = "dialog_places";
     pictures_of("camera_dialog");
-    const fs::path design = dir.path() / "first_wardrobe.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path design = first_wardrobe();
     const run_result r = run("await layout; wait 1500; trigger aPerspectiveView; await Form3D; wait 2000; window; "
                              "click Form3D/btnCamDetails; wait 1500; window f3DCam; clipped f3DCam; shot camera; "
                              "click Form3D/sbOK; await none; wait 500; " + end_steps,
@@ -136,8 +143,7 @@ TEST_F(dialog_places, APlacingToolsGhostLeavesTheViewAsSoonAsTheToolEnds)
 {
     pictures_folder = "dialog_places";
     pictures_of("tool_ends");
-    const fs::path design = dir.path() / "first_wardrobe.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path design = first_wardrobe();
     const run_result r = run("await layout; wait 1500; tab pcMainTabs 1; wait 800; showtab frCatRundvik1; wait 600; "
                              "choose frCatRundvik1/lbAccessories #1; wait 300; "
                              "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 300 400; "
