@@ -294,8 +294,14 @@ void TfMain::aResetZoomExecute()
 
 void TfMain::set_mouse_handler(mouse_handler* handler)
 {
+    const mouse_handler* before = m_mouse.get_mouse_handler();
     m_mouse.set_mouse_handler(handler);
     check_tool_actions();
+    // The tool that ended took its ghost and marks out of the design: the
+    // view shows it at once, not at the next move of the mouse.
+    if (before && before != handler && render_panel) {
+        refresh_view();
+    }
 }
 
 void TfMain::restore_default_mouse_handler()

@@ -60,6 +60,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QImage>
 
 #include <cmath>
@@ -1267,8 +1268,9 @@ private:
             }
             char text[160];
             if (form) {
-                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f", form->viewpoint.x,
-                              form->viewpoint.y, form->viewpoint.z, form->horizontal_angle);
+                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f elevation %.1f view %.1f",
+                              form->viewpoint.x, form->viewpoint.y, form->viewpoint.z, form->horizontal_angle,
+                              form->vertical_angle, form->projector.get_hfov());
             }
             trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
         } else if (step.verb == "clipped") {
@@ -1327,6 +1329,23 @@ private:
                 trace_hook("no widget, point or distance in " + step.argument);
             } else {
                 post_drag(widget, point, dx, dy);
+            }
+        } else if (step.verb == "wheel") {
+            // "<path> <x> <y> <delta>": the mouse wheel turned at that point of
+            // the widget (120 a notch; positive: away from the user).
+            const auto [widget, point] = widget_point(step.argument);
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            int delta = 0;
+            in >> path >> x >> y >> delta;
+            if (!widget || !in) {
+                trace_hook("no widget, point or delta in " + step.argument);
+            } else {
+                QCoreApplication::postEvent(widget, new QWheelEvent(QPointF(point), QPointF(widget->mapToGlobal(point)),
+                                                                    QPoint(), QPoint(0, delta), Qt::NoButton,
+                                                                    Qt::NoModifier, Qt::NoScrollPhase, false));
             }
         } else if (step.verb == "parts") {
             // "<type>": every object of that type in the design, nested ones
@@ -1596,21 +1615,30 @@ private:
                            ? "wall pixel " + step.argument + ": " + std::to_string(at.x()) + " " + std::to_string(at.y())
                            : "no wall " + step.argument);
         } else if (step.verb == "window") {
-            // The open dialog's (or the main window's) frame against the screen's free area.
+            // The open dialog's (or the main window's) frame against the
+            // screen's free area; "window <name>": the window of that widget.
             QWidget* shown = QApplication::activeModalWidget();
             shown = shown ? shown : &m_window;
-            QRect frame = shown->frameGeometry();
-            // Without a window manager there is no frame: the room one would take
-            // counts, growing from the window's position (its frame's) down and right.
-            if (frame == shown->geometry()) {
-                frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+            if (!step.argument.empty()) {
+                auto* named = qobject_cast<QWidget*>(find_named(step.argument));
+                shown = named ? named->window() : nullptr;
             }
-            const QScreen* screen = shown->screen();
-            const QRect free = screen ? screen->availableGeometry() : QRect();
-            trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) + "," +
-                       std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
-                       std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
-                       std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            if (!shown) {
+                trace_hook("no window " + step.argument);
+            } else {
+                QRect frame = shown->frameGeometry();
+                // Without a window manager there is no frame: the room one would take
+                // counts, growing from the window's position (its frame's) down and right.
+                if (frame == shown->geometry()) {
+                    frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+                }
+                const QScreen* screen = shown->screen();
+                const QRect free = screen ? screen->availableGeometry() : QRect();
+                trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) +
+                           "," + std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.

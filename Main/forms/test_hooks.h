@@ -91,8 +91,11 @@
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main
 //                        view, as the view shows it now, and clicks there
-//   camera3d             logs the open 3D window's viewpoint and horizontal angle
-//                        ("Test hook: camera3d: at x,y,z heading <degrees>")
+//   camera3d             logs the open 3D window's viewpoint, horizontal and vertical
+//                        angle and field of view ("Test hook: camera3d: at x,y,z
+//                        heading <degrees> elevation <degrees> view <degrees>")
+//   wheel <name> <x> <y> <delta>  turns the mouse wheel at that point of the widget
+//                        (120 a notch; positive: away from the user)
 //   clipped <name>       logs the shown widgets under that widget ("modal": the
 //                        modal window) that reach out of an ancestor, or whose
 //                        label or button text needs more room than it has
@@ -135,6 +138,10 @@
 //   state                logs the shown view and the checked mouse-tool actions
 //   cursor               logs the name of the cursor the main view was last given
 //                        ("Test hook: cursor: <name>")
+//   window [<name>]      logs the frame of the open dialog (else the main window;
+//                        with a name the window of that widget) on the screen and
+//                        whether it fits the screen's free area ("Test hook: window
+//                        <name>: x,y WxH fits | does not fit WxH")
 //   geometry <name>      logs whether that widget is shown and its edges in
 //                        the main window ("left L right R top T bottom B")
 //   screenshot <file>    saves a picture of the main window as PNG

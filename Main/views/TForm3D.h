@@ -13,6 +13,7 @@
 #include "graphics/projector.h"
 #include "graphics/shadow_volume.h"
 #include "modelbase/space/layers.h"
+#include "modelbase/space/object_space.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -268,11 +269,18 @@ private:
     void build_raytracing_page();
     void build_menu();
     void start_values();
-    // With furniture in the design: the viewpoint inside the room, on the far
-    // side of the floor's middle from the furniture (300 mm off the wall it
-    // meets), at its height, turned to the middle of the furniture's plan.
-    // Without furniture or a closed floor nothing changes (false).
-    bool aim_at_furniture();
+    // The whole room seen from outside it (views::room_overview with the
+    // panel's field of view and aspect), the track bars set to it; without
+    // walls nothing changes (false).
+    bool aim_at_room();
+    // The camera a design was saved with, the track bars set to it.
+    void take_design_camera(const zel::object_space::window_camera& kept);
+    void show_camera_on_bars();
+    // The viewpoint's height of the start values (1200 mm).
+    static constexpr double start_height = 12000.0;
+    // A turn of the mouse wheel over the view: the camera moves along its
+    // view direction towards the room's middle or away (views::wheel_moved).
+    void wheel_turned(int delta);
     // Hands the design's lights and global ambient light to the lighting mode.
     void update_lighting_mode();
     // After a finished row: the rows finished so far shown (at most every

@@ -357,6 +357,7 @@ zel::object* mouse_std_add::find_reference(int x, int y)
     zel::object* found = nullptr;
     std::size_t found_at = 0;
     m_under_mouse.clear();
+    m_under_mouse_id.clear();
     auto* finder = dynamic_cast<zel::placing_carrier_finder*>(m_ghost);
     const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
     for (std::size_t i = 0; i < candidates.size() && !found; ++i) {
@@ -366,6 +367,7 @@ zel::object* mouse_std_add::find_reference(int x, int y)
         }
         if (m_under_mouse.empty()) {
             m_under_mouse = c->get_display_name();
+            m_under_mouse_id = c->get_id();
         }
         trace = c->get_id();
         zel::object* o = c;
@@ -491,7 +493,7 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
     if (!m_place_box || !m_ghost || m_place_box->get_error_state() == 0) {
         return m_refusal;
     }
-    const std::string product = m_ghost->get_display_name();
+    const std::string product = refusal_subject(m_ghost);
     const std::string id = m_place_box->get_error_msg_id();
     if (feedback.get_kind() == 2 && !feedback.get_text().empty()) {
         m_refusal = feedback.get_text();
@@ -504,6 +506,8 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
             m_refusal = catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {product});
         } else if (const std::string hint = carrier_hint(m_ghost->class_id()); !hint.empty()) {
             m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {product, m_under_mouse, hint});
+        } else if (const std::string reason = under_mouse_reason(); !reason.empty()) {
+            m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {product, m_under_mouse, reason});
         } else {
             m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER", {product, m_under_mouse});
         }
@@ -519,6 +523,21 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
             catalogue_text_with("ERR_PLACE_REFUSED", {product, m_place_box->get_reference()->get_display_name()});
     }
     return m_refusal;
+}
+
+std::string mouse_std_add::under_mouse_reason() const
+{
+    const zel::object* under =
+        m_object_space && !m_under_mouse_id.empty() ? m_object_space->find_object(m_under_mouse_id) : nullptr;
+    // The part under the mouse or the one it belongs to tells why it takes not the product.
+    for (; under && m_ghost; under = under->get_parent()) {
+        if (const auto* part = dynamic_cast<const zel::interior_object*>(under)) {
+            if (std::string reason = part->refusal_reason(*m_ghost); !reason.empty()) {
+                return reason;
+            }
+        }
+    }
+    return {};
 }
 
 void mouse_std_add::tell_refusal()

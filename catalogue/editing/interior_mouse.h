@@ -107,6 +107,9 @@ protected:
     const std::string& update_refusal(bool test_conflicts = false);
     // Puts the refusal on the status line (a refused click).
     void tell_refusal();
+    // Why the part under the mouse (or one it belongs to) takes not the
+    // product, as it tells it; empty when none tells.
+    std::string under_mouse_reason() const;
     // A refused click: the text on the status line and in the log, with the
     // product refused.
     void tell_refused_click(const std::string& text);
@@ -136,6 +139,7 @@ private:
     // What the last reference search found under the mouse (its name) and
     // what the last conflict test found in the way.
     std::string m_under_mouse;
+    std::string m_under_mouse_id;
     // The point on the reference the product is placed from, when the
     // product itself found its carrier (placing_carrier_finder) for a part
     // under the mouse that did not take it (D-4943).

@@ -266,8 +266,8 @@ void measure_dialog::place_window()
     if (!main) {
         return;
     }
-    const QRect frame = main->frameGeometry();
-    move(frame.right() - 3 - frameGeometry().width(), frame.bottom() - 3 - frameGeometry().height());
+    // Beside the click that opened it, over the main window.
+    zel::ui::place_beside_press(*this, main);
 }
 
 void measure_dialog::changed()

@@ -96,6 +96,9 @@ public:
     // (variable_size_drawer_blende), which a resized module refits before
     // its other children; false here.
     virtual bool is_variable_drawer_front() const { return false; }
+    // Why the part takes not the product (a child it refuses), in a text for
+    // the user that ends a refusal; empty when it has none to tell.
+    virtual std::string refusal_reason(const object& product) const;
 
     // ---- Overrides of the model's operations ----
 

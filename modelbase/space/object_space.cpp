@@ -437,6 +437,7 @@ void object_space::clear()
         delete o;
     }
     m_eo_objects.clear();
+    window3d_camera.reset();
 }
 
 void object_space::clear_furniture()

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -147,10 +148,25 @@ public:
     // The plan camera (looking straight down) and the front camera.
     view plan_camera;
     view front_camera;
+    // The 3D window's camera as the user left it, saved with the design:
+    // the viewpoint (tenths of a millimetre), the horizontal and vertical
+    // angles and the field of view (degrees). None until the window was
+    // closed on the design.
+    struct window_camera
+    {
+        vector3<double> viewpoint;
+        double horizontal_angle = 0.0;
+        double vertical_angle = 0.0;
+        double field_of_view = 75.0;
+
+        friend bool operator==(const window_camera&, const window_camera&) = default;
+    };
+    std::optional<window_camera> window3d_camera;
 
     // Removes every object, guide, remark, symbol, extra orderable object
-    // and colour extension; the walls, the lights and the cameras stay
-    // (room_object::clear removes the walls).
+    // and colour extension, and the 3D window's camera; the walls, the
+    // lights and the plan and front cameras stay (room_object::clear removes
+    // the walls).
     void clear();
     // Removes the furniture: every top-level object that is not a wall or an
     // obstacle, the remarks and the extra orderable objects; the room stays.

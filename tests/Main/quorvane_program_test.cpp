@@ -2602,19 +2602,19 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
-    // The view fills most of the page beside the white margins: the 3D window
-    // opens looking at the design, so its furniture stands before the walls
-    // (light), which show around it, on the floor (brown).
+    // The view fills a large part of the page beside the white margins: the
+    // 3D window opens on the whole room seen from outside, its walls (light
+    // grey) around the floor (beige) with the furniture standing on it.
     int wall = 0, floor = 0, drawn = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
-            wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
-            floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+            wall += c.red() > 150 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
+            floor += c.red() > 130 && c.green() > 110 && c.red() - c.blue() > 30;
             drawn += c.red() < 245 || c.green() < 245 || c.blue() < 245;
         }
     }
-    EXPECT_GT(drawn, page.width() * page.height() / 3);
+    EXPECT_GT(drawn, page.width() * page.height() / 4);
     EXPECT_GT(wall, page.width() * page.height() / 8);
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
@@ -2880,10 +2880,12 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
     EXPECT_NE(got->parts[1].data.find("Dealer order code: 4711<br>"), std::string::npos);
     EXPECT_EQ(got->parts[2].filename, "4711.xml");
+    EXPECT_EQ(got->parts[2].type, "application/xml");
     EXPECT_NE(got->parts[2].data.find("<dealer_ordercode>4711</dealer_ordercode>"), std::string::npos);
     EXPECT_NE(got->parts[2].data.find("<surname>Jansen</surname>"), std::string::npos);
     // The order document as a PDF: the articles' codes and the total of their seed prices.
     EXPECT_EQ(got->parts[3].filename, "4711.pdf");
+    EXPECT_EQ(got->parts[3].type, "application/pdf");
     ASSERT_EQ(got->parts[3].data.rfind("%PDF-", 0), 0u) << "a PDF file";
     const fs::path pdf = shots / "order_mail.pdf";
     zeltest::write_file(pdf, got->parts[3].data);
@@ -3052,6 +3054,67 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     // The stored design file gained its mail date alone.
     EXPECT_EQ(without_mail_date(zeltest::read_file(design)), without_mail_date(stored_before));
     EXPECT_NE(zeltest::read_file(design), stored_before);
+}
+
+// The order list tells when the selected order was last mailed. The order,
+// stored and mailed from its order data in a first run, is opened from its
+// file in a second run and mailed again from the order list: the list's
+// order data tell the new mail's date at once; then the open design is
+// saved (File > Save), and the list opened again still tells the new date
+// (the design kept the date its file was given, not the one it was opened
+// with), as the design file holds it.
+TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersDesignKeepsIt)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::smtp_test_server server(dir.path() / "mailbox");
+    write_settings(server.port(), {}, "NONE");
+    artifacts = shots;
+    const std::string mail_preview_sent = "await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
+                                          "wait 300; dialog; key Return; ";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+             "click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; click fEditCustomer/edtVoornaam; type Piet; "
+             "click fEditCustomer/edtAchternaam; type Jansen; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; " +
+             mail_preview_sent + "await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result first = run("", -1);
+    EXPECT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(server.received(), 1) << hook_lines(first);
+    const std::string order_list = "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
+                                   "click fOrderList/lvOrders; key Down; wait 800; ";
+    script = "await layout; wait 1500; " + order_list + "texts list_opened.txt; click fOrderList/sbEmail; " +
+             mail_preview_sent + "await fOrderList; wait 500; texts list_mailed.txt; shot order_list_mailed; "
+             "click fOrderList/sbCancel; await none; wait 300; menu miFile; wait 400; item aSave; wait 1000; "
+             "await none; " + order_list + "texts list_saved.txt; click fOrderList/sbCancel; await none; "
+             "trigger aExit; await none";
+    const run_result second = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(zeltest::missing_in_order(second.log, {"Test hook: texts list_opened.txt", "The order mail was sent to",
+                                                     "Test hook: texts list_mailed.txt", "Test hook: item aSave",
+                                                     "Test hook: texts list_saved.txt"}),
+              "")
+        << hook_lines(second);
+    ASSERT_EQ(server.received(), 2);
+    const auto last_mailed = [this](const char* file) {
+        std::smatch m;
+        const std::string texts = zeltest::read_file(shots / file);
+        return std::regex_search(texts, m, std::regex("memOrderData [a-z]+\t[^\n]*Last mailed: ([^\n]*) Salesperson:"))
+                   ? m[1].str()
+                   : "none in " + texts;
+    };
+    const std::regex date_time("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    const std::string opened = last_mailed("list_opened.txt");
+    const std::string mailed = last_mailed("list_mailed.txt");
+    EXPECT_TRUE(std::regex_match(opened, date_time)) << "the first mail: " << opened;
+    EXPECT_TRUE(std::regex_match(mailed, date_time)) << mailed;
+    EXPECT_NE(mailed, opened) << "the second mail, a start later";
+    EXPECT_EQ(last_mailed("list_saved.txt"), mailed) << "after the design was saved";
 }
 
 // The sliding doors' page opens on the Ostrel frame, whose start panel shows
@@ -7194,12 +7257,12 @@ std::string ostrel_system_along_the_bottom_wall(int from_x, int to_x)
            "click fSystemMeasure/sbOK; await none; wait 1500; ";
 }
 
-// The 3D window opens looking at the design: a system along the bottom wall
-// of the 3500 mm square room (its middle about x 1750, z 3470 mm) is seen
-// from the far side of the room's middle, 300 mm off the top wall (x 1750,
-// z about 300 mm), heading 90 degrees (towards +z). A drag of 40 px to the
-// right turns the view by 40 x 0.5 = 20 degrees to 70, the system's middle
-// still inside the 75 degree field of view.
+// The 3D window opens on the whole room seen from outside it: with a system
+// along the bottom wall of the 3500 mm square room the camera stands across
+// the room's middle (x 1750 mm), beyond the bottom (front) wall (z over
+// 3500 mm) and above the ceiling of 2500 mm, heading 270 degrees (towards
+// the top wall) and looking down 60 degrees. A drag of 40 px to the right
+// turns the view by 40 x 0.5 = 20 degrees to 250 and does not move it.
 TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheDragAlone)
 {
     set_language("English");
@@ -7222,13 +7285,13 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
         }
     }
     ASSERT_EQ(cameras.size(), 2u) << ::testing::PrintToString(r.log);
-    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room from the system's middle";
-    EXPECT_NEAR(cameras[0][2], 3000, 600) << "300 mm off the top wall";
-    EXPECT_EQ(cameras[0][1], 12000) << "the start height";
-    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "looking at the system";
+    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room's middle";
+    EXPECT_GT(cameras[0][2], 35000) << "beyond the front wall";
+    EXPECT_GT(cameras[0][1], 25000) << "above the ceiling";
+    EXPECT_NEAR(cameras[0][3], 270.0, 1.0) << "looking at the back wall";
     EXPECT_EQ(cameras[1][0], cameras[0][0]) << "a drag turns, it does not move";
     EXPECT_EQ(cameras[1][2], cameras[0][2]);
-    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
+    EXPECT_NEAR(cameras[1][3], 250.0, 1.0) << "turned by the drag alone";
     for (const char* shot : {"opened.png", "dragged.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
     }
@@ -7236,8 +7299,8 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
 
 // The view the user turned the 3D window to stays when the window is closed
 // and opened again on the same design; a new design (File > New, the same
-// system drawn again) is aimed at anew: heading 90 degrees as at the first
-// opening, not the 70 degrees of the turned view.
+// system drawn again) is seen anew: heading 270 degrees from outside the
+// room as at the first opening, not the 250 degrees of the turned view.
 TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnewAtANewDesign)
 {
     set_language("English");
@@ -7262,10 +7325,10 @@ TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnew
         }
     }
     ASSERT_EQ(cameras.size(), 4u) << ::testing::PrintToString(r.log);
-    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "first opening: aimed at the system";
-    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag";
+    EXPECT_NEAR(cameras[0][3], 270.0, 1.0) << "first opening: the room from outside";
+    EXPECT_NEAR(cameras[1][3], 250.0, 1.0) << "turned by the drag";
     EXPECT_EQ(cameras[2], cameras[1]) << "opened again: the turned view stays";
-    EXPECT_NEAR(cameras[3][3], 90.0, 1.0) << "a new design is aimed at anew";
+    EXPECT_NEAR(cameras[3][3], 270.0, 1.0) << "a new design is seen anew";
     EXPECT_NEAR(cameras[3][0], cameras[0][0], 1.0);
     EXPECT_NEAR(cameras[3][2], cameras[0][2], 1.0);
     for (const char* shot : {"turned.png", "opened_again.png", "new_design.png"}) {
@@ -9996,13 +10059,18 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     EXPECT_TRUE(fs::exists(artifacts / "dornik_quellin_order_page-1.png"));
 
     // Saved again: the same design but for the front view's camera, which
-    // the user moved.
+    // the user moved, and the 3D window's camera as the user left it.
     ASSERT_TRUE(fs::exists(again));
+    EXPECT_NE(zeltest::read_file(again).find("<mb_3d_camera>"), std::string::npos) << "the 3D view kept";
     const auto without_front_camera = [](std::string design_text) {
-        const std::size_t from = design_text.find("<mb_front_camera>");
-        const std::size_t to = design_text.find("</mb_front_camera>");
-        if (from != std::string::npos && to != std::string::npos) {
-            design_text.erase(from, to - from);
+        // Each element with the line it stands on.
+        for (const std::string element : {"mb_front_camera", "mb_3d_camera"}) {
+            const std::size_t tag = design_text.find("<" + element + ">");
+            const std::size_t to = design_text.find("</" + element + ">");
+            if (tag != std::string::npos && to != std::string::npos) {
+                const std::size_t from = design_text.rfind('\n', tag);
+                design_text.erase(from, to + element.size() + 3 - from);
+            }
         }
         return design_text;
     };
