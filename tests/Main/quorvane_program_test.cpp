@@ -619,7 +619,17 @@ TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnSto
     const fs::path whole = english_with_picture("every_line_raytrace.png");
     const fs::path window_3d = english_with_picture("every_line_raytrace_window.png");
     const fs::path design = dir.path() / "every_line_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    // The 3D window keeps the camera of the design: one inside the room at
+    // eye height, facing the back wall with the lines' products, so that the
+    // picture is full of triangles (from the overview outside the room most
+    // rays meet nothing and the render ends before a stop can come).
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml");
+    const std::size_t cameras_end = text.find("</mb_cameras>");
+    ASSERT_NE(cameras_end, std::string::npos);
+    text.insert(cameras_end, "<mb_3d_camera><mb_position>65000 12000 3075</mb_position>"
+                             "<mb_horizontal_angle>90</mb_horizontal_angle><mb_vertical_angle>0</mb_vertical_angle>"
+                             "<mb_field_of_view>75</mb_field_of_view></mb_3d_camera>");
+    zeltest::write_file(design, text);
     script = "await layout; wait 1500; trigger aPerspectiveView; await QDialog; wait 1000; showtab tsRaytracing; "
              "click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; "
              "picture Form3D/raytrace_view " + stopped.string() + "; click cbBoundingBox; click btnRaytrace; "
