@@ -448,12 +448,16 @@ TfrBlendeHeight::TfrBlendeHeight(QWidget* parent) : QWidget(parent)
     leBlendeHeight = zel::ui::make_form_edit(gbBlendeHeight, "leBlendeHeight", 44, 44, 80);
     lblFrameHeight = zel::ui::make_form_label(gbBlendeHeight, "lblFrameHeight", 44, 64, 190);
     leFrameHeight = zel::ui::make_form_edit(gbBlendeHeight, "leFrameHeight", 44, 84, 80);
-    setFixedSize(240, 110);
+    lblRange = zel::ui::make_form_label(this, "lblRange", 4, 114, 232);
+    lblRange->setFixedHeight(58);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFixedSize(240, 174);
     m_bindings.emplace_back(new util::member_wrapper(leBlendeHeight, &m_blende_height));
     m_bindings.emplace_back(new util::member_wrapper(leFrameHeight, &m_frame_height));
     for (QLineEdit* edit : {leBlendeHeight, leFrameHeight}) {
         edit->installEventFilter(this);
     }
+    m_range_line = new zel::ui::range_line(lblRange);
 }
 
 TfrBlendeHeight::~TfrBlendeHeight() = default;
@@ -484,6 +488,7 @@ void TfrBlendeHeight::set_heights(int total, int blende, bool notify)
     m_total_height = total;
     m_blende_height = blende;
     m_frame_height = total - blende;
+    set_ranges();
     util::update_controls(this);
     if (notify && on_change) {
         on_change(*this, m_blende_height, m_frame_height);
@@ -506,16 +511,37 @@ void TfrBlendeHeight::committed()
     util::update_controls(this);
 }
 
+void TfrBlendeHeight::set_ranges()
+{
+    const int least = std::min(min_frame_height, m_total_height);
+    m_bindings[0]->set_range(0, std::max(0, m_total_height - least));
+    m_bindings[1]->set_range(least, std::max(least, m_total_height));
+}
+
+bool TfrBlendeHeight::taken(const QLineEdit* field) const
+{
+    const util::member_wrapper* binding = util::member_wrapper::of(field);
+    std::string message;
+    return !binding || binding->error(message) == util::member_wrapper::ok;
+}
+
 void TfrBlendeHeight::leBlendeHeightExit()
 {
-    util::update_members(this);
+    // A refused text stays in its field, marked, and changes nothing.
+    m_bindings[0]->read();
+    if (!taken(leBlendeHeight)) {
+        return;
+    }
     m_frame_height = m_total_height - m_blende_height;
     committed();
 }
 
 void TfrBlendeHeight::leFrameHeightExit()
 {
-    util::update_members(this);
+    m_bindings[1]->read();
+    if (!taken(leFrameHeight)) {
+        return;
+    }
     m_blende_height = m_total_height - m_frame_height;
     committed();
 }
@@ -551,4 +577,6 @@ void TfrBlendeHeight::translate()
     gbBlendeHeight->setTitle(position_text("UIGEN_BLENDE_HEIGHT"));
     lblBlendeHeight->setText(position_text("UIGEN_BLENDE_HEIGHT"));
     lblFrameHeight->setText(position_text("UIBH_FRAMEHEIGHT"));
+    m_range_line->watch(*m_bindings[0], position_text("UIGEN_BLENDE_HEIGHT"));
+    m_range_line->watch(*m_bindings[1], position_text("UIBH_FRAMEHEIGHT"));
 }

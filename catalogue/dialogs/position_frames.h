@@ -144,6 +144,10 @@ private:
     bool m_busy = false;
 };
 
+namespace zel::ui {
+class range_line;
+}
+
 class TfrBlendeHeight : public QWidget
 {
 public:
@@ -178,6 +182,8 @@ public:
     QLabel* lblFrameHeight;
     QLineEdit* leBlendeHeight;
     QLineEdit* leFrameHeight;
+    // The range of the field with the focus, or why its text is refused.
+    QLabel* lblRange;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,8 +193,14 @@ private:
     // (a blende never below 0), the blende following.
     void hold_frame_height();
     void committed();
+    // The fields' ranges for the total height: a blende from 0, a door
+    // frame from the least frame height, both up to what the total leaves.
+    void set_ranges();
+    // Whether the field's text was taken (a refused one stays, marked).
+    bool taken(const QLineEdit* field) const;
 
     std::vector<std::unique_ptr<util::member_wrapper>> m_bindings;
+    zel::ui::range_line* m_range_line = nullptr;
     int m_blende_height = 0;
     int m_frame_height = 0;
     int m_total_height = 0;
