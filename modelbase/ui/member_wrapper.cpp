@@ -151,6 +151,9 @@ void member_wrapper::read()
     }
     int value = *m_target;
     m_error = check_text(value);
+    if (m_error == out_of_range && !m_range_refuses) {
+        m_error = ok;
+    }
     if (m_error == not_an_integer) {
         m_error_text = "'" + text_of(m_control).toStdString() + "'";
     }
@@ -163,9 +166,10 @@ void member_wrapper::read()
     }
 }
 
-void member_wrapper::set_range(int low, int high)
+void member_wrapper::set_range(int low, int high, bool refuses)
 {
     m_has_range = true;
+    m_range_refuses = refuses;
     m_low = std::min(low, high);
     m_high = std::max(low, high);
     QLineEdit* edit = line_edit_of(m_control);

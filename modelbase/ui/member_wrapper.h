@@ -53,8 +53,9 @@ public:
 
     // The values the field takes, in the variable's units, both included:
     // read() refuses one outside (code 3) and keeps the variable, and the
-    // field is marked while its text is no value in the range.
-    void set_range(int low, int high);
+    // field is marked while its text is no value in the range. A range
+    // that does not refuse only marks (the dialog's own rules refuse).
+    void set_range(int low, int high, bool refuses = true);
     bool has_range() const { return m_has_range; }
     int low() const { return m_low; }
     int high() const { return m_high; }
@@ -85,6 +86,7 @@ private:
     int m_error = ok;
     std::string m_error_text;
     bool m_has_range = false;
+    bool m_range_refuses = true;
     int m_low = 0;
     int m_high = 0;
     bool m_marked = false;
