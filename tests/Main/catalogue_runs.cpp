@@ -27,7 +27,7 @@ std::string page_steps(const std::string& frame, const std::string& page)
 }
 
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left, pixel spot, int height)
+                      int left, pixel spot, int height, const std::string& against, const std::string& along)
 {
     std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
     if (!item.empty()) {
@@ -43,8 +43,8 @@ std::string run_steps(const std::string& frame, const std::string& button, const
     if (height > 0) {
         s += "click fInteriorMeasure/cbxHeight; key SelectAll; type " + std::to_string(height) + "; key Tab; ";
     }
-    s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-         "click fInteriorMeasure/eDistLeft; key SelectAll; type " + std::to_string(left) + "; key Tab; wait 300; "
+    s += "click fInteriorMeasure/" + against + "; key SelectAll; type 0; key Tab; "
+         "click fInteriorMeasure/" + along + "; key SelectAll; type " + std::to_string(left) + "; key Tab; wait 300; "
          "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; ";
     return s;
 }

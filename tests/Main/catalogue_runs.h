@@ -42,9 +42,14 @@ std::string page_steps(const std::string& frame, const std::string& page);
 // placed against the wall of the plan's `spot`, `left` mm from what stands
 // left of it in the free stretch under the spot (the wall or the run
 // before), `width` mm wide (0: the width the dialog offers), `height` mm
-// high (0: the height the dialog offers), then the front view on it.
+// high (0: the height the dialog offers), then the front view on it. The
+// distance typed 0 is `against`, the one typed `left` is `along`:
+// "eDistBack" and "eDistLeft" for a run along the back wall, "eDistFront"
+// and "eDistLeft" along the front wall, "eDistLeft" and "eDistBack" along
+// the left wall (the room's sides in the plan, whichever way the run faces).
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left = 0, pixel spot = back_wall_spot, int height = 0);
+                      int left = 0, pixel spot = back_wall_spot, int height = 0,
+                      const std::string& against = "eDistBack", const std::string& along = "eDistLeft");
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);
