@@ -10,6 +10,12 @@ pixel front_view::at(double from_left, double height) const
             y0 - static_cast<int>(std::lround(height / mm_per_pixel))};
 }
 
+pixel plan_view::at(double from_left, double from_back) const
+{
+    return {static_cast<int>(std::lround(x0 + from_left / mm_per_pixel)),
+            static_cast<int>(std::lround(y0 + from_back / mm_per_pixel))};
+}
+
 std::string measured_steps(const std::string& frame, const std::string& button, pixel spot,
                            const std::vector<std::string>& fields)
 {

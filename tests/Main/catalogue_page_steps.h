@@ -24,6 +24,18 @@ struct front_view
     pixel at(double from_left, double height) const;
 };
 
+// The plan (top view) of a room as the main view shows it: the pixel of
+// the inner corner of its left and back walls, and how many millimetres a
+// pixel is.
+struct plan_view
+{
+    double x0;
+    double y0;
+    double mm_per_pixel;
+    // The pixel of a point of the room, millimetres from its left wall and from its back wall.
+    pixel at(double from_left, double from_back) const;
+};
+
 // The Brekko page: a Brekko run for the "other hinged doors" from the
 // spot's wall (the width the dialog offers, which runs from wall to wall),
 // a shelf clicked into its second module, black from the colour page

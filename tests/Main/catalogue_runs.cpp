@@ -113,6 +113,24 @@ void write_mail_password(const fs::path& root, const std::string& password)
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+zeltest::smtp_server_options dealer_mail_server(const fs::path& folder)
+{
+    zeltest::smtp_server_options options;
+    options.certificate = folder / "server.pem";
+    options.key = folder / "server.key";
+    zeltest::make_test_certificate(options.certificate, options.key);
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = dealer_password;
+    return options;
+}
+
+void use_dealer_mail_server(const fs::path& root, int port, const fs::path& folder)
+{
+    write_mail_settings(root, port, folder / "server.pem", "STARTTLS");
+    write_mail_password(root, dealer_password);
+}
+
 std::string seed_price(const std::string& code)
 {
     for (const auto& file : fs::directory_iterator(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db")) {

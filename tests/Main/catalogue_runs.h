@@ -7,6 +7,8 @@
 // error texts and translation keys it must not show.
 #pragma once
 
+#include "support/smtp_test_server.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +77,15 @@ std::string print_order_steps(const fs::path& pdf, bool from_menu = false);
 void write_mail_settings(const fs::path& root, int port, const fs::path& trusted, const std::string& security = "");
 // The account's password, in the file only its owner reads.
 void write_mail_password(const fs::path& root, const std::string& password);
+// The dealer's password of the local mail server.
+inline const char* const dealer_password = "s3cret-Pa55";
+// What a local mail server that the run's mail account reaches takes: a
+// test certificate made into `folder` (server.pem, server.key), STARTTLS
+// required, the dealer's login and password.
+zeltest::smtp_server_options dealer_mail_server(const fs::path& folder);
+// The run's mail account under `root` for that server (English, STARTTLS,
+// its certificate trusted), with the dealer's password.
+void use_dealer_mail_server(const fs::path& root, int port, const fs::path& folder);
 
 // ---- The seed ----
 

@@ -51,8 +51,7 @@ constexpr double front_scale = 11.12;
 // and from its back wall.
 pixel plan(double from_left, double from_back)
 {
-    return {static_cast<int>(std::lround(plan_x0 + from_left / plan_scale)),
-            static_cast<int>(std::lround(plan_y0 + from_back / plan_scale))};
+    return plan_view{plan_x0, plan_y0, plan_scale}.at(from_left, from_back);
 }
 
 // Along the back wall, left to right (millimetres from the left wall's inner
@@ -111,18 +110,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     pictures_folder = "every_line";
     pictures_of("");
     timeout_s = 900;
-    const fs::path certificate = dir.path() / "server.pem";
-    const fs::path key = dir.path() / "server.key";
-    zeltest::make_test_certificate(certificate, key);
-    zeltest::smtp_server_options options;
-    options.certificate = certificate;
-    options.key = key;
-    options.require_starttls = true;
-    options.user = "dealer@shop.example";
-    options.password = "s3cret-Pa55";
-    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
-    write_mail_settings(root, server.port(), certificate, "STARTTLS");
-    write_mail_password(root, "s3cret-Pa55");
+    zeltest::smtp_test_server server(dir.path() / "mailbox", dealer_mail_server(dir.path()));
+    use_dealer_mail_server(root, server.port(), dir.path());
     const fs::path qtx_folder = dir.path() / "qtx";
     fs::create_directories(qtx_folder);
     std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "\n";

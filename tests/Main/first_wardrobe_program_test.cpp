@@ -37,16 +37,11 @@ using namespace catalogueruns;
 // back walls at (422, 66) of the main view's own pixels.
 constexpr int room_width = 3000;
 constexpr int room_depth = 3500;
-constexpr double plan_x0 = 422.0;
-constexpr double plan_y0 = 66.0;
-constexpr double plan_scale = 8.0;
+constexpr plan_view room_plan{422.0, 66.0, 8.0};
 
-// The plan's pixel of a point of the room: millimetres from its left wall
-// and from its back wall.
 pixel plan(double from_left, double from_back)
 {
-    return {static_cast<int>(std::lround(plan_x0 + from_left / plan_scale)),
-            static_cast<int>(std::lround(plan_y0 + from_back / plan_scale))};
+    return room_plan.at(from_left, from_back);
 }
 
 // Where the doors stand: their line 650 mm before the back wall, clicked on
@@ -106,18 +101,8 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     pictures_folder = "first_wardrobe";
     pictures_of("");
     timeout_s = 600;
-    const fs::path certificate = dir.path() / "server.pem";
-    const fs::path key = dir.path() / "server.key";
-    zeltest::make_test_certificate(certificate, key);
-    zeltest::smtp_server_options options;
-    options.certificate = certificate;
-    options.key = key;
-    options.require_starttls = true;
-    options.user = "dealer@shop.example";
-    options.password = "s3cret-Pa55";
-    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
-    write_mail_settings(root, server.port(), certificate, "STARTTLS");
-    write_mail_password(root, "s3cret-Pa55");
+    zeltest::smtp_test_server server(dir.path() / "mailbox", dealer_mail_server(dir.path()));
+    use_dealer_mail_server(root, server.port(), dir.path());
     const fs::path out = dir.path() / "out";
     fs::create_directories(out);
     const fs::path pdf = out / "first_wardrobe.pdf";

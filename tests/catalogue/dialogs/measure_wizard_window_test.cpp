@@ -595,15 +595,8 @@ TEST_F(measure_wizard, OkTellsAMeasureThatCannotDescribeTheOpeningAndStaysOpenOn
     use_line("qrv_wizard_test");
     second.set_valid(true);
     // The texts of the shipped tables, in English.
-    struct translations
-    {
-        translations()
-        {
-            EXPECT_EQ(read_catalogue_translations(catalogue_translations), std::vector<std::string>{});
-            EXPECT_TRUE(catalogue_translations.set_language("English"));
-        }
-        ~translations() { catalogue_translations.clear(); }
-    } english;
+    const scoped_english_translations english;
+    EXPECT_EQ(english.twice, std::vector<std::string>{});
     platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
     platform::ui::scoped_user_interaction use(ui);
     ui.answer_message(platform::ui::answer::ok,

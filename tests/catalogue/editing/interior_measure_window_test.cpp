@@ -316,15 +316,8 @@ TEST_F(interior_measure_window, ASizeBeyondTheFreeRectangleIsRefusedWithItsRange
 // is marked until its text is a value it takes again.
 TEST_F(interior_measure_window, TheFocusedFieldShowsItsRangeAndIsMarkedAtOnceOutsideIt)
 {
-    struct translations
-    {
-        translations()
-        {
-            EXPECT_EQ(read_catalogue_translations(catalogue_translations), std::vector<std::string>{});
-            EXPECT_TRUE(catalogue_translations.set_language("English"));
-        }
-        ~translations() { catalogue_translations.clear(); }
-    } english;
+    const scoped_english_translations english;
+    EXPECT_EQ(english.twice, std::vector<std::string>{});
     auto dialog = open(3);
     QTest::mouseClick(dialog->eWidth, Qt::LeftButton);
     EXPECT_EQ(dialog->lblRange->text().toStdString(), "Width: 0 to 4000 mm");

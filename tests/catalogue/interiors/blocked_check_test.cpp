@@ -72,6 +72,18 @@ public:
         return s.group;
     }
 
+    // A place box standing where the checked part stands, in the module.
+    zel::placebox* place_box_of_checked_part()
+    {
+        auto* box = new zel::placebox(nullptr);
+        space->add_object(box);
+        placeboxes.emplace_back(box);
+        box->set_reference(module);
+        box->set_position({1000, 2000, 0});
+        box->set_size({4000, 2000, 5000});
+        return box;
+    }
+
     // Starts every case in a fresh world.
     void restart()
     {
@@ -248,12 +260,7 @@ TEST_F(BlockedCheck, TheSlidingDoorsInFrontOfAModuleAreInTheWayOfWhatTheyCannotC
         restart();
         door_group_double* group = c.rotation == 180.0 ? door_system_at({12000, 0, 7600}, 180.0, c.doors_can_clear)
                                                        : door_system_at({2000, 0, 12000}, 90.0, c.doors_can_clear);
-        auto* box = new zel::placebox(nullptr);
-        space->add_object(box);
-        placeboxes.emplace_back(box);
-        box->set_reference(module);
-        box->set_position({1000, 2000, 0});
-        box->set_size({4000, 2000, 5000});
+        zel::placebox* box = place_box_of_checked_part();
         const zel::object* found = zel::sliding_doors_in_the_way(*box, c.reach, *space);
         EXPECT_EQ(found, c.in_the_way ? group : nullptr);
         if (c.in_the_way) {
@@ -291,12 +298,7 @@ TEST_F(BlockedCheck, TheWidestSpanTheDoorsClearIsMeasuredFromEitherEndOfThePart)
         for (const auto& [from, to] : r.world_spans) {
             group->clearable.emplace_back(12000 - to, 12000 - from);
         }
-        auto* box = new zel::placebox(nullptr);
-        space->add_object(box);
-        placeboxes.emplace_back(box);
-        box->set_reference(module);
-        box->set_position({1000, 2000, 0});
-        box->set_size({4000, 2000, 5000});
+        zel::placebox* box = place_box_of_checked_part();
         EXPECT_EQ(zel::widest_span_doors_clear(*box, 3000, *space, r.insets, 1000), r.widest);
         box->set_reference(nullptr);
     }
