@@ -76,6 +76,10 @@ TfrPosition::TfrPosition(QWidget* parent) : QWidget(parent)
     for (QLineEdit* edit : {eUp, eDown, eLeft, eRight}) {
         edit->installEventFilter(this);
     }
+    QLineEdit* edits[] = {eUp, eDown, eLeft, eRight};
+    for (int i = 0; i < 4; ++i) {
+        m_ranges.emplace_back(new util::member_wrapper(edits[i], &m_shown[i]));
+    }
     setFixedSize(164, 126);
 
     m_marker.arrow = new zel::arrow(&catalogue_translations);
@@ -182,6 +186,21 @@ void TfrPosition::refresh()
         edits[i]->setText(QString::number(::to_mm(m_marker.distances[i]) / 10));
         edits[i]->setModified(false);
     }
+    // A distance and the one opposite span the room through the point.
+    if (m_marker.space) {
+        for (int i = 0; i < 4; ++i) {
+            const int extent = m_marker.distances[i] + m_marker.distances[i ^ 1];
+            m_ranges[static_cast<std::size_t>(i)]->set_range(0, ::to_mm(extent), false);
+        }
+    }
+}
+
+void TfrPosition::watch_ranges(zel::ui::range_line& line, const QString& title)
+{
+    const char* keys[] = {"UIMSF_DISTBACK", "UIMSF_DISTFRONT", "UIMSF_DISTLEFT", "UIMSF_DISTRIGHT"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        line.watch(*m_ranges[i], title + QStringLiteral(", ") + position_text(keys[i]));
+    }
 }
 
 void TfrPosition::changed_view() const
@@ -217,9 +236,12 @@ void TfrPosition::eEditExit(QLineEdit* edit)
         m_marker.crosshair->set_state(0);
     }
     int typed = 0;
+    const util::member_wrapper& range = *m_ranges[static_cast<std::size_t>(index)];
     if (edit->isModified() && !util::parse_whole_number(edit->text().toStdString(), typed)) {
         // No number: the distance is shown again and the point stays.
         refresh();
+    } else if (edit->isModified() && range.has_range() && (typed * 10 < range.low() || typed * 10 > range.high())) {
+        // Beyond the room: the text stays, marked, and the point stays.
     } else if (edit->isModified()) {
         int* d = m_marker.distances;
         const int value = typed * 10;

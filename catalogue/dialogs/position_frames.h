@@ -50,6 +50,10 @@ struct distance_marker
     zel::crosshair* crosshair = nullptr;
 };
 
+namespace zel::ui {
+class range_line;
+}
+
 class TfrPosition : public QWidget
 {
 public:
@@ -69,6 +73,10 @@ public:
     void refresh();
     // (frame, edited index, new z, new x).
     std::function<void(TfrPosition&, int, int, int)> on_change;
+    // The four distances' ranges told on the line under the frame's title
+    // (each from 0 to the room's extent through the point along its axis:
+    // a distance beyond it would put the corner outside the room).
+    void watch_ranges(zel::ui::range_line& line, const QString& title);
 
     // ---- Event handlers ----
     void eEditEnter(QLineEdit* edit);
@@ -95,6 +103,9 @@ private:
     void changed_view() const;
 
     distance_marker m_marker;
+    // The fields' ranges only (the frame reads the texts itself).
+    int m_shown[4] = {0, 0, 0, 0};
+    std::vector<std::unique_ptr<util::member_wrapper>> m_ranges;
 };
 
 class TfrWallAttachment : public QWidget

@@ -277,6 +277,8 @@ void TfSystemMeasure::translate()
     sbCancel->setText(wizard_text("UIGEN_CANCEL"));
     sbOK->setToolTip(wizard_text("UIRMF_SELECTRAIL"));
     frDeviations1->translate();
+    frPosition1->watch_ranges(*m_range_line, wizard_text("UIRMF_START"));
+    frPosition2->watch_ranges(*m_range_line, wizard_text("UIRMF_END"));
 }
 
 void TfSystemMeasure::bind_preview(zel::placebox* preview)

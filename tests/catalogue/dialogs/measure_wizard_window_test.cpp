@@ -160,7 +160,7 @@ TEST_F(wizard_window, DeviationsShowHeightsHeldToTheRoomAndKeepATypedValueOutsid
 
 // ---- Position ----
 
-TEST_F(wizard_window, PositionFollowsTypedDistancesAndKeepsThePointOnBadText)
+TEST_F(wizard_window, PositionFollowsTypedDistancesAndKeepsThePointOnBadTextOrADistanceBeyondTheRoom)
 {
     TfrPosition* frame = nullptr;
     auto window = window_with(frame);
@@ -192,6 +192,19 @@ TEST_F(wizard_window, PositionFollowsTypedDistancesAndKeepsThePointOnBadText)
     EXPECT_EQ(frame->eLeft->text().toStdString(), "1500");
     EXPECT_EQ(frame->get_x(), 15000);
     EXPECT_EQ(told.size(), 2u);
+
+    // Beyond the room (601 + 2399 = 3000 mm from the back wall to the front
+    // wall through the point): the text stays, marked, the point stays,
+    // nothing is told.
+    type_and_leave(frame->eUp, "3100");
+    EXPECT_EQ(frame->eUp->text().toStdString(), "3100");
+    EXPECT_TRUE(util::member_wrapper::of(frame->eUp)->is_marked());
+    EXPECT_EQ(frame->get_z(), 6010);
+    EXPECT_EQ(told.size(), 2u);
+    type_and_leave(frame->eUp, "3000");
+    EXPECT_FALSE(util::member_wrapper::of(frame->eUp)->is_marked()) << "at the front wall";
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[2], (std::vector<int>{0, 30000, 15000}));
 
     window.reset();
     EXPECT_EQ(marks_in(*space), marks_before) << "the frame takes its marks out";
