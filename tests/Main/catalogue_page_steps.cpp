@@ -107,7 +107,7 @@ std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, 
            "shot velmo_up; design; nested qrv_velmo_drawer; ";
 }
 
-std::string brantel_page_steps(const front_view& view, int left, int floor)
+std::string brantel_page_steps(const front_view& view, int left, int floor, int typed_left)
 {
     const std::string f = "frCatBrantelHanging1";
     const auto typed = [](const char* field, int value) {
@@ -124,7 +124,7 @@ std::string brantel_page_steps(const front_view& view, int left, int floor)
            "; wait 300; moveto render_panel " + pixel_text(low) + "; wait 300; clickat render_panel " + pixel_text(low) +
            "; wait 300; moveto render_panel " + pixel_text(high) + "; wait 300; clickat render_panel " + pixel_text(high) +
            "; await fMeasureObjectWall; wait 500; " + typed("eWidth", 600) + typed("eHeight", 600) +
-           typed("eDistLeft", left) + typed("eDistFloor", floor) +
+           typed("eDistLeft", typed_left < 0 ? left : typed_left) + typed("eDistFloor", floor) +
            "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; shot hung; click " + f +
            "/sbBrantelShelf; wait 300; " + click_steps(at(element, 0, 0.3, 0.54, 0.9)) +
            "trigger aNeutralMode; wait 300; shot shelf; nested qrv_brantel_shelf; showtab " + f +

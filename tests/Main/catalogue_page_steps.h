@@ -67,7 +67,9 @@ std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, 
 // and `floor` mm above the floor, its place drawn in the front view and
 // typed in the wall dialog; a shelf clicked into it and oak dropped on its
 // back board.
-std::string brantel_page_steps(const front_view& view, int left, int floor);
+// `typed_left`, when not negative, is the left distance typed in the
+// dialog where the wall's own start lies on the view's other side.
+std::string brantel_page_steps(const front_view& view, int left, int floor, int typed_left = -1);
 
 // The hinged doors' page, both tabs: a Vardun 22 mm run of 1200 mm `left` mm
 // into the stretch at `run`, a pair of Halvo PVC doors drawn over its first

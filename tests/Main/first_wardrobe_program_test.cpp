@@ -198,6 +198,18 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
         velmo_page_steps(400, 60, 700, plan(1300, 900), plan(2050, 900), plan(1310, 2150), plan(2370, 2150)) + stage +
         "velmo; ";
 
+    // A Brantel element of 600 x 600 mm hung on the left wall above the
+    // commode (which stands 983 .. 1883 mm from the back wall, 908 mm high):
+    // 1183 .. 1783 mm from the back wall, 1200 mm above the floor. Its
+    // corners are drawn on the wall where its front view at the first zoom
+    // shows it (3500 mm wide from its end at the front wall, x 296 at the
+    // floor, y 497, 5.573 mm a pixel); its place is typed in the wall's
+    // dialog, which measures from the wall's own start at the back wall.
+    const std::string brantel_steps = "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(plan(-50, 1700)) +
+                                      "wait 800; showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
+                                      brantel_page_steps({296, 497, 5.573}, room_depth - 1783, 1200, 1183) + stage +
+                                      "brantel; ";
+
     // The order: its data with a new customer, printed, saved, mailed; Exit.
     const std::string chain = order_data_steps("4711", "Q-2026") + print_order_steps(pdf, true) +
                               "menu miFile; wait 400; item aSaveAs; " + file_dialog_steps(saved()) +
@@ -205,7 +217,7 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
                               "menu miFile; wait 400; item aExit; await QMessageBox; key N; await none";
 
     const run_result made = run(room_steps + ostrel_steps + run_behind_steps + brekko_steps + lumo_steps +
-                                pellam_steps + velmo_steps + "design; " + chain);
+                                pellam_steps + velmo_steps + brantel_steps + "design; " + chain);
     expect_clean(made);
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: click fSystemMeasure/sbOK",
                                                    "Test hook: click fInteriorMeasure/sbOK",
@@ -263,7 +275,7 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     // ---- Every page's product is in the design ----
     for (const char* type : {"qrv_system", "qrv_rundvik_interior", "qrv_brekko_interior",
                              "qrv_pellam_commode_interior", "qrv_interior_sennet", "qrv_velmo_in_interior",
-                             "qrv_velmo_up_interior"}) {
+                             "qrv_velmo_up_interior", "qrv_brantel_hanging_element_open"}) {
         EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) {
             return l.rfind(std::string("design: ") + type + " ", 0) == 0;
         })) << type;
@@ -274,7 +286,7 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     const std::string first = printed(pdf);
     const std::vector<std::string> codes = expect_priced_from_seed(first);
     for (const char* code : {"VD-H1", "FT-ROD-ALU", "HV-STD-PVC", "BR-SIDE", "PC-CORPUS", "SEN-INT", "VI-ISL-22",
-                             "VU-ISLAND-2", "DG-LUMO-V3"}) {
+                             "VU-ISLAND-2", "DG-LUMO-V3", "BRH-O"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
     // No designer's warning ("*** ... ***") on a design that deserves none.
