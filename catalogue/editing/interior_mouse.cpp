@@ -14,6 +14,7 @@
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/policies/interior_info.h"
 #include "graphics/projection.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
@@ -28,6 +29,8 @@
 #include "util/zel_exception.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <exception>
 #include <memory>
@@ -497,6 +500,8 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
     const std::string id = m_place_box->get_error_msg_id();
     if (feedback.get_kind() == 2 && !feedback.get_text().empty()) {
         m_refusal = feedback.get_text();
+    } else if (id == "ERR_SLIDING_DOORS_IN_THE_WAY" && !m_doors_advice.empty()) {
+        m_refusal = m_doors_advice;
     } else if (!id.empty()) {
         m_refusal = catalogue_translations.get_string(id);
     } else if (!m_place_box->get_reference() && !m_ghost->is_toplevel_objecttype()) {
@@ -595,13 +600,35 @@ void mouse_std_add::check_conflicts()
     }
     // A part pulled out of its place that the sliding doors in front could
     // never clear is refused before the click, not drawn red after it.
+    m_doors_advice.clear();
     const auto* pulled = dynamic_cast<const zel::interior_object*>(m_ghost);
     if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0 &&
         zel::sliding_doors_in_the_way(*m_place_box, pulled->get_pull_out_reach(), *m_object_space,
                                       pulled->get_pull_out_insets())) {
         m_place_box->set_error_msg_id("ERR_SLIDING_DOORS_IN_THE_WAY");
         m_place_box->set_error_state(1);
+        m_doors_advice = sliding_doors_advice(*pulled);
     }
+}
+
+std::string mouse_std_add::sliding_doors_advice(const zel::interior_object& pulled) const
+{
+    // A module narrower by the difference, or none: the narrowest module of
+    // the line is as narrow as the span may become.
+    const auto* holder = dynamic_cast<const zel::interior_object*>(m_reference);
+    const interior_info* line = holder ? holder->get_interior_info() : nullptr;
+    const int narrowest = line && line->get_min_width(nullptr) > 0 ? line->get_min_width(nullptr) : 2000;
+    const std::pair<int, int> insets = pulled.get_pull_out_insets();
+    const int needed = std::abs(m_place_box->get_size().x) - insets.first - insets.second;
+    const int cleared = zel::widest_span_doors_clear(*m_place_box, pulled.get_pull_out_reach(), *m_object_space,
+                                                     insets, narrowest);
+    const auto mm = [](int tenths) { return std::to_string(tenths / 10); };
+    if (cleared <= 0 || cleared >= needed) {
+        return catalogue_translations.get_string("ERR_SLIDING_DOORS_WHATEVER_WIDTH");
+    }
+    // Whole millimetres the module must lose, rounded up.
+    return catalogue_text_with("ERR_SLIDING_DOORS_NARROWER_MODULE",
+                               {mm(cleared), mm(needed), std::to_string((needed - cleared + 9) / 10)});
 }
 
 bool mouse_std_add::box_blocked()

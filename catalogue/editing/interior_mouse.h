@@ -24,6 +24,7 @@ class projector;
 class ray;
 
 namespace zel {
+class interior_object;
 class object;
 class object_space;
 class parent_box_visitor;
@@ -146,6 +147,11 @@ private:
     std::optional<vector3<int>> m_carrier_point;
     bool m_blocked = false;
     std::string m_blocker;
+    // What would let the part pulled out of its place past the sliding doors
+    // in front of it, when they stand in its way: a narrower module, or
+    // another place or rail count when no width does.
+    std::string m_doors_advice;
+    std::string sliding_doors_advice(const zel::interior_object& pulled) const;
     std::string m_refusal;
     // The status line shows the refusal this tool told.
     bool m_refusal_told = false;
