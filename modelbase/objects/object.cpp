@@ -286,6 +286,11 @@ void object::detach_child(object* child)
 {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
     child->m_parent = nullptr;
+    // A part taken away changes what held it: the next environment pass
+    // checks it and what lies above it (a part added is a move of its own).
+    if (!m_being_destroyed) {
+        env_changed();
+    }
 }
 
 void object::mark_for_delete(bool marked)
