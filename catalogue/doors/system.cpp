@@ -586,6 +586,10 @@ void system::calc_env_dependencies()
         if (!attachment || dynamic_cast<const diagonal_wall_attachment*>(attachment)) {
             continue;
         }
+        // The attachments stand apart, named by id: a change of one is news for this check.
+        if (const object_space* space = get_object_space()) {
+            space->env_depends_on(*attachment);
+        }
         const auto* w = dynamic_cast<const wall*>(attachment->get_wall());
         if (w && attachment->world_to_local(w->get_position()).x != 0 && w->get_rotation() != get_rotation()) {
             fail(error_wall_not_connected, "ERR_SYS_WALL_NOT_CONNECTED");

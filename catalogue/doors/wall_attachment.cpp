@@ -265,17 +265,26 @@ system* wall_attachment::get_system() const
 
 void wall_attachment::set_wall(const wall* w)
 {
-    m_wall_id = w ? w->get_id() : std::string();
+    relink(m_wall_id, w ? w->get_id() : std::string());
 }
 
 void wall_attachment::set_wall_obstacle(const wall_obstacle* obstacle)
 {
-    m_wall_id = obstacle ? obstacle->get_id() : std::string();
+    relink(m_wall_id, obstacle ? obstacle->get_id() : std::string());
 }
 
 void wall_attachment::set_system(const system* s)
 {
-    m_system_id = s ? s->get_id() : std::string();
+    relink(m_system_id, s ? s->get_id() : std::string());
+}
+
+void wall_attachment::relink(std::string& link, const std::string& id)
+{
+    if (link != id) {
+        link = id;
+        // The system's check reads the link: the next pass takes it up.
+        env_changed();
+    }
 }
 
 void wall_attachment::set_wall_side(int side)

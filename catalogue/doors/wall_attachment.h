@@ -90,6 +90,9 @@ protected:
     primitives::box m_box;
 
 private:
+    // Sets a link, a change for the next environment pass when it differs.
+    void relink(std::string& link, const std::string& id);
+
     std::string m_wall_id;
     std::string m_system_id;
     int m_wall_side = 3;

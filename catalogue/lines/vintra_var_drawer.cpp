@@ -147,6 +147,10 @@ void vintra_var_drawer::calc_env_dependencies()
         interior = dynamic_cast<const Vintravar_interior*>(up);
     }
     const walled_module* holder = interior ? interior->find_linked_module() : nullptr;
+    // The verdict rests on the module: its move, resize or deletion is news for this check.
+    if (object_space* space = holder ? get_object_space() : nullptr) {
+        space->env_depends_on(*holder);
+    }
     check_blocked_passing(*this, get_depth(), vector3<int>(0, 0, 0), vector3<int>(0, 0, 0),
                           [holder](const object* o) { return holder && tree_related(o, holder); });
     auto* m = dynamic_cast<walled_module*>(get_parent());
