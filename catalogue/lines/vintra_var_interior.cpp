@@ -137,7 +137,15 @@ void Vintravar_interior::on_xml_read(const version& application, const version& 
     walled_interior::on_xml_read(application, collection);
     // A design read again (also an undo step) keeps the interior following its module.
     if (walled_module* m = find_linked_module()) {
-        listen_to(*m);
+        if (has_ancestor(m, this) || has_ancestor(this, m)) {
+            // A module that moves with the interior (one of its own, or one
+            // it stands in) cannot be followed: each move would move it again.
+            log_error(xml_read_source::current() + ": Vintra interior " + get_id() + ", key " + module_id_key +
+                      ": \"" + m_module_id + "\" names a module that moves with the interior; the link is dropped");
+            m_module_id.clear();
+        } else {
+            listen_to(*m);
+        }
     }
 }
 
