@@ -281,6 +281,9 @@ void Vintravar_module::resolve_drawer_overlaps(vintra_var_drawer* placed)
     }
     const vector3<int> P = placed->get_position();
     const vector3<int> E = P + placed->get_size();
+    // The drawers the placed one covers go once all are judged: one may hold
+    // another (a damaged design), which goes with it.
+    std::vector<vintra_var_drawer*> covered;
     for (vintra_var_drawer* d : find_descendants<vintra_var_drawer>(this)) {
         if (d == placed) {
             continue;
@@ -291,7 +294,7 @@ void Vintravar_module::resolve_drawer_overlaps(vintra_var_drawer* placed)
             continue;
         }
         if (Q.y >= P.y && F.y <= E.y) {
-            delete_child(d);
+            covered.push_back(d);
             continue;
         }
         const bool below = P.y > Q.y;
@@ -313,6 +316,7 @@ void Vintravar_module::resolve_drawer_overlaps(vintra_var_drawer* placed)
             d->update_grips();
         }
     }
+    delete_collected(*this, covered, [this](object&, object& d) { delete_child(&d); });
 }
 
 // ---- The module resize visitor ----

@@ -645,10 +645,9 @@ void Vintravar_module::do_publish(unsigned flags)
 
 void Vintravar_module::rebuild_filling(int, bool, bool)
 {
-    const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
-    for (object* child : children) {
-        delete_child(child);
-    }
+    // A deletion may take other children along (the line's rules).
+    delete_collected(*this, std::vector<object*>(get_child_objects().begin(), get_child_objects().end()),
+                     [this](object&, object& child) { delete_child(&child); });
     const interior_info* policy = get_interior_info();
     const int pitch = policy ? policy->get_raster_step() : 0;
     if (pitch <= 0) {
