@@ -274,6 +274,39 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
     }
 }
 
+// File > Print to a read-only PDF file that the user agreed to replace: the
+// message says only what is wrong with the file, naming it (no printer
+// failed), the dialog stays for another choice, and the file keeps what it
+// held.
+TEST_F(quorvane_program, AFailedPrintToAPdfFileTellsOnlyWhatIsWrongWithTheFile)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path read_only = dir.path() / "kept.pdf";
+    zeltest::write_file(read_only, "%PDF-1.4 kept");
+    fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    script = "await layout; trigger aPrint; await fPrint; choose fPrint/cbPrinters PDF file; wait 500; "
+             "click fPrint/sbPrint; await QFileDialog; type " +
+             read_only.string() +
+             "; key Return; await QMessageBox; key Y; await QMessageBox; dialog; key Return; await fPrint; "
+             "click fPrint/sbCancel; await none; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: key Y",
+                          "Test hook: dialog QMessageBox 'Error': The PDF file is read-only and is left as it is: " +
+                              read_only.string(),
+                          "Test hook: await fPrint", "Test hook: click fPrint/sbCancel"}),
+              "");
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: dialog QMessageBox 'Error'") != std::string::npos) {
+            EXPECT_EQ(line.find("printer"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(zeltest::read_file(read_only), "%PDF-1.4 kept");
+}
+
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
 {
     set_language("English");
