@@ -544,10 +544,11 @@ TEST_F(EnvPass, APartMovedInAPassAndDeletedInItsSecondRoundIsPassedOver)
         return p;
     };
     // In the order of their names: the deleter in front of the moved part's
-    // new place, the fitter that moves it there, the holder of the moved part.
+    // new place, the holder of the moved part, the fitter that moves it there
+    // (after both saw it at its old place).
     env_part* deleter = part("a_deleter", {12000, 0, 1000}, {3000, 2000, 1000});
-    env_part* fitter = part("b_fitter", {30000, 0, 20000}, {1000, 1000, 1000});
-    env_part* holder = part("c_holder", {2000, 0, 8000}, {3000, 2000, 1000});
+    env_part* holder = part("b_holder", {2000, 0, 8000}, {3000, 2000, 1000});
+    env_part* fitter = part("c_fitter", {30000, 0, 20000}, {1000, 1000, 1000});
     env_part* moved = part("d_moved", {0, 0, 0}, {3000, 2000, 500});
     for (env_part* p : {deleter, fitter, holder}) {
         space->add_object(p);
