@@ -204,6 +204,19 @@ void wall_attachment::do_read_from_xml(const xml::tag& element, const version& a
     recalc_primitives();
 }
 
+void wall_attachment::on_xml_read(const version& application, const version& collection)
+{
+    sized_object::on_xml_read(application, collection);
+    const object_space* space = get_object_space();
+    const object* named = space && !m_system_id.empty() ? space->find_object(m_system_id) : nullptr;
+    if (named && !dynamic_cast<const system*>(named)) {
+        log_error(xml_read_source::current() + ": wall attachment " + get_id() + ", key system_id: \"" +
+                  m_system_id + "\" names " + named->class_id() + " " + named->get_id() +
+                  ", no door system; the link is dropped");
+        m_system_id.clear();
+    }
+}
+
 void wall_attachment::do_write_to_xml(xml::tag& element) const
 {
     sized_object::do_write_to_xml(element);
