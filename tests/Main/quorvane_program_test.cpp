@@ -307,6 +307,45 @@ TEST_F(quorvane_program, AFailedPrintToAPdfFileTellsOnlyWhatIsWrongWithTheFile)
     EXPECT_EQ(zeltest::read_file(read_only), "%PDF-1.4 kept");
 }
 
+// A damaged design whose part has an outline the triangulation cannot cut:
+// opened, the main view draws the rest, the log holds one line naming the
+// part that is not drawn, and no message comes up; the window's picture
+// is kept.
+TEST_F(quorvane_program, AnOutlineTheTriangulationRefusesIsLeftOutOfTheViewWithOneLogLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "refused_outline";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "commode_deep_in_a_door.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "damaged_designs" / "commode_deep_in_a_door.xml", design);
+    // The repairs of the damaged design are told first.
+    script = "await layout; await QMessageBox; dialog; key Return; await none; wait 800; shot opened; dialog; "
+             "trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+            hooks += line + "\n";
+        }
+    }
+    int refused = 0;
+    for (const std::string& line : r.log) {
+        if (line.find("is not drawn: Triangulation error: bad polygon") != std::string::npos) {
+            ++refused;
+            EXPECT_NE(line.find("[1] primitive extruded_polygon"), std::string::npos) << line;
+        }
+        EXPECT_EQ(line.find("Unhandled"), std::string::npos) << line;
+    }
+    EXPECT_EQ(refused, 1) << hooks;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: dialog QMessageBox 'Warning'", "Test hook: shot opened",
+                                                "Test hook: no dialog"}),
+              "")
+        << hooks;
+    EXPECT_TRUE(fs::exists(artifacts / "opened.png"));
+}
+
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
 {
     set_language("English");
