@@ -10,9 +10,15 @@
 // time that order dates and printed pages take.
 //
 // ZEL2_TEST_SCRIPT plays synthetic user input through the event loop, as a
-// user would give it: steps separated by ';', each run after the one before
-// (and after that step's own wait), also while a dialog is open:
-//   wait <ms>            waits before the next step (100 ms otherwise)
+// user would give it: steps separated by ';', each run once the program has
+// settled after the one before (settle_watch.h: what the step set off is
+// done, the X server's answers are in), also while a dialog is open. What
+// the program does on a worker thread or after a delay is waited for with
+// await or a log line. ZEL2_TEST_SCRIPT_TIMES names a folder where each run
+// writes <process id>.tsv, a line per step: when it ran and how long the
+// program took to settle before it.
+//   wait <ms>            waits until the program has settled, as before any step
+//                        (the milliseconds of older scripts are not waited)
 //   await <class>        waits (up to 20 s) until the modal window is of that Qt
 //                        class, e.g. QMessageBox, or has that object name;
 //                        "none": until no modal window is open; "layout":

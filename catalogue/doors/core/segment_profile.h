@@ -118,6 +118,13 @@ public:
     div_profile* get_twin() const;
 };
 
+// Keeps the mid filling's divider of the Tarvel door that holds the divider
+// in step with the divider's move; nothing outside a Tarvel door. Defined
+// with the Tarvel doors (catalogue/doors/styles/tarvel/tarvel_door.cpp), so
+// that the dividers name no line's class.
+void follow_tarvel_divider(div_profile* divider, const vector3<int>& old_position,
+                           const vector3<int>& new_position);
+
 // The Tarvel mid filling's divider behind the front and back dividers:
 // 1000 x 330 x 200, centred in its filling's depth, never dragged.
 class mid_div_profile_tarvel : public div_profile

@@ -17,7 +17,6 @@
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
@@ -719,9 +718,7 @@ void div_profile_tarvel::on_set_position(const vector3<int>& old_position, const
     }
     // The mid filling's divider follows (a design read keeps its own, D-2504).
     if (!is_reading_from_xml()) {
-        if (tarvel::door* d = find_parent_tarvel_door(this)) {
-            sync_tarvel_mid_div_profile(d, this, old_position, new_position);
-        }
+        follow_tarvel_divider(this, old_position, new_position);
     }
 }
 

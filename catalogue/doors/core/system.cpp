@@ -580,15 +580,20 @@ void system::calc_env_dependencies()
         add_error(floor, 1, key);
         add_error(ceiling, 1, key);
     };
+    // The attachments, end sides and neighbours read below are linked by
+    // their ids, wherever they stand: a change of one checks the system again.
+    object_space* linked_space = get_object_space();
+    const auto depends_on = [linked_space](const object* linked) {
+        if (linked_space && linked) {
+            linked_space->env_depends_on(*linked);
+        }
+    };
 
     for (bool side : {false, true}) {
         const wall_attachment* attachment = get_wall_attachment(side);
+        depends_on(attachment);
         if (!attachment || dynamic_cast<const diagonal_wall_attachment*>(attachment)) {
             continue;
-        }
-        // The attachments stand apart, named by id: a change of one is news for this check.
-        if (const object_space* space = get_object_space()) {
-            space->env_depends_on(*attachment);
         }
         const auto* w = dynamic_cast<const wall*>(attachment->get_wall());
         if (w && attachment->world_to_local(w->get_position()).x != 0 && w->get_rotation() != get_rotation()) {
@@ -598,6 +603,7 @@ void system::calc_env_dependencies()
 
     for (bool side : {false, true}) {
         const base_end_side* panel = get_sidepanel(side);
+        depends_on(panel);
         if (!panel) {
             continue;
         }
@@ -615,6 +621,7 @@ void system::calc_env_dependencies()
     };
     for (bool side : {false, true}) {
         const system* n = get_neighbour(side);
+        depends_on(n);
         if (has_neighbour_id(side) && (!n || n->get_neighbour(!side) != this)) {
             // A link that names nothing or is not returned joins nothing.
             connected = false;

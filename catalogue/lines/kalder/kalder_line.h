@@ -32,7 +32,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"

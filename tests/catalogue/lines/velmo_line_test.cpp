@@ -11,6 +11,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/lines/velmo/velmo_info.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
