@@ -289,16 +289,23 @@ TEST_F(quorvane_program, AFailedPrintToAPdfFileTellsOnlyWhatIsWrongWithTheFile)
     script = "await layout; trigger aPrint; await fPrint; choose fPrint/cbPrinters PDF file; wait 500; "
              "click fPrint/sbPrint; await QFileDialog; type " +
              read_only.string() +
-             "; key Return; await QMessageBox; key Y; await QMessageBox; dialog; key Return; await fPrint; "
+             "; key Return; await QMessageBox; dialog; key Return; await QMessageBox; dialog; key Return; await fPrint; "
              "click fPrint/sbCancel; await none; trigger aExit";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
+    std::string hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+            hooks += line + "\n";
+        }
+    }
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: key Y",
+                  r.log, {"Test hook: dialog QMessageBox 'Confirm': " + read_only.string() + " already exists",
                           "Test hook: dialog QMessageBox 'Error': The PDF file is read-only and is left as it is: " +
                               read_only.string(),
                           "Test hook: await fPrint", "Test hook: click fPrint/sbCancel"}),
-              "");
+              "")
+        << hooks;
     for (const std::string& line : r.log) {
         if (line.find("Test hook: dialog QMessageBox 'Error'") != std::string::npos) {
             EXPECT_EQ(line.find("printer"), std::string::npos) << line;
