@@ -301,11 +301,13 @@ void turning_door::apply_push_to_open_grip(interior_grip* grip, const std::vecto
     std::vector<turning_door*> pair = {this};
     pair.insert(pair.end(), partners.begin(), partners.end());
     for (turning_door* door : pair) {
+        std::vector<interior_grip*> others;
         for (interior_grip* other : find_descendants<interior_grip>(door)) {
             if (other != grip) {
-                delete other;
+                others.push_back(other);
             }
         }
+        delete_collected(*door, others);
     }
     auto attach = [](turning_door* door, interior_grip* g) {
         door->add_child_object(g);
@@ -368,11 +370,13 @@ bool turning_door::do_add_object(object* child, bool& handled)
                 set_flag(FLAG_CLONE_GRIP_TO_MATCHING_DOORS);
             }
         }
+        std::vector<interior_grip*> others;
         for (interior_grip* other : find_descendants<interior_grip>(this)) {
             if (other != grip) {
-                delete other;
+                others.push_back(other);
             }
         }
+        delete_collected(*this, others);
         handled = true;
         return add_child_object(grip);
     }

@@ -115,7 +115,12 @@ public:
     void set_incremental_env_pass(bool on);
     // While an object's check runs: the check also depends on the other
     // object, so that a change of the other re-checks the checked object.
-    void env_depends_on(const object& other);
+    void env_depends_on(const object& other) const;
+    // While a pass runs: a number of its own for each of its two rounds (the
+    // checks of the pass, then the second checks of those that saw a change
+    // made after them), never 0; 0 between passes. A check that another
+    // object's check already made in the same round tells so by it.
+    std::uint64_t env_pass_round() const;
     // How many objects the last pass checked, and how often passes built
     // their conflict index and refreshed it after a move (tests and benchmarks).
     std::size_t last_env_pass_checked() const;

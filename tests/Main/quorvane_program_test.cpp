@@ -275,6 +275,85 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
     }
 }
 
+// File > Print to a read-only PDF file that the user agreed to replace: the
+// message says only what is wrong with the file, naming it (no printer
+// failed), the dialog stays for another choice, and the file keeps what it
+// held.
+TEST_F(quorvane_program, AFailedPrintToAPdfFileTellsOnlyWhatIsWrongWithTheFile)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path read_only = dir.path() / "kept.pdf";
+    zeltest::write_file(read_only, "%PDF-1.4 kept");
+    fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    script = "await layout; trigger aPrint; await fPrint; choose fPrint/cbPrinters PDF file; wait 500; "
+             "click fPrint/sbPrint; await QFileDialog; type " +
+             read_only.string() +
+             "; key Return; await QMessageBox; dialog; key Return; await QMessageBox; dialog; key Return; await fPrint; "
+             "click fPrint/sbCancel; await none; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+            hooks += line + "\n";
+        }
+    }
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: dialog QMessageBox 'Confirm': " + read_only.string() + " already exists",
+                          "Test hook: dialog QMessageBox 'Error': The PDF file is read-only and is left as it is: " +
+                              read_only.string(),
+                          "Test hook: await fPrint", "Test hook: click fPrint/sbCancel"}),
+              "")
+        << hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: dialog QMessageBox 'Error'") != std::string::npos) {
+            EXPECT_EQ(line.find("printer"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(zeltest::read_file(read_only), "%PDF-1.4 kept");
+}
+
+// A damaged design whose part has an outline the triangulation cannot cut:
+// opened, the main view draws the rest, the log holds one line naming the
+// part that is not drawn, and no message comes up; the window's picture
+// is kept.
+TEST_F(quorvane_program, AnOutlineTheTriangulationRefusesIsLeftOutOfTheViewWithOneLogLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "refused_outline";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "commode_deep_in_a_door.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "damaged_designs" / "commode_deep_in_a_door.xml", design);
+    // The repairs of the damaged design are told first.
+    script = "await layout; await QMessageBox; dialog; key Return; await none; wait 800; shot opened; dialog; "
+             "trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+            hooks += line + "\n";
+        }
+    }
+    int refused = 0;
+    for (const std::string& line : r.log) {
+        if (line.find("is not drawn: Triangulation error: bad polygon") != std::string::npos) {
+            ++refused;
+            EXPECT_NE(line.find("[1] primitive extruded_polygon"), std::string::npos) << line;
+        }
+        EXPECT_EQ(line.find("Unhandled"), std::string::npos) << line;
+    }
+    EXPECT_EQ(refused, 1) << hooks;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: dialog QMessageBox 'Warning'", "Test hook: shot opened",
+                                                "Test hook: no dialog"}),
+              "")
+        << hooks;
+    EXPECT_TRUE(fs::exists(artifacts / "opened.png"));
+}
+
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
 {
     set_language("English");

@@ -296,6 +296,35 @@ TEST_F(TurningDoorGrips, ASecondGripReplacesTheFirst)
     EXPECT_NE(dynamic_cast<zel::grip_d_320*>(grips.front()), nullptr);
 }
 
+// The grips replaced hold others (a damaged design): each goes once (a
+// sanitizer build reports a second look at a freed grip), on a single
+// door and on both leaves of a pair taking push-to-open.
+TEST_F(TurningDoorGrips, GripsHeldByTheReplacedGripsGoOnceWithThem)
+{
+    zel::turning_door* door = placed();
+    ASSERT_TRUE(door->add_object(new zel::grip_d_160(nullptr)));
+    ASSERT_TRUE(door->get_grip()->add_child_object(new zel::grip_knob(nullptr)));
+    ASSERT_EQ(zel::find_descendants<zel::interior_grip>(door).size(), 2u);
+    ASSERT_TRUE(door->add_object(new zel::grip_d_320(nullptr)));
+    const std::vector<zel::interior_grip*> grips = zel::find_descendants<zel::interior_grip>(door);
+    ASSERT_EQ(grips.size(), 1u);
+    EXPECT_NE(dynamic_cast<zel::grip_d_320*>(grips.front()), nullptr);
+    door->get_parent()->delete_child(door);
+
+    zel::turning_door* left = placed(20000, 2000);
+    std::vector<zel::turning_door*> doors = zel::collect_turning_doors_deep(m);
+    ASSERT_EQ(doors.size(), 2u);
+    zel::turning_door* right = doors[0] == left ? doors[1] : doors[0];
+    for (zel::turning_door* leaf : {left, right}) {
+        ASSERT_NE(leaf->get_grip(), nullptr);
+        ASSERT_TRUE(leaf->get_grip()->add_child_object(new zel::grip_knob(nullptr)));
+    }
+    ASSERT_TRUE(left->add_object(new zel::grip_zubor(nullptr)));
+    EXPECT_EQ(zel::find_descendants<zel::interior_grip>(left).size(), 1u);
+    EXPECT_EQ(zel::find_descendants<zel::interior_grip>(right).size(), 1u);
+    EXPECT_NE(dynamic_cast<zel::grip_zubor*>(right->get_grip()), nullptr);
+}
+
 TEST_F(TurningDoorGrips, PushToOpenOnAPairGoesToTheRightLeafAndTheLocksGo)
 {
     // A pair: the proposed width under half the opening.
