@@ -343,6 +343,11 @@ void corner_sub_shelf::do_publish(unsigned flags)
     add_primitive(&m_front_outline, CATEGORY_LINES | CATEGORY_FRONT, flags);
 }
 
+const object* corner_sub_shelf::get_shown_error_holder() const
+{
+    return find_parent_corner_module(this);
+}
+
 void corner_sub_shelf::recalc_primitives()
 {
     interior_object::recalc_primitives();
@@ -585,11 +590,6 @@ void corner_side::do_publish(unsigned flags)
 const object* corner_side::get_shown_error_holder() const
 {
     return dynamic_cast<const corner_module*>(get_parent());
-}
-
-const object* corner_sub_shelf::get_shown_error_holder() const
-{
-    return find_parent_corner_module(this);
 }
 
 void corner_side::recalc_primitives()
