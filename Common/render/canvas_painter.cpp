@@ -108,25 +108,39 @@ void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int 
     canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset, width, height));
 }
 
+const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int y_offset, int width, int height) const
+{
+    if (!m_target || width <= 0 || height <= 0 || x_offset < 0 || y_offset < 0 ||
+        x_offset > m_target->width() - width || y_offset > m_target->height() - height ||
+        !glutil::make_background_context_current()) {
+        return nullptr;
+    }
+    m_pixels.resize(std::size_t(width) * std::size_t(height));
+    m_target->read_bgra(x_offset, m_target->height() - y_offset - height, width, height,
+                        reinterpret_cast<unsigned char*>(m_pixels.data()));
+    return m_pixels.data();
+}
+
 bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int width, int height, int x_offset,
                                              int y_offset) const
 {
-    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > image.width() - width || y > image.height() - height ||
-        x_offset < 0 || y_offset < 0 || x_offset > m_target->width() - width ||
-        y_offset > m_target->height() - height) {
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > image.width() - width || y > image.height() - height) {
         return false;
     }
-    const std::size_t row = std::size_t(width) * 4;
-    m_pixels.resize(row * std::size_t(height));
-    m_target->read_bgra(x_offset, m_target->height() - y_offset - height, width, height, m_pixels.data());
+    const std::uint32_t* pixels = read_pixels(x_offset, y_offset, width, height);
+    if (!pixels) {
+        return false;
+    }
     // A pixel that is not opaque would be laid over what the canvas holds: the painter does that.
-    for (std::size_t i = 3; i < m_pixels.size(); i += 4) {
-        if (m_pixels[i] != 0xFF) {
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((pixels[i] >> 24) != 0xFFu) {
             return false;
         }
     }
+    const std::size_t row = std::size_t(width) * 4;
     for (int r = 0; r < height; ++r) {
-        std::memcpy(image.scanLine(y + r) + std::size_t(x) * 4, m_pixels.data() + row * std::size_t(height - 1 - r),
+        std::memcpy(image.scanLine(y + r) + std::size_t(x) * 4, pixels + std::size_t(width) * std::size_t(height - 1 - r),
                     row);
     }
     return true;

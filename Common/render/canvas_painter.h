@@ -4,6 +4,7 @@
 // prints derive from it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ public:
     // opacity) the opaque pixels are written into the image's rows, the same
     // pixels as the painter's drawing gives.
     void copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset, int y_offset) const;
+    // The width x height pixels of the target from (x offset, y offset),
+    // counted from its top left corner, as 32-bit pixels (blue, green, red,
+    // alpha in memory, the order of Qt's 32-bit images), row 0 the bottom
+    // row; they stay until the next read. Null without a target or where the
+    // rectangle does not lie in it.
+    const std::uint32_t* read_pixels(int x_offset, int y_offset, int width, int height) const;
 
     // Frees the target and binds what was bound before; safe at any time.
     void release();
@@ -73,7 +80,7 @@ private:
     bool write_tile(QImage& image, int x, int y, int width, int height, int x_offset, int y_offset) const;
 
     std::unique_ptr<glutil::framebuffer> m_target;
-    mutable std::vector<unsigned char> m_pixels; // a tile's pixels on their way
+    mutable std::vector<std::uint32_t> m_pixels; // a tile's pixels on their way
     bool m_use_framebuffer = false;
     bool m_show_failures = true;
     std::string m_last_error;

@@ -87,6 +87,8 @@ void primitive_renderer::visit(primitives::billboard& o)
     render_mode* mode = m_renderer->get_render_mode();
     if (mode == &get_selection_mode() || mode == &get_selection_mode_2()) {
         m_renderer->draw_transient_mesh(mesh);
+    } else if (mesh_recorder* recorder = m_renderer->recorder()) {
+        recorder->record(mesh, 0, true);
     } else {
         // Drawn in colour mode whatever the renderer's mode, begun with this
         // walk's camera and projector (those it was last begun with may belong

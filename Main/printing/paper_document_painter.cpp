@@ -93,6 +93,7 @@ paper_document_painter::~paper_document_painter()
         glutil::get_mesh_cache().release_eviction();
         m_painter.end();
         discard_output();
+        end_drawings();
     }
 }
 
@@ -189,6 +190,7 @@ void paper_document_painter::end_job()
     }
     m_job_open = false;
     glutil::get_mesh_cache().release_eviction();
+    end_drawings();
     const bool ended = m_painter.end();
     if (m_temporary.empty()) {
         if (!ended) {
@@ -219,6 +221,7 @@ void paper_document_painter::abort_job()
     if (m_job_open) {
         m_job_open = false;
         glutil::get_mesh_cache().release_eviction();
+        end_drawings();
         m_painter.end();
     }
     discard_output();
