@@ -4,14 +4,67 @@
 #include "Common/render/canvas_painter.h"
 
 #include <QPainter>
+#include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr std::uint32_t opaque_white = 0xFFFFFFFFu;
 constexpr std::uint32_t opaque_black = 0xFF000000u;
+
+// Each byte with its bits in the other order: pixel k of eight at bit k
+// becomes the one-bit picture's bit 7 - k.
+constexpr std::array<unsigned char, 256> bits_reversed = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned v = 0; v < 256; ++v) {
+        unsigned r = 0;
+        for (unsigned k = 0; k < 8; ++k) {
+            r |= ((v >> k) & 1u) << (7 - k);
+        }
+        table[v] = static_cast<unsigned char>(r);
+    }
+    return table;
+}();
+
+// Eight pixels as the bits of one byte (white 1, the first pixel the highest
+// bit); false when one of them is neither opaque white nor opaque black.
+inline bool eight_pixels(const std::uint32_t* in, uchar& byte)
+{
+#if defined(__SSE2__)
+    const __m128i white = _mm_set1_epi32(static_cast<int>(opaque_white));
+    const __m128i black = _mm_set1_epi32(static_cast<int>(opaque_black));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4));
+    const __m128i white_a = _mm_cmpeq_epi32(a, white);
+    const __m128i white_b = _mm_cmpeq_epi32(b, white);
+    const __m128i plain = _mm_and_si128(_mm_or_si128(white_a, _mm_cmpeq_epi32(a, black)),
+                                        _mm_or_si128(white_b, _mm_cmpeq_epi32(b, black)));
+    if (_mm_movemask_epi8(plain) != 0xFFFF) {
+        return false;
+    }
+    const unsigned whites = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(white_a))) |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(white_b))) << 4;
+    byte = bits_reversed[whites];
+    return true;
+#else
+    unsigned whites = 0;
+    bool plain = true;
+    for (unsigned k = 0; k < 8; ++k) {
+        const bool white = in[k] == opaque_white;
+        plain &= white | (in[k] == opaque_black);
+        whites |= unsigned(white) << k;
+    }
+    byte = bits_reversed[whites];
+    return plain;
+#endif
+}
 
 // The bits of a one-bit picture's row past its last pixel cleared, as the
 // two-tone conversion leaves them.
@@ -97,18 +150,9 @@ bool tile_picture::pack(const std::uint32_t* pixels, int x, int y, int width, in
             }
         }
         for (; i + 8 <= width; i += 8) {
-            unsigned byte = 0;
-            bool plain = true;
-            for (int k = 0; k < 8; ++k) {
-                const std::uint32_t p = in[i + k];
-                const bool white = p == opaque_white;
-                plain &= white || p == opaque_black;
-                byte |= unsigned(white) << (7 - k);
-            }
-            if (!plain) {
+            if (!eight_pixels(in + i, out[(x + i) >> 3])) {
                 return false;
             }
-            out[(x + i) >> 3] = static_cast<uchar>(byte);
         }
         while (i < width) {
             if (!one(x + i)) {
@@ -122,7 +166,23 @@ bool tile_picture::pack(const std::uint32_t* pixels, int x, int y, int width, in
 void tile_picture::go_full_colour()
 {
     m_bits_only = false;
-    m_full = m_bits.convertToFormat(QImage::Format_RGB32);
+    m_full = QImage(m_bits.size(), QImage::Format_RGB32);
+    if (m_full.isNull()) {
+        return;
+    }
+    // White where no tile was taken yet, as every tile is laid on white; the
+    // pixels of the tiles taken as their bits hold them.
+    m_full.fill(opaque_white);
+    for (const QRect& tile : m_taken) {
+        for (int y = tile.top(); y <= tile.bottom(); ++y) {
+            const uchar* bits = m_bits.constScanLine(y);
+            auto* out = reinterpret_cast<std::uint32_t*>(m_full.scanLine(y));
+            for (int x = tile.left(); x <= tile.right(); ++x) {
+                out[x] = (bits[x >> 3] >> (7 - (x & 7))) & 1u ? opaque_white : opaque_black;
+            }
+        }
+    }
+    m_taken.clear();
 }
 
 void tile_picture::take(const canvas_drawing_painter_base& painter, int x, int y, int width, int height,
@@ -131,21 +191,15 @@ void tile_picture::take(const canvas_drawing_painter_base& painter, int x, int y
     if (width <= 0 || height <= 0 || m_bits.isNull()) {
         return;
     }
-    const bool inside = x >= 0 && y >= 0 && x <= m_bits.width() - width && y <= m_bits.height() - height;
     if (m_bits_only) {
+        const bool inside = x >= 0 && y >= 0 && x <= m_bits.width() - width && y <= m_bits.height() - height;
         const std::uint32_t* pixels = inside ? painter.read_pixels(x_offset, y_offset, width, height) : nullptr;
         if (pixels && pack(pixels, x, y, width, height)) {
+            m_taken.emplace_back(x, y, width, height);
             return;
         }
+        // What this tile left of its bits goes with them: it is laid on white.
         go_full_colour();
-        if (m_full.isNull()) {
-            return;
-        }
-        // What this tile left of its bits goes: it is laid on white, as every tile is.
-        if (inside) {
-            QPainter blank(&m_full);
-            blank.fillRect(x, y, width, height, Qt::white);
-        }
     }
     if (m_full.isNull()) {
         return;

@@ -7,6 +7,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
 
 class canvas_drawing_painter_base;
 
@@ -35,6 +39,7 @@ private:
 
     QImage m_bits;
     QImage m_full;
+    std::vector<QRect> m_taken; // the tiles in the bits, while there are bits only
     bool m_bits_only = true;
 };
 

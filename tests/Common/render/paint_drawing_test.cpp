@@ -344,7 +344,8 @@ int differences(const QImage& a, const QImage& b)
 }
 
 // Boxes in rows (some with wide or dashed pens, some translucent), and a box
-// at the lower right alone, red or translucent, whose first tiles are white:
+// at the lower right, red or translucent, whose first tiles are white or
+// hold the black edges of a white box alone:
 // gathered tile by tile, in colour and in black and white and over tiles
 // that start in the middle of a byte, the picture holds the pixels of the
 // tiles copied onto white, one bit a pixel where they are black and white.
@@ -363,6 +364,11 @@ TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedO
     primitives::box corner{700.0, 250.0, 100.0};
     corner.set_position(vector3<double>(1250.0, 20.0, 0.0));
     corner.set_pen(graphics::pen(graphics::color(0, 0, 0)));
+    // A white box with black edges at the upper left: black and white in colour too.
+    primitives::box outline{900.0, 500.0, 100.0};
+    outline.set_position(vector3<double>(30.0, 480.0, 0.0));
+    outline.set_brush(graphics::brush(graphics::color(255, 255, 255)));
+    outline.set_pen(graphics::pen(graphics::color(0, 0, 0), 2));
     const struct
     {
         std::string what;
@@ -377,6 +383,8 @@ TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedO
         {"rows in black and white, tiles across bytes", rows, {}, false, {253, 77, 3}, QImage::Format_Mono},
         {"a red box after white tiles", {&corner}, {220, 0, 0}, true, {200, 120, 5}, QImage::Format_RGB32},
         {"a translucent box after white tiles", {&corner}, {0, 0, 200, 128}, true, {197, 120, 5},
+         QImage::Format_RGB32},
+        {"a red box after tiles of black lines", {&outline, &corner}, {220, 0, 0}, true, {197, 120, 5},
          QImage::Format_RGB32},
         {"a box in black and white", {&corner}, {220, 0, 0}, false, {197, 120, 5}, QImage::Format_Mono},
     };
