@@ -43,6 +43,7 @@ canvas_drawing_painter_base::canvas_drawing_painter_base() = default;
 
 canvas_drawing_painter_base::~canvas_drawing_painter_base()
 {
+    m_keep_target = false;
     release();
 }
 
@@ -69,12 +70,21 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         }
         glGetIntegerv(GL_VIEWPORT, m_former_viewport);
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_former_framebuffer);
-        m_target = std::make_unique<glutil::framebuffer>(tile.width + 2 * tile.border, tile.height + 2 * tile.border,
-                                                         m_use_framebuffer ? 2 : 1);
+        const int width = tile.width + 2 * tile.border;
+        const int height = tile.height + 2 * tile.border;
+        const int attachments = m_use_framebuffer ? 2 : 1;
+        if (!m_target || m_target->width() != width || m_target->height() != height ||
+            m_target_attachments != attachments) {
+            m_target.reset();
+            m_target = std::make_unique<glutil::framebuffer>(width, height, attachments);
+            m_target_attachments = attachments;
+        }
         m_target->bind();
+        m_bound = true;
         return true;
     } catch (const glutil::gl_error& e) {
         m_target.reset();
+        m_bound = false;
         m_last_error = e.what();
         get_debug().log(e);
         if (m_show_failures) {
@@ -87,7 +97,7 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
 
 bool canvas_drawing_painter_base::make_current()
 {
-    if (!m_target || !glutil::make_background_context_current()) {
+    if (!m_bound || !m_target || !glutil::make_background_context_current()) {
         return false;
     }
     m_target->bind();
@@ -149,11 +159,27 @@ bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int wi
 void canvas_drawing_painter_base::release()
 {
     if (!m_target) {
+        m_bound = false;
         return;
     }
-    if (glutil::make_background_context_current()) {
+    const bool current = glutil::make_background_context_current();
+    if (current && m_bound) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_former_framebuffer));
         glViewport(m_former_viewport[0], m_former_viewport[1], m_former_viewport[2], m_former_viewport[3]);
     }
-    m_target.reset();
+    m_bound = false;
+    // Without its context the target cannot be bound again: it goes.
+    if (!m_keep_target || !current) {
+        m_target.reset();
+    }
+}
+
+void canvas_drawing_painter_base::keep_target(bool on)
+{
+    m_keep_target = on;
+    if (!on && !m_bound && m_target) {
+        // The caller's context stays current.
+        const glutil::context_keeper kept;
+        release();
+    }
 }

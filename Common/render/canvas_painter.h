@@ -48,11 +48,13 @@ public:
     // error is logged, kept (last_error) and, unless the painter was told not
     // to (a job that reports once for all its pictures), shown in a message
     // box captioned "Error", and false is returned.
+    // A target kept from an earlier set-up (keep_target) of the same size is
+    // bound again.
     bool Setup(const tile_params& tile);
     void set_show_failures(bool on) { m_show_failures = on; }
     // The reason of the last failed set-up; empty while none failed.
     const std::string& last_error() const { return m_last_error; }
-    bool is_set_up() const { return m_target != nullptr; }
+    bool is_set_up() const { return m_bound && m_target != nullptr; }
     // Makes the background context current and binds the target again (with
     // its viewport); false before a set-up.
     bool make_current();
@@ -72,7 +74,12 @@ public:
     const std::uint32_t* read_pixels(int x_offset, int y_offset, int width, int height) const;
 
     // Frees the target and binds what was bound before; safe at any time.
+    // While the painter keeps its target, it is only unbound.
     void release();
+    // Whether release keeps the target for the next set-up of its size (a
+    // job that paints many drawings makes it once); turned off, a target
+    // that is not set up is freed.
+    void keep_target(bool on);
 
 private:
     // The copy straight into the image's rows; false (nothing written) where
@@ -80,6 +87,9 @@ private:
     bool write_tile(QImage& image, int x, int y, int width, int height, int x_offset, int y_offset) const;
 
     std::unique_ptr<glutil::framebuffer> m_target;
+    int m_target_attachments = 0;
+    bool m_bound = false;
+    bool m_keep_target = false;
     mutable std::vector<std::uint32_t> m_pixels; // a tile's pixels on their way
     bool m_use_framebuffer = false;
     bool m_show_failures = true;

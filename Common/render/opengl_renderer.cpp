@@ -573,6 +573,7 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
         }
         return;
     }
+    ++m_meshes_drawn;
     if (m_batches && !transient) {
         glutil::batch_entry entry;
         entry.mesh = &faceset;

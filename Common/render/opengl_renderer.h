@@ -107,6 +107,10 @@ public:
     mesh_recorder* recorder() const { return m_recorder; }
     // How many meshes the view culling left out since the renderer was made (tests).
     std::uint64_t view_culled() const { return m_view_culled; }
+    // How many meshes were drawn (or batched to be drawn) since the renderer
+    // was made: a walk that leaves it as it was drew nothing.
+    std::uint64_t meshes_drawn() const { return m_meshes_drawn; }
+    void count_drawn_mesh() { ++m_meshes_drawn; }
 
     // Frames in the colour mode and in the lighting mode with shaders draw
     // the opaque meshes from cached batches (on unless switched off, which
@@ -226,6 +230,7 @@ private:
     double m_view_projection[16] = {};
     double m_view_reach[2] = {1.0, 1.0};
     std::uint64_t m_view_culled = 0;
+    std::uint64_t m_meshes_drawn = 0;
     mesh_recorder* m_recorder = nullptr;
 
     // Batches of the scene walk.

@@ -50,10 +50,11 @@ std::optional<drawing_view> view_of(const printer::drawing& d, bool rotated)
 }
 
 // The tile loop of a drawing: each tile draws the drawing's primitives
-// through its part of the view; `take` gets each tile.
+// through its part of the view; `take` gets each tile, on a white picture
+// each tile that drew something.
 bool paint_drawing_tiles(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height,
                          bool rotated, bool colour, int line_width_increment, progress_indicator* progress,
-                         const tile_params& tiles, const tile_take_function& take)
+                         const tile_params& tiles, const tile_take_function& take, bool on_white)
 {
     const std::optional<drawing_view> view = view_of(d, rotated);
     if (!view) {
@@ -70,22 +71,28 @@ bool paint_drawing_tiles(canvas_drawing_painter_base& painter, const printer::dr
     opengl_renderer& renderer = get_renderer();
     orthographic_projector tile_projector;
     bool set_up = false;
-    paint_tiles(
-        painter, width, height, tiles.width, tiles.height, tiles.border, progress, size.x, size.y,
-        [&](const tile_extent& e, int target_width, int target_height) {
-            set_up = true;
-            tile_projector.set_viewport(0, 0, target_width, target_height);
-            tile_projector.set_ortho_params(e.left, e.right, e.bottom, e.top, 0.0, size.z);
-            render_mode* former = renderer.get_render_mode();
-            const bool culled = renderer.view_culling();
-            renderer.set_render_mode(&mode);
-            // Each tile draws what can colour its pixels.
-            renderer.set_view_culling(tiles.culled);
-            renderer.render_primitives(d.get_primitives(), cam, tile_projector);
-            renderer.set_view_culling(culled);
-            renderer.set_render_mode(former);
-        },
-        take);
+    const auto render = [&](const tile_extent& e, int target_width, int target_height) {
+        set_up = true;
+        const std::uint64_t drawn = renderer.meshes_drawn();
+        tile_projector.set_viewport(0, 0, target_width, target_height);
+        tile_projector.set_ortho_params(e.left, e.right, e.bottom, e.top, 0.0, size.z);
+        render_mode* former = renderer.get_render_mode();
+        const bool culled = renderer.view_culling();
+        renderer.set_render_mode(&mode);
+        // Each tile draws what can colour its pixels.
+        renderer.set_view_culling(tiles.culled);
+        renderer.render_primitives(d.get_primitives(), cam, tile_projector);
+        renderer.set_view_culling(culled);
+        renderer.set_render_mode(former);
+        return renderer.meshes_drawn() != drawn;
+    };
+    if (on_white) {
+        paint_tiles_of_picture(painter, width, height, tiles.width, tiles.height, tiles.border, progress, size.x,
+                               size.y, render, take);
+    } else {
+        paint_tiles(painter, width, height, tiles.width, tiles.height, tiles.border, progress, size.x, size.y, render,
+                    take);
+    }
     return set_up || width <= 0 || height <= 0;
 }
 
@@ -121,7 +128,7 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
                                progress, tiles, [&](int x, int y, int width, int height, int x_offset, int y_offset) {
                                    painter.copy_tile(canvas, rect.left() + x, rect.top() + y, width, height, x_offset,
                                                      y_offset);
-                               });
+                               }, false);
 }
 
 bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing& d, tile_picture& picture,
@@ -131,7 +138,7 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
     return paint_drawing_tiles(painter, d, width, height, rotated, colour, line_width_increment, progress, tiles,
                                [&](int x, int y, int w, int h, int x_offset, int y_offset) {
                                    picture.take(painter, x, y, w, h, x_offset, y_offset);
-                               });
+                               }, true);
 }
 
 std::optional<util::digest::value> drawing_picture_key(const printer::drawing& d, int width, int height,

@@ -42,9 +42,12 @@ tile_extent tile_extents(const tile_grid& grid, int row, int column, int border,
             view_height / 2 - ((row + 1) * th + border) * sy, view_height / 2 - (row * th - border) * sy};
 }
 
-void paint_tiles(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
-                 int border, progress_indicator* progress, double view_width, double view_height,
-                 const tile_render_function& render_tile, const tile_take_function& take_tile)
+namespace {
+
+// The tile loop; a tile that drew nothing is not taken where blank_left is set.
+void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
+               int border, progress_indicator* progress, double view_width, double view_height,
+               const tile_drawing_function& render_tile, const tile_take_function& take_tile, bool blank_left)
 {
     const tile_grid grid = plan_tiles(width, height, tile_width, tile_height);
     if (progress) {
@@ -72,16 +75,45 @@ void paint_tiles(canvas_drawing_painter_base& painter, int width, int height, in
             // the whole target gives.
             glEnable(GL_SCISSOR_TEST);
             glScissor(border, target_h - border - copied_height, copied_width, copied_height);
-            render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height), target_w, target_h);
-            glFinish();
+            const bool drawn = render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height),
+                                           target_w, target_h);
+            if (drawn || !blank_left) {
+                glFinish();
+            }
             glDisable(GL_SCISSOR_TEST);
-            take_tile(j * grid.tile_width, i * grid.tile_height, copied_width, copied_height, border, border);
+            if (drawn || !blank_left) {
+                take_tile(j * grid.tile_width, i * grid.tile_height, copied_width, copied_height, border, border);
+            }
             if (progress) {
                 progress->step();
             }
         }
     }
     painter.release();
+}
+
+} // namespace
+
+void paint_tiles(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
+                 int border, progress_indicator* progress, double view_width, double view_height,
+                 const tile_render_function& render_tile, const tile_take_function& take_tile)
+{
+    tile_loop(
+        painter, width, height, tile_width, tile_height, border, progress, view_width, view_height,
+        [&](const tile_extent& e, int target_width, int target_height) {
+            render_tile(e, target_width, target_height);
+            return true;
+        },
+        take_tile, false);
+}
+
+void paint_tiles_of_picture(canvas_drawing_painter_base& painter, int width, int height, int tile_width,
+                            int tile_height, int border, progress_indicator* progress, double view_width,
+                            double view_height, const tile_drawing_function& render_tile,
+                            const tile_take_function& take_tile)
+{
+    tile_loop(painter, width, height, tile_width, tile_height, border, progress, view_width, view_height, render_tile,
+              take_tile, true);
 }
 
 void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,

@@ -63,6 +63,14 @@ using tile_take_function =
 void paint_tiles(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
                  int border, progress_indicator* progress, double view_width, double view_height,
                  const tile_render_function& render_tile, const tile_take_function& take_tile);
+// The same loop for a picture that is the clear colour where no tile is
+// taken: render_tile says whether it drew anything, and a tile that drew
+// nothing (the clear colour alone) is neither waited for, read nor taken.
+using tile_drawing_function = std::function<bool(const tile_extent& extent, int target_width, int target_height)>;
+void paint_tiles_of_picture(canvas_drawing_painter_base& painter, int width, int height, int tile_width,
+                            int tile_height, int border, progress_indicator* progress, double view_width,
+                            double view_height, const tile_drawing_function& render_tile,
+                            const tile_take_function& take_tile);
 
 // Paints the primitives with the camera and projector into the canvas
 // rectangle in tiles of at most the size (colour mode, or black-and-white

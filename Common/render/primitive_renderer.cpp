@@ -93,6 +93,7 @@ void primitive_renderer::visit(primitives::billboard& o)
         // Drawn in colour mode whatever the renderer's mode, begun with this
         // walk's camera and projector (those it was last begun with may belong
         // to a view that is gone).
+        m_renderer->count_drawn_mesh();
         glutil::get_mesh_cache().use_transient(mesh);
         get_color_mode().begin(*m_camera, *m_projector);
         get_color_mode().draw_faceset(mesh, 0);

@@ -62,12 +62,15 @@ void offscreen_drawing_painter::begin_job()
     m_reused = 0;
     m_painted = 0;
     end_job();
+    // The drawings' tiles are mostly of one size: one target serves them.
+    m_painter.keep_target(true);
 }
 
 void offscreen_drawing_painter::end_job()
 {
     m_pictures.clear();
     m_picture_bytes = 0;
+    m_painter.keep_target(false);
 }
 
 const QImage* offscreen_drawing_painter::kept(const util::digest::value& key)

@@ -45,9 +45,10 @@ public:
     void paint_drawing(const drawing& d, QPainter& canvas, const QRect& target, bool rotated, bool colour,
                        int line_width_increment) override;
 
-    // A new job: nothing told or counted yet, no picture kept.
+    // A new job: nothing told or counted yet, no picture kept; the
+    // off-screen target is kept from one drawing to the next of its size.
     void begin_job();
-    // The job ended: the pictures kept for it go.
+    // The job ended: the pictures and the target kept for it go.
     void end_job();
     // Drawings of the job whose primitives could not be painted, and why the first could not.
     int failures() const { return m_failures; }

@@ -7,13 +7,17 @@
 // holds the pixels of the tiles copied onto white, as one bit a pixel where
 // they are black and white; copies of a drawing seen alike from where each
 // stands have one picture key and paint the same pixels, and every other
-// difference gives another key; the context of the caller stays current (this
+// difference gives another key; a picture's tiles that draw nothing are not
+// taken; a painter that keeps its target paints drawing after drawing into
+// one framebuffer; the context of the caller stays current (this
 // source includes Qt's OpenGL headers: it is compiled on its own). Pictures
 // are kept under <build>/test-artifacts/render/ (drawing_*.png).
 #include "Common/render/canvas_painter.h"
 #include "Common/render/gl_context.h"
 #include "Common/render/opengl_renderer.h"
+#include "Common/render/framebuffer.h"
 #include "Common/render/paint_drawing.h"
+#include "Common/render/paint_orthographic_view.h"
 #include "Common/render/progress_indicator.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/tile_picture.h"
@@ -313,13 +317,19 @@ QImage on_white(const printer::drawing& d, int width, int height, bool colour, c
     return bits.isNull() ? canvas : bits;
 }
 
-QImage gathered(const printer::drawing& d, int width, int height, bool colour, const tile_params& tiles)
+QImage gathered(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height, bool colour,
+                const tile_params& tiles)
 {
     tile_picture picture(width, height);
-    canvas_drawing_painter_base painter;
     EXPECT_TRUE(paint_drawing(painter, d, picture, width, height, false, colour, 1, nullptr, tiles));
     EXPECT_FALSE(painter.is_set_up()) << "released";
     return picture.result();
+}
+
+QImage gathered(const printer::drawing& d, int width, int height, bool colour, const tile_params& tiles)
+{
+    canvas_drawing_painter_base painter;
+    return gathered(painter, d, width, height, colour, tiles);
 }
 
 // The pixels apart, and for one-bit pictures every byte of their rows that a page takes.
@@ -483,6 +493,66 @@ TEST_F(PaintDrawing, CopiesSeenAlikeFromWhereEachStandsHaveOnePictureKeyAndPaint
     // A drawing that paints nothing has no key.
     drawing.d.set_size({0.0, 1000.0, 2000.0});
     EXPECT_FALSE(drawing_picture_key(drawing.d, 800, 400, false, false, 1).has_value());
+}
+
+// A picture's loop takes the tiles that drew something and no other (they
+// are the clear colour), each tile a step of the progress all the same; the
+// tiles of the box drawing that lie far from the box draw nothing, and its
+// gathered picture is that of the tiles copied onto white.
+TEST_F(PaintDrawing, APicturesTilesThatDrawNothingAreNotTaken)
+{
+    canvas_drawing_painter_base painter;
+    tile_count steps;
+    std::vector<std::pair<int, int>> taken;
+    int rendered = 0;
+    // 3 x 2 tiles of 300: only the middle column draws.
+    paint_tiles_of_picture(
+        painter, 900, 600, 300, 300, 5, &steps, 2000.0, 1000.0,
+        [&](const tile_extent&, int, int) { return rendered++ % 3 == 1; },
+        [&](int x, int y, int, int, int, int) { taken.emplace_back(x, y); });
+    EXPECT_EQ(rendered, 6);
+    EXPECT_EQ(steps.steps, 6);
+    EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{{300, 0}, {300, 300}}));
+    EXPECT_FALSE(painter.is_set_up()) << "released";
+
+    // The box (the left half of the drawing) and tiles of 200 culled: the
+    // right half's tiles draw nothing; the picture is that of every tile.
+    const tile_params tiles{200, 200, 5};
+    const std::uint64_t before = get_renderer().meshes_drawn();
+    const QImage got = gathered(drawing.d, 1000, 500, false, tiles);
+    EXPECT_GT(get_renderer().meshes_drawn(), before);
+    EXPECT_EQ(differences(got, on_white(drawing.d, 1000, 500, false, tiles)), 0);
+}
+
+// A painter that keeps its target paints drawing after drawing into one
+// framebuffer while their tiles are of one size, and makes a new one for
+// another size; the pixels are those of a fresh painter. Turned off, the
+// target goes; a painter that does not keep it frees it with each drawing.
+TEST_F(PaintDrawing, APainterThatKeepsItsTargetPaintsDrawingAfterDrawingIntoOneFramebuffer)
+{
+    const tile_params tiles{300, 300, 5};
+    const QImage expected = gathered(drawing.d, 800, 400, false, tiles);
+    canvas_drawing_painter_base painter;
+    painter.keep_target(true);
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
+    glutil::framebuffer* kept = painter.get_framebuffer();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->width(), 310);
+    EXPECT_FALSE(painter.is_set_up());
+    EXPECT_FALSE(painter.make_current()) << "a kept target is bound by a set-up alone";
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
+    EXPECT_EQ(painter.get_framebuffer(), kept);
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, {200, 200, 5}),
+                          gathered(drawing.d, 800, 400, false, {200, 200, 5})),
+              0);
+    ASSERT_NE(painter.get_framebuffer(), nullptr);
+    EXPECT_EQ(painter.get_framebuffer()->width(), 210);
+    painter.keep_target(false);
+    EXPECT_EQ(painter.get_framebuffer(), nullptr);
+
+    canvas_drawing_painter_base once;
+    EXPECT_EQ(differences(gathered(once, drawing.d, 800, 400, false, tiles), expected), 0);
+    EXPECT_EQ(once.get_framebuffer(), nullptr);
 }
 
 } // namespace Common_render_paint_drawing_test
