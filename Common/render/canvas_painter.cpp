@@ -138,7 +138,14 @@ bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int wi
         return false;
     }
     const std::uint32_t* pixels = read_pixels(x_offset, y_offset, width, height);
-    if (!pixels) {
+    return pixels && write_pixels(image, x, y, width, height, pixels);
+}
+
+bool canvas_drawing_painter_base::write_pixels(QImage& image, int x, int y, int width, int height,
+                                               const std::uint32_t* pixels)
+{
+    if (!pixels || image.format() != QImage::Format_RGB32 || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x > image.width() - width || y > image.height() - height) {
         return false;
     }
     // A pixel that is not opaque would be laid over what the canvas holds: the painter does that.

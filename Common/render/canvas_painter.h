@@ -72,6 +72,11 @@ public:
     // row; they stay until the next read. Null without a target or where the
     // rectangle does not lie in it.
     const std::uint32_t* read_pixels(int x_offset, int y_offset, int width, int height) const;
+    // Pixels as read_pixels gives them written into the rows of a 32-bit
+    // image without alpha at (x, y), as copy_tile writes an opaque tile;
+    // false (nothing written) where they do not fit in the image or one of
+    // them is not opaque.
+    static bool write_pixels(QImage& image, int x, int y, int width, int height, const std::uint32_t* pixels);
 
     // Frees the target and binds what was bound before; safe at any time.
     // While the painter keeps its target, it is only unbound.

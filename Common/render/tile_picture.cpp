@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,6 +30,17 @@ constexpr std::array<unsigned char, 256> bits_reversed = [] {
             r |= ((v >> k) & 1u) << (7 - k);
         }
         table[v] = static_cast<unsigned char>(r);
+    }
+    return table;
+}();
+
+// The eight pixels of each byte of a one-bit picture (its highest bit the first pixel).
+const std::array<std::array<std::uint32_t, 8>, 256> eight_wide = [] {
+    std::array<std::array<std::uint32_t, 8>, 256> table{};
+    for (unsigned v = 0; v < 256; ++v) {
+        for (unsigned k = 0; k < 8; ++k) {
+            table[v][k] = (v >> (7 - k)) & 1u ? opaque_white : opaque_black;
+        }
     }
     return table;
 }();
@@ -115,8 +127,17 @@ QImage two_tone_picture(const QImage& picture)
     return bits;
 }
 
-tile_picture::tile_picture(int width, int height) : m_bits(std::max(1, width), std::max(1, height), QImage::Format_Mono)
+tile_picture::tile_picture(int width, int height, bool colour)
 {
+    if (colour) {
+        m_bits_only = false;
+        m_full = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+        if (!m_full.isNull()) {
+            m_full.fill(opaque_white);
+        }
+        return;
+    }
+    m_bits = QImage(std::max(1, width), std::max(1, height), QImage::Format_Mono);
     if (!m_bits.isNull()) {
         m_bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         m_bits.fill(1);
@@ -177,8 +198,21 @@ void tile_picture::go_full_colour()
         for (int y = tile.top(); y <= tile.bottom(); ++y) {
             const uchar* bits = m_bits.constScanLine(y);
             auto* out = reinterpret_cast<std::uint32_t*>(m_full.scanLine(y));
-            for (int x = tile.left(); x <= tile.right(); ++x) {
+            int x = tile.left();
+            const int end = tile.right() + 1;
+            const auto one = [&] {
                 out[x] = (bits[x >> 3] >> (7 - (x & 7))) & 1u ? opaque_white : opaque_black;
+                ++x;
+            };
+            // Bit by bit to the next whole byte, eight pixels a byte, then the rest.
+            while (x < end && (x & 7) != 0) {
+                one();
+            }
+            for (; x + 8 <= end; x += 8) {
+                std::memcpy(out + x, eight_wide[bits[x >> 3]].data(), sizeof(std::uint32_t) * 8);
+            }
+            while (x < end) {
+                one();
             }
         }
     }
@@ -188,20 +222,25 @@ void tile_picture::go_full_colour()
 void tile_picture::take(const canvas_drawing_painter_base& painter, int x, int y, int width, int height,
                         int x_offset, int y_offset)
 {
-    if (width <= 0 || height <= 0 || m_bits.isNull()) {
+    if (width <= 0 || height <= 0 || (m_bits_only ? m_bits.isNull() : m_full.isNull())) {
         return;
     }
+    const QImage& picture = m_bits_only ? m_bits : m_full;
+    const bool inside = x >= 0 && y >= 0 && x <= picture.width() - width && y <= picture.height() - height;
+    const std::uint32_t* pixels = inside ? painter.read_pixels(x_offset, y_offset, width, height) : nullptr;
     if (m_bits_only) {
-        const bool inside = x >= 0 && y >= 0 && x <= m_bits.width() - width && y <= m_bits.height() - height;
-        const std::uint32_t* pixels = inside ? painter.read_pixels(x_offset, y_offset, width, height) : nullptr;
         if (pixels && pack(pixels, x, y, width, height)) {
             m_taken.emplace_back(x, y, width, height);
             return;
         }
         // What this tile left of its bits goes with them: it is laid on white.
         go_full_colour();
+        if (m_full.isNull()) {
+            return;
+        }
     }
-    if (m_full.isNull()) {
+    // The pixels read once go straight into the rows where they are opaque.
+    if (canvas_drawing_painter_base::write_pixels(m_full, x, y, width, height, pixels)) {
         return;
     }
     QPainter canvas(&m_full);

@@ -17,8 +17,9 @@ class canvas_drawing_painter_base;
 class tile_picture
 {
 public:
-    // Every pixel white.
-    tile_picture(int width, int height);
+    // Every pixel white. A picture expected in colour (a colour drawing)
+    // goes in 32 bits from the start.
+    tile_picture(int width, int height, bool colour = false);
 
     // The tile's width x height pixels at (x offset, y offset) of the
     // painter's target (from its top left), put at (x, y) of the picture.

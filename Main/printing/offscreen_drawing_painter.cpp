@@ -144,8 +144,10 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
             }
         }
         // A drawing of black lines on white (every drawing in black and
-        // white) goes as one bit a pixel: the same pixels, far fewer bytes.
-        tile_picture picture(area.width(), area.height());
+        // white) goes as one bit a pixel: the same pixels, far fewer bytes;
+        // a colour drawing is gathered in 32 bits, and goes as one bit a
+        // pixel all the same where it holds black and white alone.
+        tile_picture picture(area.width(), area.height(), colour);
         painted = ::paint_drawing(m_painter, d, picture, area.width(), area.height(), rotated, colour,
                                   line_width_increment, tiles_done, m_tiles);
         if (painted) {

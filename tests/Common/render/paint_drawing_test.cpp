@@ -318,18 +318,19 @@ QImage on_white(const printer::drawing& d, int width, int height, bool colour, c
 }
 
 QImage gathered(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height, bool colour,
-                const tile_params& tiles)
+                const tile_params& tiles, bool in_32_bits = false)
 {
-    tile_picture picture(width, height);
+    tile_picture picture(width, height, in_32_bits);
     EXPECT_TRUE(paint_drawing(painter, d, picture, width, height, false, colour, 1, nullptr, tiles));
     EXPECT_FALSE(painter.is_set_up()) << "released";
     return picture.result();
 }
 
-QImage gathered(const printer::drawing& d, int width, int height, bool colour, const tile_params& tiles)
+QImage gathered(const printer::drawing& d, int width, int height, bool colour, const tile_params& tiles,
+                bool in_32_bits = false)
 {
     canvas_drawing_painter_base painter;
-    return gathered(painter, d, width, height, colour, tiles);
+    return gathered(painter, d, width, height, colour, tiles, in_32_bits);
 }
 
 // The pixels apart, and for one-bit pictures every byte of their rows that a page takes.
@@ -358,7 +359,8 @@ int differences(const QImage& a, const QImage& b)
 // hold the black edges of a white box alone:
 // gathered tile by tile, in colour and in black and white and over tiles
 // that start in the middle of a byte, the picture holds the pixels of the
-// tiles copied onto white, one bit a pixel where they are black and white.
+// tiles copied onto white, one bit a pixel where they are black and white,
+// whether it starts in one bit a pixel or in 32 bits.
 TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedOntoWhite)
 {
     std::vector<std::unique_ptr<primitives::box>> boxes;
@@ -407,6 +409,10 @@ TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedO
         EXPECT_EQ(got.format(), c.format) << c.what;
         EXPECT_EQ(differences(got, expected), 0) << c.what;
         keep(got.convertToFormat(QImage::Format_RGB32), "drawing_gathered_" + std::to_string(&c - cases));
+        // Gathered in 32 bits from the start, as a colour drawing is: the same.
+        const QImage wide = gathered(drawing.d, 1301, 651, c.colour, c.tiles, true);
+        EXPECT_EQ(wide.format(), c.format) << c.what << ", in 32 bits";
+        EXPECT_EQ(differences(wide, expected), 0) << c.what << ", in 32 bits";
     }
 }
 
