@@ -4,6 +4,7 @@
 #include "Common/render/canvas_painter.h"
 
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 
 #include <algorithm>
@@ -76,6 +77,22 @@ inline bool eight_pixels(const std::uint32_t* in, uchar& byte)
     byte = bits_reversed[whites];
     return plain;
 #endif
+}
+
+// The pixels as read (blue, green, red, alpha; row 0 the bottom row) as the
+// image the painter lays a tile from: red, green, blue, alpha, the top row first.
+QImage rgba_tile(const std::uint32_t* pixels, int width, int height)
+{
+    QImage tile(width, height, QImage::Format_RGBA8888);
+    for (int r = 0; r < height; ++r) {
+        const std::uint32_t* in = pixels + std::size_t(width) * std::size_t(height - 1 - r);
+        auto* out = reinterpret_cast<std::uint32_t*>(tile.scanLine(r));
+        for (int i = 0; i < width; ++i) {
+            const std::uint32_t p = in[i];
+            out[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    return tile;
 }
 
 // The bits of a one-bit picture's row past its last pixel cleared, as the
@@ -239,11 +256,16 @@ void tile_picture::take(const canvas_drawing_painter_base& painter, int x, int y
             return;
         }
     }
-    // The pixels read once go straight into the rows where they are opaque.
+    // The pixels read once go straight into the rows where they are opaque,
+    // else over what the picture holds, as the painter lays a tile.
     if (canvas_drawing_painter_base::write_pixels(m_full, x, y, width, height, pixels)) {
         return;
     }
     QPainter canvas(&m_full);
+    if (pixels) {
+        canvas.drawImage(QPoint(x, y), rgba_tile(pixels, width, height));
+        return;
+    }
     painter.copy_tile(canvas, x, y, width, height, x_offset, y_offset);
 }
 

@@ -70,6 +70,7 @@ void offscreen_drawing_painter::end_job()
 {
     m_pictures.clear();
     m_picture_bytes = 0;
+    m_painted_keys.clear();
     m_painter.keep_target(false);
 }
 
@@ -156,7 +157,13 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
                 lay(image);
                 ++m_painted;
                 if (key && !(steps && steps->stopped())) {
-                    keep(*key, image);
+                    const bool again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) !=
+                                       m_painted_keys.end();
+                    if (image.format() == QImage::Format_Mono || again) {
+                        keep(*key, image);
+                    } else {
+                        m_painted_keys.push_back(*key);
+                    }
                 }
             }
         }

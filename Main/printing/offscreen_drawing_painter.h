@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 class QRect;
 
@@ -64,7 +65,9 @@ public:
     int pictures_reused() const { return m_reused; }
     int pictures_painted() const { return m_painted; }
     // At most this many bytes of pictures are kept for a job, the least
-    // recently laid going first (128 MB by default).
+    // recently laid going first (128 MB by default). A picture of one bit a
+    // pixel is kept when painted; a 32-bit picture (24 times the bytes) once
+    // its drawing comes a second time, so that a job without repeats keeps none.
     void set_picture_memory(std::size_t bytes) { m_picture_memory = bytes; }
 
 private:
@@ -84,6 +87,7 @@ private:
     int m_failures = 0;
     std::string m_first_failure;
     std::deque<kept_picture> m_pictures; // the most recently laid last
+    std::vector<util::digest::value> m_painted_keys; // the 32-bit pictures painted and not kept
     std::size_t m_picture_bytes = 0;
     std::size_t m_picture_memory = std::size_t(128) << 20;
     int m_reused = 0;

@@ -759,6 +759,57 @@ TEST(paper_print, ADrawingWhosePictureTheJobPaintedBeforeIsLaidAgainAndHeldOnce)
     }
 }
 
+// In colour a picture takes 32 bits a pixel: it is kept once its drawing
+// comes a second time. The red box and two copies seen alike: the first two
+// are painted, the third is the second's picture laid again, and every
+// picture holds the pixels of its own painting.
+TEST(paper_print, AColourPictureIsKeptWhenItsDrawingComesASecondTime)
+{
+    ZEL_REQUIRE_DISPLAY();
+    box_scene scenes[3];
+    for (int i = 1; i < 3; ++i) {
+        const vector3<double> away(30000.0 * i, 0.0, 9000.0 * i);
+        scenes[i].box.set_position(scenes[i].box.get_position() + away);
+        scenes[i].d->set_camera(camera(scenes[0].d->get_camera().get_position() + away, {0.0, 0.0, -1.0},
+                                       {0.0, 1.0, 0.0}));
+    }
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "colour.pdf";
+    pdf_job p(pdf);
+    auto* offscreen = dynamic_cast<printer::offscreen_drawing_painter*>(p.device.get_drawing_painter());
+    ASSERT_NE(offscreen, nullptr);
+    refcount_ptr<printer::document> d(new printer::document());
+    for (box_scene& scene : scenes) {
+        scene.d->set_starts_new_page(true);
+        d->add_part(part_of(scene.d));
+    }
+    p.job.set_black_and_white(false);
+    p.job.add_document(d);
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(p.device.failed_drawings(), 0);
+    EXPECT_EQ(offscreen->pictures_painted(), 2);
+    EXPECT_EQ(offscreen->pictures_reused(), 1);
+    const std::vector<placed_image> placed = placed_images_of(pdf, dir.path());
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_NE(placed[0].object, placed[1].object) << "the first picture is not kept";
+    EXPECT_EQ(placed[1].object, placed[2].object) << "the second is kept and laid again";
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        ASSERT_FALSE(placed[i].pixels.isNull()) << i;
+        QImage own(placed[i].pixels.size(), QImage::Format_RGB32);
+        own.fill(Qt::white);
+        {
+            canvas_drawing_painter_base painter;
+            painter.set_show_failures(false);
+            QPainter on(&own);
+            ASSERT_TRUE(::paint_drawing(painter, *scenes[i].d, on, own.rect(), false, true, 1));
+        }
+        EXPECT_EQ(pixels_apart(placed[i].pixels, own), 0) << "drawing " << i;
+        EXPECT_NE(placed[i].pixels.pixel(placed[i].pixels.width() / 4, placed[i].pixels.height() / 2) & 0xFFFFFF,
+                  0xFFFFFFu)
+            << "the red box shows, drawing " << i;
+    }
+}
+
 // What the job tells its progress: the parts of its documents as steps (a
 // text, a table, a drawing), and each tile of a drawing in between.
 struct counting_progress : printer::job_progress
