@@ -93,24 +93,56 @@ endfunction()
 
 # At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)):
 # the slots of the ctest resource "program_runs" in build/program_runs.json,
-# the resource file that scripts/test hands to ctest.
-# A ctest run without the file runs them as its jobs allow.
-set(ZEL_PROGRAM_RUN_SLOTS 10)
+# the resource file that scripts/test hands to ctest. A program run keeps
+# about a core busy (it no longer waits for time) and holds up to half a
+# gigabyte with its X server: one slot a core the configure may use, and one
+# more for the moments a run waits for its X server or a file, as far as the
+# memory free at the configure holds them (512 MB a run). -DZEL_PROGRAM_RUN_SLOTS=<n>
+# sets the number. A ctest run without the file runs them as its jobs allow.
+function(zel_program_run_slots out)
+  execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  if(failed OR NOT cores MATCHES "^[0-9]+$")
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  endif()
+  math(EXPR slots "${cores} + 1")
+  set(free_kb "")
+  if(EXISTS /proc/meminfo)
+    file(STRINGS /proc/meminfo available REGEX "^MemAvailable:")
+    string(REGEX MATCH "[0-9]+" free_kb "${available}")
+  endif()
+  if(free_kb)
+    math(EXPR by_memory "${free_kb} / (512 * 1024)")
+    if(by_memory LESS slots)
+      set(slots ${by_memory})
+    endif()
+  endif()
+  if(slots LESS 1)
+    set(slots 1)
+  endif()
+  set(${out} ${slots} PARENT_SCOPE)
+endfunction()
+if(NOT DEFINED ZEL_PROGRAM_RUN_SLOTS)
+  zel_program_run_slots(ZEL_PROGRAM_RUN_SLOTS)
+endif()
+message(STATUS "Program runs at a time: ${ZEL_PROGRAM_RUN_SLOTS} (build/program_runs.json)")
 set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)
 file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   "{\"version\": {\"major\": 1, \"minor\": 0},\n"
   " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
-#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST] [FIRST <suite>|<suite>.<test> ...])
+#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST [PROGRAM_SUITES <suite> ...]]
+#               [FIRST <suite>|<suite>.<test> ...])
 # One GoogleTest executable; its tests are listed to CTest at test time: one
 # CTest test a suite, or a test each with PER_TEST or PROGRAM_RUNS (runs of
-# the program, each taking a slot of their own). The tests named by FIRST
-# (a suite's name: all its tests) are the longest of the whole run: they
-# start before all others (COST 1000), so that none of them starts late and
-# ends the run alone.
+# the program, each taking a slot of their own, labelled "program"; with
+# PER_TEST, the tests of the PROGRAM_SUITES alike). A test listed in
+# tests/test_times.txt costs its measured seconds, so that the longest start
+# first. The tests named by FIRST (a suite's name: all its tests) are long
+# ones not measured yet: while they are not in the list, they start before
+# all others (COST 1000), so that none of them starts late and ends the run alone.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST;PROGRAM_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
@@ -118,7 +150,11 @@ function(zel_add_gtest name)
   # discovery: gtest_discover_tests would flatten a list value (two labels,
   # two variables) into its pairs of names and values and so lose the
   # properties after it.
-  set(properties "LABELS [==[${ARG_LABELS}]==]")
+  set(labels ${ARG_LABELS})
+  if(ARG_PROGRAM_RUNS)
+    list(APPEND labels program)
+  endif()
+  set(properties "LABELS [==[${labels}]==]")
   if(ARG_ENVIRONMENT)
     string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
   endif()
@@ -134,14 +170,29 @@ function(zel_add_gtest name)
   if(ARG_PROCESSORS)
     string(APPEND properties " PROCESSORS ${ARG_PROCESSORS}")
   endif()
-  # Tests that run the program and mostly wait for it: ctest starts them
-  # first (a clean build's first run knows no test's time, and these are the
-  # longest), each taking one slot of the resource "program_runs" while it
-  # runs, so that at most ZEL_PROGRAM_RUN_SLOTS run at a time (whichever come
-  # next as slots free up) and the many short tests keep the cores busy
-  # beside them.
+  # Tests that run the program take one slot of the resource "program_runs"
+  # each while they run, so that at most ZEL_PROGRAM_RUN_SLOTS run at a time
+  # (whichever come next as slots free up) and the many short tests use the
+  # cores beside them. Their order, as every test's, follows their measured
+  # times (tests/test_times.txt) or, for those not listed, ctest's own record
+  # of the earlier runs in the build folder.
+  set(program_properties "RESOURCE_GROUPS program_runs:1")
   if(ARG_PROGRAM_RUNS)
-    string(APPEND properties " COST 100 RESOURCE_GROUPS program_runs:1")
+    string(APPEND properties " ${program_properties}")
+  endif()
+  set(program_suites "")
+  if(ARG_PROGRAM_SUITES)
+    string(JOIN " " suite_names ${ARG_PROGRAM_SUITES})
+    set(program_suites
+      "foreach(zel_test IN LISTS ${name}_TESTS)\n"
+      "  foreach(zel_suite IN ITEMS ${suite_names})\n"
+      "    string(FIND \"\${zel_test}\" \"\${zel_suite}.\" zel_at)\n"
+      "    if(zel_at EQUAL 0)\n"
+      "      set_tests_properties(\${zel_test} PROPERTIES ${program_properties}\n"
+      "        LABELS [==[${ARG_LABELS};program]==])\n"
+      "    endif()\n"
+      "  endforeach()\n"
+      "endforeach()\n")
   endif()
   if(ARG_PER_TEST OR ARG_PROGRAM_RUNS)
     gtest_discover_tests(${name}
@@ -182,7 +233,9 @@ endif()
       "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
       "    string(FIND \"\${zel_test}\" \"\${zel_first}.\" zel_at)\n"
       "    if(zel_test STREQUAL zel_first OR zel_at EQUAL 0)\n"
-      "      set_tests_properties(\${zel_test} PROPERTIES COST 1000)\n"
+      "      if(NOT DEFINED \"zel_time_\${zel_test}\")\n"
+      "        set_tests_properties(\${zel_test} PROPERTIES COST 1000)\n"
+      "      endif()\n"
       "      set(zel_first_found TRUE)\n"
       "    endif()\n"
       "  endforeach()\n"
@@ -191,12 +244,35 @@ endif()
       "  endif()\n"
       "endforeach()\n")
   endif()
+  # Each test of the list of measured times (tests/test_times.txt) costs its
+  # seconds there, so that a run without times of its own starts the longest
+  # tests first; a FIRST test not measured yet comes before them all.
   file(WRITE "${properties_file}"
     "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
+    ${program_suites}
+    "  include([==[${CMAKE_SOURCE_DIR}/cmake/ZelTestTimes.cmake]==])\n"
+    "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
+    "    if(DEFINED \"zel_time_\${zel_test}\")\n"
+    "      set_tests_properties(\${zel_test} PROPERTIES COST \${zel_time_\${zel_test}})\n"
+    "    endif()\n"
+    "  endforeach()\n"
     ${first}
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
+endfunction()
+
+# zel_apply_test_times(): each test that the calling folder adds with add_test
+# costs its seconds of tests/test_times.txt (the suites of zel_add_gtest do so
+# at test time), so that the longest start first. Called at a folder's end.
+function(zel_apply_test_times)
+  include(${CMAKE_SOURCE_DIR}/cmake/ZelTestTimes.cmake)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t IN LISTS tests)
+    if(DEFINED "zel_time_${t}")
+      set_tests_properties(${t} PROPERTIES COST ${zel_time_${t}})
+    endif()
+  endforeach()
 endfunction()
 
 # The standard headers that most units include (C++ only): about half of what a
