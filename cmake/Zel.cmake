@@ -132,17 +132,46 @@ file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
 #               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST [PROGRAM_SUITES <suite> ...]]
-#               [FIRST <suite>|<suite>.<test> ...])
+#               [SHARED_RUN_SUITES <suite pattern> ...] [FIRST <suite>|<suite>.<test> ...])
 # One GoogleTest executable; its tests are listed to CTest at test time: one
 # CTest test a suite, or a test each with PER_TEST or PROGRAM_RUNS (runs of
 # the program, each taking a slot of their own, labelled "program"; with
-# PER_TEST, the tests of the PROGRAM_SUITES alike). A test listed in
+# PER_TEST, the tests of the PROGRAM_SUITES alike). With PER_TEST or
+# PROGRAM_RUNS, the suites that SHARED_RUN_SUITES matches (GoogleTest
+# patterns: button_walk_*) are a CTest test each, their tests in one
+# process: tests that read one program run that the first of them made. A test listed in
 # tests/test_times.txt costs its measured seconds, so that the longest start
 # first. The tests named by FIRST (a suite's name: all its tests) are long
 # ones not measured yet: while they are not in the list, they start before
 # all others (COST 1000), so that none of them starts late and ends the run alone.
+# zel_suites_include(<target> <list variable> <gtest filter or ""> <tag>): at
+# test time, a ctest test for each GoogleTest suite of the target (those the
+# filter matches), run in one process (cmake/ZelSuites.cmake); their names in
+# the list variable.
+function(zel_suites_include name list filter tag)
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_${tag}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_${tag}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${suites_file}]==] OR NOT [==[${suites_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+    set(ZEL_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
+    set(ZEL_SUITES_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+    set(ZEL_SUITES_FILE [==[${suites_file}]==])
+    set(ZEL_SUITES_LIST ${list})
+    set(ZEL_SUITES_FILTER [==[${filter}]==])
+    include([==[${CMAKE_SOURCE_DIR}/cmake/ZelSuites.cmake]==])
+  endif()
+  include([==[${suites_file}]==])
+else()
+  add_test(${name}_${tag}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST;PROGRAM_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS"
+    "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST;PROGRAM_SUITES;SHARED_RUN_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
@@ -195,31 +224,27 @@ function(zel_add_gtest name)
       "endforeach()\n")
   endif()
   if(ARG_PER_TEST OR ARG_PROGRAM_RUNS)
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      NO_PRETTY_VALUES
-      TEST_LIST ${name}_TESTS)
+    if(ARG_SHARED_RUN_SUITES)
+      # The suites whose tests share one run of the program: a ctest test a
+      # suite, as below; the other tests a ctest test each.
+      string(JOIN ":" shared_filter ${ARG_SHARED_RUN_SUITES})
+      gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
+        TEST_FILTER "-${shared_filter}"
+        TEST_LIST ${name}_TESTS)
+      zel_suites_include(${name} ${name}_SHARED_RUN_TESTS "${shared_filter}" shared)
+    else()
+      gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
+        TEST_LIST ${name}_TESTS)
+    endif()
   else()
     # One test a suite: one process runs a suite's tests (a process of its
     # own for each test spent three times the tests' own CPU time in
     # starting up). The suites are listed at test time, as above.
-    set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
-    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
-    file(GENERATE OUTPUT "${include_file}" CONTENT
-"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
-  if(NOT EXISTS [==[${suites_file}]==] OR NOT [==[${suites_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
-    set(ZEL_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
-    set(ZEL_SUITES_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-    set(ZEL_SUITES_FILE [==[${suites_file}]==])
-    set(ZEL_SUITES_LIST ${name}_TESTS)
-    include([==[${CMAKE_SOURCE_DIR}/cmake/ZelSuites.cmake]==])
-  endif()
-  include([==[${suites_file}]==])
-else()
-  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
-endif()
-")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+    zel_suites_include(${name} ${name}_TESTS "" all)
   endif()
   set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_properties.cmake")
   set(first "")
@@ -248,6 +273,7 @@ endif()
   # seconds there, so that a run without times of its own starts the longest
   # tests first; a FIRST test not measured yet comes before them all.
   file(WRITE "${properties_file}"
+    "list(APPEND ${name}_TESTS \${${name}_SHARED_RUN_TESTS})\n"
     "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
     ${program_suites}
