@@ -93,18 +93,19 @@ endfunction()
 
 # At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)):
 # the slots of the ctest resource "program_runs" in build/program_runs.json,
-# the resource file that scripts/test hands to ctest. A program run keeps
-# about a core busy (it no longer waits for time) and holds up to half a
-# gigabyte with its X server: one slot a core the configure may use, and one
-# more for the moments a run waits for its X server or a file, as far as the
-# memory free at the configure holds them (512 MB a run). -DZEL_PROGRAM_RUN_SLOTS=<n>
-# sets the number. A ctest run without the file runs them as its jobs allow.
+# the resource file that scripts/test hands to ctest. A program run keeps a
+# core busy about a fifth of its time (each step waits for the program to
+# settle, the run for its X server and its files) and holds up to half a
+# gigabyte with its X server: five slots a core the configure may use (on two
+# cores three slots kept them 71 % busy, ten 97 %), as far as the memory free
+# at the configure holds them (512 MB a run). -DZEL_PROGRAM_RUN_SLOTS=<n> sets
+# the number. A ctest run without the file runs them as its jobs allow.
 function(zel_program_run_slots out)
   execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
   if(failed OR NOT cores MATCHES "^[0-9]+$")
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
   endif()
-  math(EXPR slots "${cores} + 1")
+  math(EXPR slots "5 * ${cores}")
   set(free_kb "")
   if(EXISTS /proc/meminfo)
     file(STRINGS /proc/meminfo available REGEX "^MemAvailable:")
