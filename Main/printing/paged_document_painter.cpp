@@ -2,6 +2,7 @@
 #include "Main/printing/paged_document_painter.h"
 
 #include "Main/printing/canvas_overlay_painter.h"
+#include "Main/printing/document_printer.h"
 #include "Main/printing/offscreen_drawing_painter.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
@@ -180,7 +181,16 @@ void paged_document_painter::print_document(const document& d)
             p->accept(*this);
         }
         m_fresh_page = false;
+        if (m_progress && !m_progress->step()) {
+            throw print_cancelled();
+        }
     }
+}
+
+void paged_document_painter::set_progress(job_progress* progress)
+{
+    m_progress = progress;
+    m_offscreen->set_progress(progress);
 }
 
 void paged_document_painter::print_documents()

@@ -279,6 +279,9 @@ void object::attach_child(object* child)
 {
     child->m_parent = this;
     m_children.push_back(child);
+    if (m_space) {
+        detail::object_children_changed(*m_space);
+    }
     child->sync_orientation();
 }
 
@@ -286,6 +289,9 @@ void object::detach_child(object* child)
 {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
     child->m_parent = nullptr;
+    if (m_space) {
+        detail::object_children_changed(*m_space);
+    }
 }
 
 void object::mark_for_delete(bool marked)

@@ -137,13 +137,20 @@ void object_space::object_changed(object& o, bool geometry)
     env_pass_state& s = env();
     if (geometry) {
         ++s.geometry_revision;
-        s.moved.insert(&o);
+        // Before a pass over every object (a design read) no object needs noting.
+        if (!s.whole || s.running) {
+            s.moved.insert(&o);
+        }
+        if (s.running) {
+            s.index_moves.push_back(&o);
+        }
         if (s.running && !s.settling) {
             s.moves.push_back({&o, s.order});
         }
-    } else if (!s.running) {
+    } else if (!s.running && !s.whole) {
         // What a check does to its own objects (error states and their
-        // pictures) is the pass's result, not a change for the next pass.
+        // pictures) is the pass's result, not a change for the next pass; and
+        // before a pass over every object no object needs noting.
         s.changed.insert(&o);
     }
 }
@@ -176,6 +183,11 @@ std::size_t object_space::conflict_index_builds() const
     return env().index_builds;
 }
 
+std::size_t object_space::conflict_index_refreshes() const
+{
+    return env().index_refreshes;
+}
+
 std::uint64_t object_space::room_fingerprint() const
 {
     std::uint64_t h = 1469598103934665603ull;
@@ -202,9 +214,28 @@ std::vector<sized_object*> object_space::find_conflicts(const collision_box& box
         return find_conflicting_objects(box, search_roots(*this, excluded_root), detailed);
     }
     if (s.index_revision != s.geometry_revision) {
-        s.index.build(search_roots(*this, nullptr));
+        // Moves alone refresh the boxes they moved (a pass that checks
+        // every object for a comparison builds the index anew every time).
+        bool refreshed = s.incremental && s.index_revision != 0 && s.index_tree_revision == s.tree_revision;
+        if (refreshed) {
+            std::sort(s.index_moves.begin(), s.index_moves.end());
+            s.index_moves.erase(std::unique(s.index_moves.begin(), s.index_moves.end()), s.index_moves.end());
+            for (const object* o : s.index_moves) {
+                if (!s.index.refresh(*o)) {
+                    refreshed = false;
+                    break;
+                }
+            }
+        }
+        if (refreshed) {
+            ++s.index_refreshes;
+        } else {
+            s.index.build(search_roots(*this, nullptr));
+            s.index_tree_revision = s.tree_revision;
+            ++s.index_builds;
+        }
+        s.index_moves.clear();
         s.index_revision = s.geometry_revision;
-        ++s.index_builds;
     }
     std::vector<sized_object*> candidates;
     s.index.candidates(world_box_of(box), excluded_root, candidates);
@@ -298,6 +329,7 @@ void object_space::calc_env_dependencies()
     {
         running_pass pass(s);
         s.index_revision = 0; // built afresh for every pass
+        s.index_moves.clear();
         s.moves.clear();
         const auto check_one = [&](const std::string& id, object* o) {
             env_record record;

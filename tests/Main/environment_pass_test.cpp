@@ -1,7 +1,7 @@
 // The environment pass on the real catalogue: each design of the fixtures is
 // read twice, into the program's design and into a second object space; the
 // same changes (parts and whole products moved, resized, deleted, asked to
-// publish again) go to both, the program's design passing only over what each
+// publish again, the room's height changed) go to both, the program's design passing only over what each
 // change touched and the second space over every object. After every change
 // both hold the same verdicts (error states and messages) for every object.
 #include "Main/app/app_locations.h"
@@ -9,6 +9,7 @@
 #include "Main/documents/design_model.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "platform/ui/unattended_user_interaction.h"
@@ -196,6 +197,12 @@ TEST_P(EnvironmentPass, APassOverWhatAChangeTouchedGivesTheVerdictsOfAPassOverEv
         const int amount = std::uniform_int_distribution<int>(-3000, 3000)(random);
         change(changed, id, kind, amount);
         change(*whole, id, kind, amount);
+        if (steps % 15 == 7) {
+            // A change every object sees: checks that move their parts over the whole design.
+            const int height = changed.get_height() + (steps % 2 == 0 ? 1500 : -2500);
+            zel::change_room_height(changed, height);
+            zel::change_room_height(*whole, height);
+        }
         changed.calc_env_dependencies();
         whole->calc_env_dependencies();
         checked += changed.last_env_pass_checked();
@@ -240,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, EnvironmentPass,
                          ::testing::Values("first_wardrobe.xml", "furnished_room.xml", "pravik_run_room.xml",
                                            "rounded_element_room.xml", "extended_roof_room.xml",
                                            "rv55_door_room.xml", "lumo_grip_room.xml", "wall_objects_room.xml",
-                                           "kalder_run_room.xml"),
+                                           "kalder_run_room.xml", "every_line_room.xml", "vintra_room.xml", "torva_corner_room.xml",
+                                           "gandor_room.xml", "caravo_room.xml", "beds_room.xml",
+                                           "dalent_island_room.xml", "teskel_room.xml"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));

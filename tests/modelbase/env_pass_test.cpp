@@ -33,6 +33,10 @@ public:
 
     std::vector<zel::collision_box> get_collision_boxes() const override
     {
+        if (boxed_in) {
+            // Reckoned in another object's frame: that object's moves move it.
+            return {zel::collision_box(boxed_in, {0.0, 0.0, 0.0}, vector3<double>(get_size()))};
+        }
         if (!m_l_shaped) {
             return sized_object::get_collision_boxes();
         }
@@ -74,6 +78,8 @@ public:
     int checks = 0;
     std::vector<std::string> found;
     const zel::object* depends_on = nullptr;
+    // The object whose frame its detailed box is reckoned in (null: its own).
+    const zel::object* boxed_in = nullptr;
     std::function<void(env_part&)> on_check;
 
 private:
@@ -208,15 +214,56 @@ TEST_F(EnvPass, ConflictSearchesInThePassFindWhatTheWalkFinds)
     for (env_part* p : d.parts) {
         p->on_check = compare_searches;
     }
-    // Some checks move another part: the index follows the change.
-    d.parts[5]->on_check = [&](env_part& p) {
-        d.parts[40]->set_position(d.parts[40]->get_position() + vector3<int>(2500, 0, 0));
-        compare_searches(p);
+    // Some checks move, turn or resize another part, a part with children
+    // (and grandchildren), the place box, or the object another part's box
+    // is reckoned in: the index follows each change. One moves a part into
+    // another tree: the index is built again.
+    env_part* parent = nullptr;
+    env_part* child = nullptr;
+    env_part* grown = nullptr;
+    for (zel::object* o : d.space->get_toplevel_objects()) {
+        auto* top = dynamic_cast<env_part*>(o);
+        for (zel::object* c : top ? top->get_child_objects() : zel::object::child_list{}) {
+            if (!c->get_child_objects().empty() && !parent) {
+                parent = top;
+                grown = dynamic_cast<env_part*>(c);
+            } else if (!child && top != parent) {
+                child = dynamic_cast<env_part*>(c);
+            }
+        }
+    }
+    ASSERT_TRUE(parent && child && grown);
+    std::vector<env_part*> tops;
+    for (env_part* p : d.parts) {
+        if (!p->get_parent() && p != parent) {
+            tops.push_back(p);
+        }
+    }
+    ASSERT_GT(tops.size(), 10u);
+    zel::object* box = d.helpers.front().get();
+    tops[7]->boxed_in = tops[9];
+    const std::vector<std::function<void()>> changes = {
+        [&] { d.parts[40]->set_position(d.parts[40]->get_position() + vector3<int>(2500, 0, 0)); },
+        [&] { parent->set_position(parent->get_position() + vector3<int>(0, 0, 3100)); },
+        [&] { parent->set_rotation(parent->get_rotation() + 35.0); },
+        [&] { child->set_rotation(child->get_rotation() + 90.0); },
+        [&] { grown->set_size(grown->get_size() + vector3<int>(1800, 0, 900)); },
+        [&] { box->set_position(box->get_position() + vector3<int>(-6000, 0, 0)); },
+        [&] { tops[9]->set_position(tops[9]->get_position() + vector3<int>(-4000, 0, 2000)); },
+        [&] { tops[2]->add_child_object(tops[6]); },
+        [&] { tops[6]->set_position(tops[6]->get_position() + vector3<int>(1200, 0, 0)); },
     };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        d.parts[5 + 10 * k]->on_check = [&, k](env_part& p) {
+            changes[k]();
+            compare_searches(p);
+        };
+    }
     d.space->calc_env_dependencies();
     EXPECT_GT(searches, 400);
     EXPECT_GT(found, searches) << "the searches find something";
-    EXPECT_GE(d.space->conflict_index_builds(), 2u);
+    EXPECT_GE(d.space->conflict_index_refreshes(), 2u) << "moves, turns and resizes refresh the index";
+    EXPECT_GE(d.space->conflict_index_builds(), 2u) << "a part moved into another tree builds it again";
 }
 
 // A pass after changes checks fewer objects and leaves every part as a pass
