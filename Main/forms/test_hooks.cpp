@@ -787,11 +787,16 @@ private:
             --m_next;
             return;
         }
-        if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
+        // What the screen shows waits for the start's splash to go: it stays
+        // over the main window for its first seconds.
+        const bool needs_no_splash = (step.verb == "screen" || step.verb == "screenof") && splash_shown();
+        if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active ||
+            needs_no_splash) {
             // Polls, each time the program has settled, until the modal window
             // is of the class named ("none": no modal window; "layout": the
             // main window's first layout has run), until a menu is open for an
-            // item step, or until the main window is active for a menu's letter.
+            // item step, until the main window is active for a menu's letter,
+            // or until the splash has gone for a picture of the screen.
             const qint64 so_far = waited();
             if (so_far < await_ms) {
                 --m_next;
@@ -805,9 +810,10 @@ private:
                 }
             } else {
                 QWidget* open = QApplication::activeModalWidget();
-                trace_hook((needs_menu     ? "no open menu for "
-                            : needs_active ? "the main window is not active for "
-                                           : "await timed out: ") +
+                trace_hook((needs_menu        ? "no open menu for "
+                            : needs_active    ? "the main window is not active for "
+                            : needs_no_splash ? "await timed out: the splash still shows for " + step.verb + " "
+                                              : "await timed out: ") +
                            step.argument +
                            (open ? " (open: " + std::string(open->metaObject()->className()) + " " +
                                        open->objectName().toStdString() + ")"
@@ -1650,6 +1656,17 @@ private:
         in >> path >> x >> y;
         auto* widget = qobject_cast<QWidget*>(find_named(path));
         return {in ? widget : nullptr, QPoint(x, y)};
+    }
+
+    // Whether the start's splash window is shown.
+    static bool splash_shown()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("fSplash") && top->isVisible()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     bool awaited(const std::string& class_name) const

@@ -111,7 +111,9 @@
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS
 //   screen <file>        saves what the screen shows of the main window (as the
 //                        X server holds it, not painted anew) as <file>.png in
-//                        the folder ZEL2_TEST_ARTIFACTS
+//                        the folder ZEL2_TEST_ARTIFACTS, once the start's splash
+//                        has gone (it covers the window for its first seconds;
+//                        screenof too)
 //   native               logs the widgets of the main window that have a native
 //                        window of their own ("none" when none has)
 //   texts <file>         writes every text the main window and the open dialog
