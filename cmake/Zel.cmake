@@ -225,22 +225,19 @@ function(zel_add_gtest name)
       "endforeach()\n")
   endif()
   if(ARG_PER_TEST OR ARG_PROGRAM_RUNS)
+    # The suites whose tests share one run of the program: a ctest test a
+    # suite, as below; the other tests a ctest test each.
+    set(others_only "")
     if(ARG_SHARED_RUN_SUITES)
-      # The suites whose tests share one run of the program: a ctest test a
-      # suite, as below; the other tests a ctest test each.
       string(JOIN ":" shared_filter ${ARG_SHARED_RUN_SUITES})
-      gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        NO_PRETTY_VALUES
-        TEST_FILTER "-${shared_filter}"
-        TEST_LIST ${name}_TESTS)
+      set(others_only TEST_FILTER "-${shared_filter}")
       zel_suites_include(${name} ${name}_SHARED_RUN_TESTS "${shared_filter}" shared)
-    else()
-      gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        NO_PRETTY_VALUES
-        TEST_LIST ${name}_TESTS)
     endif()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
+      ${others_only}
+      TEST_LIST ${name}_TESTS)
   else()
     # One test a suite: one process runs a suite's tests (a process of its
     # own for each test spent three times the tests' own CPU time in
