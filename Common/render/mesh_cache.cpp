@@ -254,9 +254,45 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
+bool mesh_cache::corner_bounds(const indexedfaceset& mesh, float lo[3], float hi[3])
+{
+    corner_box& box = m_boxes[&mesh];
+    if (box.last_used == 0 || box.stamp != mesh.revision()) {
+        box = corner_box();
+        const std::uint32_t nv = mesh.num_vertices();
+        for (const face& f : mesh.m_faces) {
+            for (int k = 0; k < 3; ++k) {
+                // As the buffers hold it: in floats, a corner that names no vertex at the origin.
+                const vector3<double> v = f.m_vertex[k] < nv ? mesh.m_vertices[f.m_vertex[k]] : vector3<double>();
+                const float r[3] = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+                for (int a = 0; a < 3; ++a) {
+                    if (!box.any || r[a] < box.lo[a]) {
+                        box.lo[a] = r[a];
+                    }
+                    if (!box.any || r[a] > box.hi[a]) {
+                        box.hi[a] = r[a];
+                    }
+                }
+                box.any = true;
+            }
+        }
+        box.stamp = mesh.revision();
+    }
+    if (box.last_used != m_frame) {
+        if (m_drawn.empty() || m_drawn.back().first != m_frame) {
+            m_drawn.emplace_back(m_frame, std::vector<const indexedfaceset*>());
+        }
+        m_drawn.back().second.push_back(&mesh);
+        box.last_used = m_frame;
+    }
+    std::copy(box.lo, box.lo + 3, lo);
+    std::copy(box.hi, box.hi + 3, hi);
+    return box.any;
+}
+
 void mesh_cache::end_frame(std::uint64_t max_age)
 {
-    // Every entry was drawn in some frame and is listed with its last one.
+    // Every entry and every box was used in some frame and is listed with its last one.
     while (m_holds == 0 && !m_drawn.empty() && m_frame - m_drawn.front().first >= max_age) {
         const std::uint64_t frame = m_drawn.front().first;
         for (const indexedfaceset* mesh : m_drawn.front().second) {
@@ -264,6 +300,10 @@ void mesh_cache::end_frame(std::uint64_t max_age)
             if (it != m_entries.end() && it->second.last_used == frame) {
                 delete_buffers(it->second);
                 m_entries.erase(it);
+            }
+            const auto box = m_boxes.find(mesh);
+            if (box != m_boxes.end() && box->second.last_used == frame) {
+                m_boxes.erase(box);
             }
         }
         m_drawn.pop_front();
@@ -283,6 +323,7 @@ void mesh_cache::clear()
 void mesh_cache::forget_all()
 {
     m_entries.clear();
+    m_boxes.clear();
     m_drawn.clear();
     m_transient = mesh_buffers();
     done();

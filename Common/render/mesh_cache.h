@@ -88,6 +88,12 @@ public:
     void use_transient(const indexedfaceset& mesh);
     void done();
 
+    // The box around the face set's triangle corners as its buffers hold them
+    // (mesh_buffers::corner_lo and corner_hi), without building the buffers:
+    // kept per face set and revision, and dropped with the buffers' age.
+    // False without triangles.
+    bool corner_bounds(const indexedfaceset& mesh, float lo[3], float hi[3]);
+
     // One frame (one scene walk) ends: buffers not drawn in the last
     // `max_age` frames are deleted, unless a hold keeps every buffer.
     void end_frame(std::uint64_t max_age = 120);
@@ -111,6 +117,15 @@ private:
     void build(const indexedfaceset& mesh, mesh_buffers& b, bool stream);
 
     std::unordered_map<const indexedfaceset*, mesh_buffers> m_entries;
+    struct corner_box
+    {
+        float lo[3] = {1.0f, 1.0f, 1.0f};
+        float hi[3] = {-1.0f, -1.0f, -1.0f};
+        bool any = false;
+        std::uint64_t stamp = 0;
+        std::uint64_t last_used = 0;
+    };
+    std::unordered_map<const indexedfaceset*, corner_box> m_boxes;
     // The face sets first drawn in each of the recent frames, oldest first: a
     // frame's end looks only at those of the frame that grew too old (a face
     // set drawn again since is listed with its later frame as well).

@@ -135,8 +135,10 @@ void opengl_renderer::begin_pick_culling(const projector& proj, double x, double
 
 bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
 {
-    const glutil::mesh_buffers& b = glutil::get_mesh_cache().get(faceset);
-    if (b.corners == 0 || b.corner_lo[0] > b.corner_hi[0]) {
+    // The bounds alone: the buffers are built for the meshes the pick draws.
+    float lo[3];
+    float hi[3];
+    if (!glutil::get_mesh_cache().corner_bounds(faceset, lo, hi)) {
         return true; // no triangles: the pick modes draw nothing of it
     }
     double modelview[16];
@@ -148,7 +150,7 @@ bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
     // a tenth of its size (a twentieth of a pixel) against the rounding of
     // OpenGL's own single-precision transform.
     constexpr double widen[3] = {1.1, 1.1, 1.1};
-    return box_beyond_clip_volume(m, b.corner_lo, b.corner_hi, widen);
+    return box_beyond_clip_volume(m, lo, hi, widen);
 }
 
 bool opengl_renderer::outside_view(const indexedfaceset& faceset) const
@@ -248,18 +250,29 @@ bool opengl_renderer::pick(scene_space& space, const camera& cam, const projecto
     }
     unsigned char rgb[3] = {0, 0, 0};
     {
-        pick_target target(vp);
+        // The picked pixel alone, as the select buffer's pick draws: a target
+        // of one pixel under the pick region's projection, whose centre is the
+        // centre of the pixel in the view, so that nothing but that pixel is
+        // cleared, drawn and read.
+        pick_target target(int_viewport{0, 0, 1, 1});
         m_pick_table.clear();
         m_collect_ids = true;
         m_mode = &get_selection_mode_2();
-        m_mode->begin(cam, proj);
+        setup_view(cam, proj);
+        m_space = &space;
+        m_camera = &cam;
+        m_projector = &proj;
+        set_pass(pass_single);
+        set_light(-1);
         begin_pick_culling(proj, vp.x + x + 0.5, vp.y + (vp.height - 1 - y) + 0.5);
-        render(space, cam, proj);
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(m_pick_projection);
+        glMatrixMode(GL_MODELVIEW);
+        walk_begin_end();
         m_pick_culling = false;
-        m_mode->end();
         m_collect_ids = false;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(vp.x + x, vp.y + vp.height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        glReadPixels(0, 0, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     }
     m_mode = former;
     const unsigned id = decode_id(rgb);

@@ -536,7 +536,8 @@ void TfPrint::btnPrintClick()
             // The printer or the PDF file refused the job: told, and the dialog stays for another choice.
             get_debug().log(DEBUG_ERROR, std::string("Print failed: ") + e.what());
             platform::ui::tell(platform::ui::current_user_interaction(), text("UIERR_TITLE"),
-                               text("UIMF_PRINTER_FAILED") + "\n" + e.what(), platform::ui::icon::error);
+                               printer::print_failure_text(*m_printer, text("UIMF_PRINTER_FAILED"), e.what()),
+                               platform::ui::icon::error);
             return;
         }
     }

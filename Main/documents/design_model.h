@@ -364,6 +364,9 @@ private:
     void write_print_error_log(const std::string& message) const;
     // The file holds the design as it stands (written or read just now).
     void note_design_file(const std::string& path);
+    // Names the design file in this run's recovery state (its folder is
+    // cleaned of what a killed save left at the next start).
+    void note_design_of_run(const std::string& path);
 
     cls_global& m_global;
     col_interface* m_interface = nullptr;

@@ -82,6 +82,14 @@ void use_pdf_file(QPrinter& printer, const std::string& file)
     printer.setFullPage(true);
 }
 
+std::string print_failure_text(const QPrinter& printer, const std::string& printer_failed, const std::string& reason)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return reason;
+    }
+    return printer_failed + "\n" + reason;
+}
+
 paper_document_painter::paper_document_painter(QPrinter* printer)
     : m_printer(printer), m_header_font(make_print_font({false, 9}, 96)), m_footer_font(make_print_font({false, 7}, 96))
 {
@@ -151,8 +159,10 @@ void paper_document_painter::begin_job(const print_settings& settings)
     m_printer->setDocName(QString::fromStdString(settings.title));
     if (!m_painter.begin(m_printer)) {
         discard_output();
-        throw std::runtime_error(m_target.empty() ? "The printer could not start the print job"
-                                                  : "The PDF file cannot be written: " + m_target);
+        throw std::runtime_error(m_target.empty()
+                                     ? "No print job could be opened on the printer \"" +
+                                           m_printer->printerName().toStdString() + "\""
+                                     : "The PDF file cannot be written: " + m_target);
     }
     m_job_open = true;
     // The drawings share meshes (a part in the plan and in its own views):

@@ -292,6 +292,11 @@ void object::detach_child(object* child)
     if (m_space) {
         detail::object_children_changed(*m_space);
     }
+    // A part taken away changes what held it: the next environment pass
+    // checks it and what lies above it (a part added is a move of its own).
+    if (!m_being_destroyed) {
+        env_changed();
+    }
 }
 
 void object::mark_for_delete(bool marked)

@@ -57,6 +57,9 @@ struct env_pass_state
         std::size_t order;
     };
     std::vector<move> moves;
+    // Objects that left the space while a pass ran: what the pass noted of
+    // them is passed over from then on.
+    std::unordered_set<const object*> left_in_pass;
     bool settling = false;   // the pass's second round runs
     std::size_t order = 0;   // the place in the pass of the running check
     std::uint64_t passes = 0;

@@ -160,6 +160,9 @@ void object_space::object_leaving(object& o)
         s.moved.erase(&o);
         s.changed.erase(&o);
         std::erase_if(s.moves, [&o](const env_pass_state::move& m) { return m.moved == &o; });
+        if (s.running) {
+            s.left_in_pass.insert(&o);
+        }
         if (const auto r = s.records.find(&o); r != s.records.end()) {
             if (!m_destroying && !m_clearing) {
                 s.vacated.push_back(r->second.own);
@@ -437,6 +440,7 @@ void object_space::clear()
         delete o;
     }
     m_eo_objects.clear();
+    window3d_camera.reset();
 }
 
 void object_space::clear_furniture()

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -114,7 +115,12 @@ public:
     void set_incremental_env_pass(bool on);
     // While an object's check runs: the check also depends on the other
     // object, so that a change of the other re-checks the checked object.
-    void env_depends_on(const object& other);
+    void env_depends_on(const object& other) const;
+    // While a pass runs: a number of its own for each of its two rounds (the
+    // checks of the pass, then the second checks of those that saw a change
+    // made after them), never 0; 0 between passes. A check that another
+    // object's check already made in the same round tells so by it.
+    std::uint64_t env_pass_round() const;
     // How many objects the last pass checked, and how often passes built
     // their conflict index and refreshed it after a move (tests and benchmarks).
     std::size_t last_env_pass_checked() const;
@@ -147,10 +153,25 @@ public:
     // The plan camera (looking straight down) and the front camera.
     view plan_camera;
     view front_camera;
+    // The 3D window's camera as the user left it, saved with the design:
+    // the viewpoint (tenths of a millimetre), the horizontal and vertical
+    // angles and the field of view (degrees). None until the window was
+    // closed on the design.
+    struct window_camera
+    {
+        vector3<double> viewpoint;
+        double horizontal_angle = 0.0;
+        double vertical_angle = 0.0;
+        double field_of_view = 75.0;
+
+        friend bool operator==(const window_camera&, const window_camera&) = default;
+    };
+    std::optional<window_camera> window3d_camera;
 
     // Removes every object, guide, remark, symbol, extra orderable object
-    // and colour extension; the walls, the lights and the cameras stay
-    // (room_object::clear removes the walls).
+    // and colour extension, and the 3D window's camera; the walls, the
+    // lights and the plan and front cameras stay (room_object::clear removes
+    // the walls).
     void clear();
     // Removes the furniture: every top-level object that is not a wall or an
     // obstacle, the remarks and the extra orderable objects; the room stays.

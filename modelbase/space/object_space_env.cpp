@@ -165,12 +165,18 @@ void object_space::set_incremental_env_pass(bool on)
     env().incremental = on;
 }
 
-void object_space::env_depends_on(const object& other)
+void object_space::env_depends_on(const object& other) const
 {
     env_pass_state& s = env();
     if (s.current) {
         s.current->looked_at.push_back(own_box(other));
     }
+}
+
+std::uint64_t object_space::env_pass_round() const
+{
+    const env_pass_state& s = env();
+    return s.running ? 2 * s.passes + (s.settling ? 1 : 0) : 0;
 }
 
 std::size_t object_space::last_env_pass_checked() const
@@ -331,6 +337,7 @@ void object_space::calc_env_dependencies()
         s.index_revision = 0; // built afresh for every pass
         s.index_moves.clear();
         s.moves.clear();
+        s.left_in_pass.clear();
         const auto check_one = [&](const std::string& id, object* o) {
             env_record record;
             record.pass = pass_number;
@@ -439,6 +446,10 @@ void object_space::calc_env_dependencies()
                 }
                 if (again) {
                     check_one(id, o);
+                    // A check may delete objects another one moved: they are passed over.
+                    if (!s.left_in_pass.empty()) {
+                        std::erase_if(moved, [&s](const auto& m) { return s.left_in_pass.count(m.first) != 0; });
+                    }
                 }
             }
             s.settling = false;

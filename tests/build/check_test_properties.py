@@ -46,6 +46,7 @@ PROGRAM_SUITES = {"window_tests": ["program_start", "program_room", "program_rec
 FIRST = {
     "quorvane_window_tests": [
         "order_mail_program",
+        "first_wardrobe",
         "quorvane_program.AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved",
         "quorvane_program.TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesFromTheDialogAndTheCommandLine",
         "quorvane_program.BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile",

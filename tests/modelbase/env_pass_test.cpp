@@ -536,4 +536,97 @@ TEST_F(EnvPass, WhatACheckMovesIsSettledInTheSamePass)
     EXPECT_EQ(space->last_env_pass_checked(), 0u);
 }
 
+// A part taken away changes what held it: the next pass checks the holder
+// and what lies above it, even where none of them stands near the part (a
+// part far below in a damaged tree), as a pass over every object would.
+TEST_F(EnvPass, APartTakenAwayReChecksWhatHeldItAndWhatLiesAbove)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    const auto part = [](const std::string& id, const vector3<int>& at) {
+        auto* p = new env_part;
+        p->name(id);
+        p->set_position(at);
+        p->set_size({1000, 1000, 1000});
+        return p;
+    };
+    // The top part is in error while a part hangs two levels below it.
+    env_part* top = part("top", {2000, 0, 2000});
+    env_part* middle = part("middle", {0, 0, 0});
+    env_part* far_below = part("far_below", {20000, 0, 20000});
+    space->add_object(top);
+    top->add_child_object(middle);
+    middle->add_child_object(far_below);
+    top->on_check = [](env_part& self) {
+        self.reset_error_state(2);
+        const auto& children = self.get_child_objects();
+        if (!children.empty() && !children.front()->get_child_objects().empty()) {
+            self.set_error_state(2);
+        }
+    };
+    space->calc_env_dependencies();
+    ASSERT_EQ(top->get_error_state() & 2, 2);
+
+    const int top_checks = top->checks;
+    middle->delete_child(far_below);
+    space->calc_env_dependencies();
+    EXPECT_EQ(top->checks, top_checks + 1);
+    EXPECT_EQ(top->get_error_state() & 2, 0);
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 0u);
+}
+
+// In the pass's second round a check deletes a part that a check of the
+// first round moved, and a part above the moved one comes later in that
+// round: the round passes over the deleted part (a sanitizer build reports
+// a look at it). Every round of a pass has a number of its own.
+TEST_F(EnvPass, APartMovedInAPassAndDeletedInItsSecondRoundIsPassedOver)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    const auto part = [&](const std::string& id, const vector3<int>& at, const vector3<int>& size) {
+        auto* p = new env_part;
+        p->name(id);
+        p->set_position(at);
+        p->set_size(size);
+        p->reach = 2000.0;
+        return p;
+    };
+    // In the order of their names: the deleter in front of the moved part's
+    // new place, the holder of the moved part, the fitter that moves it there
+    // (after both saw it at its old place).
+    env_part* deleter = part("a_deleter", {12000, 0, 1000}, {3000, 2000, 1000});
+    env_part* holder = part("b_holder", {2000, 0, 8000}, {3000, 2000, 1000});
+    env_part* fitter = part("c_fitter", {30000, 0, 20000}, {1000, 1000, 1000});
+    env_part* moved = part("d_moved", {0, 0, 0}, {3000, 2000, 500});
+    for (env_part* p : {deleter, fitter, holder}) {
+        space->add_object(p);
+    }
+    holder->add_child_object(moved);
+    const vector3<int> fitted = vector3<int>(12000, 0, 2500) - holder->get_position();
+    std::vector<std::uint64_t> rounds;
+    fitter->on_check = [&](env_part& self) {
+        rounds.push_back(self.get_object_space()->env_pass_round());
+        if (zel::object* m = holder->get_child_object("d_moved")) {
+            m->set_position(fitted);
+        }
+    };
+    deleter->on_check = [&](env_part& self) {
+        rounds.push_back(self.get_object_space()->env_pass_round());
+        zel::object* m = holder->get_child_object("d_moved");
+        if (m && m->get_position() == fitted) {
+            holder->delete_child(m);
+        }
+    };
+    EXPECT_EQ(space->env_pass_round(), 0u) << "no pass runs";
+    space->calc_env_dependencies();
+    EXPECT_EQ(holder->get_child_object("d_moved"), nullptr) << "deleted where the fitter moved it";
+    ASSERT_EQ(rounds.size(), 3u) << "the deleter, the fitter, the deleter again in the second round";
+    EXPECT_NE(rounds[0], 0u);
+    EXPECT_EQ(rounds[0], rounds[1]);
+    EXPECT_NE(rounds[2], rounds[1]);
+    space->calc_env_dependencies();
+    for (std::uint64_t r : rounds) {
+        EXPECT_NE(r, space->env_pass_round()) << "0 between passes";
+    }
+}
+
 } // namespace modelbase_env_pass_test

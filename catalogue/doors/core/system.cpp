@@ -763,6 +763,21 @@ void system::on_xml_read(const version& application, const version& collection)
             id.clear();
         }
     }
+    // An attachment id that names an object of the design other than a wall
+    // attachment (the system itself, one of its parts) links nothing.
+    if (const object_space* space = get_object_space()) {
+        for (const bool right : {false, true}) {
+            std::string& id = right ? m_right_wall_attachment_id : m_left_wall_attachment_id;
+            const object* named = id.empty() ? nullptr : space->find_object(id);
+            if (named && !dynamic_cast<const wall_attachment*>(named)) {
+                log_error(xml_read_source::current() + ": door system " + get_id() + ", key " +
+                          (right ? "right_wall_attachment_id" : "left_wall_attachment_id") + ": \"" + id +
+                          "\" names " + named->class_id() + " " + named->get_id() +
+                          ", no wall attachment; the link is dropped");
+                id.clear();
+            }
+        }
+    }
     doors_system::repair_child_id<inner_system>(*this, m_inner_system_id, "inner_system_id");
     const inner_system* inner = get_inner_system();
     const frame* f = inner ? inner->get_frame() : nullptr;
