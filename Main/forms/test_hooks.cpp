@@ -1268,10 +1268,7 @@ private:
             }
         } else if (step.verb == "camera3d") {
             // The open 3D window's viewpoint (tenths of a millimetre) and horizontal angle (degrees).
-            TForm3D* form = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                form = form ? form : dynamic_cast<TForm3D*>(top);
-            }
+            TForm3D* form = open_form3d();
             char text[160];
             if (form) {
                 std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f elevation %.1f view %.1f",
@@ -1279,6 +1276,18 @@ private:
                               form->vertical_angle, form->projector.get_hfov());
             }
             trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
+        } else if (step.verb == "raytraceshow") {
+            // "<ms>": the least time between two showings of the open 3D
+            // window's running ray trace (0: after every row).
+            TForm3D* form = open_form3d();
+            char* end = nullptr;
+            const long ms = std::strtol(step.argument.c_str(), &end, 10);
+            if (!form || end == step.argument.c_str() || *end != '\0' || ms < 0 || ms > 10000) {
+                trace_hook(form ? "no interval in " + step.argument : std::string("no widget Form3D"));
+            } else {
+                form->set_raytrace_show_interval(static_cast<int>(ms));
+                trace_hook("raytraceshow: every " + std::to_string(ms) + " ms");
+            }
         } else if (step.verb == "clipped") {
             QWidget* root = step.argument == "modal" ? QApplication::activeModalWidget()
                                                      : qobject_cast<QWidget*>(find_named(step.argument));
@@ -1723,6 +1732,16 @@ private:
         in >> path >> x >> y;
         auto* widget = qobject_cast<QWidget*>(find_named(path));
         return {in ? widget : nullptr, QPoint(x, y)};
+    }
+
+    // The open 3D window, or null.
+    static TForm3D* open_form3d()
+    {
+        TForm3D* form = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            form = form ? form : dynamic_cast<TForm3D*>(top);
+        }
+        return form;
     }
 
     // Whether the start's splash window is shown.

@@ -94,6 +94,11 @@
 //   camera3d             logs the open 3D window's viewpoint, horizontal and vertical
 //                        angle and field of view ("Test hook: camera3d: at x,y,z
 //                        heading <degrees> elevation <degrees> view <degrees>")
+//   raytraceshow <ms>    sets the least time between two showings of the open 3D
+//                        window's running ray trace: its picture, gauge and time
+//                        (the window's own: 40 ms; 0: after every row), so that
+//                        a step waiting on the gauge meets it on any machine
+//                        ("Test hook: raytraceshow: every <ms> ms")
 //   wheel <name> <x> <y> <delta>  turns the mouse wheel at that point of the widget
 //                        (120 a notch; positive: away from the user)
 //   clipped <name>       logs the shown widgets under that widget ("modal": the
