@@ -11,6 +11,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/editing/measure_dialog.h"
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -204,6 +205,9 @@ void mouse_std_add::discard(zel::object* o)
 
 void mouse_std_add::drop_objects()
 {
+    ++m_placements_ended;
+    // A measuring dialog still open on the box closes and lets it go first.
+    measure_dialog::release_box(m_place_box);
     discard(m_ghost);
     m_ghost = nullptr;
     discard(m_object_to_add);
@@ -746,7 +750,12 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
             ask_second_click();
         } else if (!refused) {
             forget_refusal();
+            const unsigned ended = m_placements_ended;
             add_object();
+            if (m_placements_ended != ended) {
+                // The tool ended under the call's dialog.
+                return;
+            }
             if (m_repeat) {
                 renew_ghost();
             } else {
@@ -762,7 +771,11 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
         } else {
             forget_refusal();
         }
+        const unsigned ended = m_placements_ended;
         add_object();
+        if (m_placements_ended != ended) {
+            return;
+        }
         if (m_repeat && m_object_to_add) {
             renew_ghost();
             set_state(0);

@@ -451,6 +451,42 @@ TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
     }
 }
 
+// Save As, the neutral tool and Undo chosen while the measuring dialog of a
+// placing is open (a script, a shortcut or a timer reaches them then, a
+// user's menu is blocked): each waits until the dialog has closed, then runs
+// in the order asked. The end side confirmed with OK is placed and saved
+// with the design, and Undo takes it away again. Save As used to end the
+// tool under its dialog, whose next field commit read the box that had gone
+// (a crash).
+TEST_F(quorvane_program, CommandsChosenWhileTheMeasuringDialogIsOpenWaitForItAndRunAfter)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "saved_while_measuring.xml";
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "trigger aSaveAs; wait 300; trigger aNeutralMode; wait 300; trigger aUndo; wait 300; dialog; "
+             "click fInteriorMeasure/eWidth; key Tab; wait 300; click fInteriorMeasure/sbOK; await QFileDialog; "
+             "wait 1000; type " + design.string() + "; wait 500; key Return; await none; wait 1000; design; "
+             "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: await fInteriorMeasure", "aSaveAs waits for the dialog fInteriorMeasure",
+                          "aNeutralMode waits for the dialog fInteriorMeasure",
+                          "aUndo waits for the dialog fInteriorMeasure",
+                          "Test hook: dialog QDialog 'Measurements'", "Test hook: click fInteriorMeasure/sbOK",
+                          "Placing: qrv_end_side added", "aSaveAs runs after the dialog",
+                          "aNeutralMode runs after the dialog", "aUndo runs after the dialog", "Test hook: design"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: design: qrv_end_side"), std::string::npos) << "undone: " << line;
+    }
+    ASSERT_TRUE(fs::exists(design));
+    EXPECT_NE(zeltest::read_file(design).find("<qrv_end_side>"), std::string::npos) << "saved with the end side";
+}
+
 // The first steps of placing a floor panel of 22 mm: the panelling category
 // of the sliding doors' page, the floor-panel button and its board, a click
 // in the room's plan (after the room height asked at the start is
