@@ -269,6 +269,55 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
         << "the black segment: " << text;
 }
 
+// Designs saved before any order of them was printed: opened again,
+// printed at the seed's prices and saved again, each is the same file but
+// for its name. The marks that the order and the checks read (the Velmo-Up
+// shelf left out of the order, the drawers' shelves above and below) stand
+// from the placing on; they used to come only with the order or the next
+// check, so the design read again differed from the one placed.
+struct saved_unprinted
+{
+    std::string name;
+    std::string steps;
+};
+
+TEST_F(catalogue_page, ADesignSavedBeforeItsOrderIsPrintedIsSavedAlikeOnceOpenedAndPrinted)
+{
+    const std::string commode = "frCatPellamCommode1";
+    const auto drawer_at = [&](double height) {
+        return "click " + commode + "/sbVariableSizeSingleDrawer; wait 300; " +
+               click_steps(at("qrv_pellam_commode_module", 0, 0.5, height, 0.9)) + "trigger aNeutralMode; ";
+    };
+    const std::vector<saved_unprinted> cases = {
+        {"velmo_up_two_modules",
+         "trigger aTopView; wait 800; " +
+             measured_steps("frCatVelmoUp1", "sbVelmoSingle", {612, 252},
+                            {"eDistLeft=300", "eDistBack=500", "eWidth=1244"}) +
+             "nested qrv_velmo_up_module; "},
+        {"pellam_commode_two_drawers", run_steps(commode, "sbCommode", "", 900) + "showtab " + commode +
+                                           "/tsOptions; wait 300; " + drawer_at(0.69) + drawer_at(0.3) +
+                                           "nested qrv_pellam_commode_drawer; "},
+    };
+    for (const saved_unprinted& c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures_of("saved_unprinted/" + c.name);
+        fs::remove(saved());
+        fs::remove(saved_again());
+        const run_result placed = run(start_steps + "click ROOM_SQUARE_3500; wait 800; " + c.steps + "design; " +
+                                      save_as_steps(saved()) + end_steps);
+        expect_clean(placed);
+        ASSERT_TRUE(fs::exists(saved()));
+        fs::copy_file(saved(), artifacts / "saved.xml", fs::copy_options::overwrite_existing);
+        const fs::path pdf = dir.path() / (c.name + ".pdf");
+        const run_result again = run(start_steps + "menu miFile; wait 400; item aOpen; " + file_dialog_steps(saved()) +
+                                     "await none; wait 1500; shot reopened; " + print_order_steps(pdf) +
+                                     save_as_steps(saved_again()) + end_steps);
+        expect_clean(again);
+        expect_priced_from_seed(printed(pdf));
+        expect_same_file_but_its_name(saved(), saved_again());
+    }
+}
+
 // The lines no page offers any more, each as a design file brings it: opened
 // on the program's command line, drawn, its order printed and priced from
 // the seed like an offered line's. A design whose order deserves a price on
