@@ -318,6 +318,48 @@ TEST_F(catalogue_page, ADesignSavedBeforeItsOrderIsPrintedIsSavedAlikeOnceOpened
     }
 }
 
+// The islands' rows keep equal widths and mirror each other, so the island's
+// menu offers no width edit (their line gives none); a Vardun 22 mm run of
+// two modules (1800 mm) offers it. "Edit widths" on a Velmo island used to set one
+// front module apart from the back row and take the module's doors away.
+TEST_F(catalogue_page, AVelmoIslandsMenuOffersNoWidthEditWhereAVardunRunsDoes)
+{
+    pictures_of("width_edits");
+    const auto submenu_of = [](const std::string& module, const std::string& interior) {
+        return "rclickin " + module + "#0 0.5 0.9 0.5; wait 500; popup; item menu_" + interior + "; wait 300; popup; "
+               "closemenu; closemenu; ";
+    };
+    // The islands clicked in the plan (the front view's camera stands in
+    // them); the Velmo-Up island 150 mm beside the Velmo-In one.
+    const auto island = [](const char* frame, int left, int width) {
+        return "trigger aTopView; wait 800; " +
+               measured_steps(frame, "sbVelmoDouble", {612, 252},
+                              {"eWidth=" + std::to_string(width), "eDistLeft=" + std::to_string(left), "eDistBack=1000"});
+    };
+    const run_result r = run(start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1800) +
+                             "nested qrv_rundvik_module; " +
+                             submenu_of("qrv_rundvik_module", "qrv_rundvik_interior") + island("frCatVelmoIn1", 300, 1500) +
+                             submenu_of("qrv_velmo_in_module", "qrv_velmo_in_interior") +
+                             island("frCatVelmoUp1", 150, 1400) +
+                             submenu_of("qrv_velmo_up_module", "qrv_velmo_up_interior") + "design; shot islands; " +
+                             end_steps);
+    expect_clean(r);
+    // Each click's menu, then the submenu of its interior.
+    std::vector<std::string> menus = hooks(r, "popup: ");
+    ASSERT_EQ(menus.size(), 6u) << ::testing::PrintToString(menus);
+    menus = {menus[1], menus[3], menus[5]};
+    EXPECT_NE(menus[0].find("UIGEN_EDIT_WIDTHS=Edit widths"), std::string::npos) << "the Vardun run: " << menus[0];
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_NE(menus[i].find("UIGEN_DELETE="), std::string::npos) << "the island's own menu: " << menus[i];
+        EXPECT_EQ(menus[i].find("UIGEN_EDIT_WIDTHS"), std::string::npos) << menus[i];
+    }
+    const std::vector<std::string> top = hooks(r, "design: ");
+    EXPECT_EQ(std::count_if(top.begin(), top.end(),
+                            [](const std::string& l) { return l.rfind("design: qrv_velmo_", 0) == 0; }),
+              2)
+        << ::testing::PrintToString(top);
+}
+
 // The lines no page offers any more, each as a design file brings it: opened
 // on the program's command line, drawn, its order printed and priced from
 // the seed like an offered line's. A design whose order deserves a price on
