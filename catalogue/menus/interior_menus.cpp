@@ -1138,14 +1138,23 @@ void quorvane_bcm_visitor::visit(Kalder_shelf& o)
     add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
 }
 
-void quorvane_bcm_visitor::visit(gandor_shelf&) {}
+void quorvane_bcm_visitor::visit(gandor_shelf& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+}
 
 void quorvane_bcm_visitor::visit(Vintravar_module&) {}
 
 
 void quorvane_bcm_visitor::visit(pellam_module&) {}
 
-void quorvane_bcm_visitor::visit(pellam_commode_module&) {}
+void quorvane_bcm_visitor::visit(pellam_commode_module& m)
+{
+    // No delete entry: the commode goes as a whole.
+    QMenu* sub = add_object_submenu(m);
+    add_entry(sub, m, "UICM_CLEAR_MODULE", cm_clear_module);
+}
 
 
 void quorvane_bcm_visitor::visit(fenn_bed& o)

@@ -360,6 +360,57 @@ TEST_F(catalogue_page, AVelmoIslandsMenuOffersNoWidthEditWhereAVardunRunsDoes)
         << ::testing::PrintToString(top);
 }
 
+// The Pellam commode module's menu (a right click on its drawer in the
+// front view) holds its own submenu with "Clear the module", which takes
+// the drawer and the pair of doors out and leaves the commode; it offers
+// no delete (the commode goes whole). A Gandor shelf's menu holds its own
+// submenu with its delete entry, which deletes that shelf. Both showed no
+// submenu of their own.
+TEST_F(catalogue_page, ThePellamCommodeModuleClearsFromItsMenuAndAGandorShelfDeletesFromIts)
+{
+    pictures_of("commode_and_gandor_menus");
+    const std::string c = "frCatPellamCommode1";
+    const std::string module = "qrv_pellam_commode_module";
+    const std::string counts = "count qrv_pellam_commode_drawer; count qrv_pellam_commode_turning_door; ";
+    const run_result commode =
+        run(start_steps + run_steps(c, "sbCommode", "", 900) + "showtab " + c + "/tsOptions; wait 300; click " + c +
+            "/sbTurnDoorRegular; wait 300; " + click_steps(at(module, 0, 0.05, 0.03, 1.0)) +
+            click_steps(at(module, 0, 0.95, 0.5, 1.0)) + "trigger aNeutralMode; click " + c +
+            "/sbVariableSizeSingleDrawer; wait 300; " + click_steps(at(module, 0, 0.5, 0.69, 0.9)) +
+            "trigger aNeutralMode; " + counts + "rclickin " + at(module, 0, 0.5, 0.69, 0.9) +
+            "; wait 500; popup; item menu_" + module + "; wait 300; popup; item UICM_CLEAR_MODULE; wait 800; " + counts +
+            "design; shot cleared; " + end_steps);
+    expect_clean(commode);
+    const std::vector<std::string> menus = hooks(commode, "popup: ");
+    ASSERT_EQ(menus.size(), 2u) << ::testing::PrintToString(commode.log);
+    EXPECT_NE(menus[0].find(">menu_" + module + "="), std::string::npos) << menus[0];
+    EXPECT_EQ(menus[1], "popup: UICM_CLEAR_MODULE=Clear the module");
+    EXPECT_EQ(hooks(commode, "count qrv_pellam_commode_drawer: "),
+              (std::vector<std::string>{"count qrv_pellam_commode_drawer: 1", "count qrv_pellam_commode_drawer: 0"}));
+    EXPECT_EQ(hooks(commode, "count qrv_pellam_commode_turning_door: "),
+              (std::vector<std::string>{"count qrv_pellam_commode_turning_door: 2",
+                                        "count qrv_pellam_commode_turning_door: 0"}));
+    EXPECT_EQ(hooks(commode, "design: qrv_pellam_commode_interior ").size(), 1u) << "the commode stays";
+
+    // The Gandor shelf below the rod in the right module of the fixture.
+    const fs::path design = dir.path() / "gandor_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "gandor_room.xml", design);
+    const run_result gandor =
+        run("wait 2500; trigger aFrontView; wait 1000; count qrv_gandor_shelf; rclickin " +
+                at("qrv_gandor_shelf", 4, 0.5, 0.5, 1.0) + "; wait 500; popup; item menu_qrv_gandor_shelf; wait 300; "
+                "popup; item UIGEN_DELETE; wait 800; count qrv_gandor_shelf; shot gandor; " + end_steps,
+            design);
+    expect_clean(gandor);
+    const std::vector<std::string> shelf_menus = hooks(gandor, "popup: ");
+    ASSERT_EQ(shelf_menus.size(), 2u) << ::testing::PrintToString(gandor.log);
+    EXPECT_EQ(shelf_menus[0].rfind("popup: >menu_qrv_gandor_shelf=", 0), 0u) << shelf_menus[0];
+    EXPECT_EQ(shelf_menus[1], "popup: UIGEN_DELETE=&Delete");
+    const std::vector<std::string> shelves = hooks(gandor, "count qrv_gandor_shelf: ");
+    ASSERT_EQ(shelves.size(), 2u);
+    const auto count_of = [](const std::string& line) { return std::stoi(line.substr(line.rfind(' ') + 1)); };
+    EXPECT_EQ(count_of(shelves[1]), count_of(shelves[0]) - 1) << "one shelf deleted";
+}
+
 // The lines no page offers any more, each as a design file brings it: opened
 // on the program's command line, drawn, its order printed and priced from
 // the seed like an offered line's. A design whose order deserves a price on
