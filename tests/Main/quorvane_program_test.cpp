@@ -10583,6 +10583,50 @@ double colour_share(const QImage& image, int r, int g, int b)
     return static_cast<double>(near) / (static_cast<double>(image.width()) * image.height());
 }
 
+// The middle upright of a white Kalder run switched from floor to wall to
+// floor to ceiling from its menu gets a second back-wall connector, white
+// as the upright (it came in the connectors' default aluminium, was saved
+// so and ordered as a row of its own); saved, no connector is aluminium.
+TEST_F(quorvane_program, AKalderUprightsConnectorAddedWhenItsConnectionChangesTakesItsColour)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path saved = dir.path() / "kalder_switched.xml";
+    script = "wait 2500; trigger aFrontView; wait 1000; nested qrv_kalder_backwall_connector; note switched; "
+             "rclickin qrv_kalder_module_side#2 0.5 0.5 0.5; wait 500; item menu_qrv_kalder_module_side; wait 300; "
+             "item KALDER_CONNECT_TYPE; wait 300; item KALDER_CONNECT_FLOORCEILING; wait 800; "
+             "keys qrv_kalder_module_side connect_type; nested qrv_kalder_backwall_connector; "
+             "trigger aSaveAs; await QFileDialog; wait 1500; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::size_t before = 0;
+    std::size_t after = 0;
+    bool switched = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        switched = switched || line.find("Test hook: note switched") != std::string::npos;
+        if (line.find("Test hook: nested: qrv_kalder_backwall_connector in qrv_kalder_module_side colour ") !=
+            std::string::npos) {
+            ++(switched ? after : before);
+            EXPECT_NE(line.find(" colour COL_A003_WIT "), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(after, before + 1) << "one connector more";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: keys: qrv_kalder_module_side at 9920,0,2600 "
+                                                "\"Kalder upright floor to ceiling"}),
+              "");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    for (std::size_t at = text.find("<qrv_kalder_backwall_connector>"); at != std::string::npos;
+         at = text.find("<qrv_kalder_backwall_connector>", at + 1)) {
+        const std::string block = text.substr(at, text.find("</qrv_kalder_backwall_connector>", at) - at);
+        EXPECT_NE(block.find("<mb_color>COL_A003_WIT</mb_color>"), std::string::npos) << block;
+    }
+}
+
 // A Kalder run saved from code (two modules between three uprights, one
 // floor to ceiling, two floor to wall with their back-wall connectors, a
 // support foot, a shelf with glass clamps, a free upright, the back wall
