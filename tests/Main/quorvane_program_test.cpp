@@ -10583,6 +10583,44 @@ double colour_share(const QImage& image, int r, int g, int b)
     return static_cast<double>(near) / (static_cast<double>(image.width()) * image.height());
 }
 
+// The Exact position of the end upright of a Kalder run whose module holds
+// a linked Vintra variable interior: the unchanged width 462 mm typed keeps
+// OK on (the interior moves with the module and is in nobody's way; OK used
+// to grey out without a word), OK closes the dialog; a width that puts the
+// run's end outside the room keeps OK off and the dialog says why.
+TEST_F(quorvane_program, AKalderEndUprightsExactPositionTakesALinkedVintraInteriorAlongAndSaysWhyOkIsOff)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "vintra_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "kalder_side_position";
+    fs::create_directories(artifacts);
+    const std::string open_dialog = "rclickin qrv_kalder_module_side#0 0.5 0.5 0.5; wait 500; "
+                                    "item menu_qrv_kalder_module_side; wait 300; item UICM_EXACTPOSITION; "
+                                    "await FormEditModuleSidePos; wait 500; ";
+    const auto width = [](const char* mm) {
+        return std::string("click FormEditModuleSidePos/leRightWidth; key SelectAll; type ") + mm +
+               "; key Return; wait 500; enabled FormEditModuleSidePos/sbOK; ";
+    };
+    script = "wait 2500; trigger aTopView; wait 800; " + open_dialog + width("462") +
+             "click FormEditModuleSidePos/sbOK; await none; wait 500; " + open_dialog + width("1000") +
+             "shot side_position_refused; click FormEditModuleSidePos/sbCancel; await none; wait 500; "
+             "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: type 462", "Test hook: enabled FormEditModuleSidePos/sbOK: yes",
+                          "Test hook: click FormEditModuleSidePos/sbOK", "Test hook: await none",
+                          "Test hook: type 1000",
+                          "Test hook: enabled FormEditModuleSidePos/sbOK: no | The side would stand outside the room."}),
+              "");
+    EXPECT_TRUE(fs::exists(artifacts / "side_position_refused.png"));
+}
+
 // The middle upright of a white Kalder run switched from floor to wall to
 // floor to ceiling from its menu gets a second back-wall connector, white
 // as the upright (it came in the connectors' default aluminium, was saved
