@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -59,6 +60,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QImage>
 
 #include <cmath>
@@ -728,6 +730,12 @@ private:
 
     void play()
     {
+        // A step that runs the events itself between its own ones (movetimes)
+        // is not interrupted: the next step waits for its end.
+        if (m_in_step_loop) {
+            schedule();
+            return;
+        }
         // What the step before does once the program has settled after it.
         if (m_follow_up) {
             const std::function<void()> follow_up = std::exchange(m_follow_up, {});
@@ -969,6 +977,9 @@ private:
                 QElapsedTimer timer;
                 timer.start();
                 qint64 handled = 0;
+                m_in_step_loop = true;
+                const std::unique_ptr<bool, void (*)(bool*)> loop_ended(&m_in_step_loop,
+                                                                        [](bool* in_loop) { *in_loop = false; });
                 for (int i = 0; i < moves; ++i) {
                     const QPointF p = i % 2 == 0 ? QPointF(at) : QPointF(at.x() + dx, at.y() + dy);
                     QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -1090,6 +1101,35 @@ private:
             trace_hook(!widget ? "no widget " + step.argument
                                : "enabled " + step.argument + ": " + (widget->isEnabled() ? "yes" : "no") +
                                      " | " + widget->toolTip().toStdString());
+        } else if (step.verb == "clickonprogress") {
+            // "<bar> <percent> <name>": once the progress bar shows at least
+            // that value, below its end, a click on the widget is posted.
+            std::istringstream in(step.argument);
+            std::string bar_name;
+            int percent = 0;
+            std::string target;
+            in >> bar_name >> percent >> target;
+            auto* bar = qobject_cast<QProgressBar*>(find_named(bar_name));
+            if (!bar || target.empty()) {
+                trace_hook("no progress bar or widget in " + step.argument);
+            } else {
+                auto armed = std::make_shared<bool>(true);
+                QPointer<QProgressBar> watched(bar);
+                zel::ui::connect_guarded(bar, &QProgressBar::valueChanged, this,
+                                         [armed, watched, bar_name, percent, target](int value) {
+                                             if (!*armed || !watched || value < percent ||
+                                                 value >= watched->maximum()) {
+                                                 return;
+                                             }
+                                             *armed = false;
+                                             auto* widget = qobject_cast<QWidget*>(find_named(target));
+                                             trace_hook("progress " + bar_name + " at " + std::to_string(value) +
+                                                        ": click " + (widget ? target : "none"));
+                                             if (widget) {
+                                                 post_click(widget);
+                                             }
+                                         });
+            }
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
@@ -1228,8 +1268,9 @@ private:
             }
             char text[160];
             if (form) {
-                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f", form->viewpoint.x,
-                              form->viewpoint.y, form->viewpoint.z, form->horizontal_angle);
+                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f elevation %.1f view %.1f",
+                              form->viewpoint.x, form->viewpoint.y, form->viewpoint.z, form->horizontal_angle,
+                              form->vertical_angle, form->projector.get_hfov());
             }
             trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
         } else if (step.verb == "clipped") {
@@ -1288,6 +1329,23 @@ private:
                 trace_hook("no widget, point or distance in " + step.argument);
             } else {
                 post_drag(widget, point, dx, dy);
+            }
+        } else if (step.verb == "wheel") {
+            // "<path> <x> <y> <delta>": the mouse wheel turned at that point of
+            // the widget (120 a notch; positive: away from the user).
+            const auto [widget, point] = widget_point(step.argument);
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            int delta = 0;
+            in >> path >> x >> y >> delta;
+            if (!widget || !in) {
+                trace_hook("no widget, point or delta in " + step.argument);
+            } else {
+                QCoreApplication::postEvent(widget, new QWheelEvent(QPointF(point), QPointF(widget->mapToGlobal(point)),
+                                                                    QPoint(), QPoint(0, delta), Qt::NoButton,
+                                                                    Qt::NoModifier, Qt::NoScrollPhase, false));
             }
         } else if (step.verb == "parts") {
             // "<type>": every object of that type in the design, nested ones
@@ -1557,21 +1615,30 @@ private:
                            ? "wall pixel " + step.argument + ": " + std::to_string(at.x()) + " " + std::to_string(at.y())
                            : "no wall " + step.argument);
         } else if (step.verb == "window") {
-            // The open dialog's (or the main window's) frame against the screen's free area.
+            // The open dialog's (or the main window's) frame against the
+            // screen's free area; "window <name>": the window of that widget.
             QWidget* shown = QApplication::activeModalWidget();
             shown = shown ? shown : &m_window;
-            QRect frame = shown->frameGeometry();
-            // Without a window manager there is no frame: the room one would take
-            // counts, growing from the window's position (its frame's) down and right.
-            if (frame == shown->geometry()) {
-                frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+            if (!step.argument.empty()) {
+                auto* named = qobject_cast<QWidget*>(find_named(step.argument));
+                shown = named ? named->window() : nullptr;
             }
-            const QScreen* screen = shown->screen();
-            const QRect free = screen ? screen->availableGeometry() : QRect();
-            trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) + "," +
-                       std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
-                       std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
-                       std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            if (!shown) {
+                trace_hook("no window " + step.argument);
+            } else {
+                QRect frame = shown->frameGeometry();
+                // Without a window manager there is no frame: the room one would take
+                // counts, growing from the window's position (its frame's) down and right.
+                if (frame == shown->geometry()) {
+                    frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+                }
+                const QScreen* screen = shown->screen();
+                const QRect free = screen ? screen->availableGeometry() : QRect();
+                trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) +
+                           "," + std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.
@@ -1657,6 +1724,10 @@ private:
         if (class_name == "layout") {
             return m_window.laid_out();
         }
+        if (class_name.rfind("shown ", 0) == 0) {
+            const auto* widget = qobject_cast<QWidget*>(find_named(class_name.substr(6)));
+            return widget && widget->isVisible();
+        }
         QWidget* modal = QApplication::activeModalWidget();
         return class_name == "none" ? modal == nullptr
                                     : modal && modal->isVisible() &&
@@ -1688,6 +1759,7 @@ private:
     static constexpr qint64 activation_wait_ms = 10000;
     static constexpr qint64 menu_letter_again_ms = 4000;
     QElapsedTimer m_waiting; // since the current step began to wait; invalid when it does not
+    bool m_in_step_loop = false; // a step runs the events between its own ones
     int m_menu_retries = 0; // times the current menu letter was pressed again
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
     std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled

@@ -33,7 +33,7 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
-    // Width, position of the centre line and colour, in centimetres.
+    // Width, position of the centre line and colour, in whole millimetres.
     std::string get_status_msg() const override;
 
     bool is_vertical() const { return m_vertical; }

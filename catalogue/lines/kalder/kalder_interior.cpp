@@ -376,6 +376,9 @@ int Kalder_module::get_wall_distance() const
             continue;
         }
         const wall_probe_result probe = probe_wall_distance(*upright, *space, upright->get_probe_height());
+        if (!probe.found) {
+            continue; // no wall: no length to compare
+        }
         const double rounded = std::floor(probe.distance + 0.5);
         nearest = std::min(nearest, rounded >= INT_MAX ? INT_MAX : static_cast<int>(rounded));
     }

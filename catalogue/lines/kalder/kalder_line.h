@@ -60,7 +60,8 @@ class Kalder_module_side;
 // How far the wall behind an object is: the distance from the object's front
 // corners back along its side lines to the nearest wall (a sloped wall where
 // its slope is at the height) or wall obstacle reaching the height. The
-// distance is 2147483647.0 while nothing was found.
+// distance is 2147483647.0 while nothing was found: a mark, no length, that
+// callers ask `found` about before they reckon with the distance.
 struct wall_probe_result
 {
     bool found = false;

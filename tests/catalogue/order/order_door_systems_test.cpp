@@ -198,15 +198,15 @@ table
  |2.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
  |3.A||DS-RV-24-GL||Segment 1, height: 2340. Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|
  |4.A|   1 |SEG-SAND||Sanded|||    38.00|    38.00|
- |5.A|||| |||||
- |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
- |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
- |8.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
- |9.A|||| |||||
- |10.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
- |11.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
- |12.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
- |13.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
+ ||||| |||||
+ |5.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
+ |6.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
+ |7.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
+ ||||| |||||
+ |8.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
+ |9.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
+ |10.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |11.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
  |||||||||__________________|
  |||||Subtotal||||   289.00|
 line:  
@@ -235,10 +235,10 @@ VAR_DBL_TOTAL_PRICE=534
               " |2.A|   1 |DS-RV-24-GL|F021|Sliding door|Z003|1015  x 2340  x   35 |    68.00|    68.00|"},
              {"Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|", "Front side:sanded|G001| 995  x 2320 |||"},
              {" |3.A||DS-RV-24-GL||Segment 1", " |3.A||||Segment 1"},
-             {" |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
-              " |6.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
-             {" |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
-              " |7.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
+             {" |5.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
+              " |5.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
+             {" |6.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
+              " |6.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
         const std::size_t at = old_method.find(was);
         ASSERT_NE(at, std::string::npos) << was;
         old_method.replace(at, was.size(), is);
@@ -278,9 +278,9 @@ table
  |3.A||DS-VA-24-PN||Segment 1, height: 2326.|A003|1015  x 2326 |    44.00|    88.00|
  |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
  |5.A|   2 |SEG-SUPP||Supplementary panel, height: 2326.|A003|1015  x 2326  x    8 |    46.00|    92.00|
- |6.A|||| |||||
- |7.A|   2 |EC-STD||End cap|||     5.00|    10.00|
- |8.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ ||||| |||||
+ |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
  |||||Subtotal||||   382.00|
 line:  
@@ -707,7 +707,7 @@ TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
     ASSERT_FALSE(HasFatalFailure());
     group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
     const std::string text = order_text();
-    const std::size_t second = text.find("|6.A|   1 ||F021|Sliding door|");
+    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
     ASSERT_NE(second, std::string::npos) << text;
     EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
               text.find('\n', second) - second - 23)
@@ -1650,14 +1650,14 @@ table
  |6.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
  |7.A||||Mid panel, height: 2310.|G003| 853  x 2310 |||
  |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
- |9.A|||| |||||
- |10.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ ||||| |||||
+ |9.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
  |||||left: Normal / right: Normal|||||
- |11.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
- |12.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
- |13.A|||| |||||
- |14.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
- |15.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |10.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
+ |11.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
+ ||||| |||||
+ |12.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
+ |13.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
  |||||Subtotal||||   340.00|
 line:  

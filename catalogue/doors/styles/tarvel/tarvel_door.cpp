@@ -578,11 +578,7 @@ tarvel::mid_filling* add_tarvel_mid_filling(tarvel::door* d, bool keep_listed)
 
 void delete_tarvel_mid_fillings(object* o)
 {
-    for (tarvel::mid_filling* m : find_descendants<tarvel::mid_filling>(o)) {
-        if (object* parent = m->get_parent()) {
-            parent->delete_child(m);
-        }
-    }
+    delete_collected(*o, find_descendants<tarvel::mid_filling>(o));
 }
 
 tarvel::mid_segment* find_tarvel_mid_segment_at(tarvel::door* d, const object* o)
