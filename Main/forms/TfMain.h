@@ -181,6 +181,8 @@ public:
     void set_picker(view_picker* picker) { m_picker = picker; }
     // Every primitive under the point with its depth range, nearest first.
     void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
+    // The same with the objects of the hidden layers, where the view draws them as lines.
+    void pick_all_with_ghosts(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
 
     // ---- Room definition in stages (TfMain_stages.cpp) ----
     // After a template was applied: neutral tool, one wall-length edit per

@@ -9828,6 +9828,62 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
     EXPECT_EQ(design_without_its_name(again), design_without_its_name(saved_as));
 }
 
+// The Caravo design of the test above, shown with an Interiors frame forward:
+// a right-click on a door there opens the door's menu. Turning round the
+// second door, whose front panel is left out under its angled grip, shows
+// that panel: the grip has no place left and goes, which the status line
+// says; Undo brings it back. Turning round the third door, which carries no
+// grip, says nothing of grips.
+TEST_F(quorvane_program, TurningACaravoDoorRoundFromItsMenuOnTheInteriorsPageSaysThatItsAngledGripGoes)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "caravo_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "caravo_room.xml", design);
+    // The front view shows the second door from 507 to 713, the third from 715 to 921.
+    script = "wait 2500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; state; "
+             "parts qrv_caravo_angled_grip; note flip the second; clearstatus; rclickat render_panel 610 286; "
+             "wait 500; popup; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; wait 800; status; "
+             "parts qrv_caravo_angled_grip; "
+             "trigger aUndo; wait 800; parts qrv_caravo_angled_grip; note flip the third; clearstatus; "
+             "rclickat render_panel 820 286; wait 500; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; "
+             "wait 800; status; "
+             "parts qrv_caravo_angled_grip; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    const std::string told = "The door was turned round; its angled grip does not fit on the other side and was deleted.";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: state: front view", "Test hook: part: qrv_caravo_angled_grip",
+                                                "Test hook: note flip the second",
+                                                "Test hook: popup: ", "Test hook: status: " + told,
+                                                "Test hook: trigger aUndo", "Test hook: part: qrv_caravo_angled_grip",
+                                                "Test hook: note flip the third", "Test hook: item UICM_FLIP"}),
+              "");
+    // One grip before, none after the turn, one again after Undo and after the third door's turn.
+    std::vector<std::size_t> grips;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: parts qrv_caravo_angled_grip") != std::string::npos) {
+            grips.push_back(0);
+        } else if (line.find("Test hook: part: qrv_caravo_angled_grip") != std::string::npos && !grips.empty()) {
+            ++grips.back();
+        }
+    }
+    EXPECT_EQ(grips, (std::vector<std::size_t>{1, 0, 1, 1}));
+    // The door's own submenu, reached through the part under the mouse.
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: popup: ") != std::string::npos &&
+               l.find(">menu_qrv_caravo_b_door=Sliding door") != std::string::npos;
+    }));
+    std::vector<std::string> statuses;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: status: "); at != std::string::npos) {
+            statuses.push_back(line.substr(at));
+        }
+    }
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1].find("angled grip"), std::string::npos) << "no grip went: " << statuses[1];
+}
+
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
