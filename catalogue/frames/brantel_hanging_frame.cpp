@@ -10,6 +10,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
 #include "catalogue/lines/velmo/velmo_info.h"
@@ -260,6 +261,10 @@ void TfrCatBrantelHanging::hang_element(zel::object* element, QToolButton* sende
         ZEL_THROW_MSG("the catalogue offers no hanging-element placing tool");
     }
     tool->set_object_to_add(product.release(), true, false);
+    // The button stays down while the tool hangs this element, and comes up when it ends.
+    if (auto* notice = dynamic_cast<tool_end_notice*>(tool); notice && sender) {
+        hold_speed_button_while_tool_runs(sender, this, notice);
+    }
     host->set_mouse_handler(tool->get_mouse_handler());
 }
 
