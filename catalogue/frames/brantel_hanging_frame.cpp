@@ -178,6 +178,7 @@ void TfrCatBrantelHanging::translate()
     sbBrantelHangEmpty->setToolTip(element);
     sbBrantelHangDrawer->setToolTip(element + " - " + brantel_hint("ODN_SINGLE_DRAWER"));
     sbBrantelHangFlap->setToolTip(element + " - " + brantel_hint("ODN_FLAP"));
+    sbTopPanel->setToolTip(element + " - " + brantel_hint("ODN_TOP_PANEL"));
     sbSwitchVariant->setToolTip(brantel_hint("GT_SWITCH_CONTENTS") + " (" + sbBrantelHangDrawer->toolTip() + ")");
     sbBrantelShelf->setToolTip(brantel_hint("ODN_SHELF"));
     sbDivider->setToolTip(brantel_hint("ODN_SEPARATION"));

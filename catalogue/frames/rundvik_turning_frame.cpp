@@ -263,7 +263,12 @@ void TfrCatRundvikTurning::translate()
         {sbGripHollinTap, "ODN_GRIP_HOLLIN_TAP"},
         {sbGripZubor, "ODN_PUSH_TO_OPEN"},
         {sbGrooves, "ODN_GROOVES_HOLDER"},
-        {sbTurndoorBackMirror, "ODN_TURNING_DOOR_BACK_MIRROR"}};
+        {sbTurndoorBackMirror, "ODN_TURNING_DOOR_BACK_MIRROR"},
+        {sbTeskelStyleNone, "UITAB_PANEL_STYLE_NONE"},
+        {sbStyle1Section, "UITAB_PANEL_STYLE_1"},
+        {sbStyle2Sections, "UITAB_PANEL_STYLE_2"},
+        {sbStyle3Sections, "UITAB_PANEL_STYLE_3"},
+        {sbStyle4Sections, "UITAB_PANEL_STYLE_4"}};
     for (const auto& [button, key] : hints) {
         button->setToolTip(text(key));
     }

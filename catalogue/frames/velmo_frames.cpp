@@ -422,8 +422,9 @@ void TfrCatVelmoIn::translate()
         rgTopThickness->setTitle(velmo_frame_text("ODN_TOP_PLATE"));
         fill_top_thicknesses();
     }
-    hint("sbVelmoSingle", velmo_frame_text(island_key()));
-    hint("sbVelmoDouble", velmo_frame_text(island_key()));
+    // The two islands by their modules: one, or two back to back.
+    hint("sbVelmoSingle", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_ONE_MODULE"));
+    hint("sbVelmoDouble", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_TWO_MODULES"));
     hint("sbGlassPlateTop", velmo_frame_text("ODN_GLASS_TOP_PANEL"));
     cbShowFronts->setText(velmo_frame_text("UITAB_SHOW_FRONTS"));
     hint("sbTurnDoorRegular",

@@ -2306,6 +2306,75 @@ INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
                              return info.param.first;
                          });
 
+// The frames of the other pages (the Velmo islands, the Brantel wall-hung
+// elements, the hinged doors, the Pellam commode): every product button they
+// show has a tip of its own, in words (none empty, none a raw key, no two of
+// a frame alike, so that the user can tell the buttons apart by them).
+TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasATipOfItsOwn)
+{
+    const std::vector<std::pair<std::string, std::string>> frames = {
+        {"frCatVelmoIn1", ""},
+        {"frCatVelmoUp1", ""},
+        {"frCatBrantelHanging1", ""},
+        {"frCatRundvikTurning1", "frCatRundvikTurning1/sbStyle1Section"},
+        {"frCatPellamCommode1", ""},
+    };
+    std::string script = start_steps;
+    for (const auto& [frame, forward] : frames) {
+        script += "showtab " + frame + "; wait 600; ";
+        if (!forward.empty()) {
+            script += "showtab " + forward + "; wait 300; ";
+        }
+        script += "note frame " + frame + "; productbuttons " + frame + "; ";
+    }
+    script += end_steps;
+    const std::vector<std::string> log = run(script, "other_pages_tips.log");
+    std::map<std::string, std::map<std::string, std::string>> tips;
+    std::string frame;
+    for (const std::string& l : log) {
+        if (const std::size_t at = l.find("Test hook: note frame "); at != std::string::npos) {
+            frame = l.substr(at + 22);
+        } else if (const std::size_t b = l.find("Test hook: product button "); b != std::string::npos) {
+            const std::string rest = l.substr(b + 26);
+            const std::size_t tip = rest.find(", tip ");
+            tips[frame][rest.substr(0, rest.find(':'))] =
+                tip == std::string::npos ? std::string() : rest.substr(tip + 6);
+        }
+    }
+    const std::regex raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (const auto& [name, forward] : frames) {
+        ASSERT_FALSE(tips[name].empty()) << name << " shows no product button";
+        std::map<std::string, std::vector<std::string>> by_tip;
+        for (const auto& [button, tip] : tips[name]) {
+            const std::string where = name + "/" + button + ": \"" + tip + "\"";
+            EXPECT_FALSE(tip.empty()) << where;
+            EXPECT_FALSE(std::regex_search(tip, raw_key)) << where;
+            by_tip[tip].push_back(button);
+        }
+        for (const auto& [tip, buttons] : by_tip) {
+            EXPECT_EQ(buttons.size(), 1u) << name << ": \"" << tip << "\" on " << ::testing::PrintToString(buttons);
+        }
+    }
+    // The buttons met without a tip or with a shared one.
+    const struct
+    {
+        const char* frame;
+        const char* button;
+        const char* tip;
+    } named[] = {
+        {"frCatBrantelHanging1", "sbTopPanel", "Brantel wall-hung element - top panel"},
+        {"frCatRundvikTurning1", "sbTeskelStyleNone", "Panel style: plain, no sections"},
+        {"frCatRundvikTurning1", "sbStyle1Section", "Panel style: 1 section"},
+        {"frCatRundvikTurning1", "sbStyle4Sections", "Panel style: 4 sections"},
+        {"frCatVelmoIn1", "sbVelmoSingle", "Velmo-In island - one module"},
+        {"frCatVelmoIn1", "sbVelmoDouble", "Velmo-In island - two modules"},
+        {"frCatVelmoUp1", "sbVelmoDouble", "Velmo-Up island - two modules"},
+    };
+    for (const auto& n : named) {
+        EXPECT_EQ(tips[n.frame][n.button], n.tip) << n.frame << "/" << n.button;
+    }
+}
+
 // Every frame of the table in parts of rows_per_run rows.
 std::vector<std::pair<std::string, int>> walk_parts()
 {
