@@ -4780,7 +4780,10 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
         message += *l + "\n";
     }
     EXPECT_NE(message.find(design.string()), std::string::npos) << message;
-    EXPECT_NE(message.find("\n- qrv_rundvik_interior "), std::string::npos) << "the source is named once, above: " << message;
+    // The source is named once, above; the line names the run as the user sees it.
+    EXPECT_NE(message.find("\n- Cabinet 22 mm, interior info: "), std::string::npos)
+        << "the source is named once, above: " << message;
+    EXPECT_EQ(message.find("qrv_rundvik_interior"), std::string::npos) << "no type of the file: " << message;
     EXPECT_NE(message.find("no product line \"line_from_elsewhere\""), std::string::npos) << message;
     EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
     EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
@@ -9277,6 +9280,45 @@ TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorSt
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+// The Teskel design with its first door's front style out of range (9 of
+// 0 to 5): it opens with the door's plain front, and the box that tells the
+// repair names the door as the user sees it, the key in words and the value
+// taken, with no type or id of the file; the log keeps the type and the id.
+TEST_F(quorvane_program, TheRepairBoxNamesThePartAsTheUserSeesItAndTheLogKeepsItsId)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "teskel_room.xml";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "teskel_room.xml");
+    const std::size_t door = text.find("<mb_id>object_25</mb_id>");
+    ASSERT_NE(door, std::string::npos);
+    const std::size_t style = text.find("<front_style>0</front_style>", door);
+    ASSERT_NE(style, std::string::npos);
+    text.replace(style, std::string("<front_style>0</front_style>").size(), "<front_style>9</front_style>");
+    zeltest::write_file(design, text);
+    script = "await QMessageBox; wait 500; dialog; key Return; await none; wait 800; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto told = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(told, r.log.end()) << "the repair is told";
+    std::string message = *told + "\n";
+    for (auto l = told + 1; l != r.log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        message += *l + "\n";
+    }
+    EXPECT_NE(message.find("values that were not right were repaired"), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- Sliding door, front style: the value \"9\" lies outside what it can be; 0 was taken."),
+              std::string::npos)
+        << message;
+    for (const char* internal : {"qrv_", "object_25", "front_style", "default"}) {
+        EXPECT_EQ(message.find(internal), std::string::npos) << internal << " in " << message;
+    }
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("qrv_teskel_b_door object_25, key front_style: value \"9\" is out of range") !=
+               std::string::npos;
+    })) << "the log keeps the type and the id";
 }
 
 // A Teskel design as a user gets it: tests/fixtures/designs/teskel_room.xml,
