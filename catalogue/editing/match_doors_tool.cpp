@@ -88,6 +88,10 @@ void mouse_matchtodoors::activate()
 void mouse_matchtodoors::deactivate()
 {
     state = 0;
+    // What the tool said goes with it.
+    if (zel::p_interface* h = host()) {
+        tell(*h, nullptr);
+    }
 }
 
 void mouse_matchtodoors::mouse_down(QObject*, mouse_button button, shift_state, int, int)
