@@ -13,6 +13,7 @@
 #include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
@@ -165,6 +166,9 @@ TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
     fill_color_group_list(cabinet_colors);
     fill_color_group_list(drawer_colors);
     pcCabParts->setCurrentIndex(0);
+    zel::frames::show_product_pictures(*this, {"sbBrantelHangEmpty", "sbBrantelHangDrawer", "sbBrantelHangFlap",
+                                               "sbTopPanel", "sbBrantelShelf", "sbSwitchVariant", "sbDivider",
+                                               "sbTurnDoorRegular"});
 }
 
 TfrCatBrantelHanging::~TfrCatBrantelHanging() = default;

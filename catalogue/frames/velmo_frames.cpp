@@ -8,6 +8,7 @@
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -88,6 +89,10 @@ TfrCatVelmoIn::TfrCatVelmoIn(const char* name, QWidget* parent, bool up) : catal
     m_info.set_takes_record_height(true);
     m_info.set_has_fixed_module_count(true);
     fill_module_heights();
+    zel::frames::show_product_pictures(
+        *this, {"sbVelmoSingle", "sbVelmoDouble", "sbGlassPlateTop", "sbTurnDoorRegular", "sbTurnDoorHighGloss",
+                "sbShelf", "sbGlassShelfTop", "sbVariableSizeSingleDrawer", "sbVariableSizeDoubleDrawer",
+                "sbVariableSizeTripleDrawer", "sbDrawerVariableSectionDivider", "sbDrawerInlay"});
 }
 
 TfrCatVelmoIn::~TfrCatVelmoIn() = default;

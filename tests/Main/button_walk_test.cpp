@@ -304,7 +304,8 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("", "sbQuarterElement", options.with_sides_item, {floor_near}, "qrv_quarter_element", measured, in_plan),
         placing("", "sbInternalSideUnderShelf", "", {mid, low}, "qrv_module_internal_side"),
         placing("", "sbInternalSideBetweenShelves", "", {mid, low}, "qrv_module_internal_side"),
-        {"", "sbMatchDoors", "", {at(c.run, 0, 0.2, 0.5, 0.9)}, "cursor", outcome::cursor, "cur_match", ""},
+        // The walk's room has no sliding doors to match the run to: the button says so.
+        refusing("", "sbMatchDoors", "", {}, "The design has no sliding doors"),
         // Shelves.
         placing("Shelves", "sbShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbConstructionShelf", "", {mid}, "qrv_shelf"),
@@ -2308,9 +2309,10 @@ INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
 
 // The frames of the other pages (the Velmo islands, the Brantel wall-hung
 // elements, the hinged doors, the Pellam commode): every product button they
-// show has a tip of its own, in words (none empty, none a raw key, no two of
-// a frame alike, so that the user can tell the buttons apart by them).
-TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasATipOfItsOwn)
+// show shows the picture of its product and has a tip of its own, in words
+// (none empty, none a raw key, no two of a frame alike, so that the user can
+// tell the buttons apart by them).
+TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasItsPictureAndATipOfItsOwn)
 {
     const std::vector<std::pair<std::string, std::string>> frames = {
         {"frCatVelmoIn1", ""},
@@ -2330,6 +2332,7 @@ TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasATipOfItsOwn)
     script += end_steps;
     const std::vector<std::string> log = run(script, "other_pages_tips.log");
     std::map<std::string, std::map<std::string, std::string>> tips;
+    std::map<std::string, std::map<std::string, bool>> pictured;
     std::string frame;
     for (const std::string& l : log) {
         if (const std::size_t at = l.find("Test hook: note frame "); at != std::string::npos) {
@@ -2339,6 +2342,7 @@ TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasATipOfItsOwn)
             const std::size_t tip = rest.find(", tip ");
             tips[frame][rest.substr(0, rest.find(':'))] =
                 tip == std::string::npos ? std::string() : rest.substr(tip + 6);
+            pictured[frame][rest.substr(0, rest.find(':'))] = rest.find(": picture yes") != std::string::npos;
         }
     }
     const std::regex raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
@@ -2349,6 +2353,7 @@ TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasATipOfItsOwn)
             const std::string where = name + "/" + button + ": \"" + tip + "\"";
             EXPECT_FALSE(tip.empty()) << where;
             EXPECT_FALSE(std::regex_search(tip, raw_key)) << where;
+            EXPECT_TRUE(pictured[name][button]) << "no picture: " << where;
             by_tip[tip].push_back(button);
         }
         for (const auto& [tip, buttons] : by_tip) {
