@@ -100,6 +100,9 @@ std::string carrier_hint(const std::string& class_id)
         {zel::qrv_brantel_divider, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
         {zel::qrv_brantel_turning_door, "HINT_PLACE_IN_OPEN_BRANTEL_ELEMENT"},
         {zel::qrv_hanging_rail_blende, "HINT_PLACE_ON_TOP_HUNG_RAIL"},
+        {zel::qrv_pellam_commode_glass_top_panel, "HINT_PLACE_ON_OPEN_PELLAM_COMMODE"},
+        {zel::qrv_pellam_glass_top_panel, "HINT_PLACE_ON_PELLAM_UNIT"},
+        {zel::qrv_glass_top_panel_sennet, "HINT_PLACE_ON_SENNET_TOP_PLATE"},
     };
     for (const auto& [id, key] : hints) {
         if (class_id == id) {

@@ -325,6 +325,40 @@ void expect_same_design(const fs::path& saved, const fs::path& again)
     EXPECT_EQ(second, first) << "opened and saved again, nothing changed";
 }
 
+// The frame's glass top panel goes onto a commode without a top plate: over
+// the closed commode's top plate it is refused before the click and at the
+// click with the reason, named, and nothing is placed.
+TEST_F(commode_program, AGlassTopPanelOverAClosedCommodeIsRefusedWithItsReason)
+{
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatPellamCommode1; wait 800; click frCatPellamCommode1/rgTopThickness_1; wait 300; " +
+             commode_steps() + "trigger aFrontView; wait 1200; showtab frCatPellamCommode1/tsOptions; wait 300; "
+             "clearstatus; click frCatPellamCommode1/sbGlassPanel; wait 300; "
+             "movein qrv_pellam_commode_top_plate#0 0.5 1.0 0.5; wait 300; "
+             "movein qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; feedback; "
+             "clickin qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; status; "
+             "count qrv_pellam_commode_glass_top_panel; trigger aNeutralMode; wait 300; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    const std::string why = "it lies on a Pellam commode without a top plate.";
+    std::vector<std::string> told;
+    for (const std::string& l : r.log) {
+        if (l.find("Test hook: feedback: ") != std::string::npos || l.find("Test hook: status: ") != std::string::npos) {
+            told.push_back(l);
+        }
+    }
+    ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(r.log);
+    for (const std::string& l : told) {
+        EXPECT_NE(l.find("Glass plate cannot be placed in or on Pellam top plate"), std::string::npos) << l;
+        EXPECT_NE(l.find(": " + why), std::string::npos) << l;
+    }
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: count qrv_pellam_commode_glass_top_panel: 0") != std::string::npos;
+    })) << "nothing placed";
+}
+
 TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsFramePrintedSavedAndReopened)
 {
     for (const char* name : {"pellam_parts_front.png", "pellam_parts_reopened.png"}) {
