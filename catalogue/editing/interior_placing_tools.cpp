@@ -253,7 +253,12 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
         h->refresh();
         return;
     }
+    const unsigned ended = get_placements_ended();
     add_object();
+    if (get_placements_ended() != ended) {
+        // The tool ended while its dialog was open: nothing of it is used.
+        return;
+    }
     if (m_repeat && m_object_to_add) {
         renew_ghost();
     } else {
@@ -310,7 +315,13 @@ void mouse_add_precise_interior::add_object()
     // Placed precisely, the product takes the free width as it is asked.
     take_free_width();
     dialog.set_placebox(m_place_box, m_conflict_search);
+    const unsigned ended = get_placements_ended();
     const int result = run_dialog(dialog);
+    if (get_placements_ended() != ended) {
+        // The tool ended while the dialog was open (another tool, page or
+        // command took over): its box and product have gone.
+        return;
+    }
     for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_place_box), m_ghost}) {
         placed->set_placement_step(0);
     }
@@ -390,7 +401,12 @@ void mouse_add_interior_measure_width::add_object()
     dialog.translate();
     dialog.set_placebox(m_place_box);
     m_ghost->set_precise_placing(true);
-    if (run_dialog(dialog) != 1) {
+    const unsigned ended = get_placements_ended();
+    const int result = run_dialog(dialog);
+    if (get_placements_ended() != ended) {
+        return;
+    }
+    if (result != 1) {
         // Nothing is added, and the click that called ends the tool.
         m_repeat = false;
         return;
@@ -430,7 +446,12 @@ void mouse_add_island::add_object()
     dialog.translate();
     dialog.set_placebox(m_place_box);
     m_ghost->set_precise_placing(true);
-    if (run_dialog(dialog) != 1) {
+    const unsigned ended = get_placements_ended();
+    const int result = run_dialog(dialog);
+    if (get_placements_ended() != ended) {
+        return;
+    }
+    if (result != 1) {
         // Nothing is added, and the click that called ends the tool.
         m_repeat = false;
         return;
@@ -693,7 +714,12 @@ void mouse_add_precise_object_wall::add_object()
         dialog.set_wall_obstacle(m_wall_obstacle);
     }
     zel::p_interface* h = host();
-    if (zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr) != 1) {
+    const unsigned ended = get_placements_ended();
+    const int result = zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr);
+    if (get_placements_ended() != ended) {
+        return;
+    }
+    if (result != 1) {
         // Cancel, or OK refused for an overlap: the click ends the tool.
         m_repeat = false;
         return;

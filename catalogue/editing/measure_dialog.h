@@ -10,7 +10,9 @@
 // ("ERR_MEASURE_RANGE") and keeps the value too. OK commits the last field
 // and closes with 1 unless a value was refused (the dialog stays open on
 // it); Cancel closes with 2. With "quick_skip_forms" in the settings,
-// Escape acts as OK in the dialogs that take keys.
+// Escape acts as OK in the dialogs that take keys. A placing tool that ends
+// while its dialog is open lets the dialog go of its box first
+// (release_box): the dialog closes as Cancel and touches the box no more.
 #pragma once
 
 #include "catalogue/editing/measure_core.h"
@@ -52,6 +54,12 @@ public:
 
     QWidget* last_field() const { return m_last_field; }
     zel::placebox* get_placebox() const { return m_box; }
+
+    // Every measuring dialog that holds the box forgets it and its design,
+    // takes no more input and, when shown, closes as Cancel: the box is
+    // about to go (its tool ended while the dialog was open).
+    static void release_box(const zel::placebox* box);
+    bool is_released() const { return m_released; }
 
 protected:
     // Binds the field to the value, in the order the dialog's fields are bound.
@@ -116,4 +124,5 @@ protected:
 
 private:
     const char* m_name;
+    bool m_released = false;
 };

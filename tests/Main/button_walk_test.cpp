@@ -308,7 +308,8 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("", "sbQuarterElement", options.with_sides_item, {floor_near}, "qrv_quarter_element", measured, in_plan),
         placing("", "sbInternalSideUnderShelf", "", {mid, low}, "qrv_module_internal_side"),
         placing("", "sbInternalSideBetweenShelves", "", {mid, low}, "qrv_module_internal_side"),
-        {"", "sbMatchDoors", "", {at(c.run, 0, 0.2, 0.5, 0.9)}, "cursor", outcome::cursor, "cur_match", ""},
+        // The walk's room has no sliding doors to match the run to: the button says so.
+        refusing("", "sbMatchDoors", "", {}, "The design has no sliding doors"),
         // Shelves.
         placing("Shelves", "sbShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbConstructionShelf", "", {mid}, "qrv_shelf"),
@@ -2443,5 +2444,78 @@ INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
                          [](const ::testing::TestParamInfo<std::pair<std::string, int>>& info) {
                              return info.param.first;
                          });
+
+// The frames of the other pages (the Velmo islands, the Brantel wall-hung
+// elements, the hinged doors, the Pellam commode): every product button they
+// show shows the picture of its product and has a tip of its own, in words
+// (none empty, none a raw key, no two of a frame alike, so that the user can
+// tell the buttons apart by them).
+TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasItsPictureAndATipOfItsOwn)
+{
+    const std::vector<std::pair<std::string, std::string>> frames = {
+        {"frCatVelmoIn1", ""},
+        {"frCatVelmoUp1", ""},
+        {"frCatBrantelHanging1", ""},
+        {"frCatRundvikTurning1", "frCatRundvikTurning1/sbStyle1Section"},
+        {"frCatPellamCommode1", ""},
+    };
+    std::string script = start_steps;
+    for (const auto& [frame, forward] : frames) {
+        script += "showtab " + frame + "; wait 600; ";
+        if (!forward.empty()) {
+            script += "showtab " + forward + "; wait 300; ";
+        }
+        script += "note frame " + frame + "; productbuttons " + frame + "; ";
+    }
+    script += end_steps;
+    const std::vector<std::string> log = run(script, "other_pages_tips.log");
+    std::map<std::string, std::map<std::string, std::string>> tips;
+    std::map<std::string, std::map<std::string, bool>> pictured;
+    std::string frame;
+    for (const std::string& l : log) {
+        if (const std::size_t at = l.find("Test hook: note frame "); at != std::string::npos) {
+            frame = l.substr(at + 22);
+        } else if (const std::size_t b = l.find("Test hook: product button "); b != std::string::npos) {
+            const std::string rest = l.substr(b + 26);
+            const std::size_t tip = rest.find(", tip ");
+            tips[frame][rest.substr(0, rest.find(':'))] =
+                tip == std::string::npos ? std::string() : rest.substr(tip + 6);
+            pictured[frame][rest.substr(0, rest.find(':'))] = rest.find(": picture yes") != std::string::npos;
+        }
+    }
+    const std::regex raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (const auto& [name, forward] : frames) {
+        ASSERT_FALSE(tips[name].empty()) << name << " shows no product button";
+        std::map<std::string, std::vector<std::string>> by_tip;
+        for (const auto& [button, tip] : tips[name]) {
+            const std::string where = name + "/" + button + ": \"" + tip + "\"";
+            EXPECT_FALSE(tip.empty()) << where;
+            EXPECT_FALSE(std::regex_search(tip, raw_key)) << where;
+            EXPECT_TRUE(pictured[name][button]) << "no picture: " << where;
+            by_tip[tip].push_back(button);
+        }
+        for (const auto& [tip, buttons] : by_tip) {
+            EXPECT_EQ(buttons.size(), 1u) << name << ": \"" << tip << "\" on " << ::testing::PrintToString(buttons);
+        }
+    }
+    // The buttons met without a tip or with a shared one.
+    const struct
+    {
+        const char* frame;
+        const char* button;
+        const char* tip;
+    } named[] = {
+        {"frCatBrantelHanging1", "sbTopPanel", "Brantel wall-hung element - top panel"},
+        {"frCatRundvikTurning1", "sbTeskelStyleNone", "Panel style: plain, no sections"},
+        {"frCatRundvikTurning1", "sbStyle1Section", "Panel style: 1 section"},
+        {"frCatRundvikTurning1", "sbStyle4Sections", "Panel style: 4 sections"},
+        {"frCatVelmoIn1", "sbVelmoSingle", "Velmo-In island - one module"},
+        {"frCatVelmoIn1", "sbVelmoDouble", "Velmo-In island - two modules"},
+        {"frCatVelmoUp1", "sbVelmoDouble", "Velmo-Up island - two modules"},
+    };
+    for (const auto& n : named) {
+        EXPECT_EQ(tips[n.frame][n.button], n.tip) << n.frame << "/" << n.button;
+    }
+}
 
 } // namespace Main_button_walk_test

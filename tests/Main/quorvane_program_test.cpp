@@ -531,6 +531,42 @@ TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
     }
 }
 
+// Save As, the neutral tool and Undo chosen while the measuring dialog of a
+// placing is open (a script, a shortcut or a timer reaches them then, a
+// user's menu is blocked): each waits until the dialog has closed, then runs
+// in the order asked. The end side confirmed with OK is placed and saved
+// with the design, and Undo takes it away again. Save As used to end the
+// tool under its dialog, whose next field commit read the box that had gone
+// (a crash).
+TEST_F(quorvane_program, CommandsChosenWhileTheMeasuringDialogIsOpenWaitForItAndRunAfter)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "saved_while_measuring.xml";
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "trigger aSaveAs; wait 300; trigger aNeutralMode; wait 300; trigger aUndo; wait 300; dialog; "
+             "click fInteriorMeasure/eWidth; key Tab; wait 300; click fInteriorMeasure/sbOK; await QFileDialog; "
+             "wait 1000; type " + design.string() + "; wait 500; key Return; await none; wait 1000; design; "
+             "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: await fInteriorMeasure", "aSaveAs waits for the dialog fInteriorMeasure",
+                          "aNeutralMode waits for the dialog fInteriorMeasure",
+                          "aUndo waits for the dialog fInteriorMeasure",
+                          "Test hook: dialog QDialog 'Measurements'", "Test hook: click fInteriorMeasure/sbOK",
+                          "Placing: qrv_end_side added", "aSaveAs runs after the dialog",
+                          "aNeutralMode runs after the dialog", "aUndo runs after the dialog", "Test hook: design"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: design: qrv_end_side"), std::string::npos) << "undone: " << line;
+    }
+    ASSERT_TRUE(fs::exists(design));
+    EXPECT_NE(zeltest::read_file(design).find("<qrv_end_side>"), std::string::npos) << "saved with the end side";
+}
+
 // The first steps of placing a floor panel of 22 mm: the panelling category
 // of the sliding doors' page, the floor-panel button and its board, a click
 // in the room's plan (after the room height asked at the start is
@@ -4750,7 +4786,10 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
         message += *l + "\n";
     }
     EXPECT_NE(message.find(design.string()), std::string::npos) << message;
-    EXPECT_NE(message.find("\n- qrv_rundvik_interior "), std::string::npos) << "the source is named once, above: " << message;
+    // The source is named once, above; the line names the run as the user sees it.
+    EXPECT_NE(message.find("\n- Cabinet 22 mm, interior info: "), std::string::npos)
+        << "the source is named once, above: " << message;
+    EXPECT_EQ(message.find("qrv_rundvik_interior"), std::string::npos) << "no type of the file: " << message;
     EXPECT_NE(message.find("no product line \"line_from_elsewhere\""), std::string::npos) << message;
     EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
     EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
@@ -9249,6 +9288,45 @@ TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorSt
     }
 }
 
+// The Teskel design with its first door's front style out of range (9 of
+// 0 to 5): it opens with the door's plain front, and the box that tells the
+// repair names the door as the user sees it, the key in words and the value
+// taken, with no type or id of the file; the log keeps the type and the id.
+TEST_F(quorvane_program, TheRepairBoxNamesThePartAsTheUserSeesItAndTheLogKeepsItsId)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "teskel_room.xml";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "teskel_room.xml");
+    const std::size_t door = text.find("<mb_id>object_25</mb_id>");
+    ASSERT_NE(door, std::string::npos);
+    const std::size_t style = text.find("<front_style>0</front_style>", door);
+    ASSERT_NE(style, std::string::npos);
+    text.replace(style, std::string("<front_style>0</front_style>").size(), "<front_style>9</front_style>");
+    zeltest::write_file(design, text);
+    script = "await QMessageBox; wait 500; dialog; key Return; await none; wait 800; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto told = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(told, r.log.end()) << "the repair is told";
+    std::string message = *told + "\n";
+    for (auto l = told + 1; l != r.log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        message += *l + "\n";
+    }
+    EXPECT_NE(message.find("values that were not right were repaired"), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- Sliding door, front style: the value \"9\" lies outside what it can be; 0 was taken."),
+              std::string::npos)
+        << message;
+    for (const char* internal : {"qrv_", "object_25", "front_style", "default"}) {
+        EXPECT_EQ(message.find(internal), std::string::npos) << internal << " in " << message;
+    }
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("qrv_teskel_b_door object_25, key front_style: value \"9\" is out of range") !=
+               std::string::npos;
+    })) << "the log keeps the type and the id";
+}
+
 // A Teskel design as a user gets it: tests/fixtures/designs/teskel_room.xml,
 // drawn and saved by the program, holds a bottom-rolling Teskel system of four
 // plain doors from wall to wall of a 3500 mm square room. No page of the
@@ -9796,6 +9874,62 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
     expect_no_errors_but_the_views(opened, "await timed out");
     ASSERT_TRUE(fs::exists(again));
     EXPECT_EQ(design_without_its_name(again), design_without_its_name(saved_as));
+}
+
+// The Caravo design of the test above, shown with an Interiors frame forward:
+// a right-click on a door there opens the door's menu. Turning round the
+// second door, whose front panel is left out under its angled grip, shows
+// that panel: the grip has no place left and goes, which the status line
+// says; Undo brings it back. Turning round the third door, which carries no
+// grip, says nothing of grips.
+TEST_F(quorvane_program, TurningACaravoDoorRoundFromItsMenuOnTheInteriorsPageSaysThatItsAngledGripGoes)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "caravo_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "caravo_room.xml", design);
+    // The front view shows the second door from 507 to 713, the third from 715 to 921.
+    script = "wait 2500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; state; "
+             "parts qrv_caravo_angled_grip; note flip the second; clearstatus; rclickat render_panel 610 286; "
+             "wait 500; popup; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; wait 800; status; "
+             "parts qrv_caravo_angled_grip; "
+             "trigger aUndo; wait 800; parts qrv_caravo_angled_grip; note flip the third; clearstatus; "
+             "rclickat render_panel 820 286; wait 500; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; "
+             "wait 800; status; "
+             "parts qrv_caravo_angled_grip; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    const std::string told = "The door was turned round; its angled grip does not fit on the other side and was deleted.";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: state: front view", "Test hook: part: qrv_caravo_angled_grip",
+                                                "Test hook: note flip the second",
+                                                "Test hook: popup: ", "Test hook: status: " + told,
+                                                "Test hook: trigger aUndo", "Test hook: part: qrv_caravo_angled_grip",
+                                                "Test hook: note flip the third", "Test hook: item UICM_FLIP"}),
+              "");
+    // One grip before, none after the turn, one again after Undo and after the third door's turn.
+    std::vector<std::size_t> grips;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: parts qrv_caravo_angled_grip") != std::string::npos) {
+            grips.push_back(0);
+        } else if (line.find("Test hook: part: qrv_caravo_angled_grip") != std::string::npos && !grips.empty()) {
+            ++grips.back();
+        }
+    }
+    EXPECT_EQ(grips, (std::vector<std::size_t>{1, 0, 1, 1}));
+    // The door's own submenu, reached through the part under the mouse.
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: popup: ") != std::string::npos &&
+               l.find(">menu_qrv_caravo_b_door=Sliding door") != std::string::npos;
+    }));
+    std::vector<std::string> statuses;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: status: "); at != std::string::npos) {
+            statuses.push_back(line.substr(at));
+        }
+    }
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1].find("angled grip"), std::string::npos) << "no grip went: " << statuses[1];
 }
 
 } // namespace main_quorvane_program_test
@@ -10809,6 +10943,88 @@ double colour_share(const QImage& image, int r, int g, int b)
         }
     }
     return static_cast<double>(near) / (static_cast<double>(image.width()) * image.height());
+}
+
+// The Exact position of the end upright of a Kalder run whose module holds
+// a linked Vintra variable interior: the unchanged width 462 mm typed keeps
+// OK on (the interior moves with the module and is in nobody's way; OK used
+// to grey out without a word), OK closes the dialog; a width that puts the
+// run's end outside the room keeps OK off and the dialog says why.
+TEST_F(quorvane_program, AKalderEndUprightsExactPositionTakesALinkedVintraInteriorAlongAndSaysWhyOkIsOff)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "vintra_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "kalder_side_position";
+    fs::create_directories(artifacts);
+    const std::string open_dialog = "rclickin qrv_kalder_module_side#0 0.5 0.5 0.5; wait 500; "
+                                    "item menu_qrv_kalder_module_side; wait 300; item UICM_EXACTPOSITION; "
+                                    "await FormEditModuleSidePos; wait 500; ";
+    const auto width = [](const char* mm) {
+        return std::string("click FormEditModuleSidePos/leRightWidth; key SelectAll; type ") + mm +
+               "; key Return; wait 500; enabled FormEditModuleSidePos/sbOK; ";
+    };
+    script = "wait 2500; trigger aTopView; wait 800; " + open_dialog + width("462") +
+             "click FormEditModuleSidePos/sbOK; await none; wait 500; " + open_dialog + width("1000") +
+             "shot side_position_refused; click FormEditModuleSidePos/sbCancel; await none; wait 500; "
+             "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: type 462", "Test hook: enabled FormEditModuleSidePos/sbOK: yes",
+                          "Test hook: click FormEditModuleSidePos/sbOK", "Test hook: await none",
+                          "Test hook: type 1000",
+                          "Test hook: enabled FormEditModuleSidePos/sbOK: no | The side would stand outside the room."}),
+              "");
+    EXPECT_TRUE(fs::exists(artifacts / "side_position_refused.png"));
+}
+
+// The middle upright of a white Kalder run switched from floor to wall to
+// floor to ceiling from its menu gets a second back-wall connector, white
+// as the upright (it came in the connectors' default aluminium, was saved
+// so and ordered as a row of its own); saved, no connector is aluminium.
+TEST_F(quorvane_program, AKalderUprightsConnectorAddedWhenItsConnectionChangesTakesItsColour)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path saved = dir.path() / "kalder_switched.xml";
+    script = "wait 2500; trigger aFrontView; wait 1000; nested qrv_kalder_backwall_connector; note switched; "
+             "rclickin qrv_kalder_module_side#2 0.5 0.5 0.5; wait 500; item menu_qrv_kalder_module_side; wait 300; "
+             "item KALDER_CONNECT_TYPE; wait 300; item KALDER_CONNECT_FLOORCEILING; wait 800; "
+             "keys qrv_kalder_module_side connect_type; nested qrv_kalder_backwall_connector; "
+             "trigger aSaveAs; await QFileDialog; wait 1500; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::size_t before = 0;
+    std::size_t after = 0;
+    bool switched = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        switched = switched || line.find("Test hook: note switched") != std::string::npos;
+        if (line.find("Test hook: nested: qrv_kalder_backwall_connector in qrv_kalder_module_side colour ") !=
+            std::string::npos) {
+            ++(switched ? after : before);
+            EXPECT_NE(line.find(" colour COL_A003_WIT "), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(after, before + 1) << "one connector more";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: keys: qrv_kalder_module_side at 9920,0,2600 "
+                                                "\"Kalder upright floor to ceiling"}),
+              "");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    for (std::size_t at = text.find("<qrv_kalder_backwall_connector>"); at != std::string::npos;
+         at = text.find("<qrv_kalder_backwall_connector>", at + 1)) {
+        const std::string block = text.substr(at, text.find("</qrv_kalder_backwall_connector>", at) - at);
+        EXPECT_NE(block.find("<mb_color>COL_A003_WIT</mb_color>"), std::string::npos) << block;
+    }
 }
 
 // A Kalder run saved from code (two modules between three uprights, one
