@@ -305,6 +305,27 @@ int TfSystemMeasure::corner_of(int end) const
     return (end == 0 ? 0 : 2) + (m_edit_side == 0 ? 1 : 0);
 }
 
+geometry::vector<double, 2> TfSystemMeasure::edit_corner(int end) const
+{
+    const plan corner = wizard_plan(m_preview->get_corner_position(corner_of(end)));
+    zel::doors::wall_space_end side = m_builder ? m_builder->get_side(end) : zel::doors::wall_space_end();
+    if (!m_builder || side.kind != 0) {
+        return corner;
+    }
+    // The preview's end stands square to the system: on a system that meets
+    // its wall aslant, the corner is where the edit side meets the wall's
+    // face, the point the user measures (and typed).
+    const plan a = wizard_plan(m_preview->get_corner_position(corner_of(0)));
+    const plan b = wizard_plan(m_preview->get_corner_position(corner_of(1)));
+    const plan direction(b[0] - a[0], b[1] - a[1]);
+    plan on_face;
+    if (wizard_length(direction) > 0.0 &&
+        zel::doors::system_builder2::get_attachment_point(a, direction, side.wall, on_face)) {
+        return on_face;
+    }
+    return corner;
+}
+
 void TfSystemMeasure::show_positions()
 {
     if (!m_preview) {
@@ -314,8 +335,8 @@ void TfSystemMeasure::show_positions()
     }
     TfrPosition* frames[2] = {frPosition1, frPosition2};
     for (int end = 0; end < 2; ++end) {
-        const vector3<double> c = m_preview->get_corner_position(corner_of(end));
-        frames[end]->set_point(static_cast<int>(std::floor(c.x + 0.5)), static_cast<int>(std::floor(c.z + 0.5)));
+        const plan c = edit_corner(end);
+        frames[end]->set_point(static_cast<int>(std::floor(c[0] + 0.5)), static_cast<int>(std::floor(c[1] + 0.5)));
     }
 }
 
@@ -348,7 +369,9 @@ void TfSystemMeasure::on_position_changed(TfrPosition& frame, int index, int z, 
     }
     const int r = &frame == frPosition1 ? 0 : 1;
     const int s = 1 - r;
-    const plan fixed = wizard_plan(m_preview->get_corner_position(corner_of(s)));
+    // The other corner stays where its frame shows it, in whole millimetres.
+    const plan corner_s = edit_corner(s);
+    const plan fixed(std::round(corner_s[0] / 10.0) * 10.0, std::round(corner_s[1] / 10.0) * 10.0);
     zel::doors::wall_space_end end_s = m_builder->get_side(s);
     plan moved(x, z);
     if (end_s.kind == 1) {
