@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -116,7 +117,7 @@ TfSystemMeasure::TfSystemMeasure(QWidget* owner, zel::doors::system_builder2* bu
     lblRange->setObjectName("lblRange");
     lblRange->setGeometry(336, 236, 180, 90);
     lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_range_line = new zel::ui::range_line(lblRange);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     frDeviations1->watch_ranges(*m_range_line);
 
     pnlButtons = new QWidget(this);
@@ -308,22 +309,34 @@ int TfSystemMeasure::corner_of(int end) const
 geometry::vector<double, 2> TfSystemMeasure::edit_corner(int end) const
 {
     const plan corner = wizard_plan(m_preview->get_corner_position(corner_of(end)));
-    zel::doors::wall_space_end side = m_builder ? m_builder->get_side(end) : zel::doors::wall_space_end();
-    if (!m_builder || side.kind != 0) {
+    if (!m_builder) {
         return corner;
     }
     // The preview's end stands square to the system: on a system that meets
     // its wall aslant, the corner is where the edit side meets the wall's
-    // face, the point the user measures (and typed).
+    // face, the point the user measures (and typed). The wall is the one of
+    // the builder's wall ends nearest the corner (a system drawn the other
+    // way round has its start at the preview's end).
     const plan a = wizard_plan(m_preview->get_corner_position(corner_of(0)));
     const plan b = wizard_plan(m_preview->get_corner_position(corner_of(1)));
     const plan direction(b[0] - a[0], b[1] - a[1]);
-    plan on_face;
-    if (wizard_length(direction) > 0.0 &&
-        zel::doors::system_builder2::get_attachment_point(a, direction, side.wall, on_face)) {
-        return on_face;
+    if (wizard_length(direction) <= 0.0) {
+        return corner;
     }
-    return corner;
+    plan best = corner;
+    double nearest = std::max(static_cast<double>(m_builder->get_system_depth()), 1.0);
+    for (int i = 0; i < 2; ++i) {
+        zel::doors::wall_space_end side = m_builder->get_side(i);
+        plan on_face;
+        if (side.kind == 0 && zel::doors::system_builder2::get_attachment_point(a, direction, side.wall, on_face)) {
+            const double d = wizard_length(plan(on_face[0] - corner[0], on_face[1] - corner[1]));
+            if (d <= nearest) {
+                nearest = d;
+                best = on_face;
+            }
+        }
+    }
+    return best;
 }
 
 void TfSystemMeasure::show_positions()
