@@ -9,6 +9,7 @@
 #include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_line.h"
 #include "modelbase/ui/range_message.h"
 #include "platform/ui/user_interaction.h"
 
@@ -41,6 +42,11 @@ measure_dialog::measure_dialog(room_view& view, zel::translation_repository* tex
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
     zel::ui::connect_guarded(sbChangeView, &QPushButton::clicked, this, [this] { sbChangeViewClick(); });
     sbChangeView->setText(QString::fromUtf8("\u21c5"));
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
+    lblRange->setMinimumHeight(32);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange, texts);
 }
 
 measure_dialog::~measure_dialog() = default;
@@ -83,6 +89,7 @@ void measure_dialog::lay_out(QLabel* heading, std::initializer_list<QWidget*> gr
     for (QWidget* group : groups) {
         column->addWidget(group);
     }
+    column->addWidget(lblRange);
     column->addLayout(view_row);
     column->addLayout(buttons);
 }
@@ -161,8 +168,27 @@ void measure_dialog::apply()
                                 shown(*edited), shown(*edited));
     }
     util::update_controls(this);
+    set_ranges();
     update_preview();
     m_view.refresh_view();
+}
+
+int measure_dialog::limit_of(const int*, const int*) const
+{
+    return -1;
+}
+
+void measure_dialog::set_ranges()
+{
+    for (const refcount_ptr<util::member_wrapper>& binding : m_bindings) {
+        const int limit = limit_of(binding->target(), binding->target());
+        if (limit < 0 || !binding->control()) {
+            continue;
+        }
+        // The dialog holds a value beyond the limit to it when applied (and says so).
+        binding->set_range(0, limit, false);
+        m_range_line->watch(*binding, QString::fromStdString(field_label(binding->control())));
+    }
 }
 
 std::string measure_dialog::field_label(QWidget* edit) const
@@ -216,8 +242,9 @@ void measure_dialog::showEvent(QShowEvent* event)
     // Beside the click that opened it, over the main window.
     zel::ui::place_beside_press(*this, nullptr);
     m_last_edit = first_edit();
+    util::update_controls(this);
+    set_ranges();
     if (m_last_edit) {
         m_last_edit->setFocus();
     }
-    util::update_controls(this);
 }

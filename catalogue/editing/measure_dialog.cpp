@@ -163,7 +163,8 @@ bool measure_dialog::read_field(QWidget* field)
     }
     m_refused = true;
     if (result == util::member_wrapper::out_of_range) {
-        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString()));
+        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString(),
+                                          &catalogue_translations));
         return false;
     }
     tell(result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE") : message + text("ERR_STRTOINT"));
@@ -187,7 +188,7 @@ QLabel* measure_dialog::add_range_line(int x, int y, int width)
     lblRange = zel::ui::make_form_label(this, "lblRange", x, y, width);
     lblRange->setFixedHeight(32);
     lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_range_line = new zel::ui::range_line(lblRange);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     return lblRange;
 }
 

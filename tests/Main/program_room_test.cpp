@@ -534,6 +534,61 @@ TEST_F(program_room, AWindowAndADoorShowTheirGhostAndDefaultSizesAndAreDrawnInTh
     }
 }
 
+// The window's measuring dialog in a wall of the square room (3500 mm,
+// 2500 mm high) names the range of the focused field above its buttons: the
+// floor distance of a window 1200 mm high takes 0 to 1300 mm; 9000 typed is
+// marked and said on the line at once, and OK holds it to 1300 as the dialog
+// does, telling so.
+TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsItIsTyped)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    fs::remove(artifacts / "wall_object_range.txt");
+    fs::remove(artifacts / "wall_object_refused.txt");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 1; wait 500; click sbWindow; wait 300; clickwall W2; await TfMeasureWallObject; "
+        "click TfMeasureWallObject/eDistFloor; wait 200; texts wall_object_range.txt; "
+        "key SelectAll; type 9000; wait 200; texts wall_object_refused.txt; shot wall_object_range_line; "
+        "window; click TfMeasureWallObject/sbOK; await QMessageBox; dialog; key Return; await none; wait 300; "
+        "openings; close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const auto range_line = [this](const char* file) {
+        std::ifstream in(artifacts / file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return std::string("no range line");
+    };
+    const std::string shown = range_line("wall_object_range.txt");
+    const std::string refused = range_line("wall_object_refused.txt");
+    const std::string caption = shown.substr(0, shown.find(": "));
+    EXPECT_FALSE(caption.empty());
+    for (const char* file : {"wall_object_range.txt", "wall_object_refused.txt"}) {
+        std::string all;
+        for (const std::string& f : text_faults(file, "English")) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "") << file;
+    }
+    EXPECT_EQ(shown, caption + ": 0 to 1300 mm");
+    EXPECT_EQ(refused, caption + ": 9000 mm lies outside 0 to 1300 mm.");
+    const std::vector<std::string> windows = hooked(log, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    const std::vector<std::string> dialogs = hooked(log, "dialog ");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("9000"), std::string::npos) << dialogs[0];
+    EXPECT_NE(dialogs[0].find("1300"), std::string::npos) << dialogs[0];
+    const std::vector<std::string> openings = hooked(log, "opening in ");
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_NE(openings[0].find(",13000,-1000 size 10000,12000,1000"), std::string::npos) << openings[0];
+}
+
 // The room-height question: 9000 mm and OK clicked with the mouse is refused
 // with the reason and the range, the question stays; 2600 mm is taken.
 TEST_F(program_room, TheRoomHeightQuestionRefusesAHeightOutOfRangeClickedWithTheMouse)
