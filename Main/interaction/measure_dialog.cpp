@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
+
 measure_dialog::measure_dialog(room_view& view, zel::translation_repository* texts, QWidget* parent)
     : QDialog(parent), m_view(view), m_texts(texts)
 {
@@ -133,6 +135,13 @@ void measure_dialog::editKeyUp(QWidget* sender, int key)
 
 void measure_dialog::apply()
 {
+    // A message below gives the focus back to the edit when it closes: that
+    // entry applies nothing again.
+    if (m_applying) {
+        return;
+    }
+    m_applying = true;
+    const std::unique_ptr<bool, void (*)(bool*)> done_applying(&m_applying, [](bool* flag) { *flag = false; });
     int* edited = nullptr;
     int typed = 0;
     bool taken = false;
@@ -158,6 +167,8 @@ void measure_dialog::apply()
     }
     QWidget* typed_into = m_last_edit;
     apply_values(edited);
+    // The edits show what the dialog holds before it says why.
+    util::update_controls(this);
     // Every field's least value is 0: a typed value above what the object and
     // the room leave is limited to it, and the user is told so.
     if (edited && taken && typed > *edited) {
@@ -167,7 +178,6 @@ void measure_dialog::apply()
         util::tell_out_of_range(m_texts, windowTitle().toStdString(), field_label(typed_into), shown(typed), "0",
                                 shown(*edited), shown(*edited));
     }
-    util::update_controls(this);
     set_ranges();
     update_preview();
     m_view.refresh_view();

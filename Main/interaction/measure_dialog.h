@@ -103,4 +103,5 @@ private:
     std::vector<refcount_ptr<util::member_wrapper>> m_bindings;
     QWidget* m_last_edit = nullptr;
     zel::ui::range_line* m_range_line = nullptr;
+    bool m_applying = false; // guards apply against the edit's entry a message's close runs
 };

@@ -551,7 +551,7 @@ TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsI
         "tab pcSpaceDefinition 1; wait 500; click sbWindow; wait 300; clickwall W2; await TfMeasureWallObject; "
         "click TfMeasureWallObject/eDistFloor; wait 200; texts wall_object_range.txt; "
         "key SelectAll; type 9000; wait 200; texts wall_object_refused.txt; shot wall_object_range_line; "
-        "window; click TfMeasureWallObject/sbOK; await QMessageBox; dialog; key Return; await none; wait 300; "
+        "window; click TfMeasureWallObject/sbOK; await QMessageBox; dialog; wait 300; key Return; await none; wait 300; "
         "openings; close; await QMessageBox; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
