@@ -209,7 +209,8 @@ bool measure_dialog::read_field(QWidget* field)
     }
     m_refused = true;
     if (result == util::member_wrapper::out_of_range) {
-        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString()));
+        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString(),
+                                          &catalogue_translations));
         return false;
     }
     tell(result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE") : message + text("ERR_STRTOINT"));
@@ -223,12 +224,39 @@ void measure_dialog::tell(const std::string& message) const
     platform::ui::current_user_interaction().show_message(box);
 }
 
+QString measure_dialog::caption_name(const QLabel* caption)
+{
+    return !caption ? QString() : caption->toolTip().isEmpty() ? caption->text() : caption->toolTip();
+}
+
+QLabel* measure_dialog::add_range_line(int x, int y, int width)
+{
+    lblRange = zel::ui::make_form_label(this, "lblRange", x, y, width);
+    lblRange->setFixedHeight(32);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
+    return lblRange;
+}
+
+void measure_dialog::watch_range(QWidget* field, int low, int high, const QLabel* caption)
+{
+    util::member_wrapper* binding = util::member_wrapper::of(field);
+    if (!binding) {
+        return;
+    }
+    // The dialog's rules refuse a value outside and tell its range.
+    binding->set_range(low, high, false);
+    if (m_range_line) {
+        m_range_line->watch(*binding, caption_name(caption));
+    }
+}
+
 void measure_dialog::tell_out_of_range(const QLabel* caption, int low, int high) const
 {
     platform::ui::message_box box;
     box.caption = windowTitle().toStdString();
     // A distance's caption is its picture's hint.
-    const QString name = !caption ? QString() : caption->toolTip().isEmpty() ? caption->text() : caption->toolTip();
+    const QString name = caption_name(caption);
     box.text = (name.isEmpty() ? std::string() : name.toStdString() + ": ") + text("ERR_MEASURE_RANGE") + " " +
                rounded_mm_text(low) + " - " + rounded_mm_text(high) + ".";
     box.kind = platform::ui::icon::warning;

@@ -1616,6 +1616,65 @@ TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistanc
 }
 
 
+// The extended roof's exact-position dialog through the window: the focused
+// width names its range on the line above the buttons (the free length along
+// the roof, at least the roof's 1000 mm and its 500 mm to the left wall); a
+// width beyond it typed is marked and said on the line at once; OK refuses
+// it with its range and the dialog stays; Cancel leaves the roof as it was.
+TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesAWidthBeyondIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    for (const char* name : {"roof_range.txt", "roof_refused.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "extended_roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "extended_roof_room.xml", design);
+    script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
+             "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
+             "click FormMeasureRoof/eWidth; wait 200; texts roof_range.txt; key SelectAll; type 99999; wait 200; "
+             "texts roof_refused.txt; shot roof_range_line; window; click FormMeasureRoof/sbOK; await QMessageBox; "
+             "dialog; key Return; await FormMeasureRoof; click FormMeasureRoof/sbCancel; await none; wait 500; "
+             "design; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto range_line = [](const char* file) {
+        for (const std::string& line : artifact_lines(file)) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return std::string("no range line");
+    };
+    const std::string shown = range_line("roof_range.txt");
+    const std::string prefix = "Width: 0 to ";
+    ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+    const std::string high = shown.substr(prefix.size(), shown.find(" mm") - prefix.size());
+    EXPECT_GE(std::stoi(high), 1500) << shown;
+    EXPECT_EQ(range_line("roof_refused.txt"), "Width: 99999 mm lies outside 0 to " + high + " mm.");
+    const std::string roof = "Test hook: design: qrv_extended_roof colour COL_A003_WIT article RF22-070 rotation 0.000000 ";
+    const std::string as_it_was = roof + "at 5000,0 size 10000,220,5800";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {as_it_was, "Test hook: click FormMeasureRoof/sbOK",
+                          "Test hook: dialog QMessageBox 'Measurements': Width: the measure must lie in the range 0 mm - " +
+                              high + " mm.",
+                          "Test hook: await FormMeasureRoof", "Test hook: click FormMeasureRoof/sbCancel", as_it_was}),
+              "");
+    bool fits = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        fits = fits || (line.find("Test hook: window") != std::string::npos && line.find(" fits") != std::string::npos);
+    }
+    EXPECT_TRUE(fits) << "the dialog fits the screen";
+    for (const char* file : {"roof_range.txt", "roof_refused.txt"}) {
+        for (const std::string& line : artifact_lines(file)) {
+            EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
+        }
+    }
+}
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the

@@ -880,6 +880,11 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_div_profile_30mm', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_guider_profile', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_std_backwall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'),
+    -- The wall attachments start in a colour of "WALL_ATTACHMENT_ALL", which checks them.
+    ('qrv_straight_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
+    ('qrv_straight_aluminum_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
+    ('qrv_diagonal_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
+    ('qrv_side_box_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
     ('qrv_homemade_ceiling_attachment', 'COL_A003_WIT'), -- stand-in: a colour of "CEILING_ATTACHMENT"
     ('qrv_parallel_slope_reducers', 'COL_A003_WIT'), -- stand-in
     ('qrv_parallel_slope_reducers_v2', 'COL_A003_WIT'), -- stand-in
