@@ -111,7 +111,7 @@ std::string hinged_doors_page_steps(int left, pixel run, pixel deluxe, int modul
     return run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1200, left, run) + "shot run; showtab " + halvo +
            "; wait 800; click " + halvo + "/sbHalvoPvc; wait 300; " +
            click_steps(at(module, modules_before, 0.02, 0.01, 1.0)) +
-           click_steps(at(module, modules_before, 0.98, 0.99, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo; " +
+           click_steps(at(module, modules_before, 0.98, 0.98, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo; " +
            doors + "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; " +
            click_steps(at("qrv_turning_door", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; " + doors +
            "showtab " + halvo + "/tsColors; wait 600; click " + halvo + "/swatch_COL_A001_ZWART; wait 300; " +

@@ -53,7 +53,9 @@ std::string brantel_page_steps(const front_view& view, int left, int floor);
 
 // The hinged doors' page, both tabs: a Vardun 22 mm run of 1200 mm `left` mm
 // into the stretch at `run`, a pair of Halvo PVC doors drawn over its first
-// module, a D-handle put on the first leaf and black dropped on it; a Halvo
+// module from its lower corner to 98 % of its height (drawn to its top, the
+// doors' hinges would meet two of its shelves, which the page refuses), a
+// D-handle put on the first leaf and black dropped on it; a Halvo
 // Deluxe run of 1500 mm made to measure 300 mm beside it (placed at
 // `deluxe`), a Halvo Deluxe door on its first module and walnut from the
 // line's own colours dropped on it. `modules_before`: how many Vardun 22 mm

@@ -9,9 +9,8 @@
 // the same order word for word. Every priced line of the printed order
 // carries the seed's selling price of its article (re-computed from the
 // seed SQL), the costs and the total follow the seed's billing rules, and it
-// shows no translation key, no price "on request" and no error text but the
-// one the design deserves. Pictures of every stage are kept under
-// <build>/artifacts/every_line/.
+// shows no translation key, no price "on request" and no error text.
+// Pictures of every stage are kept under <build>/artifacts/every_line/.
 #include "catalogue_page_steps.h"
 #include "catalogue_program.h"
 #include "sliding_door_tabs.h"
@@ -326,8 +325,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     // ---- The printed order ----
     const std::string first = printed(first_pdf);
     const std::vector<std::string> codes =
-        expect_priced_from_seed(first, {"The shelf meets a hinge of a turning doo"}, {},
-                                slidingdoortabs::panelling_order().factored);
+        expect_priced_from_seed(first, {}, {}, slidingdoortabs::panelling_order().factored);
     for (const auto& l : lines) {
         EXPECT_TRUE(has(codes, l.code)) << l.object << ": " << l.code;
     }

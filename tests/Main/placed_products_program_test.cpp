@@ -1,0 +1,186 @@
+// Products as their pages place them, through the window: each test runs
+// ZEL2 on the staged installation with the real catalogue plug-in, places a
+// product with the mouse and keys as a user does, and reads what the design,
+// the status line and the printed order say of it: a product the page
+// places is whole from its first click (no error mark it does not deserve,
+// every part priced at the seed's prices), or the page says why it cannot
+// place it before the click. Pictures and logs are kept under
+// <build>/artifacts/placed_products/<test>.
+#include "catalogue_page_steps.h"
+#include "catalogue_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace main_placed_products_program_test {
+
+namespace fs = std::filesystem;
+using namespace catalogueruns;
+
+class placed_products : public catalogue_program
+{
+protected:
+    void SetUp() override
+    {
+        catalogue_program::SetUp();
+        pictures_folder = "placed_products";
+    }
+
+    // The status line's text as the last "status" step logged it.
+    static std::string last_status(const run_result& r)
+    {
+        const std::vector<std::string> told = hooks(r, "status: ");
+        return told.empty() ? std::string() : told.back().substr(8, told.back().find(" | ") - 8);
+    }
+
+    // The "nested" lines of a type logged after the mark, up to the next step.
+    static std::vector<std::string> nested_after(const run_result& r, const std::string& mark, const std::string& type)
+    {
+        std::vector<std::string> found;
+        bool after = false;
+        bool listing = false;
+        for (const std::string& l : r.log) {
+            after = after || l.find("Test hook: note " + mark) != std::string::npos;
+            if (!after) {
+                continue;
+            }
+            if (l.find("Test hook: nested " + type) != std::string::npos) {
+                listing = true;
+            } else if (listing && l.find("Test hook: nested: " + type + " ") != std::string::npos) {
+                found.push_back(l.substr(l.find("nested: ")));
+            } else if (listing && l.find("Test hook: ") != std::string::npos) {
+                break;
+            }
+        }
+        return found;
+    }
+};
+
+// The Vardun 22 mm run of 1200 mm at the back wall's left end, as the
+// hinged doors' page test has it: one module 1156 mm wide and 2460 mm high,
+// its bottom shelf at 72 mm, five shelves on the line's raster every 384 mm
+// from 456 mm and its top shelf at 2438 mm (heights in the module, each
+// shelf 22 mm thick).
+const std::string halvo = "frCatRundvikTurning1";
+const std::string vardun_module = "qrv_rundvik_module";
+std::string hinged_run_steps()
+{
+    return start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1200) + "showtab " + halvo +
+           "; wait 800; ";
+}
+
+// A pair of Halvo PVC doors drawn over the whole module's opening, from its
+// lower to its upper corner: the opening runs from the bottom clearance
+// (10 mm) to the module's top on the line's part raster (2449 mm), so the
+// upper hinge stands at 2449 + 2 - 83 = 2368 mm and every 384 mm lower
+// another (five hinges, 30 mm either side of each): the ones at 1984 and
+// 1600 mm would meet the shelves at 1992 and 1608 mm. The click is refused
+// before it is made: the ghost shows it, the status line says why, nothing
+// is added and no shelf is drawn in error. Drawn to 98 % of the module's
+// height, the opening ends at 2417 mm and those hinges stand at 1952 and
+// 1568 mm, 10 mm below the shelves: the pair goes on, no shelf is in error
+// and the printed order shows no error text.
+TEST_F(placed_products, HalvoDoorsWhoseHingesWouldMeetTheModulesShelvesAreRefusedBeforeTheClickAndGoOnWhenTheyMissThem)
+{
+    pictures_of("hinges_and_shelves");
+    const fs::path pdf = dir.path() / "hinges.pdf";
+    const std::string lower = at(vardun_module, 0, 0.02, 0.01, 1.0);
+    const run_result r = run(
+        hinged_run_steps() + "count qrv_turning_door; clearstatus; click " + halvo + "/sbHalvoPvc; wait 300; " +
+        click_steps(lower) + "movein " + at(vardun_module, 0, 0.98, 0.99, 1.0) + "; wait 300; ghost; " +
+        click_steps(at(vardun_module, 0, 0.98, 0.99, 1.0)) + "status; note refused; count qrv_turning_door; " +
+        "nested qrv_shelf; shot refused; trigger aNeutralMode; wait 300; click " + halvo + "/sbHalvoPvc; wait 300; " +
+        click_steps(lower) + click_steps(at(vardun_module, 0, 0.98, 0.98, 1.0)) +
+        "trigger aNeutralMode; wait 300; note placed; nested qrv_turning_door; nested qrv_shelf; shot placed; " +
+        print_and_save_steps(pdf));
+    expect_clean(r);
+    const std::vector<std::string> ghosts = hooks(r, "ghost: ");
+    ASSERT_EQ(ghosts.size(), 1u);
+    EXPECT_NE(ghosts[0].find(" error 1"), std::string::npos) << "refused before the click: " << ghosts[0];
+    const std::vector<std::string> doors = hooks(r, "count qrv_turning_door: ");
+    ASSERT_EQ(doors.size(), 2u);
+    EXPECT_EQ(doors[0], "count qrv_turning_door: 0");
+    EXPECT_EQ(doors[1], "count qrv_turning_door: 0") << "the refused click adds nothing";
+    const std::vector<std::string> status = hooks(r, "status: ");
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_NE(status[0].find("A hinge of the hinged door would meet a shelf of the module"), std::string::npos)
+        << status[0];
+    const std::vector<std::string> refused_shelves = nested_after(r, "refused", "qrv_shelf");
+    EXPECT_EQ(refused_shelves.size(), 7u) << "the bottom shelf, five on the raster and the top shelf";
+    for (const std::string& shelf : refused_shelves) {
+        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
+    }
+    const std::vector<std::string> placed = nested_after(r, "placed", "qrv_turning_door");
+    ASSERT_EQ(placed.size(), 2u) << "the pair";
+    for (const std::string& door : placed) {
+        EXPECT_NE(door.find(" article HV-STD-PVC "), std::string::npos) << door;
+        EXPECT_EQ(door.find(" error "), std::string::npos) << door;
+    }
+    for (const std::string& shelf : nested_after(r, "placed", "qrv_shelf")) {
+        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
+    }
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_TRUE(has(codes, "HV-STD-PVC"));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s1 HV-STD-PVC +F034 +Halvo hinged door left")))
+        << text;
+}
+
+// On a Vardun 22 mm run of three modules 2500 mm wide, the hinged doors'
+// page's doors drawn over each module's opening (an opening 826 mm wide
+// takes a pair of leaves): Halvo PVC doors on the first two modules, the
+// right leaf of the first given black from the colour tab; aluminium-framed
+// Halvo doors on the third, its left leaf given lacquered white glass; the
+// order printed. A front takes a supplementary panel on its back only when
+// its colour is one that takes one (a glass or mirror front; the panel is
+// melamine, white unless another is chosen): the glass leaf is charged its
+// panel, white, beside its extra glass hinge; the white and the black
+// melamine leaves are charged none. Every line at the seed's price.
+TEST_F(placed_products, OnlyTheGlassHalvoDoorIsChargedASupplementaryPanelTheMelamineDoorsNone)
+{
+    pictures_of("supplementary_panels");
+    const fs::path pdf = dir.path() / "panels.pdf";
+    const auto door_on = [](const char* button, int module) {
+        return "click " + halvo + "/" + button + "; wait 300; " +
+               click_steps(at(vardun_module, module, 0.05, 0.03, 1.0)) +
+               click_steps(at(vardun_module, module, 0.95, 0.97, 1.0)) + "trigger aNeutralMode; wait 300; ";
+    };
+    const auto colour_door = [](int door, const std::string& swatch) {
+        return "click " + halvo + "/" + swatch + "; wait 300; " +
+               click_steps(at("qrv_turning_door", door, 0.3, 0.3, 1.0)) + "trigger aNeutralMode; wait 300; ";
+    };
+    const run_result r =
+        run(start_steps + run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + halvo +
+            "; wait 800; " + door_on("sbHalvoPvc", 0) + door_on("sbHalvoPvc", 1) + door_on("sbSingleDoor", 2) +
+            "showtab " + halvo + "/tsColors; wait 600; " + colour_door(1, "swatch_COL_A001_ZWART") + "choose " +
+            halvo + "/lbColorGroup Lacquered glass; wait 800; " + colour_door(4, "swatch_COL_G001_GELAKT_WIT") +
+            "shot doors; nested qrv_turning_door; " + print_and_save_steps(pdf));
+    expect_clean(r);
+    const std::vector<std::string> doors = hooks(r, "nested: qrv_turning_door ");
+    ASSERT_EQ(doors.size(), 6u) << ::testing::PrintToString(doors);
+    for (std::size_t k = 0; k < doors.size(); ++k) {
+        const char* expected = k == 1   ? " colour COL_A001_ZWART article HV-STD-PVC "
+                               : k == 4 ? " colour COL_G001_GELAKT_WIT article HV-STD-ALU "
+                               : k < 4  ? " colour COL_A003_WIT article HV-STD-PVC "
+                                        : " colour COL_A003_WIT article HV-STD-ALU ";
+        EXPECT_NE(doors[k].find(expected), std::string::npos) << k << ": " << doors[k];
+    }
+    const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "TD-SUPP"), 1) << text;
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "QV-60160"), 1) << "the glass door's extra hinge: " << text;
+    // The panel stands under the glass door's line, white, with the door's size.
+    EXPECT_TRUE(std::regex_search(text, std::regex("HV-STD-ALU +F034 +Halvo hinged door[^\n]*\n(?:[^\n]*\n)*?"
+                                                   "[^\n]*1 TD-SUPP +F034 +Supplementary panel White +A003 ")))
+        << text;
+    for (const char* code : {"HV-STD-PVC", "HV-STD-ALU"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+}
+
+} // namespace main_placed_products_program_test
