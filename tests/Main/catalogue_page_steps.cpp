@@ -166,9 +166,13 @@ std::string ostrel_page_steps(const ostrel_spots& spots)
 {
     const std::string f = "frOstrelDoors1";
     const std::string segments = "parts qrv_segment; parts qrv_div_profile; ";
+    const std::string left_height =
+        spots.left_height > 0 ? "click fSystemMeasure/frDeviations1/eDevHeightL; key SelectAll; type " +
+                                    std::to_string(spots.left_height) + "; key Tab; wait 300; "
+                              : std::string();
     return "showtab " + f + "; wait 800; click " + f + "/frDoors1/sbDoorMeasure; wait 500; " + click_at(spots.from) +
-           click_at(spots.to) +
-           "await fSystemMeasure; wait 800; shot wizard; click fSystemMeasure/sbNext; wait 500; "
+           click_at(spots.to) + "await fSystemMeasure; wait 800; " + left_height +
+           "shot wizard; click fSystemMeasure/sbNext; wait 500; "
            "click fSystemMeasure/sbOK; await none; wait 800; design; "
            "trigger aTopView; trigger aSetFrontView; moveto render_panel " + pixel_text(spots.system) +
            "; wait 300; clickat render_panel " + pixel_text(spots.system) + "; wait 1000; shot system; " + segments +

@@ -86,6 +86,9 @@ struct ostrel_spots
 {
     pixel from, to, system;
     std::string divider, segment;
+    // The height typed into the wizard for the system's left end (mm); 0
+    // keeps the room's.
+    int left_height = 0;
 };
 std::string ostrel_page_steps(const ostrel_spots& spots);
 

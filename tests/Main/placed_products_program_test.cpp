@@ -183,4 +183,36 @@ TEST_F(placed_products, OnlyTheGlassHalvoDoorIsChargedASupplementaryPanelTheMela
     }
 }
 
+// An Arlen system drawn with its measuring button between the walls of the
+// 3500 mm room, the wizard's left height typed 2400 mm (the ceiling 100 mm
+// lower at the left end than the room's 2500 mm): the system fills the gap
+// above its rail at the higher end with its ceiling reducers and its ceiling
+// board, a fitting panel of the Vardun 22 mm board 100 mm high, which the
+// order lists in two pieces of 1750 mm under the fitting panels' code at the
+// seed's price; nothing is on request. (The ceiling rail, below the ceiling
+// there, asks for an attachment of its own, which the order tells.)
+TEST_F(placed_products, ASlidingDoorSystemUnderALowerCeilingIsPricedWithItsCeilingBoard)
+{
+    pictures_of("lower_ceiling");
+    const fs::path pdf = dir.path() / "lower_ceiling.pdf";
+    const std::string f = "frArlenDoors1";
+    const run_result r = run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
+                             "; wait 800; click " + f + "/frDoors1/sbDoorMeasure; wait 500; " + click_at({394, 285}) +
+                             click_at({825, 285}) +
+                             "await fSystemMeasure; wait 800; click fSystemMeasure/frDeviations1/eDevHeightL; "
+                             "key SelectAll; type 2400; key Tab; wait 300; shot wizard; click fSystemMeasure/sbNext; "
+                             "wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; " +
+                             print_and_save_steps(pdf));
+    expect_clean(r);
+    const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
+    const std::vector<std::string> codes =
+        expect_priced_from_seed(text, {"The ceiling rail does not reach the ceil"});
+    for (const char* code : {"CR-2", "QV-60350", "FP22-050", "DS-AR-24-PN"}) {
+        EXPECT_TRUE(has(codes, code)) << code;
+    }
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s2 FP22-050 +Fitting panel +A003 +22 +x 1750 +x +100 ")))
+        << text;
+}
+
 } // namespace main_placed_products_program_test

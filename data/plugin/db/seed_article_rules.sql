@@ -148,6 +148,9 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_END_SIDE', 'qrv_end_side'),
     ('MC_FLOOR_PANEL', 'qrv_floor_panel'),
     ('MC_FITTING_PANEL', 'qrv_fitting_panel'),
+    -- The ceiling board a sliding-door system puts above its rail under a
+    -- lower ceiling is a fitting panel cut from its board (stand-in).
+    ('MC_FITTING_PANEL', 'qrv_ceiling_board'),
     ('MC_ROOF', 'qrv_interior_roof'),
     ('MC_ROOF', 'qrv_extended_roof'),
     ('MC_LOOSE_BOARD', 'EOO_TYPE_LOOSE_BOARD'),
