@@ -68,7 +68,14 @@ void mouse_change_country_turndoor_style::hover(int, int, vector3<int> point,
         return;
     }
     box->reset_error_state();
-    m_door = candidates.empty() ? nullptr : editing_country_style_tool::door_of(candidates.front());
+    // The door under the cursor, also where the pick lists a part behind it
+    // first (a shelf seen through the door's outline).
+    m_door = nullptr;
+    for (zel::sized_object* candidate : candidates) {
+        if ((m_door = editing_country_style_tool::door_of(candidate))) {
+            break;
+        }
+    }
     if (!m_door) {
         m_door_id.clear();
         box->set_reference(nullptr);

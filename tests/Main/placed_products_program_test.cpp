@@ -215,4 +215,45 @@ TEST_F(placed_products, ASlidingDoorSystemUnderALowerCeilingIsPricedWithItsCeili
         << text;
 }
 
+// The hinged doors' page's panel-style buttons on the doors the page
+// places: a pair of Halvo PVC doors drawn over the middle module of a
+// Vardun 22 mm run of three modules 2500 mm wide, then each style button and
+// a click in the middle of the left leaf, where the shelf at 1224 mm lies
+// behind it. The page's doors take only the plain style (a country panel of
+// sections goes onto a high-gloss door): each section button's click is
+// refused, the status line naming the door and why, and the leaf keeps its
+// plain style; the plain style's click goes onto the leaf, nothing told.
+TEST_F(placed_products, ThePanelStyleButtonsTellOfTheDoorUnderTheCursorWhichStyleItTakes)
+{
+    pictures_of("panel_styles");
+    const std::string door = "qrv_turning_door";
+    const std::string middle = at(door, 0, 0.5, 0.5, 1.0);
+    std::string script = start_steps + run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + halvo +
+                         "; wait 800; click " + halvo + "/sbHalvoPvc; wait 300; " +
+                         click_steps(at(vardun_module, 1, 0.05, 0.03, 1.0)) +
+                         click_steps(at(vardun_module, 1, 0.95, 0.97, 1.0)) + "trigger aNeutralMode; wait 300; ";
+    for (const char* button : {"sbStyle1Section", "sbStyle2Sections", "sbStyle3Sections", "sbStyle4Sections",
+                               "sbTeskelStyleNone"}) {
+        script += std::string("clearstatus; click ") + halvo + "/" + button + "; wait 300; movein " + middle +
+                  "; wait 300; clickin " + middle + "; wait 500; status; keys " + door +
+                  " door_style; trigger aNeutralMode; wait 300; ";
+    }
+    const run_result r = run(script + "shot styles; " + end_steps);
+    expect_clean(r);
+    const std::vector<std::string> status = hooks(r, "status: ");
+    ASSERT_EQ(status.size(), 5u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(status[k].rfind("status: Halvo hinged door left", 0), 0u) << status[k];
+        EXPECT_NE(status[k].find("takes only the plain panel style (only high-gloss doors take sections)."),
+                  std::string::npos)
+            << status[k];
+    }
+    EXPECT_EQ(status[4].rfind("status:  | ", 0), 0u) << "the plain style goes on: " << status[4];
+    const std::vector<std::string> styles = hooks(r, "keys: " + door);
+    ASSERT_EQ(styles.size(), 10u) << "two leaves after each click";
+    for (const std::string& leaf : styles) {
+        EXPECT_NE(leaf.find(" door_style=0"), std::string::npos) << leaf;
+    }
+}
+
 } // namespace main_placed_products_program_test
