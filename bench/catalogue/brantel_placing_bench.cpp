@@ -8,7 +8,7 @@
 // among all 60). The reference is one frame of 16 ms.
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/brantel/brantel_parts.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"

@@ -5,12 +5,12 @@
 // height change (reducers rebuilt, the board cut again). Measured on the
 // build machine (RelWithDebInfo, 2026-12): about 2 us per placing step and
 // 19 us per holder layout, both far inside the 16 ms of a mouse move.
-#include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 

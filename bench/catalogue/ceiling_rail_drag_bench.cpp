@@ -1,11 +1,11 @@
 // One pointer move of a ceiling-rail drag in a room of ten joined door
 // systems (each 4000 mm wide, 2600 mm high, its left end under a sloped
 // ceiling): the ghost moves, is kept inside its box and cut under the slope.
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/ceiling_rail_drag.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/assembly/ceiling_rail_drag.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "tests/catalogue/doubles/doubles.h"

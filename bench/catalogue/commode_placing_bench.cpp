@@ -6,9 +6,9 @@
 // the Torva plateau that the 20 commodes on it follow by their messages.
 // Code on every mouse move must stay far inside a frame (16 ms).
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/commodes/commode_line.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/room_walls.h"
 #include "modelbase/space/object_space.h"

@@ -6,9 +6,9 @@
 // system (adapt_placing_size), whose three turned blockers are all looked at.
 // Beside it, the same step over the first profile of each of the forty
 // doors. Against one frame (16 ms).
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/covers.h"
-#include "catalogue/doors/door.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/hardware/covers.h"
+#include "catalogue/doors/core/door.h"
 #include "tests/catalogue/doors/door_frame_fixture.h"
 #include "tests/catalogue/doubles/doubles.h"
 

@@ -8,12 +8,12 @@
 // took about 1.0 us and a hover test about 0.7 us, some 16000 and 22000
 // times inside 16 ms. Without a host the view's pixels are the world's
 // coordinates.
-#include "catalogue/doors/div_profile_drag.h"
+#include "catalogue/doors/assembly/div_profile_drag.h"
 #include "catalogue/doors/door_frame_fixture.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/profile_color_visitor.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/profile_color_visitor.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"
 

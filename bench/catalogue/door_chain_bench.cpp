@@ -4,7 +4,7 @@
 // bumpers and door layouts), its end caps renewed and every system of it
 // validated. It runs on every room edit, so it stays well under a frame
 // (16 ms). Measured when the chain was built: about 1.1 ms.
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/assembly/system_chain.h"
 #include "tests/catalogue/doors/chain_room.h"
 
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 // over three tracks towards either end, and the door colour visitor's test
 // pass over a door segment as the colour tool hovers. All stay far inside a
 // frame (16 ms). Besides, long groups: made and laid out, and a span cleared.
-#include "catalogue/doors/door_color_visitors.h"
-#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/core/door_color_visitors.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
 #include "catalogue/doors/door_frame_fixture.h"
 #include "catalogue/doors/door_view_host.h"
 #include "graphics/projection.h"

@@ -5,8 +5,8 @@
 // system has three tracks and three doors of three segments each. A resize
 // drag stays smooth while a step takes well under a frame (16 ms).
 #include "catalogue/doors/door_frame_fixture.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,10 +12,10 @@
 // step takes well under a frame (16 ms). Measured when the layout came to
 // the lines: the step about 0.4 to 0.5 ms, the descriptors' share alone
 // about 0.07 to 0.09 ms.
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "modelbase/colors/color_repository.h"
 #include "tests/catalogue/doors/line_system.h"
 #include "tests/catalogue/doubles/doubles.h"

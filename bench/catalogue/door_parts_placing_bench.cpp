@@ -10,9 +10,9 @@
 // fixed grip over the same doors in a design seen from above: the pick of
 // the objects under the mouse, the walk to the door that takes the grip and
 // the placing step of the ghost.
-#include "catalogue/doors/add_object_mousehandler.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/assembly/add_object_mousehandler.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "graphics/projection.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"

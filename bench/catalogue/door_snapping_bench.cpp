@@ -6,8 +6,8 @@
 // run on every mouse move and must stay far inside a frame (16 ms).
 #include "catalogue/doors/chain_room.h"
 #include "catalogue/doors/door_view_host.h"
-#include "catalogue/doors/doors_mouse_tools.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/doors_mouse_tools.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"
 

@@ -6,7 +6,7 @@
 // (16 ms).
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/door_frame_fixture.h"
-#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/styles/gandor/gandor_door.h"
 #include "modelbase/objects/factories.h"
 
 #include <benchmark/benchmark.h>

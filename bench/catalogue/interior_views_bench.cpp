@@ -4,8 +4,8 @@
 // measures (normal mode), the other the construction views with the free
 // heights and shelf heights. Built once per print, not on a mouse move.
 #include "catalogue/drawings/interior_drawings.h"
-#include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"

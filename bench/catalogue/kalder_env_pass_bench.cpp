@@ -4,8 +4,8 @@
 // design) and keeps its back-wall connectors. Measured for 9 and 39 modules:
 // the whole pass (every object checked, as after opening a design) and the
 // pass after one change (the run moved 10 mm away from the wall and back).
-#include "catalogue/lines/kalder_info.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/room_walls.h"
 #include "modelbase/colors/color_repository.h"

@@ -7,8 +7,8 @@
 // after one change (one drawer moved up and down again in turn), which
 // re-checks what the change touched.
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
+#include "catalogue/lines/pravik/pravik_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/room_walls.h"
 #include "modelbase/colors/color_repository.h"

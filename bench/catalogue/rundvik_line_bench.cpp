@@ -8,8 +8,8 @@
 // drawn (the room's bounds and the size magnetized) in the same room.
 // Code on every mouse move must stay far inside a frame (16 ms).
 #include "catalogue/extras/end_side.h"
-#include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/room_walls.h"

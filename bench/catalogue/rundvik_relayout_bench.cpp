@@ -6,7 +6,7 @@
 // smooth while a step takes well under a frame (16 ms).
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/door_frame_fixture.h"
-#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "modelbase/objects/factories.h"
 
 #include <benchmark/benchmark.h>

@@ -5,10 +5,10 @@
 // every segment's strips that follows a resize of the door (each segment's
 // fit_profiles, and the filling's whole layout, which fits them too).
 // Against one frame (16 ms).
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "tests/catalogue/doors/test_line_parts.h"
 #include "tests/catalogue/doubles/doubles.h"
 

@@ -3,11 +3,11 @@
 // roofs, side slopes) and validates it (length, slopes, corners in the room,
 // conflicts), in a room of 20 walls (each side of 40000 x 30000 cut in five,
 // the back wall sloped) holding 10 door systems of 4 doors each.
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/system.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/doors/test_door_style.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_repository.h"

@@ -8,12 +8,12 @@
 //  - a door step: one door moves 10 mm along its track, as on each frame of
 //    a door drag, and checks its profile variants.
 // A drag stays smooth while a step takes well under a frame (16 ms).
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/doors/tarvel_styles.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
+#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"

@@ -7,8 +7,8 @@
 // Velmo-Up with its block and glass plates), every module of both rows
 // holding its shelves and a drawer. One step must stay
 // far inside a frame (16 ms).
-#include "catalogue/lines/velmo_info.h"
-#include "catalogue/lines/velmo_line.h"
+#include "catalogue/lines/velmo/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_group.h"

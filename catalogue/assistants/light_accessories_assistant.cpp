@@ -10,7 +10,7 @@
 #include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/dialogs/tools_dialogs.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/assistants/assistant_manager.h"

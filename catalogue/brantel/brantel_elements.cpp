@@ -9,7 +9,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"

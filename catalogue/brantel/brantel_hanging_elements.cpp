@@ -5,7 +5,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/brantel/brantel_fronts.h"
 #include "catalogue/brantel/brantel_module.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/wall.h"

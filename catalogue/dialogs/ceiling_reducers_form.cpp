@@ -2,8 +2,8 @@
 #include "catalogue/dialogs/ceiling_reducers_form.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
-#include "catalogue/doors/ceiling_attachments.h"
-#include "catalogue/doors/door_dialog_rules.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/core/door_dialog_rules.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"

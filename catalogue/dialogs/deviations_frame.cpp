@@ -2,7 +2,7 @@
 #include "catalogue/dialogs/deviations_frame.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/field_events.h"

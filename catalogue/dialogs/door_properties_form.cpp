@@ -2,8 +2,8 @@
 #include "catalogue/dialogs/door_properties_form.h"
 
 #include "catalogue/dialogs/door_dialog_support.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/doors_info.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"

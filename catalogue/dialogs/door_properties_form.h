@@ -6,7 +6,7 @@
 // the caller keeps it (OK) or returns to the last undo step (Cancel).
 #pragma once
 
-#include "catalogue/doors/door_dialog_rules.h"
+#include "catalogue/doors/core/door_dialog_rules.h"
 
 #include <QDialog>
 

@@ -7,7 +7,7 @@
 // equal-space button gives the free segments equal sizes.
 #pragma once
 
-#include "catalogue/doors/door_size_models.h"
+#include "catalogue/doors/core/door_size_models.h"
 #include "graphics/vector3.h"
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 // last value shown again.
 #pragma once
 
-#include "catalogue/doors/door_dialog_rules.h"
+#include "catalogue/doors/core/door_dialog_rules.h"
 
 #include <QDialog>
 

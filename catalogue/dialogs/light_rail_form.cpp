@@ -3,7 +3,7 @@
 
 #include "catalogue/dialogs/door_dialog_support.h"
 #include "catalogue/dialogs/list_edit.h"
-#include "catalogue/doors/door_dialog_rules.h"
+#include "catalogue/doors/core/door_dialog_rules.h"
 #include "graphics/primitives/arrow.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"

@@ -6,7 +6,7 @@
 // every setting the dialog changed, from a copy taken when it opened.
 #pragma once
 
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 
 #include <QDialog>
 

@@ -12,7 +12,7 @@
 // field showed and changes nothing.
 #pragma once
 
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 #include <QWidget>
 

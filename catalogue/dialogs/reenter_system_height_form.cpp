@@ -3,10 +3,10 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/door_dialog_support.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/part_base/refusal_beep.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"

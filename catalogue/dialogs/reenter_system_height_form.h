@@ -7,7 +7,7 @@
 // the system now stands in.
 #pragma once
 
-#include "catalogue/doors/door_dialog_rules.h"
+#include "catalogue/doors/core/door_dialog_rules.h"
 
 #include <QDialog>
 

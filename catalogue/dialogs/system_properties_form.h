@@ -8,7 +8,7 @@
 // decides the caps of the chain anew at once.
 #pragma once
 
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 
 #include <QDialog>
 

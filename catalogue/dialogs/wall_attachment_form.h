@@ -4,7 +4,7 @@
 // before the dialog opens and reads it back after OK.
 #pragma once
 
-#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/assembly/doors_mouse_tools.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 // The interior queries of the order drawings.
 #include "catalogue/drawings/interior_queries.h"
 
-#include "catalogue/doors/doors_util.h"
+#include "catalogue/doors/core/doors_util.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/commode_line.h"
-#include "catalogue/lines/rounded_element.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/commodes/commode_line.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/geometry.h"

@@ -7,7 +7,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/printer/overlays.h"
 

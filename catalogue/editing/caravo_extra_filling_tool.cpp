@@ -1,10 +1,10 @@
 // The Caravo extra-filling tool: the back segment under the cursor, shown.
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 
-#include "catalogue/doors/caravo_grip.h"
-#include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"

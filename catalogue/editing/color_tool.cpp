@@ -3,7 +3,7 @@
 
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/feedback.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/editing/color_menu.h"
 #include "catalogue/part_base/module.h"
 #include "graphics/camera.h"

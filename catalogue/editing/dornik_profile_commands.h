@@ -7,7 +7,7 @@
 // commands share.
 #pragma once
 
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // The match-to-doors tool.
 #include "catalogue/editing/match_doors_tool.h"
 
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/frame.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -6,7 +6,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/editing/placing_tools.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/part_base/refusal_beep.h"

@@ -26,7 +26,7 @@ protected:
 };
 
 // A shelf of a line that takes a shelf light while the line allows one (the
-// rounded corner shelf, catalogue/lines/rounded_element.h); the light
+// rounded corner shelf, catalogue/lines/rounded_element/rounded_element.h); the light
 // stands at its origin, as large as the shelf.
 class light_shelf
 {

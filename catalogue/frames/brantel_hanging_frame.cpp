@@ -12,7 +12,7 @@
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/p_interface.h"

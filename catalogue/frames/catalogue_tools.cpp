@@ -2,7 +2,7 @@
 #include "catalogue/frames/catalogue_tools.h"
 
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/assembly/add_object_mousehandler.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/editing/roof_tool.h"

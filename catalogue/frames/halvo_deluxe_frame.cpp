@@ -6,7 +6,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/policies/turning_door_info.h"

@@ -9,7 +9,7 @@
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"

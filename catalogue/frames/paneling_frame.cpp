@@ -10,7 +10,7 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/p_interface.h"

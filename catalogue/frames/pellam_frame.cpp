@@ -3,8 +3,8 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"

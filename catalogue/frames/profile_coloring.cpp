@@ -1,6 +1,6 @@
 #include "catalogue/frames/profile_coloring.h"
 
-#include "catalogue/doors/profile_color_visitor.h"
+#include "catalogue/doors/core/profile_color_visitor.h"
 #include "catalogue/editing/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/placing_tools.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/ui/command_guard.h"

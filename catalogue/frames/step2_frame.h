@@ -13,7 +13,7 @@
 // registers the wizard's frames there; without it plain parts stand in.
 #pragma once
 
-#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/assembly/measure_step2.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 // posts and other objects. The judging hooks declared with interior_object
 // (catalogue/part_base/interior_object.h): they ask the door groups, turning
 // doors, closing posts and corner modules above the part base.
-#include "catalogue/doors/closing_post.h"
-#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/hardware/closing_post.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/part_base/interior_object.h"

@@ -4,11 +4,11 @@
 // them so that the module boundaries fall between the doors.
 #include "catalogue/interiors/interior_frame_match.h"
 
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"

@@ -4,7 +4,7 @@
 #include "catalogue/part_base/interior_util.h"
 
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"

@@ -2,13 +2,13 @@
 // registry builds them (declared in catalogue/policies/interior_policies.h).
 #include "catalogue/policies/interior_policies.h"
 
-#include "catalogue/lines/bed_lines_info.h"
-#include "catalogue/lines/brekko_info.h"
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/gandor_info.h"
-#include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/kalder_info.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/beds/bed_lines_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
+#include "catalogue/lines/kalder/kalder_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/rundvik_info.h"
 
 // The line policies in table order. A line joins with one entry,

@@ -5,7 +5,7 @@
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/brantel/brantel_parts.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/part_base/interior.h"
 #include "modelbase/space/object_space.h"
 

@@ -2,12 +2,12 @@
 // policy class a part's line is, as the shelf and plinth records tell it.
 #include "catalogue/base/qtx_records.h"
 
-#include "catalogue/lines/brekko_info.h"
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/gandor_info.h"
-#include "catalogue/lines/interior19mm_info.h"
-#include "catalogue/lines/kalder_info.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
+#include "catalogue/lines/kalder/kalder_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/rundvik_info.h"
 
 #include <typeinfo>

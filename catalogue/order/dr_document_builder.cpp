@@ -8,7 +8,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/data/order_settings.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"

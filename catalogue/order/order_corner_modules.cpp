@@ -4,7 +4,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/article/subcode.h"
 #include "catalogue/data/col_repos.h"
@@ -15,7 +15,7 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/lines/torva_corner.h"
+#include "catalogue/lines/torva/torva_corner.h"
 
 namespace printer {
 

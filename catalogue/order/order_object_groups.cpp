@@ -3,7 +3,7 @@
 // Pellam bedside units, Torva plateaus, Brantel cabinets), each with its
 // title table, its article table and its colour table; and the Torva start
 // panels readied before the interiors are listed.
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 #include "catalogue/order/order_object_groups.h"
 
 #include "catalogue/brantel/brantel_elements.h"

@@ -1,5 +1,5 @@
 // bed_info: the policy of the bed lines (Tovan, Kestrin, Ulmora, Fenn,
-// Mirel, whose classes stand in catalogue/lines/bed_lines_info.h). Beyond
+// Mirel, whose classes stand in catalogue/lines/beds/bed_lines_info.h). Beyond
 // the sizes and colours of interior_info it keeps the limits of the
 // headboard height and converts between the outer size of a bed frame and
 // its inner (mattress) size: the frame's boards stand on both sides. The

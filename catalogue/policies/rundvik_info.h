@@ -23,8 +23,8 @@
 // The turning-door policies a line of the family holds: the standard one,
 // the high-gloss one (door variant 1), the Halvo deluxe one (variant 2) and
 // the Halvo deluxe custom one. Their classes stand with the lines
-// (catalogue/lines/line_turning_door_info.h), which make them
-// (catalogue/lines/line_turning_door_info.cpp): the family's policy holds
+// (catalogue/lines/common/line_turning_door_info.h), which make them
+// (catalogue/lines/common/line_turning_door_info.cpp): the family's policy holds
 // them without naming their classes.
 enum class rundvik_door_kind
 {

@@ -1,6 +1,6 @@
 // turning_door_info: the base values and answers of the turning-door
 // policies. What they read of a door they ask through zel::hinged_door; the
-// lines' own policies are defined in catalogue/lines/line_turning_door_info.cpp.
+// lines' own policies are defined in catalogue/lines/common/line_turning_door_info.cpp.
 #include "catalogue/policies/turning_door_info.h"
 
 #include "catalogue/base/type_ids.h"

@@ -8,7 +8,7 @@
 // door's own code uses for them.
 //
 // The base is the interface the turning doors ask; the lines' own policies
-// are declared with the lines (catalogue/lines/line_turning_door_info.h).
+// are declared with the lines (catalogue/lines/common/line_turning_door_info.h).
 // What the answers read of a door they ask through zel::hinged_door
 // (catalogue/policies/hinged_door.h), which the turning door implements.
 //

@@ -8,7 +8,7 @@
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/part_base/interior.h"

@@ -4,7 +4,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/data/plugin_files.h"
-#include "catalogue/lines/gandor_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/article/repositories.h"

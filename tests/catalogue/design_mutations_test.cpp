@@ -15,7 +15,7 @@
 #include "catalogue_fixture.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/objects/xml_values.h"

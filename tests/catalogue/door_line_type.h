@@ -2,7 +2,7 @@
 // the door frames need of a door factory (its name and its line's descriptor).
 #pragma once
 
-#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/core/door_factory.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // type's line offers, the measuring button disabled while no rails entry is
 // there, the measurement started from a builder that forgot the last one,
 // and the Ostrel doors frame handing the panel its two door types.
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/plugin/frame_cats.h"

@@ -7,13 +7,13 @@
 // wall objects and the Gandor and Pellam interiors implement only what the
 // leaves ask and name the class that replaces them.
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/gandor/gandor_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "doubles/doubles.h"

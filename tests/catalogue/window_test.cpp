@@ -1,7 +1,7 @@
 // The catalogue window in a widget application: created with the collection,
 // destroyed by free and when the construction fails after it was created.
 #include "catalogue/data/collection_holder.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/editing/context_help.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/quorvane_collection.h"

@@ -5,7 +5,7 @@
 
 #include "../doubles/doubles.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/assistants/assistant_manager.h"

@@ -10,7 +10,7 @@
 #include "../room_walls.h"
 
 #include "catalogue/beds/bed_lines.h"
-#include "catalogue/lines/bed_lines_info.h"
+#include "catalogue/lines/beds/bed_lines_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"

@@ -13,7 +13,7 @@
 #include "catalogue/brantel/brantel_fronts.h"
 #include "catalogue/brantel/brantel_module.h"
 #include "catalogue/brantel/brantel_parts.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/placebox.h"

@@ -1,7 +1,7 @@
 // The QTX records of shelves and plinths as the parts fill them.
 #include "carcass_fixture.h"
 
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/carcass/carcass_qtx.h"
 

@@ -4,7 +4,7 @@
 #include "carcass_fixture.h"
 
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/placebox.h"
 

@@ -4,7 +4,7 @@
 // walls its tests measure against.
 #pragma once
 
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "chain_room.h"
 #include "modelbase/space/wall.h"
 

@@ -2,8 +2,8 @@
 // synchronisation, flipping the door, which panel may be hidden, and the door
 // menus' flip and hide entries with their one undo step.
 #include "../widget_application.h"
-#include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/editing/system_cm_dispatcher.h"

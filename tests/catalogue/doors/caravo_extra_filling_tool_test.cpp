@@ -3,8 +3,8 @@
 // cursor of a door divided side by side, the fields it refuses, and what a
 // click shows, with its undo step; a stale target beeps.
 #include "../frames/frame_fakes.h"
-#include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/editing/caravo_extra_filling_tool.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/frames.h"

@@ -3,9 +3,9 @@
 // of its face, where it snaps to on a door and how high it reaches, which
 // edges the door lets it stand at, how the door places its grips again after
 // a change, its colour, and a design of it read back through the registry.
-#include "catalogue/doors/caravo_grip.h"
-#include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_group.h"

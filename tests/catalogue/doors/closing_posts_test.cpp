@@ -4,9 +4,9 @@
 // post, the frame told on placing, and a design of each read back through
 // the class registry with its side taken from the frame; each post's faces
 // turn outward at either end of its frame.
-#include "catalogue/doors/closing_post.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/hardware/closing_post.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/objects/factories.h"

@@ -3,13 +3,13 @@
 // the drag itself (ghost, clamp, release and layout), the linked divider that
 // takes its partner along, and which handler a divider hands out in which
 // view. Without a host the view's pixels are the world's coordinates.
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/div_profile_drag.h"
-#include "catalogue/doors/door_drag_handler.h"
-#include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/assembly/div_profile_drag.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
+#include "catalogue/doors/descriptors/door_lines.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/placebox.h"
 #include "support/log_capture.h"

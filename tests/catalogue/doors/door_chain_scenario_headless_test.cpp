@@ -4,11 +4,11 @@
 // takes the room back and a dummy closes the end), and the design saved and
 // read back the same.
 #include "design_text.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/system_chain.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/assembly/system_chain.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "chain_room.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

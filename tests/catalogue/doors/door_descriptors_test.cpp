@@ -3,7 +3,7 @@
 // line first (D-41), the order of building and freeing, and the retailer's
 // names.
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>

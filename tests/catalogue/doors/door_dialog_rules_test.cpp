@@ -1,8 +1,8 @@
 // The rules behind the door-system dialogs, without windows: re-entered
 // heights, the runs of doors and openings, the dampers a door takes, the
 // even spacing of lights and the reducers that fit.
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_dialog_rules.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_dialog_rules.h"
 #include "catalogue/part_base/deviation.h"
 #include "test_door_style.h"
 

@@ -2,13 +2,13 @@
 // frame's tracks, the ghost, the new layout on release with the track
 // carried over to the neighbouring systems, and a layout that fails beeping
 // once and reverting the design.
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/clamp_range.h"
-#include "catalogue/doors/div_profile_drag.h"
-#include "catalogue/doors/door_drag_handler.h"
-#include "catalogue/doors/floorrail_info.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/clamp_range.h"
+#include "catalogue/doors/assembly/div_profile_drag.h"
+#include "catalogue/doors/assembly/door_drag_handler.h"
+#include "catalogue/doors/core/floorrail_info.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"

@@ -2,7 +2,7 @@
 // assembles for each kind of style, the default colours it gives (and what a
 // missing one gives), and the registry of the factories by name.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/core/door_factory.h"
 #include "modelbase/colors/color_repository.h"
 #include "support/log_capture.h"
 #include "test_door_style.h"

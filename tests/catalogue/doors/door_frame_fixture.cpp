@@ -1,6 +1,6 @@
 #include "door_frame_fixture.h"
 
-#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "modelbase/colors/color_repository.h"
 
 namespace door_frame_fixture {

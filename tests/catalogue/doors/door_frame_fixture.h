@@ -7,11 +7,11 @@
 #pragma once
 
 #include "../doubles/doubles.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/frame.h"
 #include "test_door_style.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 // group, dropping, inserting and deleting doors, a failed layout, the
 // design file and a damaged one.
 #include "catalogue/data/feedback.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "catalogue/model/find_descendants.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/xml_values.h"

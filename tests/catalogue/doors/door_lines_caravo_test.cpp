@@ -1,5 +1,5 @@
 // The rules of the Arlen, Caravo, Selvi and Gandor line descriptors.
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "line_parts_doubles.h"
 
 #include <gtest/gtest.h>

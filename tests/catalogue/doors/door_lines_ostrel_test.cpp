@@ -1,6 +1,6 @@
 // The rules of the Ostrel, Lumo, Lumoplus, Quellin and Dornik line
 // descriptors.
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "line_parts_doubles.h"
 
 #include <gtest/gtest.h>

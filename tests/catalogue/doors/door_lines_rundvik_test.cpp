@@ -1,7 +1,7 @@
 // The rules of the Rundvik line descriptors (rolling and hanging) and of the
 // Dalent standard rolling descriptor, on doors of the line's profile kinds.
-#include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/descriptors/door_lines.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // floor-rail records a rail finds through its own line first (D-41), and what
 // happens when a design or the catalogue lacks what a line names: the
 // callers' fallbacks, one log line, no crash.
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 #include "support/log_capture.h"
 

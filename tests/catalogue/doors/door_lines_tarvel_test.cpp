@@ -1,8 +1,8 @@
 // The rules of the Vantor, Tarvel, Tarvel frameless and Teskel line
 // descriptors.
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_lines.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/descriptors/door_lines.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 
 #include <gtest/gtest.h>

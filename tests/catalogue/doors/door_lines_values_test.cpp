@@ -4,8 +4,8 @@
 // the operation that answers it, or for a rule the stored value it starts
 // from; each floor-rail record at its place in its line's list.
 #include "catalogue/boards/board_info.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_lines.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>

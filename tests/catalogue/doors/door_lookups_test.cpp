@@ -2,13 +2,13 @@
 // placement test of grips and locks against the parts on a door, and
 // degrees to radians.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/grips_locks.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/hardware/grips_locks.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // every other door in place, past door blockers on a neighbouring track and
 // up to a sloped side, and the spans in front of the interior that the
 // doors can be slid out of.
-#include "catalogue/doors/door_blocker.h"
+#include "catalogue/doors/core/door_blocker.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/sized_object.h"
 

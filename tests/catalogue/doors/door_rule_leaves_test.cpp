@@ -4,8 +4,8 @@
 // them; the leaves made by property name as the rule loader makes them. The
 // door system and the segments are still the doubles of their classes.
 #include "../rule_leaf_cases.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "door_frame_fixture.h"
 

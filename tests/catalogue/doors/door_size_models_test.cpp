@@ -2,8 +2,8 @@
 // entries and totals from the design, the slope minimum of the first
 // segment, the highlight box, the write-back of every entry and the
 // distribution of a typed size over the others.
-#include "catalogue/doors/door_size_models.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door_size_models.h"
+#include "catalogue/doors/core/filling.h"
 #include "door_frame_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // ceiling rail dragged up to set the system's height.
 #include "design_text.h"
 #include "../doubles/doubles.h"
-#include "catalogue/doors/ceiling_rail_drag.h"
+#include "catalogue/doors/assembly/ceiling_rail_drag.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/version_record.h"
 #include "rundvik_room.h"

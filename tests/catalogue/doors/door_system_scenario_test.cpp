@@ -3,10 +3,10 @@
 // with strategy 2 makes three doors; a resize and a deleted door lay them
 // out again; a copy of the frame finds its own parts; the frame written to
 // a design and read back is the same.
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/rail.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/doors/core/segment.h"
 #include "door_frame_fixture.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

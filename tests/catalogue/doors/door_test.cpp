@@ -3,8 +3,8 @@
 // what it takes as a child, and the values it answers with and without a
 // line descriptor.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "test_door_style.h"

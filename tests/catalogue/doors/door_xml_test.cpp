@@ -2,14 +2,14 @@
 // parts, the keys an older file may lack, the flags of older collection
 // versions, and what a damaged file gives (a track outside the rails, ids
 // that name no part).
-#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/dalent_top_profile.h"
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_top_profile.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/base_top_profile.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "modelbase/colors/color_group.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"

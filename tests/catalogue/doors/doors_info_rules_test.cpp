@@ -4,10 +4,10 @@
 // strips and materials, the default segment and bumper colours, end caps,
 // and the system-wide swivel locks.
 #include "../grouped_colour.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/rail.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/model/find_descendants.h"
 #include "door_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"

@@ -2,7 +2,7 @@
 // system height around its 201 border, the floor-rail records and the
 // operations that follow another one.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/core/doors_info.h"
 #include "catalogue/part_base/deviation.h"
 #include "test_door_style.h"
 

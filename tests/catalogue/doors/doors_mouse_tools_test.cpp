@@ -3,11 +3,11 @@
 // view looking straight down on the room, the measuring wizard and the
 // wall-attachment dialog as doubles, and the builder's build operations as a
 // recording double.
-#include "catalogue/doors/builder_operations.h"
-#include "catalogue/doors/doors_mouse_tools.h"
-#include "catalogue/doors/snap_visitors.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/assembly/builder_operations.h"
+#include "catalogue/doors/assembly/doors_mouse_tools.h"
+#include "catalogue/doors/assembly/snap_visitors.h"
+#include "catalogue/doors/core/system.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_view_host.h"
 #include "graphics/projection.h"

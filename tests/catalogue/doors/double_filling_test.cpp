@@ -3,7 +3,7 @@
 // the layout of the two parts, and how far the door's profiles reach into
 // a filling and into the parts of a double filling.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

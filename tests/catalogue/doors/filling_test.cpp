@@ -2,8 +2,8 @@
 // orientation, the neighbours of a segment, the parts at a height or x, and
 // deleting a divider with the segment below it and its linked twin.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // ceiling rail under a slope the line does not follow, the height limit
 // asked for again, and a damaged frame (no ceiling rail, rails without
 // depth, ids that name no part).
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/closing_post.h"
-#include "catalogue/doors/floorrail_info.h"
-#include "catalogue/doors/rail.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/hardware/closing_post.h"
+#include "catalogue/doors/core/floorrail_info.h"
+#include "catalogue/doors/hardware/rail.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"

@@ -4,7 +4,7 @@
 // button gives the view back to its neutral tool.
 #include "../hosted_catalogue.h"
 
-#include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/assembly/add_object_mousehandler.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "modelbase/objects/placebox.h"
 

@@ -4,7 +4,7 @@
 // start, and the view lets go of it when the plug-in is freed.
 #include "../hosted_catalogue.h"
 
-#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/rundvik_profile_commands.h"
 #include "modelbase/objects/placebox.h"

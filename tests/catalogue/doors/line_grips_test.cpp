@@ -3,10 +3,10 @@
 // and dividers that refuse it), which of them the check after a change of the
 // door deletes, which parent takes which grip, their colours and names, and a
 // design of each read back through the class registry.
-#include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/rundvik_profiles.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_group.h"

@@ -3,11 +3,11 @@
 // rules, the colour groups, the bottom profiles' placing rules, and what a
 // Rundvik profile does when it gets a bumper.
 #include "../rule_leaf_cases.h"
-#include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_style_frame.h"
-#include "catalogue/doors/rundvik_profiles.h"
-#include "catalogue/doors/vantor_profiles.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
+#include "catalogue/doors/styles/vantor/vantor_profiles.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "../doubles/doubles.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/frame.h"
 #include "modelbase/space/object_space.h"
 #include "test_door_style.h"
 

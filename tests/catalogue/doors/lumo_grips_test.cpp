@@ -4,9 +4,9 @@
 // the mirrored bodies and their shapes, colours and names, and a design of
 // each read back through the class registry.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/base_grip.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_group.h"

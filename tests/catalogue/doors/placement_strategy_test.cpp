@@ -2,9 +2,9 @@
 // again by name, the rail-count choice of the door catalogue frames, and the
 // range clamp of the door drag.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/clamp_range.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/core/clamp_range.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The profile descriptors of the door lines: the width limits a door of each
 // line gets from its system kind and its segments' faces, the Dornik and
 // Teskel rules, and which descriptor each line's values are.
-#include "catalogue/doors/profile_descriptors.h"
+#include "catalogue/doors/core/profile_descriptors.h"
 #include "line_parts_doubles.h"
 
 #include <gtest/gtest.h>

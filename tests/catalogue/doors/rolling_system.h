@@ -3,13 +3,13 @@
 // group of the style with the doors its placement strategy lays out.
 #pragma once
 
-#include "catalogue/doors/ceiling_rail.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/space/object_space.h"
 
 namespace rolling_system {

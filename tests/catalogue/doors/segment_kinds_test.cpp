@@ -2,11 +2,11 @@
 // decor kinds: a copy is an object of the same class with the same saved
 // form; the kinds' sizes, values and edge offsets; the dividers that are never
 // dragged; the depth centring; the Tarvel divider's twin on the other face.
-#include "catalogue/doors/arlen_parts.h"
-#include "catalogue/doors/caravo_parts.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_parts.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "test_door_style.h"

@@ -6,9 +6,9 @@
 // for one panel, segments too tall for the line, typed sizes, and a damaged
 // or unsized filling.
 #include "../grouped_colour.h"
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
 #include "door_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"
 #include "support/log_capture.h"

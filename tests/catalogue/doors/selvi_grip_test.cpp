@@ -3,7 +3,7 @@
 // refit after the door changed, the check after a change of the door, its
 // ring and disc in the grip's outline and colour, and a design of it read
 // back through the class registry.
-#include "catalogue/doors/selvi_grip.h"
+#include "catalogue/doors/styles/selvi/selvi_grip.h"
 #include "catalogue/plugin/class_registry.h"
 #include "design_text.h"
 #include "modelbase/colors/color_group.h"

@@ -4,9 +4,9 @@
 // and its keys in a design file.
 #include "../doubles/doubles.h"
 #include "../grouped_colour.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/hardware/grips_locks.h"
 #include "modelbase/objects/slope.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

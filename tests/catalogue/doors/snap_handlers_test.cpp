@@ -2,9 +2,9 @@
 // the reference, and the start points of the wall, obstacle and system rules
 // in the room (which pin the angle conventions: a wall's reference angle
 // points into the room).
-#include "catalogue/doors/snap_handlers.h"
-#include "catalogue/doors/snap_visitors.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/assembly/snap_handlers.h"
+#include "catalogue/doors/assembly/snap_visitors.h"
+#include "catalogue/doors/core/system.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/space/wall.h"
 #include "snap_room.h"

@@ -3,7 +3,7 @@
 // a builder of the test door style (two tracks, a rail system 900 deep).
 #pragma once
 
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "chain_room.h"
 
 #include <gtest/gtest.h>

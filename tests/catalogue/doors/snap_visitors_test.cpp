@@ -1,15 +1,15 @@
 // The start and end searches of the door-system tool in the room of four
 // walls: which target wins, the start and end records written, and the
 // clipping of the drawn line at the walls.
-#include "catalogue/doors/snap_visitors.h"
-#include "catalogue/doors/builder_operations.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/assembly/snap_visitors.h"
+#include "catalogue/doors/assembly/builder_operations.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/extras/end_side.h"
 #include "../doubles/doubles.h"
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "snap_room.h"

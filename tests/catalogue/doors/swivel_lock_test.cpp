@@ -4,8 +4,8 @@
 // and its flags in a design.
 #include "../doubles/doubles.h"
 #include "../grouped_colour.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/core/filling.h"
 #include "graphics/indexedfaceset.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

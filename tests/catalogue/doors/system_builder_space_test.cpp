@@ -3,10 +3,10 @@
 // ends, the heights under the room and its roofs, oblique fillers, the room
 // each end takes, the sloped ceiling along the space, the floor under it,
 // and the preview's shape and validation.
-#include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/doors/system_builder2.h"
-#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/doors/core/system.h"
+#include "catalogue/doors/assembly/system_builder2.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/roofs/roof.h"
 #include "../panel_stand_ins.h"

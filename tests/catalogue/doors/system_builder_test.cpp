@@ -1,11 +1,11 @@
 // The system builder's record of a measured wall space: its defaults, the
 // parameter table, the flags, the style with its line, the heights' spread,
 // the length and the order of the ends.
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"

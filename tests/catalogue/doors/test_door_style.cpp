@@ -1,8 +1,8 @@
 #include "test_door_style.h"
 
 #include "catalogue/doors/doors_classes.h"
-#include "catalogue/doors/segment.h"
-#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/xml/tag.h"

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "../doubles/doubles.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/core/filling.h"
 
 #include <string>
 #include <vector>

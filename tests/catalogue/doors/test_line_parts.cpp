@@ -1,9 +1,9 @@
 #include "test_line_parts.h"
 
 #include "../grouped_colour.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/filling.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/visitor.h"
 #include "test_door_style.h"

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "../doubles/doubles.h"
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/filling.h"
 
 #include <gtest/gtest.h>
 

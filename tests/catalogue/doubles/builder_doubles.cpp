@@ -7,9 +7,9 @@
 // The measured heights and widths are parameters 4 to 9, as in the builder.
 #include "doubles.h"
 
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/core/door_factory.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/part_base/deviation.h"
 
 #include <algorithm>

@@ -7,13 +7,13 @@
 // that file; the chain's tests link the real operations instead.
 #include "doubles.h"
 
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/door.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_hardware.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/doors/system_chain.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/core/system.h"
+#include "catalogue/doors/assembly/system_chain.h"
 
 #include <set>
 #include <vector>

@@ -3,8 +3,8 @@
 // The tests of the door system's own look-up link the real one instead.
 #include "doubles.h"
 
-#include "catalogue/doors/door_lookups.h"
-#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/core/door_lookups.h"
+#include "catalogue/doors/core/doors_info.h"
 
 namespace zel::doors {
 

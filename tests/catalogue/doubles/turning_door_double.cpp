@@ -2,7 +2,7 @@
 #include "doubles.h"
 
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/lines/torva_line.h"
+#include "catalogue/lines/torva/torva_line.h"
 
 namespace catalogue_doubles {
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_box_variable.h"
-#include "catalogue/lines/interior19mm_info.h"
+#include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "support/log_capture.h"
 

@@ -4,7 +4,7 @@
 // and what is left out, with a log line, of a damaged system.
 #include "../model/model_stubs.h"
 #include "catalogue/data/plugin_settings.h"
-#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/drawings/door_system_drawings.h"
 #include "catalogue/drawings/drawing_queries.h"
 #include "catalogue/order/dr_document_builder.h"

@@ -3,7 +3,7 @@
 // and restored as the user had it, and the remarks each plan keeps.
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/drawings/floor_plan.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/probe/fake_host.h"

@@ -6,7 +6,7 @@
 #include "../model/model_stubs.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/torva_plateau.h"
+#include "catalogue/lines/torva/torva_plateau.h"
 #include "graphics/primitives/box.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/object_space.h"

@@ -3,7 +3,7 @@
 // primitives of chosen layers and the Torva plateaus of the design.
 #include "../room_walls.h"
 #include "catalogue/drawings/interior_queries.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "group_pieces.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the construction block with its scale flags, the cleared selection, and
 // the documents of a room with the real drawings.
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/drawings/order_drawing_generator.h"
 #include "catalogue/drawings/order_drawing_services.h"
 #include "catalogue/order/dr_document_builder.h"

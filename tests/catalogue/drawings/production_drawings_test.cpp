@@ -4,9 +4,9 @@
 // angles, numbers and colour code, the glass-order variant, the doors chosen
 // and their titles, and what is left out, with a log line, of a door whose
 // slope leaves no outline.
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/segment.h"
+#include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/base_profile.h"
+#include "catalogue/doors/core/segment.h"
 #include "catalogue/drawings/production_drawings.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "../doors/test_line_parts.h"

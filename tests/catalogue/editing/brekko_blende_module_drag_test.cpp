@@ -8,8 +8,8 @@
 #include "../room_walls.h"
 
 #include "catalogue/editing/brekko_blende_module_drag.h"
-#include "catalogue/lines/brekko_info.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "catalogue/policies/interior_policies.h"

@@ -14,7 +14,7 @@
 
 #include "Main/documents/undo_object.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/system.h"
+#include "catalogue/doors/core/system.h"
 #include "catalogue/editing/distance_tool.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/editing/menu_item_ex.h"

@@ -16,7 +16,7 @@
 #include "catalogue/editing/measure_object_wall_form.h"
 #include "catalogue/editing/measure_width_pos_form.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rounded_element/rounded_element.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/interior_drags.h"

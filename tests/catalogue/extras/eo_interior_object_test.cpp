@@ -5,7 +5,7 @@
 #include "../grouped_colour.h"
 #include "catalogue/base/edge_band.h"
 #include "catalogue/extras/eo_interior_object.h"
-#include "catalogue/lines/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/version.h"
 #include "modelbase/version_record.h"

@@ -2,7 +2,7 @@
 // formats, side panels by neighbours, size rules, joined heights, the objects
 // hanging on it going with it, and its design keys.
 #include "../room_walls.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/menus/delete_commands.h"

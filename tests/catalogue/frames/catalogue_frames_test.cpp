@@ -13,7 +13,7 @@
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/paneling_frame.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/part_base/module.h"
 #include "frame_fakes.h"
 #include "modelbase/colors/color_group.h"

@@ -5,13 +5,13 @@
 // pages that tick and untick the fronts box; both frames of the catalogue
 // window alike.
 #include "catalogue/data/col_repos.h"
-#include "catalogue/doors/covers.h"
-#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/hardware/covers.h"
+#include "catalogue/doors/core/door_color_visitors.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/gandor_frame.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "frame_fakes.h"
 #include "rundvik_frame_fixture.h"

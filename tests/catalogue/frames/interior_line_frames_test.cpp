@@ -11,7 +11,7 @@
 #include "catalogue/frames/brekko_frame.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/halvo_deluxe_frame.h"
-#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/turning_doors/turning_door.h"

@@ -7,7 +7,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/kalder_frame.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue_texts.h"
 #include "rundvik_frame_fixture.h"

@@ -2,7 +2,7 @@
 // the precise interior tool (on its legs, with a copy of the record), the
 // drawer and glass top buttons, and its two colour rows.
 #include "catalogue/frames/pellam_frame.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "frame_fakes.h"
 #include "rundvik_frame_fixture.h"

@@ -2,7 +2,7 @@
 // how, the height list and the record each bookshelf takes a copy of, and
 // its one colour row.
 #include "catalogue/frames/sennet_frame.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "rundvik_frame_fixture.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/interiors/conflict_visitor.h"

@@ -3,7 +3,7 @@
 #include "interior_support.h"
 
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"

@@ -5,7 +5,7 @@
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
-#include "catalogue/lines/brekko_line.h"
+#include "catalogue/lines/brekko/brekko_line.h"
 #include "modelbase/objects/placebox.h"
 
 #include <memory>

@@ -10,7 +10,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/gandor_line.h"
+#include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/placebox.h"
 

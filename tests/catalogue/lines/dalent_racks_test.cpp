@@ -8,9 +8,9 @@
 #include "../catalogue_fixture.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/lines/dalent_racks.h"
-#include "catalogue/lines/gandor_line.h"
-#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/dalent/dalent_racks.h"
+#include "catalogue/lines/gandor/gandor_line.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "modelbase/printer/document.h"
 #include "../order/order_document_support.h"

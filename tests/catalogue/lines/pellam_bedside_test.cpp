@@ -4,10 +4,10 @@
 #include "commode_line_support.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/lines/commode_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
 #include "modelbase/translation_repository.h"
 #include "catalogue/extras/wall_objects.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "modelbase/objects/frames.h"
 
 #include <gtest/gtest.h>

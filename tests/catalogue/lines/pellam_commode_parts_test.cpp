@@ -6,7 +6,7 @@
 #include "../room_walls.h"
 
 #include "catalogue/data/feedback.h"
-#include "catalogue/lines/pellam_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/turning_doors/turning_door.h"
 
 namespace tests_catalogue_lines_pellam_commode_parts_test {

@@ -6,7 +6,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 
-#include "catalogue/lines/brekko_info.h"
+#include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -15,7 +15,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
-#include "catalogue/lines/rundvik38_line.h"
+#include "catalogue/lines/rundvik/rundvik38_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"

@@ -9,9 +9,9 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
-#include "catalogue/doors/door_color_visitors.h"
-#include "catalogue/lines/gandor_info.h"
-#include "catalogue/lines/sennet_line.h"
+#include "catalogue/doors/core/door_color_visitors.h"
+#include "catalogue/lines/gandor/gandor_info.h"
+#include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"

@@ -7,9 +7,9 @@
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
 
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/torva_line.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/torva/torva_line.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_policies.h"
 

@@ -1,7 +1,7 @@
 // The descendant collector: every part of a class below an object in
 // pre-order, the object itself never among them.
 #include "../doubles/doubles.h"
-#include "catalogue/doors/filling.h"
+#include "catalogue/doors/core/filling.h"
 #include "catalogue/model/find_descendants.h"
 
 #include <gtest/gtest.h>

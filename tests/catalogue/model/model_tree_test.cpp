@@ -4,7 +4,7 @@
 // plain records the interfaces pass.
 #include "model_stubs.h"
 
-#include "catalogue/doors/floorrail_info.h"
+#include "catalogue/doors/core/floorrail_info.h"
 #include "modelbase/translation_repository.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // glass plates; a Dalent commode's block with its own line.
 #include "../catalogue_fixture.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
 #include "modelbase/printer/document.h"

@@ -3,7 +3,7 @@
 // headboard height a bed keeps.
 #include "../model/model_stubs.h"
 #include "catalogue/beds/stepped_bed.h"
-#include "catalogue/lines/bed_lines_info.h"
+#include "catalogue/lines/beds/bed_lines_info.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "../grouped_colour.h"
 #include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
-#include "catalogue/lines/commode_info.h"
-#include "catalogue/lines/gandor_info.h"
-#include "catalogue/lines/velmo_info.h"
+#include "catalogue/lines/commodes/commode_info.h"
+#include "catalogue/lines/gandor/gandor_info.h"
+#include "catalogue/lines/velmo/velmo_info.h"
 #include "line_values.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/module_side.h"
@@ -17,8 +17,8 @@
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
-#include "catalogue/lines/pellam_line.h"
-#include "catalogue/lines/commode_line.h"
+#include "catalogue/lines/pellam/pellam_line.h"
+#include "catalogue/lines/commodes/commode_line.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/lines/vintra_elements.h"
+#include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"

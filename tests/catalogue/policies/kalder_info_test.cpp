@@ -5,8 +5,8 @@
 #include "../model/model_stubs.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/lines/kalder_info.h"
-#include "catalogue/lines/kalder_line.h"
+#include "catalogue/lines/kalder/kalder_info.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/lines/line_turning_door_info.h"
+#include "catalogue/lines/common/line_turning_door_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"

@@ -7,7 +7,7 @@
 #include "turning_door_support.h"
 
 #include "catalogue/grips/grip_models.h"
-#include "catalogue/lines/line_turning_door_info.h"
+#include "catalogue/lines/common/line_turning_door_info.h"
 #include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 
