@@ -13,6 +13,7 @@
 // The table is one list of rows per frame; a new product line adds its frame
 // with its rows (walk_frames) and, where its page differs, its page list.
 #include "catalogue_runs.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -93,6 +94,9 @@ struct walk_frame
     std::string label;
     // Each row also checks the button's hint: shown, translated, no raw key.
     bool hints = false;
+    // The error texts (their first words) that the prepared room's order
+    // shows because the room deserves them.
+    std::vector<std::string> deserved;
 
     std::string name() const { return label.empty() ? frame : label; }
 };
@@ -177,6 +181,31 @@ std::set<std::string> words_after(const std::string& line, const std::string& ma
         words.insert(w);
     }
     return words;
+}
+
+// ---- The prepared room's order ----
+
+// The order of the room a frame prepared, printed as File > Print prints it
+// (to a PDF file, whose text is kept beside the walk's logs): what the
+// page's default placing makes is ordered whole, so the text shows no error
+// line (but those the prepared room deserves), no raw key and nothing on
+// request, and every priced line's article has its price in the seed.
+void expect_prepared_room_ordered_whole(const std::string& frame, const fs::path& pdf,
+                                        const std::vector<std::string>& deserved)
+{
+    ASSERT_TRUE(fs::exists(pdf)) << frame << ": the prepared room's order was not printed";
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::ofstream(fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame + "_order.txt")) << text;
+    EXPECT_EQ(catalogueruns::error_lines_in(text), deserved) << frame << ":\n" << text;
+    EXPECT_EQ(catalogueruns::raw_keys(text), std::vector<std::string>{}) << frame << ":\n" << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << frame << ":\n" << text;
+    const std::vector<catalogueruns::printed_line> priced = catalogueruns::priced_lines(text);
+    EXPECT_FALSE(priced.empty()) << frame << ": nothing priced\n" << text;
+    for (const catalogueruns::printed_line& line : priced) {
+        if (!line.code.empty()) {
+            EXPECT_NE(catalogueruns::seed_price(line.code), "") << frame << ": " << line.text;
+        }
+    }
 }
 
 // ---- The table ----
@@ -906,6 +935,8 @@ std::vector<walk_frame> walk_frames()
                                  shown_rows(vardun_form_rows(f, c, "mi22mm", {"", "miOtherTrurningDoors", true, "miWithSides", false}),
                                             shown, own),
                                  c.run));
+        // The run ends 1500 mm before the right wall: its right double blende stands against nothing.
+        frames.back().deserved = {"The double blende does not stand against"};
     }
     {
         // The Halvo Deluxe frame on the hinged doors' page, with a run of
@@ -1257,7 +1288,13 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
         GTEST_SKIP() << "the frame has no rows from " << first;
     }
     std::string script = start_steps + frame->prepare + "note prepared; count *; ";
-    // The first part also compares the shown buttons of each page with the table.
+    // The first part prints the prepared room's order and compares the shown
+    // buttons of each page with the table.
+    const fs::path order = dir.path() / "prepared_order.pdf";
+    const bool prints = part == 0 && !frame->prepared.empty();
+    if (prints) {
+        script += catalogueruns::print_order_steps(order) + "note printed; ";
+    }
     if (part == 0) {
         for (const auto& [page, container] : frame->pages) {
             script += page_steps(frame->frame, page) + "note page " + page_label(page) + "; shownbuttons " + container + "; ";
@@ -1281,6 +1318,9 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
     ASSERT_NE(prepared_counts, log.end());
     if (!frame->prepared.empty()) {
         EXPECT_GT(counts_of(*prepared_counts)[frame->prepared], 0) << frame->name() << ": the room was not prepared";
+    }
+    if (prints) {
+        expect_prepared_room_ordered_whole(frame->name(), order, frame->deserved);
     }
 
     if (part == 0) {
