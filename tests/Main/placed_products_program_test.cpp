@@ -256,4 +256,43 @@ TEST_F(placed_products, ThePanelStyleButtonsTellOfTheDoorUnderTheCursorWhichStyl
     }
 }
 
+// The Brantel page opens in the plan of the 3500 mm room, and an element is
+// hung from there: the first click on the back wall's band 300 mm from its
+// left end (the plan shows 8 mm a pixel, the wall's left end at pixel 391),
+// the second 600 mm further along it. The wall dialog opens on that wall
+// with the element 1 m above the floor (the plan gives no height); its
+// width and height typed as 600 mm, its place along the wall as 300 mm and
+// the height left as offered, OK hangs a 600 x 600 mm element with its
+// bottom at 1000 mm, priced at the seed's price.
+TEST_F(placed_products, ABrantelElementIsHungFromThePlanOnTheWallClickedAtTheFramesHeight)
+{
+    pictures_of("brantel_from_plan");
+    const fs::path pdf = dir.path() / "brantel_from_plan.pdf";
+    const auto typed = [](const char* field, const char* value) {
+        return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
+    };
+    const std::string f = "frCatBrantelHanging1";
+    const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; state; click " +
+                             f + "/sbBrantelHangEmpty; wait 300; " + click_at({429, 56}) + click_at({504, 56}) +
+                             "await fMeasureObjectWall; wait 500; shot dialog; " + typed("eWidth", "600") +
+                             typed("eHeight", "600") + typed("eDistLeft", "300") +
+                             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; status; "
+                             "trigger aNeutralMode; wait 300; shot hung; design; parts "
+                             "qrv_brantel_hanging_element_open; " +
+                             print_and_save_steps(pdf));
+    expect_clean(r);
+    EXPECT_EQ(hooks(r, "state: top view").size(), 1u) << "the page opens in the plan";
+    EXPECT_EQ(hooks(r, "design: qrv_brantel_hanging_element_open colour COL_A003_WIT article BRH-O rotation "
+                       "0.000000 at 3000,0 size 6000,6000,5000")
+                  .size(),
+              1u)
+        << ::testing::PrintToString(hooks(r, "design: "));
+    EXPECT_EQ(hooks(r, "part: qrv_brantel_hanging_element_open at height 10000 size 6000,6000,5000").size(), 1u)
+        << ::testing::PrintToString(hooks(r, "part: "));
+    EXPECT_EQ(hooks(r, "status:  | ").size(), 1u) << ::testing::PrintToString(hooks(r, "status: "));
+    const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
+    EXPECT_TRUE(has(expect_priced_from_seed(text), "BRH-O")) << text;
+}
+
 } // namespace main_placed_products_program_test
