@@ -1,6 +1,7 @@
 // The debug log: filtering, time stamps, never a failure for the caller.
 #include "modelbase/debug.h"
 
+#include "graphics/mesh_failure.h"
 #include "util/zel_exception.h"
 
 #include <ctime>
@@ -84,6 +85,16 @@ error_collector::~error_collector()
     std::lock_guard lock(get_debug().m_mutex);
     debug::active_collector() = m_outer;
 }
+
+namespace {
+
+// A primitive whose mesh cannot be built is told in the log (graphics has no log of its own).
+const bool mesh_failures_logged = [] {
+    graphics::set_mesh_failure_reporter([](const std::string& what) { get_debug().log(DEBUG_ERROR, what); });
+    return true;
+}();
+
+} // namespace
 
 debug& get_debug()
 {

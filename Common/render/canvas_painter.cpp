@@ -12,7 +12,32 @@
 #include "modelbase/debug.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The image the canvas paints as it is: a 32-bit image without alpha, no
+// transform, clip, opacity or composition but drawing over; null otherwise.
+QImage* plain_image_of(QPainter& canvas)
+{
+    QPaintDevice* device = canvas.device();
+    if (!canvas.isActive() || !device || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0 ||
+        !canvas.worldTransform().isIdentity() || canvas.hasClipping() || canvas.opacity() != 1.0 ||
+        canvas.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return nullptr;
+    }
+    return image;
+}
+
+} // namespace
 
 canvas_drawing_painter_base::canvas_drawing_painter_base() = default;
 
@@ -75,9 +100,36 @@ void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int 
     if (!m_target || !glutil::make_background_context_current()) {
         return;
     }
+    if (QImage* image = plain_image_of(canvas); image && write_tile(*image, x, y, width, height, x_offset, y_offset)) {
+        return;
+    }
     graphics::bitmap pixels;
     m_target->read(pixels);
     canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset, width, height));
+}
+
+bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int width, int height, int x_offset,
+                                             int y_offset) const
+{
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > image.width() - width || y > image.height() - height ||
+        x_offset < 0 || y_offset < 0 || x_offset > m_target->width() - width ||
+        y_offset > m_target->height() - height) {
+        return false;
+    }
+    const std::size_t row = std::size_t(width) * 4;
+    m_pixels.resize(row * std::size_t(height));
+    m_target->read_bgra(x_offset, m_target->height() - y_offset - height, width, height, m_pixels.data());
+    // A pixel that is not opaque would be laid over what the canvas holds: the painter does that.
+    for (std::size_t i = 3; i < m_pixels.size(); i += 4) {
+        if (m_pixels[i] != 0xFF) {
+            return false;
+        }
+    }
+    for (int r = 0; r < height; ++r) {
+        std::memcpy(image.scanLine(y + r) + std::size_t(x) * 4, m_pixels.data() + row * std::size_t(height - 1 - r),
+                    row);
+    }
+    return true;
 }
 
 void canvas_drawing_painter_base::release()

@@ -6,19 +6,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+class QImage;
 class QPainter;
 
 namespace glutil {
 class framebuffer;
 }
 
-// A tile's width, height and border, in pixels.
+// A tile's width, height and border, in pixels, and whether a tile draws
+// only the meshes that come near it (the same pixels; off for comparisons).
 struct tile_params
 {
     int width = 0;
     int height = 0;
     int border = 0;
+    bool culled = true;
 };
 
 class canvas_drawing_painter_base
@@ -54,14 +58,22 @@ public:
     glutil::framebuffer* get_framebuffer() const { return m_target.get(); }
 
     // Copies width x height pixels of the target, from (x offset, y offset)
-    // counted from its top left corner, onto the canvas at (x, y).
+    // counted from its top left corner, onto the canvas at (x, y). On a
+    // canvas that paints a 32-bit image as it is (no transform, clip or
+    // opacity) the opaque pixels are written into the image's rows, the same
+    // pixels as the painter's drawing gives.
     void copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset, int y_offset) const;
 
     // Frees the target and binds what was bound before; safe at any time.
     void release();
 
 private:
+    // The copy straight into the image's rows; false (nothing written) where
+    // the tile does not fit in the image or holds a pixel that is not opaque.
+    bool write_tile(QImage& image, int x, int y, int width, int height, int x_offset, int y_offset) const;
+
     std::unique_ptr<glutil::framebuffer> m_target;
+    mutable std::vector<unsigned char> m_pixels; // a tile's pixels on their way
     bool m_use_framebuffer = false;
     bool m_show_failures = true;
     std::string m_last_error;

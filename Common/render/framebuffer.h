@@ -29,6 +29,11 @@ public:
 
     // Colour attachment 0 as RGBA, row 0 the bottom row.
     void read(graphics::bitmap& out) const;
+    // The rectangle of colour attachment 0 from (x, y) (counted from the
+    // bottom left) as 32-bit pixels in the byte order blue, green, red,
+    // alpha (the order of Qt's 32-bit images in memory), row 0 its bottom
+    // row; out holds width x height pixels.
+    void read_bgra(int x, int y, int width, int height, unsigned char* out) const;
 
 private:
     int m_width;

@@ -5,6 +5,7 @@
 #include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/modal_dialog.h"
 
 #include <QMouseEvent>
 
@@ -72,6 +73,8 @@ void glrenderpanel::mouseMoveEvent(QMouseEvent* event)
 
 void glrenderpanel::mousePressEvent(QMouseEvent* event)
 {
+    // The dialogs that the press opens stand beside it.
+    zel::ui::note_view_press(event->globalPosition().toPoint());
     if (on_mouse_down) {
         zel::ui::run_guarded("mouse down", [&] { on_mouse_down(to_mouse_args(*event)); });
     }

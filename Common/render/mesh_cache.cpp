@@ -53,7 +53,13 @@ mesh_buffers& mesh_cache::get(const indexedfaceset& mesh)
         build(mesh, b, false);
         b.stamp = mesh.revision();
     }
-    b.last_used = m_frame;
+    if (b.last_used != m_frame) {
+        if (m_drawn.empty() || m_drawn.back().first != m_frame) {
+            m_drawn.emplace_back(m_frame, std::vector<const indexedfaceset*>());
+        }
+        m_drawn.back().second.push_back(&mesh);
+        b.last_used = m_frame;
+    }
     return b;
 }
 
@@ -210,6 +216,20 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
         put(lin, l.m_vertex[0] < nv ? mesh.m_vertices[l.m_vertex[0]] : none);
         put(lin, l.m_vertex[1] < nv ? mesh.m_vertices[l.m_vertex[1]] : none);
     }
+    std::copy(b.corner_lo, b.corner_lo + 3, b.drawn_lo);
+    std::copy(b.corner_hi, b.corner_hi + 3, b.drawn_hi);
+    const float* line_points_begin = data.data() + b.line_offset / sizeof(float);
+    for (std::size_t p = 0; p < static_cast<std::size_t>(line_points); ++p) {
+        const float* r = line_points_begin + 3 * p;
+        for (int k = 0; k < 3; ++k) {
+            if ((corners == 0 && p == 0) || r[k] < b.drawn_lo[k]) {
+                b.drawn_lo[k] = r[k];
+            }
+            if ((corners == 0 && p == 0) || r[k] > b.drawn_hi[k]) {
+                b.drawn_hi[k] = r[k];
+            }
+        }
+    }
     b.edge_flags.assign(static_cast<std::size_t>(corners), 0);
 
     const GLenum usage = stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
@@ -234,15 +254,59 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
+bool mesh_cache::corner_bounds(const indexedfaceset& mesh, float lo[3], float hi[3])
+{
+    corner_box& box = m_boxes[&mesh];
+    if (box.last_used == 0 || box.stamp != mesh.revision()) {
+        box = corner_box();
+        const std::uint32_t nv = mesh.num_vertices();
+        for (const face& f : mesh.m_faces) {
+            for (int k = 0; k < 3; ++k) {
+                // As the buffers hold it: in floats, a corner that names no vertex at the origin.
+                const vector3<double> v = f.m_vertex[k] < nv ? mesh.m_vertices[f.m_vertex[k]] : vector3<double>();
+                const float r[3] = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+                for (int a = 0; a < 3; ++a) {
+                    if (!box.any || r[a] < box.lo[a]) {
+                        box.lo[a] = r[a];
+                    }
+                    if (!box.any || r[a] > box.hi[a]) {
+                        box.hi[a] = r[a];
+                    }
+                }
+                box.any = true;
+            }
+        }
+        box.stamp = mesh.revision();
+    }
+    if (box.last_used != m_frame) {
+        if (m_drawn.empty() || m_drawn.back().first != m_frame) {
+            m_drawn.emplace_back(m_frame, std::vector<const indexedfaceset*>());
+        }
+        m_drawn.back().second.push_back(&mesh);
+        box.last_used = m_frame;
+    }
+    std::copy(box.lo, box.lo + 3, lo);
+    std::copy(box.hi, box.hi + 3, hi);
+    return box.any;
+}
+
 void mesh_cache::end_frame(std::uint64_t max_age)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (m_frame - it->second.last_used >= max_age) {
-            delete_buffers(it->second);
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+    // Every entry and every box was used in some frame and is listed with its last one.
+    while (m_holds == 0 && !m_drawn.empty() && m_frame - m_drawn.front().first >= max_age) {
+        const std::uint64_t frame = m_drawn.front().first;
+        for (const indexedfaceset* mesh : m_drawn.front().second) {
+            const auto it = m_entries.find(mesh);
+            if (it != m_entries.end() && it->second.last_used == frame) {
+                delete_buffers(it->second);
+                m_entries.erase(it);
+            }
+            const auto box = m_boxes.find(mesh);
+            if (box != m_boxes.end() && box->second.last_used == frame) {
+                m_boxes.erase(box);
+            }
         }
+        m_drawn.pop_front();
     }
     ++m_frame;
 }
@@ -259,6 +323,8 @@ void mesh_cache::clear()
 void mesh_cache::forget_all()
 {
     m_entries.clear();
+    m_boxes.clear();
+    m_drawn.clear();
     m_transient = mesh_buffers();
     done();
 }

@@ -7,7 +7,9 @@
 #include "graphics/color.h"
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class indexedfaceset;
@@ -50,6 +52,10 @@ struct mesh_buffers
     // (lo above hi) without triangles.
     float corner_lo[3] = {1.0f, 1.0f, 1.0f};
     float corner_hi[3] = {-1.0f, -1.0f, -1.0f};
+    // The box around all that is drawn of it: the triangles' corners and the
+    // line segments' ends as drawn; empty (lo above hi) without either.
+    float drawn_lo[3] = {1.0f, 1.0f, 1.0f};
+    float drawn_hi[3] = {-1.0f, -1.0f, -1.0f};
     // Per corner: the drawn bit of the half-edge that starts there; refreshed
     // before each edge drawing.
     std::vector<unsigned char> edge_flags;
@@ -82,9 +88,21 @@ public:
     void use_transient(const indexedfaceset& mesh);
     void done();
 
+    // The box around the face set's triangle corners as its buffers hold them
+    // (mesh_buffers::corner_lo and corner_hi), without building the buffers:
+    // kept per face set and revision, and dropped with the buffers' age.
+    // False without triangles.
+    bool corner_bounds(const indexedfaceset& mesh, float lo[3], float hi[3]);
+
     // One frame (one scene walk) ends: buffers not drawn in the last
-    // `max_age` frames are deleted.
+    // `max_age` frames are deleted, unless a hold keeps every buffer.
     void end_frame(std::uint64_t max_age = 120);
+    // While held (a print job painting its drawings tile by tile, each tile
+    // a frame), no buffer is deleted: a mesh drawn early in the job and again
+    // late is built once; the first frame's end after the last hold deletes
+    // what grew too old meanwhile.
+    void hold_eviction() { ++m_holds; }
+    void release_eviction() { m_holds -= m_holds > 0 ? 1 : 0; }
 
     // Deletes every buffer (a context of the share group must be current).
     void clear();
@@ -99,11 +117,25 @@ private:
     void build(const indexedfaceset& mesh, mesh_buffers& b, bool stream);
 
     std::unordered_map<const indexedfaceset*, mesh_buffers> m_entries;
+    struct corner_box
+    {
+        float lo[3] = {1.0f, 1.0f, 1.0f};
+        float hi[3] = {-1.0f, -1.0f, -1.0f};
+        bool any = false;
+        std::uint64_t stamp = 0;
+        std::uint64_t last_used = 0;
+    };
+    std::unordered_map<const indexedfaceset*, corner_box> m_boxes;
+    // The face sets first drawn in each of the recent frames, oldest first: a
+    // frame's end looks only at those of the frame that grew too old (a face
+    // set drawn again since is listed with its later frame as well).
+    std::deque<std::pair<std::uint64_t, std::vector<const indexedfaceset*>>> m_drawn;
     mesh_buffers m_transient;
     const indexedfaceset* m_in_use = nullptr;
     mesh_buffers* m_in_use_buffers = nullptr;
     std::uint64_t m_frame = 1;
     std::uint64_t m_builds = 0;
+    int m_holds = 0;
 };
 
 // The renderer's cache, shared by every view.

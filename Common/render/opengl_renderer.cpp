@@ -557,6 +557,16 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
     if (m_pick_culling && !transient && m_mode && outside_pick_region(faceset)) {
         return;
     }
+    if (m_view_culling && !transient && m_mode && outside_view(faceset)) {
+        ++m_view_culled;
+        // What the drawing would leave for the next one.
+        if (faceset.get_backface_culling()) {
+            glEnable(GL_CULL_FACE);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        return;
+    }
     if (m_batches && !transient) {
         glutil::batch_entry entry;
         entry.mesh = &faceset;
@@ -609,6 +619,26 @@ void opengl_renderer::render_primitives(const std::vector<primitives::basic_obje
     m_projector = &proj;
     m_names.clear();
     m_mode->begin(cam, proj);
+    struct view_culling_scope
+    {
+        bool& on;
+        ~view_culling_scope() { on = false; }
+    } const culling{m_view_culling};
+    if (m_view_culling_on) {
+        // The widest line a mode draws is far narrower than this many pixels.
+        constexpr double reach_pixels = 64.0;
+        GLint viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetDoublev(GL_PROJECTION_MATRIX, m_view_projection);
+        // Judged for an orthographic projection alone (no corner behind the eye).
+        const double* p = m_view_projection;
+        const bool orthographic = p[3] == 0.0 && p[7] == 0.0 && p[11] == 0.0 && p[15] == 1.0;
+        m_view_culling = orthographic && viewport[2] > 0 && viewport[3] > 0;
+        if (m_view_culling) {
+            m_view_reach[0] = 1.0 + 2.0 * reach_pixels / viewport[2];
+            m_view_reach[1] = 1.0 + 2.0 * reach_pixels / viewport[3];
+        }
+    }
     primitive_renderer renderer(cam, proj, *this);
     int count = 0;
     for (primitives::basic_object* p : primitives) {

@@ -83,6 +83,14 @@ public:
     // Picks draw only the meshes whose boxes meet the pick region (on unless
     // switched off, which the comparisons of tests and benchmarks do).
     void set_pick_culling(bool on) { m_pick_culling_on = on; }
+    // While on, render_primitives of an orthographic projection draws only
+    // the meshes whose drawn boxes come nearer to the viewport than the
+    // widest line reaches (a tile of a printed drawing draws only what can
+    // colour its pixels); the same pixels. Off unless set.
+    void set_view_culling(bool on) { m_view_culling_on = on; }
+    bool view_culling() const { return m_view_culling_on; }
+    // How many meshes the view culling left out since the renderer was made (tests).
+    std::uint64_t view_culled() const { return m_view_culled; }
 
     // Frames in the colour mode and in the lighting mode with shaders draw
     // the opaque meshes from cached batches (on unless switched off, which
@@ -161,6 +169,9 @@ private:
     // projection), so that drawing it could not record a hit or colour the
     // picked pixel.
     bool outside_pick_region(const indexedfaceset& faceset) const;
+    // While render_primitives culls: whether all that is drawn of the face
+    // set lies beyond the viewport by more than the culling margin.
+    bool outside_view(const indexedfaceset& faceset) const;
     // The pick's projection for the culling above: the pick region around
     // the point (x, y from the bottom left) times the projector's projection.
     void begin_pick_culling(const projector& proj, double x, double y);
@@ -193,6 +204,12 @@ private:
     bool m_pick_culling = false;
     bool m_pick_culling_on = true;
     double m_pick_projection[16] = {};
+    // render_primitives draws only what comes near the viewport: its projection and the margins in clip units.
+    bool m_view_culling_on = false;
+    bool m_view_culling = false;
+    double m_view_projection[16] = {};
+    double m_view_reach[2] = {1.0, 1.0};
+    std::uint64_t m_view_culled = 0;
 
     // Batches of the scene walk.
     bool m_batching_on = true;

@@ -54,8 +54,12 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
                     tile_projector.set_viewport(0, 0, target_width, target_height);
                     tile_projector.set_ortho_params(e.left, e.right, e.bottom, e.top, 0.0, size.z);
                     render_mode* former = renderer.get_render_mode();
+                    const bool culled = renderer.view_culling();
                     renderer.set_render_mode(&mode);
+                    // Each tile draws what can colour its pixels.
+                    renderer.set_view_culling(tiles.culled);
                     renderer.render_primitives(d.get_primitives(), cam, tile_projector);
+                    renderer.set_view_culling(culled);
                     renderer.set_render_mode(former);
                 });
     return set_up || rect.width() <= 0 || rect.height() <= 0;

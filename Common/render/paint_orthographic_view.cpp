@@ -63,14 +63,22 @@ void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const Q
     const int target_h = grid.tile_height + 2 * border;
     for (int i = 0; i < grid.rows; ++i) {
         for (int j = 0; j < grid.columns; ++j) {
+            const int copied_width = tile_copy_extent(width, grid.tile_width, j);
+            const int copied_height = tile_copy_extent(height, grid.tile_height, i);
             painter.make_current();
             glClearColor(clear[0], clear[1], clear[2], 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            // Only the pixels that are copied are drawn (the border and what
+            // lies beyond the rectangle are not): the tile's projection stays
+            // that of the whole target, so they are the pixels a drawing of
+            // the whole target gives.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(border, target_h - border - copied_height, copied_width, copied_height);
             render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height), target_w, target_h);
             glFinish();
+            glDisable(GL_SCISSOR_TEST);
             painter.copy_tile(canvas, rect.left() + j * grid.tile_width, rect.top() + i * grid.tile_height,
-                              tile_copy_extent(width, grid.tile_width, j),
-                              tile_copy_extent(height, grid.tile_height, i), border, border);
+                              copied_width, copied_height, border, border);
             if (progress) {
                 progress->step();
             }

@@ -89,6 +89,33 @@ void multiply(const double a[16], const double b[16], double out[16])
     }
 }
 
+// Whether the box from lo to hi, carried by the matrix into clip
+// coordinates, lies wholly beyond one side of the clip volume widened by the
+// reaches (along x, y and z, as parts of w; 0: that axis is not judged).
+bool box_beyond_clip_volume(const double m[16], const float lo[3], const float hi[3], const double reach[3])
+{
+    bool out[6] = {true, true, true, true, true, true};
+    for (int i = 0; i < 8; ++i) {
+        const double x = (i & 1) ? hi[0] : lo[0];
+        const double y = (i & 2) ? hi[1] : lo[1];
+        const double z = (i & 4) ? hi[2] : lo[2];
+        const double clip[3] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                                m[2] * x + m[6] * y + m[10] * z + m[14]};
+        const double cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+        bool any = false;
+        for (int k = 0; k < 3; ++k) {
+            const double w = cw * reach[k];
+            out[2 * k] = out[2 * k] && reach[k] > 0.0 && clip[k] < -w;
+            out[2 * k + 1] = out[2 * k + 1] && reach[k] > 0.0 && clip[k] > w;
+            any = any || out[2 * k] || out[2 * k + 1];
+        }
+        if (!any) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The largest select buffer tried after overflows (four entries per hit with one name).
 constexpr std::size_t max_select_entries = std::size_t(1) << 22;
 
@@ -108,8 +135,10 @@ void opengl_renderer::begin_pick_culling(const projector& proj, double x, double
 
 bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
 {
-    const glutil::mesh_buffers& b = glutil::get_mesh_cache().get(faceset);
-    if (b.corners == 0 || b.corner_lo[0] > b.corner_hi[0]) {
+    // The bounds alone: the buffers are built for the meshes the pick draws.
+    float lo[3];
+    float hi[3];
+    if (!glutil::get_mesh_cache().corner_bounds(faceset, lo, hi)) {
         return true; // no triangles: the pick modes draw nothing of it
     }
     double modelview[16];
@@ -120,28 +149,23 @@ bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
     // them lie beyond one plane of the clip volume. The region is widened by
     // a tenth of its size (a twentieth of a pixel) against the rounding of
     // OpenGL's own single-precision transform.
-    constexpr double widen = 1.1;
-    bool out[6] = {true, true, true, true, true, true};
-    for (int i = 0; i < 8; ++i) {
-        const double x = (i & 1) ? b.corner_hi[0] : b.corner_lo[0];
-        const double y = (i & 2) ? b.corner_hi[1] : b.corner_lo[1];
-        const double z = (i & 4) ? b.corner_hi[2] : b.corner_lo[2];
-        const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
-        const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
-        const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
-        const double cw = m[3] * x + m[7] * y + m[11] * z + m[15];
-        const double w = cw * widen;
-        out[0] = out[0] && cx < -w;
-        out[1] = out[1] && cx > w;
-        out[2] = out[2] && cy < -w;
-        out[3] = out[3] && cy > w;
-        out[4] = out[4] && cz < -w;
-        out[5] = out[5] && cz > w;
-        if (!(out[0] || out[1] || out[2] || out[3] || out[4] || out[5])) {
-            return false;
-        }
+    constexpr double widen[3] = {1.1, 1.1, 1.1};
+    return box_beyond_clip_volume(m, lo, hi, widen);
+}
+
+bool opengl_renderer::outside_view(const indexedfaceset& faceset) const
+{
+    const glutil::mesh_buffers& b = glutil::get_mesh_cache().get(faceset);
+    if (b.drawn_lo[0] > b.drawn_hi[0]) {
+        return false; // nothing to bound: drawn as it comes
     }
-    return true;
+    double modelview[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    double m[16];
+    multiply(m_view_projection, modelview, m);
+    // Beyond a side of the viewport by more than the reach; the depth is not judged.
+    const double reach[3] = {m_view_reach[0], m_view_reach[1], 0.0};
+    return box_beyond_clip_volume(m, b.drawn_lo, b.drawn_hi, reach);
 }
 
 bool opengl_renderer::select_pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,
@@ -226,18 +250,29 @@ bool opengl_renderer::pick(scene_space& space, const camera& cam, const projecto
     }
     unsigned char rgb[3] = {0, 0, 0};
     {
-        pick_target target(vp);
+        // The picked pixel alone, as the select buffer's pick draws: a target
+        // of one pixel under the pick region's projection, whose centre is the
+        // centre of the pixel in the view, so that nothing but that pixel is
+        // cleared, drawn and read.
+        pick_target target(int_viewport{0, 0, 1, 1});
         m_pick_table.clear();
         m_collect_ids = true;
         m_mode = &get_selection_mode_2();
-        m_mode->begin(cam, proj);
+        setup_view(cam, proj);
+        m_space = &space;
+        m_camera = &cam;
+        m_projector = &proj;
+        set_pass(pass_single);
+        set_light(-1);
         begin_pick_culling(proj, vp.x + x + 0.5, vp.y + (vp.height - 1 - y) + 0.5);
-        render(space, cam, proj);
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(m_pick_projection);
+        glMatrixMode(GL_MODELVIEW);
+        walk_begin_end();
         m_pick_culling = false;
-        m_mode->end();
         m_collect_ids = false;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(vp.x + x, vp.y + vp.height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        glReadPixels(0, 0, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     }
     m_mode = former;
     const unsigned id = decode_id(rgb);

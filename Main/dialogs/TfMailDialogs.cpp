@@ -12,6 +12,8 @@
 #include "util/zel_exception.h"
 
 #include <QCheckBox>
+
+#include <cmath>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -114,7 +116,8 @@ void TfMailPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     zel::ui::run_guarded("fMailPreview", [this] {
-        eDate->setText(qs(admin::iso_date_text(admin::ole_date_now(), false)));
+        // The date as the order's data below it show dates.
+        eDate->setText(qs(admin::date_time_text(std::floor(admin::ole_date_now()))));
         eFrom->setText(qs(setting(m_services, keys::from_name) + " (" + setting(m_services, keys::from_address) + ")"));
         admin::order_mailer* mailer = mailer_of(m_services);
         eTo->setText(mailer && mailer->is_setting_shown(keys::recipient) ? qs(mailer->get_setting(keys::recipient))

@@ -46,6 +46,8 @@ TfOptions::TfOptions(QWidget* owner, const zel::translation_repository& translat
     grid->addWidget(eCurrentPercentage, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
     grid->addWidget(lblCurrentValue, 1, 3);
+    // The edit shows the design's charge: the label beside it would say the number again.
+    lblCurrentValue->hide();
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();

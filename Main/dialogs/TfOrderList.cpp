@@ -7,6 +7,7 @@
 #include "Main/dialogs/named.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/documents/design_model.h"
+#include "Main/orders/order_mailer.h"
 #include "Main/orders/orders_database.h"
 #include "Main/scene/render_design_scene.h"
 #include "modelbase/debug.h"
@@ -170,17 +171,22 @@ void TfOrderList::select_order(int id)
             return;
         }
         m_listed = o;
-        QStringList lines;
-        for (const std::string& line : m_listed.get_info_lines(m_services.texts())) {
-            lines << qs(line);
-        }
-        lines << qs("GUID: " + m_listed.get_guid());
-        memOrderData->setPlainText(lines.join('\n'));
-        lblKlantGegevens->setText(qs(admin::customer_panel_text(m_listed.get_customer(), m_services.texts())));
+        show_order_data();
         show_preview(m_listed.get_file_path());
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("fill_order_data::Failed to fill form. (") + e.what() + ")");
     }
+}
+
+void TfOrderList::show_order_data()
+{
+    QStringList lines;
+    for (const std::string& line : m_listed.get_info_lines(m_services.texts())) {
+        lines << qs(line);
+    }
+    lines << qs("GUID: " + m_listed.get_guid());
+    memOrderData->setPlainText(lines.join('\n'));
+    lblKlantGegevens->setText(qs(admin::customer_panel_text(m_listed.get_customer(), m_services.texts())));
 }
 
 void TfOrderList::show_preview(const std::string& path)
@@ -299,4 +305,10 @@ void TfOrderList::sbEmailClick()
     }
     m_preview.set_order(m_listed);
     zel::ui::exec_over(m_preview, this);
+    if (m_preview.last_status() == admin::mail_succeeded) {
+        // The order's data tell the new mail date at once, and the open
+        // design of the order keeps it when it is saved.
+        take_stamped_mail_date(m_services, m_listed);
+        show_order_data();
+    }
 }

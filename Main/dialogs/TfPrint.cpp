@@ -6,6 +6,7 @@
 #include "Common/collection/extensions.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
+#include "Main/dialogs/TFormProgress.h"
 #include "Main/dialogs/dialog_look.h"
 #include "Main/documents/design_model.h"
 #include "Main/printing/pagecontrol_document_painter.h"
@@ -17,6 +18,7 @@
 #include "modelbase/ui/command_guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -58,6 +60,60 @@ public:
     ~wait_cursor() { QApplication::restoreOverrideCursor(); }
     wait_cursor(const wait_cursor&) = delete;
     wait_cursor& operator=(const wait_cursor&) = delete;
+};
+
+// The print's progress box: a bar over the job's parts and Cancel. While the
+// job runs the program's events go on (the windows paint; only the box takes
+// input), between every two parts and every two tiles of a drawing.
+class print_job_progress : public printer::job_progress
+{
+public:
+    print_job_progress(QWidget* owner, const std::string& message, const std::string& caption,
+                       const std::string& cancel)
+        : m_form(owner, message, caption)
+    {
+        m_form.enable_cancel(cancel);
+        m_form.setWindowModality(Qt::ApplicationModal);
+        m_form.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    void start(int steps) override
+    {
+        m_form.set_range(0, std::max(steps, 1));
+        m_form.set_step(1);
+        get_debug().log(DEBUG_TRACE, "Print: " + std::to_string(steps) + " parts");
+    }
+    bool step() override
+    {
+        m_form.step();
+        return keep_going();
+    }
+    bool keep_going() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return !m_form.cancel_requested();
+    }
+
+private:
+    TFormProgress m_form;
+};
+
+// The design's print jobs tell their way to the progress while it lasts.
+class print_progress_scope
+{
+public:
+    print_progress_scope(design_model& design, printer::job_progress* progress)
+        : m_design(design), m_kept(design.get_print_progress())
+    {
+        m_design.set_print_progress(progress);
+    }
+    ~print_progress_scope() { m_design.set_print_progress(m_kept); }
+    print_progress_scope(const print_progress_scope&) = delete;
+    print_progress_scope& operator=(const print_progress_scope&) = delete;
+
+private:
+    design_model& m_design;
+    printer::job_progress* m_kept;
 };
 
 QToolButton* tool_button(QWidget* parent, const char* name)
@@ -457,6 +513,8 @@ void TfPrint::btnPrintClick()
         const wait_cursor busy;
         printer::paper_document_painter device(m_printer.get());
         const print_device_scope scope(*d, &device);
+        print_job_progress progress(this, text("UIGEN_PRNBUSY"), text("UIGEN_WAIT"), text("UIGEN_CANCEL"));
+        const print_progress_scope told(*d, &progress);
         const bool black_and_white = !cbColor->isChecked();
         try {
             const std::string key = selected_key();
@@ -470,11 +528,16 @@ void TfPrint::btnPrintClick()
                                                       cbDrawings->isChecked() && !drawings_left_out(),
                                                       cbOrderList->isChecked(), false);
             }
+        } catch (const printer::print_cancelled&) {
+            // The user stopped the job: nothing was printed (a PDF file begun is gone), the dialog stays.
+            get_debug().log(DEBUG_TRACE, "Print: cancelled");
+            return;
         } catch (const std::runtime_error& e) {
             // The printer or the PDF file refused the job: told, and the dialog stays for another choice.
             get_debug().log(DEBUG_ERROR, std::string("Print failed: ") + e.what());
             platform::ui::tell(platform::ui::current_user_interaction(), text("UIERR_TITLE"),
-                               text("UIMF_PRINTER_FAILED") + "\n" + e.what(), platform::ui::icon::error);
+                               printer::print_failure_text(*m_printer, text("UIMF_PRINTER_FAILED"), e.what()),
+                               platform::ui::icon::error);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include "Main/dialogs/named.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/documents/design_model.h"
+#include "Main/orders/order_mailer.h"
 #include "Main/orders/orders_database.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
@@ -306,14 +307,9 @@ void TfrmAddOrder::sbEmailClick()
     }
     m_preview.set_order(m_order);
     zel::ui::exec_over(m_preview, this);
-    if (m_preview.last_status() == 1) {
+    if (m_preview.last_status() == admin::mail_succeeded) {
         // The design file now holds the mail date; the order handed back carries it too.
-        admin::order stored;
-        stored.load(m_order.get_id());
-        m_order.set_mail_date(stored.get_mail_date());
-        if (m_services.global) {
-            m_services.global->order.set_mail_date(stored.get_mail_date());
-        }
+        take_stamped_mail_date(m_services, m_order);
     }
     accept();
 }

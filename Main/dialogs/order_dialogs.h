@@ -214,6 +214,8 @@ private:
     // The design file's order commission and its room, rendered from above
     // into the preview box; no file: the box is hidden.
     void show_preview(const std::string& path);
+    // The listed order's data and customer in the memo and the customer box.
+    void show_order_data();
     void render_preview();
     order_services m_services;
     TfrmAddOrder& m_order_dialog;

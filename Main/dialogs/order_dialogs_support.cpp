@@ -196,4 +196,18 @@ void fit(QDialog& dialog)
     dialog.setMaximumSize(1300, 700);
 }
 
+void take_stamped_mail_date(const order_services& services, admin::order& o)
+{
+    admin::order stored;
+    stored.load(o.get_id());
+    if (stored.get_id() != o.get_id()) {
+        return;
+    }
+    o.set_mail_date(stored.get_mail_date());
+    if (services.global && services.global->order.get_id() == o.get_id() &&
+        services.global->order.get_guid() == o.get_guid()) {
+        services.global->order.set_mail_date(stored.get_mail_date());
+    }
+}
+
 } // namespace order_ui

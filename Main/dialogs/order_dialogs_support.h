@@ -54,5 +54,9 @@ void closing_buttons(QDialog& dialog, QBoxLayout* layout, const order_services& 
                      const char* ok_name, QPushButton*& cancel, const char* cancel_name);
 // The dialog on the screen: its size within the free area (1366 x 768 at least).
 void fit(QDialog& dialog);
+// After a mail of the order went out: the mail date its design file now
+// holds goes into the order and, when the open design carries the same
+// order, into the design's order too, so that saving the design keeps it.
+void take_stamped_mail_date(const order_services& services, admin::order& o);
 
 } // namespace order_ui

@@ -201,6 +201,9 @@ bool design_model::save_tree(const std::string& path, const std::function<std::s
 
 bool design_model::save_document(const std::string& path)
 {
+    // Named before the write begins: a save killed while it writes leaves its
+    // temporary file there for the next start to remove.
+    note_design_of_run(path);
     if (!save_tree(
             path, [&] { return xml_file_text(*build_document(path)); }, true)) {
         return false;

@@ -94,11 +94,12 @@ void design_model::setup_document_model()
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("No undo history: ") + e.what());
     }
-    // Without a run to recover, what ended runs left (their lock files) goes.
+    // What saves of ended runs left goes first: their lists of designs name
+    // the folders. Then, without a run to recover, what ended runs left.
+    remove_stale_save_leftovers();
     if (!m_global.non_orderly_exit) {
         remove_orphaned_snapshots();
     }
-    remove_stale_save_leftovers();
 
     zel::register_room_object_classes(&m_global.translations);
     if (m_global.manager) {
@@ -214,6 +215,8 @@ void design_model::close_document()
     if (m_undo) {
         m_undo->clear(false);
         undo_files::mark_changed(m_undo->folder(), m_undo->tag(), false);
+        std::error_code ec;
+        fs::remove(undo_files::designs_path(m_undo->folder(), m_undo->tag()), ec);
         m_changed_mark = -1;
     }
     m_undo.reset();
@@ -276,6 +279,17 @@ bool design_model::push_snapshot_checked()
 void design_model::note_design_file(const std::string& path)
 {
     m_design_files.push_back({path, m_undo ? m_undo->current_index() : 0});
+    note_design_of_run(path);
+}
+
+void design_model::note_design_of_run(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path file = fs::absolute(path, ec);
+    if (m_undo && !ec && !undo_files::note_design(m_undo->folder(), m_undo->tag(), file)) {
+        get_debug().log(DEBUG_ERROR, "The run's list of designs in " + m_undo->folder().string() +
+                                         " does not name " + file.string());
+    }
 }
 
 bool design_model::has_unsaved_changes() const

@@ -30,6 +30,7 @@ enum class reconcile;
 namespace printer {
 class document;
 class document_printer;
+class job_progress;
 class page_image_writer;
 class print_device;
 struct print_settings;
@@ -67,6 +68,9 @@ public:
     void set_collection_interface(col_interface* replacement) { m_interface = replacement; }
     // The device that print jobs go to and the writer of drawing images (not owned; null: none).
     void set_printer(printer::print_device* device) { m_printer = device; }
+    // What the print jobs tell their way to and hear a stop from (not owned; null: none).
+    void set_print_progress(printer::job_progress* progress) { m_print_progress = progress; }
+    printer::job_progress* get_print_progress() const { return m_print_progress; }
     void set_page_image_writer(printer::page_image_writer* writer) { m_page_writer = writer; }
     printer::page_image_writer* get_page_image_writer() const { return m_page_writer; }
 
@@ -360,10 +364,14 @@ private:
     void write_print_error_log(const std::string& message) const;
     // The file holds the design as it stands (written or read just now).
     void note_design_file(const std::string& path);
+    // Names the design file in this run's recovery state (its folder is
+    // cleaned of what a killed save left at the next start).
+    void note_design_of_run(const std::string& path);
 
     cls_global& m_global;
     col_interface* m_interface = nullptr;
     printer::print_device* m_printer = nullptr;
+    printer::job_progress* m_print_progress = nullptr;
     printer::page_image_writer* m_page_writer = nullptr;
     std::unique_ptr<zel::object_space> m_space;
     std::unique_ptr<zel::assistant_manager> m_assistants;

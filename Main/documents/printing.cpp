@@ -17,6 +17,7 @@ std::unique_ptr<printer::document_printer> design_model::new_printer(bool black_
     auto job = std::make_unique<printer::document_printer>();
     job->set_black_and_white(black_and_white);
     job->set_printer(m_printer);
+    job->set_progress(m_print_progress);
     return job;
 }
 

@@ -29,10 +29,22 @@ void design_model::remove_orphaned_snapshots()
 void design_model::remove_stale_save_leftovers()
 {
     std::vector<fs::path> folders{m_global.save_folder};
-    if (!m_global.last_used_path.empty() && fs::path(m_global.last_used_path) != m_global.save_folder) {
+    if (!m_global.last_used_path.empty()) {
         folders.emplace_back(m_global.last_used_path);
     }
+    // The folders of the designs the ended runs opened or saved: the one the
+    // recovery brings back among them.
+    for (const fs::path& design : undo_files::designs_of_ended_runs(fs::absolute(m_global.undo_folder))) {
+        folders.push_back(design.parent_path());
+    }
+    std::vector<fs::path> cleaned;
     for (const fs::path& folder : folders) {
+        std::error_code ec;
+        const fs::path key = fs::weakly_canonical(folder, ec);
+        if (std::find(cleaned.begin(), cleaned.end(), key) != cleaned.end()) {
+            continue;
+        }
+        cleaned.push_back(key);
         for (const fs::path& removed : platform::remove_stale_temporaries(folder)) {
             log_trace("Removed what a save of an ended run left: " + removed.string());
         }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -24,6 +25,7 @@ constexpr const char* prefix = "undo";
 constexpr const char* snapshot_suffix = ".xml";
 constexpr const char* lock_suffix = ".lock";
 constexpr const char* changed_suffix = ".changed";
+constexpr const char* designs_suffix = ".designs";
 
 bool ends_with(const std::string& text, const std::string& end)
 {
@@ -118,6 +120,8 @@ std::map<std::string, std::vector<fs::path>> files_by_tag(const fs::path& folder
             by_tag[*lock].push_back(it->path());
         } else if (const auto mark = parse_lock_name(name, changed_suffix)) {
             by_tag[*mark].push_back(it->path());
+        } else if (const auto designs = parse_lock_name(name, designs_suffix)) {
+            by_tag[*designs].push_back(it->path());
         }
     }
     return by_tag;
@@ -177,6 +181,59 @@ bool mark_changed(const fs::path& folder, const std::string& tag, bool changed)
     return true;
 }
 
+fs::path designs_path(const fs::path& folder, const std::string& tag)
+{
+    return folder / (prefix + tag + designs_suffix);
+}
+
+namespace {
+
+std::vector<fs::path> read_designs(const fs::path& list)
+{
+    std::vector<fs::path> files;
+    std::ifstream in(list, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            files.emplace_back(line);
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+bool note_design(const fs::path& folder, const std::string& tag, const fs::path& file)
+{
+    const std::string line = file.string();
+    if (line.empty() || line.find('\n') != std::string::npos) {
+        return false;
+    }
+    const fs::path list = designs_path(folder, tag);
+    for (const fs::path& known : read_designs(list)) {
+        if (known == file) {
+            return true;
+        }
+    }
+    std::ofstream out(list, std::ios::binary | std::ios::app);
+    out << line << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+std::vector<fs::path> designs_of_ended_runs(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& [tag, tag_files] : files_by_tag(folder)) {
+        if (owner_alive(folder, tag)) {
+            continue;
+        }
+        for (const fs::path& file : read_designs(designs_path(folder, tag))) {
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
 std::optional<fs::path> last_snapshot_of_unfinished_run(const fs::path& folder, bool changed_only)
 {
     std::optional<fs::path> newest;
@@ -213,7 +270,8 @@ store_lock::store_lock(const fs::path& folder, int first_number) : m_folder(fold
     const std::string pid = std::to_string(::getpid());
     for (int n = first_number; n < first_number + 10000; ++n) {
         const std::string tag = pid + "-" + std::to_string(n);
-        if (!snapshot_numbers(folder, tag).empty()) {
+        std::error_code listed;
+        if (!snapshot_numbers(folder, tag).empty() || fs::exists(designs_path(folder, tag), listed)) {
             continue;
         }
         const int fd = ::open(lock_path(folder, tag).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

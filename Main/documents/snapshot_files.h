@@ -42,6 +42,16 @@ std::filesystem::path changed_mark_path(const std::filesystem::path& folder, con
 // Sets or removes the mark; false when that failed.
 bool mark_changed(const std::filesystem::path& folder, const std::string& tag, bool changed);
 
+// "undo<tag>.designs": the design files the store's run opened or began to
+// save, one path a line. A save killed while it wrote leaves its temporary
+// file beside the design: the next start cleans the folders the ended runs
+// named. Removed with the tag's other files.
+std::filesystem::path designs_path(const std::filesystem::path& folder, const std::string& tag);
+// Adds the file to the tag's list unless it is there; false when that failed.
+bool note_design(const std::filesystem::path& folder, const std::string& tag, const std::filesystem::path& file);
+// The design files the lists of the runs whose owner is gone name.
+std::vector<std::filesystem::path> designs_of_ended_runs(const std::filesystem::path& folder);
+
 // A lock held for a new, unused tag of this process.
 class store_lock
 {

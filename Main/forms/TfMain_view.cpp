@@ -22,6 +22,7 @@
 #include "graphics/texture_manager.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
@@ -31,6 +32,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <QSlider>
 #include <QTimer>
@@ -69,6 +71,23 @@ void TfMain::create_render_panel()
     render_panel->set_camera_marker(true);
     render_panel->set_assistant_icons(true);
     render_panel->set_measures(false);
+    // The first pick of a run readies the rasteriser's machine code for the
+    // select buffer's drawing (some 20 ms on the software rasteriser, which
+    // keeps none of it on disk): once the plan's first picture is on the
+    // screen, a pick at its middle whose answer nobody reads does that before
+    // the user's first move over the plan.
+    auto readied = std::make_shared<bool>(false);
+    zel::ui::connect_guarded(render_panel, &QOpenGLWidget::frameSwapped, this, [this, readied] {
+        if (*readied) {
+            return;
+        }
+        *readied = true;
+        zel::ui::single_shot_guarded(0, this, "picking readied", [this] {
+            std::vector<intersection> hits;
+            pick_all(render_panel->width() / 2, render_panel->height() / 2, *current_camera(), *current_view_state,
+                     hits);
+        });
+    });
 }
 
 zel::object_space* TfMain::object_space() const
@@ -275,8 +294,14 @@ void TfMain::aResetZoomExecute()
 
 void TfMain::set_mouse_handler(mouse_handler* handler)
 {
+    const mouse_handler* before = m_mouse.get_mouse_handler();
     m_mouse.set_mouse_handler(handler);
     check_tool_actions();
+    // The tool that ended took its ghost and marks out of the design: the
+    // view shows it at once, not at the next move of the mouse.
+    if (before && before != handler && render_panel) {
+        refresh_view();
+    }
 }
 
 void TfMain::restore_default_mouse_handler()

@@ -15,20 +15,15 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <system_error>
 
 namespace {
 
-// Waits between the steps, milliseconds.
-constexpr int poll_interval = 50;
-constexpr int settle_time = 400;
-// How long a menu may take to open and an item to answer, in polls.
-constexpr int menu_polls = 100;
-constexpr int trigger_polls = 100;
-// How long after its click an item may take to open a window, in polls.
-constexpr int window_polls = 12;
+// Each step comes once the program has settled after the one before
+// (settle_watch). How long a menu may take to open and an item to answer, ms.
+constexpr qint64 menu_wait_ms = 5000;
+constexpr qint64 trigger_wait_ms = 5000;
 
 QString file_name_of(int number, QString name)
 {
@@ -50,7 +45,7 @@ QString menu_text(const QAction* action)
 } // namespace
 
 menu_walk::menu_walk(TfMain& window, std::filesystem::path picture_folder)
-    : QObject(&window), m_window(window), m_folder(std::move(picture_folder))
+    : QObject(&window), m_window(window), m_folder(std::move(picture_folder)), m_settle(this)
 {
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
@@ -58,9 +53,22 @@ menu_walk::menu_walk(TfMain& window, std::filesystem::path picture_folder)
 
 menu_walk::~menu_walk() = default;
 
+void menu_walk::then(std::function<void()> step)
+{
+    m_settle.when_settled("menu walk", std::move(step));
+}
+
+qint64 menu_walk::waited()
+{
+    if (!m_waiting.isValid()) {
+        m_waiting.start();
+    }
+    return m_waiting.elapsed();
+}
+
 void menu_walk::start()
 {
-    QTimer::singleShot(settle_time, this, [this] {
+    then([this] {
         // A question of the start (the room height) is answered with Escape first.
         if (QWidget* modal = QApplication::activeModalWidget()) {
             trace(QStringLiteral("a dialog at the start: ") + modal->objectName() + QStringLiteral(", Escape"));
@@ -143,7 +151,7 @@ void menu_walk::next_item()
     }
     if (!enabled) {
         trace(m_current->name + QStringLiteral(": disabled, not clicked"));
-        QTimer::singleShot(0, this, [this] { next_item(); });
+        then([this] { next_item(); });
         return;
     }
     trace(m_current->name);
@@ -151,36 +159,37 @@ void menu_walk::next_item()
     m_triggered = false;
     connect(
         leaf, &QAction::triggered, this, [this] { m_triggered = true; }, Qt::SingleShotConnection);
-    open_level(0, 0);
+    open_level(0);
 }
 
-void menu_walk::open_level(int level, int attempt)
+void menu_walk::open_level(int level)
 {
     const std::vector<QAction*>& path = m_current->path;
     if (level == 0) {
         QMenuBar* bar = m_window.menuBar();
+        m_waiting.invalidate();
         click_at(bar, bar->actionGeometry(path[0]).center());
-        QTimer::singleShot(poll_interval, this, [this] { open_level(1, 0); });
+        then([this] { open_level(1); });
         return;
     }
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (popup != path[static_cast<std::size_t>(level) - 1]->menu() || !popup->isVisible()) {
-        if (attempt < menu_polls) {
-            QTimer::singleShot(poll_interval, this,
-                               [this, level, attempt] { open_level(level, attempt + 1); });
+        if (waited() < menu_wait_ms) {
+            then([this, level] { open_level(level); });
             return;
         }
         fail(m_current->name + QStringLiteral(": its menu did not open"));
         while (QWidget* open = QApplication::activePopupWidget()) {
             open->close();
         }
-        QTimer::singleShot(poll_interval, this, [this] { next_item(); });
+        then([this] { next_item(); });
         return;
     }
+    m_waiting.invalidate();
     QAction* action = path[static_cast<std::size_t>(level)];
     if (static_cast<std::size_t>(level) + 1 < path.size()) {
         click_at(popup, popup->actionGeometry(action).center());
-        QTimer::singleShot(poll_interval, this, [this, level] { open_level(level + 1, 0); });
+        then([this, level] { open_level(level + 1); });
         return;
     }
     click_leaf(popup, action);
@@ -188,11 +197,13 @@ void menu_walk::open_level(int level, int attempt)
 
 void menu_walk::click_leaf(QMenu* popup, QAction* leaf)
 {
+    m_waiting.invalidate();
+    // The item's handler may open a modal window: the walk goes on inside its loop.
+    then([this] { look_for_windows(); });
     click_at(popup, popup->actionGeometry(leaf).center());
-    QTimer::singleShot(poll_interval, this, [this] { look_for_windows(0); });
 }
 
-void menu_walk::look_for_windows(int attempt)
+void menu_walk::look_for_windows()
 {
     // A modal window keeps the item's handler (and the walk's notice that it
     // ran) from returning until the window closes.
@@ -207,32 +218,28 @@ void menu_walk::look_for_windows(int attempt)
         }
     }
     if (!m_triggered && !shown) {
-        if (attempt < trigger_polls) {
-            QTimer::singleShot(poll_interval, this, [this, attempt] { look_for_windows(attempt + 1); });
+        if (waited() < trigger_wait_ms) {
+            then([this] { look_for_windows(); });
             return;
         }
         fail(m_current->name + QStringLiteral(": the click did not reach the item"));
         while (QWidget* open = QApplication::activePopupWidget()) {
             open->close();
         }
-        QTimer::singleShot(poll_interval, this, [this] { next_item(); });
+        then([this] { next_item(); });
         return;
     }
+    m_waiting.invalidate();
     if (!shown) {
-        if (attempt < window_polls) {
-            QTimer::singleShot(poll_interval, this, [this, attempt] { look_for_windows(attempt + 1); });
-            return;
-        }
-        // No window: the picture shows what the item did to the main window.
-        QTimer::singleShot(settle_time, this, [this] {
-            picture(m_current->name);
-            next_item();
-        });
+        // No window once the program has settled: the picture shows what the
+        // item did to the main window.
+        picture(m_current->name);
+        then([this] { next_item(); });
         return;
     }
     m_shown = shown;
     ++m_windows;
-    QTimer::singleShot(settle_time, this, [this] {
+    then([this] {
         QWidget* w = m_shown;
         if (!w) {
             fail(m_current->name + QStringLiteral(": its window closed by itself"));
@@ -264,7 +271,7 @@ void menu_walk::close_window(QWidget* shown, int attempt)
     if (!w || !w->isVisible()) {
         m_before.remove(shown);
         // The window may have opened another one as it closed.
-        QTimer::singleShot(settle_time, this, [this] { look_for_windows(window_polls); });
+        then([this] { look_for_windows(); });
         return;
     }
     if (attempt == 0) {
@@ -284,7 +291,7 @@ void menu_walk::close_window(QWidget* shown, int attempt)
         fail(m_current->name + QStringLiteral(": its window could not be closed"));
         w->hide();
     }
-    QTimer::singleShot(settle_time, this, [this, w, attempt] { close_window(w, attempt + 1); });
+    then([this, w, attempt] { close_window(w, attempt + 1); });
 }
 
 void menu_walk::finish()

@@ -4,10 +4,14 @@
 // checks that it fits the smallest screen the program supports, and closes it
 // with the Escape key (with its close button when Escape leaves it open).
 // Every step goes to the debug log ("Menu walk: ..."); a step that cannot be
-// done is logged as an error. It runs on timers, so it goes on inside the
-// message loops of modal windows.
+// done is logged as an error. Each step comes once the program has settled
+// after the one before (settle_watch.h), from a timer, so the walk goes on
+// inside the message loops of modal windows.
 #pragma once
 
+#include "Main/forms/settle_watch.h"
+
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
 #include <QSize>
@@ -15,6 +19,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -44,10 +49,14 @@ private:
 
     void collect(QMenu* menu, std::vector<QAction*> path, const QString& name, std::vector<item>& out,
                  std::vector<item>& languages);
+    // The step once the program has settled.
+    void then(std::function<void()> step);
+    // Milliseconds the current step has waited for its menu or window; starts with the first call.
+    qint64 waited();
     void next_item();
-    void open_level(int level, int attempt);
+    void open_level(int level);
     void click_leaf(QMenu* popup, QAction* leaf);
-    void look_for_windows(int attempt);
+    void look_for_windows();
     void close_window(QWidget* shown, int attempt);
     void finish();
 
@@ -72,4 +81,6 @@ private:
     int m_windows = 0;
     int m_failures = 0;
     bool m_finished = false;
+    QElapsedTimer m_waiting;
+    settle_watch m_settle;
 };

@@ -5,6 +5,7 @@
 #include "Main/forms/TfMain.h"
 #include "Main/views/TForm3D.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/forms/settle_watch.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/orders/order.h"
 #include "Main/interaction/hit_testing.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -58,6 +60,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QImage>
 
 #include <cmath>
@@ -76,11 +79,13 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Offers a key press to the application's shortcuts first, as a key press
@@ -652,29 +657,102 @@ class script_player : public QObject
 {
 public:
     script_player(TfMain& window, std::vector<script_step> steps)
-        : QObject(&window), m_window(window), m_steps(std::move(steps))
+        : QObject(&window), m_window(window), m_steps(std::move(steps)), m_settle(this)
     {
+        if (const char* times = std::getenv("ZEL2_TEST_SCRIPT_TIMES"); times && *times) {
+            std::error_code ignored;
+            std::filesystem::create_directories(times, ignored);
+            m_times.open(std::filesystem::path(times) / (std::to_string(QCoreApplication::applicationPid()) + ".tsv"));
+            m_times << "# the player made at " << QDateTime::currentMSecsSinceEpoch() << " ms" << std::endl;
+        }
+        m_clock.start();
     }
 
-    void start() { schedule(500); }
+    void start() { schedule(); }
 
 private:
-    void schedule(int delay)
+    // The next step is played once the program has settled (settle_watch).
+    void schedule()
     {
-        zel::ui::single_shot_guarded(delay, this, "test script", [this] { play(); });
+        m_settle.when_settled("test script", [this] { play(); });
+    }
+
+    // Milliseconds spent waiting for what the current step needs (await, an
+    // open menu, an active window); starts with the first call for a step.
+    qint64 waited()
+    {
+        if (!m_waiting.isValid()) {
+            m_waiting.start();
+        }
+        return m_waiting.elapsed();
+    }
+
+    // Whether the step has waited in vain for the window to become active (and
+    // its focus given): then it plays on, and that is logged.
+    bool activation_timed_out(const QWidget* window, const script_step& step)
+    {
+        if (waited() < activation_wait_ms) {
+            return false;
+        }
+        trace_hook("await timed out: the window " + window->objectName().toStdString() + " (" +
+                   window->metaObject()->className() + ") is not active for " + step.verb + " " + step.argument);
+        return true;
+    }
+
+    // ZEL2_TEST_SCRIPT_TIMES: a line per step played, the milliseconds since
+    // the player was made, the wait for the program to settle before it, the
+    // step; first the wall-clock time of the start.
+    void time_step(const script_step& step)
+    {
+        if (m_times.is_open()) {
+            m_times << m_clock.elapsed() << '\t' << m_settle.last_wait_ms() << '\t' << step.verb << ' '
+                    << step.argument << std::endl;
+        }
+    }
+
+    // Once the box's list is open, the click on its item. The list ignores a
+    // release too close to the press that opened it within the double-click
+    // interval: the mouse comes to the item across its row, as a hand does.
+    static void choose_in_list(const QPointer<QComboBox>& box, int index)
+    {
+        QAbstractItemView* list = box ? box->view() : nullptr;
+        if (!list || !list->isVisible()) {
+            trace_hook("the list did not open");
+            return;
+        }
+        QWidget* viewport = list->viewport();
+        const QRect row = list->visualRect(list->model()->index(index, 0));
+        const QPointF aside(row.center() + QPoint(std::min(20, row.width() / 2 - 1), 0));
+        QCoreApplication::postEvent(viewport, new QMouseEvent(QEvent::MouseMove, aside, viewport->mapToGlobal(aside),
+                                                              Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        post_click_at(viewport, row.center());
     }
 
     void play()
     {
+        // A step that runs the events itself between its own ones (movetimes)
+        // is not interrupted: the next step waits for its end.
+        if (m_in_step_loop) {
+            schedule();
+            return;
+        }
+        // What the step before does once the program has settled after it.
+        if (m_follow_up) {
+            const std::function<void()> follow_up = std::exchange(m_follow_up, {});
+            schedule();
+            follow_up();
+            return;
+        }
+        // A fixed wait of the older scripts is the wait for the settled program.
+        while (m_next < m_steps.size() && m_steps[m_next].verb == "wait") {
+            ++m_next;
+        }
         if (m_next >= m_steps.size()) {
+            time_step({"done", ""});
             trace_hook("script done");
             return;
         }
         const script_step step = m_steps[m_next++];
-        if (step.verb == "wait") {
-            schedule(std::atoi(step.argument.c_str()));
-            return;
-        }
         const bool needs_menu = step.verb == "item" || step.verb == "itemkey" || step.verb == "popup";
         // The keyboard reaches the menu bar's letters in the active window only.
         // A click into the main window too: its press gives the focus only in the active window.
@@ -693,44 +771,44 @@ private:
         // A window of the dialog's own that is active (a preview beside it) keeps the keys.
         QWidget* active = QApplication::activeWindow();
         const bool own_window_active = own_window_of(modal, active);
-        const bool needs_dialog_active =
-            (step.verb == "type" || step.verb == "key") && modal && !own_window_active &&
-            (active != modal->window() || !modal->focusWidget()) && m_dialog_tries < 100;
-        if (needs_dialog_active) {
-            ++m_dialog_tries;
+        const bool needs_dialog_active = (step.verb == "type" || step.verb == "key") && modal &&
+                                         !own_window_active &&
+                                         (active != modal->window() || !modal->focusWidget());
+        if (needs_dialog_active && !activation_timed_out(modal, step)) {
             modal->activateWindow();
-            schedule(100);
+            schedule();
             --m_next;
             return;
         }
         // A click into a window of the open dialog's own (a preview beside it)
         // makes that window the active one first, as the window system does.
+        // A popup (a box's list) never becomes the active window: it takes the click as it is.
         QWidget* clicked = (step.verb == "click" || step.verb == "clickat")
                                ? qobject_cast<QWidget*>(find_named(step.argument.substr(0, step.argument.find(' '))))
                                : nullptr;
         QWidget* clicked_window = clicked ? clicked->window() : nullptr;
-        if (own_window_of(modal, clicked_window) &&
-            QApplication::activeWindow() != clicked_window && m_dialog_tries < 100) {
-            ++m_dialog_tries;
+        if (own_window_of(modal, clicked_window) && clicked_window->windowType() != Qt::Popup &&
+            QApplication::activeWindow() != clicked_window && !activation_timed_out(clicked_window, step)) {
             clicked_window->raise();
             clicked_window->activateWindow();
-            schedule(100);
+            schedule();
             --m_next;
             return;
         }
-        m_dialog_tries = 0;
         if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
-            // Polls until the modal window is of the class named ("none": no modal
-            // window; "layout": the main window's first layout has run), until a menu is open for an item step, or until the main
-            // window is active for a menu's letter.
-            if (m_waited < 20000) {
-                m_waited += 100;
+            // Polls, each time the program has settled, until the modal window
+            // is of the class named ("none": no modal window; "layout": the
+            // main window's first layout has run), until a menu is open for an
+            // item step, or until the main window is active for a menu's letter.
+            const qint64 so_far = waited();
+            if (so_far < await_ms) {
                 --m_next;
                 // A menu's letter lost while the program was busy is pressed again, as a user would.
-                if (needs_menu && m_waited % 4000 == 0 && m_menu_retries < 4 && m_next >= 1 &&
-                    m_steps[m_next - 1].verb == "menukey") {
+                if (needs_menu && so_far >= menu_letter_again_ms && m_menu_retries < 4 &&
+                    m_next >= 1 && m_steps[m_next - 1].verb == "menukey") {
                     ++m_menu_retries;
                     --m_next;
+                    m_waiting.invalidate();
                     trace_hook("menu letter again for " + step.argument);
                 }
             } else {
@@ -742,17 +820,18 @@ private:
                            (open ? " (open: " + std::string(open->metaObject()->className()) + " " +
                                        open->objectName().toStdString() + ")"
                                  : std::string()));
-                m_waited = 0;
+                m_waiting.invalidate();
             }
-            schedule(100);
+            schedule();
             return;
         }
-        m_waited = 0;
+        m_waiting.invalidate();
         if (needs_menu) {
             m_menu_retries = 0;
         }
+        time_step(step);
         // The next step is due even while this one opens a dialog and waits in it.
-        schedule(100);
+        schedule();
         trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
         if (step.verb == "click") {
             if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
@@ -898,6 +977,9 @@ private:
                 QElapsedTimer timer;
                 timer.start();
                 qint64 handled = 0;
+                m_in_step_loop = true;
+                const std::unique_ptr<bool, void (*)(bool*)> loop_ended(&m_in_step_loop,
+                                                                        [](bool* in_loop) { *in_loop = false; });
                 for (int i = 0; i < moves; ++i) {
                     const QPointF p = i % 2 == 0 ? QPointF(at) : QPointF(at.x() + dx, at.y() + dy);
                     QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -1019,6 +1101,35 @@ private:
             trace_hook(!widget ? "no widget " + step.argument
                                : "enabled " + step.argument + ": " + (widget->isEnabled() ? "yes" : "no") +
                                      " | " + widget->toolTip().toStdString());
+        } else if (step.verb == "clickonprogress") {
+            // "<bar> <percent> <name>": once the progress bar shows at least
+            // that value, below its end, a click on the widget is posted.
+            std::istringstream in(step.argument);
+            std::string bar_name;
+            int percent = 0;
+            std::string target;
+            in >> bar_name >> percent >> target;
+            auto* bar = qobject_cast<QProgressBar*>(find_named(bar_name));
+            if (!bar || target.empty()) {
+                trace_hook("no progress bar or widget in " + step.argument);
+            } else {
+                auto armed = std::make_shared<bool>(true);
+                QPointer<QProgressBar> watched(bar);
+                zel::ui::connect_guarded(bar, &QProgressBar::valueChanged, this,
+                                         [armed, watched, bar_name, percent, target](int value) {
+                                             if (!*armed || !watched || value < percent ||
+                                                 value >= watched->maximum()) {
+                                                 return;
+                                             }
+                                             *armed = false;
+                                             auto* widget = qobject_cast<QWidget*>(find_named(target));
+                                             trace_hook("progress " + bar_name + " at " + std::to_string(value) +
+                                                        ": click " + (widget ? target : "none"));
+                                             if (widget) {
+                                                 post_click(widget);
+                                             }
+                                         });
+            }
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
@@ -1157,8 +1268,9 @@ private:
             }
             char text[160];
             if (form) {
-                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f", form->viewpoint.x,
-                              form->viewpoint.y, form->viewpoint.z, form->horizontal_angle);
+                std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f elevation %.1f view %.1f",
+                              form->viewpoint.x, form->viewpoint.y, form->viewpoint.z, form->horizontal_angle,
+                              form->vertical_angle, form->projector.get_hfov());
             }
             trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
         } else if (step.verb == "clipped") {
@@ -1217,6 +1329,23 @@ private:
                 trace_hook("no widget, point or distance in " + step.argument);
             } else {
                 post_drag(widget, point, dx, dy);
+            }
+        } else if (step.verb == "wheel") {
+            // "<path> <x> <y> <delta>": the mouse wheel turned at that point of
+            // the widget (120 a notch; positive: away from the user).
+            const auto [widget, point] = widget_point(step.argument);
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            int delta = 0;
+            in >> path >> x >> y >> delta;
+            if (!widget || !in) {
+                trace_hook("no widget, point or delta in " + step.argument);
+            } else {
+                QCoreApplication::postEvent(widget, new QWheelEvent(QPointF(point), QPointF(widget->mapToGlobal(point)),
+                                                                    QPoint(), QPoint(0, delta), Qt::NoButton,
+                                                                    Qt::NoModifier, Qt::NoScrollPhase, false));
             }
         } else if (step.verb == "parts") {
             // "<type>": every object of that type in the design, nested ones
@@ -1486,21 +1615,30 @@ private:
                            ? "wall pixel " + step.argument + ": " + std::to_string(at.x()) + " " + std::to_string(at.y())
                            : "no wall " + step.argument);
         } else if (step.verb == "window") {
-            // The open dialog's (or the main window's) frame against the screen's free area.
+            // The open dialog's (or the main window's) frame against the
+            // screen's free area; "window <name>": the window of that widget.
             QWidget* shown = QApplication::activeModalWidget();
             shown = shown ? shown : &m_window;
-            QRect frame = shown->frameGeometry();
-            // Without a window manager there is no frame: the room one would take
-            // counts, growing from the window's position (its frame's) down and right.
-            if (frame == shown->geometry()) {
-                frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+            if (!step.argument.empty()) {
+                auto* named = qobject_cast<QWidget*>(find_named(step.argument));
+                shown = named ? named->window() : nullptr;
             }
-            const QScreen* screen = shown->screen();
-            const QRect free = screen ? screen->availableGeometry() : QRect();
-            trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) + "," +
-                       std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
-                       std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
-                       std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            if (!shown) {
+                trace_hook("no window " + step.argument);
+            } else {
+                QRect frame = shown->frameGeometry();
+                // Without a window manager there is no frame: the room one would take
+                // counts, growing from the window's position (its frame's) down and right.
+                if (frame == shown->geometry()) {
+                    frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+                }
+                const QScreen* screen = shown->screen();
+                const QRect free = screen ? screen->availableGeometry() : QRect();
+                trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) +
+                           "," + std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                           std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                           std::to_string(free.width()) + "x" + std::to_string(free.height()));
+            }
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.
@@ -1523,15 +1661,7 @@ private:
                 trace_hook("no item " + step.argument);
             } else {
                 post_click(combo);
-                QPointer<QComboBox> box(combo);
-                zel::ui::single_shot_guarded(500, this, "test script", [box, index] {
-                    QAbstractItemView* list = box ? box->view() : nullptr;
-                    if (!list || !list->isVisible()) {
-                        trace_hook("the list did not open");
-                        return;
-                    }
-                    post_click_at(list->viewport(), list->visualRect(list->model()->index(index, 0)).center());
-                });
+                m_follow_up = [box = QPointer<QComboBox>(combo), index] { choose_in_list(box, index); };
             }
         } else if (step.verb == "checkitem") {
             // "<list path> <n>": a click on the check box of the list's n-th item (from 0).
@@ -1594,6 +1724,10 @@ private:
         if (class_name == "layout") {
             return m_window.laid_out();
         }
+        if (class_name.rfind("shown ", 0) == 0) {
+            const auto* widget = qobject_cast<QWidget*>(find_named(class_name.substr(6)));
+            return widget && widget->isVisible();
+        }
         QWidget* modal = QApplication::activeModalWidget();
         return class_name == "none" ? modal == nullptr
                                     : modal && modal->isVisible() &&
@@ -1618,10 +1752,20 @@ private:
     std::set<std::string> m_kept; // the objects "keep" remembered
     std::vector<script_step> m_steps;
     std::size_t m_next = 0;
-    int m_waited = 0; // milliseconds the current await step has polled
+    // How long a step waits for what it needs: an await for its window, a key
+    // step for its dialog to be active; a menu's letter is pressed again
+    // after a while without its menu.
+    static constexpr qint64 await_ms = 20000;
+    static constexpr qint64 activation_wait_ms = 10000;
+    static constexpr qint64 menu_letter_again_ms = 4000;
+    QElapsedTimer m_waiting; // since the current step began to wait; invalid when it does not
+    bool m_in_step_loop = false; // a step runs the events between its own ones
     int m_menu_retries = 0; // times the current menu letter was pressed again
-    int m_dialog_tries = 0; // times the open dialog was made active for the current key step
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
+    std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled
+    settle_watch m_settle;
+    QElapsedTimer m_clock; // since the player was made
+    std::ofstream m_times; // ZEL2_TEST_SCRIPT_TIMES
 };
 
 // One log line per catalogue page: its caption, then its category tabs' captions.

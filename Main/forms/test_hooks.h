@@ -10,13 +10,20 @@
 // time that order dates and printed pages take.
 //
 // ZEL2_TEST_SCRIPT plays synthetic user input through the event loop, as a
-// user would give it: steps separated by ';', each run after the one before
-// (and after that step's own wait), also while a dialog is open:
-//   wait <ms>            waits before the next step (100 ms otherwise)
+// user would give it: steps separated by ';', each run once the program has
+// settled after the one before (settle_watch.h: what the step set off is
+// done, the X server's answers are in), also while a dialog is open. What
+// the program does on a worker thread or after a delay is waited for with
+// await or a log line. ZEL2_TEST_SCRIPT_TIMES names a folder where each run
+// writes <process id>.tsv, a line per step: when it ran and how long the
+// program took to settle before it.
+//   wait <ms>            waits until the program has settled, as before any step
+//                        (the milliseconds of older scripts are not waited)
 //   await <class>        waits (up to 20 s) until the modal window is of that Qt
 //                        class, e.g. QMessageBox, or has that object name;
 //                        "none": until no modal window is open; "layout":
-//                        until the main window's first layout has run
+//                        until the main window's first layout has run;
+//                        "shown <name>": until the widget of that name is shown
 //   click <name>[/<name>...]  mouse press and release in the middle of the
 //                        widget with that object name (within the ones before)
 //   trigger <name>       runs the action with that object name, as its menu item does
@@ -37,6 +44,13 @@
 //                        main view (the objects counted by their world origin,
 //                        left to right, then bottom to top, then back to front)
 //   clickin, rclickin    the same, then a click of the left or right button there
+//   movetimes <n> <dx> <dy> <type>#<i> <fx> <fy> <fz>  n moves of the mouse in the
+//                        main view, in turn onto that point of the part and dx, dy
+//                        pixels from it, each handed to the view and its repaint
+//                        done before the next; logs the time they took and the
+//                        view's handling of them ("Test hook: movetimes: <n> moves
+//                        in <us> us, handled in <us> us"); the next step waits
+//                        for the last move
 //   count <type>         logs how many objects of that class the design holds
 //                        ("Test hook: count <type>: <n>"); "count *" every class
 //                        with its count ("Test hook: count *: <class>=<n> ...")
@@ -46,6 +60,10 @@
 //                        objects are those "keep" remembered ("Test hook: restore: <n> undone")
 //   enabled <name>       logs whether that widget takes clicks and its tool tip
 //                        ("Test hook: enabled <name>: yes | <tip>")
+//   clickonprogress <bar> <percent> <name>  once the progress bar of that name
+//                        shows at least that value (below its end), a click on
+//                        the widget is posted ("Test hook: progress <bar> at <v>:
+//                        click <name>"); the script goes on at once
 //   closemenu            presses Escape in the open menu; nothing when none is open
 //   clearstatus          empties the first panel of the status bar
 //   shownbuttons <name> [direct]  logs the tool buttons under that widget (with
@@ -73,8 +91,11 @@
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main
 //                        view, as the view shows it now, and clicks there
-//   camera3d             logs the open 3D window's viewpoint and horizontal angle
-//                        ("Test hook: camera3d: at x,y,z heading <degrees>")
+//   camera3d             logs the open 3D window's viewpoint, horizontal and vertical
+//                        angle and field of view ("Test hook: camera3d: at x,y,z
+//                        heading <degrees> elevation <degrees> view <degrees>")
+//   wheel <name> <x> <y> <delta>  turns the mouse wheel at that point of the widget
+//                        (120 a notch; positive: away from the user)
 //   clipped <name>       logs the shown widgets under that widget ("modal": the
 //                        modal window) that reach out of an ancestor, or whose
 //                        label or button text needs more room than it has
@@ -117,6 +138,10 @@
 //   state                logs the shown view and the checked mouse-tool actions
 //   cursor               logs the name of the cursor the main view was last given
 //                        ("Test hook: cursor: <name>")
+//   window [<name>]      logs the frame of the open dialog (else the main window;
+//                        with a name the window of that widget) on the screen and
+//                        whether it fits the screen's free area ("Test hook: window
+//                        <name>: x,y WxH fits | does not fit WxH")
 //   geometry <name>      logs whether that widget is shown and its edges in
 //                        the main window ("left L right R top T bottom B")
 //   screenshot <file>    saves a picture of the main window as PNG

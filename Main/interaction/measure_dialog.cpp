@@ -213,11 +213,8 @@ void measure_dialog::sbChangeViewClick()
 void measure_dialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + area.width() - frameGeometry().width(),
-             area.top() + area.height() - frameGeometry().height() - 30);
-    }
+    // Beside the click that opened it, over the main window.
+    zel::ui::place_beside_press(*this, nullptr);
     m_last_edit = first_edit();
     if (m_last_edit) {
         m_last_edit->setFocus();

@@ -7,6 +7,10 @@
 
 namespace printer {
 
+job_progress::~job_progress() = default;
+
+print_cancelled::print_cancelled() : std::runtime_error("The print was cancelled") {}
+
 print_device::~print_device() = default;
 
 void print_device::abort_job() {}
@@ -42,6 +46,13 @@ bool document_printer::print()
         throw std::runtime_error("No printer available for \"" + m_settings.title + "\"");
     }
     m_settings.printed_at = admin::ole_date_now();
+    if (m_settings.progress) {
+        int steps = 0;
+        for (const refcount_ptr<document>& d : m_documents) {
+            steps += d->part_count();
+        }
+        m_settings.progress->start(steps);
+    }
     m_device->begin_job(m_settings);
     try {
         for (const refcount_ptr<document>& d : m_documents) {

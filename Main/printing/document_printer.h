@@ -9,6 +9,7 @@
 #include "util/refcount_ptr.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,29 @@ class document;
 struct dealer_data
 {
     std::string code, name, address, postcode, city, telephone, fax;
+};
+
+// What a job tells of its way while it runs, and how it hears that the user
+// stopped it: the parts of its documents (text lines, tables, drawings) are
+// its steps; between two tiles of a drawing it only lets the program go on.
+class job_progress
+{
+public:
+    virtual ~job_progress();
+    // The job has that many steps; before the first.
+    virtual void start(int steps) = 0;
+    // One more step is done; false: the job is to stop.
+    virtual bool step() = 0;
+    // Inside a step (a drawing's tile painted); false: the job is to stop.
+    virtual bool keep_going() = 0;
+};
+
+// Thrown through a job that its progress stopped; the job is aborted (a PDF
+// file it began is removed), and nothing is wrong.
+class print_cancelled : public std::runtime_error
+{
+public:
+    print_cancelled();
 };
 
 // What a device needs to paint the documents of a job.
@@ -45,6 +69,8 @@ struct print_settings
     bool show_dealer_code = false;
     // The text of a translation key; null leaves keys as they are.
     std::function<std::string(const std::string&)> translate;
+    // Told of every part printed (not owned; null: none).
+    job_progress* progress = nullptr;
 };
 
 class print_device
@@ -81,6 +107,8 @@ public:
     void set_scale_step(int step) { m_settings.scale_step = step; }
     void set_logo(const QImage* logo) { m_settings.logo = logo; }
     void set_order(const admin::order& o) { m_settings.order = o; }
+    // Not owned; null: none.
+    void set_progress(job_progress* progress) { m_settings.progress = progress; }
     // The page header's dealer, the footer's texts and the translations.
     print_settings& settings() { return m_settings; }
     // Appends the document when the pointer holds one with parts.
@@ -92,7 +120,8 @@ public:
     // With at least one document: records the time, begins the job titled with
     // the title, prints every document in order, ends the job and answers
     // true. Nothing without documents (false). Throws when there is no
-    // printer or the device fails (a started job is aborted first).
+    // printer or the device fails, and print_cancelled when the progress
+    // stopped the job (a started job is aborted first).
     bool print();
 
 private:

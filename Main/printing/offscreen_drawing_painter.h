@@ -17,6 +17,8 @@ class QRect;
 
 namespace printer {
 
+class job_progress;
+
 // On a canvas finer than this many dots per inch (a printer, a PDF file) a
 // drawing is painted at this resolution and laid on the canvas as one
 // lossless image: its one-pixel edges stay readable, and its pixels few.
@@ -44,11 +46,15 @@ public:
     void set_tile_layout(const tile_params& tiles) { m_tiles = tiles; }
     // Off: failures are logged and counted only (a job that reports them itself).
     void set_tell_failures(bool on) { m_tell = on; }
+    // Asked after every tile whether to go on (not owned; null: none); a stop
+    // throws print_cancelled once the drawing's target is released.
+    void set_progress(job_progress* progress) { m_progress = progress; }
 
 private:
     canvas_drawing_painter_base m_painter;
     tile_params m_tiles;
     bool m_tell = true;
+    job_progress* m_progress = nullptr;
     int m_failures = 0;
     std::string m_first_failure;
 };

@@ -28,7 +28,7 @@ std::filesystem::path print_pdf(design_model& design, const zel::translation_rep
     try {
         printed = design.print_standard_documents(0, false, "ZEL2 Document", false, true, false);
     } catch (const std::runtime_error& e) {
-        ZEL_THROW_MSG(texts.get_string("UIMF_PRINTER_FAILED") + "\n" + e.what());
+        ZEL_THROW_MSG(print_failure_text(pdf, texts.get_string("UIMF_PRINTER_FAILED"), e.what()));
     }
     if (!printed) {
         ZEL_THROW_MSG(texts.get_string("MAIL_ERROR_NO_ORDER_DOCUMENT"));

@@ -2,6 +2,7 @@
 #include "Main/printing/paged_document_painter.h"
 
 #include "Main/printing/canvas_overlay_painter.h"
+#include "Main/printing/document_printer.h"
 #include "Main/printing/offscreen_drawing_painter.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
@@ -180,7 +181,16 @@ void paged_document_painter::print_document(const document& d)
             p->accept(*this);
         }
         m_fresh_page = false;
+        if (m_progress && !m_progress->step()) {
+            throw print_cancelled();
+        }
     }
+}
+
+void paged_document_painter::set_progress(job_progress* progress)
+{
+    m_progress = progress;
+    m_offscreen->set_progress(progress);
 }
 
 void paged_document_painter::print_documents()
@@ -433,6 +443,40 @@ void paged_document_painter::write_table_line(const table_line& line)
 
 // ---- Drawings ----
 
+namespace {
+
+// A text a drawing places on the page itself, above the drawing and its
+// margins' measures (a door system's room measures under its title): its
+// source and position are page coordinates and it keeps out of the margins.
+bool is_heading_text(const overlays::basic& o)
+{
+    const auto* l = dynamic_cast<const overlays::label*>(&o);
+    return l && !l->has_margin() && l->get_src_point().get_system() == coordinate::CS_PAGE &&
+           l->get_position().get_system() == coordinate::CS_PAGE;
+}
+
+// The height, in scaled units, of the band above a drawing that holds its
+// title and heading texts, each of lines of that height; 0 without either.
+double heading_band(const drawing& d, bool title, double line_height)
+{
+    constexpr double gap = 10.0; // 1 mm
+    double band = title ? line_height : 0.0;
+    for (const refcount_ptr<overlays::basic>& o : d.get_overlays()) {
+        if (!o || !is_heading_text(*o)) {
+            continue;
+        }
+        const auto& l = static_cast<const overlays::label&>(*o);
+        const double y = l.get_position().get_y();
+        const double below = l.get_ver_align() == tl_top      ? line_height
+                             : l.get_ver_align() == tl_center ? line_height / 2
+                                                               : 0.0;
+        band = std::max(band, y + below);
+    }
+    return band > 0.0 ? band + gap : 0.0;
+}
+
+} // namespace
+
 void paged_document_painter::write_drawing(const drawing& d)
 {
     if (d.get_starts_new_page() && !m_fresh_page) {
@@ -444,7 +488,13 @@ void paged_document_painter::write_drawing(const drawing& d)
     const double ppu_y = m_dpi_y * _scaled_to_inch;
     const double sx = d.get_size().x;
     const double sy = d.get_size().y;
-    const boundaries& m = d.get_margins();
+    const QFont overlay_font = make_print_font({false, 8, true}, m_dpi_y);
+    // The title and the heading texts get a band of their own above the
+    // drawing: its measures in the top margin and the drawing stand below it.
+    const double band =
+        heading_band(d, m_draw_titles && !title.empty(), QFontMetricsF(overlay_font).height() / ppu_y);
+    boundaries m = d.get_margins();
+    m.top += band;
     double avail_w = 0;
     double avail_h = 0;
     const auto free_area = [&] {
@@ -564,14 +614,20 @@ void paged_document_painter::write_drawing(const drawing& d)
     }
 
     if (m_canvas) {
-        QFont overlay_font = make_print_font({false, 8, true}, m_dpi_y);
-        overlays::canvas_overlay_painter overlay;
+        // The drawing's overlays from below the heading band, the heading texts and the title in it.
+        const boundaries& margins = d.get_margins();
+        const int shift_x = turned ? static_cast<int>(band * ppu_x) : 0;
+        const int shift_y = turned ? 0 : static_cast<int>(band * ppu_y);
         const QPoint origin(m_cursor_x, turned ? m_content_bottom : m_cursor_y);
-        overlay.prepare(m_canvas, origin, coordinate(sx, sy, coordinate::CS_SOURCE), m, scale, d.get_src_y_up(),
-                        overlay_font, turned);
+        overlays::canvas_overlay_painter overlay;
+        overlay.prepare(m_canvas, origin + QPoint(shift_x, shift_y), coordinate(sx, sy, coordinate::CS_SOURCE),
+                        margins, scale, d.get_src_y_up(), overlay_font, turned);
+        overlays::canvas_overlay_painter heading_painter;
+        heading_painter.prepare(m_canvas, origin, coordinate(sx, sy, coordinate::CS_SOURCE), margins, scale,
+                                d.get_src_y_up(), overlay_font, turned);
         for (const refcount_ptr<overlays::basic>& o : d.get_overlays()) {
             if (o) {
-                o->accept(overlay);
+                o->accept(is_heading_text(*o) ? heading_painter : overlay);
             }
         }
         if (m_draw_titles) {
@@ -580,7 +636,7 @@ void paged_document_painter::write_drawing(const drawing& d)
             heading.set_margin(false);
             heading.set_src_point(coordinate(0, 0, coordinate::CS_PAGE));
             heading.set_alignment(ta_left_justify, tl_top);
-            heading.accept(overlay);
+            heading.accept(heading_painter);
         }
     }
 

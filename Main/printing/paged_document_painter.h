@@ -30,6 +30,7 @@ namespace printer {
 
 class document;
 class drawing;
+class job_progress;
 class offscreen_drawing_painter;
 
 // Paints a drawing's scene primitives into a rectangle of the canvas,
@@ -90,6 +91,10 @@ public:
     drawing_primitive_painter* get_drawing_painter() const { return m_drawing_painter; }
     // The painter's own off-screen painter (in use unless another was set).
     offscreen_drawing_painter& own_drawing_painter() { return *m_offscreen; }
+    // Told of every part laid out, and of every tile of a drawing that the own
+    // off-screen painter paints (not owned; null: none): when it says stop,
+    // the layout throws print_cancelled.
+    void set_progress(job_progress* progress);
 
     // Margins as fractions of an inch: half on each side.
     void set_horizontal_margins(double fraction);
@@ -184,6 +189,7 @@ private:
     QPainter* m_canvas = nullptr;
     std::unique_ptr<offscreen_drawing_painter> m_offscreen;
     drawing_primitive_painter* m_drawing_painter = nullptr;
+    job_progress* m_progress = nullptr;
     table m_table;
     std::vector<std::pair<int, int>> m_columns;
     std::vector<refcount_ptr<document>> m_queue;

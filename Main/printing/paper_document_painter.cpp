@@ -1,6 +1,7 @@
 // Printed pages: paper margins, page header, footer and logo around the layout.
 #include "Main/printing/paper_document_painter.h"
 
+#include "Common/render/mesh_cache.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/header.h"
 #include "platform/file/atomic_file.h"
@@ -81,6 +82,14 @@ void use_pdf_file(QPrinter& printer, const std::string& file)
     printer.setFullPage(true);
 }
 
+std::string print_failure_text(const QPrinter& printer, const std::string& printer_failed, const std::string& reason)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return reason;
+    }
+    return printer_failed + "\n" + reason;
+}
+
 paper_document_painter::paper_document_painter(QPrinter* printer)
     : m_printer(printer), m_header_font(make_print_font({false, 9}, 96)), m_footer_font(make_print_font({false, 7}, 96))
 {
@@ -89,6 +98,7 @@ paper_document_painter::paper_document_painter(QPrinter* printer)
 paper_document_painter::~paper_document_painter()
 {
     if (m_job_open) {
+        glutil::get_mesh_cache().release_eviction();
         m_painter.end();
         discard_output();
     }
@@ -123,6 +133,7 @@ void paper_document_painter::begin_job(const print_settings& settings)
     m_target.clear();
     m_temporary.clear();
     begin_drawings();
+    set_progress(settings.progress);
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
         m_target = m_printer->outputFileName().toStdString();
         const fs::path target(m_target);
@@ -148,10 +159,15 @@ void paper_document_painter::begin_job(const print_settings& settings)
     m_printer->setDocName(QString::fromStdString(settings.title));
     if (!m_painter.begin(m_printer)) {
         discard_output();
-        throw std::runtime_error(m_target.empty() ? "The printer could not start the print job"
-                                                  : "The PDF file cannot be written: " + m_target);
+        throw std::runtime_error(m_target.empty()
+                                     ? "No print job could be opened on the printer \"" +
+                                           m_printer->printerName().toStdString() + "\""
+                                     : "The PDF file cannot be written: " + m_target);
     }
     m_job_open = true;
+    // The drawings share meshes (a part in the plan and in its own views):
+    // while the job is open none is evicted, so each is built once for it.
+    glutil::get_mesh_cache().hold_eviction();
     set_canvas(&m_painter);
     m_header_font = make_print_font({false, 9}, m_dpi_y);
     m_footer_font = make_print_font({false, 7}, m_dpi_y);
@@ -177,10 +193,12 @@ void paper_document_painter::print_document(const document& d, const print_setti
 
 void paper_document_painter::end_job()
 {
+    set_progress(nullptr);
     if (!m_job_open) {
         return;
     }
     m_job_open = false;
+    glutil::get_mesh_cache().release_eviction();
     const bool ended = m_painter.end();
     if (m_temporary.empty()) {
         if (!ended) {
@@ -207,8 +225,10 @@ void paper_document_painter::end_job()
 
 void paper_document_painter::abort_job()
 {
+    set_progress(nullptr);
     if (m_job_open) {
         m_job_open = false;
+        glutil::get_mesh_cache().release_eviction();
         m_painter.end();
     }
     discard_output();

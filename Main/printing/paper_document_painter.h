@@ -37,6 +37,12 @@ class document_header;
 
 // Makes the printer write the PDF file: A4, the whole page, as the print dialog's "PDF file" entry prints.
 void use_pdf_file(QPrinter& printer, const std::string& file);
+// What the user is told of a job that failed for the reason a painter gave:
+// for a PDF file the reason alone (it names the file and what is wrong with
+// it), for a printer the printer's failure (`printer_failed`, translated)
+// before it.
+std::string print_failure_text(const QPrinter& printer, const std::string& printer_failed,
+                               const std::string& reason);
 
 class paper_document_painter : public paged_document_painter, public print_device
 {

@@ -18,10 +18,8 @@
 #include "graphics/primitives/basic_object.h"
 #include "graphics/primitives/transformation.h"
 #include "modelbase/debug.h"
-#include "modelbase/objects/collision.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
-#include "modelbase/space/floor_middle.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -44,6 +42,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +113,8 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     panel_layout->setContentsMargins(0, 0, 0, 0);
     panel = new window3d_panel(Panel1, &get_renderer(), m_settings->disable_hwa);
     panel->setObjectName("panel");
+    // The wheel over the view zooms.
+    panel->installEventFilter(this);
     panel->set_view(m_design.render_scene, &m_camera, &projector);
     panel->set_mouse_handler(refcount_ptr<mouse_handler>(new mouse_rotator(*this)));
     panel_layout->addWidget(panel);
@@ -196,7 +197,7 @@ void TForm3D::start_values()
     projector.set_perspective_params(75.0, 1.333, 10000.0, 100000.0);
     horizontal_angle = 0.0;
     vertical_angle = 0.0;
-    viewpoint = {15000, 12000, 15000};
+    viewpoint = {15000, start_height, 15000};
     if (m_settings->startup_viewpoint) {
         viewpoint = {100, 14000, 26000};
         horizontal_angle = -45.0;
@@ -208,69 +209,62 @@ void TForm3D::start_values()
     synchronising = false;
 }
 
-bool TForm3D::aim_at_furniture()
+bool TForm3D::aim_at_room()
 {
     const zel::object_space* space = m_design.space;
-    zel::room_object::plan_point middle;
-    if (!space || !space->is_closed() || !zel::floor_middle(*space, middle)) {
+    if (!space || space->get_walls().empty()) {
         return false;
     }
-    double low_x = 0.0;
-    double low_z = 0.0;
-    double high_x = 0.0;
-    double high_z = 0.0;
-    bool any = false;
-    for (const auto& [id, o] : space->get_objects()) {
-        const auto* sized = dynamic_cast<const zel::sized_object*>(o);
-        if (!sized) {
-            continue;
-        }
-        for (const vector3<double>& c : zel::collision_box(*sized).get_world_corners()) {
-            low_x = any ? std::min(low_x, c.x) : c.x;
-            low_z = any ? std::min(low_z, c.z) : c.z;
-            high_x = any ? std::max(high_x, c.x) : c.x;
-            high_z = any ? std::max(high_z, c.z) : c.z;
-            any = true;
-        }
-    }
-    if (!any) {
+    vector3<int> low;
+    vector3<int> high;
+    space->get_room_minmax(low, high);
+    if (high.x <= low.x || high.z <= low.z) {
         return false;
     }
-    const double target_x = (low_x + high_x) / 2.0;
-    const double target_z = (low_z + high_z) / 2.0;
-    double dx = middle[0] - target_x;
-    double dz = middle[1] - target_z;
-    const double apart = std::hypot(dx, dz);
-    if (apart < 100.0) {
-        // Furniture in the floor's middle: seen from the front (smaller z).
-        dx = 0.0;
-        dz = -1.0;
-    } else {
-        dx /= apart;
-        dz /= apart;
-    }
-    // Along the line from the furniture through the floor's middle to the wall beyond.
-    constexpr double step = 100.0;   // 10 mm
-    constexpr double margin = 3000.0; // 300 mm
-    double inside = 0.0;
-    for (double t = step; t < 1000000.0; t += step) {
-        if (space->contains_point(target_x + dx * t, target_z + dz * t)) {
-            inside = t;
-        } else if (inside > 0.0) {
-            break;
-        }
-    }
-    const double distance = std::max(inside - margin, inside / 2.0);
-    if (distance <= 0.0) {
-        return false;
-    }
-    viewpoint.x = target_x + dx * distance;
-    viewpoint.z = target_z + dz * distance;
-    // direction_of_angles: (cos h, ., sin h) in x and z.
-    horizontal_angle = std::atan2(target_z - viewpoint.z, target_x - viewpoint.x) * 180.0 / M_PI;
-    vertical_angle = 0.0;
-    tbVerticalAngle->setValue(0);
+    const views::overview_camera c = views::room_overview(
+        vector3<double>(low.x, std::min(low.y, 0), low.z), vector3<double>(high.x, std::max(high.y, room_height()), high.z),
+        projector.get_hfov(), projector.get_aspect_ratio());
+    viewpoint = c.viewpoint;
+    horizontal_angle = c.horizontal_angle;
+    vertical_angle = c.vertical_angle;
+    show_camera_on_bars();
     return true;
+}
+
+void TForm3D::take_design_camera(const zel::object_space::window_camera& kept)
+{
+    viewpoint = kept.viewpoint;
+    horizontal_angle = kept.horizontal_angle;
+    vertical_angle = kept.vertical_angle;
+    projector.set_hfov(kept.field_of_view);
+    show_camera_on_bars();
+}
+
+void TForm3D::show_camera_on_bars()
+{
+    synchronising = true;
+    tbHeight->setValue(height_to_position(viewpoint.y));
+    tbVerticalAngle->setValue(static_cast<int>(vertical_angle));
+    tbFieldOfView->setValue(views::position_of_fov(projector.get_hfov()));
+    synchronising = false;
+}
+
+void TForm3D::wheel_turned(int delta)
+{
+    const zel::object_space* space = m_design.space;
+    vector3<double> middle = viewpoint + views::direction_of_angles(horizontal_angle, vertical_angle);
+    if (space && !space->get_walls().empty()) {
+        vector3<int> low;
+        vector3<int> high;
+        space->get_room_minmax(low, high);
+        middle = vector3<double>((low.x + high.x) / 2.0, room_height() / 2.0, (low.z + high.z) / 2.0);
+    }
+    viewpoint = views::wheel_moved(viewpoint, views::direction_of_angles(horizontal_angle, vertical_angle), middle,
+                                   delta);
+    synchronising = true;
+    tbHeight->setValue(height_to_position(viewpoint.y));
+    synchronising = false;
+    apply_camera();
 }
 
 void TForm3D::set_design(const window3d_design& design, window3d_settings& settings)
@@ -470,11 +464,18 @@ void TForm3D::FormShow()
     fill_lights();
     get_renderer().set_shadow_volume_map(&m_shadow_volumes);
     get_renderer().set_shadows(m_settings->shader_options && m_settings->shadows_on);
-    // The window opens looking at the design, unless the collection's start-up
-    // camera holds; once aimed, the view the user turned it to stays until
-    // another design becomes current.
-    if (!m_settings->startup_viewpoint && m_design.document != m_aimed_document && aim_at_furniture()) {
-        m_aimed_document = m_design.document;
+    // On a design shown for the first time the window takes the camera the
+    // design was saved with, else it looks at the whole room from outside it
+    // (unless the collection's start-up camera holds); then the view the user
+    // turned it to stays until another design becomes current.
+    Panel1Resize();
+    if (!m_settings->startup_viewpoint && m_design.document != m_aimed_document) {
+        if (m_design.space && m_design.space->window3d_camera) {
+            take_design_camera(*m_design.space->window3d_camera);
+            m_aimed_document = m_design.document;
+        } else if (aim_at_room()) {
+            m_aimed_document = m_design.document;
+        }
     }
     apply_camera();
     Panel1Resize();
@@ -501,6 +502,11 @@ void TForm3D::FormClose()
     if (m_design.layers) {
         m_design.layers->restore_memento(m_layers_memento);
     }
+    // The camera the user leaves goes with the design (saved with it).
+    if (m_design.space) {
+        m_design.space->window3d_camera =
+            zel::object_space::window_camera{viewpoint, horizontal_angle, vertical_angle, projector.get_hfov()};
+    }
     if (m_lights_changed && m_design.space) {
         m_design.space->request_undo(nullptr);
     }
@@ -526,6 +532,11 @@ bool TForm3D::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Panel1 && event->type() == QEvent::Resize) {
         Panel1Resize();
+    }
+    if (watched == panel && event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        zel::ui::run_guarded("3D window wheel", [this, delta] { wheel_turned(delta); });
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -630,6 +641,15 @@ void TForm3D::btnCamDetailsClick()
 {
     if (!camera_dialog) {
         camera_dialog = new Tf3DCam(*this);
+        // Beside the window on its screen, the whole dialog shown (a window
+        // manager's own choice ran it off a small screen).
+        camera_dialog->adjustSize();
+        if (const QScreen* screen = this->screen()) {
+            const QRect placed = zel::ui::frame_at_side(
+                frameGeometry(), camera_dialog->size().grownBy(zel::ui::window_frame_allowance()),
+                screen->availableGeometry());
+            camera_dialog->move(placed.topLeft());
+        }
     }
     camera_dialog->show();
     camera_dialog->show_camera();

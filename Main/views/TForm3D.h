@@ -13,8 +13,10 @@
 #include "graphics/projector.h"
 #include "graphics/shadow_volume.h"
 #include "modelbase/space/layers.h"
+#include "modelbase/space/object_space.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QImage>
 
@@ -121,6 +123,9 @@ public:
     // ---- Output ----
     void run_raytrace();
     void report_raytrace_progress();
+    // The least time between two showings of a running render's picture,
+    // gauge and time (40 ms; 0: after every row).
+    void set_raytrace_show_interval(int ms) { m_raytrace_show_ms = ms; }
     void save_raytrace_image();
     views::raytracer& get_raytracer() { return m_raytracer; }
     const views::rt_image* raytrace_result() const { return m_raytrace_result.get(); }
@@ -264,20 +269,37 @@ private:
     void build_raytracing_page();
     void build_menu();
     void start_values();
-    // With furniture in the design: the viewpoint inside the room, on the far
-    // side of the floor's middle from the furniture (300 mm off the wall it
-    // meets), at its height, turned to the middle of the furniture's plan.
-    // Without furniture or a closed floor nothing changes (false).
-    bool aim_at_furniture();
+    // The whole room seen from outside it (views::room_overview with the
+    // panel's field of view and aspect), the track bars set to it; without
+    // walls nothing changes (false).
+    bool aim_at_room();
+    // The camera a design was saved with, the track bars set to it.
+    void take_design_camera(const zel::object_space::window_camera& kept);
+    void show_camera_on_bars();
+    // The viewpoint's height of the start values (1200 mm).
+    static constexpr double start_height = 12000.0;
+    // A turn of the mouse wheel over the view: the camera moves along its
+    // view direction towards the room's middle or away (views::wheel_moved).
+    void wheel_turned(int delta);
     // Hands the design's lights and global ambient light to the lighting mode.
     void update_lighting_mode();
+    // After a finished row: the rows finished so far shown (at most every
+    // m_raytrace_show_ms while the render runs, the whole picture once it has
+    // ended), then the pending events run.
     void show_raytrace_row();
+    bool raytrace_showing_due() const;
     TfrHSLColor* source_frame() const;
 
     window3d_design m_design;
     window3d_settings* m_settings;
     views::raytracer m_raytracer;
     std::unique_ptr<views::rt_image> m_raytrace_result;
+    // What the picture over the panel shows of the render: its rows finished
+    // so far (the others black), and when it was last shown anew.
+    QImage m_raytrace_shown;
+    int m_raytrace_rows_shown = 0;
+    QElapsedTimer m_raytrace_repaint;
+    int m_raytrace_show_ms = 40;
     std::unique_ptr<QPrinter> m_printer;
     camera m_camera;
     camera m_map_camera;

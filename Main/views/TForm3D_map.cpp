@@ -89,6 +89,13 @@ void TForm3D::NavigationBoxMouseDown(int x, int y)
                     unproject(vector3<double>(x, y, 0.0), m_map_camera, m_map_projector);
                 viewpoint.x = p.x;
                 viewpoint.z = p.z;
+                // From the view over the room the camera steps into it: at the
+                // start height, looking level.
+                if (viewpoint.y > room_height()) {
+                    viewpoint.y = start_height;
+                    vertical_angle = 0.0;
+                    show_camera_on_bars();
+                }
             } catch (const std::exception& e) {
                 get_debug().log(DEBUG_ERROR, std::string("3D window map: ") + e.what());
             }

@@ -34,6 +34,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -184,9 +185,13 @@ void TForm3D::run_raytrace()
     raytrace_view->setGeometry(r.left, r.top, r.width, r.height);
     raytrace_view->setVisible(m_showing_raytrace);
     m_raytrace_result = std::make_unique<views::rt_image>(r.width, r.height);
+    m_raytrace_shown = views::to_qimage(*m_raytrace_result);
+    m_raytrace_rows_shown = 0;
     m_raytracer.set_image(m_raytrace_result.get());
+    m_raytrace_repaint.invalidate();
     const views::raytracer::result result = m_raytracer.render();
     show_raytrace_row();
+    report_raytrace_progress();
     if (result == views::raytracer::result::failed) {
         // A render cut short by an error must not pass for a finished picture.
         platform::ui::tell(platform::ui::current_user_interaction(), "Error",
@@ -194,16 +199,44 @@ void TForm3D::run_raytrace()
     }
 }
 
+bool TForm3D::raytrace_showing_due() const
+{
+    return !m_raytracer.is_busy() || m_raytrace_rows_shown == 0 || !m_raytrace_repaint.isValid() ||
+           m_raytrace_repaint.hasExpired(m_raytrace_show_ms);
+}
+
 void TForm3D::show_raytrace_row()
 {
-    if (raytrace_view && m_raytrace_result) {
-        raytrace_view->setPixmap(QPixmap::fromImage(views::to_qimage(*m_raytrace_result)));
+    // While the render runs, only the finished rows are read: the others are
+    // being written by the tracer's threads. The picture, the gauge and the
+    // time are shown anew at most every m_raytrace_show_ms (each showing
+    // costs the window a composition); the events run after every row, so
+    // that Stop acts at once.
+    if (raytrace_view && m_raytrace_result && raytrace_showing_due()) {
+        const int h = m_raytrace_result->height();
+        const bool running = m_raytracer.is_busy();
+        const int rows = running ? std::min(m_raytracer.get_finished_rows(), h) : h;
+        if (rows > m_raytrace_rows_shown || !running) {
+            // The new rows: scan lines h - rows up to those shown before.
+            if (running) {
+                views::copy_scan_lines(*m_raytrace_result, h - rows, rows - m_raytrace_rows_shown, m_raytrace_shown);
+            } else {
+                views::copy_scan_lines(*m_raytrace_result, 0, h, m_raytrace_shown);
+            }
+            raytrace_view->setPixmap(QPixmap::fromImage(m_raytrace_shown));
+            m_raytrace_rows_shown = std::max(rows, 1);
+            m_raytrace_repaint.start();
+        }
     }
     QCoreApplication::processEvents();
 }
 
 void TForm3D::report_raytrace_progress()
 {
+    // Shown with the picture's rows (show_raytrace_row restarts the interval).
+    if (!raytrace_showing_due()) {
+        return;
+    }
     gaTrace->setValue(static_cast<int>(m_raytracer.get_progress()));
     lblTime->setText(QString::fromStdString(
         views::format_elapsed(m_raytrace_start.msecsTo(QDateTime::currentDateTime()) / 1000.0)));

@@ -31,11 +31,33 @@ const char* format_of(const std::filesystem::path& file)
 
 } // namespace
 
+namespace {
+
+// Bytes blue, green, red, unused: the memory order of Format_RGB32, whose
+// unused byte must be 0xFF (Qt copies it where it paints such an image onto
+// one with alpha); the tracer leaves it 0.
+void copy_opaque(const unsigned char* from, int pixels, uchar* to)
+{
+    auto* out = reinterpret_cast<QRgb*>(to);
+    for (int x = 0; x < pixels; ++x, from += 4)
+        out[x] = qRgb(from[2], from[1], from[0]);
+}
+
+} // namespace
+
 QImage to_qimage(const rt_image& image)
 {
-    // Bytes blue, green, red, unused: the memory order of Format_RGB32.
-    const QImage view(image.bytes().data(), image.width(), image.height(), image.width() * 4, QImage::Format_RGB32);
-    return view.copy();
+    QImage copy(image.width(), image.height(), QImage::Format_RGB32);
+    copy_scan_lines(image, 0, image.height(), copy);
+    return copy;
+}
+
+void copy_scan_lines(const rt_image& image, int first, int count, QImage& into)
+{
+    const int width = std::min(image.width(), into.width());
+    const int last = std::min({first + count, image.height(), into.height()});
+    for (int y = std::max(first, 0); y < last; ++y)
+        copy_opaque(image.scan_line(y), width, into.scanLine(y));
 }
 
 image_save_result save_raytrace_image(const rt_image& image, const std::filesystem::path& file)

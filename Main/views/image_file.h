@@ -22,5 +22,8 @@ image_save_result save_raytrace_image(const rt_image& image, const std::filesyst
 
 // The picture as an opaque 32-bit image (a deep copy).
 QImage to_qimage(const rt_image& image);
+// Copies scan lines first .. first + count - 1 of the picture into the image
+// of its size (Format_RGB32), the other lines untouched.
+void copy_scan_lines(const rt_image& image, int first, int count, QImage& into);
 
 } // namespace views

@@ -48,12 +48,12 @@ bool texel(const texture_data& tex, double s, double t, rt_color& out)
 
 bool raytracer::intersect(const rt_primitive_mesh_info& info, const ray& r, double& t, std::uint32_t& face) const
 {
-    if (m_bounding_box_test)
+    if (m_options.bounding_box_test)
         return info.nearest_hit(r, t, face);
     return info.mesh->intersection(r.get_origin(), r.get_direction(), t, face);
 }
 
-rt_color raytracer::trace_primary(const ray& r, primitives::basic_object* hint)
+rt_color raytracer::trace_primary(const ray& r, primitives::basic_object* hint, trace_state& state) const
 {
     if (!hint)
         return m_background;
@@ -61,29 +61,30 @@ rt_color raytracer::trace_primary(const ray& r, primitives::basic_object* hint)
     if (it == m_mesh_lookup.end())
         return m_background;
     const rt_primitive_mesh_info& info = *it->second;
-    ++m_ray_count;
+    ++state.rays;
     double t = largest;
     std::uint32_t face = 0;
     if (info.mesh && intersect(info, r, t, face))
-        return shade(r, info, t, face, 1);
-    return trace(r, 1);
+        return shade(r, info, t, face, 1, state);
+    return trace(r, 1, state);
 }
 
-rt_color raytracer::trace(const ray& r, int depth)
+rt_color raytracer::trace(const ray& r, int depth, trace_state& state) const
 {
     double limit = largest;
     std::uint32_t face = 0;
-    const rt_primitive_mesh_info* info = find_nearest_hit(r, limit, face);
+    const rt_primitive_mesh_info* info = find_nearest_hit(r, limit, face, state);
     if (!info)
         return m_background;
-    return shade(r, *info, limit, face, depth);
+    return shade(r, *info, limit, face, depth, state);
 }
 
-const rt_primitive_mesh_info* raytracer::find_nearest_hit(const ray& r, double& limit, std::uint32_t& face)
+const rt_primitive_mesh_info* raytracer::find_nearest_hit(const ray& r, double& limit, std::uint32_t& face,
+                                                          trace_state& state) const
 {
-    ++m_ray_count;
+    ++state.rays;
     const rt_primitive_mesh_info* found = nullptr;
-    if (!m_bounding_box_test) {
+    if (!m_options.bounding_box_test) {
         for (const auto& info : m_meshes) {
             double t = largest;
             std::uint32_t f = 0;
@@ -97,11 +98,12 @@ const rt_primitive_mesh_info* raytracer::find_nearest_hit(const ray& r, double& 
     }
     // Of equal distances the mesh first in order wins, as in a walk in order
     // that takes only nearer hits.
-    m_scene_bvh.traverse(rt_box_ray(r.get_origin(), r.get_direction()), limit, [&](std::uint32_t position) {
+    const rt_box_ray boxes(r.get_origin(), r.get_direction());
+    m_scene_bvh.traverse(boxes, limit, [&](std::uint32_t position) {
         const rt_primitive_mesh_info& info = *m_meshes[m_scene_bvh.items()[position]];
         double t = limit;
         std::uint32_t f = 0;
-        if (info.nearest_hit(r, t, f) && (t < limit || (found && t == limit && info.index < found->index))) {
+        if (info.nearest_hit(r, boxes, t, f) && (t < limit || (found && t == limit && info.index < found->index))) {
             limit = t;
             face = f;
             found = &info;
@@ -112,7 +114,7 @@ const rt_primitive_mesh_info* raytracer::find_nearest_hit(const ray& r, double& 
 }
 
 rt_color raytracer::shade(const ray& r, const rt_primitive_mesh_info& info, double t, std::uint32_t face_index,
-                          int depth)
+                          int depth, trace_state& state) const
 {
     const indexedfaceset& mesh = *info.mesh;
     const face& f = mesh.get_face(face_index);
@@ -139,7 +141,7 @@ rt_color raytracer::shade(const ray& r, const rt_primitive_mesh_info& info, doub
         const V3 l = delta * (1.0 / dist);
         const double cos_angle = dot(n, l);
         if (cos_angle > 0.0 && a > 0.005) {
-            const rt_color filter = shadow_filter(ray(lp, -l), dist - 0.001, i);
+            const rt_color filter = shadow_filter(ray(lp, -l), dist - 0.001, i, state);
             u = u + filter * static_cast<float>(cos_angle * a) * from_rgb(light.diffuse) * c;
             const V3 reflected = -l - n * (2.0 * dot(-l, n));
             const double e = dot(-d, reflected);
@@ -149,24 +151,24 @@ rt_color raytracer::shade(const ray& r, const rt_primitive_mesh_info& info, doub
     }
 
     const unsigned alpha = brush.get_alpha_component();
-    if (alpha < 255 && depth < m_maximum_depth) {
+    if (alpha < 255 && depth < m_options.maximum_depth) {
         const double k = std::sqrt(1.0 - alpha / 255.0);
         const double opacity = 1.0 - k;
-        const rt_color behind = trace(ray(p + d, d), depth + 1);
+        const rt_color behind = trace(ray(p + d, d), depth + 1, state);
         u = u * static_cast<float>(opacity) + behind * static_cast<float>(k);
     }
 
     const double reflection = brush.get_reflection();
-    if (m_reflections && reflection > 0.005 && depth < m_maximum_depth) {
+    if (m_options.reflections && reflection > 0.005 && depth < m_options.maximum_depth) {
         const V3 mirrored = d - n * (2.0 * dot(d, n));
-        const rt_color mirror = trace(ray(p + mirrored, mirrored), depth + 1);
+        const rt_color mirror = trace(ray(p + mirrored, mirrored), depth + 1, state);
         u = u * static_cast<float>(1.0 - reflection) + mirror * static_cast<float>(reflection);
     }
     return u + v;
 }
 
 rt_color raytracer::surface_color(const rt_primitive_mesh_info& info, const vector3<double>& p,
-                                  std::uint32_t face_index, vector3<double>& normal)
+                                  std::uint32_t face_index, vector3<double>& normal) const
 {
     const indexedfaceset& mesh = *info.mesh;
     const face& f = mesh.get_face(face_index);
@@ -194,14 +196,14 @@ rt_color raytracer::surface_color(const rt_primitive_mesh_info& info, const vect
     const double t = wa * ta.m_v + wb * tb.m_v + wc * tcc.m_v;
 
     rt_color sample;
-    if (texture_id != 0 && texel(texture(texture_id), s, t, sample)) {
+    if (texture_id != 0 && texel(prepared_texture(texture_id), s, t, sample)) {
         const unsigned mode = style.texture_info.texture_mode;
         if (mode == 1)
             c = sample;
         else if (mode == 0)
             c = sample * c;
     }
-    if (normal_map_id != 0 && texel(texture(normal_map_id), s, t, sample)) {
+    if (normal_map_id != 0 && texel(prepared_texture(normal_map_id), s, t, sample)) {
         const V3 local(2.0 * sample.r - 1.0, 2.0 * sample.g - 1.0, 2.0 * sample.b - 1.0);
         V3 world = transform_vector(info.transformation, local) - transform_vector(info.transformation, V3());
         world.normalize();
@@ -210,20 +212,20 @@ rt_color raytracer::surface_color(const rt_primitive_mesh_info& info, const vect
     return c;
 }
 
-rt_color raytracer::shadow_filter(const ray& r, double limit, std::size_t light_index)
+rt_color raytracer::shadow_filter(const ray& r, double limit, std::size_t light_index, trace_state& state) const
 {
     rt_color filter{1.0f, 1.0f, 1.0f};
-    if (!m_shadows)
+    if (!m_options.shadows)
         return filter;
-    ++m_ray_count;
+    ++state.rays;
     const light_info& li = m_lights[light_index];
     const V3& o = r.get_origin();
     const V3& d = r.get_direction();
     V3 unused;
 
-    if (!m_bounding_box_test) {
+    if (!m_options.bounding_box_test) {
         for (const auto& info : li.meshes) {
-            if (m_light_distance_test && !(info->light_distances[light_index] < limit))
+            if (m_options.light_distance_test && !(info->light_distances[light_index] < limit))
                 continue;
             double t = largest;
             std::uint32_t f = 0;
@@ -239,21 +241,22 @@ rt_color raytracer::shadow_filter(const ray& r, double limit, std::size_t light_
 
     // Per mesh its nearest hit, as the walk over the sorted list finds it; an
     // opaque mesh hit anywhere blocks the light at once.
-    std::vector<shadow_tint>& tints = m_tints;
+    std::vector<shadow_tint>& tints = state.tints;
     tints.clear();
     bool blocked = false;
-    m_scene_bvh.traverse(rt_box_ray(o, d), limit, [&](std::uint32_t position) {
+    const rt_box_ray boxes(o, d);
+    m_scene_bvh.traverse(boxes, limit, [&](std::uint32_t position) {
         const std::uint32_t index = m_scene_bvh.items()[position];
         const rt_primitive_mesh_info& info = *m_meshes[index];
-        if (m_light_distance_test && !(info.light_distances[light_index] < limit))
+        if (m_options.light_distance_test && !(info.light_distances[light_index] < limit))
             return false;
         if (info.opaque) {
-            blocked = info.any_hit(r, limit);
+            blocked = info.any_hit(r, boxes, limit);
             return blocked;
         }
         double t = limit;
         std::uint32_t f = 0;
-        if (info.nearest_hit(r, t, f) && t < limit) {
+        if (info.nearest_hit(r, boxes, t, f) && t < limit) {
             const indexedfaceset& mesh = *info.mesh;
             if (style_of(mesh, mesh.get_face(f)).brush.get_color().get_alpha_component() == 255) {
                 blocked = true;

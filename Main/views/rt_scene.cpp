@@ -41,12 +41,22 @@ void rt_primitive_mesh_info::build_hierarchy()
 
 bool rt_primitive_mesh_info::nearest_hit(const ray& r, double& t, std::uint32_t& face) const
 {
+    return nearest_hit(r, rt_box_ray(r.get_origin(), r.get_direction()), t, face);
+}
+
+bool rt_primitive_mesh_info::any_hit(const ray& r, double limit) const
+{
+    return any_hit(r, rt_box_ray(r.get_origin(), r.get_direction()), limit);
+}
+
+bool rt_primitive_mesh_info::nearest_hit(const ray& r, const rt_box_ray& boxes, double& t, std::uint32_t& face) const
+{
     const V3& o = r.get_origin();
     const V3& d = r.get_direction();
     double best = t;
     std::uint32_t best_face = 0;
     bool found = false;
-    m_bvh.traverse(rt_box_ray(o, d), best, [&](std::uint32_t position) {
+    m_bvh.traverse(boxes, best, [&](std::uint32_t position) {
         const triangle& tri = m_triangles[position];
         double h = 0.0;
         // The face set's own test, so that both give the same distances.
@@ -65,12 +75,12 @@ bool rt_primitive_mesh_info::nearest_hit(const ray& r, double& t, std::uint32_t&
     return found;
 }
 
-bool rt_primitive_mesh_info::any_hit(const ray& r, double limit) const
+bool rt_primitive_mesh_info::any_hit(const ray& r, const rt_box_ray& boxes, double limit) const
 {
     const V3& o = r.get_origin();
     const V3& d = r.get_direction();
     bool found = false;
-    m_bvh.traverse(rt_box_ray(o, d), limit, [&](std::uint32_t position) {
+    m_bvh.traverse(boxes, limit, [&](std::uint32_t position) {
         const triangle& tri = m_triangles[position];
         double h = 0.0;
         found = ray_triangle_intersection(o, d, tri.p, tri.q, tri.r, &h) && h < limit;

@@ -44,6 +44,9 @@ struct rt_primitive_mesh_info
     bool nearest_hit(const ray& r, double& t, std::uint32_t& face) const;
     // Whether any face is hit at a distance greater than 0 and below limit.
     bool any_hit(const ray& r, double limit) const;
+    // The same with the ray prepared for box tests already (the same ray).
+    bool nearest_hit(const ray& r, const rt_box_ray& boxes, double& t, std::uint32_t& face) const;
+    bool any_hit(const ray& r, const rt_box_ray& boxes, double limit) const;
 
 private:
     struct triangle

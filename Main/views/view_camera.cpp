@@ -42,6 +42,50 @@ vector3<double> direction_of_angles(double horizontal, double vertical)
     return {std::cos(radians(horizontal)), std::tan(radians(vertical)), std::sin(radians(horizontal))};
 }
 
+overview_camera room_overview(const vector3<double>& low, const vector3<double>& high, double field_of_view,
+                              double aspect)
+{
+    overview_camera c;
+    c.vertical_angle = overview_elevation;
+    vector3<double> forward = direction_of_angles(c.horizontal_angle, c.vertical_angle);
+    forward.normalize();
+    vector3<double> right = cross(forward, vector3<double>(0.0, 1.0, 0.0));
+    right.normalize();
+    const vector3<double> up = cross(right, forward);
+    const double across = std::tan(radians(field_of_view) / 2.0) * (1.0 - overview_margin);
+    const double upright = across / (aspect > 0.0 ? aspect : 1.0);
+    const vector3<double> middle = 0.5 * (low + high);
+    // Each corner in the view: its distance across and up from the view's
+    // axis within the half-angles at its depth along the axis.
+    double distance = 0.0;
+    for (int i = 0; i < 8; ++i) {
+        const vector3<double> corner((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z);
+        const vector3<double> r = corner - middle;
+        const double depth = dot(r, forward);
+        distance = std::max({distance, std::abs(dot(r, right)) / across - depth, std::abs(dot(r, up)) / upright - depth});
+    }
+    c.viewpoint = middle - distance * forward;
+    return c;
+}
+
+vector3<double> wheel_moved(const vector3<double>& viewpoint, const vector3<double>& direction,
+                            const vector3<double>& point, int delta)
+{
+    vector3<double> along = direction;
+    if (along.normalize() == 0.0 || delta == 0) {
+        return viewpoint;
+    }
+    const double turns = delta / 120.0;
+    const double apart = (point - viewpoint).length();
+    double step = std::max(apart / 10.0, 500.0) * turns;
+    // Forward stops at the point (its depth along the view), never beyond it.
+    const double ahead = dot(point - viewpoint, along);
+    if (step > 0.0 && ahead > 0.0) {
+        step = std::min(step, std::max(ahead - 500.0, 0.0));
+    }
+    return viewpoint + step * along;
+}
+
 double height_of_position(int position, int room_height)
 {
     return 1000.0 + room_height * position * 1.5 * 0.01;

@@ -37,6 +37,31 @@ clip_planes clip_planes_for(double floor_distance);
 // The 3D window's camera direction: (cos h, tan v, sin h).
 vector3<double> direction_of_angles(double horizontal, double vertical);
 
+// The 3D window's first view of a room: from outside it, beyond the front
+// wall (the room's largest z, as the plan shows it at the bottom), turned to
+// the back wall (heading 270) and looking down at the room's middle by
+// `overview_elevation`, just far enough away that the room's box (low to high
+// corner) stands whole in a view of that horizontal field of view and aspect
+// (width over height), `overview_margin` of the view's half-angles kept free
+// around it.
+struct overview_camera
+{
+    vector3<double> viewpoint;
+    double horizontal_angle = 270.0;
+    double vertical_angle = 0.0;
+};
+inline constexpr double overview_elevation = -60.0;
+inline constexpr double overview_margin = 0.08;
+overview_camera room_overview(const vector3<double>& low, const vector3<double>& high, double field_of_view,
+                              double aspect);
+
+// The camera moved along its view direction by one turn of the mouse wheel
+// per 120 of `delta` (positive: forward), a tenth of its distance to the
+// point at each turn, at least 500 (50 mm), never past the point: the wheel
+// zooms towards it and away.
+vector3<double> wheel_moved(const vector3<double>& viewpoint, const vector3<double>& direction,
+                            const vector3<double>& point, int delta);
+
 // The 3D window's track bars: the height bar (0..100) spans from 1000 to 1.5
 // times the room height above it; the field-of-view bar (30..120) runs from
 // the widest view at its top (150 - position). A room height of 0 or less

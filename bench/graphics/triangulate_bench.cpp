@@ -1,5 +1,8 @@
 // Triangulation of concave polygons (star and comb shapes) of 10 to 10 000
-// points, against GLU's tessellator on the same outlines as the reference.
+// points, against GLU's tessellator on the same outlines as the reference;
+// and its growth from 1 000 to 10 000 points of each shape, fitted by the
+// benchmark's own complexity fit (it answers the best of its curves: n log n
+// is the goal) beside the tessellator's.
 #include "graphics/triangulate.h"
 #include "tests/graphics/polygon_shapes.h"
 
@@ -7,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -35,6 +39,7 @@ void BM_Triangulate(benchmark::State& state)
     state.SetLabel(shape_name(kind));
     state.counters["points"] = static_cast<double>(c.size());
     state.counters["triangles"] = static_cast<double>(result.size() / 3);
+    state.SetComplexityN(static_cast<std::int64_t>(c.size()));
 }
 
 // GLU tessellation into plain triangles; vertex data are the contour indices.
@@ -99,6 +104,15 @@ void BM_GluTessellate(benchmark::State& state)
     state.SetLabel(shape_name(kind));
     state.counters["points"] = static_cast<double>(c.size());
     state.counters["triangles"] = static_cast<double>(result.size() / 3);
+    state.SetComplexityN(static_cast<std::int64_t>(c.size()));
+}
+
+// The sizes of one shape for the growth fit.
+void growth(benchmark::internal::Benchmark* b, int kind)
+{
+    for (int n : {1000, 1500, 2000, 3000, 4000, 6000, 8000, 10000})
+        b->Args({kind, n});
+    b->Complexity();
 }
 
 void sizes(benchmark::internal::Benchmark* b)
@@ -112,3 +126,7 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Triangulate)->Apply(sizes);
 BENCHMARK(BM_GluTessellate)->Apply(sizes);
+BENCHMARK(BM_Triangulate)->Name("BM_TriangulateGrowthStar")->Apply([](benchmark::internal::Benchmark* b) { growth(b, 0); });
+BENCHMARK(BM_Triangulate)->Name("BM_TriangulateGrowthComb")->Apply([](benchmark::internal::Benchmark* b) { growth(b, 1); });
+BENCHMARK(BM_GluTessellate)->Name("BM_GluTessellateGrowthStar")->Apply([](benchmark::internal::Benchmark* b) { growth(b, 0); });
+BENCHMARK(BM_GluTessellate)->Name("BM_GluTessellateGrowthComb")->Apply([](benchmark::internal::Benchmark* b) { growth(b, 1); });

@@ -5,8 +5,10 @@
 // design of n things of mixed kinds (a room of n/6 walls, each with a door,
 // and as many obstacles, guides, remarks linked to the obstacles and
 // catalogue objects of a nested part). With the same time per object, per
-// guide and per style, the load is linear. The references: the XML text of
-// the design of n obstacles, and of the mixed one, parsed alone.
+// guide and per style, the load is linear: each family's growth is fitted by
+// the benchmark's own complexity fit (it answers the best of its curves). The
+// references: the XML text of the design of n obstacles, and of the mixed
+// one, parsed alone, fitted alike.
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/geometry_obstacle.h"
@@ -187,6 +189,7 @@ void load(benchmark::State& state, family kind)
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+    state.SetComplexityN(n);
 }
 
 void parse_only(benchmark::State& state, family kind)
@@ -200,6 +203,7 @@ void parse_only(benchmark::State& state, family kind)
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+    state.SetComplexityN(n);
 }
 
 void BM_ParseDesignTextOfObjects(benchmark::State& state)
@@ -230,9 +234,23 @@ void BM_LoadDesignWithStyles(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ParseDesignTextOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDesignOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDesignWithGuides)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDesignWithStyles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseDesignTextOfMixedKinds)->Arg(12000)->Arg(30000)->Arg(102000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDesignOfMixedKinds)->Arg(12000)->Arg(30000)->Arg(102000)->Unit(benchmark::kMillisecond);
+// 1 000 to 100 000 of each (the mixed kinds 12 000 to 102 000), with the fit of their growth.
+void thousand_to_hundred_thousand(benchmark::internal::Benchmark* b)
+{
+    for (const int n : {1000, 3000, 10000, 30000, 100000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+void mixed_sizes(benchmark::internal::Benchmark* b)
+{
+    for (const int n : {12000, 30000, 60000, 102000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+BENCHMARK(BM_ParseDesignTextOfObjects)->Apply(thousand_to_hundred_thousand);
+BENCHMARK(BM_LoadDesignOfObjects)->Apply(thousand_to_hundred_thousand);
+BENCHMARK(BM_LoadDesignWithGuides)->Apply(thousand_to_hundred_thousand);
+BENCHMARK(BM_LoadDesignWithStyles)->Apply(thousand_to_hundred_thousand);
+BENCHMARK(BM_ParseDesignTextOfMixedKinds)->Apply(mixed_sizes);
+BENCHMARK(BM_LoadDesignOfMixedKinds)->Apply(mixed_sizes);

@@ -5,9 +5,17 @@
 // middle system moved by 10 mm and back in turn, then what the program does
 // after every change: the undo snapshot and the environment pass); and the
 // undo of such a change (the snapshot before it read back, then the pass);
-// and the undo snapshot of a change alone.
+// and the undo snapshot of a change alone; a change of the room's height (one
+// that every object sees), its undo and its redo, as the window makes them;
+// and printing the order's drawings and document to a PDF file as the print
+// dialog's "PDF file" entry does, as opened and after one change. The print
+// runs with OpenGL, as the program does: on a display (xvfb-run), every
+// drawing painted; without one it says so and measures nothing.
 // Each should grow linearly with the design, a change on the largest staying
 // well under 100 ms.
+#include "Common/render/gl_caps.h"
+#include "Common/render/gl_context.h"
+#include "Common/render/mesh_cache.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
@@ -15,8 +23,11 @@
 #include "Main/documents/xml_elements.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/xml/tag.h"
+#include "bench/support/pdf_print.h"
 #include "platform/ui/unattended_user_interaction.h"
+#include "tests/support/scaled_design.h"
 #include "util/paths.h"
 
 #include <benchmark/benchmark.h>
@@ -28,11 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -40,100 +47,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path wardrobe_file = fs::path(ZEL_BENCH_FIXTURES_DIR) / "designs" / "first_wardrobe.xml";
-
-// The room's depth and the step from one copy to the next.
-constexpr int room_depth = 40000;
-constexpr int step = 16000;
-
-std::string read_text(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The text of the element that starts at the first "<name>" at or after from.
-std::string element_text(const std::string& text, const std::string& name, std::size_t from = 0)
-{
-    const std::size_t begin = text.find("<" + name + ">", from);
-    const std::size_t end = text.find("</" + name + ">", begin);
-    if (begin == std::string::npos || end == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, end + name.size() + 3 - begin);
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-// One copy of an object's element: every id of it (and every reference to
-// one) with the copy's suffix, no slope, no wall attachments, its own
-// position moved along x.
-std::string copy_of(const std::string& element, const std::set<std::string>& ids, int copy, int x)
-{
-    std::string text = element;
-    for (const std::string& id : ids) {
-        text = replaced(text, ">" + id + "<", ">" + id + "_c" + std::to_string(copy) + "<");
-    }
-    text = std::regex_replace(text, std::regex("\\s*<mb_slope_left>[^<]*</mb_slope_left>"), "");
-    text = std::regex_replace(text, std::regex("<(left|right)_wall_attachment_id>[^<]*</"), "<$1_wall_attachment_id></");
-    const std::size_t position = text.find("<mb_position>");
-    const std::size_t end = text.find("</mb_position>", position);
-    std::istringstream values(text.substr(position + 13, end - position - 13));
-    int px = 0, py = 0, pz = 0;
-    values >> px >> py >> pz;
-    text.replace(position + 13, end - position - 13,
-                 std::to_string(x) + " " + std::to_string(py) + " " + std::to_string(pz));
-    return text;
-}
-
-std::string wall(const char* id, int x, int z, int rotation, int width, const char* next, const char* previous)
-{
-    std::ostringstream w;
-    w << "<std_wall><mb_id>" << id << "</mb_id><mb_position>" << x << " 0 " << z << "</mb_position><mb_rotation>"
-      << rotation << "</mb_rotation><mb_width>" << width << "</mb_width><mb_height>25000</mb_height><mb_next_wall>"
-      << next << "</mb_next_wall><mb_prev_wall>" << previous << "</mb_prev_wall></std_wall>";
-    return w.str();
-}
-
-// The design of `copies` wardrobes: the first wardrobe's document with a
-// rectangular room (back wall at z = 40000) and the copies of its system and
-// interior in place of its own objects.
-std::string scaled_design(int copies)
-{
-    const std::string original = read_text(wardrobe_file);
-    const std::string system = element_text(original, "qrv_system");
-    const std::string interior = element_text(original, "qrv_rundvik_interior");
-    std::set<std::string> ids;
-    const std::regex id_pattern("<mb_id>([^<]+)</mb_id>");
-    for (const std::string* block : {&system, &interior}) {
-        for (std::sregex_iterator it(block->begin(), block->end(), id_pattern), end; it != end; ++it) {
-            ids.insert((*it)[1]);
-        }
-    }
-    const int width = copies * step + 10000;
-    std::string walls = "<mb_walls>" + wall("W1", width, room_depth, 180, width, "W2", "W4") +
-                        wall("W2", 0, room_depth, 90, room_depth, "W3", "W1") + wall("W3", 0, 0, 0, width, "W4", "W2") +
-                        wall("W4", width, 0, -90, room_depth, "W1", "W3") + "</mb_walls>";
-    std::string objects = "<mb_objects>";
-    for (int c = 0; c < copies; ++c) {
-        objects += copy_of(system, ids, c, 5000 + c * step);
-        objects += copy_of(interior, ids, c, 20000 + c * step);
-    }
-    objects += "</mb_objects>";
-    std::string text = original;
-    const std::string old_walls = element_text(text, "mb_walls");
-    text.replace(text.find(old_walls), old_walls.size(), walls);
-    const std::string old_objects = element_text(text, "mb_objects");
-    text.replace(text.find(old_objects), old_objects.size(), objects);
-    return text;
-}
 
 // The shell started on the shipped catalogue in a home folder of its own,
 // with the design of the copies written beside it.
@@ -161,7 +74,7 @@ struct scale_session
         global->set_language("English");
         global->post_init();
         design_file = dir / "wardrobes.xml";
-        std::ofstream(design_file, std::ios::binary) << scaled_design(copies);
+        std::ofstream(design_file, std::ios::binary) << zeltest::scaled_wardrobes_design(wardrobe_file, copies);
     }
     ~scale_session()
     {
@@ -175,9 +88,28 @@ struct scale_session
     // The system of the middle copy.
     zel::object* middle_system(int copies)
     {
-        return space().find_object("door_system_22_c" + std::to_string(copies / 2));
+        return space().find_object(zeltest::scaled_wardrobe_id("door_system_22", copies / 2));
     }
 };
+
+// Why the print cannot be measured (no display, no OpenGL context); empty when all is there.
+std::string print_refusal;
+
+// Moves the system by 10 mm and back, each move followed by what the program
+// does after a change (the undo snapshot and the environment pass).
+bool change_and_back(scale_session& session, int copies)
+{
+    for (const int dx : {100, -100}) {
+        zel::object* system = session.middle_system(copies);
+        if (!system) {
+            return false;
+        }
+        system->set_position(system->get_position() + vector3<int>(dx, 0, 0));
+        session.space().request_undo(system);
+        session.space().trigger_OnChanged(system);
+    }
+    return true;
+}
 
 double ms_since(std::chrono::steady_clock::time_point start)
 {
@@ -285,6 +217,126 @@ void BM_design_snapshot(benchmark::State& state)
 }
 BENCHMARK(BM_design_snapshot)->Arg(1)->Arg(10)->Arg(25)->Arg(50)->ArgName("wardrobes")->Unit(benchmark::kMillisecond);
 
+// The room's height changed as its edit in the window changes it (the walls
+// and the space, then the undo snapshot, which runs the environment pass), its
+// undo and its redo, as the window's commands call the design; each is timed
+// alone (state.range(1): 0 the change, 1 the undo, 2 the redo). Every round
+// ends with the design as opened, so the history stays two steps long.
+void BM_room_height(benchmark::State& state)
+{
+    const int copies = static_cast<int>(state.range(0));
+    const int measured = static_cast<int>(state.range(1));
+    scale_session session(copies);
+    if (!session.ready() || !session.load()) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    const int height = session.space().get_height();
+    const int other = height - 1000;
+    std::size_t checked = 0;
+    std::size_t builds = 0;
+    for (auto _ : state) {
+        double ms[3] = {0, 0, 0};
+        std::size_t built[4] = {session.space().conflict_index_builds(), 0, 0, 0};
+        auto start = std::chrono::steady_clock::now();
+        if (!zel::change_room_height(session.space(), other) || !session.design->push_snapshot_checked()) {
+            state.SkipWithError("the height did not change");
+            return;
+        }
+        ms[0] = ms_since(start);
+        built[1] = session.space().conflict_index_builds();
+        checked += session.space().last_env_pass_checked();
+        start = std::chrono::steady_clock::now();
+        session.design->undo();
+        ms[1] = ms_since(start);
+        built[2] = session.space().conflict_index_builds();
+        start = std::chrono::steady_clock::now();
+        session.design->redo();
+        ms[2] = ms_since(start);
+        built[3] = session.space().conflict_index_builds();
+        builds += built[measured + 1] - built[measured];
+        session.design->undo();
+        if (session.space().get_height() != height) {
+            state.SkipWithError("the undo did not bring the height back");
+            return;
+        }
+        state.SetIterationTime(ms[measured] / 1000.0);
+    }
+    state.SetLabel(measured == 0 ? "change" : measured == 1 ? "undo" : "redo");
+    state.counters["objects"] = static_cast<double>(session.space().get_objects().size());
+    state.counters["checked"] =
+        benchmark::Counter(static_cast<double>(checked), benchmark::Counter::kAvgIterations);
+    // The conflict index's builds in the measured step's environment pass.
+    state.counters["index_builds"] =
+        benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(copies);
+}
+void room_height_sizes(benchmark::internal::Benchmark* b, int measured)
+{
+    for (const int copies : {1, 10, 20, 30, 40, 50}) {
+        b->Args({copies, measured});
+    }
+    b->ArgNames({"wardrobes", "step"})->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_height_sizes(b, 0); })->Name("BM_room_height_changed");
+BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_height_sizes(b, 1); })->Name("BM_room_height_undone");
+BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_height_sizes(b, 2); })->Name("BM_room_height_redone");
+
+// The order printed to a PDF file in black and white, as the print dialog's
+// "PDF file" entry prints it (the drawings, then the order document), with
+// the drawings painted with OpenGL; state.range(1): 1 after one change (the
+// middle system moved and back, untimed before every print), 0 as opened.
+void BM_design_printed(benchmark::State& state)
+{
+    if (!print_refusal.empty()) {
+        state.SkipWithError(print_refusal.c_str());
+        return;
+    }
+    const int copies = static_cast<int>(state.range(0));
+    const bool changed = state.range(1) != 0;
+    scale_session session(copies);
+    if (!session.ready() || !session.load() || !session.middle_system(copies)) {
+        state.SkipWithError("the catalogue or the design did not load");
+        return;
+    }
+    const fs::path pdf = session.dir / "order.pdf";
+    std::uint64_t builds = 0;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            const bool done = change_and_back(session, copies);
+            state.ResumeTiming();
+            if (!done) {
+                state.SkipWithError("the middle system is gone");
+                return;
+            }
+        }
+        const std::uint64_t built = glutil::get_mesh_cache().builds();
+        if (const std::string failed = zelbench::print_order_to_pdf(*session.design, pdf, true); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
+            return;
+        }
+        builds += glutil::get_mesh_cache().builds() - built;
+    }
+    if (!fs::exists(pdf) || fs::file_size(pdf) == 0) {
+        state.SkipWithError("no PDF file");
+        return;
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf));
+    // The meshes whose OpenGL buffers the print built.
+    state.counters["mesh_builds"] = benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(copies);
+}
+void print_sizes(benchmark::internal::Benchmark* b, int changed)
+{
+    for (const int copies : {1, 10, 20, 30, 40, 50}) {
+        b->Args({copies, changed});
+    }
+    b->ArgNames({"wardrobes", "changed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 0); })->Name("BM_design_printed_as_opened");
+BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 1); })->Name("BM_design_printed_after_a_change");
+
 } // namespace
 
 // The application object lives in main, so that it and what it owns go
@@ -295,8 +347,20 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
+    // The print paints its drawings with OpenGL, as in the program: on a
+    // display; without one the other benchmarks run off screen.
+    std::unique_ptr<QApplication> application;
+    if (!std::getenv("DISPLAY")) {
+        print_refusal = "no display: run under xvfb-run -a (the drawings need OpenGL)";
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        glutil::configure_opengl_before_app(false);
+        application = std::make_unique<QApplication>(argc, argv);
+        if (!glutil::make_background_context_current() || !glutil::init_glew()) {
+            print_refusal = "no OpenGL context: run under xvfb-run -a";
+        }
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

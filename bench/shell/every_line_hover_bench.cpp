@@ -12,7 +12,12 @@
 // took; the first moves (after the plan was drawn) are reported apart. One
 // iteration is one program run; its time is that of one counted move (its
 // handling and the repaint as Qt gives it at that rate), the counters the
-// first moves' and the view's handling of a counted move.
+// first moves' and the view's handling of a counted move. In each iteration
+// the bare Qt program with one OpenGL widget in the program's surface format
+// at the program's window size (startup_reference.cpp) repaints its widget as
+// often, each repaint asked for and done in the same way: the least a repaint
+// of such a window costs on the display (reference_repaint_ms), which every
+// move that changes the hover pays.
 #include "bench/support/spawn_program.h"
 
 #include <benchmark/benchmark.h>
@@ -75,7 +80,10 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
     setenv("ZEL2_TEST_SCRIPT", script.c_str(), 1);
     double first_ms = 0;
     double handled_ms = 0;
+    double reference_ms = 0;
     int runs = 0;
+    const fs::path repaint_times = dir / "repaints.txt";
+    const std::regex repaint_line("([0-9]+) repaints in ([0-9]+) us");
     for (auto _ : state) {
         fs::remove(home / "logs" / "debug.log");
         const int status = zelbench::spawn_and_wait({ZEL_BENCH_PROGRAM, design.string()});
@@ -88,13 +96,30 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
         state.SetIterationTime(counted.all_us / 1e6 / counted_moves);
         first_ms += first.all_us / 1e3 / first_moves;
         handled_ms += counted.handled_us / 1e3 / counted_moves;
+
+        fs::remove(repaint_times);
+        const std::string repaints = std::to_string(counted_moves) + " " + repaint_times.string();
+        setenv("ZEL2_REFERENCE_REPAINTS", repaints.c_str(), 1);
+        const int reference_status = zelbench::spawn_and_wait({ZEL_BENCH_REFERENCE, "-program-size"});
+        unsetenv("ZEL2_REFERENCE_REPAINTS");
+        std::ifstream times(repaint_times);
+        std::string text;
+        std::getline(times, text);
+        std::smatch m;
+        if (reference_status != 0 || !std::regex_search(text, m, repaint_line)) {
+            state.SkipWithError("the reference did not end orderly or wrote no repaint time");
+            break;
+        }
+        reference_ms += std::stod(m[2]) / 1e3 / std::stod(m[1]);
         ++runs;
     }
     if (runs > 0) {
-        // A move's share of the first moves after the plan was shown, and the
-        // view's handling of a counted move (the hover with its pick).
+        // A move's share of the first moves after the plan was shown, the
+        // view's handling of a counted move (the hover with its pick), and the
+        // bare program's repaint.
         state.counters["first_moves_ms"] = first_ms / runs;
         state.counters["handled_ms"] = handled_ms / runs;
+        state.counters["reference_repaint_ms"] = reference_ms / runs;
     }
     unsetenv("ZEL2_TEST_SCRIPT");
     fs::remove_all(dir);

@@ -17,14 +17,13 @@
 #include "Main/documents/design_model.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
-#include "Main/printing/paper_document_painter.h"
+#include "bench/support/pdf_print.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "util/paths.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPrinter>
 
 #include <cstdlib>
 #include <filesystem>
@@ -117,16 +116,9 @@ void printed_to_pdf(benchmark::State& state, const fs::path& file)
     const bool black_and_white = state.range(0) != 0;
     const fs::path pdf = session.dir / "order.pdf";
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer::use_pdf_file(printer, pdf.string());
-        printer::paper_document_painter device(&printer);
-        const print_device_scope scope(*session.design, &device);
-        if (!session.design->print_standard_documents(0, black_and_white, "ZEL2 Document", true, true, false)) {
-            state.SkipWithError("nothing printed");
-            return;
-        }
-        if (device.failed_drawings() > 0) {
-            state.SkipWithError(("drawings not painted: " + device.drawing_failure()).c_str());
+        if (const std::string failed = zelbench::print_order_to_pdf(*session.design, pdf, black_and_white);
+            !failed.empty()) {
+            state.SkipWithError(failed.c_str());
             return;
         }
     }

@@ -6,6 +6,12 @@
 // the named file (as the program does). The reference of the program's own
 // start-up benchmarks.
 //
+// With ZEL2_REFERENCE_REPAINTS set ("<n> <file>") it repaints its OpenGL
+// widget n times after the first frame, each asked for with update() and
+// done by the events that follow (as the program's timed mouse moves do), and
+// writes "<n> repaints in <us> us" to the file before it ends: the least a
+// repaint of such a window costs, the reference of the program's hover.
+//
 // With "-program-size" its window first takes the size the program's main
 // window takes (1280 x 860 within the screen's free area), as the program
 // does for a display where no window manager maximises it: under xvfb-run
@@ -13,6 +19,7 @@
 // it (200 x 100 pixels on this machine) and its first picture composes a
 // fiftieth of the pixels of the program's.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -24,6 +31,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 int main(int argc, char** argv)
@@ -49,7 +57,28 @@ int main(int argc, char** argv)
     }
     window.showMaximized();
     const char* stamp = std::getenv("ZEL2_FIRST_FRAME_STAMP");
-    if (stamp && *stamp) {
+    const char* repaints = std::getenv("ZEL2_REFERENCE_REPAINTS");
+    if (repaints && *repaints) {
+        std::istringstream in(repaints);
+        int count = 0;
+        std::string file;
+        in >> count >> file;
+        QObject::connect(view, &QOpenGLWidget::frameSwapped, &application, [view, count, file, &application] {
+            static bool done = false;
+            if (done) {
+                return;
+            }
+            done = true;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < count; ++i) {
+                view->update();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            std::ofstream(file) << count << " repaints in " << timer.nsecsElapsed() / 1000 << " us\n";
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        });
+    } else if (stamp && *stamp) {
         const std::string file = stamp;
         QObject::connect(view, &QOpenGLWidget::frameSwapped, &application, [file, &application] {
             timespec now{};

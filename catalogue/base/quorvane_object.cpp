@@ -19,6 +19,11 @@ bool quorvane_object::accept(visitor& v, bool go_up)
     return visit_as<quorvane_object>(*this, v) || (go_up && sized_object::accept(v, go_up));
 }
 
+bool quorvane_object::keeps_negative_read_size() const
+{
+    return false;
+}
+
 bool quorvane_object::turns_placed_objects_to_viewer() const
 {
     return false;

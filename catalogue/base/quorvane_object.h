@@ -24,6 +24,8 @@ public:
     // class; otherwise, with go_up, answers what the sized object's accept
     // answers, and without it false.
     bool accept(visitor& v, bool go_up) override;
+    // A catalogue object's size is never below zero: a file's such size is refused.
+    bool keeps_negative_read_size() const override;
 
     // The width, height and depth types (under which article rules and the QTX
     // export classify the object) are the sized object's: the real measures.

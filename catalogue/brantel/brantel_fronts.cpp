@@ -82,11 +82,13 @@ bool brantel_flap::do_add_object(object* child, bool& handled)
         handled = false;
         return true;
     }
+    std::vector<interior_grip*> others;
     for (interior_grip* old : find_descendants<interior_grip>(this)) {
         if (old != grip) {
-            delete_child(old);
+            others.push_back(old);
         }
     }
+    delete_collected(*this, others, [this](object&, object& old) { delete_child(&old); });
     add_child_object(grip);
     recalc_primitives();
     handled = true;

@@ -4,6 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/objects/object.h"
 #include "modelbase/p_interface.h"
 
 #include <algorithm>
@@ -107,6 +108,15 @@ std::string catalogue_text_with(const std::string& key, const std::vector<std::s
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
     }
     return text;
+}
+
+std::string refusal_subject(const zel::object* part)
+{
+    const std::string name = part ? part->get_display_name() : std::string();
+    if (name.find_first_not_of(' ') != std::string::npos) {
+        return name;
+    }
+    return catalogue_translations.get_string("ERR_PLACE_THIS_PART");
 }
 
 std::string whole_mm_text(int tenths)

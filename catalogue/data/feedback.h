@@ -3,6 +3,10 @@
 // hands the message to the program's feedback panel at the end of the step.
 #pragma once
 
+namespace zel {
+class object;
+}
+
 #include <string>
 #include <vector>
 
@@ -45,6 +49,9 @@ void note_placing_result(const std::string& text);
 std::string take_placing_result();
 // The catalogue's text of the key with %1, %2 ... replaced by the values.
 std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values);
+// The name a refusal gives the part it refuses: its display name, "This
+// part" when it has none (a drawer before it stands in a module).
+std::string refusal_subject(const zel::object* part);
 // Tenths of a millimetre as whole millimetres ("900").
 std::string whole_mm_text(int tenths);
 

@@ -7,9 +7,11 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/doors/assembly/system_chain.h"
+#include "catalogue/editing/measure_fields.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -98,6 +100,13 @@ void TfBlendeHeight::sbOKClick()
         return;
     }
     PanelOK->setFocus();
+    // A height the frame refuses is said, and the dialog stays open on it.
+    if (const auto [refusal, field] = zel::ui::first_refusal(this); field) {
+        platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), refusal,
+                           platform::ui::icon::warning);
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     accept();
 }
 

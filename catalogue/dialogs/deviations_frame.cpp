@@ -2,6 +2,8 @@
 #include "catalogue/dialogs/deviations_frame.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
+#include "catalogue/dialogs/position_frames.h"
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
@@ -111,13 +113,54 @@ void TfrDeviations::show(const zel::deviation& measured)
 void TfrDeviations::editExit()
 {
     util::update_members(this);
-    clamp_heights();
-    util::update_controls(this);
+    // A refused text stays in its field, marked; the others show what they hold.
+    const auto show_taken = [this] {
+        for (const auto& binding : m_bindings) {
+            std::string message;
+            if (binding->error(message) == util::member_wrapper::ok) {
+                binding->update_control();
+            }
+        }
+    };
+    show_taken();
     if (on_change) {
         on_change(*this, get_deviation());
     }
     compute_finals();
-    util::update_controls(this);
+    show_taken();
+}
+
+void TfrDeviations::set_ranges(int room_height, int opening_length)
+{
+    m_opening_length = opening_length;
+    const int lowest = std::min(TfrBlendeHeight::min_frame_height, room_height);
+    for (std::size_t i = 0; i < 6 && i < m_bindings.size(); ++i) {
+        if (i < 3) {
+            m_bindings[i]->set_range(lowest, room_height);
+        } else {
+            m_bindings[i]->set_range(std::max(0, opening_length - width_tolerance), opening_length + width_tolerance);
+        }
+    }
+    if (m_range_line) {
+        const QString note = QString::fromStdString(catalogue_text_with(
+            "ERR_OPENING_WIDTHS", {whole_mm_text(opening_length), whole_mm_text(width_tolerance)}));
+        for (QLineEdit* width : {eDevWidthT, eDevWidthC, eDevWidthB}) {
+            m_range_line->set_note(width, note);
+        }
+    }
+}
+
+void TfrDeviations::watch_ranges(zel::ui::range_line& line)
+{
+    m_range_line = &line;
+    const char* keys[] = {"UIRMF_HEIGHT_LEFT", "UIRMF_HEIGHT_CENTRE", "UIRMF_HEIGHT_RIGHT",
+                          "UIRMF_WIDTH_TOP",   "UIRMF_WIDTH_CENTRE",  "UIRMF_WIDTH_BOTTOM"};
+    for (std::size_t i = 0; i < 6 && i < m_bindings.size(); ++i) {
+        line.watch(*m_bindings[i], QString::fromStdString(catalogue_translations.get_string(keys[i])));
+    }
+    if (m_bindings[0]->has_range()) {
+        set_ranges(m_bindings[0]->high(), m_opening_length);
+    }
 }
 
 void TfrDeviations::translate()

@@ -76,6 +76,10 @@ TfrPosition::TfrPosition(QWidget* parent) : QWidget(parent)
     for (QLineEdit* edit : {eUp, eDown, eLeft, eRight}) {
         edit->installEventFilter(this);
     }
+    QLineEdit* edits[] = {eUp, eDown, eLeft, eRight};
+    for (int i = 0; i < 4; ++i) {
+        m_ranges.emplace_back(new util::member_wrapper(edits[i], &m_shown[i]));
+    }
     setFixedSize(164, 126);
 
     m_marker.arrow = new zel::arrow(&catalogue_translations);
@@ -182,6 +186,21 @@ void TfrPosition::refresh()
         edits[i]->setText(QString::number(::to_mm(m_marker.distances[i]) / 10));
         edits[i]->setModified(false);
     }
+    // A distance and the one opposite span the room through the point.
+    if (m_marker.space) {
+        for (int i = 0; i < 4; ++i) {
+            const int extent = m_marker.distances[i] + m_marker.distances[i ^ 1];
+            m_ranges[static_cast<std::size_t>(i)]->set_range(0, ::to_mm(extent), false);
+        }
+    }
+}
+
+void TfrPosition::watch_ranges(zel::ui::range_line& line, const QString& title)
+{
+    const char* keys[] = {"UIMSF_DISTBACK", "UIMSF_DISTFRONT", "UIMSF_DISTLEFT", "UIMSF_DISTRIGHT"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        line.watch(*m_ranges[i], title + QStringLiteral(", ") + position_text(keys[i]));
+    }
 }
 
 void TfrPosition::changed_view() const
@@ -217,9 +236,12 @@ void TfrPosition::eEditExit(QLineEdit* edit)
         m_marker.crosshair->set_state(0);
     }
     int typed = 0;
+    const util::member_wrapper& range = *m_ranges[static_cast<std::size_t>(index)];
     if (edit->isModified() && !util::parse_whole_number(edit->text().toStdString(), typed)) {
         // No number: the distance is shown again and the point stays.
         refresh();
+    } else if (edit->isModified() && range.has_range() && (typed * 10 < range.low() || typed * 10 > range.high())) {
+        // Beyond the room: the text stays, marked, and the point stays.
     } else if (edit->isModified()) {
         int* d = m_marker.distances;
         const int value = typed * 10;
@@ -448,12 +470,16 @@ TfrBlendeHeight::TfrBlendeHeight(QWidget* parent) : QWidget(parent)
     leBlendeHeight = zel::ui::make_form_edit(gbBlendeHeight, "leBlendeHeight", 44, 44, 80);
     lblFrameHeight = zel::ui::make_form_label(gbBlendeHeight, "lblFrameHeight", 44, 64, 190);
     leFrameHeight = zel::ui::make_form_edit(gbBlendeHeight, "leFrameHeight", 44, 84, 80);
-    setFixedSize(240, 110);
+    lblRange = zel::ui::make_form_label(this, "lblRange", 4, 114, 232);
+    lblRange->setFixedHeight(58);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFixedSize(240, 174);
     m_bindings.emplace_back(new util::member_wrapper(leBlendeHeight, &m_blende_height));
     m_bindings.emplace_back(new util::member_wrapper(leFrameHeight, &m_frame_height));
     for (QLineEdit* edit : {leBlendeHeight, leFrameHeight}) {
         edit->installEventFilter(this);
     }
+    m_range_line = new zel::ui::range_line(lblRange);
 }
 
 TfrBlendeHeight::~TfrBlendeHeight() = default;
@@ -484,6 +510,7 @@ void TfrBlendeHeight::set_heights(int total, int blende, bool notify)
     m_total_height = total;
     m_blende_height = blende;
     m_frame_height = total - blende;
+    set_ranges();
     util::update_controls(this);
     if (notify && on_change) {
         on_change(*this, m_blende_height, m_frame_height);
@@ -506,16 +533,37 @@ void TfrBlendeHeight::committed()
     util::update_controls(this);
 }
 
+void TfrBlendeHeight::set_ranges()
+{
+    const int least = std::min(min_frame_height, m_total_height);
+    m_bindings[0]->set_range(0, std::max(0, m_total_height - least));
+    m_bindings[1]->set_range(least, std::max(least, m_total_height));
+}
+
+bool TfrBlendeHeight::taken(const QLineEdit* field) const
+{
+    const util::member_wrapper* binding = util::member_wrapper::of(field);
+    std::string message;
+    return !binding || binding->error(message) == util::member_wrapper::ok;
+}
+
 void TfrBlendeHeight::leBlendeHeightExit()
 {
-    util::update_members(this);
+    // A refused text stays in its field, marked, and changes nothing.
+    m_bindings[0]->read();
+    if (!taken(leBlendeHeight)) {
+        return;
+    }
     m_frame_height = m_total_height - m_blende_height;
     committed();
 }
 
 void TfrBlendeHeight::leFrameHeightExit()
 {
-    util::update_members(this);
+    m_bindings[1]->read();
+    if (!taken(leFrameHeight)) {
+        return;
+    }
     m_blende_height = m_total_height - m_frame_height;
     committed();
 }
@@ -551,4 +599,6 @@ void TfrBlendeHeight::translate()
     gbBlendeHeight->setTitle(position_text("UIGEN_BLENDE_HEIGHT"));
     lblBlendeHeight->setText(position_text("UIGEN_BLENDE_HEIGHT"));
     lblFrameHeight->setText(position_text("UIBH_FRAMEHEIGHT"));
+    m_range_line->watch(*m_bindings[0], position_text("UIGEN_BLENDE_HEIGHT"));
+    m_range_line->watch(*m_bindings[1], position_text("UIBH_FRAMEHEIGHT"));
 }

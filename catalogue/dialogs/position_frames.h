@@ -50,6 +50,10 @@ struct distance_marker
     zel::crosshair* crosshair = nullptr;
 };
 
+namespace zel::ui {
+class range_line;
+}
+
 class TfrPosition : public QWidget
 {
 public:
@@ -69,6 +73,10 @@ public:
     void refresh();
     // (frame, edited index, new z, new x).
     std::function<void(TfrPosition&, int, int, int)> on_change;
+    // The four distances' ranges told on the line under the frame's title
+    // (each from 0 to the room's extent through the point along its axis:
+    // a distance beyond it would put the corner outside the room).
+    void watch_ranges(zel::ui::range_line& line, const QString& title);
 
     // ---- Event handlers ----
     void eEditEnter(QLineEdit* edit);
@@ -95,6 +103,9 @@ private:
     void changed_view() const;
 
     distance_marker m_marker;
+    // The fields' ranges only (the frame reads the texts itself).
+    int m_shown[4] = {0, 0, 0, 0};
+    std::vector<std::unique_ptr<util::member_wrapper>> m_ranges;
 };
 
 class TfrWallAttachment : public QWidget
@@ -144,6 +155,10 @@ private:
     bool m_busy = false;
 };
 
+namespace zel::ui {
+class range_line;
+}
+
 class TfrBlendeHeight : public QWidget
 {
 public:
@@ -178,6 +193,8 @@ public:
     QLabel* lblFrameHeight;
     QLineEdit* leBlendeHeight;
     QLineEdit* leFrameHeight;
+    // The range of the field with the focus, or why its text is refused.
+    QLabel* lblRange;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,8 +204,14 @@ private:
     // (a blende never below 0), the blende following.
     void hold_frame_height();
     void committed();
+    // The fields' ranges for the total height: a blende from 0, a door
+    // frame from the least frame height, both up to what the total leaves.
+    void set_ranges();
+    // Whether the field's text was taken (a refused one stays, marked).
+    bool taken(const QLineEdit* field) const;
 
     std::vector<std::unique_ptr<util::member_wrapper>> m_bindings;
+    zel::ui::range_line* m_range_line = nullptr;
     int m_blende_height = 0;
     int m_frame_height = 0;
     int m_total_height = 0;

@@ -29,7 +29,18 @@ TfQTXExport::TfQTXExport(QWidget* owner, zel::p_interface* host, std::string exp
     leOrderNr->setObjectName("leOrderNr");
     leOrderNr->setReadOnly(true);
     leOrderNr->setFixedWidth(201);
+    // The number is the order's, not typed here: the field looks like the
+    // text it is and tells where the number comes from.
+    leOrderNr->setFocusPolicy(Qt::NoFocus);
+    QPalette shown = leOrderNr->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    leOrderNr->setPalette(shown);
+    leOrderNr->setFrame(false);
     lbOrderNr->setBuddy(leOrderNr);
+    lblOrderNrSource = new QLabel(QString::fromStdString(catalogue_translations.get_string("QTX_ORDER_NUMBER_SOURCE")),
+                                  this);
+    lblOrderNrSource->setObjectName("lblOrderNrSource");
+    leOrderNr->setToolTip(lblOrderNrSource->text());
     // The export folder is the plug-in's setting: these two stay hidden.
     leExportLocation = new QLineEdit(this);
     leExportLocation->setObjectName("leExportLocation");
@@ -54,6 +65,7 @@ TfQTXExport::TfQTXExport(QWidget* owner, zel::p_interface* host, std::string exp
     auto* order = new QVBoxLayout;
     order->addWidget(lbOrderNr);
     order->addWidget(leOrderNr);
+    order->addWidget(lblOrderNrSource);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnExport);
     buttons->addStretch();

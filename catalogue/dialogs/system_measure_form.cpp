@@ -24,6 +24,7 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -111,6 +112,12 @@ TfSystemMeasure::TfSystemMeasure(QWidget* owner, zel::doors::system_builder2* bu
     pnlFlip->setGeometry(336, 196, 180, 34);
     pnlFlip->setFocusPolicy(Qt::StrongFocus);
     sbFlip = wizard_button(pnlFlip, "sbFlip", 0, 4, 180);
+    lblRange = new QLabel(tsMeasurements);
+    lblRange->setObjectName("lblRange");
+    lblRange->setGeometry(336, 236, 180, 90);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange);
+    frDeviations1->watch_ranges(*m_range_line);
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
@@ -213,6 +220,7 @@ void TfSystemMeasure::FormCreate()
     const zel::deviation initial(m_builder->get_max_height(), m_builder->get_length());
     m_builder->set_deviation(initial);
     frDeviations1->show(initial);
+    set_ranges();
     if (start.kind == 1 && start.door_system) {
         const zel::doors::system* neighbour = start.door_system;
         // A neighbour without inner system, frame or floor rail gives no floor rail.
@@ -269,6 +277,8 @@ void TfSystemMeasure::translate()
     sbCancel->setText(wizard_text("UIGEN_CANCEL"));
     sbOK->setToolTip(wizard_text("UIRMF_SELECTRAIL"));
     frDeviations1->translate();
+    frPosition1->watch_ranges(*m_range_line, wizard_text("UIRMF_START"));
+    frPosition2->watch_ranges(*m_range_line, wizard_text("UIRMF_END"));
 }
 
 void TfSystemMeasure::bind_preview(zel::placebox* preview)
@@ -412,8 +422,19 @@ void TfSystemMeasure::on_position_changed(TfrPosition& frame, int index, int z, 
         m_builder->update_preview(*space, *m_preview);
     }
     frDeviations1->show(m_builder->get_deviation());
+    set_ranges();
     update_measure_line();
     show_positions();
+}
+
+void TfSystemMeasure::set_ranges()
+{
+    if (!m_builder) {
+        return;
+    }
+    const zel::object_space* space = zel::ui::frame_host_space();
+    const int room_height = space ? space->get_height() : m_builder->get_max_height();
+    frDeviations1->set_ranges(room_height, ::to_mm(m_builder->get_length()));
 }
 
 void TfSystemMeasure::on_deviations_changed(const zel::deviation& measured)
@@ -489,6 +510,24 @@ void TfSystemMeasure::sbPrevClick()
 void TfSystemMeasure::sbOKClick()
 {
     pnlButtons->setFocus(Qt::OtherFocusReason);
+    // A field whose text is no value it takes is said, and the wizard stays
+    // open on it: nothing is built of a measure that cannot be the wall's.
+    if (const auto [refusal, field] = zel::ui::first_refusal(this); field) {
+        // Back to the field's page as Prev goes back (its buttons with it).
+        int page = pcSteps->currentIndex();
+        for (int p = 0; p < pcSteps->count(); ++p) {
+            if (pcSteps->widget(p)->isAncestorOf(field)) {
+                page = p;
+            }
+        }
+        while (pcSteps->currentIndex() > page) {
+            sbPrevClick();
+        }
+        platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), refusal,
+                           platform::ui::icon::warning);
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // An opening the builder cannot use is said, and the wizard stays open.
     if (m_preview && m_preview->get_error_state() != 0) {
         platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
@@ -521,6 +560,7 @@ void TfSystemMeasure::sbFlipClick()
     }
     m_builder->swap_ends();
     frDeviations1->show(m_builder->get_deviation());
+    set_ranges();
     update_measure_line();
     show_positions();
 }

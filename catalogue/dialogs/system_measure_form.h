@@ -14,6 +14,12 @@
 
 #include <QDialog>
 
+class QLabel;
+
+namespace zel::ui {
+class range_line;
+}
+
 #include <vector>
 
 class QGroupBox;
@@ -90,6 +96,8 @@ public:
     QRadioButton* rbBack;
     QWidget* pnlFlip;
     QPushButton* sbFlip;
+    // The range of the field with the focus, or why its text is refused.
+    QLabel* lblRange;
 
     void done(int result) override;
 
@@ -119,4 +127,7 @@ private:
     std::vector<zel::doors::system_measure_step*> m_steps;
     primitives::line* m_measure_line = nullptr;
     bool m_closed = false;
+    zel::ui::range_line* m_range_line = nullptr;
+    // The deviations' ranges for the room and the opening between the ends.
+    void set_ranges();
 };

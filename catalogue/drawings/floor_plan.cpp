@@ -74,16 +74,18 @@ drawing_ptr create_floor_plan(object_space& space, const printer::dr_document_bu
         d->add_overlay(held);
     }
 
-    // Wall panelling never shows in the floor plan; a layer the user switched
-    // off stays off.
-    const int panelling = get_layer(2);
-    const bool panelling_on = registry && registry->enabled(panelling);
+    // The plan shows the whole design whichever catalogue page is open (each
+    // page switches the layers of the others off), but never the wall
+    // panelling; the switches are left as they were.
+    std::vector<primitives::basic_object*> prims;
     if (registry) {
-        registry->disable(panelling);
-    }
-    std::vector<primitives::basic_object*> prims = get_visible_layer_primitives(space, 22, registry);
-    if (registry && panelling_on) {
-        registry->enable(panelling);
+        const layers::memento switches = registry->create_memento();
+        registry->enable_all();
+        registry->disable(get_layer(layer_panelling));
+        prims = get_visible_layer_primitives(space, 22, registry);
+        registry->restore_memento(switches);
+    } else {
+        prims = get_visible_layer_primitives(space, 22, nullptr);
     }
 
     for (unsigned i = 0; i < builder.order_object_count(); ++i) {

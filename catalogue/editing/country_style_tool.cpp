@@ -96,7 +96,10 @@ void mouse_change_country_turndoor_style::hover(int, int, vector3<int> point,
         box->set_position(point);
         box->set_size(placeholder_size());
         box->set_error_state(1);
-        refusal = catalogue_text_with("ERR_STYLE_NO_DOOR", {});
+        // What stands under the mouse in front is named: the door may be behind it.
+        refusal = candidates.empty() ? catalogue_text_with("ERR_STYLE_NO_DOOR", {})
+                                     : catalogue_text_with("ERR_STYLE_NOT_ON_THIS",
+                                                           {refusal_subject(candidates.front())});
         return;
     }
     m_door_id = m_door->get_id();

@@ -24,8 +24,11 @@ std::unique_ptr<mouse_distance_to_object> tool;
 int show_distance_form(sized_object& main, wall* target_wall, sized_object* target_object)
 {
     p_interface* h = current_frame_collection().get_frame_host();
+    // Over the main window (the click that chose the target left no window active).
+    QWidget* panel = h ? h->get_left_panel() : nullptr;
+    QWidget* owner = panel ? panel->window() : QApplication::activeWindow();
     refcount_ptr<TFormEditDistance> form =
-        create_edit_distance_form(QApplication::activeWindow(), h ? h->get_translation_repository() : nullptr);
+        create_edit_distance_form(owner, h ? h->get_translation_repository() : nullptr);
     form->set_main_object(&main);
     if (target_wall) {
         form->set_target_wall(target_wall);

@@ -105,6 +105,11 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : measure_dialog(parent, "
     eDevWidthC = deviations.widths[1];
     eDevWidthB = deviations.widths[2];
 
+    lblRange = zel::ui::make_form_label(this, "lblRange", 4, 0, 325);
+    lblRange->setFixedHeight(32);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange);
+
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
     Panel1 = new QWidget(pnlButtons);
@@ -235,12 +240,15 @@ void TfInteriorMeasure::layout_for_mode(int mode)
     gbExtraParts->setVisible(m.extra_parts);
     Panel1->setVisible(m.turn);
     gbDeviations->move(4, m.extra_parts ? 241 : 132);
-    pnlButtons->setGeometry(4, m.height - 34, m.width - 8, 30);
+    // The range line above the buttons, two lines high.
+    constexpr int range_height = 34;
+    lblRange->setGeometry(4, m.height - 34, m.width - 8, range_height - 2);
+    pnlButtons->setGeometry(4, m.height - 34 + range_height, m.width - 8, 30);
     // Two buttons side by side at the right, as wide as the narrowest form allows.
     const int button = std::min(86, (m.width - 8 - 4) / 2);
     sbCancel->setGeometry(m.width - 8 - button, 2, button, 26);
     sbOK->setGeometry(m.width - 8 - 2 * button - 4, 2, button, 26);
-    setFixedSize(m.width, m.height);
+    setFixedSize(m.width, m.height + range_height);
 }
 
 void TfInteriorMeasure::set_placebox(zel::placebox* box, bool conflict_search)
@@ -426,9 +434,34 @@ void TfInteriorMeasure::read_back()
     m_values.width = size.x;
     m_values.depth = std::abs(size.z);
     compute_distances(rounded_rotation());
+    set_ranges();
     refresh_fields();
     update_height_mark();
     update_arrow();
+}
+
+void TfInteriorMeasure::set_ranges()
+{
+    using zel::measure::field;
+    const int rotation = rounded_rotation();
+    for (const auto& [edit, which] : {std::pair<QWidget*, field>{eWidth, field::width},
+                                      {cbxDepth, field::depth},
+                                      {eDistLeft, field::left},
+                                      {eDistRight, field::right},
+                                      {eDistFront, field::front},
+                                      {eDistBack, field::back}}) {
+        util::member_wrapper* binding = util::member_wrapper::of(edit);
+        int low = 0;
+        int high = 0;
+        if (binding && zel::measure::free_space_range(m_values, which, rotation, min_depth(), low, high)) {
+            // The dialog's rules refuse a value outside and tell its range.
+            binding->set_range(low, high, false);
+            const QLabel* caption = caption_of(which);
+            m_range_line->watch(*binding, !caption ? QString()
+                                          : caption->toolTip().isEmpty() ? caption->text()
+                                                                         : caption->toolTip());
+        }
+    }
 }
 
 void TfInteriorMeasure::refresh_fields()

@@ -14,6 +14,7 @@
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/policies/interior_info.h"
 #include "graphics/projection.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
@@ -28,6 +29,8 @@
 #include "util/zel_exception.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <exception>
 #include <memory>
@@ -357,6 +360,7 @@ zel::object* mouse_std_add::find_reference(int x, int y)
     zel::object* found = nullptr;
     std::size_t found_at = 0;
     m_under_mouse.clear();
+    m_under_mouse_id.clear();
     auto* finder = dynamic_cast<zel::placing_carrier_finder*>(m_ghost);
     const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
     for (std::size_t i = 0; i < candidates.size() && !found; ++i) {
@@ -366,6 +370,7 @@ zel::object* mouse_std_add::find_reference(int x, int y)
         }
         if (m_under_mouse.empty()) {
             m_under_mouse = c->get_display_name();
+            m_under_mouse_id = c->get_id();
         }
         trace = c->get_id();
         zel::object* o = c;
@@ -491,10 +496,12 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
     if (!m_place_box || !m_ghost || m_place_box->get_error_state() == 0) {
         return m_refusal;
     }
-    const std::string product = m_ghost->get_display_name();
+    const std::string product = refusal_subject(m_ghost);
     const std::string id = m_place_box->get_error_msg_id();
     if (feedback.get_kind() == 2 && !feedback.get_text().empty()) {
         m_refusal = feedback.get_text();
+    } else if (id == "ERR_SLIDING_DOORS_IN_THE_WAY" && !m_doors_advice.empty()) {
+        m_refusal = m_doors_advice;
     } else if (!id.empty()) {
         m_refusal = catalogue_translations.get_string(id);
     } else if (!m_place_box->get_reference() && !m_ghost->is_toplevel_objecttype()) {
@@ -504,6 +511,8 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
             m_refusal = catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {product});
         } else if (const std::string hint = carrier_hint(m_ghost->class_id()); !hint.empty()) {
             m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {product, m_under_mouse, hint});
+        } else if (const std::string reason = under_mouse_reason(); !reason.empty()) {
+            m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {product, m_under_mouse, reason});
         } else {
             m_refusal = catalogue_text_with("ERR_PLACE_NO_CARRIER", {product, m_under_mouse});
         }
@@ -519,6 +528,21 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
             catalogue_text_with("ERR_PLACE_REFUSED", {product, m_place_box->get_reference()->get_display_name()});
     }
     return m_refusal;
+}
+
+std::string mouse_std_add::under_mouse_reason() const
+{
+    const zel::object* under =
+        m_object_space && !m_under_mouse_id.empty() ? m_object_space->find_object(m_under_mouse_id) : nullptr;
+    // The part under the mouse or the one it belongs to tells why it takes not the product.
+    for (; under && m_ghost; under = under->get_parent()) {
+        if (const auto* part = dynamic_cast<const zel::interior_object*>(under)) {
+            if (std::string reason = part->refusal_reason(*m_ghost); !reason.empty()) {
+                return reason;
+            }
+        }
+    }
+    return {};
 }
 
 void mouse_std_add::tell_refusal()
@@ -576,13 +600,35 @@ void mouse_std_add::check_conflicts()
     }
     // A part pulled out of its place that the sliding doors in front could
     // never clear is refused before the click, not drawn red after it.
+    m_doors_advice.clear();
     const auto* pulled = dynamic_cast<const zel::interior_object*>(m_ghost);
     if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0 &&
         zel::sliding_doors_in_the_way(*m_place_box, pulled->get_pull_out_reach(), *m_object_space,
                                       pulled->get_pull_out_insets())) {
         m_place_box->set_error_msg_id("ERR_SLIDING_DOORS_IN_THE_WAY");
         m_place_box->set_error_state(1);
+        m_doors_advice = sliding_doors_advice(*pulled);
     }
+}
+
+std::string mouse_std_add::sliding_doors_advice(const zel::interior_object& pulled) const
+{
+    // A module narrower by the difference, or none: the narrowest module of
+    // the line is as narrow as the span may become.
+    const auto* holder = dynamic_cast<const zel::interior_object*>(m_reference);
+    const interior_info* line = holder ? holder->get_interior_info() : nullptr;
+    const int narrowest = line && line->get_min_width(nullptr) > 0 ? line->get_min_width(nullptr) : 2000;
+    const std::pair<int, int> insets = pulled.get_pull_out_insets();
+    const int needed = std::abs(m_place_box->get_size().x) - insets.first - insets.second;
+    const int cleared = zel::widest_span_doors_clear(*m_place_box, pulled.get_pull_out_reach(), *m_object_space,
+                                                     insets, narrowest);
+    const auto mm = [](int tenths) { return std::to_string(tenths / 10); };
+    if (cleared <= 0 || cleared >= needed) {
+        return catalogue_translations.get_string("ERR_SLIDING_DOORS_WHATEVER_WIDTH");
+    }
+    // Whole millimetres the module must lose, rounded up.
+    return catalogue_text_with("ERR_SLIDING_DOORS_NARROWER_MODULE",
+                               {mm(cleared), mm(needed), std::to_string((needed - cleared + 9) / 10)});
 }
 
 bool mouse_std_add::box_blocked()

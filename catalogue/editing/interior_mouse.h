@@ -24,6 +24,7 @@ class projector;
 class ray;
 
 namespace zel {
+class interior_object;
 class object;
 class object_space;
 class parent_box_visitor;
@@ -107,6 +108,9 @@ protected:
     const std::string& update_refusal(bool test_conflicts = false);
     // Puts the refusal on the status line (a refused click).
     void tell_refusal();
+    // Why the part under the mouse (or one it belongs to) takes not the
+    // product, as it tells it; empty when none tells.
+    std::string under_mouse_reason() const;
     // A refused click: the text on the status line and in the log, with the
     // product refused.
     void tell_refused_click(const std::string& text);
@@ -136,12 +140,18 @@ private:
     // What the last reference search found under the mouse (its name) and
     // what the last conflict test found in the way.
     std::string m_under_mouse;
+    std::string m_under_mouse_id;
     // The point on the reference the product is placed from, when the
     // product itself found its carrier (placing_carrier_finder) for a part
     // under the mouse that did not take it (D-4943).
     std::optional<vector3<int>> m_carrier_point;
     bool m_blocked = false;
     std::string m_blocker;
+    // What would let the part pulled out of its place past the sliding doors
+    // in front of it, when they stand in its way: a narrower module, or
+    // another place or rail count when no width does.
+    std::string m_doors_advice;
+    std::string sliding_doors_advice(const zel::interior_object& pulled) const;
     std::string m_refusal;
     // The status line shows the refusal this tool told.
     bool m_refusal_told = false;

@@ -180,6 +180,38 @@ bool too_shallow(const free_space_measures& m, int degrees, int min_depth)
     return (quarter_turned(degrees) ? m.free_x : m.free_z) < min_depth;
 }
 
+bool free_space_range(const free_space_measures& m, field f, int degrees, int min_depth, int& low, int& high)
+{
+    free_space_measures t = m;
+    if (quarter_turned(degrees)) {
+        exchange(t, is_size(f));
+    }
+    const int free_x = std::max(t.free_x, 0);
+    const int free_z = std::max(t.free_z, 0);
+    switch (f) {
+    case field::width:
+        low = 0;
+        high = free_x;
+        return true;
+    case field::depth:
+        low = std::min(min_depth, free_z);
+        high = free_z;
+        return true;
+    case field::left:
+    case field::right:
+        low = 0;
+        high = std::max(free_x - t.width, 0);
+        return true;
+    case field::front:
+    case field::back:
+        low = 0;
+        high = std::max(free_z - t.depth, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 refusal reconcile_free_space(free_space_measures& m, field committed, int degrees, int min_depth,
                              const free_space_measures& before)
 {

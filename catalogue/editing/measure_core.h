@@ -97,6 +97,11 @@ vector3<int> position_from_distances(const xz_bounds& bounds, int degrees, const
 // committed lowers the size to the smallest of its three.
 refusal reconcile_free_space(free_space_measures& m, field committed, int degrees, int min_depth,
                              const free_space_measures& before);
+// The values a field of the object in its free rectangle takes, as the
+// reconciling refuses what lies outside (tenths, both included): a width
+// up to the free length, a depth from the line's smallest, a distance up to
+// what the size leaves; no range (false) for the other fields.
+bool free_space_range(const free_space_measures& m, field f, int degrees, int min_depth, int& low, int& high);
 // The free space along the object's depth cannot take the smallest depth
 // the line offers.
 bool too_shallow(const free_space_measures& m, int degrees, int min_depth);

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/editing/measure_fields.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <cmath>
 
@@ -160,6 +162,10 @@ bool measure_dialog::read_field(QWidget* field)
         return true;
     }
     m_refused = true;
+    if (result == util::member_wrapper::out_of_range) {
+        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString()));
+        return false;
+    }
     tell(result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE") : message + text("ERR_STRTOINT"));
     return false;
 }
@@ -266,8 +272,8 @@ void measure_dialog::place_window()
     if (!main) {
         return;
     }
-    const QRect frame = main->frameGeometry();
-    move(frame.right() - 3 - frameGeometry().width(), frame.bottom() - 3 - frameGeometry().height());
+    // Beside the click that opened it, over the main window.
+    zel::ui::place_beside_press(*this, main);
 }
 
 void measure_dialog::changed()

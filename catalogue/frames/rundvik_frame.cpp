@@ -1526,8 +1526,12 @@ void TfrCatRundvik::translate()
     hint("sbVariableSizeDoubleDrawer", drawer + " H2");
     hint("sbVariableSizeTripleDrawer", drawer + " H3");
     const QString box = indexed("ODN_SECTION_BOX");
-    hint("sbSectionBoxHorizontal2", box + " - " + indexed("GT_HORIZONTAL"));
-    hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL"));
+    // The two horizontal boxes differ in their rows of sections (three and two).
+    const auto rows = [&](int n) {
+        return indexed("ODN_SECTION_ROWS").replace(QStringLiteral("%1"), QString::number(n));
+    };
+    hint("sbSectionBoxHorizontal2", box + " - " + indexed("GT_HORIZONTAL") + ", " + rows(2));
+    hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL") + ", " + rows(3));
     hint("sbSectionBoxVertical", box + " - " + indexed("GT_VERTICAL"));
     if (m_line.lighting_key) {
         hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");

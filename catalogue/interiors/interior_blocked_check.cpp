@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -25,8 +26,6 @@ namespace zel {
 
 namespace {
 
-// How far beyond the tested width the doors of a parallel group must slide.
-constexpr double door_group_margin = 250.0;
 // The clearance a turning door's grip side keeps from the tested space.
 constexpr int turning_door_margin = 220;
 // A closing post this near beside the tested space blocks it.
@@ -73,9 +72,9 @@ std::vector<sized_object*> blocking_candidates(const interior_object& part,
 bool door_group_clears(const sized_object& part, const doors::door_group& group, const vector3<double>& origin,
                        const vector3<double>& extent)
 {
-    const double a = transform_coords(vector3<double>(origin.x - door_group_margin, 0.0, 0.0), &part, &group).x;
+    const double a = transform_coords(vector3<double>(origin.x - sliding_door_margin, 0.0, 0.0), &part, &group).x;
     const double b =
-        transform_coords(vector3<double>(origin.x + extent.x + door_group_margin, 0.0, 0.0), &part, &group).x;
+        transform_coords(vector3<double>(origin.x + extent.x + sliding_door_margin, 0.0, 0.0), &part, &group).x;
     const auto [low, high] = std::minmax(a, b);
     return group.can_clear_span(static_cast<int>(std::lround(low)), static_cast<int>(std::lround(high)));
 }
@@ -145,6 +144,46 @@ const object* sliding_doors_in_the_way(const sized_object& box, int reach, const
         }
     }
     return nullptr;
+}
+
+int widest_span_doors_clear(const sized_object& box, int reach, const object_space& space,
+                            std::pair<int, int> insets, int narrowest)
+{
+    const int width = std::abs(box.get_size().x) - insets.first - insets.second;
+    narrowest = std::max(1, narrowest);
+    if (width < narrowest) {
+        return 0;
+    }
+    // The least narrowing on one side that lets the doors clear the rest: a
+    // narrower span meets fewer doors and is left by each of them sooner.
+    const auto least_narrowing = [&](bool on_the_right) {
+        const auto clears = [&](int by) {
+            const std::pair<int, int> narrowed =
+                on_the_right ? std::make_pair(insets.first, insets.second + by)
+                             : std::make_pair(insets.first + by, insets.second);
+            return sliding_doors_in_the_way(box, reach, space, narrowed) == nullptr;
+        };
+        int low = 0;
+        int high = width - narrowest;
+        if (!clears(high)) {
+            return -1;
+        }
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (clears(mid)) {
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
+        }
+        return low;
+    };
+    const int right = least_narrowing(true);
+    const int left = least_narrowing(false);
+    if (right < 0 && left < 0) {
+        return 0;
+    }
+    return width - (right < 0 ? left : left < 0 ? right : std::min(left, right));
 }
 
 object* check_blocked_passing(interior_object& part, int reach, const vector3<int>& lo, const vector3<int>& hi,

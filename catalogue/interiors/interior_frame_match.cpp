@@ -12,6 +12,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/geometry_helpers.h"
@@ -78,6 +79,37 @@ void fill_with_equal_modules(const walled_interior& run, int from, int to, int t
         }
         x += width + t;
     }
+}
+
+// Whether the doors of the group can be slid clear of the interior's x span
+// [from, to] widened by the margin on either side, asked in the group's frame.
+bool doors_clear_span(const walled_interior& run, const doors::door_group& group, int from, int to, int margin)
+{
+    const double a = transform_coords(vector3<double>(from - margin, 0.0, 0.0), &run, &group).x;
+    const double b = transform_coords(vector3<double>(to + margin, 0.0, 0.0), &run, &group).x;
+    const auto [low, high] = std::minmax(a, b);
+    return group.can_clear_span(static_cast<int>(std::lround(low)), static_cast<int>(std::lround(high)));
+}
+
+// The widest width from `narrowest` up to below `width` for which `clears`
+// holds; 0 when even the narrowest does not. A narrower span meets fewer
+// doors and is left by each of them sooner, so the answer is a threshold.
+template <class Clears> int widest_cleared(int narrowest, int width, const Clears& clears)
+{
+    if (narrowest <= 0 || narrowest >= width || !clears(narrowest)) {
+        return 0;
+    }
+    int low = narrowest;
+    int high = width - 1;
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (clears(mid)) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return low;
 }
 
 } // namespace
@@ -217,6 +249,70 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
     return slots;
 }
 
+void interior_frame_match::fit_to_door_reach(const walled_interior& run, const doors::door_group& group,
+                                             std::vector<module_slot>& slots)
+{
+    const interior_info* policy = run.get_interior_info();
+    if (!policy || slots.size() < 2) {
+        return;
+    }
+    const int narrowest = policy->get_min_width(nullptr);
+    const int widest = policy->get_max_width(&run);
+    const int margin =
+        sliding_door_margin + std::max(0, std::max(policy->get_drawer_gap(true), policy->get_drawer_gap(false)));
+    const auto clears = [&](const module_slot& s) { return doors_clear_span(run, group, s.x, s.x + s.width, margin); };
+    std::vector<bool> clear;
+    for (const module_slot& s : slots) {
+        clear.push_back(clears(s));
+    }
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (clear[k]) {
+            continue;
+        }
+        const module_slot own = slots[k];
+        // A neighbour that takes `given` more: no wider than the widest
+        // module, and clear still when it was.
+        const auto takes = [&](std::size_t n, const module_slot& grown) {
+            return (widest <= 0 || grown.width <= widest) && (!clear[n] || clears(grown));
+        };
+        // The side on the right moves left, or the one on the left moves right.
+        int right_width = 0;
+        if (k + 1 < slots.size()) {
+            right_width = widest_cleared(narrowest, own.width, [&](int w) { return clears({own.x, w}); });
+            const int given = own.width - right_width;
+            if (right_width > 0 && !takes(k + 1, {slots[k + 1].x - given, slots[k + 1].width + given})) {
+                right_width = 0;
+            }
+        }
+        int left_width = 0;
+        if (k > 0) {
+            left_width = widest_cleared(narrowest, own.width,
+                                        [&](int w) { return clears({own.x + own.width - w, w}); });
+            const int given = own.width - left_width;
+            if (left_width > 0 && !takes(k - 1, {slots[k - 1].x, slots[k - 1].width + given})) {
+                left_width = 0;
+            }
+        }
+        if (right_width == 0 && left_width == 0) {
+            continue;
+        }
+        if (right_width >= left_width) {
+            const int given = own.width - right_width;
+            slots[k].width = right_width;
+            slots[k + 1].x -= given;
+            slots[k + 1].width += given;
+            clear[k + 1] = clears(slots[k + 1]);
+        } else {
+            const int given = own.width - left_width;
+            slots[k].x += given;
+            slots[k].width = left_width;
+            slots[k - 1].width += given;
+            clear[k - 1] = clears(slots[k - 1]);
+        }
+        clear[k] = true;
+    }
+}
+
 bool interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
 {
     if (!run || !door_frame) {
@@ -227,7 +323,10 @@ bool interior_frame_match::match(walled_interior* run, doors::frame* door_frame)
     if (!policy || ranges.empty() || ranges.front().first >= run->get_width() || ranges.back().second <= 0) {
         return false;
     }
-    const std::vector<module_slot> slots = plan_modules(*run, ranges);
+    std::vector<module_slot> slots = plan_modules(*run, ranges);
+    if (const doors::door_group* group = door_frame->get_door_group()) {
+        fit_to_door_reach(*run, *group, slots);
+    }
     std::unique_ptr<module> prototype(run->create_module(0));
     std::unique_ptr<module_side> side_prototype(run->create_module_side());
     if (slots.empty() || !prototype || !side_prototype) {

@@ -14,6 +14,7 @@ class object;
 class walled_interior;
 
 namespace doors {
+class door_group;
 class frame;
 }
 
@@ -55,6 +56,15 @@ public:
     // ranges split where neighbouring doors meet.
     static std::vector<module_slot> plan_modules(const walled_interior& run,
                                                  const std::vector<position_range>& ranges);
+    // Moves the sides between planned modules so that a module the doors in
+    // front cannot slide clear of (for a part pulled out of it: the span a
+    // drawer with the line's wider front overlap needs) becomes as wide as
+    // they can clear, where a neighbour takes the rest: no wider than the
+    // line's widest module, and still clear when it was. On two tracks the
+    // door at an end of the system slides no further than the end door on
+    // its track leaves it, less than its own width.
+    static void fit_to_door_reach(const walled_interior& run, const doors::door_group& group,
+                                  std::vector<module_slot>& slots);
 };
 
 } // namespace zel

@@ -9,6 +9,7 @@
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/space/xz_bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,17 @@ bool walled_interior::adapt_interior_position(vector3<int>& position, sized_obje
         position.y = result.y;
         return true;
     }
-    position = positioned->local_to_world(bounds.enforce(positioned->world_to_local(result)));
+    vector3<int> placed = bounds.enforce(positioned->world_to_local(result));
+    // A run whose depth would reach into what stands before it (the sliding
+    // doors of a wardrobe) stands against the wall behind, where the free
+    // floor between them is deep enough: a click anywhere in that space puts
+    // the run there.
+    const int depth = positioned->get_size().z;
+    if (depth > 0 && bounds.z_min > -xz_bounds::unbounded && bounds.z_max < xz_bounds::unbounded &&
+        placed.z + depth > bounds.z_max && bounds.z_max - bounds.z_min >= depth) {
+        placed.z = static_cast<int>(std::ceil(bounds.z_min));
+    }
+    position = positioned->local_to_world(placed);
     return true;
 }
 

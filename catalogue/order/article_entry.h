@@ -117,8 +117,13 @@ public:
     int get_length() const { return m_length; }
 
     bool has_empty_description() const { return m_description.empty(); }
-    // Kind 0 with a description: the lines that are numbered.
-    bool is_article_line() const { return m_kind == kind_article && !m_description.empty(); }
+    // Kind 0 with a description that is more than blanks: the lines that are
+    // numbered. A blank one (a door block's closing line, a note's line) is
+    // layout: its row shows no number and its info lines.
+    bool is_article_line() const
+    {
+        return m_kind == kind_article && m_description.find_first_not_of(' ') != std::string::npos;
+    }
     // Whether both print the same line (QTX code, line number, quantity and
     // referenced objects aside).
     bool is_same_article(const article_entry& other) const;

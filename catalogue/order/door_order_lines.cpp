@@ -1044,7 +1044,7 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     refcount_ptr<article_entry> entry;
     // The framed Tarvel lines list their segments without code and price: their
     // door line is priced whole, by the door segments' rule on its dearest
-    // segment, as every door line is without the segment prices (D-5162).
+    // segment, as every door line is without the segment prices (D-5402).
     const bool priced_whole =
         is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging);
     if (current_order_settings.segment_price_method && !priced_whole) {

@@ -32,6 +32,7 @@
 #include "catalogue/order/gandor_lines.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
@@ -507,6 +508,28 @@ void thickener_lines(part_line& p)
     }
 }
 
+// The overlaps in a hinged door's or a drawer front's name (in millimetres,
+// "(left right - bottom top)") get their words in the printed order: the
+// figures go from the description to an info line that names them.
+void label_overlaps(article_entry& entry, const zel::object& o)
+{
+    std::string figures;
+    if (const auto* door = dynamic_cast<const zel::turning_door*>(&o)) {
+        figures = door->get_overlap_text();
+    } else if (const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(&o)) {
+        figures = drawer->get_overlap_text();
+    }
+    std::string description = entry.get_description();
+    const std::size_t at = figures.size() > 2 ? description.find(figures) : std::string::npos;
+    if (at == std::string::npos) {
+        return;
+    }
+    const std::size_t from = at > 0 && description[at - 1] == ' ' ? at - 1 : at;
+    description.erase(from, at + figures.size() - from);
+    entry.set_description(description);
+    entry.add_info_line(part_tr("PRN_OVERLAPS_MM") + ": " + figures.substr(1, figures.size() - 2), false);
+}
+
 void list_object(dr_document_builder& builder, zel::object& o, const std::string& type_id,
                  const refcount_ptr<article_entry_tree_builder>& tree, int options)
 {
@@ -553,6 +576,8 @@ void list_object(dr_document_builder& builder, zel::object& o, const std::string
     if (!o.get_extra_text().empty()) {
         p.entry->add_info_line(o.get_extra_text(), false);
     }
+    // Under the part's own order text (its grip), as its other notes.
+    label_overlaps(*p.entry, o);
     if (const part_line_row* row = find_row(type_id); row && row->hook) {
         row->hook(p);
     }

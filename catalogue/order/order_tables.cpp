@@ -124,7 +124,7 @@ util::decimal write_entry_rows(const article_entry& entry, order_table& table)
     }
     const bool shown = table.display().article_prices;
     refcount_ptr<table_line> row(new table_line);
-    row->set_cell(order_table::col_line_number, entry.get_line_number());
+    row->set_cell(order_table::col_line_number, entry.is_article_line() ? entry.get_line_number() : std::string());
     row->set_cell(order_table::col_quantity,
                   (flags & article_entry::flag_no_quantity) ? std::string() : quantity_text(entry.get_quantity()));
     row->set_cell(order_table::col_article_code, entry.get_article_code());

@@ -119,6 +119,11 @@ void interior_object::on_set_parent(object* old_parent, object* new_parent)
 
 // ---- Colours ----
 
+std::string interior_object::refusal_reason(const object&) const
+{
+    return {};
+}
+
 bool interior_object::adapt_color(refcount_ptr<object_color>& color)
 {
     const interior_info* policy = get_interior_info();

@@ -96,6 +96,9 @@ public:
     // (variable_size_drawer_blende), which a resized module refits before
     // its other children; false here.
     virtual bool is_variable_drawer_front() const { return false; }
+    // Why the part takes not the product (a child it refuses), in a text for
+    // the user that ends a refusal; empty when it has none to tell.
+    virtual std::string refusal_reason(const object& product) const;
 
     // ---- Overrides of the model's operations ----
 
@@ -172,6 +175,10 @@ template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go
 // catalogue/interiors/interior_blocked_check.cpp: it asks the door groups,
 // turning doors, closing posts and corner modules of the levels above.
 
+// How far beyond the width of the space a part needs in front of it the
+// doors of a sliding-door group in front must slide, on either side.
+inline constexpr int sliding_door_margin = 250;
+
 // The sliding-door group in front of the box (a part's place box, in its
 // reference's frame, or a placed part) that cannot slide its doors clear of
 // the space the part needs to be pulled out by reach: the box's width
@@ -182,6 +189,13 @@ template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go
 // blocking test narrows it.
 const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
                                        std::pair<int, int> insets = {0, 0});
+
+// The widest span, from either end of the span sliding_doors_in_the_way asks
+// for, that every sliding-door group in front of the box can clear: the
+// width a narrower module would leave the part; 0 when the doors cannot
+// clear even a span `narrowest` wide.
+int widest_span_doors_clear(const sized_object& box, int reach, const object_space& space,
+                            std::pair<int, int> insets, int narrowest);
 
 // interior_object::check_blocked, in which no object that `passes` answers
 // true for blocks the part (an empty `passes` lets none through). Every

@@ -110,7 +110,7 @@ public:
         const int width = std::min(m_frame->width(), step2_blende_width);
         m_frame->setFixedSize(width, m_frame->height());
         m_frame->gbBlendeHeight->resize(width, m_frame->gbBlendeHeight->height());
-        for (QLabel* label : {m_frame->lblBlendeHeight, m_frame->lblFrameHeight}) {
+        for (QLabel* label : {m_frame->lblBlendeHeight, m_frame->lblFrameHeight, m_frame->lblRange}) {
             label->resize(std::min(label->width(), width - label->x() - 6), label->height());
         }
         m_frame->on_change = [this](TfrBlendeHeight&, int blende, int frame_height) {

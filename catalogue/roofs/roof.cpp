@@ -335,7 +335,10 @@ object* roof::place(const vector3<int>& position, const vector3<int>& size)
 void roof::calc_env_dependencies()
 {
     object_space* space = get_object_space();
-    if (m_joints_dirty && space) {
+    // A roof of the room joins its neighbours and fits what stands below it;
+    // one held by another object (a damaged design) does not: laying out
+    // the objects of the room would lay out what holds it, and delete it.
+    if (m_joints_dirty && space && !get_parent()) {
         update_roof_joints(*space);
         fit_door_systems_to_roofs(*space);
     }

@@ -125,6 +125,9 @@ public:
     std::string get_display_name() const override;
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
+    // Grips an aluminium-frame or high-gloss door takes not, grooves outside
+    // a high-gloss door without a panel style: what it takes instead.
+    std::string refusal_reason(const object& product) const override;
     bool delete_child(object* child) override;
     // None: a door is not dragged.
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;

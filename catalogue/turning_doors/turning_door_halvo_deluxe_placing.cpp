@@ -3,11 +3,13 @@
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 
 #include "catalogue/carcass/carcass_module.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/placebox.h"
 
 namespace zel {
 
@@ -47,9 +49,13 @@ bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3
     if (!m || !line) {
         return answer;
     }
+    const bool placing = dynamic_cast<placebox*>(placed) != nullptr;
     if (auto* run = dynamic_cast<interior*>(m->get_parent())) {
         for (variable_size_drawer* drawer : collect_variable_size_drawers_deep(run)) {
             if (inside_drawer_sub_module(drawer)) {
+                if (placing) {
+                    note_refusal(catalogue_text_with("ERR_HALVO_DELUXE_DRAWER_SUB_MODULE", {get_display_name()}));
+                }
                 return false;
             }
         }
@@ -60,6 +66,9 @@ bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3
         top = get_reference_position().y + size.y;
     }
     if (top != line->get_part_top_offset(m)) {
+        if (placing) {
+            note_refusal(catalogue_text_with("ERR_HALVO_DELUXE_FULL_HEIGHT", {get_display_name()}));
+        }
         return false;
     }
     return answer;

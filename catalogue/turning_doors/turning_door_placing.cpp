@@ -8,6 +8,7 @@
 #include "catalogue/carcass/carcass_module.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/carcass_support.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/interior_grip.h"
@@ -16,11 +17,14 @@
 #include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/objects/frames.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace zel {
 
@@ -35,6 +39,12 @@ constexpr char ERR_TURNING_DOOR_LOCK_NOT_ALLOWED[] = "ERR_TURNING_DOOR_LOCK_NOT_
 constexpr char ERR_TURNING_DOOR_TOO_NARROW[] = "ERR_TURNING_DOOR_TOO_NARROW";
 constexpr char ERR_TURNING_DOOR_WIDER_THAN_HIGH[] = "ERR_TURNING_DOOR_WIDER_THAN_HIGH";
 constexpr char ERR_TURNING_DOOR_UNDER_SLOPE[] = "ERR_TURNING_DOOR_UNDER_SLOPE";
+constexpr char ERR_TURNING_DOOR_NOT_ON_LINE[] = "ERR_TURNING_DOOR_NOT_ON_LINE";
+constexpr char ERR_TURNING_DOOR_NO_RASTER[] = "ERR_TURNING_DOOR_NO_RASTER";
+constexpr char ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS[] = "ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS";
+constexpr char ERR_TURNING_DOOR_ABOVE_BASE[] = "ERR_TURNING_DOOR_ABOVE_BASE";
+constexpr char ERR_TURNING_DOOR_TOO_LOW[] = "ERR_TURNING_DOOR_TOO_LOW";
+constexpr char ERR_TURNING_DOOR_LISTED_WIDTHS[] = "ERR_TURNING_DOOR_LISTED_WIDTHS";
 constexpr char ERR_TURNING_DOOR_HINGE_ON_SHELF[] = "ERR_TURNING_DOOR_HINGE_ON_SHELF";
 
 int sign_of(int v)
@@ -93,6 +103,27 @@ void tell_refusal(sized_object* placed, const char* key)
     }
 }
 
+// The reason of a refused placing with its values, for the status line; only
+// while the door is placed (the object standing for it is a place box).
+void tell_refusal_with(sized_object* placed, const char* key, const std::vector<std::string>& values)
+{
+    if (dynamic_cast<placebox*>(placed)) {
+        note_refusal(catalogue_text_with(key, values));
+    }
+}
+
+// The listed widths in whole millimetres, ascending: "382, 482, 582".
+std::string widths_text(std::vector<int> widths)
+{
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    std::string text;
+    for (const int w : widths) {
+        text += (text.empty() ? "" : ", ") + whole_mm_text(w);
+    }
+    return text;
+}
+
 } // namespace
 
 // ---- Placing ----
@@ -101,6 +132,9 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
 {
     const door_policies p = policies_on(reference, *this);
     if (!p.door) {
+        if (auto* module = dynamic_cast<carcass_module*>(reference)) {
+            tell_refusal_with(placed, ERR_TURNING_DOOR_NOT_ON_LINE, {get_display_name(), module->get_display_name()});
+        }
         return false;
     }
     carcass_module& m = *p.module;
@@ -127,6 +161,7 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
         y = p.line->get_part_top_offset(&m);
         y2 = y;
     } else if (!snap_on_raster(*p.line, m, *this, y, y2, 0, m.get_height())) {
+        tell_refusal_with(placed, ERR_TURNING_DOOR_NO_RASTER, {get_display_name()});
         return false;
     }
     if (p.line->get_base_height() < y) {
@@ -134,10 +169,15 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
     } else if (p.door->keeps_free_height(this)) {
         y = p.door->get_top_clearance();
     } else if (!snap_on_raster(*p.line, m, *this, p.line->get_base_height(), y, 0, m.get_height())) {
+        tell_refusal_with(placed, ERR_TURNING_DOOR_NO_RASTER, {get_display_name()});
         return false;
     }
     position.y = y;
-    return !(m.get_flag(FLAG_INLAYING_DRAWERS) && !p.line->allows_drawers_behind_doors(this));
+    if (m.get_flag(FLAG_INLAYING_DRAWERS) && !p.line->allows_drawers_behind_doors(this)) {
+        tell_refusal_with(placed, ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS, {get_display_name()});
+        return false;
+    }
+    return true;
 }
 
 bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
@@ -244,6 +284,7 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         bottom = clr;
     } else {
         ok = false;
+        tell_refusal_with(placed, ERR_TURNING_DOOR_ABOVE_BASE, {get_display_name()});
     }
     if (slope_limited && top > m.get_height()) {
         top = slope_top;
@@ -277,6 +318,7 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         H = minH;
         if (step == 1) {
             ok = false;
+            tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW, {get_display_name(), whole_mm_text(minH)});
         }
     }
     size.y = H * sign_of(h);
@@ -332,7 +374,10 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
                 listed = true;
                 ok = false;
                 size.x = anchored_left ? minW : -minW;
-                tell_refusal(placed, ERR_TURNING_DOOR_TOO_NARROW);
+                std::vector<int> openings = singles;
+                openings.insert(openings.end(), pairs.begin(), pairs.end());
+                tell_refusal_with(placed, ERR_TURNING_DOOR_LISTED_WIDTHS,
+                                  {get_display_name(), widths_text(openings), whole_mm_text(inner)});
             }
         }
         if (!listed) {
@@ -391,10 +436,12 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     }
 
     if (m.get_flag(FLAG_INLAYING_DRAWERS) && !line.allows_drawers_behind_doors(this)) {
+        tell_refusal_with(placed, ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS, {get_display_name()});
         return false;
     }
     if (hmax < minH && size.y >= 0) {
         size.y = minH;
+        tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW, {get_display_name(), whole_mm_text(minH)});
         return false;
     }
     // A leaf that would end wider than high is refused here, with its

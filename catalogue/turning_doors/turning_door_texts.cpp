@@ -249,13 +249,13 @@ std::string turning_door::get_extra_text() const
 
 bool turning_door::accept_object(object* o)
 {
-    if (dynamic_cast<grip_internal*>(o)) {
+    if (dynamic_cast<const grip_internal*>(o)) {
         return !m_has_alu_frame && m_door_variant != 1;
     }
     if (is_one_of<grip_knob, grip_d_160, grip_d_320>(o)) {
         return true;
     }
-    if (dynamic_cast<grip_d_1104*>(o)) {
+    if (dynamic_cast<const grip_d_1104*>(o)) {
         return !m_has_alu_frame;
     }
     if (is_one_of<grip_zubor, grip_none, grip_custom, grip_hollin_knob, grip_hollin_dhandle, grip_hollin_tap,
@@ -267,10 +267,33 @@ bool turning_door::accept_object(object* o)
     if (is_one_of<grip_square_narrow, grip_square_wide, grip_krellin>(o)) {
         return !m_has_alu_frame;
     }
-    if (dynamic_cast<grooves_holder*>(o)) {
+    if (dynamic_cast<const grooves_holder*>(o)) {
         return m_door_variant == 1 && m_door_style == 0;
     }
-    return dynamic_cast<turning_door_back_mirror*>(o) != nullptr;
+    return dynamic_cast<const turning_door_back_mirror*>(o) != nullptr;
+}
+
+std::string turning_door::refusal_reason(const object& product) const
+{
+    // The door's own answer (a Halvo Deluxe or a Dalent door answers for
+    // itself); the reasons are the frame's and the front's of a door that
+    // takes what the base door takes.
+    if (const_cast<turning_door*>(this)->accept_object(const_cast<object*>(&product))) {
+        return {};
+    }
+    if (dynamic_cast<const interior_grip*>(&product)) {
+        if (m_has_alu_frame) {
+            return object_text(*this, "ERR_GRIP_NOT_ON_ALU_FRAME");
+        }
+        if (m_door_variant == 1) {
+            return object_text(*this, "ERR_GRIP_NOT_ON_HIGH_GLOSS");
+        }
+        return {};
+    }
+    if (dynamic_cast<const grooves_holder*>(&product)) {
+        return object_text(*this, "ERR_GROOVES_ONLY_HIGH_GLOSS");
+    }
+    return {};
 }
 
 void turning_door::apply_push_to_open_grip(interior_grip* grip, const std::vector<turning_door*>& partners)
@@ -278,11 +301,13 @@ void turning_door::apply_push_to_open_grip(interior_grip* grip, const std::vecto
     std::vector<turning_door*> pair = {this};
     pair.insert(pair.end(), partners.begin(), partners.end());
     for (turning_door* door : pair) {
+        std::vector<interior_grip*> others;
         for (interior_grip* other : find_descendants<interior_grip>(door)) {
             if (other != grip) {
-                delete other;
+                others.push_back(other);
             }
         }
+        delete_collected(*door, others);
     }
     auto attach = [](turning_door* door, interior_grip* g) {
         door->add_child_object(g);
@@ -345,11 +370,13 @@ bool turning_door::do_add_object(object* child, bool& handled)
                 set_flag(FLAG_CLONE_GRIP_TO_MATCHING_DOORS);
             }
         }
+        std::vector<interior_grip*> others;
         for (interior_grip* other : find_descendants<interior_grip>(this)) {
             if (other != grip) {
-                delete other;
+                others.push_back(other);
             }
         }
+        delete_collected(*this, others);
         handled = true;
         return add_child_object(grip);
     }

@@ -3,11 +3,14 @@
 #include "graphics/primitives/basic_object.h"
 
 #include "graphics/indexedfaceset.h"
+#include "graphics/mesh_build_common.h"
+#include "graphics/mesh_failure.h"
 #include "graphics/primitives/primitive_visitor.h"
 #include "graphics/primitives/text_format.h"
 #include "util/zel_assert.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <istream>
 #include <ostream>
 
@@ -299,7 +302,16 @@ void basic_object::set_dirty(bool b) const
 
 void basic_object::build_into(indexedfaceset& m) const
 {
-    update_mesh(m);
+    try {
+        update_mesh(m);
+    } catch (const std::runtime_error& e) {
+        // A shape the builder refuses (an outline the triangulation cannot
+        // cut): nothing is shown of this primitive rather than a part or an
+        // earlier shape, and what draws it goes on with the rest. Faces
+        // naming no vertex stay the caller's error (std::out_of_range).
+        mesh_build::clear_geometry(m);
+        graphics::report_mesh_failure("primitive " + class_id() + " \"" + m_name + "\" is not drawn: " + e.what());
+    }
     m.touch();
     m.set_textured(m_texturing);
     m.set_texture_id(m_texture_id);

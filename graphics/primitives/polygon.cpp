@@ -30,13 +30,9 @@ std::string polygon::class_id() const
 
 void polygon::update_mesh(indexedfaceset& m) const
 {
-    try {
-        m.create_mesh(*this);
-    } catch (const std::runtime_error&) {
-        // The outline cannot be cut into triangles: show nothing rather than
-        // the previous shape.
-        mesh_build::clear_geometry(m);
-    }
+    // An outline that cannot be cut into triangles shows nothing rather than
+    // the previous shape, and is told (basic_object::get_mesh).
+    m.create_mesh(*this);
 }
 
 } // namespace primitives

@@ -52,7 +52,11 @@ private:
         std::string channel;
         object* o = nullptr;
         assistant* a = nullptr;
-        bool operator==(const registration&) const = default;
+        // The listener first: most registrations of a messenger differ in it.
+        bool operator==(const registration& other) const
+        {
+            return o == other.o && a == other.a && channel == other.channel;
+        }
     };
 
     bool is_registered(const registration& r) const;

@@ -279,6 +279,9 @@ void object::attach_child(object* child)
 {
     child->m_parent = this;
     m_children.push_back(child);
+    if (m_space) {
+        detail::object_children_changed(*m_space);
+    }
     child->sync_orientation();
 }
 
@@ -286,6 +289,14 @@ void object::detach_child(object* child)
 {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
     child->m_parent = nullptr;
+    if (m_space) {
+        detail::object_children_changed(*m_space);
+    }
+    // A part taken away changes what held it: the next environment pass
+    // checks it and what lies above it (a part added is a move of its own).
+    if (!m_being_destroyed) {
+        env_changed();
+    }
 }
 
 void object::mark_for_delete(bool marked)

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace xml {
@@ -53,8 +53,9 @@ private:
     version m_collection;
     std::string m_source;
     std::vector<object*> m_roots;
-    std::set<std::string> m_ids;
-    std::set<std::int64_t> m_numbers;
+    // The ids and numbers read so far (each held once in a design).
+    std::unordered_set<std::string> m_ids;
+    std::unordered_set<std::int64_t> m_numbers;
     std::int64_t m_max_number = 0;
     bool m_finished = false;
 };

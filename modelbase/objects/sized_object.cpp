@@ -249,11 +249,24 @@ void sized_object::do_write_to_xml(xml::tag& element) const
     add_value(element, "mb_size", m_size);
 }
 
+bool sized_object::keeps_negative_read_size() const
+{
+    return true;
+}
+
 void sized_object::do_read_from_xml(const xml::tag& element, const version& application,
                                     const version& collection)
 {
     object::do_read_from_xml(element, application, collection);
+    const vector3<int> before = m_size;
     m_size = read_vector3i_value(element, "mb_size", m_size, -size_limit, size_limit);
+    if ((m_size.x < 0 || m_size.y < 0 || m_size.z < 0) && !keeps_negative_read_size()) {
+        const auto text = [](const vector3<int>& v) {
+            return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
+        };
+        report_bad_value(element, "mb_size", text(m_size) + " lies below zero; " + text(before) + " is taken");
+        m_size = before;
+    }
 }
 
 } // namespace zel

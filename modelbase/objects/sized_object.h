@@ -84,6 +84,11 @@ public:
     // strict, also between the floor and the ceiling (under the slopes).
     // True outside a space and while the room is not closed.
     virtual bool inside_room(bool strict) const;
+    // Whether a size read from a file below zero in some direction is kept:
+    // the base keeps it (a wall obstacle's depth may point out of its wall).
+    // A class that answers false refuses it: the size it had before reading
+    // stays, and the file and key are told.
+    virtual bool keeps_negative_read_size() const;
 
     // ---- Size ----
 

@@ -26,6 +26,11 @@ void object_gets_parent(object_space& space, object& o)
     space.object_parented(o);
 }
 
+void object_children_changed(object_space& space)
+{
+    space.trees_changed();
+}
+
 std::string object_id_changed(object_space& space, object& o, const std::string& old_id)
 {
     return space.object_renamed(o, old_id);

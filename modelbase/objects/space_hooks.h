@@ -31,6 +31,10 @@ void object_leaves_space(object_space& space, object& o);
 // space no longer holds it at the top level (nor owns it).
 void object_gets_parent(object_space& space, object& o);
 
+// An object of the space got a child or lost one: the order of the space's
+// trees changed.
+void object_children_changed(object_space& space);
+
 // The object's id changed from old_id while it is in the space; answers the
 // id it is to carry (a fresh one when the new id is taken).
 std::string object_id_changed(object_space& space, object& o, const std::string& old_id);

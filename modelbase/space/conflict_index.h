@@ -4,12 +4,14 @@
 // around all of an object's collision boxes (bounding and detailed) and the
 // object's place in the walk of the space's trees, so that what a search
 // finds comes in the order the walk would find it. The index is a picture
-// of one moment: the object space builds it again when the geometry of its
-// objects changed since (positions, turns, sizes, the trees).
+// of one moment: the object space builds it again when its trees changed
+// (objects added, removed, given another parent or id), and refreshes the
+// boxes that a move, turn or resize may have moved.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace zel {
@@ -48,6 +50,15 @@ public:
     // those of the excluded root's tree.
     void candidates(const world_box& box, const object* excluded_root, std::vector<sized_object*>& out) const;
     std::size_t size() const { return m_entries.size(); }
+    // Follows a move, turn or resize of `changed`, which may lie outside the
+    // indexed trees: the boxes are taken again of every entry that it may
+    // have moved: its own, those of the objects above it in its tree (their
+    // boxes may span it), and those of the objects whose boxes are reckoned
+    // in its frame (their frames stand in it: the objects below it, and any
+    // whose boxes it is the reference of). The same as a build over the same
+    // trees; false when the index cannot follow (nothing of it was on the
+    // grid), and the caller builds it again.
+    bool refresh(const object& changed);
 
 private:
     struct entry
@@ -55,9 +66,15 @@ private:
         sized_object* found;
         const object* root;
         world_box box;
+        // The objects whose frames the boxes are reckoned in (at the last build or refresh).
+        std::vector<const object*> frames;
     };
 
     void cells_of(const world_box& b, int& x0, int& z0, int& x1, int& z1) const;
+    // Puts the entry into the cells its box covers (or among the large ones), or takes it out.
+    void place(std::uint32_t i);
+    void lift(std::uint32_t i);
+    void note_frames(std::uint32_t i);
 
     std::vector<entry> m_entries; // in the walk's order
     // The grid over x and z: the entries of each cell, and those too large
@@ -70,6 +87,9 @@ private:
     std::vector<std::uint32_t> m_large;
     mutable std::vector<std::uint32_t> m_seen; // a search's stamp per entry
     mutable std::uint32_t m_stamp = 0;
+    // Each indexed object's entry, and for each object the entries whose boxes are reckoned in its frame.
+    std::unordered_map<const object*, std::uint32_t> m_entry_of;
+    std::unordered_map<const object*, std::vector<std::uint32_t>> m_framed;
 };
 
 } // namespace zel

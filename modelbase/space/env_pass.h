@@ -1,7 +1,8 @@
 // What the object space keeps between its environment passes: for every object
 // the box it stood in and the boxes its check searched at its last check, the
 // objects changed since (moved or resized, or otherwise changed), the boxes
-// of objects that left, and the conflict index of the running pass.
+// of objects that left, and the conflict index of the running pass with what
+// moved since it was built or refreshed.
 #pragma once
 
 #include "modelbase/space/conflict_index.h"
@@ -56,6 +57,9 @@ struct env_pass_state
         std::size_t order;
     };
     std::vector<move> moves;
+    // Objects that left the space while a pass ran: what the pass noted of
+    // them is passed over from then on.
+    std::unordered_set<const object*> left_in_pass;
     bool settling = false;   // the pass's second round runs
     std::size_t order = 0;   // the place in the pass of the running check
     std::uint64_t passes = 0;
@@ -64,8 +68,15 @@ struct env_pass_state
     std::size_t last_checked = 0;
 
     std::uint64_t geometry_revision = 1;
-    std::uint64_t index_revision = 0; // the revision the index was built at, 0: none
+    std::uint64_t index_revision = 0; // the revision the index was built or refreshed at, 0: none
+    // Raised when the trees change (objects added, removed, given another
+    // parent, id or place among the top-level ones): the index is built again;
+    // a move, turn or resize alone refreshes it.
+    std::uint64_t tree_revision = 1;
+    std::uint64_t index_tree_revision = 0;
+    std::vector<const object*> index_moves; // moved, turned or resized in the running pass since
     std::size_t index_builds = 0;
+    std::size_t index_refreshes = 0;
     conflict_index index;
 };
 

@@ -2,6 +2,8 @@
 // ownership of top-level objects, selection and the clear operations.
 #include "modelbase/space/object_space.h"
 
+#include "modelbase/space/wall_obstacle.h"
+
 #include "modelbase/debug.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/messages.h"
@@ -99,11 +101,23 @@ std::string object_space::unique_id(const object& o, const std::string& wanted) 
     return fresh;
 }
 
+void object_space::trees_changed()
+{
+    if (m_env) {
+        ++m_env->tree_revision;
+        ++m_env->geometry_revision;
+    }
+}
+
 std::string object_space::object_entering(object& o)
 {
     env_pass_state& s = env();
     ++s.geometry_revision;
-    s.moved.insert(&o);
+    ++s.tree_revision;
+    // Before a pass over every object (a design read) no object needs noting.
+    if (!s.whole || s.running) {
+        s.moved.insert(&o);
+    }
     if (s.running && !s.settling) {
         s.moves.push_back({&o, s.order});
     }
@@ -115,6 +129,9 @@ std::string object_space::object_entering(object& o)
         }
     } else {
         m_objects[id] = &o;
+        if (dynamic_cast<const wall_obstacle*>(&o)) {
+            m_wall_obstacles.insert(&o);
+        }
     }
     announce(o, MSG_ID_OBJECT_ADD);
     return id;
@@ -122,9 +139,7 @@ std::string object_space::object_entering(object& o)
 
 void object_space::object_destroying(object&)
 {
-    if (m_env) {
-        ++m_env->geometry_revision;
-    }
+    trees_changed();
 }
 
 void object_space::announce(object& o, const char* msg_id)
@@ -141,9 +156,13 @@ void object_space::object_leaving(object& o)
     if (m_env) {
         env_pass_state& s = *m_env;
         ++s.geometry_revision;
+        ++s.tree_revision;
         s.moved.erase(&o);
         s.changed.erase(&o);
         std::erase_if(s.moves, [&o](const env_pass_state::move& m) { return m.moved == &o; });
+        if (s.running) {
+            s.left_in_pass.insert(&o);
+        }
         if (const auto r = s.records.find(&o); r != s.records.end()) {
             if (!m_destroying && !m_clearing) {
                 s.vacated.push_back(r->second.own);
@@ -152,6 +171,7 @@ void object_space::object_leaving(object& o)
         }
     }
     bool was_wall = false;
+    m_wall_obstacles.erase(&o);
     auto it = m_objects.find(o.get_id());
     if (it != m_objects.end() && it->second == &o) {
         m_objects.erase(it);
@@ -194,6 +214,7 @@ void object_space::unlist(const object& o)
     if (it == m_listed.end()) {
         return;
     }
+    trees_changed();
     const listing where = it->second;
     m_listed.erase(it);
     if (where.in_list) {
@@ -210,6 +231,8 @@ bool object_space::owns(const object* o) const
 
 std::string object_space::object_renamed(object& o, const std::string& old_id)
 {
+    // The walls are searched in the order of their ids.
+    trees_changed();
     auto* w = dynamic_cast<wall*>(&o);
     if (w) {
         if (auto it = m_walls.find(old_id); it != m_walls.end() && it->second == w) {
@@ -254,6 +277,7 @@ bool object_space::add_object(object* o)
         other->remove_object(o);
     }
     const bool owned = o->is_physical_object();
+    trees_changed();
     (owned ? m_owned : m_helpers).push_back(o);
     m_listed.emplace(o, listing{owned, true});
     o->set_object_space(this);
@@ -286,6 +310,20 @@ std::vector<object*> object_space::get_toplevel_objects() const
     }
     result.insert(result.end(), m_helpers.begin(), m_helpers.end());
     return result;
+}
+
+std::vector<const wall_obstacle*> object_space::get_wall_obstacles() const
+{
+    std::vector<const wall_obstacle*> found;
+    found.reserve(m_wall_obstacles.size());
+    for (const object* o : m_wall_obstacles) {
+        if (const auto* w = dynamic_cast<const wall_obstacle*>(o)) {
+            found.push_back(w);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const wall_obstacle* a, const wall_obstacle* b) { return a->get_id() < b->get_id(); });
+    return found;
 }
 
 std::vector<object*> object_space::get_bounding_objects() const
@@ -359,6 +397,7 @@ void object_space::delete_owned(std::vector<object*> victims)
             doomed.push_back(o);
         }
     }
+    trees_changed();
     std::erase_if(m_owned, [this](const object* o) {
         const auto it = m_listed.find(o);
         return it == m_listed.end() || !it->second.in_list;
@@ -401,6 +440,7 @@ void object_space::clear()
         delete o;
     }
     m_eo_objects.clear();
+    window3d_camera.reset();
 }
 
 void object_space::clear_furniture()

@@ -23,9 +23,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,7 @@ class messaging_object;
 class object;
 class sized_object;
 class version;
+class wall_obstacle;
 
 class object_space : public room_object
 {
@@ -89,6 +92,10 @@ public:
     object_map::const_iterator get_objectmap_end() const { return m_objects.end(); }
     // The top-level objects, walls excluded, in the order they were added.
     std::vector<object*> get_toplevel_objects() const;
+    // The wall obstacles of the design (doors, windows, openings), wherever
+    // they stand in the trees, in the order of their ids: found without a
+    // walk over every object.
+    std::vector<const wall_obstacle*> get_wall_obstacles() const;
     // Deletes every object marked for delete (through its parent's
     // delete_child when it has one); helper objects are not deleted.
     void delete_marked_objects();
@@ -108,11 +115,17 @@ public:
     void set_incremental_env_pass(bool on);
     // While an object's check runs: the check also depends on the other
     // object, so that a change of the other re-checks the checked object.
-    void env_depends_on(const object& other);
+    void env_depends_on(const object& other) const;
+    // While a pass runs: a number of its own for each of its two rounds (the
+    // checks of the pass, then the second checks of those that saw a change
+    // made after them), never 0; 0 between passes. A check that another
+    // object's check already made in the same round tells so by it.
+    std::uint64_t env_pass_round() const;
     // How many objects the last pass checked, and how often passes built
-    // their conflict index (tests and benchmarks).
+    // their conflict index and refreshed it after a move (tests and benchmarks).
     std::size_t last_env_pass_checked() const;
     std::size_t conflict_index_builds() const;
+    std::size_t conflict_index_refreshes() const;
     // The conflict search over the space's trees (walls first, then the
     // top-level objects), leaving out the excluded root's tree: the sized
     // objects whose collision boxes meet the box, in the trees' order (see
@@ -140,10 +153,25 @@ public:
     // The plan camera (looking straight down) and the front camera.
     view plan_camera;
     view front_camera;
+    // The 3D window's camera as the user left it, saved with the design:
+    // the viewpoint (tenths of a millimetre), the horizontal and vertical
+    // angles and the field of view (degrees). None until the window was
+    // closed on the design.
+    struct window_camera
+    {
+        vector3<double> viewpoint;
+        double horizontal_angle = 0.0;
+        double vertical_angle = 0.0;
+        double field_of_view = 75.0;
+
+        friend bool operator==(const window_camera&, const window_camera&) = default;
+    };
+    std::optional<window_camera> window3d_camera;
 
     // Removes every object, guide, remark, symbol, extra orderable object
-    // and colour extension; the walls, the lights and the cameras stay
-    // (room_object::clear removes the walls).
+    // and colour extension, and the 3D window's camera; the walls, the
+    // lights and the plan and front cameras stay (room_object::clear removes
+    // the walls).
     void clear();
     // Removes the furniture: every top-level object that is not a wall or an
     // obstacle, the remarks and the extra orderable objects; the room stays.
@@ -297,6 +325,7 @@ private:
     friend std::string detail::object_id_changed(object_space& space, object& o, const std::string& old_id);
     friend void detail::object_changed(object_space& space, object& o, bool geometry);
     friend void detail::object_gets_parent(object_space& space, object& o);
+    friend void detail::object_children_changed(object_space& space);
 
     std::string object_entering(object& o);
     void object_changed(object& o, bool geometry);
@@ -308,6 +337,9 @@ private:
     // Tells the listeners on the add/remove channel of the object.
     void announce(object& o, const char* msg_id);
     void object_parented(object& o);
+    // The trees changed (an object added, removed, re-parented, renamed, a
+    // child list changed): a search index of the trees is built again.
+    void trees_changed();
     std::string object_renamed(object& o, const std::string& old_id);
     std::string unique_id(const object& o, const std::string& wanted) const;
     bool id_taken(const std::string& id, const object* o) const;
@@ -322,6 +354,8 @@ private:
     void check_references() const;
 
     object_map m_objects;
+    // The wall obstacles among the objects (kept as objects: one that goes is only its address then).
+    std::unordered_set<const object*> m_wall_obstacles;
     // Top-level objects the space owns (walls included) and helper objects it only lists.
     std::vector<object*> m_owned;
     std::vector<object*> m_helpers;

@@ -137,13 +137,20 @@ void object_space::object_changed(object& o, bool geometry)
     env_pass_state& s = env();
     if (geometry) {
         ++s.geometry_revision;
-        s.moved.insert(&o);
+        // Before a pass over every object (a design read) no object needs noting.
+        if (!s.whole || s.running) {
+            s.moved.insert(&o);
+        }
+        if (s.running) {
+            s.index_moves.push_back(&o);
+        }
         if (s.running && !s.settling) {
             s.moves.push_back({&o, s.order});
         }
-    } else if (!s.running) {
+    } else if (!s.running && !s.whole) {
         // What a check does to its own objects (error states and their
-        // pictures) is the pass's result, not a change for the next pass.
+        // pictures) is the pass's result, not a change for the next pass; and
+        // before a pass over every object no object needs noting.
         s.changed.insert(&o);
     }
 }
@@ -158,12 +165,18 @@ void object_space::set_incremental_env_pass(bool on)
     env().incremental = on;
 }
 
-void object_space::env_depends_on(const object& other)
+void object_space::env_depends_on(const object& other) const
 {
     env_pass_state& s = env();
     if (s.current) {
         s.current->looked_at.push_back(own_box(other));
     }
+}
+
+std::uint64_t object_space::env_pass_round() const
+{
+    const env_pass_state& s = env();
+    return s.running ? 2 * s.passes + (s.settling ? 1 : 0) : 0;
 }
 
 std::size_t object_space::last_env_pass_checked() const
@@ -174,6 +187,11 @@ std::size_t object_space::last_env_pass_checked() const
 std::size_t object_space::conflict_index_builds() const
 {
     return env().index_builds;
+}
+
+std::size_t object_space::conflict_index_refreshes() const
+{
+    return env().index_refreshes;
 }
 
 std::uint64_t object_space::room_fingerprint() const
@@ -202,9 +220,28 @@ std::vector<sized_object*> object_space::find_conflicts(const collision_box& box
         return find_conflicting_objects(box, search_roots(*this, excluded_root), detailed);
     }
     if (s.index_revision != s.geometry_revision) {
-        s.index.build(search_roots(*this, nullptr));
+        // Moves alone refresh the boxes they moved (a pass that checks
+        // every object for a comparison builds the index anew every time).
+        bool refreshed = s.incremental && s.index_revision != 0 && s.index_tree_revision == s.tree_revision;
+        if (refreshed) {
+            std::sort(s.index_moves.begin(), s.index_moves.end());
+            s.index_moves.erase(std::unique(s.index_moves.begin(), s.index_moves.end()), s.index_moves.end());
+            for (const object* o : s.index_moves) {
+                if (!s.index.refresh(*o)) {
+                    refreshed = false;
+                    break;
+                }
+            }
+        }
+        if (refreshed) {
+            ++s.index_refreshes;
+        } else {
+            s.index.build(search_roots(*this, nullptr));
+            s.index_tree_revision = s.tree_revision;
+            ++s.index_builds;
+        }
+        s.index_moves.clear();
         s.index_revision = s.geometry_revision;
-        ++s.index_builds;
     }
     std::vector<sized_object*> candidates;
     s.index.candidates(world_box_of(box), excluded_root, candidates);
@@ -298,7 +335,9 @@ void object_space::calc_env_dependencies()
     {
         running_pass pass(s);
         s.index_revision = 0; // built afresh for every pass
+        s.index_moves.clear();
         s.moves.clear();
+        s.left_in_pass.clear();
         const auto check_one = [&](const std::string& id, object* o) {
             env_record record;
             record.pass = pass_number;
@@ -407,6 +446,10 @@ void object_space::calc_env_dependencies()
                 }
                 if (again) {
                     check_one(id, o);
+                    // A check may delete objects another one moved: they are passed over.
+                    if (!s.left_in_pass.empty()) {
+                        std::erase_if(moved, [&s](const auto& m) { return s.left_in_pass.count(m.first) != 0; });
+                    }
                 }
             }
             s.settling = false;

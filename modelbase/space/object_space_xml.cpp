@@ -124,6 +124,13 @@ void object_space::write_to_xml(xml::tag& element) const
     xml::tag* cameras = add_child(element, "mb_cameras");
     write_camera(*cameras, "mb_plan_camera", plan_camera);
     write_camera(*cameras, "mb_front_camera", front_camera);
+    if (window3d_camera) {
+        xml::tag* t = add_child(*cameras, "mb_3d_camera");
+        add_value(*t, "mb_position", window3d_camera->viewpoint);
+        add_value(*t, "mb_horizontal_angle", window3d_camera->horizontal_angle);
+        add_value(*t, "mb_vertical_angle", window3d_camera->vertical_angle);
+        add_value(*t, "mb_field_of_view", window3d_camera->field_of_view);
+    }
 
     xml::tag* lights = add_child(element, "mb_lights");
     add_value(*lights, "mb_global_ambient", rgb_vector(m_global_ambient));
@@ -288,6 +295,15 @@ void object_space::read_from_xml(const xml::tag& element, const version& applica
         }
         if (const xml::tag* t = cameras->get_subtag("mb_front_camera")) {
             read_camera(*t, front_camera);
+        }
+        if (const xml::tag* t = cameras->get_subtag("mb_3d_camera")) {
+            // The camera dialog's limits: vertical within ±89, a field of view of 10 to 170.
+            window_camera c;
+            c.viewpoint = read_vector3d_value(*t, "mb_position", c.viewpoint, -coordinate_limit, coordinate_limit);
+            c.horizontal_angle = read_double_value(*t, "mb_horizontal_angle", 0.0, -1.0e6, 1.0e6);
+            c.vertical_angle = read_double_value(*t, "mb_vertical_angle", 0.0, -89.0, 89.0);
+            c.field_of_view = read_double_value(*t, "mb_field_of_view", 75.0, 10.0, 170.0);
+            window3d_camera = c;
         }
     }
 

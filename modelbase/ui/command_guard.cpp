@@ -6,9 +6,12 @@
 #include "modelbase/translation_repository.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace zel::ui {
 
@@ -106,6 +109,23 @@ std::string detail::command_name(const std::string& given, const QObject* sender
     return name.isEmpty() ? std::string(sender->metaObject()->className()) : name.toStdString();
 }
 
+namespace {
+
+// The guarded single shots of the main thread due soon that have neither run
+// nor gone with their context.
+int& single_shots_due_soon()
+{
+    static int pending = 0;
+    return pending;
+}
+
+} // namespace
+
+int pending_single_shots_due_soon() noexcept
+{
+    return single_shots_due_soon();
+}
+
 void single_shot_guarded(int milliseconds, const QObject* context, std::string command,
                          std::function<void()> handler)
 {
@@ -119,9 +139,27 @@ void single_shot_guarded(int milliseconds, const QObject* context, std::string c
     // asked for it may be unloaded.)
     auto* timer = new QTimer(const_cast<QObject*>(context));
     timer->setSingleShot(true);
+    // Counted from its start until it runs (its deletion may wait for the end
+    // of a dialog that its handler opens) or goes unrun with its context.
+    const bool counted = QThread::currentThread() == QCoreApplication::instance()->thread() &&
+                         milliseconds <= single_shot_due_soon_ms;
+    auto pending = std::make_shared<bool>(counted);
+    if (counted) {
+        ++single_shots_due_soon();
+        QObject::connect(timer, &QObject::destroyed, [pending] {
+            if (*pending) {
+                *pending = false;
+                --single_shots_due_soon();
+            }
+        });
+    }
     QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, run = guarded(std::move(command), std::move(handler))]() mutable {
+                     [timer, pending, run = guarded(std::move(command), std::move(handler))]() mutable {
                          timer->deleteLater();
+                         if (*pending) {
+                             *pending = false;
+                             --single_shots_due_soon();
+                         }
                          run();
                      });
     timer->start(milliseconds);

@@ -125,6 +125,16 @@ QMetaObject::Connection connect_guarded(Sender* sender, void (Owner::*signal)(Ar
 void single_shot_guarded(int milliseconds, const QObject* context, std::string command,
                          std::function<void()> handler);
 
+// A guarded single shot of the main thread started with at most this delay is
+// due soon: work the program has put off a moment (a layout after the window
+// is shown, a window closed after its dialog, the catalogue's frames made
+// after the first picture).
+inline constexpr int single_shot_due_soon_ms = 1000;
+// How many such single shots have neither run nor gone with their context:
+// the unattended runs' script player waits until none is left before it
+// plays the next step.
+int pending_single_shots_due_soon() noexcept;
+
 // The last line of defence: an application whose event delivery catches what
 // a handler outside the guard throws, and reports it as the guard does.
 class guarded_application : public QApplication

@@ -172,11 +172,8 @@ int TFormEditDistance::ShowModal()
 void TFormEditDistance::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // At the bottom right of the screen, clear of the view the object moves in.
-    if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.right() + 1 - frameGeometry().width(), area.bottom() + 1 - frameGeometry().height() - 30);
-    }
+    // Over the main window beside the click that chose the target, clear of the point.
+    zel::ui::place_beside_press(*this, m_owner);
     eDistance->setFocus();
     eDistance->selectAll();
 }

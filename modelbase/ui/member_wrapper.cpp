@@ -10,9 +10,11 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace util {
 
@@ -103,6 +105,7 @@ member_wrapper::member_wrapper(QWidget* control, int* target, double scale, bool
 
 member_wrapper::~member_wrapper()
 {
+    QObject::disconnect(m_watch);
     if (m_control && of(m_control) == this) {
         set_tag(m_control, nullptr);
     }
@@ -116,6 +119,25 @@ member_wrapper* member_wrapper::of(const QWidget* control)
     return static_cast<member_wrapper*>(control->property(tag_property).value<void*>());
 }
 
+int member_wrapper::check_text(int& value) const
+{
+    const std::string text = text_of(m_control).toStdString();
+    int number = 0;
+    double scaled = 0;
+    if (!parse_scaled_whole(text, 1.0, number) ||
+        !(scaled = std::trunc(number * m_scale), scaled >= INT_MIN && scaled <= INT_MAX)) {
+        return not_an_integer;
+    }
+    value = static_cast<int>(scaled);
+    if (!m_allow_negative && value < 0) {
+        return negative;
+    }
+    if (m_has_range && (value < m_low || value > m_high)) {
+        return out_of_range;
+    }
+    return ok;
+}
+
 void member_wrapper::read()
 {
     m_error = ok;
@@ -123,27 +145,57 @@ void member_wrapper::read()
     if (!m_target) {
         return;
     }
-    const int remembered = *m_target;
     if (QAbstractButton* button = check_button_of(m_control)) {
         *m_target = button->isChecked() ? 1 : 0;
         return;
     }
-    const std::string text = text_of(m_control).toStdString();
-    int number = 0;
-    double scaled = 0;
-    if (parse_scaled_whole(text, 1.0, number) &&
-        (scaled = std::trunc(number * m_scale), scaled >= INT_MIN && scaled <= INT_MAX)) {
-        *m_target = static_cast<int>(scaled);
-    } else {
-        m_error = not_an_integer;
-        m_error_text = "'" + text + "'";
-        *m_target = remembered;
+    int value = *m_target;
+    m_error = check_text(value);
+    if (m_error == out_of_range && !m_range_refuses) {
+        m_error = ok;
     }
-    // A text that is no number is reported as such, whatever the variable held before.
-    if (m_error == ok && !m_allow_negative && *m_target < 0) {
-        m_error = negative;
-        *m_target = remembered;
+    if (m_error == not_an_integer) {
+        m_error_text = "'" + text_of(m_control).toStdString() + "'";
     }
+    // A refused text leaves the variable as it was.
+    if (m_error == ok) {
+        *m_target = value;
+    }
+    if (m_has_range) {
+        mark();
+    }
+}
+
+void member_wrapper::set_range(int low, int high, bool refuses)
+{
+    m_has_range = true;
+    m_range_refuses = refuses;
+    m_low = std::min(low, high);
+    m_high = std::max(low, high);
+    QLineEdit* edit = line_edit_of(m_control);
+    if (edit && !m_watch) {
+        // The field is marked as its text is typed, not only when it is left.
+        m_watch = QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { mark(); });
+    }
+    mark();
+}
+
+int member_wrapper::mark()
+{
+    int value = 0;
+    const int code = check_button_of(m_control) ? ok : check_text(value);
+    const bool refused = m_has_range && code != ok;
+    if (m_control && refused != m_marked) {
+        m_marked = refused;
+        if (QLineEdit* edit = line_edit_of(m_control)) {
+            edit->setStyleSheet(refused ? QStringLiteral("QLineEdit { background-color: #ffc8c8; }") : QString());
+        }
+        m_control->setProperty("zel_refused", refused);
+    }
+    if (on_check) {
+        on_check(*this, code, value);
+    }
+    return code;
 }
 
 int member_wrapper::error(std::string& message) const
@@ -206,6 +258,31 @@ void update_controls(QWidget* form)
 void update_members(QWidget* form)
 {
     for_each_binding(form, [](member_wrapper& w) { w.read(); });
+}
+
+member_wrapper* first_refused_field(QWidget* form)
+{
+    std::vector<member_wrapper*> refused;
+    for_each_binding(form, [&refused](member_wrapper& w) {
+        int value = 0;
+        if (w.control() && w.control()->isEnabled() && !check_button_of(w.control()) &&
+            w.check_text(value) != member_wrapper::ok) {
+            refused.push_back(&w);
+        }
+    });
+    if (refused.empty() || !form) {
+        return nullptr;
+    }
+    // The first of them along the tab chain from the form.
+    QWidget* start = form;
+    for (QWidget* w = form->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        for (member_wrapper* r : refused) {
+            if (r->control() == w || (r->control() && r->control()->isAncestorOf(w))) {
+                return r;
+            }
+        }
+    }
+    return refused.front();
 }
 
 } // namespace util

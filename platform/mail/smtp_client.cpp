@@ -481,6 +481,21 @@ void send_control::shut_socket()
     }
 }
 
+std::string attachment_type(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "pdf") {
+        return "application/pdf";
+    }
+    if (extension == "xml") {
+        return "application/xml";
+    }
+    return "application/octet-stream";
+}
+
 std::string header_text(const std::string& text)
 {
     const std::string one_line = without_line_breaks(text);
@@ -606,7 +621,7 @@ void send_mail(const smtp_settings& settings, const mail_message& message, send_
         const std::string name =
             without_line_breaks(attachment.name.empty() ? attachment.file.filename().string() : attachment.name);
         libcurl().mime_filename(part, name.c_str());
-        libcurl().mime_type(part, "application/octet-stream");
+        libcurl().mime_type(part, attachment_type(name).c_str());
         libcurl().mime_encoder(part, "base64");
     }
     libcurl().easy_setopt(c, CURLOPT_MIMEPOST, mime.get());

@@ -91,6 +91,11 @@ void check_password_protected(const smtp_settings& settings);
 // angle brackets.
 std::string header_address(const mail_address& address);
 
+// The MIME type an attachment is sent as, by the extension of the name the
+// recipient sees (any case): "application/pdf" for ".pdf",
+// "application/xml" for ".xml", "application/octet-stream" for any other.
+std::string attachment_type(const std::string& name);
+
 // A header text with line breaks made blanks and, when it is not plain ASCII,
 // written as encoded words of UTF-8.
 std::string header_text(const std::string& text);

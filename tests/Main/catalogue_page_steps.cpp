@@ -10,6 +10,12 @@ pixel front_view::at(double from_left, double height) const
             y0 - static_cast<int>(std::lround(height / mm_per_pixel))};
 }
 
+pixel plan_view::at(double from_left, double from_back) const
+{
+    return {static_cast<int>(std::lround(x0 + from_left / mm_per_pixel)),
+            static_cast<int>(std::lround(y0 + from_back / mm_per_pixel))};
+}
+
 std::string measured_steps(const std::string& frame, const std::string& button, pixel spot,
                            const std::vector<std::string>& fields)
 {
@@ -24,22 +30,42 @@ std::string measured_steps(const std::string& frame, const std::string& button, 
     return s + "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
 }
 
-std::string brekko_page_steps(pixel spot)
+std::string order_data_steps(const std::string& dealer_code, const std::string& confirmation)
+{
+    return "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+           "click frmAddOrder/edtDealerOrderCode; type " + dealer_code + "; click frmAddOrder/edtOrderConfirmation; "
+           "type " + confirmation + "; "
+           "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+           "wait 300; click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
+           "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
+           "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; "
+           "window; shot order_data; click frmAddOrder/sbSave; await none; wait 500; ";
+}
+
+std::string mail_order_steps()
+{
+    return "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+           "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+           "wait 300; dialog; key Return; await none; wait 500; ";
+}
+
+std::string brekko_page_steps(pixel spot, const std::string& against)
 {
     const std::string f = "frCatBrekko1";
     const std::string mid = at("qrv_brekko_module", 1, 0.5, 0.26, 0.9);
-    return run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 0, 0, spot) +
+    return run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 0, 0, spot, 0, against) +
            "shot placed; count qrv_shelf; " + page_steps(f, "Shelves") + "click " + f + "/sbShelf; " +
            click_steps(mid) + "trigger aNeutralMode; count qrv_shelf; shot part; showtab " + f +
            "/tsColors; wait 500; shot colours; click " + f + "/swatch_COL_A001_ZWART; wait 300; " + click_steps(mid) +
            "trigger aNeutralMode; shot coloured; parts qrv_brekko_module; parts qrv_shelf; design; ";
 }
 
-std::string pellam_page_steps(int left, pixel commode, pixel bookshelf)
+std::string pellam_page_steps(int left, pixel commode, pixel bookshelf, const std::string& against,
+                              const std::string& along, int bookshelf_gap)
 {
     const std::string c = "frCatPellamCommode1";
     const std::string b = "frCatSennet1";
-    return run_steps(c, "sbCommode", "", 900, left, commode) + "shot commode; showtab " + c +
+    return run_steps(c, "sbCommode", "", 900, left, commode, 0, against, along) + "shot commode; showtab " + c +
            "/tsOptions; wait 300; click " + c + "/sbVariableSizeSingleDrawer; wait 300; " +
            click_steps(at("qrv_pellam_commode_module", 0, 0.5, 0.69, 0.9)) +
            "trigger aNeutralMode; shot drawer; showtab " + c + "/tsColors; wait 500; click " + c +
@@ -47,7 +73,7 @@ std::string pellam_page_steps(int left, pixel commode, pixel bookshelf)
            "; wait 800; item color_qrv_pellam_commode_interior; wait 500; item UIGEN_COLOR_ALL; wait 800; "
            "trigger aNeutralMode; shot commode_oak; nested qrv_pellam_commode_drawer; design; "
            "trigger aTopView; wait 800; " +
-           run_steps(b, "sbInteriorBackwallPrecise", "", 874, 300, bookshelf) +
+           run_steps(b, "sbInteriorBackwallPrecise", "", 874, bookshelf_gap, bookshelf, 0, against, along) +
            "shot bookshelf; nested qrv_backpanel_sennet; click " + b + "/sbCabBackWall; wait 300; " +
            click_steps(at("qrv_module_sennet", 1, 0.5, 0.12, 0.5)) + "trigger aNeutralMode; nested qrv_backpanel_sennet; "
            "showtab " + b + "/tsColors; wait 500; click " + b + "/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
@@ -55,28 +81,33 @@ std::string pellam_page_steps(int left, pixel commode, pixel bookshelf)
            "nested qrv_module_sennet; nested qrv_shelf_sennet; ";
 }
 
-std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, pixel spot_up)
+std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, pixel spot_up, pixel view_in,
+                             pixel view_up)
 {
-    const auto island = [&](const char* frame, int left, pixel spot) {
+    const auto island = [&](const char* frame, int left, pixel spot, pixel view) {
+        const std::string front = view.x == 0 && view.y == 0
+                                      ? std::string("trigger aFrontView; wait 1000; ")
+                                      : "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(view) +
+                                            "wait 1000; ";
         return "trigger aTopView; wait 800; " +
                measured_steps(frame, "sbVelmoSingle", spot,
                               {"eDistLeft=" + std::to_string(left), "eDistBack=" + std::to_string(back),
                                "eWidth=1000"}) +
-               "trigger aFrontView; wait 1000; ";
+               front;
     };
     const auto drawer = [](const char* frame, const char* module) {
         return std::string("click ") + frame + "/sbVariableSizeSingleDrawer; wait 300; " +
                click_steps(at(module, 0, 0.5, 0.1, 0.9)) + "trigger aNeutralMode; wait 300; ";
     };
-    return island("frCatVelmoIn1", left_in, spot_in) + "shot velmo_in; " + drawer("frCatVelmoIn1", "qrv_velmo_in_module") +
+    return island("frCatVelmoIn1", left_in, spot_in, view_in) + "shot velmo_in; " + drawer("frCatVelmoIn1", "qrv_velmo_in_module") +
            "shot velmo_in_drawer; showtab frCatVelmoIn1/tsColors; wait 500; "
            "click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; " +
            click_steps(at("qrv_velmo_drawer", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; shot velmo_in_oak; " +
-           island("frCatVelmoUp1", left_up, spot_up) + drawer("frCatVelmoUp1", "qrv_velmo_up_module") +
+           island("frCatVelmoUp1", left_up, spot_up, view_up) + drawer("frCatVelmoUp1", "qrv_velmo_up_module") +
            "shot velmo_up; design; nested qrv_velmo_drawer; ";
 }
 
-std::string brantel_page_steps(const front_view& view, int left, int floor)
+std::string brantel_page_steps(const front_view& view, int left, int floor, int typed_left)
 {
     const std::string f = "frCatBrantelHanging1";
     const auto typed = [](const char* field, int value) {
@@ -93,7 +124,7 @@ std::string brantel_page_steps(const front_view& view, int left, int floor)
            "; wait 300; moveto render_panel " + pixel_text(low) + "; wait 300; clickat render_panel " + pixel_text(low) +
            "; wait 300; moveto render_panel " + pixel_text(high) + "; wait 300; clickat render_panel " + pixel_text(high) +
            "; await fMeasureObjectWall; wait 500; " + typed("eWidth", 600) + typed("eHeight", 600) +
-           typed("eDistLeft", left) + typed("eDistFloor", floor) +
+           typed("eDistLeft", typed_left < 0 ? left : typed_left) + typed("eDistFloor", floor) +
            "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; shot hung; click " + f +
            "/sbBrantelShelf; wait 300; " + click_steps(at(element, 0, 0.3, 0.54, 0.9)) +
            "trigger aNeutralMode; wait 300; shot shelf; nested qrv_brantel_shelf; showtab " + f +

@@ -24,32 +24,52 @@ struct front_view
     pixel at(double from_left, double height) const;
 };
 
+// The plan (top view) of a room as the main view shows it: the pixel of
+// the inner corner of its left and back walls, and how many millimetres a
+// pixel is.
+struct plan_view
+{
+    double x0;
+    double y0;
+    double mm_per_pixel;
+    // The pixel of a point of the room, millimetres from its left wall and from its back wall.
+    pixel at(double from_left, double from_back) const;
+};
+
 // The Brekko page: a Brekko run for the "other hinged doors" from the
 // spot's wall (the width the dialog offers, which runs from wall to wall),
 // a shelf clicked into its second module, black from the colour page
-// dropped on that module.
-std::string brekko_page_steps(pixel spot = back_wall_spot);
+// dropped on that module. `against` as in run_steps.
+std::string brekko_page_steps(pixel spot = back_wall_spot, const std::string& against = "eDistBack");
 
 // The Pellam page, both tabs: a closed Pellam commode of 900 mm `left` mm
 // into the free stretch at `commode`, a drawer clicked into it, oak for the
 // whole commode from its colour menu; a Sennet bookshelf of 874 mm 300 mm
 // beside it (placed at `bookshelf`), a back panel clicked into its second
-// module and oak dropped on a shelf.
-std::string pellam_page_steps(int left = 0, pixel commode = back_wall_spot, pixel bookshelf = back_wall_spot);
+// module and oak dropped on a shelf. `against` as in run_steps.
+std::string pellam_page_steps(int left = 0, pixel commode = back_wall_spot, pixel bookshelf = back_wall_spot,
+                              const std::string& against = "eDistBack", const std::string& along = "eDistLeft",
+                              int bookshelf_gap = 300);
 
 // The Velmo page, both tabs: a Velmo-In island of 1000 mm, `back` mm before
 // the back wall and `left_in` mm from the left, a drawer clicked low into it
 // and oak dropped on its front; a Velmo-Up island `left_up` mm from the left
 // with a drawer of its own. `spot_in`, `spot_up`: where the plan is clicked
 // for each (a free spot: the island stands there while it is placed).
-std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, pixel spot_up);
+// `view_in`, `view_up`: where the plan is clicked to set the front view on
+// each island before its drawer (at its front); the front view as it was
+// set before when {0, 0}.
+std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, pixel spot_up, pixel view_in = {},
+                             pixel view_up = {});
 
 // The Brantel page: an open wall-hung element of 600 x 600 mm hung `left`
 // mm from the left end of the free stretch of the wall the front view shows
 // and `floor` mm above the floor, its place drawn in the front view and
 // typed in the wall dialog; a shelf clicked into it and oak dropped on its
 // back board.
-std::string brantel_page_steps(const front_view& view, int left, int floor);
+// `typed_left`, when not negative, is the left distance typed in the
+// dialog where the wall's own start lies on the view's other side.
+std::string brantel_page_steps(const front_view& view, int left, int floor, int typed_left = -1);
 
 // The hinged doors' page, both tabs: a Vardun 22 mm run of 1200 mm `left` mm
 // into the stretch at `run`, a pair of Halvo PVC doors drawn over its first
@@ -91,6 +111,14 @@ struct ostrel_spots
     int left_height = 0;
 };
 std::string ostrel_page_steps(const ostrel_spots& spots);
+
+// Administration > Order data: the dealer's order code and the order
+// confirmation typed, a new customer (Piet Jansen, Dorpsstraat 1, Ede)
+// added from the address book and taken over, the order stored.
+std::string order_data_steps(const std::string& dealer_code, const std::string& confirmation);
+// Administration > Order data's mail button: the mail's preview confirmed,
+// the message that it was sent closed.
+std::string mail_order_steps();
 
 // The steps of a product placed with its measuring dialog: the frame's
 // button, a click in the plan at that pixel, the dialog's fields typed

@@ -27,7 +27,7 @@ std::string page_steps(const std::string& frame, const std::string& page)
 }
 
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left, pixel spot, int height)
+                      int left, pixel spot, int height, const std::string& against, const std::string& along)
 {
     std::string s = "showtab " + frame + "; wait 600; click " + frame + "/" + button + "; wait 300; ";
     if (!item.empty()) {
@@ -43,8 +43,8 @@ std::string run_steps(const std::string& frame, const std::string& button, const
     if (height > 0) {
         s += "click fInteriorMeasure/cbxHeight; key SelectAll; type " + std::to_string(height) + "; key Tab; ";
     }
-    s += "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-         "click fInteriorMeasure/eDistLeft; key SelectAll; type " + std::to_string(left) + "; key Tab; wait 300; "
+    s += "click fInteriorMeasure/" + against + "; key SelectAll; type 0; key Tab; "
+         "click fInteriorMeasure/" + along + "; key SelectAll; type " + std::to_string(left) + "; key Tab; wait 300; "
          "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 800; ";
     return s;
 }
@@ -111,6 +111,24 @@ void write_mail_password(const fs::path& root, const std::string& password)
     const fs::path file = root / "secrets" / "mail_password_001001";
     zeltest::write_file(file, password + "\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+zeltest::smtp_server_options dealer_mail_server(const fs::path& folder)
+{
+    zeltest::smtp_server_options options;
+    options.certificate = folder / "server.pem";
+    options.key = folder / "server.key";
+    zeltest::make_test_certificate(options.certificate, options.key);
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = dealer_password;
+    return options;
+}
+
+void use_dealer_mail_server(const fs::path& root, int port, const fs::path& folder)
+{
+    write_mail_settings(root, port, folder / "server.pem", "STARTTLS");
+    write_mail_password(root, dealer_password);
 }
 
 std::string seed_price(const std::string& code)

@@ -7,6 +7,8 @@
 // error texts and translation keys it must not show.
 #pragma once
 
+#include "support/smtp_test_server.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,9 +44,14 @@ std::string page_steps(const std::string& frame, const std::string& page);
 // placed against the wall of the plan's `spot`, `left` mm from what stands
 // left of it in the free stretch under the spot (the wall or the run
 // before), `width` mm wide (0: the width the dialog offers), `height` mm
-// high (0: the height the dialog offers), then the front view on it.
+// high (0: the height the dialog offers), then the front view on it. The
+// distance typed 0 is `against`, the one typed `left` is `along`:
+// "eDistBack" and "eDistLeft" for a run along the back wall, "eDistFront"
+// and "eDistLeft" along the front wall, "eDistLeft" and "eDistBack" along
+// the left wall (the room's sides in the plan, whichever way the run faces).
 std::string run_steps(const std::string& frame, const std::string& button, const std::string& item, int width,
-                      int left = 0, pixel spot = back_wall_spot, int height = 0);
+                      int left = 0, pixel spot = back_wall_spot, int height = 0,
+                      const std::string& against = "eDistBack", const std::string& along = "eDistLeft");
 // A point of the main view clicked as a user does, the mouse brought there
 // first: "@<x> <y>" a pixel, else a point of a part (`at`).
 std::string click_steps(const std::string& at);
@@ -70,6 +77,15 @@ std::string print_order_steps(const fs::path& pdf, bool from_menu = false);
 void write_mail_settings(const fs::path& root, int port, const fs::path& trusted, const std::string& security = "");
 // The account's password, in the file only its owner reads.
 void write_mail_password(const fs::path& root, const std::string& password);
+// The dealer's password of the local mail server.
+inline const char* const dealer_password = "s3cret-Pa55";
+// What a local mail server that the run's mail account reaches takes: a
+// test certificate made into `folder` (server.pem, server.key), STARTTLS
+// required, the dealer's login and password.
+zeltest::smtp_server_options dealer_mail_server(const fs::path& folder);
+// The run's mail account under `root` for that server (English, STARTTLS,
+// its certificate trusted), with the dealer's password.
+void use_dealer_mail_server(const fs::path& root, int port, const fs::path& folder);
 
 // ---- The seed ----
 

@@ -384,10 +384,12 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
     EXPECT_EQ(zeltest::missing_in_order(
                   squeezed_lines(printed),
                   {"Pellam closed commode - Height: 4.5 A", "1.A 1 PC-CORPUS S010 corpus 900 x 896 x 382 189.00 189.00",
-                   "4.A 1 PC-DRAWER I010 Variable-size drawer, overlay H1, front height: 206 (18 856 x 188 x 382 74.00 74.00",
-                   "18 - 18 18)",
-                   "Grip: Push to open", "5.A 1 PC-DOOR F034 Hinged door left (18 9 - 18 18) 444 x 526 x 22 68.00 68.00",
-                   "6.A 1 PC-DOOR F034 Hinged door right (9 18 - 18 18) 444 x 526 x 22 68.00 68.00",
+                   "4.A 1 PC-DRAWER I010 Variable-size drawer, overlay H1, front height: 206 856 x 188 x 382 74.00 74.00",
+                   "Grip: Push to open", "Overlaps in mm (left right - bottom top): 18 18 - 18 18",
+                   "5.A 1 PC-DOOR F034 Hinged door left 444 x 526 x 22 68.00 68.00",
+                   "Overlaps in mm (left right - bottom top): 18 9 - 18 18",
+                   "6.A 1 PC-DOOR F034 Hinged door right 444 x 526 x 22 68.00 68.00",
+                   "Overlaps in mm (left right - bottom top): 9 18 - 18 18",
                    "8.A 1 PC-GLASS Pellam glass top panel G001 900 x 4 x 410 56.00 56.00", "Subtotal 549.00",
                    "Total in Euro including VAT (21%) € 794.00"}),
               "")

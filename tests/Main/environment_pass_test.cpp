@@ -1,7 +1,7 @@
 // The environment pass on the real catalogue: each design of the fixtures is
 // read twice, into the program's design and into a second object space; the
 // same changes (parts and whole products moved, resized, deleted, asked to
-// publish again) go to both, the program's design passing only over what each
+// publish again, the room's height changed) go to both, the program's design passing only over what each
 // change touched and the second space over every object. After every change
 // both hold the same verdicts (error states and messages) for every object.
 #include "Main/app/app_locations.h"
@@ -9,6 +9,7 @@
 #include "Main/documents/design_model.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "platform/ui/unattended_user_interaction.h"
@@ -196,6 +197,12 @@ TEST_P(EnvironmentPass, APassOverWhatAChangeTouchedGivesTheVerdictsOfAPassOverEv
         const int amount = std::uniform_int_distribution<int>(-3000, 3000)(random);
         change(changed, id, kind, amount);
         change(*whole, id, kind, amount);
+        if (steps % 15 == 7) {
+            // A change every object sees: checks that move their parts over the whole design.
+            const int height = changed.get_height() + (steps % 2 == 0 ? 1500 : -2500);
+            zel::change_room_height(changed, height);
+            zel::change_room_height(*whole, height);
+        }
         changed.calc_env_dependencies();
         whole->calc_env_dependencies();
         checked += changed.last_env_pass_checked();
@@ -236,11 +243,90 @@ TEST(EnvironmentPassOfADamagedLink, ASideIsCheckedAgainWhenTheFarModuleItIsLinke
     EXPECT_EQ(side->get_error_state() & 4, 0) << "no right neighbour now: the side is connected";
 }
 
+// The text of the object element whose first child is `<mb_id>id</mb_id>`,
+// cut out of the design's text.
+std::string cut_element(std::string& text, const std::string& id)
+{
+    const std::size_t at = text.find("<mb_id>" + id + "</mb_id>");
+    EXPECT_NE(at, std::string::npos) << id;
+    const std::size_t open = text.rfind('<', at - 1);
+    const std::size_t name_end = text.find('>', open);
+    const std::string name = text.substr(open + 1, name_end - open - 1);
+    const std::string close = "</" + name + ">";
+    const std::size_t end = text.find(close, at) + close.size();
+    std::string element = text.substr(open, end - open);
+    text.erase(open, end - open);
+    return element;
+}
+
+// The design's text with the object of the id moved into the children of
+// the holder (a damaged design: a part held by a part that does not take it).
+std::string moved_into(std::string text, const std::string& id, const std::string& holder)
+{
+    const std::string element = cut_element(text, id);
+    const std::size_t at = text.find("<mb_id>" + holder + "</mb_id>");
+    EXPECT_NE(at, std::string::npos) << holder;
+    const std::size_t open = text.rfind('<', at - 1);
+    const std::string name = text.substr(open + 1, text.find('>', open) - open - 1);
+    const std::size_t close = text.find("</" + name + ">", at);
+    const std::size_t children = text.find("<mb_children>", at);
+    if (children != std::string::npos && children < close) {
+        text.insert(children + std::string("<mb_children>").size(), element);
+    } else {
+        text.insert(close, "<mb_children>" + element + "</mb_children>");
+    }
+    return text;
+}
+
+// A damaged design holds the Kalder module that the Vintra drawers pull out
+// of under its side's back-wall connector: the module and the run it stands
+// in let the drawers pass. The module deleted, the run blocks them; the
+// drawers' check read the module by its link, nowhere near them, and the
+// pass after the deletion checks them again.
+TEST(EnvironmentPassOfADamagedLink, VintraDrawersAreBlockedOnceTheKalderModuleTheyPullOutOfGoes)
+{
+    catalogue_session session;
+    ASSERT_TRUE(session.global->active_collection);
+    const std::string text = moved_into(read_text(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml"),
+                                        "Kalder_Module_477", "Kalder_backwall_connector_507");
+    const zeltest::temp_dir dir("damagedlink");
+    const fs::path file = dir.path() / "module_under_connector.xml";
+    std::ofstream(file, std::ios::binary) << text;
+    const std::unique_ptr<zel::object_space> read = read_space(file, &session.global->translations);
+    const std::unique_ptr<zel::object_space> whole = read_space(file, &session.global->translations);
+    whole->set_incremental_env_pass(false);
+    read->calc_env_dependencies();
+    whole->calc_env_dependencies();
+    ASSERT_EQ(verdicts(*read), verdicts(*whole)) << "as read";
+    const std::vector<std::string> drawers{"vintra_var_drawer_493", "vintra_var_drawer_495", "vintra_var_drawer_497",
+                                           "vintra_var_drawer_499"};
+    for (const std::string& id : drawers) {
+        ASSERT_NE(read->find_object(id), nullptr) << id;
+        EXPECT_EQ(read->find_object(id)->get_error_state(), 0) << id << ": the module lets it pass";
+    }
+
+    for (zel::object_space* space : {read.get(), whole.get()}) {
+        zel::object* m = space->find_object("Kalder_Module_477");
+        ASSERT_TRUE(m && m->get_parent());
+        m->get_parent()->delete_child(m);
+        space->calc_env_dependencies();
+    }
+    EXPECT_EQ(verdicts(*read), verdicts(*whole));
+    for (const std::string& id : drawers) {
+        EXPECT_EQ(read->find_object(id)->get_error_msg_id(), "ERR_OBJECT_BLOCKED") << id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, EnvironmentPass,
                          ::testing::Values("first_wardrobe.xml", "furnished_room.xml", "pravik_run_room.xml",
                                            "rounded_element_room.xml", "extended_roof_room.xml",
                                            "rv55_door_room.xml", "lumo_grip_room.xml", "wall_objects_room.xml",
-                                           "kalder_run_room.xml"),
+                                           "kalder_run_room.xml", "vintra_room.xml", "caravo_room.xml",
+                                           "torva_corner_room.xml", "torva_corner_fittings_room.xml",
+                                           "torva_commode_room.xml", "gandor_room.xml", "dalent_island_room.xml",
+                                           "dalent_commode_room.xml", "beds_room.xml", "dornik_quellin_room.xml",
+                                           "lumoplus_room.xml", "teskel_room.xml", "top_hung_and_dalent_room.xml",
+                                           "every_line_room.xml"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));

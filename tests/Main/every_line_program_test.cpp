@@ -50,8 +50,7 @@ constexpr double front_scale = 11.12;
 // and from its back wall.
 pixel plan(double from_left, double from_back)
 {
-    return {static_cast<int>(std::lround(plan_x0 + from_left / plan_scale)),
-            static_cast<int>(std::lround(plan_y0 + from_back / plan_scale))};
+    return plan_view{plan_x0, plan_y0, plan_scale}.at(from_left, from_back);
 }
 
 // Along the back wall, left to right (millimetres from the left wall's inner
@@ -111,18 +110,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     pictures_folder = "every_line";
     pictures_of("");
     timeout_s = 900;
-    const fs::path certificate = dir.path() / "server.pem";
-    const fs::path key = dir.path() / "server.key";
-    zeltest::make_test_certificate(certificate, key);
-    zeltest::smtp_server_options options;
-    options.certificate = certificate;
-    options.key = key;
-    options.require_starttls = true;
-    options.user = "dealer@shop.example";
-    options.password = "s3cret-Pa55";
-    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
-    write_mail_settings(root, server.port(), certificate, "STARTTLS");
-    write_mail_password(root, "s3cret-Pa55");
+    zeltest::smtp_test_server server(dir.path() / "mailbox", dealer_mail_server(dir.path()));
+    use_dealer_mail_server(root, server.port(), dir.path());
     const fs::path qtx_folder = dir.path() / "qtx";
     fs::create_directories(qtx_folder);
     std::ofstream(root / "qrv.ini", std::ios::app) << "[export]\nqtx_export_path=" << qtx_folder.string() << "\n";
@@ -210,17 +199,10 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
     // The order chain, from the menus and the dialogs' buttons.
     const std::string chain =
-        "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
-        "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
-        "click fEditOrderSettings/BtnOk; await none; "
-        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
-        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
-        "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
-        "wait 300; click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
-        "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
-        "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; "
-        "window; shot order_data; click frmAddOrder/sbSave; await none; wait 500; " +
-        print_order_steps(first_pdf, true) +
+        std::string("menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
+                    "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
+                    "click fEditOrderSettings/BtnOk; await none; ") +
+        order_data_steps("4711", "Q-2026") + print_order_steps(first_pdf, true) +
         "menu miTools; wait 400; item mi_production_drawings; await fProductionDrawings; wait 300; window; "
         "shot production_drawings; click fProductionDrawings/btnSaveDrawings; wait 1000; dialog; key Return; "
         "await fProductionDrawings; wait 300; click fProductionDrawings/sbCancel1; await none; "
@@ -228,10 +210,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; click fQTXExport/btnExport; "
         "wait 2000; window; shot qtx_export; click fQTXExport/sbOK; await none; "
         "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
-        "await none; wait 500; "
-        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
-        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
-        "wait 300; dialog; key Return; await none; wait 500; "
+        "await none; wait 500; " +
+        mail_order_steps() +
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
     const run_result made = run(design_steps + chain);
     // The saved design, kept beside the pictures, is the benchmarks' fixture

@@ -241,4 +241,48 @@ TEST_F(program_recovery, WhatASaveOfAnEndedRunLeftIsRemovedAtTheNextStart)
         << log;
 }
 
+// A save killed while it wrote left a temporary file beside a design that a
+// run which then ended without closing had open, in a folder neither the
+// save folder nor the last used one: the next start removes it, whether it
+// brings that run's design back (the run had changed it) or not (it had only
+// opened it).
+TEST_F(program_recovery, WhatAKilledSaveLeftBesideTheDesignOfAnEndedRunIsRemovedAtTheNextStart)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const fs::path other = dir.path() / "elsewhere" / "other.xml";
+    fs::create_directories(other.parent_path());
+    runs.make_design(other, 2);
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "changed and recovered" : "only opened");
+        const fs::path folder = dir.path() / (changed ? "changed" : "opened");
+        fs::create_directories(folder);
+        const fs::path design = folder / "design.xml";
+        runs.make_design(design, 3);
+        programtest::run_options standing;
+        standing.script = "await layout; wait 500";
+        const pid_t killed = runs.start({"-open", design.string()}, changed ? changing_the_room() : standing);
+        ASSERT_TRUE(runs.wait_for_log(killed, "Test hook: script done")) << runs.output();
+        runs.kill(killed);
+        const fs::path leftover = folder / ("design.xml.tmp-" + std::to_string(ended) + "-8");
+        zeltest::write_file(leftover, "<ZEL2_Document><half");
+        fs::remove(runs.debug_log());
+
+        const pid_t next = runs.start({"-open", other.string()}, standing);
+        ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << runs.output();
+        runs.kill(next);
+        const std::string log = zeltest::read_file(runs.debug_log());
+        EXPECT_FALSE(fs::exists(leftover)) << log;
+        EXPECT_NE(log.find("Removed what a save of an ended run left: " + leftover.string()), std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Recovered the design") != std::string::npos, changed) << log;
+        EXPECT_TRUE(fs::exists(design));
+        fs::remove(runs.debug_log());
+        undo_files::remove_orphans(undo_folder());
+    }
+}
+
 } // namespace Main_program_recovery_test

@@ -29,6 +29,7 @@
 #include <iomanip>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -272,6 +273,85 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
     for (const std::string& line : next.log) {
         EXPECT_EQ(line.find("Recovered the design"), std::string::npos) << line;
     }
+}
+
+// File > Print to a read-only PDF file that the user agreed to replace: the
+// message says only what is wrong with the file, naming it (no printer
+// failed), the dialog stays for another choice, and the file keeps what it
+// held.
+TEST_F(quorvane_program, AFailedPrintToAPdfFileTellsOnlyWhatIsWrongWithTheFile)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "first_wardrobe.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path read_only = dir.path() / "kept.pdf";
+    zeltest::write_file(read_only, "%PDF-1.4 kept");
+    fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    script = "await layout; trigger aPrint; await fPrint; choose fPrint/cbPrinters PDF file; wait 500; "
+             "click fPrint/sbPrint; await QFileDialog; type " +
+             read_only.string() +
+             "; key Return; await QMessageBox; dialog; key Return; await QMessageBox; dialog; key Return; await fPrint; "
+             "click fPrint/sbCancel; await none; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+            hooks += line + "\n";
+        }
+    }
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: dialog QMessageBox 'Confirm': " + read_only.string() + " already exists",
+                          "Test hook: dialog QMessageBox 'Error': The PDF file is read-only and is left as it is: " +
+                              read_only.string(),
+                          "Test hook: await fPrint", "Test hook: click fPrint/sbCancel"}),
+              "")
+        << hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: dialog QMessageBox 'Error'") != std::string::npos) {
+            EXPECT_EQ(line.find("printer"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(zeltest::read_file(read_only), "%PDF-1.4 kept");
+}
+
+// A damaged design whose part has an outline the triangulation cannot cut:
+// opened, the main view draws the rest, the log holds one line naming the
+// part that is not drawn, and no message comes up; the window's picture
+// is kept.
+TEST_F(quorvane_program, AnOutlineTheTriangulationRefusesIsLeftOutOfTheViewWithOneLogLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "refused_outline";
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    const fs::path design = dir.path() / "commode_deep_in_a_door.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "damaged_designs" / "commode_deep_in_a_door.xml", design);
+    // The repairs of the damaged design are told first.
+    script = "await layout; await QMessageBox; dialog; key Return; await none; wait 800; shot opened; dialog; "
+             "trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string hooks;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+            hooks += line + "\n";
+        }
+    }
+    int refused = 0;
+    for (const std::string& line : r.log) {
+        if (line.find("is not drawn: Triangulation error: bad polygon") != std::string::npos) {
+            ++refused;
+            EXPECT_NE(line.find("[1] primitive extruded_polygon"), std::string::npos) << line;
+        }
+        EXPECT_EQ(line.find("Unhandled"), std::string::npos) << line;
+    }
+    EXPECT_EQ(refused, 1) << hooks;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: dialog QMessageBox 'Warning'", "Test hook: shot opened",
+                                                "Test hook: no dialog"}),
+              "")
+        << hooks;
+    EXPECT_TRUE(fs::exists(artifacts / "opened.png"));
 }
 
 TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
@@ -570,6 +650,116 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     EXPECT_LE(std::abs(red - blue), 20) << *pixel;
     ASSERT_TRUE(fs::exists(plan));
     ASSERT_TRUE(fs::exists(window_3d));
+}
+
+// The script's timed mouse moves run to their end before the next step: the
+// next step is due 100 ms after they start, and once it ran in the middle of
+// them (the program was ended while the moves went on over a closed design,
+// and the moves' time told of nothing).
+TEST_F(quorvane_program, TimedMouseMovesEndBeforeTheNextStep)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    script = "await layout; wait 1500; trigger aTopView; wait 1000; "
+             "movetimes 200 0 60 qrv_rundvik38_interior#0 0.5 0.5 0.5; note after the moves; status; "
+             "trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: movetimes 200 ", "Test hook: movetimes: 200 moves in ",
+                                                "Test hook: note after the moves", "Test hook: status: "}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+}
+
+// Whether some pixel of the picture's row is not black (a traced row; an
+// untraced one is black).
+bool row_is_traced(const QImage& picture, int y)
+{
+    for (int x = 0; x < picture.width(); ++x) {
+        if ((picture.pixel(x, y) & 0xFFFFFF) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The every-line design ray-traced in the 3D window as a user does it: the
+// Raytracing page, the bounding boxes switched off (every triangle is tested:
+// a render that takes long), "Raytrace" clicked; once the gauge shows 5 % or
+// more, "Stop" is clicked, and the picture keeps its rows traced from the
+// bottom while its top stays black; with the boxes on again, "Raytrace" draws
+// the whole picture.
+TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnStopAndEndsWhole)
+{
+    const fs::path stopped = english_with_picture("every_line_raytrace_stopped.png");
+    const fs::path whole = english_with_picture("every_line_raytrace.png");
+    const fs::path window_3d = english_with_picture("every_line_raytrace_window.png");
+    const fs::path design = dir.path() / "every_line_room.xml";
+    // The 3D window keeps the camera of the design: one inside the room at
+    // eye height, facing the back wall with the lines' products, so that the
+    // picture is full of triangles (from the overview outside the room most
+    // rays meet nothing and the render ends before a stop can come).
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml");
+    const std::size_t cameras_end = text.find("</mb_cameras>");
+    ASSERT_NE(cameras_end, std::string::npos);
+    text.insert(cameras_end, "<mb_3d_camera><mb_position>65000 12000 3075</mb_position>"
+                             "<mb_horizontal_angle>90</mb_horizontal_angle><mb_vertical_angle>0</mb_vertical_angle>"
+                             "<mb_field_of_view>75</mb_field_of_view></mb_3d_camera>");
+    zeltest::write_file(design, text);
+    script = "await layout; wait 1500; trigger aPerspectiveView; await QDialog; wait 1000; showtab tsRaytracing; "
+             "click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; "
+             "picture Form3D/raytrace_view " + stopped.string() + "; click cbBoundingBox; click btnRaytrace; "
+             "await shown btnRaytrace; picture Form3D/raytrace_view " + whole.string() + "; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: progress gaTrace at ",
+                                                "Test hook: picture saved: " + stopped.string(),
+                                                "Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: picture saved: " + whole.string()}),
+              "");
+    int stopped_at = -1;
+    for (const std::string& line : r.log) {
+        if (const auto at = line.find("Test hook: progress gaTrace at "); at != std::string::npos) {
+            stopped_at = std::atoi(line.c_str() + at + std::strlen("Test hook: progress gaTrace at "));
+            EXPECT_NE(line.find(": click btnStopRaytrace"), std::string::npos) << line;
+        }
+    }
+    ASSERT_GE(stopped_at, 5);
+    ASSERT_LT(stopped_at, 100);
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    const QImage part(QString::fromStdString(stopped.string()));
+    const QImage done(QString::fromStdString(whole.string()));
+    ASSERT_FALSE(part.isNull());
+    ASSERT_EQ(done.size(), part.size());
+    const int h = part.height();
+    ASSERT_GT(h, 100);
+    EXPECT_TRUE(row_is_traced(part, h - 1)) << "the bottom row is traced before the stop";
+    EXPECT_FALSE(row_is_traced(part, 0)) << "the top row is not traced after the stop";
+    int traced = 0;
+    while (traced < h && row_is_traced(part, h - 1 - traced)) {
+        ++traced;
+    }
+    // The tracer's threads run at most a quarter of the picture past the rows
+    // the window has taken in, and the window's intake at most a quarter past
+    // what the gauge showed when Stop was clicked.
+    EXPECT_LT(traced, h * (stopped_at + 51) / 100) << "the stop came at " << stopped_at << " %";
+    for (int y = 0; y < h; ++y) {
+        ASSERT_TRUE(row_is_traced(done, y)) << "row " << y << " of the whole picture";
+    }
+    // The stopped picture's traced rows are those of the whole one.
+    for (int y = h - traced; y < h; ++y) {
+        for (int x = 0; x < part.width(); x += 7) {
+            ASSERT_EQ(part.pixel(x, y), done.pixel(x, y)) << x << ", " << y;
+        }
+    }
 }
 
 // Under sloped ceilings as a user builds it: the slope tool gives the walls
@@ -2501,19 +2691,19 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
-    // The view fills most of the page beside the white margins: the 3D window
-    // opens looking at the design, so its furniture stands before the walls
-    // (light), which show around it, on the floor (brown).
+    // The view fills a large part of the page beside the white margins: the
+    // 3D window opens on the whole room seen from outside, its walls (light
+    // grey) around the floor (beige) with the furniture standing on it.
     int wall = 0, floor = 0, drawn = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
-            wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
-            floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+            wall += c.red() > 150 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
+            floor += c.red() > 130 && c.green() > 110 && c.red() - c.blue() > 30;
             drawn += c.red() < 245 || c.green() < 245 || c.blue() < 245;
         }
     }
-    EXPECT_GT(drawn, page.width() * page.height() / 3);
+    EXPECT_GT(drawn, page.width() * page.height() / 4);
     EXPECT_GT(wall, page.width() * page.height() / 8);
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
@@ -2779,10 +2969,12 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
     EXPECT_NE(got->parts[1].data.find("Dealer order code: 4711<br>"), std::string::npos);
     EXPECT_EQ(got->parts[2].filename, "4711.xml");
+    EXPECT_EQ(got->parts[2].type, "application/xml");
     EXPECT_NE(got->parts[2].data.find("<dealer_ordercode>4711</dealer_ordercode>"), std::string::npos);
     EXPECT_NE(got->parts[2].data.find("<surname>Jansen</surname>"), std::string::npos);
     // The order document as a PDF: the articles' codes and the total of their seed prices.
     EXPECT_EQ(got->parts[3].filename, "4711.pdf");
+    EXPECT_EQ(got->parts[3].type, "application/pdf");
     ASSERT_EQ(got->parts[3].data.rfind("%PDF-", 0), 0u) << "a PDF file";
     const fs::path pdf = shots / "order_mail.pdf";
     zeltest::write_file(pdf, got->parts[3].data);
@@ -2951,6 +3143,67 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     // The stored design file gained its mail date alone.
     EXPECT_EQ(without_mail_date(zeltest::read_file(design)), without_mail_date(stored_before));
     EXPECT_NE(zeltest::read_file(design), stored_before);
+}
+
+// The order list tells when the selected order was last mailed. The order,
+// stored and mailed from its order data in a first run, is opened from its
+// file in a second run and mailed again from the order list: the list's
+// order data tell the new mail's date at once; then the open design is
+// saved (File > Save), and the list opened again still tells the new date
+// (the design kept the date its file was given, not the one it was opened
+// with), as the design file holds it.
+TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersDesignKeepsIt)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::smtp_test_server server(dir.path() / "mailbox");
+    write_settings(server.port(), {}, "NONE");
+    artifacts = shots;
+    const std::string mail_preview_sent = "await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
+                                          "wait 300; dialog; key Return; ";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+             "click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; click fEditCustomer/edtVoornaam; type Piet; "
+             "click fEditCustomer/edtAchternaam; type Jansen; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; " +
+             mail_preview_sent + "await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result first = run("", -1);
+    EXPECT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(server.received(), 1) << hook_lines(first);
+    const std::string order_list = "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
+                                   "click fOrderList/lvOrders; key Down; wait 800; ";
+    script = "await layout; wait 1500; " + order_list + "texts list_opened.txt; click fOrderList/sbEmail; " +
+             mail_preview_sent + "await fOrderList; wait 500; texts list_mailed.txt; shot order_list_mailed; "
+             "click fOrderList/sbCancel; await none; wait 300; menu miFile; wait 400; item aSave; wait 1000; "
+             "await none; " + order_list + "texts list_saved.txt; click fOrderList/sbCancel; await none; "
+             "trigger aExit; await none";
+    const run_result second = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(zeltest::missing_in_order(second.log, {"Test hook: texts list_opened.txt", "The order mail was sent to",
+                                                     "Test hook: texts list_mailed.txt", "Test hook: item aSave",
+                                                     "Test hook: texts list_saved.txt"}),
+              "")
+        << hook_lines(second);
+    ASSERT_EQ(server.received(), 2);
+    const auto last_mailed = [this](const char* file) {
+        std::smatch m;
+        const std::string texts = zeltest::read_file(shots / file);
+        return std::regex_search(texts, m, std::regex("memOrderData [a-z]+\t[^\n]*Last mailed: ([^\n]*) Salesperson:"))
+                   ? m[1].str()
+                   : "none in " + texts;
+    };
+    const std::regex date_time("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    const std::string opened = last_mailed("list_opened.txt");
+    const std::string mailed = last_mailed("list_mailed.txt");
+    EXPECT_TRUE(std::regex_match(opened, date_time)) << "the first mail: " << opened;
+    EXPECT_TRUE(std::regex_match(mailed, date_time)) << mailed;
+    EXPECT_NE(mailed, opened) << "the second mail, a start later";
+    EXPECT_EQ(last_mailed("list_saved.txt"), mailed) << "after the design was saved";
 }
 
 // The sliding doors' page opens on the Ostrel frame, whose start panel shows
@@ -7091,12 +7344,12 @@ std::string ostrel_system_along_the_bottom_wall(int from_x, int to_x)
            "click fSystemMeasure/sbOK; await none; wait 1500; ";
 }
 
-// The 3D window opens looking at the design: a system along the bottom wall
-// of the 3500 mm square room (its middle about x 1750, z 3470 mm) is seen
-// from the far side of the room's middle, 300 mm off the top wall (x 1750,
-// z about 300 mm), heading 90 degrees (towards +z). A drag of 40 px to the
-// right turns the view by 40 x 0.5 = 20 degrees to 70, the system's middle
-// still inside the 75 degree field of view.
+// The 3D window opens on the whole room seen from outside it: with a system
+// along the bottom wall of the 3500 mm square room the camera stands across
+// the room's middle (x 1750 mm), beyond the bottom (front) wall (z over
+// 3500 mm) and above the ceiling of 2500 mm, heading 270 degrees (towards
+// the top wall) and looking down 60 degrees. A drag of 40 px to the right
+// turns the view by 40 x 0.5 = 20 degrees to 250 and does not move it.
 TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheDragAlone)
 {
     set_language("English");
@@ -7119,13 +7372,13 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
         }
     }
     ASSERT_EQ(cameras.size(), 2u) << ::testing::PrintToString(r.log);
-    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room from the system's middle";
-    EXPECT_NEAR(cameras[0][2], 3000, 600) << "300 mm off the top wall";
-    EXPECT_EQ(cameras[0][1], 12000) << "the start height";
-    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "looking at the system";
+    EXPECT_NEAR(cameras[0][0], 17500, 500) << "across the room's middle";
+    EXPECT_GT(cameras[0][2], 35000) << "beyond the front wall";
+    EXPECT_GT(cameras[0][1], 25000) << "above the ceiling";
+    EXPECT_NEAR(cameras[0][3], 270.0, 1.0) << "looking at the back wall";
     EXPECT_EQ(cameras[1][0], cameras[0][0]) << "a drag turns, it does not move";
     EXPECT_EQ(cameras[1][2], cameras[0][2]);
-    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag alone";
+    EXPECT_NEAR(cameras[1][3], 250.0, 1.0) << "turned by the drag alone";
     for (const char* shot : {"opened.png", "dragged.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / shot)) << shot;
     }
@@ -7133,8 +7386,8 @@ TEST_F(quorvane_program, The3DWindowOpensLookingAtTheDesignAndADragTurnsItByTheD
 
 // The view the user turned the 3D window to stays when the window is closed
 // and opened again on the same design; a new design (File > New, the same
-// system drawn again) is aimed at anew: heading 90 degrees as at the first
-// opening, not the 70 degrees of the turned view.
+// system drawn again) is seen anew: heading 270 degrees from outside the
+// room as at the first opening, not the 250 degrees of the turned view.
 TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnewAtANewDesign)
 {
     set_language("English");
@@ -7159,10 +7412,10 @@ TEST_F(quorvane_program, The3DWindowKeepsTheTurnedViewWhenOpenedAgainAndAimsAnew
         }
     }
     ASSERT_EQ(cameras.size(), 4u) << ::testing::PrintToString(r.log);
-    EXPECT_NEAR(cameras[0][3], 90.0, 1.0) << "first opening: aimed at the system";
-    EXPECT_NEAR(cameras[1][3], 70.0, 1.0) << "turned by the drag";
+    EXPECT_NEAR(cameras[0][3], 270.0, 1.0) << "first opening: the room from outside";
+    EXPECT_NEAR(cameras[1][3], 250.0, 1.0) << "turned by the drag";
     EXPECT_EQ(cameras[2], cameras[1]) << "opened again: the turned view stays";
-    EXPECT_NEAR(cameras[3][3], 90.0, 1.0) << "a new design is aimed at anew";
+    EXPECT_NEAR(cameras[3][3], 270.0, 1.0) << "a new design is seen anew";
     EXPECT_NEAR(cameras[3][0], cameras[0][0], 1.0);
     EXPECT_NEAR(cameras[3][2], cameras[0][2], 1.0);
     for (const char* shot : {"turned.png", "opened_again.png", "new_design.png"}) {
@@ -9919,13 +10172,18 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     EXPECT_TRUE(fs::exists(artifacts / "dornik_quellin_order_page-1.png"));
 
     // Saved again: the same design but for the front view's camera, which
-    // the user moved.
+    // the user moved, and the 3D window's camera as the user left it.
     ASSERT_TRUE(fs::exists(again));
+    EXPECT_NE(zeltest::read_file(again).find("<mb_3d_camera>"), std::string::npos) << "the 3D view kept";
     const auto without_front_camera = [](std::string design_text) {
-        const std::size_t from = design_text.find("<mb_front_camera>");
-        const std::size_t to = design_text.find("</mb_front_camera>");
-        if (from != std::string::npos && to != std::string::npos) {
-            design_text.erase(from, to - from);
+        // Each element with the line it stands on.
+        for (const std::string element : {"mb_front_camera", "mb_3d_camera"}) {
+            const std::size_t tag = design_text.find("<" + element + ">");
+            const std::size_t to = design_text.find("</" + element + ">");
+            if (tag != std::string::npos && to != std::string::npos) {
+                const std::size_t from = design_text.rfind('\n', tag);
+                design_text.erase(from, to + element.size() + 3 - from);
+            }
         }
         return design_text;
     };

@@ -231,6 +231,28 @@ TEST_F(undo_store, TheUnfinishedRunIsTheOneThatWroteLast)
     EXPECT_EQ(files(), std::vector<int>{1});
 }
 
+// A run names each design it opens or begins to save once; the designs the
+// lists of ended runs name are found (a living store's are not), and the
+// lists go with the ended runs' other files.
+TEST_F(undo_store, TheDesignsOfEndedRunsAreNamedOnceAndGoWithTheirFiles)
+{
+    change_to(1);
+    const fs::path folder = undo->folder();
+    const fs::path a = fs::path("/designs/a.xml");
+    const fs::path b = fs::path("/designs/other/b.xml");
+    EXPECT_TRUE(undo_files::note_design(folder, undo->tag(), a));
+    EXPECT_TRUE(undo_files::note_design(folder, undo->tag(), a));
+    EXPECT_EQ(zeltest::read_file(undo_files::designs_path(folder, undo->tag())), a.string() + "\n");
+    EXPECT_FALSE(undo_files::note_design(folder, undo->tag(), fs::path("/two\nlines.xml")));
+    EXPECT_TRUE(undo_files::designs_of_ended_runs(folder).empty()) << "this store lives";
+    zeltest::write_file(folder / "undo4242-0_1.xml", "old");
+    zeltest::write_file(undo_files::designs_path(folder, "4242-0"), a.string() + "\n" + b.string() + "\n");
+    EXPECT_EQ(undo_files::designs_of_ended_runs(folder), (std::vector<fs::path>{a, b}));
+    EXPECT_EQ(undo_files::remove_orphans(folder).size(), 2u);
+    EXPECT_TRUE(undo_files::designs_of_ended_runs(folder).empty());
+    EXPECT_TRUE(fs::exists(undo_files::designs_path(folder, undo->tag())));
+}
+
 TEST(undo_file_names, OnlySnapshotNamesParse)
 {
     struct

@@ -35,6 +35,7 @@ EXPECTED = {
 FIRST = {
     "quorvane_window_tests": [
         "order_mail_program",
+        "first_wardrobe",
         "quorvane_program.AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved",
         "quorvane_program.TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesFromTheDialogAndTheCommandLine",
         "quorvane_program.BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile",

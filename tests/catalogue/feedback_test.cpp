@@ -2,6 +2,11 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue_fixture.h"
 
+#include "catalogue/data/col_repos.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/grips/grip_models.h"
+#include "modelbase/translation_repository.h"
+
 namespace qrvtest {
 namespace {
 
@@ -55,6 +60,23 @@ TEST_F(catalogue, feedback_without_a_collection_reaches_no_host)
     feedback.show();
     feedback.set_active(false);
     EXPECT_TRUE(host.feedback.empty());
+}
+
+// A refusal names the part it refuses; a part without a name yet (a drawer
+// before it stands in a module) is "This part", never a blank.
+TEST_F(catalogue, a_refusal_names_its_part_or_this_part_without_a_name)
+{
+    provide_data();
+    start();
+    zel::variable_size_drawer loose(nullptr);
+    ASSERT_EQ(loose.get_display_name(), "");
+    const std::string this_part = catalogue_translations.get_string("ERR_PLACE_THIS_PART");
+    EXPECT_EQ(refusal_subject(&loose), this_part);
+    EXPECT_EQ(refusal_subject(nullptr), this_part);
+    EXPECT_EQ(catalogue_text_with("ERR_PLACE_NOTHING_UNDER_MOUSE", {refusal_subject(&loose)}).find(this_part), 0u);
+    zel::grip_knob knob(nullptr);
+    ASSERT_NE(knob.get_display_name(), "");
+    EXPECT_EQ(refusal_subject(&knob), knob.get_display_name());
 }
 
 } // namespace

@@ -15,7 +15,10 @@ the design or the object itself.
 Seeds are .xml files; one that holds a whole design document (ZEL2_Document)
 is mutated in its object space and written whole.
 
-    mutate_designs.py <seed folder or file>... --out <folder> [--count N] [--seed S]
+    mutate_designs.py <seed folder or file>... --out <folder> [--count N] [--seed S] [--in-turn]
+
+With --in-turn the seeds are taken one after the other (every seed as often
+as the count allows) instead of at random.
 """
 import argparse
 import copy
@@ -179,6 +182,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--count", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--in-turn", action="store_true")
     args = parser.parse_args()
     r = random.Random(args.seed)
     seeds = []
@@ -197,7 +201,7 @@ def main():
                 CLASSES.append(obj.tag)
     os.makedirs(args.out, exist_ok=True)
     for n in range(args.count):
-        root = copy.deepcopy(r.choice(seeds))
+        root = copy.deepcopy(seeds[n % len(seeds)] if args.in_turn else r.choice(seeds))
         for _ in range(r.randint(1, 4)):
             r.choice(MUTATIONS)(root, r)
         text = ET.tostring(root, encoding="unicode")

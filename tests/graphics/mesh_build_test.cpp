@@ -2,6 +2,7 @@
 // the finishing steps, and the cases that must not crash or leave stale geometry.
 #include "graphics/indexedfaceset.h"
 #include "graphics/mesh_build_common.h"
+#include "graphics/mesh_failure.h"
 #include "graphics/primitives/all.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace graphics_mesh_build_test {
 
@@ -296,12 +299,21 @@ TEST(MeshBuild, ExtrudedPolygon)
     EXPECT_EQ(e.get_mesh().num_faces(), 0u);
     EXPECT_EQ(e.get_mesh().num_vertices(), 0u);
 
-    // A bad outline reaches the caller and the primitive stays dirty.
+    // A bad outline shows nothing, told once, and the primitive is built.
     e.clear();
     for (V3 v : {V3(0, 0, 0), V3(10, 0, 10), V3(10, 0, 0), V3(0, 0, 10), V3(5, 0, -5)})
         e.add_point(v);
-    EXPECT_THROW(e.get_mesh(), std::runtime_error);
-    EXPECT_TRUE(e.is_dirty());
+    std::vector<std::string> told;
+    graphics::set_mesh_failure_reporter([&told](const std::string& what) { told.push_back(what); });
+    const indexedfaceset* bad = nullptr;
+    EXPECT_NO_THROW(bad = &e.get_mesh());
+    e.get_mesh();
+    graphics::set_mesh_failure_reporter({});
+    EXPECT_EQ(bad->num_faces(), 0u);
+    EXPECT_EQ(bad->num_vertices(), 0u);
+    EXPECT_FALSE(e.is_dirty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Triangulation error: bad polygon"), std::string::npos) << told[0];
 }
 
 TEST(MeshBuild, ExtrudedPrismFacesPointOutwards)

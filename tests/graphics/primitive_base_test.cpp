@@ -1,6 +1,7 @@
 // The primitive base: defaults, the mesh cache and its dirty flags, copying,
 // the parent/child hierarchy and the transform functions.
 #include "graphics/indexedfaceset.h"
+#include "graphics/mesh_failure.h"
 #include "graphics/primitives/basic_object.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/transformation.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <vector>
 
 namespace graphics_primitive_base_test {
 
@@ -125,15 +128,38 @@ TEST(BasicObject, MeshTakesTexturingValuesWhenBuiltAndDisplayFlagsAlways)
     EXPECT_FALSE(o.get_mesh().edges_only());
 }
 
-TEST(BasicObject, BuilderExceptionLeavesThePrimitiveDirty)
+// A builder that fails: the primitive shows nothing (what draws it goes on
+// with the rest), and the failure is told once for each build, naming the
+// primitive and the reason.
+TEST(BasicObject, ABuilderThatFailsShowsNothingAndIsToldOnceABuild)
 {
     struct failing : basic_object
     {
+        mutable int builds = 0;
+
     protected:
-        void update_mesh(indexedfaceset&) const override { throw std::runtime_error("builder failed"); }
+        void update_mesh(indexedfaceset& m) const override
+        {
+            ++builds;
+            m.m_vertices.resize(3);
+            throw std::runtime_error("builder failed");
+        }
     } o;
-    EXPECT_THROW(o.get_mesh(), std::runtime_error);
-    EXPECT_TRUE(o.is_dirty());
+    o.set_name("panel");
+    std::vector<std::string> told;
+    graphics::set_mesh_failure_reporter([&told](const std::string& what) { told.push_back(what); });
+    const indexedfaceset* m = nullptr;
+    EXPECT_NO_THROW(m = &o.get_mesh());
+    EXPECT_EQ(m->num_vertices(), 0u) << "nothing of what the builder left";
+    EXPECT_FALSE(o.is_dirty());
+    o.get_mesh();
+    EXPECT_EQ(o.builds, 1);
+    o.set_dirty(true);
+    o.get_mesh();
+    graphics::set_mesh_failure_reporter({});
+    EXPECT_EQ(o.builds, 2);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "primitive " + o.class_id() + " \"panel\" is not drawn: builder failed");
 }
 
 TEST(BasicObject, CopyStandsAlone)

@@ -14,6 +14,19 @@ its own and the lower floors of its level and the levels below, and all the
 floors of the frames' level may include Qt. Each violation names the file and
 the line.
 
+Fails when a product line's folder includes another line's folder that the
+table under "## Line folders" of docs/catalogue-model.md does not record, when
+a shared folder of a level (the door model's core, the door hardware, the
+lines' common helpers ...) includes a line's folder, when a sub-folder of
+a folder divided into line folders has no kind in that table, and when a
+recorded include between two lines' folders is no longer made. The table gives
+each sub-folder (and the top) of a divided folder a kind: "shared" (what the
+lines of the level use; it includes no line's folder), "line" (one product
+line or family; it includes its own folder, the shared ones and the tables,
+and another line's folder only where the table of recorded includes says
+why), or "table" (the files that name every line: the class filing, the
+descriptors' table; they may include every line's folder).
+
 Also reports, without failing, the program-side headers (Main/, Common/,
 catalogue/) that include a Qt class header although they only name the class
 through pointers or references, where a forward declaration would do: every
@@ -130,6 +143,96 @@ def catalogue_violations(root):
     return bad
 
 
+LINE_SECTION = "## Line folders"
+KIND_ROW = re.compile(r"^\|\s*`(?:catalogue/)?([A-Za-z0-9_/]+/)`\s*\|\s*(shared|line|table)\s*\|")
+RECORDED_ROW = re.compile(r"^\|\s*`(?:catalogue/)?([A-Za-z0-9_/]+/)`\s*\|\s*`(?:catalogue/)?([A-Za-z0-9_/]+/)`\s*\|")
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\s*"catalogue/([^"]*)"')
+
+
+def read_line_folders(root):
+    """({folder/: kind}, {(from folder/, to folder/)}) from the section
+    "## Line folders" of docs/catalogue-model.md; the folders relative to
+    catalogue/, each ending in "/"."""
+    kinds = {}
+    recorded = set()
+    in_section = False
+    for line in (root / "docs" / "catalogue-model.md").read_text().splitlines():
+        if line.startswith("## "):
+            in_section = line.strip() == LINE_SECTION
+            continue
+        if not in_section:
+            continue
+        row = KIND_ROW.match(line)
+        if row:
+            kinds[row.group(1)] = row.group(2)
+            continue
+        row = RECORDED_ROW.match(line)
+        if row:
+            recorded.add((row.group(1), row.group(2)))
+    return kinds, recorded
+
+
+def unit_of(rel, kinds, divided):
+    """The folder of kinds that holds rel (a path under catalogue/): the
+    longest one that rel starts with; None outside the divided folders, ""
+    inside one but in no folder of the table."""
+    top = rel.split("/", 1)[0] + "/"
+    if top not in divided:
+        return None
+    best = ""
+    for folder in kinds:
+        if rel.startswith(folder) and len(folder) > len(best):
+            if folder == top and "/" in rel[len(top):]:
+                continue
+            best = folder
+    return best
+
+
+def line_folder_violations(root):
+    kinds, recorded = read_line_folders(root)
+    if not kinds:
+        return []
+    divided = {folder.split("/", 1)[0] + "/" for folder in kinds}
+    catalogue = root / "catalogue"
+    bad = []
+    used = set()
+    unknown = set()
+    for top in sorted(divided):
+        for path in sorted(p for p in (catalogue / top).rglob("*") if p.suffix in SOURCE_SUFFIXES):
+            rel = path.relative_to(catalogue).as_posix()
+            if unit_of(rel, kinds, divided) == "":
+                unknown.add(rel.rsplit("/", 1)[0] + "/")
+    for folder in sorted(unknown):
+        bad.append(f"catalogue/{folder}: folder has no kind under '{LINE_SECTION}' in docs/catalogue-model.md")
+    for path in sorted(p for p in catalogue.rglob("*") if p.suffix in SOURCE_SUFFIXES):
+        rel = path.relative_to(catalogue).as_posix()
+        source = unit_of(rel, kinds, divided)
+        if not source or kinds[source] == "table":
+            continue
+        for number, line in source_lines(path):
+            m = ANY_INCLUDE.match(line)
+            if not m:
+                continue
+            target = unit_of(m.group(1), kinds, divided)
+            if not target or target == source or kinds[target] != "line":
+                continue
+            where = f"catalogue/{rel}:{number}"
+            if kinds[source] == "shared":
+                bad.append(f"{where}: the shared folder catalogue/{source} includes the line's folder "
+                           f"catalogue/{target}")
+            elif (source, target) in recorded:
+                used.add((source, target))
+            else:
+                bad.append(f"{where}: the line's folder catalogue/{source} includes another line's folder "
+                           f"catalogue/{target}, which docs/catalogue-model.md does not record")
+    for source, target in sorted(recorded - used):
+        if not (catalogue / source).is_dir() or not (catalogue / target).is_dir():
+            continue
+        bad.append(f"docs/catalogue-model.md: the recorded include of catalogue/{target} from "
+                   f"catalogue/{source} is no longer made (take the row out)")
+    return bad
+
+
 def forward_declarable(text, cls):
     """True when every use of cls in text is a pointer, a reference or a declaration."""
     body = QT_CLASS_INCLUDE.sub(" ", strip_comments(text))
@@ -169,24 +272,23 @@ def main():
             print("  " + line)
     else:
         print("No program header includes a Qt header that a forward declaration would replace.")
-    status = 0
-    bad = core_violations(root)
-    if bad:
-        print("GUI or OpenGL headers in core libraries:")
-        for line in bad:
-            print("  " + line)
-        status = 1
-    else:
-        print("Core libraries include no GUI or OpenGL headers.")
+    checks = [(core_violations, "GUI or OpenGL headers in core libraries:",
+               "Core libraries include no GUI or OpenGL headers.")]
     if (root / "catalogue").is_dir():
-        bad = catalogue_violations(root)
+        checks += [(catalogue_violations, "Catalogue includes against the levels of docs/catalogue-model.md:",
+                    "Every catalogue folder includes only its own level and those below."),
+                   (line_folder_violations, "Catalogue includes against the line folders of docs/catalogue-model.md:",
+                    "Every line's folder includes only its own, the shared folders and the recorded lines.")]
+    status = 0
+    for check, failed, passed in checks:
+        bad = check(root)
         if bad:
-            print("Catalogue includes against the levels of docs/catalogue-model.md:")
+            print(failed)
             for line in bad:
                 print("  " + line)
             status = 1
         else:
-            print("Every catalogue folder includes only its own level and those below.")
+            print(passed)
     return status
 
 

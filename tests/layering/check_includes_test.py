@@ -74,6 +74,11 @@ def run_check(root):
     return result.returncode, result.stdout
 
 
+def reported(out):
+    """The violations the check reports against catalogue/ files and folders."""
+    return [line for line in out.splitlines() if line.startswith("  catalogue/")]
+
+
 class CatalogueLevelCheck(unittest.TestCase):
     def test_a_tree_that_keeps_its_levels_passes(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -89,7 +94,7 @@ class CatalogueLevelCheck(unittest.TestCase):
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
                 self.assertIn(expected, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(violations, ["  " + expected], out)
 
     def test_a_missing_levels_table_fails(self):
@@ -159,8 +164,120 @@ class CatalogueFloorCheck(unittest.TestCase):
                 write_tree(pathlib.Path(tmp), {**GOOD_FLOORS, rel: text}, FLOORS)
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(violations, ["  " + expected], out)
+
+
+# Levels with two folders divided into line folders: the doors' core and
+# two door lines' styles, the interior lines' common helpers and two lines.
+LINES = """# The catalogue model
+
+## Levels
+
+| level | name | folders | what they hold |
+|---|---|---|---|
+| 1 | base | `base/` | the object base |
+| 2 | parts | `doors/` | door parts |
+| 3 | assemblies | `lines/`, `interiors/` | line interiors |
+
+## Line folders
+
+| folder | kind | what it holds |
+|---|---|---|
+| `doors/` | table | the class filing |
+| `doors/core/` | shared | the door |
+| `doors/styles/alda/` | line | the Alda doors |
+| `doors/styles/brisk/` | line | the Brisk doors |
+| `lines/common/` | shared | the line scheme |
+| `lines/alda/` | line | the Alda interior |
+| `lines/brisk/` | line | the Brisk interior |
+
+| from | to | why |
+|---|---|---|
+| `lines/brisk/` | `lines/alda/` | the Brisk interior derives from the Alda interior |
+| `lines/alda/` | `doors/styles/alda/` | the Alda interior holds Alda doors |
+
+## The class tree
+"""
+
+# A tree that keeps its line folders: each line uses its own folder, the
+# shared ones and the recorded lines; the table names every line; a folder
+# outside the divided ones uses any line; a wrong include only in a comment.
+GOOD_LINES = {
+    "catalogue/base/object.h": "#pragma once\n",
+    "catalogue/doors/doors_classes.h": ('#pragma once\n#include "catalogue/doors/styles/alda/alda_door.h"\n'
+                                        '#include "catalogue/doors/styles/brisk/brisk_door.h"\n'),
+    "catalogue/doors/core/door.h": '#pragma once\n#include "catalogue/base/object.h"\n',
+    "catalogue/doors/styles/alda/alda_door.h": ('#pragma once\n#include "catalogue/doors/core/door.h"\n'
+                                                '// #include "catalogue/doors/styles/brisk/brisk_door.h"\n'),
+    "catalogue/doors/styles/alda/alda_door.cpp": ('#include "catalogue/doors/styles/alda/alda_door.h"\n'
+                                                  '#include "catalogue/doors/doors_classes.h"\n'),
+    "catalogue/doors/styles/brisk/brisk_door.h": '#pragma once\n#include "catalogue/doors/core/door.h"\n',
+    "catalogue/lines/common/scheme.h": '#pragma once\n#include "catalogue/doors/core/door.h"\n',
+    "catalogue/lines/alda/alda_line.h": ('#pragma once\n#include "catalogue/lines/common/scheme.h"\n'
+                                         '#include "catalogue/doors/styles/alda/alda_door.h"\n'),
+    "catalogue/lines/brisk/brisk_line.h": '#pragma once\n#include "catalogue/lines/alda/alda_line.h"\n',
+    "catalogue/interiors/conflicts.cpp": ('#include "catalogue/lines/alda/alda_line.h"\n'
+                                          '#include "catalogue/lines/brisk/brisk_line.h"\n'),
+}
+
+# (case, file added to the good tree, its text, what the report must name)
+WRONG_LINES = [
+    ("a door line's folder includes another line's", "catalogue/doors/styles/alda/alda_grip.cpp",
+     '#include "catalogue/doors/core/door.h"\n#include "catalogue/doors/styles/brisk/brisk_door.h"\n',
+     "catalogue/doors/styles/alda/alda_grip.cpp:2: the line's folder catalogue/doors/styles/alda/ includes "
+     "another line's folder catalogue/doors/styles/brisk/, which docs/catalogue-model.md does not record"),
+    ("an include the other way than the recorded one", "catalogue/lines/alda/alda_parts.cpp",
+     '#include "catalogue/lines/brisk/brisk_line.h"\n',
+     "catalogue/lines/alda/alda_parts.cpp:1: the line's folder catalogue/lines/alda/ includes another line's "
+     "folder catalogue/lines/brisk/, which docs/catalogue-model.md does not record"),
+    ("an interior line includes a door line not recorded", "catalogue/lines/brisk/brisk_doors.cpp",
+     '#include "catalogue/doors/styles/brisk/brisk_door.h"\n',
+     "catalogue/lines/brisk/brisk_doors.cpp:1: the line's folder catalogue/lines/brisk/ includes another line's "
+     "folder catalogue/doors/styles/brisk/, which docs/catalogue-model.md does not record"),
+    ("the core includes a line's folder", "catalogue/doors/core/segment.cpp",
+     '#include "catalogue/doors/core/door.h"\n#include "catalogue/doors/styles/alda/alda_door.h"\n',
+     "catalogue/doors/core/segment.cpp:2: the shared folder catalogue/doors/core/ includes the line's folder "
+     "catalogue/doors/styles/alda/"),
+    ("the common helpers include a line's folder", "catalogue/lines/common/rules.h",
+     '#pragma once\n#include "catalogue/lines/brisk/brisk_line.h"\n',
+     "catalogue/lines/common/rules.h:2: the shared folder catalogue/lines/common/ includes the line's folder "
+     "catalogue/lines/brisk/"),
+    ("a sub-folder without a kind", "catalogue/doors/styles/cerro/cerro_door.h",
+     '#pragma once\n#include "catalogue/doors/core/door.h"\n',
+     "catalogue/doors/styles/cerro/: folder has no kind under '## Line folders' in docs/catalogue-model.md"),
+    ("a file at the top of a divided folder without a row", "catalogue/lines/registry.cpp",
+     '#include "catalogue/lines/alda/alda_line.h"\n',
+     "catalogue/lines/: folder has no kind under '## Line folders' in docs/catalogue-model.md"),
+]
+
+
+class CatalogueLineFolderCheck(unittest.TestCase):
+    def test_line_folders_that_keep_to_themselves_pass(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write_tree(pathlib.Path(tmp), GOOD_LINES, LINES)
+            status, out = run_check(pathlib.Path(tmp))
+            self.assertEqual(status, 0, out)
+            self.assertIn("Every line's folder includes only its own, the shared folders and the recorded lines.",
+                          out)
+
+    def test_each_include_against_the_line_folders_fails_naming_file_and_line(self):
+        for case, rel, text, expected in WRONG_LINES:
+            with self.subTest(case), tempfile.TemporaryDirectory() as tmp:
+                write_tree(pathlib.Path(tmp), {**GOOD_LINES, rel: text}, LINES)
+                status, out = run_check(pathlib.Path(tmp))
+                self.assertEqual(status, 1, out)
+                violations = reported(out)
+                self.assertEqual(violations, ["  " + expected], out)
+
+    def test_a_recorded_include_no_longer_made_fails(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            tree = {**GOOD_LINES, "catalogue/lines/brisk/brisk_line.h": '#pragma once\n'}
+            write_tree(pathlib.Path(tmp), tree, LINES)
+            status, out = run_check(pathlib.Path(tmp))
+            self.assertEqual(status, 1, out)
+            self.assertIn("  docs/catalogue-model.md: the recorded include of catalogue/lines/alda/ from "
+                          "catalogue/lines/brisk/ is no longer made (take the row out)", out)
 
 
 PROJECT_LEVELS = (CHECK.parents[2] / "docs" / "catalogue-model.md").read_text()
@@ -182,7 +299,7 @@ class ProjectLevels(unittest.TestCase):
                 }, PROJECT_LEVELS)
                 status, out = run_check(pathlib.Path(tmp))
                 self.assertEqual(status, 1, out)
-                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                violations = reported(out)
                 self.assertEqual(len(violations), 1, out)
                 self.assertTrue(violations[0].startswith(f"  {rel}:2: level "), out)
                 self.assertIn("includes catalogue/interiors/ of level", violations[0])
@@ -199,6 +316,34 @@ class ProjectLevels(unittest.TestCase):
             }, PROJECT_LEVELS)
             status, out = run_check(pathlib.Path(tmp))
             self.assertEqual(status, 0, out)
+
+
+class ProjectLineFolders(unittest.TestCase):
+    """The project's own line folders: one door line's styles that include
+    another's, and the door model's core that includes a line's styles, fail
+    the check."""
+
+    def test_a_door_line_may_not_include_another_line(self):
+        cases = [
+            ("catalogue/doors/styles/tarvel/tarvel_extra.cpp",
+             "the line's folder catalogue/doors/styles/tarvel/ includes another line's folder "
+             "catalogue/doors/styles/rundvik/"),
+            ("catalogue/doors/core/door_extra.cpp",
+             "the shared folder catalogue/doors/core/ includes the line's folder catalogue/doors/styles/rundvik/"),
+        ]
+        for rel, expected in cases:
+            with self.subTest(rel), tempfile.TemporaryDirectory() as tmp:
+                write_tree(pathlib.Path(tmp), {
+                    rel: '#include "catalogue/doors/core/door.h"\n'
+                         '#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"\n',
+                    "catalogue/doors/core/door.h": '#pragma once\n',
+                    "catalogue/doors/styles/rundvik/rundvik_profiles.h": '#pragma once\n',
+                }, PROJECT_LEVELS)
+                status, out = run_check(pathlib.Path(tmp))
+                self.assertEqual(status, 1, out)
+                violations = reported(out)
+                self.assertEqual(len(violations), 1, out)
+                self.assertTrue(violations[0].startswith(f"  {rel}:2: {expected}"), out)
 
 
 if __name__ == "__main__":

@@ -356,6 +356,38 @@ TEST_F(DesignXml, AMissingWallUnknownElementsAndClassesAreSkipped)
     }
 }
 
+// The 3D window's camera goes with the design: written once it is set and
+// read back the same, absent from a design that never had one (whose text
+// therefore stays as files of before hold it), its angles kept within the
+// camera dialog's limits when a file holds others, and gone with a cleared
+// design.
+TEST_F(DesignXml, TheWindowCameraIsSavedOnceSetAndReadWithinItsLimits)
+{
+    build_design();
+    const std::string without = text_of(*space);
+    EXPECT_EQ(without.find("mb_3d_camera"), std::string::npos);
+    EXPECT_FALSE(read_text(without)->window3d_camera);
+
+    space->window3d_camera = zel::object_space::window_camera{{22500.5, 58138, 46349}, 250.0, -60.0, 68.5};
+    const std::string with = text_of(*space);
+    std::unique_ptr<zel::object_space> copy = read_text(with);
+    ASSERT_TRUE(copy->window3d_camera);
+    EXPECT_EQ(*copy->window3d_camera, *space->window3d_camera);
+    EXPECT_EQ(text_of(*copy), with);
+
+    const std::string wild = edited(edited(with, "<mb_vertical_angle>-60</mb_vertical_angle>",
+                                           "<mb_vertical_angle>-95</mb_vertical_angle>"),
+                                    "<mb_field_of_view>68.5</mb_field_of_view>", "<mb_field_of_view>200</mb_field_of_view>");
+    std::unique_ptr<zel::object_space> limited = read_text(wild);
+    ASSERT_TRUE(limited->window3d_camera);
+    EXPECT_EQ(limited->window3d_camera->vertical_angle, 0.0) << "out of range: the default";
+    EXPECT_EQ(limited->window3d_camera->field_of_view, 75.0);
+    EXPECT_EQ(limited->window3d_camera->viewpoint, space->window3d_camera->viewpoint);
+
+    copy->clear();
+    EXPECT_FALSE(copy->window3d_camera) << "a cleared design has no 3D view yet";
+}
+
 TEST_F(DesignXml, BadValuesTakeTheirDefaults)
 {
     const char* text =

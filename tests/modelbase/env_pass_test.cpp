@@ -33,6 +33,10 @@ public:
 
     std::vector<zel::collision_box> get_collision_boxes() const override
     {
+        if (boxed_in) {
+            // Reckoned in another object's frame: that object's moves move it.
+            return {zel::collision_box(boxed_in, {0.0, 0.0, 0.0}, vector3<double>(get_size()))};
+        }
         if (!m_l_shaped) {
             return sized_object::get_collision_boxes();
         }
@@ -74,6 +78,8 @@ public:
     int checks = 0;
     std::vector<std::string> found;
     const zel::object* depends_on = nullptr;
+    // The object whose frame its detailed box is reckoned in (null: its own).
+    const zel::object* boxed_in = nullptr;
     std::function<void(env_part&)> on_check;
 
 private:
@@ -208,15 +214,56 @@ TEST_F(EnvPass, ConflictSearchesInThePassFindWhatTheWalkFinds)
     for (env_part* p : d.parts) {
         p->on_check = compare_searches;
     }
-    // Some checks move another part: the index follows the change.
-    d.parts[5]->on_check = [&](env_part& p) {
-        d.parts[40]->set_position(d.parts[40]->get_position() + vector3<int>(2500, 0, 0));
-        compare_searches(p);
+    // Some checks move, turn or resize another part, a part with children
+    // (and grandchildren), the place box, or the object another part's box
+    // is reckoned in: the index follows each change. One moves a part into
+    // another tree: the index is built again.
+    env_part* parent = nullptr;
+    env_part* child = nullptr;
+    env_part* grown = nullptr;
+    for (zel::object* o : d.space->get_toplevel_objects()) {
+        auto* top = dynamic_cast<env_part*>(o);
+        for (zel::object* c : top ? top->get_child_objects() : zel::object::child_list{}) {
+            if (!c->get_child_objects().empty() && !parent) {
+                parent = top;
+                grown = dynamic_cast<env_part*>(c);
+            } else if (!child && top != parent) {
+                child = dynamic_cast<env_part*>(c);
+            }
+        }
+    }
+    ASSERT_TRUE(parent && child && grown);
+    std::vector<env_part*> tops;
+    for (env_part* p : d.parts) {
+        if (!p->get_parent() && p != parent) {
+            tops.push_back(p);
+        }
+    }
+    ASSERT_GT(tops.size(), 10u);
+    zel::object* box = d.helpers.front().get();
+    tops[7]->boxed_in = tops[9];
+    const std::vector<std::function<void()>> changes = {
+        [&] { d.parts[40]->set_position(d.parts[40]->get_position() + vector3<int>(2500, 0, 0)); },
+        [&] { parent->set_position(parent->get_position() + vector3<int>(0, 0, 3100)); },
+        [&] { parent->set_rotation(parent->get_rotation() + 35.0); },
+        [&] { child->set_rotation(child->get_rotation() + 90.0); },
+        [&] { grown->set_size(grown->get_size() + vector3<int>(1800, 0, 900)); },
+        [&] { box->set_position(box->get_position() + vector3<int>(-6000, 0, 0)); },
+        [&] { tops[9]->set_position(tops[9]->get_position() + vector3<int>(-4000, 0, 2000)); },
+        [&] { tops[2]->add_child_object(tops[6]); },
+        [&] { tops[6]->set_position(tops[6]->get_position() + vector3<int>(1200, 0, 0)); },
     };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        d.parts[5 + 10 * k]->on_check = [&, k](env_part& p) {
+            changes[k]();
+            compare_searches(p);
+        };
+    }
     d.space->calc_env_dependencies();
     EXPECT_GT(searches, 400);
     EXPECT_GT(found, searches) << "the searches find something";
-    EXPECT_GE(d.space->conflict_index_builds(), 2u);
+    EXPECT_GE(d.space->conflict_index_refreshes(), 2u) << "moves, turns and resizes refresh the index";
+    EXPECT_GE(d.space->conflict_index_builds(), 2u) << "a part moved into another tree builds it again";
 }
 
 // A pass after changes checks fewer objects and leaves every part as a pass
@@ -487,6 +534,99 @@ TEST_F(EnvPass, WhatACheckMovesIsSettledInTheSamePass)
     EXPECT_EQ(shelf->get_error_state(), 1);
     space->calc_env_dependencies();
     EXPECT_EQ(space->last_env_pass_checked(), 0u);
+}
+
+// A part taken away changes what held it: the next pass checks the holder
+// and what lies above it, even where none of them stands near the part (a
+// part far below in a damaged tree), as a pass over every object would.
+TEST_F(EnvPass, APartTakenAwayReChecksWhatHeldItAndWhatLiesAbove)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    const auto part = [](const std::string& id, const vector3<int>& at) {
+        auto* p = new env_part;
+        p->name(id);
+        p->set_position(at);
+        p->set_size({1000, 1000, 1000});
+        return p;
+    };
+    // The top part is in error while a part hangs two levels below it.
+    env_part* top = part("top", {2000, 0, 2000});
+    env_part* middle = part("middle", {0, 0, 0});
+    env_part* far_below = part("far_below", {20000, 0, 20000});
+    space->add_object(top);
+    top->add_child_object(middle);
+    middle->add_child_object(far_below);
+    top->on_check = [](env_part& self) {
+        self.reset_error_state(2);
+        const auto& children = self.get_child_objects();
+        if (!children.empty() && !children.front()->get_child_objects().empty()) {
+            self.set_error_state(2);
+        }
+    };
+    space->calc_env_dependencies();
+    ASSERT_EQ(top->get_error_state() & 2, 2);
+
+    const int top_checks = top->checks;
+    middle->delete_child(far_below);
+    space->calc_env_dependencies();
+    EXPECT_EQ(top->checks, top_checks + 1);
+    EXPECT_EQ(top->get_error_state() & 2, 0);
+    space->calc_env_dependencies();
+    EXPECT_EQ(space->last_env_pass_checked(), 0u);
+}
+
+// In the pass's second round a check deletes a part that a check of the
+// first round moved, and a part above the moved one comes later in that
+// round: the round passes over the deleted part (a sanitizer build reports
+// a look at it). Every round of a pass has a number of its own.
+TEST_F(EnvPass, APartMovedInAPassAndDeletedInItsSecondRoundIsPassedOver)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    const auto part = [&](const std::string& id, const vector3<int>& at, const vector3<int>& size) {
+        auto* p = new env_part;
+        p->name(id);
+        p->set_position(at);
+        p->set_size(size);
+        p->reach = 2000.0;
+        return p;
+    };
+    // In the order of their names: the deleter in front of the moved part's
+    // new place, the holder of the moved part, the fitter that moves it there
+    // (after both saw it at its old place).
+    env_part* deleter = part("a_deleter", {12000, 0, 1000}, {3000, 2000, 1000});
+    env_part* holder = part("b_holder", {2000, 0, 8000}, {3000, 2000, 1000});
+    env_part* fitter = part("c_fitter", {30000, 0, 20000}, {1000, 1000, 1000});
+    env_part* moved = part("d_moved", {0, 0, 0}, {3000, 2000, 500});
+    for (env_part* p : {deleter, fitter, holder}) {
+        space->add_object(p);
+    }
+    holder->add_child_object(moved);
+    const vector3<int> fitted = vector3<int>(12000, 0, 2500) - holder->get_position();
+    std::vector<std::uint64_t> rounds;
+    fitter->on_check = [&](env_part& self) {
+        rounds.push_back(self.get_object_space()->env_pass_round());
+        if (zel::object* m = holder->get_child_object("d_moved")) {
+            m->set_position(fitted);
+        }
+    };
+    deleter->on_check = [&](env_part& self) {
+        rounds.push_back(self.get_object_space()->env_pass_round());
+        zel::object* m = holder->get_child_object("d_moved");
+        if (m && m->get_position() == fitted) {
+            holder->delete_child(m);
+        }
+    };
+    EXPECT_EQ(space->env_pass_round(), 0u) << "no pass runs";
+    space->calc_env_dependencies();
+    EXPECT_EQ(holder->get_child_object("d_moved"), nullptr) << "deleted where the fitter moved it";
+    ASSERT_EQ(rounds.size(), 3u) << "the deleter, the fitter, the deleter again in the second round";
+    EXPECT_NE(rounds[0], 0u);
+    EXPECT_EQ(rounds[0], rounds[1]);
+    EXPECT_NE(rounds[2], rounds[1]);
+    space->calc_env_dependencies();
+    for (std::uint64_t r : rounds) {
+        EXPECT_NE(r, space->env_pass_round()) << "0 between passes";
+    }
 }
 
 } // namespace modelbase_env_pass_test

@@ -8,6 +8,7 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_object.h"
+#include "modelbase/space/wall_obstacle.h"
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>
@@ -64,6 +65,37 @@ TEST_F(ObjectSpace, ListsEveryObjectOnceChildrenIncluded)
     child->delete_child(grandchild);
     EXPECT_EQ(space->find_object(late_id), nullptr);
     EXPECT_EQ(space->get_objects().size(), 2u);
+}
+
+// The wall obstacles of the design are found wherever they stand (at the top
+// level, in another object), in the order of their ids, and leave the list
+// when they are deleted or taken out of the space.
+TEST_F(ObjectSpace, TheWallObstaclesAreFoundWhereverTheyStandUntilTheyGo)
+{
+    const auto ids = [this] {
+        std::vector<std::string> out;
+        for (const zel::wall_obstacle* w : space->get_wall_obstacles()) {
+            out.push_back(w->get_id());
+        }
+        return out;
+    };
+    auto* door = new zel::wall_obstacle(nullptr);
+    door->set_id("b_door");
+    auto* holder = new test_part();
+    auto* window = new zel::wall_obstacle(nullptr);
+    window->set_id("a_window");
+    holder->add_child_object(window);
+    space->add_object(new test_part());
+    space->add_object(door);
+    space->add_object(holder);
+    EXPECT_EQ(ids(), (std::vector<std::string>{window->get_id(), door->get_id()}));
+    EXPECT_LT(window->get_id(), door->get_id());
+    holder->delete_child(window);
+    EXPECT_EQ(ids(), std::vector<std::string>{door->get_id()});
+    ASSERT_EQ(space->remove_object(door), door);
+    EXPECT_TRUE(ids().empty());
+    space->add_object(door);
+    EXPECT_EQ(ids(), std::vector<std::string>{door->get_id()});
 }
 
 TEST_F(ObjectSpace, IdsStayUniqueWhenObjectsAreAddedOrRenamed)

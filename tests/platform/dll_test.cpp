@@ -118,7 +118,7 @@ TEST(Dll, ALibraryThatCannotBeLoadedAheadFailsWhenTheDllIsMade)
 {
     zeltest::temp_dir dir;
     zeltest::write_file(dir / "garbage.so", std::string("\x7f" "ELF but not really a library", 29));
-    for (const std::string path : {(dir / "absent.so").string(), (dir / "garbage.so").string()}) {
+    for (const std::string& path : {(dir / "absent.so").string(), (dir / "garbage.so").string()}) {
         SCOPED_TRACE(path);
         dll::load_ahead(path);
         try {

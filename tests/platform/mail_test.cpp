@@ -88,6 +88,39 @@ TEST_F(mail_test, a_plain_connection_delivers_the_whole_message)
     EXPECT_EQ(got->parts[2].data, zeltest::read_file(dir / "design.zelqv")) << "binary bytes arrive unchanged";
 }
 
+// The recipient's mail program opens an attachment by its type: the order
+// document as a PDF file, the order list as XML, anything else as bytes.
+TEST_F(mail_test, attachments_are_typed_by_the_extension_of_their_names)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    smtp_test_server server(dir / "mailbox");
+    mail::mail_message m = order_mail();
+    zeltest::write_file(dir / "order.pdf", "%PDF-1.4\n");
+    zeltest::write_file(dir / "order.xml", "<order/>\n");
+    const struct
+    {
+        mail::mail_attachment attachment;
+        const char* name;
+        const char* type;
+    } cases[] = {{{dir / "design.zelqv", ""}, "design.zelqv", "application/octet-stream"},
+                 {{dir / "order.pdf", ""}, "order.pdf", "application/pdf"},
+                 {{dir / "order.xml", "4711.XML"}, "4711.XML", "application/xml"},
+                 {{dir / "order.xml", "4711.xml.txt"}, "4711.xml.txt", "application/octet-stream"},
+                 {{dir / "order.pdf", "4711"}, "4711", "application/octet-stream"}};
+    m.attachments.clear();
+    for (const auto& c : cases) {
+        m.attachments.push_back(c.attachment);
+    }
+    mail::send_mail(plain_settings(server.port()), m);
+    std::optional<received_mail> got = server.mail(1);
+    ASSERT_TRUE(got);
+    ASSERT_EQ(got->parts.size(), 2u + std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(got->parts[2 + i].filename, cases[i].name);
+        EXPECT_EQ(got->parts[2 + i].type, cases[i].type) << cases[i].name;
+    }
+}
+
 TEST_F(mail_test, line_breaks_in_header_texts_add_no_header)
 {
     ZEL_REQUIRE_SMTP_SERVER();

@@ -1,8 +1,10 @@
 // The start and end searches of the door-system tool and the plan geometry they share.
 #include "catalogue/doors/assembly/snap_visitors.h"
 
+#include "catalogue/base/door_type_ids.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/assembly/builder_operations.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_factory.h"
 #include "catalogue/doors/core/door_group.h"
@@ -11,7 +13,6 @@
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/core/system.h"
 #include "catalogue/carcass/carcass_module.h"
 #include "catalogue/extras/end_side.h"
@@ -459,7 +460,10 @@ void snap_visitor::visit(system& s)
     if (g->get_door_count() > 0) {
         const door* first = g->get_door(0);
         const base_profile* left = first ? first->get_side_profile(false) : nullptr;
-        if (dynamic_cast<const rundvik::rv25u_profile*>(left) || dynamic_cast<const rundvik::rv25l_profile*>(left)) {
+        // A system whose doors stand on the Rundvik 25 profiles (U or L) takes no
+        // neighbour; the profile's type identifier tells them (no class derives from either).
+        const std::string left_id = left ? left->class_id() : std::string();
+        if (left_id == qrv_rv25u_profile || left_id == qrv_rv25l_profile) {
             return;
         }
     }

@@ -11,8 +11,10 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/visitor.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/translation_repository.h"
 #include "util/zel_assert.h"
 
@@ -154,6 +156,32 @@ object* segmented_filling::do_clone() const
 void segmented_filling::on_xml_read(const version& application, const version& collection)
 {
     filling::on_xml_read(application, collection);
+    rebuild_part_lists();
+    repair_part_lists();
+}
+
+void segmented_filling::repair_part_lists()
+{
+    const std::size_t segments = m_segment_ids.size();
+    const std::size_t dividers = m_divprofile_ids.size();
+    if (segments == dividers + 1 || (segments == 0 && dividers == 0)) {
+        return;
+    }
+    // The parts past what the other list divides go, the last along the
+    // division first: surplus segments, or the dividers that have no segment
+    // beyond them (all of them in a filling without segments).
+    std::vector<std::string>& surplus = segments > dividers + 1 ? m_segment_ids : m_divprofile_ids;
+    const std::size_t kept = segments > dividers + 1 ? dividers + 1 : (segments == 0 ? 0 : segments - 1);
+    std::string removed;
+    for (std::size_t i = kept; i < surplus.size(); ++i) {
+        if (object* part = get_child_object(surplus[i])) {
+            removed += (removed.empty() ? "" : ", ") + part->class_id() + " " + part->get_id();
+            filling::delete_child(part);
+        }
+    }
+    log_error(xml_read_source::current() + ": filling " + get_id() + " holds " + std::to_string(segments) +
+              " segments and " + std::to_string(dividers) +
+              " dividers, where it needs one segment more than dividers; removed: " + removed);
     rebuild_part_lists();
 }
 
@@ -313,6 +341,10 @@ bool segmented_filling::delete_child(object* child)
     const std::string id = child ? child->get_id() : std::string();
     if (id.empty() ||
         std::find(m_divprofile_ids.begin(), m_divprofile_ids.end(), id) == m_divprofile_ids.end()) {
+        return false;
+    }
+    // Lists that do not divide the filling (told once) have no segment to go with the divider.
+    if (!lists_agree() || !get_child_object(id)) {
         return false;
     }
     double_filling_linked_div_profile* twin = nullptr;

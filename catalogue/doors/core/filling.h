@@ -63,7 +63,8 @@ public:
 
     ~segmented_filling() override;
     object* do_clone() const override;
-    // Rebuilds the id lists from the children read.
+    // Rebuilds the id lists from the children read; a filling read without
+    // one segment more than dividers loses the parts too many (told).
     void on_xml_read(const version& application, const version& collection) override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
@@ -123,6 +124,9 @@ public:
     void rehome_decor_profiles();
 
 private:
+    // After reading: the surplus parts of lists that do not divide the
+    // filling removed (the last along the division) and told.
+    void repair_part_lists();
     // One segment more than dividers (or neither); a first breach is logged.
     bool lists_agree() const;
     // Marks a divider for the back face when this filling is one.

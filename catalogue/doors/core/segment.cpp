@@ -50,10 +50,11 @@ bool in_group(const char* key, const refcount_ptr<object_color>& colour)
     return group && colour && group->contains_color(colour);
 }
 
-// Centimetres of a length in tenths of a millimetre (D-51).
-std::string centimetres(int length)
+// Whole millimetres of a length in tenths of a millimetre, as every size on
+// the status line is given.
+std::string millimetres(int length)
 {
-    return std::to_string(::to_mm(length) / 100);
+    return std::to_string(::to_mm(length) / 10);
 }
 
 bool is_textured(const refcount_ptr<object_color>& c)
@@ -635,8 +636,8 @@ std::string segment::get_status_msg() const
     }
     const refcount_ptr<object_color> c = get_color();
     return d->get_line_key() + " " + zel::object_text(*this, "ODN_DOOR") + ", " + zel::object_text(*this, "GT_WIDTH_ABBR") + ":" +
-           doors_segment::centimetres(d->get_width()) + ", " + zel::object_text(*this, "GT_HEIGHT_ABBR") + ":" +
-           doors_segment::centimetres(d->get_height()) + "; " + zel::object_text(*this, "ODN_SEGMENT") + ": " +
+           doors_segment::millimetres(d->get_width()) + ", " + zel::object_text(*this, "GT_HEIGHT_ABBR") + ":" +
+           doors_segment::millimetres(d->get_height()) + "; " + zel::object_text(*this, "ODN_SEGMENT") + ": " +
            (c ? c->get_display_name(true) : std::string());
 }
 

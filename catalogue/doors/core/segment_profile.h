@@ -33,7 +33,7 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
-    // Width, position of the centre line and colour, in centimetres.
+    // Width, position of the centre line and colour, in whole millimetres.
     std::string get_status_msg() const override;
 
     bool is_vertical() const { return m_vertical; }
@@ -117,6 +117,13 @@ public:
     // filling that holds it, when both fillings hold as many dividers; else null.
     div_profile* get_twin() const;
 };
+
+// Keeps the mid filling's divider of the Tarvel door that holds the divider
+// in step with the divider's move; nothing outside a Tarvel door. Defined
+// with the Tarvel doors (catalogue/doors/styles/tarvel/tarvel_door.cpp), so
+// that the dividers name no line's class.
+void follow_tarvel_divider(div_profile* divider, const vector3<int>& old_position,
+                           const vector3<int>& new_position);
 
 // The Tarvel mid filling's divider behind the front and back dividers:
 // 1000 x 330 x 200, centred in its filling's depth, never dragged.

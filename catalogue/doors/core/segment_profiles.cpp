@@ -17,7 +17,6 @@
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
@@ -80,9 +79,11 @@ bool in_group(const char* key, const refcount_ptr<object_color>& colour)
     return group && colour && group->contains_color(colour);
 }
 
-std::string centimetres(int length)
+// Whole millimetres of a length in tenths of a millimetre, as every size on
+// the status line is given.
+std::string millimetres(int length)
 {
-    return std::to_string(::to_mm(length) / 100);
+    return std::to_string(::to_mm(length) / 10);
 }
 
 // The colour rule of the strips: the group's colours, else the default
@@ -157,14 +158,14 @@ void segment_profile::do_write_to_xml(xml::tag& element) const
 
 std::string segment_profile::get_status_msg() const
 {
-    using doors_segment_profiles::centimetres;
+    using doors_segment_profiles::millimetres;
     const vector3<int> at = get_position();
-    std::string text = zel::object_text(*this, "GT_WIDTH") + ":" + centimetres(get_width()) + ", " + zel::object_text(*this, "GT_POSITION") +
+    std::string text = zel::object_text(*this, "GT_WIDTH") + ":" + millimetres(get_width()) + ", " + zel::object_text(*this, "GT_POSITION") +
                        " (";
     if (m_vertical) {
-        text += zel::object_text(*this, "GT_WIDTH") + "): " + centimetres(get_width() / 2 + at.x);
+        text += zel::object_text(*this, "GT_WIDTH") + "): " + millimetres(get_width() / 2 + at.x);
     } else {
-        text += zel::object_text(*this, "GT_HEIGHT") + "): " + centimetres(get_height() / 2 + at.y);
+        text += zel::object_text(*this, "GT_HEIGHT") + "): " + millimetres(get_height() / 2 + at.y);
     }
     const refcount_ptr<object_color> c = get_color();
     return text + ", " + (c ? c->get_display_name(true) : std::string());
@@ -719,9 +720,7 @@ void div_profile_tarvel::on_set_position(const vector3<int>& old_position, const
     }
     // The mid filling's divider follows (a design read keeps its own, D-2504).
     if (!is_reading_from_xml()) {
-        if (tarvel::door* d = find_parent_tarvel_door(this)) {
-            sync_tarvel_mid_div_profile(d, this, old_position, new_position);
-        }
+        follow_tarvel_divider(this, old_position, new_position);
     }
 }
 

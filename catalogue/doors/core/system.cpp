@@ -580,9 +580,18 @@ void system::calc_env_dependencies()
         add_error(floor, 1, key);
         add_error(ceiling, 1, key);
     };
+    // The attachments, end sides and neighbours read below are linked by
+    // their ids, wherever they stand: a change of one checks the system again.
+    object_space* linked_space = get_object_space();
+    const auto depends_on = [linked_space](const object* linked) {
+        if (linked_space && linked) {
+            linked_space->env_depends_on(*linked);
+        }
+    };
 
     for (bool side : {false, true}) {
         const wall_attachment* attachment = get_wall_attachment(side);
+        depends_on(attachment);
         if (!attachment || dynamic_cast<const diagonal_wall_attachment*>(attachment)) {
             continue;
         }
@@ -594,6 +603,7 @@ void system::calc_env_dependencies()
 
     for (bool side : {false, true}) {
         const base_end_side* panel = get_sidepanel(side);
+        depends_on(panel);
         if (!panel) {
             continue;
         }
@@ -611,6 +621,7 @@ void system::calc_env_dependencies()
     };
     for (bool side : {false, true}) {
         const system* n = get_neighbour(side);
+        depends_on(n);
         if (has_neighbour_id(side) && (!n || n->get_neighbour(!side) != this)) {
             // A link that names nothing or is not returned joins nothing.
             connected = false;
@@ -750,6 +761,21 @@ void system::on_xml_read(const version& application, const version& collection)
                       (right ? "right_neighbour_id" : "left_neighbour_id") +
                       ": the system names itself as its neighbour; the link is dropped");
             id.clear();
+        }
+    }
+    // An attachment id that names an object of the design other than a wall
+    // attachment (the system itself, one of its parts) links nothing.
+    if (const object_space* space = get_object_space()) {
+        for (const bool right : {false, true}) {
+            std::string& id = right ? m_right_wall_attachment_id : m_left_wall_attachment_id;
+            const object* named = id.empty() ? nullptr : space->find_object(id);
+            if (named && !dynamic_cast<const wall_attachment*>(named)) {
+                log_error(xml_read_source::current() + ": door system " + get_id() + ", key " +
+                          (right ? "right_wall_attachment_id" : "left_wall_attachment_id") + ": \"" + id +
+                          "\" names " + named->class_id() + " " + named->get_id() +
+                          ", no wall attachment; the link is dropped");
+                id.clear();
+            }
         }
     }
     doors_system::repair_child_id<inner_system>(*this, m_inner_system_id, "inner_system_id");

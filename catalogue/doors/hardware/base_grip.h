@@ -26,6 +26,12 @@ namespace zel::doors {
 class door;
 class segment_profile;
 
+// Whether the object is a Tarvel door, the only door that a grip placed with
+// door_face_rule::tarvel_only takes. Defined with the Tarvel doors
+// (catalogue/doors/styles/tarvel/tarvel_door.cpp), so that the grips name no
+// line's class.
+bool is_tarvel_door(const object* o);
+
 class base_grip : public quorvane_object
 {
 public:

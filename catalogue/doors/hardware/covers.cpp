@@ -16,7 +16,6 @@
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
@@ -1200,7 +1199,9 @@ void std_dust_brush::do_publish(unsigned flags)
     // The body is built with the cover's rules but not drawn: the strip is the brush.
     quorvane_object::do_publish(flags);
     add_primitive(&m_brush_strip, 2, flags);
-    if (dynamic_cast<const tarvel::tarvel_frameless_s_profile*>(get_parent())) {
+    // On the frameless single Tarvel side profile (its type identifier: no class derives from it)
+    // the brush shows its back block too.
+    if (get_parent() && get_parent()->class_id() == qrv_tarvel_frameless_s_profile) {
         add_primitive(&m_back_block, 2, flags);
     }
 }

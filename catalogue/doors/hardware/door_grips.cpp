@@ -12,7 +12,6 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
-#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
@@ -76,8 +75,8 @@ bool lies_on_finish(const zel::doors::door& d, const std::vector<base_grip::fini
 
 zel::doors::door* accepted_door(zel::object* o, bool tarvel_only)
 {
-    if (tarvel_only) {
-        return dynamic_cast<zel::doors::tarvel::door*>(o);
+    if (tarvel_only && !zel::doors::is_tarvel_door(o)) {
+        return nullptr;
     }
     return dynamic_cast<zel::doors::door*>(o);
 }
@@ -695,18 +694,6 @@ std::string tarvel_grip_inlaying_open::class_id() const
 std::string tarvel_grip_inlaying_open::get_display_name() const
 {
     return name_with_side("ODN_DOORGRIP_INLAYING_OPEN");
-}
-
-bool tarvel::door::accept_object(object* o)
-{
-    if (!o || dynamic_cast<grip_inlaying_open_ral*>(o)) {
-        return false;
-    }
-    if (dynamic_cast<tarvel_grip_flat*>(o) || dynamic_cast<tarvel_grip_bugle*>(o) ||
-        dynamic_cast<tarvel_inlaying_grip*>(o)) {
-        return true;
-    }
-    return zel::doors::door::accept_object(o);
 }
 
 // ---- The Teskel inlaying grips ----

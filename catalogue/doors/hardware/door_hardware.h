@@ -475,4 +475,34 @@ private:
     int m_side = 0;
 };
 
+namespace rundvik {
+
+// The bumper that the Rundvik, Ostrel, Caravo, Dornik and Quellin side
+// profiles put where two door systems meet (defined in seals_bumpers.cpp).
+// Side 1: its body in z 0 to 105; any other side: in z D - 105 to D; a
+// tongue from x -50 to 10 between z 115 and D - 115; 346 wide and deep.
+class rundvik_bumper : public bumper
+{
+public:
+    explicit rundvik_bumper(translation_repository* repository, int side = 0);
+
+    // A colour of "ALLOWED_PROFILE_COLORS_RUNDVIK".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // The ten-point outline of the side, extruded up the height.
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+
+    const primitives::extruded_polygon& get_section() const { return m_section; }
+
+private:
+    primitives::extruded_polygon m_section;
+};
+
+} // namespace rundvik
+
 } // namespace zel::doors

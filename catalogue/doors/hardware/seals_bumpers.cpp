@@ -5,6 +5,7 @@
 #include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/line_profile_support.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
@@ -217,5 +218,73 @@ void bumper::on_set_size(const vector3<int>&, const vector3<int>&)
 {
     recalc_primitives();
 }
+
+// ---- The Rundvik bumper ----
+
+namespace rundvik {
+
+rundvik_bumper::rundvik_bumper(translation_repository* repository, int side) : bumper(repository, side)
+{
+    set_width(346);
+    set_depth(346);
+    recalc_primitives();
+}
+
+bool rundvik_bumper::adapt_color(refcount_ptr<object_color>& color)
+{
+    return color_group_holds("ALLOWED_PROFILE_COLORS_RUNDVIK", color);
+}
+
+void rundvik_bumper::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
+{
+    if (new_color) {
+        m_section.set_brush(graphics::brush(new_color->get_draw_color()));
+        set_need_prim_update();
+    }
+}
+
+object* rundvik_bumper::do_clone() const
+{
+    return new rundvik_bumper(*this);
+}
+
+void rundvik_bumper::do_publish(unsigned flags)
+{
+    add_primitive(&m_section, 2, flags);
+}
+
+void rundvik_bumper::recalc_primitives()
+{
+    const double w = get_width();
+    const double d = get_depth();
+    const double side_one[10][2] = {{10, 0},       {w, 0},        {w - 105, 105}, {20, 105}, {10, 115},
+                                    {10, d - 115}, {-50, d - 115}, {-50, 115},    {0, 115},  {10, 105}};
+    const double other[10][2] = {{10, d},   {w, d},    {w - 105, d - 105}, {20, d - 105}, {10, d - 115},
+                                 {10, 115}, {-50, 115}, {-50, d - 115},    {0, d - 115},  {10, d - 105}};
+    m_section.clear();
+    for (const auto& p : get_side() == 1 ? side_one : other) {
+        m_section.add_point(vector3<double>(p[0], 0.0, p[1]));
+    }
+    if (get_side() != 1) {
+        m_section.reverse_points();
+    }
+    m_section.set_extrusion(vector3<double>(0.0, get_height(), 0.0));
+    if (const refcount_ptr<object_color> color = get_color()) {
+        m_section.set_brush(graphics::brush(color->get_draw_color()));
+    }
+    set_need_prim_update();
+}
+
+bool rundvik_bumper::accept(visitor& v, bool go_up)
+{
+    return visit_as<rundvik_bumper>(*this, v) || (go_up && bumper::accept(v, go_up));
+}
+
+std::string rundvik_bumper::class_id() const
+{
+    return qrv_rundvik_bumper;
+}
+
+} // namespace rundvik
 
 } // namespace zel::doors

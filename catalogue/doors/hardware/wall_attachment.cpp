@@ -204,6 +204,19 @@ void wall_attachment::do_read_from_xml(const xml::tag& element, const version& a
     recalc_primitives();
 }
 
+void wall_attachment::on_xml_read(const version& application, const version& collection)
+{
+    sized_object::on_xml_read(application, collection);
+    const object_space* space = get_object_space();
+    const object* named = space && !m_system_id.empty() ? space->find_object(m_system_id) : nullptr;
+    if (named && !dynamic_cast<const system*>(named)) {
+        log_error(xml_read_source::current() + ": wall attachment " + get_id() + ", key system_id: \"" +
+                  m_system_id + "\" names " + named->class_id() + " " + named->get_id() +
+                  ", no door system; the link is dropped");
+        m_system_id.clear();
+    }
+}
+
 void wall_attachment::do_write_to_xml(xml::tag& element) const
 {
     sized_object::do_write_to_xml(element);
@@ -265,17 +278,26 @@ system* wall_attachment::get_system() const
 
 void wall_attachment::set_wall(const wall* w)
 {
-    m_wall_id = w ? w->get_id() : std::string();
+    relink(m_wall_id, w ? w->get_id() : std::string());
 }
 
 void wall_attachment::set_wall_obstacle(const wall_obstacle* obstacle)
 {
-    m_wall_id = obstacle ? obstacle->get_id() : std::string();
+    relink(m_wall_id, obstacle ? obstacle->get_id() : std::string());
 }
 
 void wall_attachment::set_system(const system* s)
 {
-    m_system_id = s ? s->get_id() : std::string();
+    relink(m_system_id, s ? s->get_id() : std::string());
+}
+
+void wall_attachment::relink(std::string& link, const std::string& id)
+{
+    if (link != id) {
+        link = id;
+        // The system's check reads the link: the next pass takes it up.
+        env_changed();
+    }
 }
 
 void wall_attachment::set_wall_side(int side)

@@ -46,6 +46,9 @@ public:
     // when missing; one outside 0 to 3 is told and read as 3) and "homemade".
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
+    // A "system_id" that names an object of the design other than a door
+    // system (the other attachment, the attachment itself) is told and dropped.
+    void on_xml_read(const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
     void recalc_primitives() override;
     // Visited as a wall_attachment, else as a sized object.
@@ -90,6 +93,9 @@ protected:
     primitives::box m_box;
 
 private:
+    // Sets a link, a change for the next environment pass when it differs.
+    void relink(std::string& link, const std::string& id);
+
     std::string m_wall_id;
     std::string m_system_id;
     int m_wall_side = 3;

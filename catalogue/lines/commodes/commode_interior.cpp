@@ -412,12 +412,10 @@ template <class L> void commode_interior<L>::layout_top_plate()
 {
     if (m_top_thickness <= 0) {
         // At once: the plate and what lies on it go.
-        for (top_plate_type* plate : find_descendants<top_plate_type>(this)) {
-            plate->mark_for_delete(true);
-            if (plate->get_parent()) {
-                plate->get_parent()->delete_child(plate);
-            }
-        }
+        delete_collected(*this, find_descendants<top_plate_type>(this), [](object& parent, object& plate) {
+            plate.mark_for_delete(true);
+            parent.delete_child(&plate);
+        });
         return;
     }
     top_plate_type* plate = get_first_top_plate();

@@ -26,7 +26,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/dalent/dalent_drawer.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/turning_doors/dalent_door.h"
 
@@ -482,11 +482,13 @@ template <class L> void commode_module<L>::update_hidden_shelf(bool wanted)
         s->set_flag(FLAG_NO_DRAG);
         s->set_listed(false);
     }
+    std::vector<shelf*> marked;
     for (shelf* s : hidden) {
-        if (s->is_marked_for_delete() && s->get_parent()) {
-            s->get_parent()->delete_child(s);
+        if (s->is_marked_for_delete()) {
+            marked.push_back(s);
         }
     }
+    delete_collected(*this, marked);
 }
 
 template <class L> void commode_module<L>::update_glass_top_panel()
@@ -729,12 +731,11 @@ template <class L> void commode_top_plate<L>::widen(int side)
         absorbed->set_width(own->get_width());
     }
     absorbed->set_listed(false);
-    for (auto* glass : find_descendants<typename L::glass_plate>(absorbed)) {
-        glass->mark_for_delete(true);
-        if (glass->get_parent()) {
-            glass->get_parent()->delete_child(glass);
-        }
-    }
+    delete_collected(*absorbed, find_descendants<typename L::glass_plate>(absorbed),
+                     [](object& parent, object& glass) {
+                         glass.mark_for_delete(true);
+                         parent.delete_child(&glass);
+                     });
     survivor->set_need_prim_update();
     absorbed->set_need_prim_update();
 }

@@ -15,7 +15,7 @@
 #include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/islands/island_base.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
 

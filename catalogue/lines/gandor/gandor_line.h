@@ -18,7 +18,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
 #include "catalogue/part_base/fourway_sloped_box.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"

@@ -94,11 +94,7 @@ void gandor_shelf::calc_env_dependencies()
     if (lights.empty() || !m || m->shelf_light_allowed(this, false)) {
         return;
     }
-    for (shelf_light* light : lights) {
-        if (light->get_parent()) {
-            light->get_parent()->delete_child(light);
-        }
-    }
+    delete_collected(*this, lights);
 }
 
 void gandor_shelf::add_shelf_light()

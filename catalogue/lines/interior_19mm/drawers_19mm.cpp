@@ -14,6 +14,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
 #include "util/number_format.h"
 
 namespace zel {
@@ -453,13 +454,20 @@ object* interior_new_19mm_variable_size_drawer::place(const vector3<int>& positi
 void interior_new_19mm_variable_size_drawer::check_for_module()
 {
     calc_env_dependencies();
-    m_checked_by_module = true;
+    const object_space* space = get_object_space();
+    m_checked_by_module = space ? space->env_pass_round() : 0;
 }
 
 void interior_new_19mm_variable_size_drawer::calc_env_dependencies()
 {
-    if (m_checked_by_module) {
-        m_checked_by_module = false;
+    // Checked by the module earlier in this round: nothing is left to do.
+    // A mark of another round (a pass that did not come to the drawer's own
+    // check) is stale and leaves the check to run.
+    const object_space* space = get_object_space();
+    const std::uint64_t round = space ? space->env_pass_round() : 0;
+    const bool done = m_checked_by_module != 0 && m_checked_by_module == round;
+    m_checked_by_module = 0;
+    if (done) {
         return;
     }
     if (get_flag(placing_flag)) {

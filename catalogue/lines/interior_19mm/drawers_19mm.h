@@ -11,6 +11,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "graphics/primitives/box.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -160,11 +161,14 @@ public:
     // No other variable drawer within 280 below the point.
     bool is_bottom_of_stack(const vector3<int>& point, object* container) const;
     // The check, run by the Pravik module before it lays its panel sets out;
-    // the drawer's own turn in the same pass then has nothing left to do.
+    // the drawer's own turn in the same round of the pass then has nothing
+    // left to do.
     void check_for_module();
 
 private:
-    bool m_checked_by_module = false;
+    // The round of the environment pass in which the module checked the
+    // drawer (object_space::env_pass_round); 0 for none.
+    std::uint64_t m_checked_by_module = 0;
 };
 
 } // namespace zel

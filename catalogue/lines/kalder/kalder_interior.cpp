@@ -12,7 +12,8 @@
 #include "catalogue/lines/kalder/kalder_info.h"
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/common/line_scheme.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/xml_values.h"
@@ -375,6 +376,9 @@ int Kalder_module::get_wall_distance() const
             continue;
         }
         const wall_probe_result probe = probe_wall_distance(*upright, *space, upright->get_probe_height());
+        if (!probe.found) {
+            continue; // no wall: no length to compare
+        }
         const double rounded = std::floor(probe.distance + 0.5);
         nearest = std::min(nearest, rounded >= INT_MAX ? INT_MAX : static_cast<int>(rounded));
     }

@@ -32,7 +32,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/undercarriages.h"
@@ -60,7 +60,8 @@ class Kalder_module_side;
 // How far the wall behind an object is: the distance from the object's front
 // corners back along its side lines to the nearest wall (a sloped wall where
 // its slope is at the height) or wall obstacle reaching the height. The
-// distance is 2147483647.0 while nothing was found.
+// distance is 2147483647.0 while nothing was found: a mark, no length, that
+// callers ask `found` about before they reckon with the distance.
 struct wall_probe_result
 {
     bool found = false;

@@ -784,8 +784,9 @@ void Kalder_backwall_connector::calc_env_dependencies()
     // A connector that no longer reaches the wall says so (S3).
     const wall_probe_result probe =
         probe_wall_distance(*upright, *space, get_position().y + get_height());
-    const int gap = static_cast<int>(std::floor(probe.distance + 0.5)) - upright->get_depth();
-    if (!probe.found || gap > max_depth) {
+    // Without a wall the distance is no length: it is not reckoned with.
+    if (!probe.found ||
+        static_cast<long long>(std::floor(probe.distance + 0.5)) - upright->get_depth() > max_depth) {
         set_error_state(1);
         set_error_msg_id(ERR_KALDER_CONNECTOR_WALL);
     }

@@ -96,9 +96,8 @@ wall_probe_result probe_wall_distance(const sized_object& o, const object_space&
     const ray rays[] = {ray(p0, p0 - p1), ray(p2, p2 - p3)};
     const vector3<double> fronts[] = {p1, p3};
     bool through_doorway = false;
-    for (const auto& [id, object] : space.get_objects()) {
-        const auto* obstacle = dynamic_cast<const wall_obstacle*>(object);
-        if (!obstacle || obstacle->get_position().y >= a ||
+    for (const wall_obstacle* obstacle : space.get_wall_obstacles()) {
+        if (obstacle->get_position().y >= a ||
             obstacle->get_position().y + obstacle->get_size().y < a) {
             continue;
         }

@@ -390,6 +390,15 @@ void Kalder_module_side::calc_env_dependencies()
     if (!space) {
         return;
     }
+    // The probe's height is that of the modules the links name, wherever
+    // they stand (a damaged link names a module anywhere): their move or
+    // deletion is news for this check.
+    for (const walled_module* m : {static_cast<const walled_module*>(get_left_module()),
+                                   static_cast<const walled_module*>(get_right_module())}) {
+        if (m) {
+            space->env_depends_on(*m);
+        }
+    }
     const auto* run = dynamic_cast<const Kalder_interior*>(get_parent());
     const int y0 = run ? run->get_position().y : 0;
     const int preferred = m_preferred_connect != 0 ? m_preferred_connect : (run ? run->get_preferred_connect() : 0);

@@ -25,7 +25,8 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/lines/interior_19mm/drawers_19mm.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <algorithm>

@@ -75,24 +75,6 @@ bool rundvik_module_delete_child(walled_module& m, object* child)
     return delete_from_line_module(m, child, true);
 }
 
-template <class Base> shelf* line_module_parts<Base>::create_shelf()
-{
-    return new shelf(this->get_repository());
-}
-
-template <class Base> steel_shelf* line_module_parts<Base>::create_steel_shelf()
-{
-    return new steel_shelf(this->get_repository());
-}
-
-template <class Base> variable_size_drawer* line_module_parts<Base>::create_variable_size_drawer()
-{
-    return new variable_size_drawer(this->get_repository());
-}
-
-template class line_module_parts<walled_module>;
-template class line_module_parts<corner_module>;
-
 const interior_info* rundvik_line_policy()
 {
     return find_interior_info("rundvik");

@@ -13,6 +13,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/common/line_module_parts.h"
 
 #include <string>
 
@@ -31,20 +32,6 @@ extern const char* const FLAG_PLACE_FOR_HALVO_DELUXE;
 // The policy of each line, or null while the policies are not built.
 const interior_info* rundvik_line_policy();
 const interior_info* quellin_line_policy();
-
-// The parts that a line's module (or corner module) builds for the
-// framework: the plain shelf, steel shelf and variable-size drawer; its
-// top under slopes is its height and it keeps no shelf raster of its own.
-template <class Base> class line_module_parts : public Base
-{
-public:
-    using Base::Base;
-    shelf* create_shelf() override;
-    steel_shelf* create_steel_shelf() override;
-    variable_size_drawer* create_variable_size_drawer() override;
-    int get_top_under_slope() override { return this->get_height(); }
-    void update_shelf_raster() override {}
-};
 
 class Rundvik_interior : public walled_interior
 {

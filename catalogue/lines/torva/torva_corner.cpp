@@ -78,14 +78,6 @@ void lay_corner_panel(backpanel_base& panel, bool back, const vector3<int>& size
     }
 }
 
-// Removes a part from whichever parent holds it.
-void remove_part(object* part)
-{
-    if (object* parent = part ? part->get_parent() : nullptr) {
-        parent->delete_child(part);
-    }
-}
-
 int rod_depth_for(const object* o)
 {
     const auto* part = dynamic_cast<const interior_object*>(o);
@@ -125,9 +117,7 @@ void torva_corner_module::on_set_flag(const std::string& name, bool removed)
 {
     walled_module::on_set_flag(name, removed);
     if (name == FLAG_ONLAYING_DRAWERS && removed) {
-        for (drawer_box* d : find_descendants<drawer_box>(this)) {
-            remove_part(d);
-        }
+        delete_collected(*this, find_descendants<drawer_box>(this));
     }
     if (name != FLAG_ONLAYING_DRAWERS && name != FLAG_INLAYING_DRAWERS) {
         return;

@@ -31,7 +31,8 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
-#include "catalogue/lines/rundvik/rundvik_line.h"
+#include "catalogue/lines/common/line_module_parts.h"
+#include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/lines/torva/torva_fittings.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/part_base/interior_object.h"
@@ -1156,7 +1157,19 @@ void torva_side_profile::recalc_mounting_brackets()
     std::map<int, std::pair<bool, bool>> levels;
     collect_shelf_levels(get_left_module(), levels, true);
     collect_shelf_levels(get_right_module(), levels, false);
-    std::vector<torva_mounting_bracket*> brackets = find_descendants<torva_mounting_bracket>(this);
+    // The profile's own brackets are used again; one held by another part (a
+    // bracket in a bracket of a damaged design) goes with the surplus.
+    std::vector<torva_mounting_bracket*> brackets;
+    std::vector<torva_mounting_bracket*> surplus;
+    for (torva_mounting_bracket* b : find_descendants<torva_mounting_bracket>(this)) {
+        if (b->get_parent() == this) {
+            brackets.push_back(b);
+        } else {
+            log_error("side profile " + get_id() + ": mounting bracket " + b->get_id() + " held by " +
+                      b->get_parent()->get_id() + " instead of the profile is removed");
+            surplus.push_back(b);
+        }
+    }
     std::size_t i = 0;
     for (const auto& [key, sides] : levels) {
         torva_mounting_bracket* b = nullptr;
@@ -1176,8 +1189,9 @@ void torva_side_profile::recalc_mounting_brackets()
         ++i;
     }
     for (; i < brackets.size(); ++i) {
-        delete_child(brackets[i]);
+        surplus.push_back(brackets[i]);
     }
+    delete_collected(*this, surplus);
     remove_flag(FLAG_RECALC_MOUNTING_BRACKETS);
 }
 

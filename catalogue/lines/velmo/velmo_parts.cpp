@@ -389,9 +389,7 @@ void velmo_module::update_shelf_flags()
             add_shelf(vector3<int>(de.left, lo + 160, d->get_position().z));
         }
     }
-    for (shelf* s : doomed) {
-        delete_child(s);
-    }
+    delete_collected(*this, doomed, [this](object&, object& s) { delete_child(&s); });
 }
 
 // ---- velmo_in_module ----

@@ -147,6 +147,10 @@ void vintra_var_drawer::calc_env_dependencies()
         interior = dynamic_cast<const Vintravar_interior*>(up);
     }
     const walled_module* holder = interior ? interior->find_linked_module() : nullptr;
+    // The verdict rests on the module: its move, resize or deletion is news for this check.
+    if (object_space* space = holder ? get_object_space() : nullptr) {
+        space->env_depends_on(*holder);
+    }
     check_blocked_passing(*this, get_depth(), vector3<int>(0, 0, 0), vector3<int>(0, 0, 0),
                           [holder](const object* o) { return holder && tree_related(o, holder); });
     auto* m = dynamic_cast<walled_module*>(get_parent());
@@ -277,6 +281,9 @@ void Vintravar_module::resolve_drawer_overlaps(vintra_var_drawer* placed)
     }
     const vector3<int> P = placed->get_position();
     const vector3<int> E = P + placed->get_size();
+    // The drawers the placed one covers go once all are judged: one may hold
+    // another (a damaged design), which goes with it.
+    std::vector<vintra_var_drawer*> covered;
     for (vintra_var_drawer* d : find_descendants<vintra_var_drawer>(this)) {
         if (d == placed) {
             continue;
@@ -287,7 +294,7 @@ void Vintravar_module::resolve_drawer_overlaps(vintra_var_drawer* placed)
             continue;
         }
         if (Q.y >= P.y && F.y <= E.y) {
-            delete_child(d);
+            covered.push_back(d);
             continue;
         }
         const bool below = P.y > Q.y;
@@ -309,6 +316,7 @@ void Vintravar_module::resolve_drawer_overlaps(vintra_var_drawer* placed)
             d->update_grips();
         }
     }
+    delete_collected(*this, covered, [this](object&, object& d) { delete_child(&d); });
 }
 
 // ---- The module resize visitor ----

@@ -137,7 +137,15 @@ void Vintravar_interior::on_xml_read(const version& application, const version& 
     walled_interior::on_xml_read(application, collection);
     // A design read again (also an undo step) keeps the interior following its module.
     if (walled_module* m = find_linked_module()) {
-        listen_to(*m);
+        if (has_ancestor(m, this) || has_ancestor(this, m)) {
+            // A module that moves with the interior (one of its own, or one
+            // it stands in) cannot be followed: each move would move it again.
+            log_error(xml_read_source::current() + ": Vintra interior " + get_id() + ", key " + module_id_key +
+                      ": \"" + m_module_id + "\" names a module that moves with the interior; the link is dropped");
+            m_module_id.clear();
+        } else {
+            listen_to(*m);
+        }
     }
 }
 
@@ -637,10 +645,9 @@ void Vintravar_module::do_publish(unsigned flags)
 
 void Vintravar_module::rebuild_filling(int, bool, bool)
 {
-    const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
-    for (object* child : children) {
-        delete_child(child);
-    }
+    // A deletion may take other children along (the line's rules).
+    delete_collected(*this, std::vector<object*>(get_child_objects().begin(), get_child_objects().end()),
+                     [this](object&, object& child) { delete_child(&child); });
     const interior_info* policy = get_interior_info();
     const int pitch = policy ? policy->get_raster_step() : 0;
     if (pitch <= 0) {

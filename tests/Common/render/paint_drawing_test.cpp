@@ -1,7 +1,9 @@
 // Printable drawings painted off screen: a box drawing fills its rectangle
 // and nothing outside it, in tiles of 1000 pixels that join without a seam; a
 // turned drawing swaps its extents; black and white draws the edges only,
-// widened by the increment; the context of the caller stays current (this
+// widened by the increment; tiles that draw only what comes near them and
+// copy straight into the canvas's image give the pixels of tiles that draw
+// everything through the canvas's painter; the context of the caller stays current (this
 // source includes Qt's OpenGL headers: it is compiled on its own). Pictures
 // are kept under <build>/test-artifacts/render/ (drawing_*.png).
 #include "Common/render/canvas_painter.h"
@@ -22,6 +24,9 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
+
+#include <memory>
+#include <vector>
 
 namespace Common_render_paint_drawing_test {
 
@@ -142,6 +147,58 @@ TEST_F(PaintDrawing, ABoxFillsItsPartOfTheRectangleInTilesWithoutSeams)
     // The box's right edge lies at the middle of the rectangle, also in the second tile row.
     EXPECT_EQ(canvas.pixelColor(rect.left() + 1245, rect.top() + 1200), QColor(200, 0, 0));
     EXPECT_TRUE(white(canvas.pixel(rect.left() + 1255, rect.top() + 1200)));
+}
+
+// Boxes in rows over a drawing of small tiles, some with wide or dashed
+// pens, some translucent (whose pixels the canvas's painter lays over it),
+// in colour and in black and white, turned and not: tiles that draw only
+// the meshes that come near them give the pixels of tiles that draw every
+// mesh, on a plain image (its rows written straight) and through a clip
+// (the canvas's painter copies).
+TEST_F(PaintDrawing, CulledTilesCopiedIntoTheImageGiveThePixelsOfTilesThatDrawEverything)
+{
+    std::vector<std::unique_ptr<primitives::box>> boxes;
+    std::vector<primitives::basic_object*> list;
+    for (int i = 0; i < 40; ++i) {
+        auto b = std::make_unique<primitives::box>(150.0 + 10 * (i % 7), 90.0 + 13 * (i % 5), 60.0 + i);
+        b->set_position(vector3<double>(50.0 * (i % 10) * 4 + 7 * i, 120.0 * (i / 10) * 2 + 3 * i, -5.0 * i));
+        b->set_brush(graphics::brush(graphics::color(40 + 5 * i, 200 - 4 * i, 90, i % 9 == 4 ? 128 : 255)));
+        b->set_pen(graphics::pen(graphics::color(0, 0, 0), static_cast<unsigned>(1 + i % 4), static_cast<unsigned>(i % 3)));
+        list.push_back(b.get());
+        boxes.push_back(std::move(b));
+    }
+    drawing.d.set_primitives(list);
+    const QRect rect(10, 20, 1300, 700);
+    for (const bool rotated : {false, true}) {
+        for (const bool colour : {true, false}) {
+            const auto painted = [&](bool culled, bool clipped) {
+                QImage canvas(1330, 740, QImage::Format_RGB32);
+                canvas.fill(Qt::white);
+                QPainter p(&canvas);
+                if (clipped) {
+                    p.setClipRect(canvas.rect());
+                }
+                canvas_drawing_painter_base painter;
+                EXPECT_TRUE(paint_drawing(painter, drawing.d, p, rect, rotated, colour, 2, nullptr,
+                                          {256, 256, 5, culled}));
+                return canvas;
+            };
+            const std::uint64_t culled_before = get_renderer().view_culled();
+            const QImage culled = painted(true, false);
+            EXPECT_GT(get_renderer().view_culled(), culled_before) << "tiles leave out what lies far from them";
+            const QImage everything = painted(false, true);
+            int differing = 0, drawn = 0;
+            for (int y = 0; y < culled.height(); ++y) {
+                for (int x = 0; x < culled.width(); ++x) {
+                    differing += culled.pixel(x, y) != everything.pixel(x, y);
+                    drawn += !white(everything.pixel(x, y));
+                }
+            }
+            EXPECT_GT(drawn, 10000) << "rotated " << rotated << " colour " << colour;
+            EXPECT_EQ(differing, 0) << "rotated " << rotated << " colour " << colour;
+            keep(culled, std::string("drawing_culled_") + (rotated ? "turned_" : "") + (colour ? "colour" : "bw"));
+        }
+    }
 }
 
 TEST_F(PaintDrawing, ATurnedDrawingSwapsItsExtentsAndTurnsCounterClockwise)

@@ -275,4 +275,34 @@ TEST(PickCulling, FindsWhatTheWholeScenePickFinds)
     EXPECT_LT(hits, points);
 }
 
+// The colour pick draws the picked pixel alone: it answers what the id image
+// of the whole view shows at that pixel, at every third pixel of the crowded
+// view, edges of shapes among them.
+TEST(PickColours, ThePixelAloneAnswersWhatTheWholeViewShowsThere)
+{
+    ZEL_REQUIRE_GL();
+    crowded_room room;
+    opengl_renderer renderer;
+    renderer.set_render_mode(&get_color_mode());
+    std::vector<primitives::basic_object*> image;
+    const int w = renderer.pick_image(room.space, room.cam, room.proj, image);
+    ASSERT_EQ(w, zeltest::fixture_width);
+    renderer.set_color_based_selection(true);
+    int hits = 0;
+    int points = 0;
+    for (int row = 0; row < zeltest::fixture_height; row += 3) {
+        for (int column = 0; column < zeltest::fixture_width; column += 3) {
+            intersection hit;
+            const bool found = renderer.pick(room.space, room.cam, room.proj, column, row, hit);
+            const primitives::basic_object* shown = image[std::size_t(zeltest::fixture_height - 1 - row) * w + column];
+            ASSERT_EQ(found ? hit.primitive : nullptr, shown) << column << ", " << row;
+            hits += found ? 1 : 0;
+            ++points;
+        }
+    }
+    EXPECT_GT(hits, points / 4);
+    EXPECT_LT(hits, points);
+    EXPECT_EQ(renderer.get_render_mode(), &get_color_mode());
+}
+
 } // namespace common_render_picking_test

@@ -340,6 +340,27 @@ TEST(MeshCache, BuffersFollowEveryChangeOfTheMeshAndUnusedOnesAreDropped)
     cache.get(c.get_mesh());
     cache.end_frame(1);
     EXPECT_EQ(cache.size(), 1u) << "a was not drawn in the last frame";
+    // Drawn again a frame later, a mesh stays as long from then on; one not
+    // drawn since goes when it grew too old.
+    cache.get(a.get_mesh());
+    EXPECT_EQ(cache.builds(), 5u) << "a built again after it had gone";
+    cache.end_frame(2);
+    EXPECT_EQ(cache.size(), 2u);
+    cache.end_frame(2);
+    EXPECT_EQ(cache.size(), 1u) << "c not drawn in the last two frames, a drawn in the one before";
+    // While held, nothing goes; the first frame's end after drops what grew too old.
+    cache.get(c.get_mesh());
+    cache.hold_eviction();
+    for (int frame = 0; frame < 5; ++frame) {
+        cache.get(a.get_mesh());
+        cache.end_frame(1);
+    }
+    EXPECT_EQ(cache.size(), 2u) << "held";
+    EXPECT_EQ(cache.builds(), 6u) << "c built again, a not";
+    cache.release_eviction();
+    cache.get(a.get_mesh());
+    cache.end_frame(1);
+    EXPECT_EQ(cache.size(), 1u) << "c dropped at the first frame's end after the hold";
     cache.clear();
     EXPECT_EQ(cache.size(), 0u);
 }

@@ -6,6 +6,7 @@
 #include "graphics/primitives/arrow.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "room_view_double.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -145,12 +147,23 @@ TEST_F(measure_guide, the_view_switch_goes_to_the_front_view_and_back)
     EXPECT_EQ(&view.view_camera(), &view.space->plan_camera);
 }
 
-TEST_F(measure_guide, the_dialog_stands_at_the_bottom_right_of_the_screen)
+// Opened over the main window (its transient parent, as exec_over makes it)
+// by a press in the main view: right of the press, 17 px clear, level with
+// it; its frame (the room kept for one: 4, 38, 4, 4) within the window.
+TEST_F(measure_guide, the_dialog_stands_beside_the_press_that_opened_it_over_the_main_window)
 {
-    open(zel::GUIDE_AXIS_Y, 9000);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(dialog.frameGeometry().right(), area.right());
-    EXPECT_EQ(dialog.frameGeometry().bottom(), area.bottom() - 30);
+    QWidget main_window;
+    main_window.setGeometry(area.left() + 10, area.top() + 10, 900, 650);
+    main_window.show();
+    dialog.createWinId();
+    dialog.windowHandle()->setTransientParent(main_window.windowHandle());
+    const QPoint press = main_window.frameGeometry().topLeft() + QPoint(300, 320);
+    zel::ui::note_view_press(press);
+    open(zel::GUIDE_AXIS_Y, 9000);
+    const QSize outer = dialog.size().grownBy(zel::ui::window_frame_allowance());
+    EXPECT_EQ(dialog.pos(), QPoint(press.x() + 17, press.y() - outer.height() / 2));
+    EXPECT_TRUE(main_window.frameGeometry().contains(QRect(dialog.pos(), outer)));
 }
 
 } // namespace tests_Main_interaction_measure_guide_test

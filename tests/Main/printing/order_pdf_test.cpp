@@ -149,14 +149,15 @@ TEST_F(order_pdf, ADesignWithoutAnOrderDocumentOrAFolderThatCannotTakeTheFileIsR
     collection.known_keys = {"ORDER"};
     folder = home.path() / "gone";
     const std::string told = refusal(o);
-    EXPECT_EQ(told.rfind(text("UIMF_PRINTER_FAILED") + "\n", 0), 0u) << told;
-    EXPECT_NE(told.find(folder.string()), std::string::npos) << told;
+    // The reason alone, naming the folder: no printer failed.
+    EXPECT_EQ(told, "The folder of the PDF file does not exist: " + folder.string());
+    EXPECT_EQ(told.find(text("UIMF_PRINTER_FAILED")), std::string::npos) << told;
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_EQ(model->get_printer(), &printer);
 }
 
 // The mail's PDF on a full disk (files of the process held to 4 KB): the
-// printing is refused with the printer's message naming the file, and no
+// printing is refused with the reason naming the file, and no
 // file, empty or cut short, is left to be attached.
 TEST_F(order_pdf, OnAFullDiskTheOrdersPdfIsRefusedAndNoFileIsLeft)
 {
@@ -166,8 +167,12 @@ TEST_F(order_pdf, OnAFullDiskTheOrdersPdfIsRefusedAndNoFileIsLeft)
         const zeltest::file_size_limit full(4096);
         told = refusal(o);
     }
-    EXPECT_EQ(told.rfind(text("UIMF_PRINTER_FAILED") + "\n", 0), 0u) << told;
-    EXPECT_NE(told.find((folder / "4711.pdf").string()), std::string::npos) << told;
+    EXPECT_EQ(told.rfind("The PDF file could not be written whole (is the disk full?): " +
+                             (folder / "4711.pdf").string(),
+                         0),
+              0u)
+        << told;
+    EXPECT_EQ(told.find(text("UIMF_PRINTER_FAILED")), std::string::npos) << told;
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(model->get_printer(), &printer);
     EXPECT_EQ(refusal(o), "") << "with room again it prints";

@@ -5,6 +5,8 @@
 // document without a page of its own, and drawings that fit nowhere.
 #include "printing_support.h"
 
+#include "Main/printing/print_fonts.h"
+
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,16 @@
 namespace Main_paged_layout_test {
 
 using namespace printtest;
+
+// The band a drawing's title takes above the drawing, in scaled units: a
+// line of the 8 point bold overlay font and 1 mm below it.
+double title_band()
+{
+    return QFontMetricsF(printer::make_print_font({false, 8, true}, image_pages::dpi)).height() /
+               (image_pages::dpi * printer::_scaled_to_inch) +
+           10.0;
+}
+
 
 refcount_ptr<printer::document> document_of(const std::vector<refcount_ptr<printer::part>>& parts,
                                             bool new_page = true)
@@ -206,8 +218,10 @@ TEST(paged_layout, AGroupDrawingThatFitsOnlyTurnedStandsTurnedAtThePageBottomAnd
     recording_primitives primitives;
     primitives.pages = &pages;
     pages.set_drawing_painter(&primitives);
-    // 6 m x 4 m at 1:25 is 240 x 160 mm: too wide for the 185 mm of the page, 160 x 240 mm turned fits.
-    pages.add_document(document_of({part_of(drawing("Wall", 60000, 40000, true)), part_of(drawing("Next", 10000, 5000, true, false))}));
+    // 6 m x 4 m at 1:25 is 240 x 160 mm: too wide for the 185 mm of the page,
+    // 160 x 240 mm turned fits; the next, 12 mm turned, beside it with the
+    // title band of each (some 4.5 mm).
+    pages.add_document(document_of({part_of(drawing("Wall", 60000, 40000, true)), part_of(drawing("Next", 10000, 3000, true, false))}));
     pages.print_documents();
     pages.finish();
     ASSERT_EQ(primitives.placed.size(), 2u);
@@ -335,6 +349,56 @@ TEST(paged_layout, AFixedScaleDrawingWhoseMarginsExceedThePageEndsOnOnePageAndIs
     EXPECT_TRUE(log.contains(1, "Drawing \"Too wide\" does not fit on a page at any scale")) << log.text();
 }
 
+// A drawing's title and its heading text (a page-placed text without margin,
+// 6 mm below the title's top) stand in a band of their own: the drawing
+// with the measure in its top margin (3 mm above the drawing's top edge)
+// goes below it, so that no measure is painted over them.
+TEST(paged_layout, TheTitleAndTheHeadingTextsStandInABandAboveTheDrawingsMeasures)
+{
+    image_pages pages;
+    recording_primitives primitives;
+    primitives.pages = &pages;
+    pages.set_drawing_painter(&primitives);
+    pages.set_scale_step(25);
+    refcount_ptr<printer::drawing> d = drawing("Front view", 20000, 15000, true);
+    d->set_margins(printer::boundaries(150, 175, 80, 50));
+    d->set_src_y_up(true);
+    auto* head = new printer::overlays::label();
+    head->set_text("Room height 2500");
+    head->set_margin(false);
+    head->set_src_and_position(printer::coordinate(0, 0, printer::coordinate::CS_PAGE),
+                               printer::coordinate(0, 60, printer::coordinate::CS_PAGE));
+    head->set_alignment(printer::ta_left_justify, printer::tl_bottom);
+    d->add_overlay(refcount_ptr<printer::overlays::basic>(head));
+    auto* measure = new printer::overlays::label();
+    measure->set_text("2000");
+    measure->set_src_and_position(printer::coordinate(10000, 15000, printer::coordinate::CS_SOURCE),
+                                  printer::coordinate(0, -30, printer::coordinate::CS_PAGE));
+    measure->set_alignment(printer::ta_center, printer::tl_bottom);
+    d->add_overlay(refcount_ptr<printer::overlays::basic>(measure));
+    pages.add_document(document_of({part_of(d)}));
+    pages.print_documents();
+    pages.finish();
+    ASSERT_EQ(primitives.placed.size(), 1u);
+    const double ppu = image_pages::dpi * printer::_scaled_to_inch;
+    // The band: down to the heading text's bottom (6 mm) and 1 mm more.
+    const int band_bottom = static_cast<int>(pages.content_top() + 70 * ppu);
+    EXPECT_GE(primitives.placed[0].target.top(), static_cast<int>(band_bottom + 80 * ppu)) << "the drawing below";
+    const QImage& page = pages.pages.front();
+    // The measure stands 15 + 40 mm right of the page's left edge, clear of the title and the heading text.
+    const int measure_left = static_cast<int>(pages.page_left() + 450 * ppu);
+    int in_band = 0;
+    int below = 0;
+    for (int y = pages.content_top(); y < band_bottom + 200 * ppu; ++y) {
+        for (int x = measure_left; x < measure_left + 200 * ppu; ++x) {
+            (y < band_bottom ? in_band : below) += page.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    }
+    EXPECT_EQ(in_band, 0) << "no measure in the band of the title";
+    EXPECT_GT(below, 20) << "the measure below it";
+    EXPECT_GT(ink(page, pages.content_top(), band_bottom), 50) << "the title and the heading text";
+}
+
 TEST(paged_layout, ADrawingOfZeroSizePaintsNoPrimitivesButItsTitleAndPassesItsMargins)
 {
     for (const bool fixed : {false, true}) {
@@ -350,7 +414,8 @@ TEST(paged_layout, ADrawingOfZeroSizePaintsNoPrimitivesButItsTitleAndPassesItsMa
         EXPECT_TRUE(primitives.placed.empty()) << fixed;
         EXPECT_EQ(pages.page_count(), 1) << fixed;
         const double ppu = image_pages::dpi * printer::_scaled_to_inch;
-        EXPECT_EQ(pages.cursor_y(), static_cast<int>(pages.content_top() + 500 * ppu)) << fixed;
+        // Its margins and the band of its title above them.
+        EXPECT_EQ(pages.cursor_y(), static_cast<int>(pages.content_top() + (500 + title_band()) * ppu)) << fixed;
         EXPECT_GT(ink(pages.pages.front(), pages.content_top(), pages.content_top() + 30), 10) << "the title";
     }
 }

@@ -5,7 +5,11 @@
 // printed to its end; the logo keeps its proportions; a PDF file whose folder
 // is missing or cannot be written, or whose job fails, leaves no file under its
 // name; on a full disk the job fails and an existing file stays; a read-only
-// file is refused and an existing one keeps its permissions.
+// file is refused and an existing one keeps its permissions; a drawing of
+// black and white pixels goes as one bit a pixel with the same pixels; a job
+// tells its progress part by part and tile by tile, and one its progress
+// stops leaves no file.
+#include "Common/render/paint_drawing.h"
 #include "Main/printing/document_printer.h"
 #include "Main/printing/offscreen_drawing_painter.h"
 #include "Main/printing/pagecontrol_document_painter.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QPrinter>
 
 #include <fstream>
@@ -546,6 +551,141 @@ TEST(paper_print, AJobWhoseDrawingsCannotBePaintedTellsOnceAndCountsThem)
     ASSERT_TRUE(p.job.print());
     EXPECT_EQ(ui.calls().size(), 2u);
     EXPECT_EQ(p.device.failed_drawings(), 3);
+}
+
+// The images of the first page: each one's bits per component, and the images themselves.
+struct page_images
+{
+    std::vector<int> bits;
+    std::vector<QImage> images;
+};
+
+page_images images_of(const fs::path& pdf, const fs::path& folder)
+{
+    page_images out;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        if (w.size() >= 14 && w[0] == "1" && w[2] == "image") {
+            out.bits.push_back(std::stoi(w[7]));
+        }
+    }
+    zeltest::command_output("pdfimages -png -f 1 -l 1 '" + pdf.string() + "' '" + (folder / "image").string() + "'");
+    for (std::size_t i = 0; i < out.bits.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "image-%03zu.png", i);
+        out.images.emplace_back(QString::fromStdString((folder / name).string()));
+    }
+    return out;
+}
+
+// A shelf of grey boards in front of a red box: in black and white the
+// drawing's pixels are black edges on white and it goes to the page as one
+// bit a pixel, holding the very pixels the drawing's painter gives at 300
+// dpi; in colour it keeps eight bits a component.
+TEST(paper_print, ADrawingOfBlackAndWhitePixelsGoesAsOneBitAPixelWithTheSamePixels)
+{
+    ZEL_REQUIRE_DISPLAY();
+    primitives::box shelf{4000.0, 220.0, 100.0};
+    shelf.set_brush(graphics::brush(graphics::color(235, 235, 235)));
+    box_scene scene;
+    scene.d->set_primitives({&shelf, &scene.box});
+    for (const bool black_and_white : {true, false}) {
+        zeltest::temp_dir dir("paperprint");
+        const fs::path pdf = dir.path() / "tones.pdf";
+        pdf_job p(pdf);
+        refcount_ptr<printer::document> document(new printer::document());
+        document->add_part(part_of(scene.d));
+        p.job.set_black_and_white(black_and_white);
+        p.job.add_document(document);
+        ASSERT_TRUE(p.job.print());
+        const page_images found = images_of(pdf, dir.path());
+        ASSERT_EQ(found.bits.size(), 1u);
+        ASSERT_FALSE(found.images[0].isNull());
+        EXPECT_EQ(found.bits[0], black_and_white ? 1 : 8) << "black and white: " << black_and_white;
+        if (!black_and_white) {
+            continue;
+        }
+        // The drawing as its painter paints it at the image's size, on white.
+        QImage painted(found.images[0].size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            canvas_drawing_painter_base painter;
+            painter.set_show_failures(false);
+            QPainter on(&painted);
+            ASSERT_TRUE(::paint_drawing(painter, *scene.d, on, painted.rect(), false, false, 1));
+        }
+        const QImage printed = found.images[0].convertToFormat(QImage::Format_RGB32);
+        int black = 0, different = 0;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                const QRgb want = painted.pixel(x, y) & 0xFFFFFF;
+                black += want == 0;
+                different += (printed.pixel(x, y) & 0xFFFFFF) != want;
+            }
+        }
+        EXPECT_GT(black, printed.width()) << "the edges are drawn";
+        EXPECT_EQ(different, 0) << "of " << printed.width() << " x " << printed.height() << " pixels";
+    }
+}
+
+// What the job tells its progress: the parts of its documents as steps (a
+// text, a table, a drawing), and each tile of a drawing in between.
+struct counting_progress : printer::job_progress
+{
+    int started = -1;
+    int steps = 0;
+    int tiles = 0;
+    // The step after which the job is to stop; none when negative.
+    int stop_after = -1;
+    void start(int total) override { started = total; }
+    bool step() override { return stop_after < 0 || ++steps <= stop_after; }
+    bool keep_going() override
+    {
+        ++tiles;
+        return true;
+    }
+};
+
+TEST(paper_print, AJobTellsItsPartsAndTilesAndOneItsProgressStopsLeavesNoFile)
+{
+    ZEL_REQUIRE_DISPLAY();
+    box_scene scene;
+    // A drawing as wide as the page: at 300 dpi more than 2000 pixels, three tiles of 1000.
+    const auto document = [&scene] {
+        refcount_ptr<printer::document> d(new printer::document());
+        d->add_part(text_line("Order list", 1));
+        d->add_part(part_of(article_table(3, "ART-")));
+        d->add_part(part_of(scene.d));
+        d->add_part(text_line("The end", 0));
+        return d;
+    };
+    {
+        zeltest::temp_dir dir("paperprint");
+        const fs::path pdf = dir.path() / "whole.pdf";
+        pdf_job p(pdf);
+        counting_progress progress;
+        p.job.set_progress(&progress);
+        p.job.add_document(document());
+        ASSERT_TRUE(p.job.print());
+        EXPECT_EQ(progress.started, 4) << "four parts";
+        EXPECT_GE(progress.tiles, 3) << "the drawing's tiles";
+        EXPECT_TRUE(fs::exists(pdf));
+    }
+    // Stopped after each of the parts but the last: in a drawing or between parts.
+    for (const int stop : {0, 1, 2, 3}) {
+        zeltest::temp_dir dir("paperprint");
+        const fs::path pdf = dir.path() / "stopped.pdf";
+        pdf_job p(pdf);
+        counting_progress progress;
+        progress.stop_after = stop;
+        p.job.set_progress(&progress);
+        p.job.add_document(document());
+        EXPECT_THROW(p.job.print(), printer::print_cancelled) << "stopped after part " << stop;
+        EXPECT_TRUE(fs::is_empty(dir.path())) << "nothing left of the file, stopped after part " << stop;
+    }
 }
 
 } // namespace Main_paper_print_test

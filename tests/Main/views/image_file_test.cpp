@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,35 @@ TEST(ImageFileErrors, OlderFileStaysWhenThePictureCannotBeWritten)
     zeltest::write_file(dir / "trace.png", "older");
     EXPECT_EQ(views::save_raytrace_image(views::rt_image(0, 0), dir / "trace.png"), views::image_save_result::failed);
     EXPECT_EQ(zeltest::read_file(dir / "trace.png"), "older");
+}
+
+// The picture as Qt shows it is opaque: painted over a transparent image
+// (as a widget's picture is grabbed) it covers it with its colours, whether
+// made whole or a few scan lines at a time. (The tracer writes 0 into each
+// pixel's fourth byte, which an RGB32 image must hold as 0xFF.)
+TEST(ImageFileQt, ThePictureIsOpaqueWholeAndByScanLines)
+{
+    const views::rt_image image = sample();
+    QImage lines(3, 2, QImage::Format_RGB32);
+    lines.fill(Qt::white);
+    views::copy_scan_lines(image, 1, 1, lines);
+    views::copy_scan_lines(image, 0, 1, lines);
+    for (const QImage& shown : {views::to_qimage(image), lines}) {
+        QImage canvas(3, 2, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter(&canvas).drawImage(0, 0, shown);
+        EXPECT_EQ(canvas.pixel(0, 0), qRgba(255, 0, 0, 255));
+        EXPECT_EQ(canvas.pixel(2, 0), qRgba(0, 0, 255, 255));
+        EXPECT_EQ(canvas.pixel(1, 1), qRgba(60, 60, 60, 255));
+        EXPECT_EQ(canvas.pixel(0, 1), qRgba(0, 0, 0, 255));
+    }
+    // Lines outside the picture are left alone.
+    QImage taller(3, 3, QImage::Format_RGB32);
+    taller.fill(Qt::white);
+    views::copy_scan_lines(image, 1, 5, taller);
+    EXPECT_EQ(taller.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(taller.pixel(2, 1), qRgb(120, 120, 120));
+    EXPECT_EQ(taller.pixel(0, 2), qRgb(255, 255, 255));
 }
 
 } // namespace Main_views_image_file_test

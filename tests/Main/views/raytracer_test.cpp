@@ -18,6 +18,8 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
 
 namespace Main_views_raytracer_test {
 
@@ -511,6 +513,8 @@ TEST(RaytracerRender, ProgressGrowsPixelByPixelToOneHundred)
 {
     for (const auto& [w, h] : {std::pair{7, 5}, std::pair{640, 480}, std::pair{333, 77}}) {
         analytic_scene s(graphics::color(200, 100, 50), w, h);
+        // On the calling thread alone the handler follows every pixel.
+        s.tracer.set_thread_count(1);
         std::vector<double> seen;
         s.tracer.set_progress_handler([&] { seen.push_back(s.tracer.get_progress()); });
         ASSERT_EQ(s.render(), raytracer::result::finished);
@@ -520,9 +524,42 @@ TEST(RaytracerRender, ProgressGrowsPixelByPixelToOneHundred)
     }
 }
 
+// On threads the handlers follow every finished row, in order from the
+// bottom, on the calling thread, and the rows taken in are whole.
+TEST(RaytracerRender, OnThreadsProgressGrowsRowByRowToOneHundred)
+{
+    for (const auto& [w, h, threads] : {std::tuple{7, 5, 2}, std::tuple{640, 480, 0}, std::tuple{333, 77, 3}}) {
+        analytic_scene s(graphics::color(200, 100, 50), w, h);
+        std::fill(s.image.bytes().begin(), s.image.bytes().end(), 0x11);
+        s.tracer.set_thread_count(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::vector<double> progress;
+        std::vector<int> rows;
+        s.tracer.set_progress_handler([&] { progress.push_back(s.tracer.get_progress()); });
+        s.tracer.set_row_handler([&] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            const int done = s.tracer.get_finished_rows();
+            rows.push_back(done);
+            // Its scan line (h - done) holds its pixels: the fourth byte 0, not 0x11.
+            EXPECT_EQ(s.image.scan_line(h - done)[4 * (w - 1) + 3], 0) << "row " << done;
+        });
+        ASSERT_EQ(s.render(), raytracer::result::finished);
+        ASSERT_EQ(rows.size(), std::size_t(h)) << w << " x " << h;
+        ASSERT_EQ(progress.size(), std::size_t(h));
+        for (int j = 0; j < h; ++j) {
+            EXPECT_EQ(rows[std::size_t(j)], j + 1);
+            EXPECT_DOUBLE_EQ(progress[std::size_t(j)], 100.0 * (j + 1) / h);
+        }
+        EXPECT_EQ(progress.back(), 100.0) << w << " x " << h;
+        EXPECT_EQ(s.tracer.get_progress(), 100.0);
+    }
+}
+
 TEST(RaytracerRender, StopKeepsTheFinishedRowsFromTheBottom)
 {
     analytic_scene s(graphics::color(200, 100, 50), 8, 6);
+    // On the calling thread alone the stop comes before the next pixel.
+    s.tracer.set_thread_count(1);
     std::fill(s.image.bytes().begin(), s.image.bytes().end(), 0x11);
     int rows = 0;
     s.tracer.set_row_handler([&] {
@@ -541,6 +578,66 @@ TEST(RaytracerRender, StopKeepsTheFinishedRowsFromTheBottom)
     s.tracer.set_row_handler({});
     ASSERT_EQ(s.render(), raytracer::result::finished);
     EXPECT_EQ(s.image.scan_line(0)[3], 0);
+}
+
+// A stop on threads: each thread ends the row it traces, so that the rows
+// finished are whole and run from the bottom up to the last one begun; the
+// rows above keep what the bitmap held.
+TEST(RaytracerRender, OnThreadsStopKeepsWholeRowsFromTheBottom)
+{
+    const int w = 64, h = 200;
+    analytic_scene s(graphics::color(200, 100, 50), w, h);
+    s.tracer.set_thread_count(4);
+    std::fill(s.image.bytes().begin(), s.image.bytes().end(), 0x11);
+    int calls = 0;
+    s.tracer.set_row_handler([&] {
+        if (++calls == 3)
+            s.tracer.stop();
+    });
+    ASSERT_EQ(s.render(), raytracer::result::stopped);
+    EXPECT_FALSE(s.tracer.is_busy());
+    EXPECT_EQ(calls, 3) << "no handler runs after the stop";
+    // Each scan line is drawn whole or not at all.
+    std::vector<bool> drawn(h);
+    for (int y = 0; y < h; ++y) {
+        int written = 0;
+        for (int x = 0; x < w; ++x)
+            written += s.image.scan_line(y)[4 * x + 3] == 0 ? 1 : 0;
+        EXPECT_TRUE(written == 0 || written == w) << "line " << y << ": " << written << " pixels";
+        drawn[std::size_t(y)] = written == w;
+    }
+    int rows = 0;
+    while (rows < h && drawn[std::size_t(h - 1 - rows)])
+        ++rows;
+    for (int y = 0; y < h - rows; ++y)
+        EXPECT_FALSE(drawn[std::size_t(y)]) << "finished rows are contiguous from the bottom, line " << y;
+    EXPECT_GE(rows, 3);
+    EXPECT_LT(rows, h) << "the render went on to the end";
+    EXPECT_EQ(s.tracer.get_finished_rows(), rows);
+    EXPECT_DOUBLE_EQ(s.tracer.get_progress(), 100.0 * rows / h);
+
+    // The next render starts afresh and finishes.
+    s.tracer.set_row_handler({});
+    ASSERT_EQ(s.render(), raytracer::result::finished);
+    EXPECT_EQ(s.image.scan_line(0)[3], 0);
+}
+
+// A handler that fails while the other threads trace ends the render as a
+// failure, its threads ended; the next render runs.
+TEST(RaytracerRender, OnThreadsAFailingHandlerEndsTheRender)
+{
+    std::ostringstream log;
+    get_debug().set_stream(&log);
+    analytic_scene s(graphics::color(200, 100, 50), 32, 64);
+    s.tracer.set_thread_count(3);
+    s.tracer.set_row_handler([&] { throw std::runtime_error("the view is gone"); });
+    EXPECT_EQ(s.render(), raytracer::result::failed);
+    EXPECT_EQ(s.tracer.get_error(), "the view is gone");
+    EXPECT_FALSE(s.tracer.is_busy());
+    EXPECT_NE(log.str().find("Ray tracing failed: the view is gone"), std::string::npos) << log.str();
+    s.tracer.set_row_handler({});
+    EXPECT_EQ(s.render(), raytracer::result::finished);
+    get_debug().set_stream(nullptr);
 }
 
 TEST(RaytracerRender, RenderDuringARenderIsIgnored)

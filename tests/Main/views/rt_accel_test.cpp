@@ -145,6 +145,93 @@ TEST(RtAcceleration, PickingPictureGivesTheSamePicture)
     EXPECT_EQ(render_room(w, h, true, true, &pick), render_room(w, h, true, true, nullptr));
 }
 
+// A checkered texture (name 3) and a normal map tilting the normals (name 4).
+class checker_textures : public views::rt_texture_source
+{
+public:
+    void read_texture(unsigned name, views::texture_data& out) override
+    {
+        out = views::texture_data();
+        if (name != 3 && name != 4)
+            return;
+        out.width = 8;
+        out.height = 4;
+        for (int i = 0; i < out.width * out.height; ++i) {
+            const bool dark = (i % 8 + i / 8) % 2 != 0;
+            const unsigned char texel[2][4] = {{230, 120, 30, 255}, {40, 120, 200, 255}};
+            const unsigned char normal[2][4] = {{160, 128, 230, 255}, {100, 128, 230, 255}};
+            const unsigned char* p = name == 3 ? texel[dark] : normal[dark];
+            out.pixels.insert(out.pixels.end(), p, p + 4);
+        }
+    }
+};
+
+// The traced picking picture, made once and handed out again.
+class replayed_pick : public views::rt_pick_pass
+{
+public:
+    explicit replayed_pick(const views::scene_space& space) : m_traced(space) {}
+    void run(const camera& cam, const projector& proj, std::vector<primitives::basic_object*>& image,
+             std::vector<primitives::basic_object*>& drawn) override
+    {
+        if (!m_made) {
+            m_traced.run(cam, proj, m_image, m_drawn);
+            m_made = true;
+        }
+        image = m_image;
+        drawn = m_drawn;
+    }
+
+private:
+    traced_pick m_traced;
+    bool m_made = false;
+    std::vector<primitives::basic_object*> m_image;
+    std::vector<primitives::basic_object*> m_drawn;
+};
+
+// The room's picture on every thread count is the one-thread picture, byte
+// for byte: shadows through glass, reflections, a textured and normal-mapped
+// rug, with and without a picking picture, at sizes of one row and one column.
+TEST(RtThreads, EveryThreadCountDrawsTheOneThreadPicture)
+{
+    for (const auto& [w, h] : {std::pair{160, 120}, std::pair{333, 77}, std::pair{1, 40}, std::pair{40, 1}}) {
+        zeltest::fixture_room room(w, h);
+        auto& rug = room.space.add_object("rug").add(zeltest::make_quad(0, 0, 9000, 6000, graphics::color(200, 200, 200)));
+        // Laid on the floor, facing up.
+        rug.set_orientation(V3(1, 0, 0), -90.0);
+        rug.set_position(V3(12000, 10, 27000));
+        rug.set_texcoord(0, texcoord{0.0f, 0.0f});
+        rug.set_texcoord(1, texcoord{3.0f, 0.0f});
+        rug.set_texcoord(2, texcoord{3.0f, 2.0f});
+        rug.set_texcoord(3, texcoord{0.0f, 2.0f});
+        rug.set_texgen_mode(graphics::texgen_mesh);
+        rug.enable_texturing(true);
+        rug.set_texture_id(3);
+        rug.set_norm_map_id(4);
+        rug.set_texture_mode(graphics::texture_mode(0));
+        checker_textures textures;
+        replayed_pick pick(room.space);
+        for (views::rt_pick_pass* pass : {static_cast<views::rt_pick_pass*>(nullptr), static_cast<views::rt_pick_pass*>(&pick)}) {
+            std::vector<unsigned char> reference;
+            for (const int threads : {1, 2, 3, 0}) {
+                views::rt_image image(w, h);
+                views::raytracer tracer;
+                room.bind(tracer, image);
+                tracer.set_texture_source(&textures);
+                tracer.set_pick_pass(pass);
+                tracer.set_thread_count(threads);
+                ASSERT_EQ(tracer.render(), views::raytracer::result::finished);
+                if (threads == 1) {
+                    reference = image.bytes();
+                    continue;
+                }
+                EXPECT_TRUE(image.bytes() == reference)
+                    << w << " x " << h << " on " << threads << " threads, picking picture " << (pass != nullptr);
+            }
+        }
+    }
+}
+
 struct distance_case
 {
     const char* name;

@@ -3,6 +3,10 @@
 // heading of a drag on the map and the camera dialog's angle steps.
 #include "Main/views/view_camera.h"
 
+#include "graphics/camera.h"
+#include "graphics/projection.h"
+#include "graphics/projector.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -127,6 +131,83 @@ TEST(ViewCamera, ShownAngleAndStepTurning)
     EXPECT_DOUBLE_EQ(clamp_vertical(95, vertical_limit_dialog), 89);
     EXPECT_DOUBLE_EQ(clamp_vertical(-95, vertical_limit_bar), -80);
     EXPECT_DOUBLE_EQ(clamp_vertical(12.5, vertical_limit_bar), 12.5);
+}
+
+// The first view of a room from outside it: every corner of the room's box
+// (walls included, floor to ceiling) projects into the view, the camera
+// stands beyond the front wall above the ceiling, turned to the back wall
+// and looking down; the box fills the view up to the margin on one side at
+// least (no farther away than it needs to be).
+TEST(ViewCamera, TheOverviewShowsTheWholeRoomFromOutsideJustFarEnoughAway)
+{
+    const struct
+    {
+        const char* what;
+        vector3<double> low, high;
+        double fov, aspect;
+    } rooms[] = {
+        {"3500 square, square view", {-1000, 0, -1000}, {36000, 25000, 36000}, 75.0, 1.0},
+        {"3500 square, wide view", {-1000, 0, -1000}, {36000, 25000, 36000}, 75.0, 1.6},
+        {"13 m along the back wall", {-1000, 0, -1000}, {131000, 25000, 36000}, 75.0, 1.0},
+        {"8 m deep, narrow", {-1000, 0, -1000}, {11000, 25000, 81000}, 75.0, 1.3},
+        {"narrow field of view", {0, 0, 0}, {40000, 30000, 30000}, 40.0, 1.33},
+    };
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(r.what);
+        const overview_camera c = room_overview(r.low, r.high, r.fov, r.aspect);
+        EXPECT_EQ(c.horizontal_angle, 270.0);
+        EXPECT_EQ(c.vertical_angle, overview_elevation);
+        EXPECT_GT(c.viewpoint.z, r.high.z) << "beyond the front wall";
+        EXPECT_GT(c.viewpoint.y, r.high.y) << "above the ceiling";
+        EXPECT_NEAR(c.viewpoint.x, (r.low.x + r.high.x) / 2, 1e-6) << "across the room's middle";
+        camera cam(c.viewpoint, direction_of_angles(c.horizontal_angle, c.vertical_angle), {0, 1, 0});
+        perspective_projector proj(r.fov, r.aspect, 100.0, 1.0e7);
+        proj.set_viewport(0, 0, 1000, 1000 / r.aspect);
+        double widest = 0.0;
+        for (int i = 0; i < 8; ++i) {
+            const vector3<double> corner((i & 1) ? r.high.x : r.low.x, (i & 2) ? r.high.y : r.low.y,
+                                         (i & 4) ? r.high.z : r.low.z);
+            const vector3<double> p = project(corner, cam, proj);
+            // Shares of the view's half-width and half-height from its middle.
+            const double across = std::abs(p.x - 500.0) / 500.0;
+            const double upright = std::abs(p.y - 500.0 / r.aspect) / (500.0 / r.aspect);
+            EXPECT_LE(across, 1.0 - overview_margin + 1e-6) << "corner " << i;
+            EXPECT_LE(upright, 1.0 - overview_margin + 1e-6) << "corner " << i;
+            EXPECT_LT(p.z, 1.0) << "before the far plane";
+            widest = std::max({widest, across, upright});
+        }
+        EXPECT_NEAR(widest, 1.0 - overview_margin, 1e-6) << "as near as the view allows";
+    }
+}
+
+// The wheel moves the camera along its view: a notch forward a tenth of the
+// way to the room's middle, three notches back three tenths of it away
+// (50 mm at least), never past the middle.
+TEST(ViewCamera, TheWheelMovesTheCameraAlongItsViewTowardsThePointAndAway)
+{
+    const vector3<double> point(20000, 12500, 15000);
+    const vector3<double> from(20000, 12500, 115000); // 10 m before the point
+    const vector3<double> ahead(0, 0, -1);
+    const struct
+    {
+        const char* what;
+        vector3<double> viewpoint;
+        int delta;
+        vector3<double> expected;
+    } cases[] = {
+        {"one notch forward", from, 120, {20000, 12500, 105000}},
+        {"three notches back", from, -360, {20000, 12500, 145000}},
+        {"half a notch", from, 60, {20000, 12500, 110000}},
+        {"near the point: 50 mm", {20000, 12500, 17000}, -120, {20000, 12500, 17500}},
+        {"never past the point", {20000, 12500, 15400}, 120, {20000, 12500, 15400}},
+        {"no turn", from, 0, from},
+    };
+    for (const auto& c : cases) {
+        const vector3<double> moved = wheel_moved(c.viewpoint, ahead, point, c.delta);
+        EXPECT_NEAR(moved.x, c.expected.x, 1e-6) << c.what;
+        EXPECT_NEAR(moved.y, c.expected.y, 1e-6) << c.what;
+        EXPECT_NEAR(moved.z, c.expected.z, 1e-6) << c.what;
+    }
 }
 
 } // namespace Main_views_view_camera_test

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -254,6 +255,63 @@ TEST_F(Window3DOutput, AStoppedRayTraceKeepsItsFinishedRows)
     zeltest::save_png_image(views::to_qimage(*image), "window3d_raytrace.png");
     form->rbNormalImage->click();
     EXPECT_TRUE(form->panel->isVisible());
+}
+
+// A ray trace of the whole panel on every core: while it runs the gauge
+// shows its progress (light green), Stop stands in place of Raytrace and the
+// picture over the panel grows from the bottom; at its end the picture shown
+// is the traced one, the one a single thread draws pixel for pixel.
+TEST_F(Window3DOutput, ARayTraceOnEveryCoreShowsItsProgressAndTheOneThreadPicture)
+{
+    ASSERT_GT(form->get_raytracer().threads_for(form->Panel1->height()), 1) << "a machine of one core";
+    // Shown after every row, so that the events that follow a row see it.
+    form->set_raytrace_show_interval(0);
+    int gauge_during = -1;
+    bool stop_shown = false;
+    bool raytrace_hidden = false;
+    QColor gauge_colour;
+    int picture_rows = -1;
+    // The events that run after each row: the first time the gauge has moved.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (gauge_during >= 0 || !form->get_raytracer().is_busy() || form->gaTrace->value() == 0) {
+            return;
+        }
+        gauge_during = form->gaTrace->value();
+        stop_shown = !form->btnStopRaytrace->isHidden();
+        raytrace_hidden = form->btnRaytrace->isHidden();
+        gauge_colour = form->gaTrace->palette().color(QPalette::Highlight);
+        if (const auto* view = form->findChild<QLabel*>("raytrace_view")) {
+            picture_rows = view->pixmap().height();
+        }
+    });
+    poll.start(0);
+    form->btnRaytrace->click();
+    poll.stop();
+    const views::rt_image* image = form->raytrace_result();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(gauge_during, 0);
+    EXPECT_LT(gauge_during, 100) << "the first rows are shown before the last ones are traced";
+    EXPECT_TRUE(stop_shown);
+    EXPECT_TRUE(raytrace_hidden);
+    EXPECT_EQ(gauge_colour, QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(picture_rows, image->height());
+    EXPECT_EQ(form->gaTrace->value(), 100);
+    EXPECT_TRUE(form->btnStopRaytrace->isHidden());
+    for (int y = 0; y < image->height(); ++y) {
+        ASSERT_TRUE(row_done(*image, y)) << y;
+    }
+    const auto* view = form->findChild<QLabel*>("raytrace_view");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->pixmap().toImage().convertToFormat(QImage::Format_RGB32), views::to_qimage(*image))
+        << "the picture over the panel is the traced one";
+    const std::vector<unsigned char> on_every_core = image->bytes();
+
+    form->set_raytrace_show_interval(40);
+    form->get_raytracer().set_thread_count(1);
+    form->btnRaytrace->click();
+    ASSERT_NE(form->raytrace_result(), nullptr);
+    EXPECT_TRUE(form->raytrace_result()->bytes() == on_every_core) << "the one-thread picture differs";
 }
 
 TEST_F(Window3DOutput, SavingTheTracedPicture)

@@ -334,6 +334,20 @@ TEST_F(BrantelFlap, ASecondGripReplacesTheFirst)
     EXPECT_EQ(flap->get_extra_text(), "ODN_GRIP: " + knob->get_display_name());
 }
 
+// The grip replaced holds another one (a damaged design): both go once (a
+// sanitizer build reports a second look at a freed grip).
+TEST_F(BrantelFlap, ASecondGripReplacesTheFirstWithTheGripItHolds)
+{
+    brantel_flap* flap = flap_of_element();
+    ASSERT_NE(flap, nullptr);
+    ASSERT_NE(flap->get_grip(), nullptr);
+    ASSERT_TRUE(flap->get_grip()->add_child_object(new zel::grip_knob(nullptr)));
+    ASSERT_EQ(zel::find_descendants<zel::interior_grip>(flap).size(), 2u);
+    auto* knob = new zel::grip_knob(nullptr);
+    ASSERT_TRUE(flap->add_object(knob));
+    EXPECT_EQ(zel::find_descendants<zel::interior_grip>(flap), (std::vector<zel::interior_grip*>{knob}));
+}
+
 // ---- Read back through the class registry ----
 
 class BrantelRead : public BrantelTop

@@ -22,6 +22,7 @@
 #include "catalogue/frames/step2_frame.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/member_wrapper.h"
 #include "support/display.h"
 
 #include "graphics/primitives/line.h"
@@ -102,7 +103,7 @@ struct wizard_window : ::testing::Test
 
 // ---- Deviations ----
 
-TEST_F(wizard_window, DeviationsHoldHeightsToTheRoomAndIgnoreTextThatIsNoNumber)
+TEST_F(wizard_window, DeviationsShowHeightsHeldToTheRoomAndKeepATypedValueOutsideTheirRangesMarked)
 {
     TfrDeviations* frame = nullptr;
     auto window = window_with(frame);
@@ -125,22 +126,41 @@ TEST_F(wizard_window, DeviationsHoldHeightsToTheRoomAndIgnoreTextThatIsNoNumber)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told.back().get_value(1), 25000);
 
-    // Typed: 2600 mm at the left shows and tells the room height.
+    // Typed: 2600 mm at the left, above the room (heights 1000 to 2500 mm,
+    // widths within 100 mm of an opening of 2000 mm), stays in the field,
+    // marked, and leaves the held room height.
+    frame->set_ranges(25000, 20000);
     type_and_leave(frame->eDevHeightL, "2600");
-    EXPECT_EQ(frame->eDevHeightL->text().toStdString(), "2500");
+    EXPECT_EQ(frame->eDevHeightL->text().toStdString(), "2600");
+    EXPECT_TRUE(util::member_wrapper::of(frame->eDevHeightL)->is_marked());
     ASSERT_GE(told.size(), 2u);
-    EXPECT_EQ(told.back().get_value(0), 25000);
+    EXPECT_EQ(told.back().get_value(0), 24000) << "the height it had";
 
-    // A text that is no number restores the value and changes nothing.
+    // A text that is no number keeps the value and changes nothing, marked too.
     type_and_leave(frame->eDevWidthT, "12a");
-    EXPECT_EQ(frame->eDevWidthT->text().toStdString(), "2000");
+    EXPECT_EQ(frame->eDevWidthT->text().toStdString(), "12a");
+    EXPECT_TRUE(util::member_wrapper::of(frame->eDevWidthT)->is_marked());
     EXPECT_EQ(told.back().get_value(3), 20000);
     EXPECT_EQ(frame->get_deviation().get_value(3), 20000);
+
+    // A width far from the opening's length cannot describe the opening:
+    // marked as it is typed, before the field is left, and kept out.
+    QTest::mouseClick(frame->eDevWidthC, Qt::LeftButton);
+    frame->eDevWidthC->selectAll();
+    QTest::keyClicks(frame->eDevWidthC, "100");
+    EXPECT_TRUE(util::member_wrapper::of(frame->eDevWidthC)->is_marked());
+    QTest::keyClick(frame->eDevWidthC, Qt::Key_Tab);
+    EXPECT_EQ(frame->get_deviation().get_value(4), 19000);
+    // A value within the range is taken, and unmarked.
+    type_and_leave(frame->eDevWidthC, "1950");
+    EXPECT_FALSE(util::member_wrapper::of(frame->eDevWidthC)->is_marked());
+    EXPECT_EQ(frame->get_deviation().get_value(4), 19500);
+    EXPECT_EQ(told.back().get_value(4), 19500);
 }
 
 // ---- Position ----
 
-TEST_F(wizard_window, PositionFollowsTypedDistancesAndKeepsThePointOnBadText)
+TEST_F(wizard_window, PositionFollowsTypedDistancesAndKeepsThePointOnBadTextOrADistanceBeyondTheRoom)
 {
     TfrPosition* frame = nullptr;
     auto window = window_with(frame);
@@ -172,6 +192,19 @@ TEST_F(wizard_window, PositionFollowsTypedDistancesAndKeepsThePointOnBadText)
     EXPECT_EQ(frame->eLeft->text().toStdString(), "1500");
     EXPECT_EQ(frame->get_x(), 15000);
     EXPECT_EQ(told.size(), 2u);
+
+    // Beyond the room (601 + 2399 = 3000 mm from the back wall to the front
+    // wall through the point): the text stays, marked, the point stays,
+    // nothing is told.
+    type_and_leave(frame->eUp, "3100");
+    EXPECT_EQ(frame->eUp->text().toStdString(), "3100");
+    EXPECT_TRUE(util::member_wrapper::of(frame->eUp)->is_marked());
+    EXPECT_EQ(frame->get_z(), 6010);
+    EXPECT_EQ(told.size(), 2u);
+    type_and_leave(frame->eUp, "3000");
+    EXPECT_FALSE(util::member_wrapper::of(frame->eUp)->is_marked()) << "at the front wall";
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[2], (std::vector<int>{0, 30000, 15000}));
 
     window.reset();
     EXPECT_EQ(marks_in(*space), marks_before) << "the frame takes its marks out";
@@ -247,7 +280,10 @@ TEST_F(wizard_window, WallAttachmentOffDisablesThePlinthAndMarksTheWallEnd)
 
 // ---- Blende height ----
 
-TEST_F(wizard_window, BlendeDividesTheTotalAndTypedHeightsStayWithinIt)
+// A door height beyond the total, below 1000 mm, a blende leaving a door
+// below 1000 mm or no number is refused: it stays in its field, marked,
+// and changes nothing.
+TEST_F(wizard_window, BlendeDividesTheTotalAndTypedHeightsOutsideItAreRefused)
 {
     struct blende_case
     {
@@ -255,14 +291,16 @@ TEST_F(wizard_window, BlendeDividesTheTotalAndTypedHeightsStayWithinIt)
         bool frame_field;
         const char* typed;
         int blende, frame_height;
+        bool refused;
     };
     const blende_case cases[] = {
-        {"door height 2300 mm", true, "2300", 2000, 23000},
-        {"blende 50 mm", false, "50", 500, 24500},
-        {"door height above the total", true, "2600", 0, 25000},
-        {"door height below 1000 mm", true, "800", 15000, 10000},
-        {"blende leaving a door below 1000 mm", false, "2000", 15000, 10000},
-        {"no number", true, "x", 1000, 24000},
+        {"door height 2300 mm", true, "2300", 2000, 23000, false},
+        {"blende 50 mm", false, "50", 500, 24500, false},
+        {"door height at the total", true, "2500", 0, 25000, false},
+        {"door height above the total", true, "2600", 1000, 24000, true},
+        {"door height below 1000 mm", true, "800", 1000, 24000, true},
+        {"blende leaving a door below 1000 mm", false, "2000", 1000, 24000, true},
+        {"no number", true, "x", 1000, 24000, true},
     };
     for (const blende_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,12 +311,24 @@ TEST_F(wizard_window, BlendeDividesTheTotalAndTypedHeightsStayWithinIt)
         EXPECT_EQ(frame->leFrameHeight->text().toStdString(), "2400");
         std::vector<std::pair<int, int>> told;
         frame->on_change = [&](TfrBlendeHeight&, int b, int f) { told.emplace_back(b, f); };
-        type_and_leave(c.frame_field ? frame->leFrameHeight : frame->leBlendeHeight, c.typed);
+        QLineEdit* typed_into = c.frame_field ? frame->leFrameHeight : frame->leBlendeHeight;
+        QTest::mouseClick(typed_into, Qt::LeftButton);
+        // Only what the typed value tells: the field left by the click tells its own.
+        told.clear();
+        typed_into->selectAll();
+        QTest::keyClicks(typed_into, c.typed);
+        QTest::keyClick(typed_into, Qt::Key_Tab);
         EXPECT_EQ(frame->get_blende_height(), c.blende);
         EXPECT_EQ(frame->get_frame_height(), c.frame_height);
-        ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.back(), std::make_pair(c.blende, c.frame_height));
-        EXPECT_EQ(frame->leFrameHeight->text().toInt() * 10, c.frame_height);
+        EXPECT_EQ(util::member_wrapper::of(typed_into)->is_marked(), c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(typed_into->text().toStdString(), c.typed);
+        } else {
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told.back(), std::make_pair(c.blende, c.frame_height));
+            EXPECT_EQ(frame->leFrameHeight->text().toInt() * 10, c.frame_height);
+        }
     }
 }
 
@@ -545,6 +595,44 @@ TEST_F(measure_wizard, OkOnAnUnusableOpeningSaysSoAndKeepsTheWizardOpen)
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_EQ(ui.calls().size(), 1u);
     preview->reset_error_state();
+    QTest::mouseClick(wizard->sbOK, Qt::LeftButton);
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+}
+
+// A centre width of 100 mm in an opening of 2000 mm, or a height that is no
+// number, is told at OK with its range and its reason, and the wizard
+// stays open on the field; a width within 100 mm of the opening is taken.
+TEST_F(measure_wizard, OkTellsAMeasureThatCannotDescribeTheOpeningAndStaysOpenOnIt)
+{
+    use_line("qrv_wizard_test");
+    second.set_valid(true);
+    // The texts of the shipped tables, in English.
+    const scoped_english_translations english;
+    EXPECT_EQ(english.twice, std::vector<std::string>{});
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    ui.answer_message(platform::ui::answer::ok,
+                      "Width in the centre: 100 mm lies outside 1900 to 2100 mm. The three widths measure one "
+                      "opening: each lies within 100 mm of the 2000 mm between its ends.");
+    auto wizard = open();
+    // The range of the field with the focus is shown below the fields.
+    QTest::mouseClick(wizard->frDeviations1->eDevWidthC, Qt::LeftButton);
+    EXPECT_EQ(wizard->lblRange->text().toStdString(), "Width in the centre: 1900 to 2100 mm");
+    type_and_leave(wizard->frDeviations1->eDevWidthC, "100");
+    QTest::mouseClick(wizard->sbNext, Qt::LeftButton);
+    QTest::mouseClick(wizard->sbNext, Qt::LeftButton);
+    QTest::mouseClick(wizard->sbOK, Qt::LeftButton);
+    EXPECT_TRUE(wizard->isVisible());
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(wizard->active_page(), 0) << "back on the field's page";
+    EXPECT_TRUE(wizard->frDeviations1->eDevWidthC->hasFocus());
+    EXPECT_EQ(builder.get_deviation().get_value(4), 20000) << "the opening's width kept";
+
+    type_and_leave(wizard->frDeviations1->eDevWidthC, "2080");
+    EXPECT_EQ(builder.get_deviation().get_value(4), 20800);
+    QTest::mouseClick(wizard->sbNext, Qt::LeftButton);
+    QTest::mouseClick(wizard->sbNext, Qt::LeftButton);
     QTest::mouseClick(wizard->sbOK, Qt::LeftButton);
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(wizard->result(), QDialog::Accepted);

@@ -10,6 +10,7 @@
 #include "catalogue/plugin/plugin_dialogs.h"
 #include "modelbase/xml/tag.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +79,12 @@ TEST_F(qtx_export_window, export_is_enabled_by_a_code_of_more_than_two_character
         QLineEdit* number = child<QLineEdit>(&dialog, "leOrderNr");
         EXPECT_EQ(number->text().toStdString(), c.code);
         EXPECT_TRUE(number->isReadOnly());
+        // Drawn as text, it takes no focus and tells where the number comes from.
+        EXPECT_EQ(number->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(number->hasFrame());
+        EXPECT_EQ(number->palette().color(QPalette::Base), number->palette().color(QPalette::Window));
+        EXPECT_EQ(child<QLabel>(&dialog, "lblOrderNrSource")->text(), number->toolTip());
+        EXPECT_FALSE(number->toolTip().isEmpty());
         EXPECT_EQ(child<QPushButton>(&dialog, "btnExport")->isEnabled(), c.enabled) << '"' << c.code << '"';
         EXPECT_FALSE(child<QLineEdit>(&dialog, "leExportLocation")->isVisible());
     }

@@ -333,6 +333,20 @@ TEST_F(arlen_style, the_mid_filling_is_made_once_and_stands_790_inside_the_frame
     EXPECT_TRUE(allows_mid_panel(framed.get()));
 }
 
+// A mid filling holding another one (a damaged design): deleting the mid
+// fillings frees each once (a sanitizer build reports a second look).
+TEST_F(arlen_style, mid_fillings_held_by_one_another_are_deleted_once)
+{
+    std::unique_ptr<arlen::door> d = built(10000, 22000);
+    arlen::mid_filling* m = get_arlen_mid_filling(d.get());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->add_child_object(new arlen::mid_filling(nullptr)));
+    ASSERT_EQ(zel::find_descendants<arlen::mid_filling>(d.get()).size(), 2u);
+    delete_arlen_mid_fillings(d.get());
+    EXPECT_TRUE(zel::find_descendants<arlen::mid_filling>(d.get()).empty());
+    EXPECT_NE(d->get_filling(), nullptr) << "the door's own filling stays";
+}
+
 TEST_F(arlen_style, the_mid_panel_under_a_segment_is_found_by_its_centre)
 {
     std::unique_ptr<arlen::door> d = built(10000, 22000);

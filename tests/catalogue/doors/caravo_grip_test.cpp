@@ -330,6 +330,21 @@ TEST(caravo_grip, the_door_places_its_grips_again_and_deletes_one_it_no_longer_t
     EXPECT_EQ(fields.d.get_child_object(id), nullptr);
 }
 
+// A grip the door no longer takes holds another one (a damaged design):
+// both go once (a sanitizer build reports a second look at a freed grip).
+TEST(caravo_grip, a_grip_the_door_no_longer_takes_goes_once_with_the_grip_it_holds)
+{
+    door_with_fields fields(2, true, {true, false}, {false, true});
+    caravo_angled_grip* grip = fields.place(1000, 300);
+    ASSERT_NE(grip, nullptr);
+    auto* held = static_cast<caravo_angled_grip*>(grip->clone());
+    ASSERT_TRUE(grip->add_child_object(held));
+    ASSERT_EQ(fields.d.collect_angled_grips().size(), 2u);
+    fields.front->get_segment(0)->set_hidden(false);
+    fields.d.replace_angled_grips();
+    EXPECT_TRUE(fields.d.collect_angled_grips().empty());
+}
+
 TEST(caravo_grip, only_a_caravo_door_adds_it)
 {
     door_with_fields door(3, false, {true, false, true}, {false, true, false});

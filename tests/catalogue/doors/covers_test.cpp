@@ -20,6 +20,7 @@
 #include "catalogue/doors/hardware/guiders.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
 #include "catalogue/doors/hardware/side_objects.h"
@@ -581,6 +582,32 @@ TEST_F(covers, the_tubes_fittings_stand_where_their_lengths_put_them)
     brush.set_size(vector3<int>(80, 24000, 80));
     brush.recalc_primitives();
     EXPECT_EQ(published(brush), (std::vector<std::string>{"brush"})) << "its body is not drawn";
+}
+
+TEST_F(covers, a_dust_brush_shows_its_back_block_on_the_frameless_single_tarvel_profile_only)
+{
+    const auto published = [](cover& c) {
+        std::vector<std::string> names;
+        for (primitives::basic_object* p : c.get_primitives()) {
+            names.push_back(p->get_name());
+        }
+        return names;
+    };
+    const auto brush_on = [&](zel::object& profile) {
+        auto* brush = new std_dust_brush(nullptr);
+        brush->set_size(vector3<int>(80, 24000, 80));
+        EXPECT_TRUE(profile.add_child_object(brush));
+        brush->recalc_primitives();
+        return published(*brush);
+    };
+    tarvel::tarvel_frameless_s_profile frameless_single(nullptr);
+    EXPECT_EQ(brush_on(frameless_single), (std::vector<std::string>{"brush", "back block"}));
+    tarvel::tarvel_frameless_d_profile frameless_double(nullptr);
+    EXPECT_EQ(brush_on(frameless_double), (std::vector<std::string>{"brush"}));
+    tarvel::tarvel_std_s_profile framed_single(nullptr);
+    EXPECT_EQ(brush_on(framed_single), (std::vector<std::string>{"brush"}));
+    rundvik::rv35_profile rundvik(nullptr);
+    EXPECT_EQ(brush_on(rundvik), (std::vector<std::string>{"brush"}));
 }
 
 TEST_F(covers, the_tube_follows_the_covers_colour_until_it_has_its_own)

@@ -184,6 +184,9 @@ TEST_F(double_filling_test, linked_dividers_find_their_twins_after_reading)
     double_filling pair(nullptr);
     for (bool back : {false, true}) {
         segmented_filling* f = one_segment(back ? 2 : 1);
+        auto* upper = new catalogue_doubles::segment_double;
+        upper->set_position(vector3<int>(0, 10100, 0));
+        f->add_segment(upper);
         auto* divider = new catalogue_doubles::linked_div_profile_double;
         divider->set_position(vector3<int>(0, 9900, 0));
         f->add_div_profile(divider);
@@ -199,6 +202,89 @@ TEST_F(double_filling_test, linked_dividers_find_their_twins_after_reading)
     EXPECT_EQ(front_divider->searches, 1);
     EXPECT_EQ(front_divider->linked, back_divider);
     EXPECT_EQ(back_divider->linked, front_divider);
+}
+
+// Fillings of a damaged design whose parts do not divide them (a part of
+// another class where the second segment was, a divider or a segment too
+// many, dividers without segments): the reader removes the parts too many,
+// the last along the division, and tells it naming the file and the
+// filling. Deleting the front's divider afterwards takes its twin in the
+// back as ever, whatever the back held (it used to stop the program).
+TEST_F(double_filling_test, a_filling_read_with_parts_that_do_not_divide_it_loses_the_parts_too_many)
+{
+    const auto segment = [](int y) {
+        auto* s = new catalogue_doubles::segment_double;
+        s->set_position(vector3<int>(20, y, 0));
+        s->set_size(vector3<int>(8000, 9800, 40));
+        return s;
+    };
+    const auto divider = [](int y) {
+        auto* d = new catalogue_doubles::linked_div_profile_double;
+        d->set_position(vector3<int>(0, y, 0));
+        d->set_size(vector3<int>(8000, 200, 40));
+        return d;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<int> segments; // heights
+        std::vector<int> dividers;
+        bool stray;                // a side profile at 10100, where the second segment was
+        unsigned segments_kept;
+        unsigned dividers_kept;
+    } cases[] = {
+        {"the second segment of another class", {0}, {9900}, true, 1, 0},
+        {"a divider too many", {0, 10100}, {9900, 15000}, false, 2, 1},
+        {"a segment too many", {0, 10100, 15100}, {9900}, false, 2, 1},
+        {"a divider without segments", {}, {9900}, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        double_filling pair(nullptr);
+        pair.set_size(vector3<int>(8000, 20000, 350));
+        auto* front = new segmented_filling(nullptr);
+        front->add_segment(segment(0));
+        front->add_segment(segment(10100));
+        front->add_div_profile(divider(9900));
+        pair.set_filling(false, front);
+        // The back as a damaged file holds it: children without the filling's checks.
+        auto* back = new segmented_filling(nullptr);
+        for (int y : c.segments) {
+            back->add_child_object(segment(y));
+        }
+        for (int y : c.dividers) {
+            back->add_child_object(divider(y));
+        }
+        if (c.stray) {
+            auto* stray = new test_door_style::side_profile;
+            stray->set_position(vector3<int>(20, 10100, 0));
+            back->add_child_object(stray);
+        }
+        pair.set_filling(true, back);
+        const std::string back_id = back->get_id();
+
+        zeltest::log_capture log;
+        const std::unique_ptr<double_filling> read_back = read(test_door_style::xml_text_of(pair));
+        auto* read_front = dynamic_cast<segmented_filling*>(read_back->get_filling(false));
+        auto* read_rear = dynamic_cast<segmented_filling*>(read_back->get_filling(true));
+        ASSERT_TRUE(read_front && read_rear);
+        EXPECT_EQ(read_rear->get_segment_count(), c.segments_kept);
+        EXPECT_EQ(read_rear->get_div_profile_count(), c.dividers_kept);
+        EXPECT_EQ(log.count("design.zelqv: filling " + back_id), 1) << log.text();
+        EXPECT_TRUE(log.contains("removed")) << log.text();
+        for (unsigned i = 0; i + 1 < read_rear->get_segment_count(); ++i) {
+            EXPECT_LT(read_rear->get_segment(i)->get_position().y, read_rear->get_segment(i + 1)->get_position().y)
+                << "the first ones along the division stay";
+        }
+
+        ASSERT_EQ(read_front->get_div_profile_count(), 1u);
+        EXPECT_TRUE(read_front->delete_child(read_front->get_div_profile(0)));
+        EXPECT_EQ(read_front->get_segment_count(), 1u);
+        EXPECT_EQ(read_front->get_div_profile_count(), 0u);
+        EXPECT_EQ(read_rear->get_div_profile_count() + (read_rear->get_segment_count() ? 1u : 0u),
+                  read_rear->get_segment_count())
+            << "the back still holds one segment more than dividers";
+    }
 }
 
 // A right profile 350 wide with its filling margin 150.

@@ -576,15 +576,18 @@ TEST(decor_strips, two_lumo_strips_on_a_door_differ_by_5_mm_or_not_at_all)
     }
 }
 
-TEST(decor_strips, the_status_text_gives_width_and_centre_in_centimetres)
+// In whole millimetres, as every size on the status line: 1000 mm wide, its
+// centre line 486 + 14 = 500 mm up; an upright strip 20 mm wide centred at
+// 490 + 10 = 500 mm.
+TEST(decor_strips, the_status_text_gives_width_and_centre_in_millimetres)
 {
     zel::doors::decor_profile p(nullptr);
     p.set_size(vector3<int>(10000, 280, 20));
     p.set_position(vector3<int>(0, 4860, 0));
-    EXPECT_EQ(p.get_status_msg(), "GT_WIDTH:100, GT_POSITION (GT_HEIGHT): 50, ");
+    EXPECT_EQ(p.get_status_msg(), "GT_WIDTH:1000, GT_POSITION (GT_HEIGHT): 500, ");
     zel::doors::decor_profile upright(nullptr, true);
     upright.set_position(vector3<int>(4900, 0, 0));
-    EXPECT_EQ(upright.get_status_msg(), "GT_WIDTH:2, GT_POSITION (GT_WIDTH): 50, ");
+    EXPECT_EQ(upright.get_status_msg(), "GT_WIDTH:20, GT_POSITION (GT_WIDTH): 500, ");
 }
 
 TEST(decor_strips, a_strip_without_colour_takes_the_lines_default_and_keeps_one_it_has)
@@ -866,12 +869,12 @@ TEST_F(on_door, a_strip_drags_its_door_only_in_a_view_from_above)
 
 namespace catalogue_doors_segment_test {
 
-TEST_F(on_door, the_status_text_gives_the_doors_size_in_centimetres_and_the_segments_colour)
+TEST_F(on_door, the_status_text_gives_the_doors_size_in_millimetres_and_the_segments_colour)
 {
     rule_leaf_cases::registered_colours colours;
     s->set_color(colours.add("COL_T_OAK", {}));
     EXPECT_EQ(s->get_status_msg(), door->get_line_key() +
-                                       " ODN_DOOR, GT_WIDTH_ABBR:90, GT_HEIGHT_ABBR:240; ODN_SEGMENT: " +
+                                       " ODN_DOOR, GT_WIDTH_ABBR:900, GT_HEIGHT_ABBR:2400; ODN_SEGMENT: " +
                                        s->get_color()->get_display_name(true));
     catalogue_doubles::segment_double loose;
     EXPECT_EQ(loose.get_status_msg(), "") << "no door";

@@ -10,6 +10,7 @@
 #include "../doubles/doubles.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/hardware/wall_attachment.h"
+#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_obstacle.h"
 #include "snap_room.h"
@@ -245,6 +246,38 @@ TEST(start_search, only_a_free_end_of_a_known_system_of_the_builders_style_is_a_
     EXPECT_EQ(log.count("is skipped"), 1) << "told once, not on every move";
     find_start_handler(room.space, near_right_end, &room.builder);
     EXPECT_EQ(log.count("is skipped"), 1);
+}
+
+TEST(start_search, a_system_whose_first_door_stands_on_a_rundvik_25_profile_is_no_start)
+{
+    struct profile_case
+    {
+        const char* kind;
+        base_profile* (*make)();
+        bool starts;
+    };
+    const profile_case cases[] = {
+        {"rv25u", []() -> base_profile* { return new rundvik::rv25u_profile(nullptr); }, false},
+        {"rv25l", []() -> base_profile* { return new rundvik::rv25l_profile(nullptr); }, false},
+        {"rv35", []() -> base_profile* { return new rundvik::rv35_profile(nullptr); }, true},
+    };
+    for (const profile_case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        snap_room::room room;
+        door_system* s = room.add_system(10000, 20000, 2, false);
+        door* first = snap_room::room::group_of(*s)->get_door(0);
+        ASSERT_NE(first, nullptr);
+        base_profile* left = c.make();
+        left->set_side(1);
+        first->set_side_profile(left);
+        ASSERT_EQ(first->get_side_profile(false), left);
+        snap_handler* h = find_start_handler(room.space, plan_point(30100, 650), &room.builder);
+        if (c.starts) {
+            EXPECT_EQ(h, get_system_snap_handler());
+        } else {
+            EXPECT_EQ(h, get_wall_snap_handler()) << "the wall behind the system is the start";
+        }
+    }
 }
 
 TEST(end_search, the_drawn_line_stops_at_the_first_wall_beyond_100_mm_from_its_start)

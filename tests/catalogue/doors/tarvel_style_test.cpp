@@ -995,6 +995,20 @@ TEST_F(tarvel_styles, the_mid_filling_keeps_the_division_of_the_doors_filling)
     EXPECT_TRUE(allows_mid_panel(door_base));
 }
 
+// A mid filling holding another one (a damaged design): deleting the mid
+// fillings frees each once (a sanitizer build reports a second look).
+TEST_F(tarvel_styles, mid_fillings_held_by_one_another_are_deleted_once)
+{
+    std::unique_ptr<door> framed = built(tarvel_b::d_factory::instance(), 1);
+    zel::doors::segmented_filling* m = find_tarvel_mid_filling(framed.get());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->add_child_object(new tarvel::mid_filling(nullptr)));
+    ASSERT_EQ(zel::find_descendants<tarvel::mid_filling>(framed.get()).size(), 2u);
+    delete_tarvel_mid_fillings(framed.get());
+    EXPECT_TRUE(zel::find_descendants<tarvel::mid_filling>(framed.get()).empty());
+    EXPECT_NE(framed->get_filling(), nullptr) << "the door's own filling stays";
+}
+
 // A mid filling offered to a framed door becomes its plain child once (the
 // door's adding does not route it round again); the frameless door leaves it.
 TEST_F(tarvel_styles, an_offered_mid_filling_becomes_a_plain_child_of_the_framed_door)

@@ -411,6 +411,59 @@ TEST_F(attachments, the_saved_form_keeps_the_links_and_a_bad_wall_side_is_told)
     EXPECT_NE(log.text().find("key wall_side: 7 is no face of a wall obstacle"), std::string::npos) << log.text();
 }
 
+// A design whose system names itself as its left attachment and whose right
+// attachment names the left one as its system: each link is told, naming
+// the file, and dropped; the sound design is read without a word.
+TEST_F(attachments, links_naming_an_object_of_another_kind_are_told_and_dropped)
+{
+    door_system_object* s = add_system(520, 20000);
+    straight_wall_attachment* left = attach(s, false, "W4");
+    straight_wall_attachment* right = attach(s, true, "W2");
+    const std::string system_id = s->get_id();
+    const std::string left_id = left->get_id();
+    const std::string right_id = right->get_id();
+    xml::tag saved;
+    space.write_to_xml(saved);
+    std::ostringstream out;
+    saved.write_to_stream(out);
+    const std::string text = out.str();
+    const auto read = [](const std::string& t) {
+        xml::tag element;
+        element.parse(t, xml::ignore_whitespace_between_elements);
+        auto fresh = std::make_unique<zel::object_space>(nullptr);
+        const zel::xml_read_source source("damaged.zelqv");
+        fresh->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        return fresh;
+    };
+    {
+        zeltest::log_capture log;
+        const std::unique_ptr<zel::object_space> sound = read(text);
+        EXPECT_FALSE(log.contains("the link is dropped")) << log.text();
+    }
+    std::string damaged = text;
+    const std::string left_link = "<left_wall_attachment_id>" + left_id + "</left_wall_attachment_id>";
+    ASSERT_NE(damaged.find(left_link), std::string::npos);
+    damaged.replace(damaged.find(left_link), left_link.size(),
+                    "<left_wall_attachment_id>" + system_id + "</left_wall_attachment_id>");
+    const std::size_t right_at = damaged.find("<mb_id>" + right_id + "</mb_id>");
+    const std::string system_link = "<system_id>" + system_id + "</system_id>";
+    const std::size_t link_at = damaged.find(system_link, right_at);
+    ASSERT_NE(link_at, std::string::npos);
+    damaged.replace(link_at, system_link.size(), "<system_id>" + left_id + "</system_id>");
+
+    zeltest::log_capture log;
+    const std::unique_ptr<zel::object_space> fresh = read(damaged);
+    auto* system = dynamic_cast<door_system_object*>(fresh->find_object(system_id));
+    auto* right_read = dynamic_cast<straight_wall_attachment*>(fresh->find_object(right_id));
+    ASSERT_TRUE(system && right_read);
+    EXPECT_EQ(system->get_wall_attachment(false), nullptr);
+    EXPECT_EQ(right_read->get_system_id(), "");
+    EXPECT_EQ(log.count("damaged.zelqv: door system " + system_id + ", key left_wall_attachment_id"), 1)
+        << log.text();
+    EXPECT_EQ(log.count("damaged.zelqv: wall attachment " + right_id + ", key system_id"), 1) << log.text();
+    EXPECT_EQ(log.count("the link is dropped"), 2) << log.text();
+}
+
 TEST_F(attachments, deleting_a_diagonal_filler_gives_the_system_a_side_slope_and_its_room_back)
 {
     // A system turned 30 degrees off the back wall: its left end meets the

@@ -62,6 +62,10 @@ bool door_group::can_clear_span(int a, int b) const
         return clear_span(*this, a, b);
     }
     group->asked_spans.emplace_back(a, b);
+    if (!group->clearable.empty()) {
+        return std::any_of(group->clearable.begin(), group->clearable.end(),
+                           [a, b](const std::pair<int, int>& span) { return span.first <= a && b <= span.second; });
+    }
     return group->doors_can_clear;
 }
 

@@ -486,6 +486,9 @@ public:
         m_door_ids.push_back(d->get_id());
     }
     bool doors_can_clear = true;
+    // When not empty, the doors clear exactly the spans that lie within one
+    // of these (doors_can_clear is not asked then).
+    std::vector<std::pair<int, int>> clearable;
     // The spans the group was asked to clear.
     mutable std::vector<std::pair<int, int>> asked_spans;
 };

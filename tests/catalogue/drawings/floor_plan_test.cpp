@@ -152,6 +152,55 @@ TEST_F(floor_plan, leaves_the_panelling_out_and_its_layer_as_the_user_had_it)
     }
 }
 
+// Each catalogue page switches the layers of the other pages off; the plan
+// shows the fronts and the interiors alike whichever page is open, never the
+// panelling, and leaves every switch as the page had it.
+TEST_F(floor_plan, shows_every_layer_but_the_panelling_whichever_page_switched_them_and_keeps_the_switches)
+{
+    catalogue_rooms::add_room_walls(space);
+    auto* front = drawing_pieces::place<drawing_pieces::plateau>(space, vector3<int>(1000, 0, 0),
+                                                                 vector3<int>(6000, 7000, 4000));
+    front->set_layer_index(get_layer(layer_fronts));
+    auto* inside = drawing_pieces::place<drawing_pieces::plateau>(space, vector3<int>(9000, 0, 0),
+                                                                  vector3<int>(6000, 7000, 4000));
+    inside->set_layer_index(get_layer(layer_interiors));
+    auto* panel = drawing_pieces::place<drawing_pieces::wall_panel>(space, vector3<int>(17000, 0, 0),
+                                                                    vector3<int>(6000, 20000, 200));
+    panel->set_layer_index(get_layer(layer_panelling));
+    const primitives::basic_object* front_box = front->get_primitives(22).at(0);
+    const primitives::basic_object* inside_box = inside->get_primitives(22).at(0);
+    const primitives::basic_object* panel_box = panel->get_primitives(22).at(0);
+    const struct
+    {
+        const char* page;
+        bool fronts, interiors, panelling;
+    } pages[] = {{"sliding doors", true, false, false},
+                 {"interiors", false, true, false},
+                 {"panelling", false, false, true},
+                 {"define the room", true, true, true},
+                 {"none", false, false, false}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        const auto set = [this](catalogue_layer_entry entry, bool on) {
+            if (on) {
+                registry.enable(get_layer(entry));
+            } else {
+                registry.disable(get_layer(entry));
+            }
+        };
+        set(layer_fronts, p.fronts);
+        set(layer_interiors, p.interiors);
+        set(layer_panelling, p.panelling);
+        const drawing_ptr d = create_floor_plan(space, builder, &registry);
+        EXPECT_TRUE(shows(d, front_box));
+        EXPECT_TRUE(shows(d, inside_box));
+        EXPECT_FALSE(shows(d, panel_box));
+        EXPECT_EQ(registry.enabled(get_layer(layer_fronts)), p.fronts);
+        EXPECT_EQ(registry.enabled(get_layer(layer_interiors)), p.interiors);
+        EXPECT_EQ(registry.enabled(get_layer(layer_panelling)), p.panelling);
+    }
+}
+
 TEST_F(floor_plan, two_plans_each_keep_their_own_letters)
 {
     catalogue_rooms::add_room_walls(space);

@@ -13,6 +13,7 @@
 #include "catalogue/editing/interior_measure_form.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/policies/interior_info.h"
+#include "../frames/catalogue_texts.h"
 #include "../frames/frame_fakes.h"
 #include "support/display.h"
 #include "../frames/window_helpers.h"
@@ -23,12 +24,14 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/member_wrapper.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -95,9 +98,11 @@ TEST_F(interior_measure_window, EachMeasureModeShowsItsGroupsAtItsSize)
         QSize client;
         bool deviations, turn, distances, extra_parts;
     };
-    const mode_case cases[] = {{0, {333, 301}, true, true, true, false},  {1, {333, 289}, false, true, true, true},
-                               {2, {333, 170}, false, true, true, false}, {3, {333, 170}, false, false, true, false},
-                               {4, {165, 170}, false, false, false, false}};
+    // Each form 34 pixels higher for the line that names the range of the
+    // field with the focus, above the buttons.
+    const mode_case cases[] = {{0, {333, 335}, true, true, true, false},  {1, {333, 323}, false, true, true, true},
+                               {2, {333, 204}, false, true, true, false}, {3, {333, 204}, false, false, true, false},
+                               {4, {165, 204}, false, false, false, false}};
     for (const mode_case& c : cases) {
         SCOPED_TRACE(c.mode);
         auto dialog = open(c.mode);
@@ -302,6 +307,32 @@ TEST_F(interior_measure_window, ASizeBeyondTheFreeRectangleIsRefusedWithItsRange
     EXPECT_EQ(box->get_size().x, 6000);
     ASSERT_EQ(ui.calls().size(), 3u);
     EXPECT_EQ(ui.calls()[0].text, width_range);
+}
+
+// The line above the buttons names the range of the field with the focus
+// (in a room 4000 mm wide, a box 600 mm wide 1000 mm from the left wall:
+// widths up to 4000 mm, distances on the left up to 3400 mm) and why a text
+// typed there lies outside it, in red, before the field is left; the field
+// is marked until its text is a value it takes again.
+TEST_F(interior_measure_window, TheFocusedFieldShowsItsRangeAndIsMarkedAtOnceOutsideIt)
+{
+    const scoped_english_translations english;
+    EXPECT_EQ(english.twice, std::vector<std::string>{});
+    auto dialog = open(3);
+    QTest::mouseClick(dialog->eWidth, Qt::LeftButton);
+    EXPECT_EQ(dialog->lblRange->text().toStdString(), "Width: 0 to 4000 mm");
+    QTest::mouseClick(dialog->eDistLeft, Qt::LeftButton);
+    EXPECT_EQ(dialog->lblRange->text().toStdString(), "Distance on the left (mm): 0 to 3400 mm");
+    dialog->eDistLeft->selectAll();
+    QTest::keyClicks(dialog->eDistLeft, "3500");
+    EXPECT_TRUE(util::member_wrapper::of(dialog->eDistLeft)->is_marked());
+    EXPECT_EQ(dialog->lblRange->text().toStdString(),
+              "Distance on the left (mm): 3500 mm lies outside 0 to 3400 mm.");
+    QTest::keyClick(dialog->eDistLeft, Qt::Key_Backspace);
+    EXPECT_FALSE(util::member_wrapper::of(dialog->eDistLeft)->is_marked()) << "350 mm lies inside";
+    EXPECT_EQ(dialog->lblRange->text().toStdString(), "Distance on the left (mm): 0 to 3400 mm");
+    // No text key shows, and the dialog still fits its fields and buttons.
+    EXPECT_EQ(key_like_texts(*dialog), std::vector<std::string>{});
 }
 
 // The deviations typed in the first mode go into the interior's record on

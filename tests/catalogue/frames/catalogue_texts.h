@@ -3,6 +3,7 @@
 // catalogue's languages, and the texts of a window that look like text keys.
 #pragma once
 
+#include "catalogue/data/col_repos.h"
 #include "modelbase/translation_repository.h"
 #include "platform/db/translation_table.h"
 
@@ -41,6 +42,22 @@ inline std::vector<std::string> read_catalogue_translations(zel::translation_rep
     }
     return twice;
 }
+
+// The catalogue's translations of the shipped tables in English for the
+// scope, none after it (the repository as the tests find it).
+struct scoped_english_translations
+{
+    scoped_english_translations()
+    {
+        twice = read_catalogue_translations(catalogue_translations);
+        catalogue_translations.set_language("English");
+    }
+    ~scoped_english_translations() { catalogue_translations.clear(); }
+    scoped_english_translations(const scoped_english_translations&) = delete;
+    scoped_english_translations& operator=(const scoped_english_translations&) = delete;
+    // The keys that stood in both tables.
+    std::vector<std::string> twice;
+};
 
 // A text that looks like a text key ("UIECC_SUMMARY").
 inline bool looks_like_key(const QString& text)

@@ -72,6 +72,18 @@ public:
         return s.group;
     }
 
+    // A place box standing where the checked part stands, in the module.
+    zel::placebox* place_box_of_checked_part()
+    {
+        auto* box = new zel::placebox(nullptr);
+        space->add_object(box);
+        placeboxes.emplace_back(box);
+        box->set_reference(module);
+        box->set_position({1000, 2000, 0});
+        box->set_size({4000, 2000, 5000});
+        return box;
+    }
+
     // Starts every case in a fresh world.
     void restart()
     {
@@ -248,18 +260,46 @@ TEST_F(BlockedCheck, TheSlidingDoorsInFrontOfAModuleAreInTheWayOfWhatTheyCannotC
         restart();
         door_group_double* group = c.rotation == 180.0 ? door_system_at({12000, 0, 7600}, 180.0, c.doors_can_clear)
                                                        : door_system_at({2000, 0, 12000}, 90.0, c.doors_can_clear);
-        auto* box = new zel::placebox(nullptr);
-        space->add_object(box);
-        placeboxes.emplace_back(box);
-        box->set_reference(module);
-        box->set_position({1000, 2000, 0});
-        box->set_size({4000, 2000, 5000});
+        zel::placebox* box = place_box_of_checked_part();
         const zel::object* found = zel::sliding_doors_in_the_way(*box, c.reach, *space);
         EXPECT_EQ(found, c.in_the_way ? group : nullptr);
         if (c.in_the_way) {
             ASSERT_FALSE(group->asked_spans.empty());
             EXPECT_EQ(group->asked_spans.back(), std::make_pair(6750, 11250));
         }
+        box->set_reference(nullptr);
+    }
+}
+
+// The place box of the previous test (world x 1000 to 5000, pulled out by
+// 3000) before facing doors that clear the given world spans: the widest
+// span they clear from either end of the box, narrowed by the part's
+// insets, with the door margin of 250 on both sides; none below 1000.
+TEST_F(BlockedCheck, TheWidestSpanTheDoorsClearIsMeasuredFromEitherEndOfThePart)
+{
+    struct row
+    {
+        const char* name;
+        std::vector<std::pair<int, int>> world_spans;
+        std::pair<int, int> insets;
+        int widest;
+    };
+    const row rows[] = {
+        {"the doors clear the left end: the right end up to 3500", {{-10000, 3750}}, {0, 0}, 2500},
+        {"the doors clear the right end: the left end from 2250", {{2000, 30000}}, {0, 0}, 2750},
+        {"both ends: the wider", {{-10000, 3750}, {2000, 30000}}, {0, 0}, 2750},
+        {"narrower than the narrowest span", {{-10000, 2200}}, {0, 0}, 0},
+        {"the part's own insets narrow it first", {{-10000, 3750}}, {500, 0}, 2000},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        door_group_double* group = door_system_at({12000, 0, 7600}, 180.0, false);
+        for (const auto& [from, to] : r.world_spans) {
+            group->clearable.emplace_back(12000 - to, 12000 - from);
+        }
+        zel::placebox* box = place_box_of_checked_part();
+        EXPECT_EQ(zel::widest_span_doors_clear(*box, 3000, *space, r.insets, 1000), r.widest);
         box->set_reference(nullptr);
     }
 }

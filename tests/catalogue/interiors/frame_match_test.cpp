@@ -193,6 +193,69 @@ TEST_F(FrameMatch, ThePlanOfARun)
     }
 }
 
+// The doors in front clear the spans given (in the group's frame); a part
+// pulled out of a module needs its width and 430 on either side (the door
+// margin of 250 and the line's wider drawer front overlap of 180). The run
+// is 24000 wide behind three doors: modules 190 .. 7810, 8000 .. 15810 and
+// 16000 .. 23810, sides of 190 between them.
+TEST_F(FrameMatch, AModuleTheDoorsCannotClearBecomesAsWideAsTheyClear)
+{
+    struct row
+    {
+        const char* name;
+        double rotation;
+        std::vector<std::pair<int, int>> clearable;
+        bool clear;
+        int widest;
+        slots expected;
+    };
+    const slots planned = {{190, 7620}, {8000, 7810}, {16000, 7810}};
+    const row rows[] = {
+        // The end doors slide to the middle as far as 7000 and 17000: each
+        // end module ends 430 before, the middle one takes the rest.
+        {"the end modules within the end doors' reach", 0.0, {{-10000, 7000}, {17000, 34000}}, false, 12000,
+         {{190, 6380}, {6760, 10480}, {17430, 6380}}},
+        {"the same doors facing the run", 180.0, {{-10000, 7000}, {17000, 34000}}, false, 12000,
+         {{190, 6380}, {6760, 10480}, {17430, 6380}}},
+        {"the middle module would grow wider than the widest module", 0.0, {{-10000, 7000}, {17000, 34000}}, false,
+         10000, {{190, 6380}, {6760, 9050}, {16000, 7810}}},
+        {"a module the doors clear keeps its neighbour's width", 0.0, {{-10000, 7000}, {7400, 17500}}, false, 12000,
+         planned},
+        {"doors that clear every module", 0.0, {}, true, 12000, planned},
+        {"doors that clear no span", 0.0, {}, false, 12000, planned},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        line.max_width = r.widest;
+        walled_interior_double* run = interior_of_width(24000);
+        catalogue_doubles::door_system_fixture s =
+            r.rotation == 0.0 ? doors_at({0, 0, 7000}, 0.0) : doors_at({24000, 0, 7600}, 180.0);
+        s.group->clearable = r.clearable;
+        s.group->doors_can_clear = r.clear;
+        slots fitted = planned;
+        match::fit_to_door_reach(*run, *s.group, fitted);
+        EXPECT_EQ(fitted, r.expected);
+    }
+}
+
+// Behind three doors whose end doors clear no more than 7000 from either
+// end, the run is built with its end modules narrowed.
+TEST_F(FrameMatch, TheRunBuiltAlongTheDoorsHasItsModulesWithinTheirReach)
+{
+    walled_interior_double* run = interior_of_width(24000);
+    run->insert_module(new walled_module_double, 0);
+    catalogue_doubles::door_system_fixture s = doors_at({0, 0, 7000}, 0.0);
+    s.group->clearable = {{-10000, 7000}, {17000, 34000}};
+    ASSERT_TRUE(run->match_frame(s.frame));
+    std::vector<std::pair<int, int>> built;
+    for (const zel::module* m : run->get_modules()) {
+        built.emplace_back(m->get_position().x, m->get_width());
+    }
+    EXPECT_EQ(built, (std::vector<std::pair<int, int>>{{190, 6380}, {6760, 10480}, {17430, 6380}}));
+}
+
 TEST_F(FrameMatch, TheRunIsBuiltAgainAlongTheDoors)
 {
     walled_interior_double* run = interior_of_width(24000);

@@ -30,6 +30,15 @@ public:
     zel::module_side* create_module_side() override { return new module_side_double(get_repository()); }
 };
 
+// A line whose runs adapt their position with the framework's visitor.
+class visited_line : public position_line
+{
+public:
+    object* do_clone() const override { return new visited_line(*this); }
+    zel::adapt_interior_position_visitor* get_adapt_position_visitor() override { return &visitor; }
+    zel::adapt_interior_position_visitor visitor;
+};
+
 class stepped_line : public zel::stepped_interior
 {
 public:
@@ -96,6 +105,42 @@ TEST_F(InteriorPosition, TheFirstSnapWallStaysUntilThePointLeavesIt)
     p = vector3<int>(39900, 0, 15000);
     run->adapt_interior_position(p, run);
     EXPECT_EQ(run->get_snap_wall(), wall("W4"));
+}
+
+// A run 6000 deep clicked 3000 before the back wall, with a board 850 deep
+// standing along the room before it (the doors of a wardrobe): where the
+// free floor between the wall and the board takes the run's depth, the run
+// stands against the wall.
+TEST_F(InteriorPosition, ARunReachingIntoWhatStandsBeforeItStandsAgainstTheWallBehind)
+{
+    struct row
+    {
+        const char* name;
+        int board_z; // -1: no board
+        int clicked_z;
+        int placed_z;
+    };
+    const row rows[] = {
+        {"the doors 6500 before the wall", 6500, 3000, 0},
+        {"the doors just deep enough away", 6000, 3000, 0},
+        {"the free floor too shallow for the run", 5900, 3000, 3000},
+        {"nothing before the run", -1, 3000, 3000},
+        {"clicked before the doors", 6500, 8000, 8000},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        auto* visited = add(new visited_line);
+        visited->set_interior_info(&line);
+        visited->set_size({9430, 23000, 6000});
+        if (r.board_z >= 0) {
+            box_at({0, 0, r.board_z}, {40000, 25000, 850});
+        }
+        vector3<int> p(10000, 0, r.clicked_z);
+        EXPECT_TRUE(visited->adapt_interior_position(p, visited));
+        EXPECT_EQ(p, vector3<int>(10000, 0, r.placed_z));
+    }
 }
 
 TEST_F(InteriorPosition, APointOutsideTheRoomIsPulledOntoTheNearestWallsSegment)

@@ -139,6 +139,45 @@ TEST_F(CommodeTopPlates, WideningLeavesOneListedPlateOverBothAndSplittingGivesEa
     EXPECT_EQ(on_a->get_width(), 9000);
 }
 
+// Parts held by parts of their own kind (a damaged design) go once with
+// them (a sanitizer build reports a second look at a freed part): the plates
+// when a commode takes its top away, the glass on a plate another one grows
+// over, the hidden shelves when the top is there again.
+TEST_F(CommodeTopPlates, NestedPlatesGlassAndHiddenShelvesGoOnceWithWhatHoldsThem)
+{
+    auto* a = commode_at(0, 9000);
+    auto* b = commode_at(9000, 8000);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    zel::pellam_commode_glass_plate* on_b = glass_on(plate(b));
+    ASSERT_TRUE(on_b->add_child_object(new zel::pellam_commode_glass_plate(nullptr)));
+    plate(a)->widen(1);
+    EXPECT_TRUE(zel::collect_pellam_commode_glass_plates(plate(b)).empty());
+    EXPECT_TRUE(zel::find_descendants<zel::pellam_commode_glass_plate>(plate(b)).empty());
+    plate(a)->split();
+
+    ASSERT_TRUE(plate(a)->add_child_object(new pellam_commode_top_plate(nullptr)));
+    a->set_top_thickness(0);
+    EXPECT_TRUE(zel::find_descendants<pellam_commode_top_plate>(a).empty());
+
+    a->update_hidden_shelves();
+    std::vector<zel::shelf*> hidden;
+    for (zel::shelf* s : zel::find_descendants<zel::shelf>(a)) {
+        if (!s->is_listed()) {
+            hidden.push_back(s);
+        }
+    }
+    ASSERT_EQ(hidden.size(), 1u) << "a commode without top plate has its hidden shelf";
+    auto* inner = new zel::shelf(nullptr);
+    inner->set_listed(false);
+    ASSERT_TRUE(hidden.front()->add_child_object(inner));
+    a->set_top_thickness(220);
+    a->update_hidden_shelves();
+    for (zel::shelf* s : zel::find_descendants<zel::shelf>(a)) {
+        EXPECT_TRUE(s->is_listed()) << "no hidden shelf under a top plate";
+    }
+}
+
 TEST_F(CommodeTopPlates, WideningToTheLeftKeepsTheLeftPlate)
 {
     auto* a = commode_at(0, 9000);

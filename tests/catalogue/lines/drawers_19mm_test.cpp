@@ -445,6 +445,34 @@ TEST_F(Drawers19mm, TheBottomDrawerOfASetStandsOnOneConstructionShelfThroughEver
     }
 }
 
+// The module checks its drawers before it lays its panel sets out, and a
+// drawer's own turn later in the same pass has nothing left to do. A module
+// checked on its own (placed, or by a pass that does not come to the drawer)
+// leaves the drawer's next own check to run: a drawer put right under it
+// since makes it no longer the bottom of its set.
+TEST_F(Drawers19mm, ADrawerItsModuleCheckedOutsideThePassChecksItselfAtItsNextTurn)
+{
+    auto* m = module_of<zel::interior_new_19mm_module>();
+    auto* upper = new interior_new_19mm_variable_size_drawer(nullptr);
+    m->add_object(upper);
+    upper->set_position({0, 6000, 0});
+    upper->set_front_height(1880);
+    upper->set_size({m->get_internal_width(), 1880, 4000});
+    space->calc_env_dependencies();
+    ASSERT_TRUE(upper->get_flag("FLAG_POSITIONED_ABOVE_SHELF"));
+
+    m->calc_env_dependencies();
+    auto* lower = new interior_new_19mm_variable_size_drawer(nullptr);
+    m->add_object(lower);
+    lower->set_position({0, 6000 - 1880 - 100, 0});
+    lower->set_front_height(1880);
+    lower->set_size({m->get_internal_width(), 1880, 4000});
+    lower->set_flag("FLAG_PLACING");
+    upper->calc_env_dependencies();
+    EXPECT_FALSE(upper->get_flag("FLAG_POSITIONED_ABOVE_SHELF"));
+    EXPECT_EQ(upper->get_position().y, 6000);
+}
+
 TEST_F(Drawers19mm, AnOnlayingDrawerIsNeverTheBottomOfASet)
 {
     auto* m = module_of<zel::interior_new_19mm_module>();

@@ -298,6 +298,32 @@ TEST_F(gandor_line, a_module_allows_five_shelf_lights_above_its_base)
     EXPECT_FALSE(m->shelf_light_allowed(shelves[6], false)) << "under a drawer set";
 }
 
+// A shelf under a drawer set loses its lights at its next check, a light
+// held by another light (a damaged design) freed once with it (a sanitizer
+// build reports a second look at a freed light).
+TEST_F(gandor_line, a_shelf_that_may_carry_no_light_loses_its_lights_though_one_holds_another)
+{
+    gandor_interior* interior = placed(17000);
+    gandor_module* m = modules_of(*interior).front();
+    const int base = m->get_interior_info()->get_base_height();
+    auto* s = new gandor_shelf(&catalogue_translations);
+    s->set_position(vector3<int>(0, base + 4000, 0));
+    s->set_size(vector3<int>(m->get_width(), 220, 4000));
+    ASSERT_TRUE(m->add_child_object(s));
+    s->add_shelf_light();
+    std::vector<zel::shelf_light*> lights = zel::find_descendants<zel::shelf_light>(s);
+    ASSERT_EQ(lights.size(), 1u);
+    ASSERT_TRUE(lights.front()->add_child_object(new zel::shelf_light(&catalogue_translations)));
+    auto* set = new gandor_var_drawer(&catalogue_translations);
+    set->set_position(vector3<int>(0, s->get_position().y + 220, 200));
+    set->set_size(vector3<int>(m->get_width(), 3620, 3500));
+    ASSERT_TRUE(m->add_child_object(set));
+    ASSERT_FALSE(m->shelf_light_allowed(s, false));
+    s->calc_env_dependencies();
+    EXPECT_TRUE(zel::find_descendants<zel::shelf_light>(s).empty());
+    EXPECT_EQ(m->count_shelf_lights(), 0);
+}
+
 // carries_drawer_set: the set's bottom up to 50 above the shelf's top, and
 // overlapping the shelf in x.
 TEST_F(gandor_line, a_shelf_carries_a_drawer_set_standing_up_to_50_above_it)

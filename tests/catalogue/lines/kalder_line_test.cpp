@@ -26,6 +26,8 @@
 #include "catalogue/grouped_colour.h"
 #include "catalogue/grips/grip_models.h"
 
+#include "modelbase/objects/xml_values.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -346,6 +348,46 @@ TEST_F(Kalder, OfAnUprightsConnectorsTheFirstIsNotListed)
     };
     EXPECT_EQ(listed(uprights[0]), 2);
     EXPECT_EQ(listed(uprights[1]), 0);
+}
+
+// An upright read with a size below zero in some direction (a damaged
+// design): the size is refused, the file and key told, and the upright takes
+// the size of a new one; its connector, with no wall behind it, is told so
+// without the distance of no wall entering a sum (a sanitizer build reports
+// a sum beyond the integers').
+TEST_F(Kalder, AnUprightReadWithASizeBelowZeroTakesTheNewUprightsSize)
+{
+    auto* run = run_of(1, k22);
+    std::vector<Kalder_module_side*> uprights = all_of<Kalder_module_side>(run);
+    ASSERT_FALSE(uprights.empty());
+    Kalder_module_side* upright = uprights.front();
+    ASSERT_TRUE(upright->add_object(new Kalder_backwall_connector(nullptr)));
+    const std::string id = upright->get_id();
+    const std::string size_tag = "<mb_id>" + id + "</mb_id>";
+    const std::string text = text_of(*space);
+    const std::size_t at = text.find(size_tag);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t size_at = text.find("<mb_size>", at);
+    const std::size_t size_end = text.find("</mb_size>", size_at);
+    const vector3<int> fresh = Kalder_module_side(nullptr).get_size();
+    for (const char* damaged : {"300 23610 -300", "-300 23610 300", "300 -23610 300"}) {
+        SCOPED_TRACE(damaged);
+        std::string bad = text;
+        bad.replace(size_at, size_end - size_at, std::string("<mb_size>") + damaged);
+        zeltest::log_capture log;
+        zel::xml_read_source source("damaged.zelqv");
+        std::unique_ptr<zel::object_space> read = read_text(bad);
+        auto* again = dynamic_cast<Kalder_module_side*>(read->find_object(id));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->get_size(), fresh);
+        EXPECT_TRUE(log.contains("damaged.zelqv")) << log.text();
+        EXPECT_TRUE(log.contains("mb_size")) << log.text();
+        EXPECT_TRUE(log.contains(damaged)) << log.text();
+        read->calc_env_dependencies();
+        for (Kalder_backwall_connector* c : all_of<Kalder_backwall_connector>(again)) {
+            EXPECT_EQ(c->get_error_msg_id(), zel::ERR_KALDER_CONNECTOR_WALL) << "no wall behind it";
+        }
+    }
 }
 
 TEST_F(Kalder, TheDefaultCameraStandsInFrontOfTheDeepestModule)

@@ -6,6 +6,8 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/torva/torva_corner.h"
@@ -123,6 +125,24 @@ TEST_F(TorvaCorner, ACornerHasOneBackAndOneSidePanelInOneLayout)
 
 // Corner shelves that come and go tell both side profiles to lay their
 // brackets again; a panel tells them nothing.
+// Onlaying drawers taken off the corner: every drawer box below it goes,
+// one held by another (a damaged design) once with it (a sanitizer build
+// reports a second look at a freed box).
+TEST_F(TorvaCorner, TakingTheOnlayingDrawersOffDeletesEveryDrawerBoxOnceThoughOneHoldsAnother)
+{
+    torva_corner_module* corner = filled_corner(12390, 24000, 12390);
+    corner->set_flag(zel::FLAG_ONLAYING_DRAWERS);
+    auto* outer = new zel::drawer_box(nullptr);
+    ASSERT_TRUE(corner->add_child_object(outer));
+    ASSERT_TRUE(outer->add_child_object(new zel::drawer_box(nullptr)));
+    ASSERT_TRUE(corner->add_child_object(new zel::drawer_box(nullptr)));
+    ASSERT_EQ(zel::find_descendants<zel::drawer_box>(corner).size(), 3u);
+    const std::size_t shelves = zel::find_descendants<torva_corner_shelf>(corner).size();
+    corner->remove_flag(zel::FLAG_ONLAYING_DRAWERS);
+    EXPECT_TRUE(zel::find_descendants<zel::drawer_box>(corner).empty());
+    EXPECT_EQ(zel::find_descendants<torva_corner_shelf>(corner).size(), shelves) << "the shelves stay";
+}
+
 TEST_F(TorvaCorner, CornerShelvesTellTheSideProfiles)
 {
     auto* corner = add(new torva_corner_module(nullptr));

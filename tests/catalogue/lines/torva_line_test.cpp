@@ -32,6 +32,7 @@
 #include "catalogue/lines/torva/torva_fittings.h"
 
 #include "modelbase/objects/placebox.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,46 @@ TEST_F(TorvaLine, BracketsStandAtEveryShelfLevelOfBothNeighbours)
     ASSERT_EQ(brackets.size(), 2u);
     EXPECT_EQ(brackets[0], first);
     EXPECT_FALSE(middle->get_flag(zel::FLAG_RECALC_MOUNTING_BRACKETS));
+}
+
+// A bracket holding another one (a damaged design): the profile keeps one
+// bracket of its own per shelf level, each freed bracket freed once (a
+// sanitizer build reports a look at a freed one), the nested one told.
+TEST_F(TorvaLine, BracketsNestedInOneAnotherLeaveOneBracketOfTheProfilePerLevel)
+{
+    for (const std::size_t levels : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE(levels);
+        torva_interior* run = placed_run(7060);
+        auto* m = dynamic_cast<torva_module*>(run->get_modules()[0]);
+        ASSERT_NE(m, nullptr);
+        auto* left = dynamic_cast<torva_side_profile*>(m->get_left_side());
+        ASSERT_NE(left, nullptr);
+        m->clear_child_objects();
+        for (std::size_t n = 0; n < levels; ++n) {
+            auto* s = new zel::torva_shelf(nullptr);
+            m->add_object(s);
+            s->set_size({7000, 220, 5600});
+            s->set_position({0, 4770 + static_cast<int>(n) * 3840, 0});
+        }
+        for (zel::torva_mounting_bracket* b : zel::find_descendants<zel::torva_mounting_bracket>(left)) {
+            left->delete_child(b);
+        }
+        auto* outer = new zel::torva_mounting_bracket(nullptr);
+        ASSERT_TRUE(left->add_child_object(outer));
+        auto* inner = new zel::torva_mounting_bracket(nullptr);
+        ASSERT_TRUE(outer->add_child_object(inner));
+
+        zeltest::log_capture log;
+        left->recalc_mounting_brackets();
+        const auto brackets = zel::find_descendants<zel::torva_mounting_bracket>(left);
+        ASSERT_EQ(brackets.size(), levels);
+        for (const zel::torva_mounting_bracket* b : brackets) {
+            EXPECT_EQ(b->get_parent(), left);
+            EXPECT_TRUE(b->get_child_objects().empty());
+        }
+        EXPECT_TRUE(log.contains("mounting bracket")) << log.text();
+        delete space->remove_object(run);
+    }
 }
 
 TEST_F(TorvaLine, EndsCarryOneClosingProfileThatSurvivesClearLinkClear)

@@ -11,6 +11,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/lines/velmo/velmo_info.h"
+#include "catalogue/lines/rundvik/rundvik_line.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -845,6 +846,29 @@ TEST_F(velmo_test, a_shelf_between_two_fronts_goes_unless_it_is_fixed)
         EXPECT_TRUE(upper->get_flag("FLAG_SHELF_BELOW"));
         const std::vector<int> heights = shelf_heights(&m);
         EXPECT_EQ(std::find(heights.begin(), heights.end(), top - 10) != heights.end(), fixed);
+    }
+}
+
+// A shelf between two fronts that holds another one at the same place (a
+// damaged design): both go once (a sanitizer build reports a second look
+// at a freed shelf).
+TEST_F(velmo_test, a_shelf_between_two_fronts_goes_once_with_the_shelf_it_holds)
+{
+    velmo_in_module m(nullptr);
+    m.set_size(vector3<int>(5500, 9820, 4500));
+    auto* lower = put<velmo_drawer>(m, 2000, 1880);
+    const int top = lower->get_position().y + lower->get_height();
+    put<velmo_drawer>(m, top + 100, 1880);
+    auto* between = put<shelf>(m, top - 10, 220);
+    auto* held = new shelf(nullptr);
+    held->set_size(between->get_size());
+    held->set_position(between->get_position());
+    ASSERT_TRUE(between->add_child_object(held));
+    m.update_shelf_flags();
+    const std::vector<int> heights = shelf_heights(&m);
+    EXPECT_EQ(std::find(heights.begin(), heights.end(), top - 10), heights.end());
+    for (const shelf* s : zel::find_descendants<shelf>(&m)) {
+        EXPECT_EQ(s->get_parent(), &m);
     }
 }
 

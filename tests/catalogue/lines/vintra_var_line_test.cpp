@@ -11,6 +11,7 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/lines/brekko/brekko_info.h"
 #include "catalogue/lines/gandor/gandor_info.h"
@@ -449,6 +450,51 @@ TEST_F(VintraDrawers, AnH3OverTwoStackedH1DrawersRemovesThemAndCutsTheOnesItReac
         EXPECT_TRUE(y1 <= bottom || y0 >= top) << y0 << ".." << y1;
         EXPECT_TRUE(d->get_height() == 1190 || d->get_height() == 2420 || d->get_height() == 3650);
     }
+}
+
+// A covered drawer holding another one (a damaged design): both go once
+// (a sanitizer build reports a second look at a freed drawer).
+TEST_F(VintraDrawers, AnH3OverADrawerHoldingAnotherRemovesBothOnce)
+{
+    const std::vector<vintra_var_drawer*> filling = live<vintra_var_drawer>(m);
+    ASSERT_GE(filling.size(), 3U);
+    auto* nested = new vintra_var_drawer(nullptr);
+    nested->set_position(vector3<int>(0, 0, 0));
+    nested->set_size(filling[1]->get_size());
+    ASSERT_TRUE(filling[1]->add_child_object(nested));
+    const int top = filling[2]->get_position().y + filling[2]->get_height();
+    vintra_var_drawer* h3 = drop(3650, top);
+    const int bottom = h3->get_position().y;
+    for (vintra_var_drawer* d : all_of<vintra_var_drawer>(m)) {
+        EXPECT_EQ(d->get_parent(), m);
+        if (d != h3) {
+            const int y0 = d->get_position().y;
+            const int y1 = y0 + d->get_height();
+            EXPECT_TRUE(y1 <= bottom || y0 >= top) << y0 << ".." << y1;
+        }
+    }
+}
+
+// Building the filling anew deletes every part of the module, also when a
+// deletion takes other parts along (an internal side takes the parts of its
+// compartment right of it).
+TEST_F(VintraDrawers, TheFillingBuiltAnewDeletesEachPartOnceWhateverADeletionTakesAlong)
+{
+    auto* side = new zel::module_internal_side(nullptr);
+    side->set_position(vector3<int>(2000, 0, 0));
+    side->set_size(vector3<int>(190, m->get_height(), m->get_depth()));
+    std::vector<zel::object*> parts(m->get_child_objects().begin(), m->get_child_objects().end());
+    for (zel::object* p : parts) {
+        m->remove_child_object(p);
+    }
+    ASSERT_TRUE(m->add_child_object(side));
+    for (zel::object* p : parts) {
+        p->set_position(vector3<int>(2500, p->get_position().y, p->get_position().z));
+        ASSERT_TRUE(m->add_child_object(p));
+    }
+    m->rebuild_filling(0, false, false);
+    EXPECT_TRUE(all_of<zel::module_internal_side>(m).empty());
+    EXPECT_FALSE(live<vintra_var_drawer>(m).empty()) << "the new filling";
 }
 
 TEST_F(VintraDrawers, AnH1OverTheMiddleOfATallerDrawerSplitsItIntoALowerAndAnUpperPart)

@@ -153,8 +153,10 @@ TEST_F(corner_order, a_corner_module_with_an_extra_text_opens_its_table_with_the
 {
     corner->note = "Mind the pipe";
     const std::string text = order_text();
-    EXPECT_NE(text.find("line:  \ntable\n |3.A-B|||| |||||\n!|||||Mind the pipe|||||\n"), std::string::npos)
+    // The note's line takes no number: the module's first article keeps 3.A-B.
+    EXPECT_NE(text.find("line:  \ntable\n ||||| |||||\n!|||||Mind the pipe|||||\n"), std::string::npos)
         << text;
+    EXPECT_NE(text.find("|3.A-B|   "), std::string::npos) << text;
 }
 
 

@@ -200,15 +200,15 @@ table
  |3.A||DS-RV-24-GL||Segment 1, height: 2340. Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|
  |4.A|   1 |SEG-SUPP||Supplementary panel, height: 2340.|A003| 995  x 2320  x    4 |    46.00|    46.00|
  |5.A|   1 |SEG-SAND||Sanded|||    38.00|    38.00|
- |6.A|||| |||||
- |7.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
- |8.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
- |9.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
- |10.A|||| |||||
- |11.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
- |12.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
- |13.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
- |14.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
+ ||||| |||||
+ |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
+ |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
+ |8.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
+ ||||| |||||
+ |9.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
+ |10.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
+ |11.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |12.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
  |||||||||__________________|
  |||||Subtotal||||   335.00|
 line:  
@@ -238,10 +238,10 @@ VAR_DBL_TOTAL_PRICE=580
              {"Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|", "Front side:sanded|G001| 995  x 2320 |||"},
              {" |3.A||DS-RV-24-GL||Segment 1", " |3.A||||Segment 1"},
              {"|SEG-SUPP||Supplementary panel, height: 2340.|", "|SEG-SUPP||Supplementary panel White|"},
-             {" |7.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
-              " |7.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
-             {" |8.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
-              " |8.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
+             {" |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
+              " |6.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
+             {" |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
+              " |7.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
         const std::size_t at = old_method.find(was);
         ASSERT_NE(at, std::string::npos) << was;
         old_method.replace(at, was.size(), is);
@@ -279,9 +279,9 @@ table
  |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
  |3.A||DS-VA-24-PN||Segment 1, height: 2326.|A003|1015  x 2326 |    44.00|    88.00|
  |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
- |5.A|||| |||||
- |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
- |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ ||||| |||||
+ |5.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |6.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
  |||||Subtotal||||   290.00|
 line:  
@@ -1661,14 +1661,14 @@ table
  |6.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
  |7.A||||Mid panel, height: 2310.|G003| 853  x 2310 |||
  |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
- |9.A|||| |||||
- |10.A|   1 |DS-TV-24-GL|F025|Sliding door|Z003|1015  x 2310  x   34 |   162.00|   162.00|
+ ||||| |||||
+ |9.A|   1 |DS-TV-24-GL|F025|Sliding door|Z003|1015  x 2310  x   34 |   162.00|   162.00|
  |||||left: Normal / right: Normal|||||
- |11.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
- |12.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
- |13.A|||| |||||
- |14.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
- |15.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |10.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
+ |11.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
+ ||||| |||||
+ |12.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
+ |13.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
  |||||Subtotal||||   664.00|
 line:  

@@ -804,9 +804,9 @@ TEST_F(interiors_order, an_interior_opens_its_table_with_its_own_line_or_its_not
         bool single;
         const char* first_rows; // the first rows of the article table
     } cases[] = {
-        // The note is a line of its own, numbered, with no price.
+        // The note is a line of its own with no price and no number: the shelf is the first article.
         {"Mind the radiator", false,
-         " |1.A|||| |||||\n!|||||Mind the radiator|||||\n ||||| |||||\n |2.A|   1 |SH-080|I003|22mm shelf|"},
+         " ||||| |||||\n!|||||Mind the radiator|||||\n ||||| |||||\n |1.A|   1 |SH-080|I003|22mm shelf|"},
         {"", false, " |1.A|   1 |SH-080|I003|22mm shelf|"},
         {"Whole", true, " |1.A|   1 |SH-060||Vardun 22 mm||"},
     };

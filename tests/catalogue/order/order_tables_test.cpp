@@ -106,6 +106,38 @@ TEST_F(order_tables, article_lines_are_numbered_with_the_suffix_and_summed_into_
     EXPECT_FALSE(tree.has_price_on_request());
 }
 
+// A line of blanks without code or price (a door block's closing line, the
+// line of a note under an interior's title) is layout: its row has no
+// number, its info lines stand below it, and the next article line takes
+// the number it left.
+TEST_F(order_tables, a_blank_layout_line_takes_no_number)
+{
+    root();
+    refcount_ptr<article_entry> door = line("Sliding door", d("10"), 1);
+    refcount_ptr<article_entry> closing(new article_entry);
+    closing->set_description(" ");
+    closing->set_flags(0xAA);
+    door->add_child(closing);
+    tree.add_entry(door);
+    refcount_ptr<article_entry> note(new article_entry);
+    note->set_description("  ");
+    note->set_flags(article_entry::flag_no_price | article_entry::flag_no_quantity | article_entry::flag_no_colour |
+                    article_entry::flag_no_size);
+    note->add_info_line("Mind the wall", true);
+    tree.add_entry(note);
+    tree.add_entry(line("Rail", d("5"), 2));
+    write(8, "L");
+    EXPECT_EQ(rows(*table), (std::vector<std::string>{
+                               "8.L|   1 |C-1||Sliding door|||    10.00|    10.00",
+                               "|||| ||||",
+                               "||||  ||||",
+                               "||||Mind the wall||||",
+                               "9.L|   2 |C-1||Rail|||     5.00|    10.00",
+                           }));
+    EXPECT_EQ(tree.get_line_counter(), 10);
+    EXPECT_EQ(tree.get_total(), d("20"));
+}
+
 TEST_F(order_tables, the_price_flags_decide_what_is_printed_added_and_on_request)
 {
     struct flag_case

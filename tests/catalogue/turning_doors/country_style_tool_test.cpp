@@ -7,6 +7,7 @@
 #include "turning_door_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/editing/country_style_tool.h"
 #include "catalogue/grips/grip_models.h"
 #include "graphics/camera.h"
@@ -30,6 +31,7 @@ class probed_tool : public mouse_change_country_turndoor_style
 public:
     using mouse_change_country_turndoor_style::hover;
     bool picks_by_bounding_box() const { return pick_by_bounding_box; }
+    const std::string& told() const { return refusal; }
 };
 
 class undo_host : public frametest::frame_host
@@ -243,6 +245,19 @@ TEST_F(CountryStyleTool, WithoutADoorTheRefusedBoxFollowsTheCursor)
         EXPECT_EQ(host.undo_steps, 0);
     }
     EXPECT_EQ(door->get_door_style(), 0);
+}
+
+// The refusal says what stands under the mouse when it is no door (the door
+// may stand behind it), and that a panel style goes onto a hinged door.
+TEST_F(CountryStyleTool, ARefusalNamesWhatStandsUnderTheMouseInsteadOfADoor)
+{
+    door_of_size(4000, 20000);
+    arm(1);
+    tool.hover(400, 300, {12000, 8000, 300}, {m});
+    EXPECT_EQ(tool.told(), catalogue_text_with("ERR_STYLE_NOT_ON_THIS", {m->get_display_name()}));
+    EXPECT_NE(tool.told(), catalogue_text_with("ERR_STYLE_NO_DOOR", {})) << "(the test catalogue's texts are their keys)";
+    tool.hover(400, 300, {12000, 8000, 300}, {});
+    EXPECT_EQ(tool.told(), catalogue_text_with("ERR_STYLE_NO_DOOR", {}));
 }
 
 TEST_F(CountryStyleTool, AClickAfterTheDoorWasTakenOutOfTheDesignChangesNothing)

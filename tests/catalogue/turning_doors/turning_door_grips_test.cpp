@@ -49,6 +49,18 @@ public:
         return {ok, p};
     }
 
+    // A door standing alone: with or without the aluminium frame, of the
+    // variant (1 = high gloss).
+    static std::unique_ptr<zel::turning_door> standing_door(bool alu_frame, int variant = 0)
+    {
+        auto door = std::make_unique<zel::turning_door>(nullptr);
+        door->set_has_alu_frame(alu_frame);
+        if (variant != 0) {
+            door->set_door_variant(variant);
+        }
+        return door;
+    }
+
     catalogue_doubles::walled_module_double* m = nullptr;
 };
 
@@ -211,19 +223,13 @@ TEST_F(TurningDoorGrips, AnInternalGripNearATopOrBottomEdgeJumpsToTheNearestCand
 
 TEST_F(TurningDoorGrips, TheChildrenADoorTakes)
 {
-    zel::turning_door framed(nullptr);
-    framed.set_has_alu_frame(true);
-    zel::turning_door plain(nullptr);
-    plain.set_has_alu_frame(false);
-    zel::turning_door gloss(nullptr);
-    gloss.set_has_alu_frame(false);
-    gloss.set_door_variant(1);
-    zel::turning_door styled_gloss(nullptr);
-    styled_gloss.set_has_alu_frame(false);
-    styled_gloss.set_door_variant(1);
-    styled_gloss.set_size(vector3<int>(5000, 20000, 220));
-    styled_gloss.set_door_style(2);
-    ASSERT_EQ(styled_gloss.get_door_style(), 2);
+    const auto framed = standing_door(true);
+    const auto plain = standing_door(false);
+    const auto gloss = standing_door(false, 1);
+    const auto styled_gloss = standing_door(false, 1);
+    styled_gloss->set_size(vector3<int>(5000, 20000, 220));
+    styled_gloss->set_door_style(2);
+    ASSERT_EQ(styled_gloss->get_door_style(), 2);
     const struct
     {
         std::unique_ptr<zel::object> child;
@@ -241,10 +247,42 @@ TEST_F(TurningDoorGrips, TheChildrenADoorTakes)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.child->class_id());
-        EXPECT_EQ(framed.accept_object(r.child.get()), r.framed);
-        EXPECT_EQ(plain.accept_object(r.child.get()), r.plain);
-        EXPECT_EQ(gloss.accept_object(r.child.get()), r.gloss);
-        EXPECT_EQ(styled_gloss.accept_object(r.child.get()), r.styled_gloss);
+        EXPECT_EQ(framed->accept_object(r.child.get()), r.framed);
+        EXPECT_EQ(plain->accept_object(r.child.get()), r.plain);
+        EXPECT_EQ(gloss->accept_object(r.child.get()), r.gloss);
+        EXPECT_EQ(styled_gloss->accept_object(r.child.get()), r.styled_gloss);
+    }
+}
+
+// What a door takes not it says why, for the refusal: a grip the aluminium
+// frame or the high-gloss front takes not, grooves outside a high-gloss door
+// without a style; a part it takes, or one no door takes, has no reason.
+TEST_F(TurningDoorGrips, ADoorTellsWhyItTakesNotAGripOrGrooves)
+{
+    const auto framed = standing_door(true);
+    const auto plain = standing_door(false);
+    const auto gloss = standing_door(false, 1);
+    const std::string alu = "ERR_GRIP_NOT_ON_ALU_FRAME";
+    const std::string glossy = "ERR_GRIP_NOT_ON_HIGH_GLOSS";
+    const std::string grooves = "ERR_GROOVES_ONLY_HIGH_GLOSS";
+    const struct
+    {
+        std::unique_ptr<zel::object> child;
+        std::string framed, plain, gloss;
+    } rows[] = {
+        {std::make_unique<zel::grip_internal>(nullptr), alu, "", glossy},
+        {std::make_unique<zel::grip_d_1104>(nullptr), alu, "", ""},
+        {std::make_unique<zel::grip_square_narrow>(nullptr), alu, "", ""},
+        {std::make_unique<zel::grip_knob>(nullptr), "", "", ""},
+        {std::make_unique<zel::grooves_holder>(nullptr), grooves, grooves, ""},
+        {std::make_unique<zel::turning_door>(nullptr), "", "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.child->class_id());
+        // The test catalogue translates a key to itself.
+        EXPECT_EQ(framed->refusal_reason(*r.child), r.framed);
+        EXPECT_EQ(plain->refusal_reason(*r.child), r.plain);
+        EXPECT_EQ(gloss->refusal_reason(*r.child), r.gloss);
     }
 }
 
@@ -256,6 +294,35 @@ TEST_F(TurningDoorGrips, ASecondGripReplacesTheFirst)
     const std::vector<zel::interior_grip*> grips = zel::find_descendants<zel::interior_grip>(door);
     ASSERT_EQ(grips.size(), 1u);
     EXPECT_NE(dynamic_cast<zel::grip_d_320*>(grips.front()), nullptr);
+}
+
+// The grips replaced hold others (a damaged design): each goes once (a
+// sanitizer build reports a second look at a freed grip), on a single
+// door and on both leaves of a pair taking push-to-open.
+TEST_F(TurningDoorGrips, GripsHeldByTheReplacedGripsGoOnceWithThem)
+{
+    zel::turning_door* door = placed();
+    ASSERT_TRUE(door->add_object(new zel::grip_d_160(nullptr)));
+    ASSERT_TRUE(door->get_grip()->add_child_object(new zel::grip_knob(nullptr)));
+    ASSERT_EQ(zel::find_descendants<zel::interior_grip>(door).size(), 2u);
+    ASSERT_TRUE(door->add_object(new zel::grip_d_320(nullptr)));
+    const std::vector<zel::interior_grip*> grips = zel::find_descendants<zel::interior_grip>(door);
+    ASSERT_EQ(grips.size(), 1u);
+    EXPECT_NE(dynamic_cast<zel::grip_d_320*>(grips.front()), nullptr);
+    door->get_parent()->delete_child(door);
+
+    zel::turning_door* left = placed(20000, 2000);
+    std::vector<zel::turning_door*> doors = zel::collect_turning_doors_deep(m);
+    ASSERT_EQ(doors.size(), 2u);
+    zel::turning_door* right = doors[0] == left ? doors[1] : doors[0];
+    for (zel::turning_door* leaf : {left, right}) {
+        ASSERT_NE(leaf->get_grip(), nullptr);
+        ASSERT_TRUE(leaf->get_grip()->add_child_object(new zel::grip_knob(nullptr)));
+    }
+    ASSERT_TRUE(left->add_object(new zel::grip_zubor(nullptr)));
+    EXPECT_EQ(zel::find_descendants<zel::interior_grip>(left).size(), 1u);
+    EXPECT_EQ(zel::find_descendants<zel::interior_grip>(right).size(), 1u);
+    EXPECT_NE(dynamic_cast<zel::grip_zubor*>(right->get_grip()), nullptr);
 }
 
 TEST_F(TurningDoorGrips, PushToOpenOnAPairGoesToTheRightLeafAndTheLocksGo)

@@ -7,6 +7,11 @@
 #include "turning_door_support.h"
 #include "catalogue/carcass/carcass_parts.h"
 
+#include "catalogue/data/feedback.h"
+#include "catalogue/drawers/drawer_constants.h"
+
+#include <functional>
+
 namespace tests_catalogue_turning_doors_turning_door_placing_test {
 
 using turning_door_support::placing;
@@ -14,6 +19,19 @@ using turning_door_support::turning_door_world;
 
 class TurningDoorPlacing : public turning_door_world
 {
+};
+
+// A line whose doors take only the openings it lists (382, 482 mm single,
+// 786 mm a pair), as the Halvo Deluxe doors do.
+class listed_widths_rules : public turning_door_info
+{
+public:
+    listed_widths_rules()
+    {
+        m_size_variant_count = 2;
+        m_inner_widths = {3820, 4820};
+        m_pair_widths = {7860};
+    }
 };
 
 // A corner module of the test line (the double answers no line of its own).
@@ -179,6 +197,64 @@ TEST_F(TurningDoorPlacing, AValidationThatFindsTheDoorWiderThanHighKeepsItInErro
         named = named || door->get_error_msg_id(i) == "ERR_TURNING_DOOR_WIDER_THAN_HIGH";
     }
     EXPECT_TRUE(named);
+}
+
+// Each refusal while the door is placed (a place box stands for it) names
+// its reason for the status line.
+TEST_F(TurningDoorPlacing, EveryRefusalWhilePlacingNamesItsReason)
+{
+    const listed_widths_rules listed;
+    const struct
+    {
+        const char* name;
+        std::function<zel::walled_module*(TurningDoorPlacing&)> module;
+        std::string reason;
+    } cases[] = {
+        {"a line without hinged doors",
+         [](TurningDoorPlacing& t) {
+             t.line.door_rules = nullptr;
+             return t.module_of(5000);
+         },
+         "ERR_TURNING_DOOR_NOT_ON_LINE"},
+        {"an opening its line does not list",
+         [&listed](TurningDoorPlacing& t) {
+             t.line.door_rules = &listed;
+             return t.module_of(9700);
+         },
+         "ERR_TURNING_DOOR_LISTED_WIDTHS"},
+        {"a module with inset drawers",
+         [](TurningDoorPlacing& t) {
+             zel::walled_module* m = t.module_of(5000);
+             m->set_flag(zel::FLAG_INLAYING_DRAWERS);
+             return m;
+         },
+         "ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        feedback.set_message(0, std::string(), std::string());
+        zel::walled_module* m = c.module(*this);
+        zel::turning_door door(nullptr);
+        zel::placebox box(nullptr);
+        box.set_placement_step(1);
+        vector3<int> position(0, 0, 0);
+        const bool position_ok = door.adapt_placing_position(&box, position, m);
+        box.set_position(position);
+        vector3<int> size(4000, 20000, 0);
+        const bool size_ok = door.adapt_placing_size(&box, size, m);
+        EXPECT_FALSE(position_ok && size_ok);
+        EXPECT_EQ(feedback.get_kind(), 2);
+        EXPECT_EQ(feedback.get_text(), c.reason);
+    }
+    // The door tried for itself (no place box) tells nothing.
+    restart();
+    feedback.set_message(0, std::string(), std::string());
+    line.door_rules = nullptr;
+    zel::turning_door door(nullptr);
+    vector3<int> position(0, 0, 0);
+    EXPECT_FALSE(door.adapt_placing_position(&door, position, module_of(5000)));
+    EXPECT_EQ(feedback.get_kind(), 0);
 }
 
 // Without a turning-door policy of the module's line no door is placed.

@@ -137,6 +137,41 @@ TEST_F(command_guard, ATimersHandlerIsFreedWithItsContextAndNeverRuns)
     EXPECT_EQ(held.use_count(), 1);
 }
 
+// A single shot due soon counts as pending until its handler starts (one that
+// opens a dialog's loop no longer counts while the dialog is open), or until
+// it goes unrun with its context; one due later never counts, nor does one
+// whose handler throws once it has run.
+TEST_F(command_guard, ASingleShotDueSoonIsPendingUntilItRunsOrGoes)
+{
+    const int before = zel::ui::pending_single_shots_due_soon();
+    int seen_in_handler = -1;
+    QObject kept;
+    zel::ui::single_shot_guarded(zel::ui::single_shot_due_soon_ms, &kept, "soon", [] {});
+    zel::ui::single_shot_guarded(0, &kept, "nested", [&] {
+        seen_in_handler = zel::ui::pending_single_shots_due_soon();
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    zel::ui::single_shot_guarded(zel::ui::single_shot_due_soon_ms + 1, &kept, "late", [] {});
+    EXPECT_EQ(zel::ui::pending_single_shots_due_soon(), before + 2);
+    settle();
+    EXPECT_EQ(seen_in_handler, before + 1) << "the nested one stopped counting when it started";
+    EXPECT_EQ(zel::ui::pending_single_shots_due_soon(), before + 1) << "the one due in a second still counts";
+
+    auto context = std::make_unique<QObject>();
+    zel::ui::single_shot_guarded(0, context.get(), "gone", [] {});
+    EXPECT_EQ(zel::ui::pending_single_shots_due_soon(), before + 2);
+    context.reset();
+    EXPECT_EQ(zel::ui::pending_single_shots_due_soon(), before + 1);
+
+    ui.answer_message(answer::ok, "no layout");
+    zel::ui::single_shot_guarded(0, &kept, "thrown", [] { throw std::runtime_error("no layout"); });
+    settle(zel::ui::single_shot_due_soon_ms + 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(zel::ui::pending_single_shots_due_soon(), before);
+}
+
 // Whatever a handler throws is caught; the reason told and logged is the
 // exception's text, or "unknown error" for what is no exception.
 struct throwing_handler

@@ -105,6 +105,65 @@ TEST(member_wrapper, ReadingTwiceClearsAnEarlierError)
     EXPECT_EQ(value, 30);
 }
 
+// A field that takes 100 to 2500 mm: a value outside is refused (code 3)
+// and keeps the variable; the field is marked as the text is typed, before
+// it is read, and unmarked once its text is a value it takes again.
+TEST(member_wrapper, AFieldWithARangeRefusesAndMarksWhatLiesOutside)
+{
+    struct row
+    {
+        const char* text;
+        int code;
+        int after;
+    };
+    const row rows[] = {
+        {"2500", 0, 25000}, {"100", 0, 1000}, {"2501", 3, 7}, {"99", 3, 7}, {"abc", 1, 7}, {"-5", 2, 7},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        QLineEdit edit;
+        int value = 7;
+        util::member_wrapper binding(&edit, &value);
+        binding.set_range(1000, 25000);
+        int codes_told = 0;
+        binding.on_check = [&codes_told](util::member_wrapper&, int, int) { ++codes_told; };
+        edit.setText(r.text);
+        EXPECT_EQ(binding.is_marked(), r.code != 0) << "marked as it is typed";
+        EXPECT_GT(codes_told, 0);
+        binding.read();
+        std::string message;
+        EXPECT_EQ(binding.error(message), r.code);
+        EXPECT_EQ(value, r.after);
+        edit.setText("1200");
+        EXPECT_FALSE(binding.is_marked());
+    }
+}
+
+// The first field along the tab chain whose text is no value it takes.
+TEST(member_wrapper, TheFirstRefusedFieldOfAFormFollowsTheTabChain)
+{
+    QWidget form;
+    auto* first = new QLineEdit(&form);
+    auto* second = new QLineEdit(&form);
+    auto* third = new QLineEdit(&form);
+    int a = 0, b = 0, c = 0;
+    util::member_wrapper wa(first, &a), wb(second, &b), wc(third, &c);
+    for (util::member_wrapper* w : {&wa, &wb, &wc}) {
+        w->set_range(0, 1000);
+    }
+    // 0 to 100 mm: 500 mm lies outside.
+    first->setText("500");
+    second->setText("x");
+    third->setText("500");
+    EXPECT_EQ(util::first_refused_field(&form), &wa);
+    first->setText("5");
+    EXPECT_EQ(util::first_refused_field(&form), &wb);
+    second->setText("5");
+    EXPECT_EQ(util::first_refused_field(&form), &wc);
+    third->setText("5");
+    EXPECT_EQ(util::first_refused_field(&form), nullptr);
+}
+
 TEST(member_wrapper, AComboBoxIsReadLikeAnEdit)
 {
     QComboBox combo;

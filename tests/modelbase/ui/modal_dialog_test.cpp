@@ -106,6 +106,93 @@ TEST(centre_over, a_dialog_stands_centred_over_its_owner_and_on_the_screen)
     EXPECT_EQ(dialog.pos(), QPoint(7, 9));
 }
 
+// A dialog of 308 x 242 (with its frame) beside a click in a main window of
+// 1000 x 700 at (100, 50) on a screen of 1366 x 768 (free area up to y 740):
+// right of the click 17 px off and level with it, else left of it; above or
+// below where neither side has room; always within the window and the screen.
+TEST(frame_beside, a_dialog_stands_beside_the_click_within_the_window_it_opens_over)
+{
+    const QSize outer(308, 242);
+    const QRect main_window(100, 50, 1000, 700);
+    const QRect free(0, 0, 1366, 740);
+    const struct
+    {
+        const char* what;
+        QPoint click;
+        QRect over;
+        QPoint expected; // the frame's top left
+    } cases[] = {
+        {"in the middle: right of it, level", QPoint(500, 400), main_window, QPoint(517, 279)},
+        {"near the window's right edge: left of it", QPoint(900, 400), main_window, QPoint(576, 279)},
+        {"near the top: level as far as the window allows", QPoint(500, 60), main_window, QPoint(517, 50)},
+        {"near the bottom", QPoint(500, 730), main_window, QPoint(517, 498)},
+        {"a narrow window: above or below", QPoint(300, 500), QRect(100, 50, 400, 700), QPoint(146, 242)},
+        {"a window smaller than the dialog: the screen bounds it", QPoint(150, 100), QRect(100, 50, 200, 150),
+         QPoint(167, 0)},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = zel::ui::frame_beside(c.click, outer, c.over, free);
+        EXPECT_EQ(placed.topLeft(), c.expected) << c.what;
+        EXPECT_EQ(placed.size(), outer) << c.what;
+        EXPECT_TRUE(free.contains(placed)) << c.what;
+        if (c.over.width() >= outer.width() && c.over.height() >= outer.height()) {
+            EXPECT_TRUE(c.over.contains(placed)) << c.what;
+        }
+        EXPECT_FALSE(placed.contains(c.click)) << c.what;
+    }
+}
+
+// The 3D window's camera dialog (316 x 492 with its frame) beside the window
+// it belongs to: right of it where the screen leaves room, else at the
+// screen's right edge; level with the window's top; always on the free area.
+TEST(frame_at_side, a_tool_window_stands_beside_its_window_on_the_free_area)
+{
+    const QSize dialog(316, 492);
+    const struct
+    {
+        const char* what;
+        QRect owner;
+        QRect free;
+        QSize outer;
+        QPoint expected;
+    } cases[] = {
+        {"3D window on 1366 x 768", QRect(179, 3, 1008, 762), QRect(0, 0, 1366, 768), dialog, QPoint(1050, 3)},
+        {"3D window on 1600 x 1200", QRect(296, 219, 1008, 762), QRect(0, 0, 1600, 1200), dialog, QPoint(1284, 219)},
+        {"room right of a small window", QRect(100, 100, 500, 400), QRect(0, 0, 1366, 768), dialog, QPoint(600, 100)},
+        {"a low window: raised to show the whole dialog", QRect(100, 500, 500, 268), QRect(0, 0, 1366, 768), dialog,
+         QPoint(600, 276)},
+        {"a panel at the top", QRect(179, 27, 1008, 741), QRect(0, 27, 1366, 741), dialog, QPoint(1050, 27)},
+        {"taller than the screen: its top on it", QRect(179, 3, 1008, 762), QRect(0, 0, 1366, 768), QSize(400, 900),
+         QPoint(966, 0)},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = zel::ui::frame_at_side(c.owner, c.outer, c.free);
+        EXPECT_EQ(placed.topLeft(), c.expected) << c.what;
+        EXPECT_EQ(placed.size(), c.outer) << c.what;
+        if (c.outer.height() <= c.free.height()) {
+            EXPECT_TRUE(c.free.contains(placed)) << c.what;
+        }
+    }
+}
+
+// The press the main view told puts the dialog beside it, over the window;
+// a press outside that window centres the dialog over it.
+TEST(place_beside_press, a_dialog_opens_beside_the_last_press_in_the_main_view)
+{
+    QWidget owner;
+    const QRect free = owner.screen()->availableGeometry();
+    owner.setGeometry(free.left() + 10, free.top() + 10, 900, 600);
+    QDialog dialog;
+    dialog.resize(300, 200);
+    const QPoint press = owner.frameGeometry().topLeft() + QPoint(200, 300);
+    zel::ui::note_view_press(press);
+    zel::ui::place_beside_press(dialog, &owner);
+    EXPECT_EQ(dialog.pos(), QPoint(press.x() + 17, press.y() - 121));
+    zel::ui::note_view_press(owner.frameGeometry().bottomRight() + QPoint(50, 50));
+    zel::ui::place_beside_press(dialog, &owner);
+    EXPECT_EQ(dialog.pos(), QPoint(owner.frameGeometry().center().x() - 154, owner.frameGeometry().center().y() - 121));
+}
+
 TEST(out_of_range_text, names_the_field_the_value_the_range_and_what_became_of_it)
 {
     EXPECT_EQ(util::out_of_range_text(nullptr, "Ceiling height (mm):", "9000", "1500", "8000"),

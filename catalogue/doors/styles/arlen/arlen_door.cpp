@@ -349,11 +349,7 @@ arlen::mid_filling* create_arlen_mid_filling(arlen::door* d, bool keep_listed)
 
 void delete_arlen_mid_fillings(arlen::door* d)
 {
-    for (arlen::mid_filling* m : find_descendants<arlen::mid_filling>(d)) {
-        if (object* parent = m->get_parent()) {
-            parent->delete_child(m);
-        }
-    }
+    delete_collected(*d, find_descendants<arlen::mid_filling>(d));
 }
 
 arlen::mid_segment* find_arlen_mid_segment_at(arlen::door* d, const object* o)

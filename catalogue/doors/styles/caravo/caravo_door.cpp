@@ -606,6 +606,9 @@ std::vector<caravo_angled_grip*> caravo_door::collect_angled_grips() const
 
 void caravo_door::replace_angled_grips()
 {
+    // The grips the door no longer takes go once all are placed: one may
+    // hold another (a damaged design), which goes with it.
+    std::vector<caravo_angled_grip*> refused;
     for (caravo_angled_grip* grip : collect_angled_grips()) {
         vector3<int> size = grip->get_size();
         vector3<int> p = transform_coords(vector3<int>(size.x / 2, size.y / 2, size.z / 2), grip, this);
@@ -624,12 +627,10 @@ void caravo_door::replace_angled_grips()
         } else {
             get_debug().log(DEBUG_TRACE, "Caravo door " + get_id() + ": angled grip " + grip->get_id() +
                                              " deleted, the door no longer takes it there");
-            object* parent = grip->get_parent();
-            if (parent) {
-                parent->delete_child(grip);
-            }
+            refused.push_back(grip);
         }
     }
+    delete_collected(*this, refused);
 }
 
 } // namespace caravo

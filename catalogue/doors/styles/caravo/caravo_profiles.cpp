@@ -8,7 +8,7 @@
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"

@@ -6,7 +6,6 @@
 #include "catalogue/doors/descriptors/door_line_rules.h"
 #include "catalogue/doors/core/door_part_support.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"
 

@@ -11,7 +11,6 @@
 #include "catalogue/doors/core/doors_info.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/profile_descriptors.h"
-#include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/visitor.h"
 

@@ -1,4 +1,4 @@
-// The Rundvik side profiles, bottom profile and bumper.
+// The Rundvik side profiles and bottom profile.
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
@@ -59,70 +59,6 @@ std::vector<std::pair<double, double>> section_of_kind(int kind)
     default:
         return doors_rundvik_profiles::rv35;
     }
-}
-
-// ---- Bumper ----
-
-rundvik_bumper::rundvik_bumper(translation_repository* repository, int side) : bumper(repository, side)
-{
-    set_width(346);
-    set_depth(346);
-    recalc_primitives();
-}
-
-bool rundvik_bumper::adapt_color(refcount_ptr<object_color>& color)
-{
-    return color_group_holds("ALLOWED_PROFILE_COLORS_RUNDVIK", color);
-}
-
-void rundvik_bumper::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
-{
-    if (new_color) {
-        m_section.set_brush(graphics::brush(new_color->get_draw_color()));
-        set_need_prim_update();
-    }
-}
-
-object* rundvik_bumper::do_clone() const
-{
-    return new rundvik_bumper(*this);
-}
-
-void rundvik_bumper::do_publish(unsigned flags)
-{
-    add_primitive(&m_section, 2, flags);
-}
-
-void rundvik_bumper::recalc_primitives()
-{
-    const double w = get_width();
-    const double d = get_depth();
-    const double side_one[10][2] = {{10, 0},       {w, 0},        {w - 105, 105}, {20, 105}, {10, 115},
-                                    {10, d - 115}, {-50, d - 115}, {-50, 115},    {0, 115},  {10, 105}};
-    const double other[10][2] = {{10, d},   {w, d},    {w - 105, d - 105}, {20, d - 105}, {10, d - 115},
-                                 {10, 115}, {-50, 115}, {-50, d - 115},    {0, d - 115},  {10, d - 105}};
-    m_section.clear();
-    for (const auto& p : get_side() == 1 ? side_one : other) {
-        m_section.add_point(vector3<double>(p[0], 0.0, p[1]));
-    }
-    if (get_side() != 1) {
-        m_section.reverse_points();
-    }
-    m_section.set_extrusion(vector3<double>(0.0, get_height(), 0.0));
-    if (const refcount_ptr<object_color> color = get_color()) {
-        m_section.set_brush(graphics::brush(color->get_draw_color()));
-    }
-    set_need_prim_update();
-}
-
-bool rundvik_bumper::accept(visitor& v, bool go_up)
-{
-    return visit_as<rundvik_bumper>(*this, v) || (go_up && bumper::accept(v, go_up));
-}
-
-std::string rundvik_bumper::class_id() const
-{
-    return qrv_rundvik_bumper;
 }
 
 // ---- Bottom profile ----

@@ -1,8 +1,8 @@
 // The profiles of the Rundvik line: the line's side-profile base
 // zel::doors::rundvik::profile and its five kinds rv25l, rv25u, rv35, rv45
-// and rv55 (the same classes serve both mounting kinds), the bottom profile
-// and the bumper that the Rundvik, Ostrel, Caravo, Dornik and Quellin side
-// profiles put where two door systems meet. Each kind builds its section
+// and rv55 (the same classes serve both mounting kinds) and the bottom
+// profile; their bumper, which the Ostrel, Caravo, Dornik and Quellin side
+// profiles put too, is the door hardware's (door_hardware.h). Each kind builds its section
 // once and the base mirrors it for side and flip. The line descriptors tell
 // a Rundvik door by the kind of its left side profile. Lengths in 0.1 mm.
 #pragma once
@@ -20,30 +20,6 @@ namespace zel::doors::rundvik {
 // The sections of the kinds as (x, z), in the order they are added, before
 // the reversal: rv25l, rv25u, rv35, rv45, rv55.
 std::vector<std::pair<double, double>> section_of_kind(int kind);
-
-// Side 1: its body in z 0 to 105; any other side: in z D - 105 to D; a
-// tongue from x -50 to 10 between z 115 and D - 115; 346 wide and deep.
-class rundvik_bumper : public bumper
-{
-public:
-    explicit rundvik_bumper(translation_repository* repository, int side = 0);
-
-    // A colour of "ALLOWED_PROFILE_COLORS_RUNDVIK".
-    bool adapt_color(refcount_ptr<object_color>& color) override;
-    void on_set_color(const refcount_ptr<object_color>& old_color,
-                      const refcount_ptr<object_color>& new_color) override;
-    object* do_clone() const override;
-    void do_publish(unsigned flags) override;
-    // The ten-point outline of the side, extruded up the height.
-    void recalc_primitives() override;
-    bool accept(visitor& v, bool go_up) override;
-    std::string class_id() const override;
-
-    const primitives::extruded_polygon& get_section() const { return m_section; }
-
-private:
-    primitives::extruded_polygon m_section;
-};
 
 // A box drawn with its colour's texture turned by 90 degrees.
 class rundvik_bottom_profile : public box_bottom_profile

@@ -268,6 +268,18 @@ void door::on_message(const refcount_ptr<object_message>& message, const std::st
     }
 }
 
+bool door::accept_object(object* o)
+{
+    if (!o || dynamic_cast<grip_inlaying_open_ral*>(o)) {
+        return false;
+    }
+    if (dynamic_cast<tarvel_grip_flat*>(o) || dynamic_cast<tarvel_grip_bugle*>(o) ||
+        dynamic_cast<tarvel_inlaying_grip*>(o)) {
+        return true;
+    }
+    return zel::doors::door::accept_object(o);
+}
+
 void door::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
     zel::doors::door::on_set_size(old_size, new_size);
@@ -566,11 +578,7 @@ tarvel::mid_filling* add_tarvel_mid_filling(tarvel::door* d, bool keep_listed)
 
 void delete_tarvel_mid_fillings(object* o)
 {
-    for (tarvel::mid_filling* m : find_descendants<tarvel::mid_filling>(o)) {
-        if (object* parent = m->get_parent()) {
-            parent->delete_child(m);
-        }
-    }
+    delete_collected(*o, find_descendants<tarvel::mid_filling>(o));
 }
 
 tarvel::mid_segment* find_tarvel_mid_segment_at(tarvel::door* d, const object* o)
@@ -700,6 +708,18 @@ bool any_segment_listed(const segmented_filling* f)
 bool allows_mid_panel(const tarvel::door*)
 {
     return true;
+}
+
+bool is_tarvel_door(const object* o)
+{
+    return dynamic_cast<const tarvel::door*>(o) != nullptr;
+}
+
+void follow_tarvel_divider(div_profile* divider, const vector3<int>& old_position, const vector3<int>& new_position)
+{
+    if (tarvel::door* d = find_parent_tarvel_door(divider)) {
+        sync_tarvel_mid_div_profile(d, divider, old_position, new_position);
+    }
 }
 
 } // namespace zel::doors

@@ -81,7 +81,6 @@ public:
     // it has one too lists the mid panel between them.
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // The four Tarvel grips; not the RAL inlaying grip; else the door's rule.
-    // Defined with the grips (door_grips.cpp).
     bool accept_object(object* o) override;
     // The door's rule; grips in the right half keep their distance from the
     // right edge, and a width change clears the manual variant choice of

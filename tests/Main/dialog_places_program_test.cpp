@@ -1,0 +1,183 @@
+// Where the real program's dialogs and tool windows open, and what the main
+// view shows when a tool ends, with the real catalogue, mouse and keys only:
+// the measuring dialogs and the distance dialog beside the click that opened
+// them, over the main window; the 3D window's camera dialog beside the 3D
+// window on a small screen; a placing tool's ghost gone from the view as soon
+// as the tool ends. Pictures are kept under <build>/artifacts/dialog_places.
+#include "catalogue_program.h"
+
+#include "support/scoped_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdio>
+
+namespace main_dialog_places_program_test {
+
+namespace fs = std::filesystem;
+using namespace catalogueruns;
+
+class dialog_places : public catalogue_program
+{
+protected:
+    // The frame a "window" step logged for the window of that name.
+    static QRect window_frame(const run_result& r, const std::string& name, int nth = 0)
+    {
+        for (const std::string& line : hooks(r, "window " + name + ": ")) {
+            int x = 0, y = 0, w = 0, h = 0;
+            if (std::sscanf(line.c_str() + 9 + name.size(), "%d,%d %dx%d", &x, &y, &w, &h) == 4 && nth-- == 0) {
+                return QRect(x, y, w, h);
+            }
+        }
+        return {};
+    }
+    // A copy of the fixture design in the test's folder: the run may save it.
+    fs::path first_wardrobe() const
+    {
+        const fs::path design = dir.path() / "first_wardrobe.xml";
+        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design,
+                      fs::copy_options::overwrite_existing);
+        return design;
+    }
+    // How far a point lies from a rectangle (0 inside it).
+    static int distance(const QRect& r, const QPoint& p)
+    {
+        const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+        const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+        return std::max(dx, dy);
+    }
+};
+
+// In a 3500 mm square room: a Vardun 22 mm run's measuring dialog opened by a
+// click at the back wall, a Velmo-In island's opened by a click in the room,
+// and the distance dialog of an end side opened by a click on the left wall
+// (the end side's "Set distance to..."). Each dialog stands over the main
+// window, clear of the point clicked and within 40 pixels of it.
+TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideTheClick)
+{
+    pictures_folder = "dialog_places";
+    pictures_of("beside_the_click");
+    const auto click = [](int x, int y) {
+        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
+               at + "; ";
+    };
+    const struct
+    {
+        const char* dialog;
+        QPoint pixel;
+    } clicks[] = {{"fInteriorMeasure", {500, 70}}, {"fInteriorMeasure", {700, 300}}, {"FormEditDistance", {385, 300}}};
+    const run_result r = run(
+        start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; geometry render_panel; window; "
+                      "showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; " +
+        click(500, 70) + "await fInteriorMeasure; wait 800; window; screen interior; "
+                         "click fInteriorMeasure/sbCancel; await none; wait 300; "
+                         "showtab frCatVelmoIn1; wait 600; click frCatVelmoIn1/sbVelmoSingle; wait 300; " +
+        click(700, 300) + "await fInteriorMeasure; wait 800; window; screen island; "
+                          "click fInteriorMeasure/sbCancel; await none; wait 300; "
+                          "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
+                          "item mi22mm; wait 500; " +
+        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+                         "item UIGEN_SET_DISTANCE_TO; wait 500; " +
+        click(385, 300) + "await FormEditDistance; wait 500; window; screen distance; "
+                          "click FormEditDistance/sbCancel; await none; " + end_steps);
+    expect_clean(r);
+    const std::vector<std::string> panel = hooks(r, "geometry render_panel: shown ");
+    ASSERT_EQ(panel.size(), 1u);
+    int left = 0, right = 0, top = 0;
+    ASSERT_EQ(std::sscanf(panel[0].c_str(), "geometry render_panel: shown left %d right %d top %d", &left, &right, &top),
+              3);
+    // Without a window manager the main window's client area starts at its position.
+    const QRect main = window_frame(r, "fMain");
+    ASSERT_FALSE(main.isEmpty());
+    int nth_measure = 0;
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(std::string(c.dialog) + " at " + std::to_string(c.pixel.x()) + "," + std::to_string(c.pixel.y()));
+        const QRect frame = window_frame(r, c.dialog, c.dialog == std::string("FormEditDistance") ? 0 : nth_measure++);
+        ASSERT_FALSE(frame.isEmpty());
+        const QPoint pressed = main.topLeft() + QPoint(left, top) + c.pixel;
+        EXPECT_TRUE(main.contains(frame)) << "over the main window";
+        EXPECT_FALSE(frame.contains(pressed)) << "clear of the click";
+        EXPECT_LE(distance(frame, pressed), 40) << "beside the click";
+    }
+}
+
+// The 3D window's camera dialog on a desktop of 1366 x 768 with a window
+// manager: the whole dialog on the screen, beside the 3D window at its top.
+TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
+{
+    const zeltest::scoped_env window_manager("OWN_DISPLAY_WM", "1");
+    const zeltest::scoped_env screen("ZEL_TEST_SCREEN", "1366x768x24");
+    pictures_folder = "dialog_places";
+    pictures_of("camera_dialog");
+    const fs::path design = first_wardrobe();
+    const run_result r = run("await layout; wait 1500; trigger aPerspectiveView; await Form3D; wait 2000; window; "
+                             "click Form3D/btnCamDetails; wait 1500; window f3DCam; clipped f3DCam; shot camera; "
+                             "click Form3D/sbOK; await none; wait 500; " + end_steps,
+                             design);
+    expect_clean(r);
+    const QRect window_3d = window_frame(r, "Form3D");
+    const QRect dialog = window_frame(r, "f3DCam");
+    ASSERT_FALSE(window_3d.isEmpty());
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(dialog)) << dialog.x() << "," << dialog.y() << " " << dialog.width()
+                                                         << "x" << dialog.height();
+    // The room kept for a frame is a few pixels wider than this window manager's.
+    EXPECT_GE(dialog.right(), 1366 - 8) << "at the screen's right edge: no room right of the 3D window";
+    EXPECT_EQ(dialog.top(), window_3d.top()) << "level with the 3D window";
+    EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
+}
+
+// The first wardrobe on the interiors' page: the drawer tool's ghost stands
+// at the mouse beside the room; the select tool (the view's arrow) ends the
+// drawer tool, and the screen shows the view without the ghost at once, as
+// it shows it after the mouse has moved on.
+TEST_F(dialog_places, APlacingToolsGhostLeavesTheViewAsSoonAsTheToolEnds)
+{
+    pictures_folder = "dialog_places";
+    pictures_of("tool_ends");
+    const fs::path design = first_wardrobe();
+    const run_result r = run("await layout; wait 1500; tab pcMainTabs 1; wait 800; showtab frCatRundvik1; wait 600; "
+                             "choose frCatRundvik1/lbAccessories #1; wait 300; "
+                             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 300 400; "
+                             "wait 300; moveto render_panel 304 404; wait 800; ghost; screen placing; "
+                             "trigger aNeutralMode; wait 800; ghost; screen ended; moveto render_panel 1100 500; "
+                             "wait 800; screen moved; geometry render_panel; " + end_steps,
+                             design);
+    expect_clean(r);
+    EXPECT_EQ(hooks(r, "ghost: ").size(), 2u);
+    EXPECT_EQ(hooks(r, "ghost: none"), std::vector<std::string>{"ghost: none"}) << "the tool ended";
+    const std::vector<std::string> panel = hooks(r, "geometry render_panel: shown ");
+    ASSERT_EQ(panel.size(), 1u);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(panel[0].c_str(), "geometry render_panel: shown left %d right %d top %d bottom %d", &left,
+                          &right, &top, &bottom),
+              4);
+    const QRect view(QPoint(left, top), QPoint(right, bottom));
+    const auto differing = [&](const char* a, const char* b) {
+        const QImage one(QString::fromStdString((artifacts / (std::string(a) + ".png")).string()));
+        const QImage other(QString::fromStdString((artifacts / (std::string(b) + ".png")).string()));
+        EXPECT_FALSE(one.isNull()) << a;
+        EXPECT_EQ(one.size(), other.size()) << b;
+        int n = 0;
+        for (int y = view.top(); y <= view.bottom() && y < one.height(); ++y) {
+            for (int x = view.left(); x <= view.right() && x < one.width(); ++x) {
+                const QColor p = one.pixelColor(x, y);
+                const QColor q = other.pixelColor(x, y);
+                n += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 24;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(differing("placing", "moved"), 500) << "the ghost stood in the view";
+    EXPECT_EQ(differing("ended", "moved"), 0) << "the ended tool's ghost left the view at once";
+}
+
+} // namespace main_dialog_places_program_test
