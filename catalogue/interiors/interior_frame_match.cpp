@@ -237,7 +237,13 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
         if (i + 1 < ranges.size()) {
             next = std::clamp(static_cast<int>(std::floor((ranges[i].second + ranges[i + 1].first) / 2.0)), low,
                               high);
-            end = next - t;
+            if (next < last) {
+                end = next - t;
+            } else {
+                // The doors meet at or beyond the run's last side: this
+                // door's stretch runs up to that side, the run keeps its width.
+                next = last;
+            }
         }
         const std::vector<module_slot> part = split_range(start, end - start, t, *policy, &run);
         slots.insert(slots.end(), part.begin(), part.end());

@@ -295,4 +295,76 @@ TEST_F(placed_products, ABrantelElementIsHungFromThePlanOnTheWallClickedAtTheFra
     EXPECT_TRUE(has(expect_priced_from_seed(text), "BRH-O")) << text;
 }
 
+// A new Vardun 19 mm run behind the sliding doors, as the dialog gives it:
+// the room of the README's first wardrobe (3000 mm wide), three Ostrel
+// doors measured between the side walls 650 mm before the back wall, then
+// the run clicked into the space behind them and typed 1800 mm wide, 100 mm
+// from the left wall, against the back wall. In the run's frame the doors
+// stand from -100 to 923, 888 to 1911 and 1876 to 2900 mm: the middle and
+// the right door meet at 1893 mm, beyond the run's right end. The run is
+// placed as the dialog showed it: 1800 mm wide at 100 mm, its modules
+// (built along the doors) from its outer side at the left (19 mm into the
+// run) to the one at the right (1781 mm), no gap at its right end.
+TEST_F(placed_products, ANewVardun19RunBehindTheSlidingDoorsIsPlacedAsWideAsItsDialogShowed)
+{
+    pictures_of("vardun19_behind_doors");
+    const fs::path pdf = dir.path() / "vardun19_behind_doors.pdf";
+    constexpr plan_view room_plan{422.0, 66.0, 8.0};
+    const auto plan = [&](double from_left, double from_back) { return room_plan.at(from_left, from_back); };
+    const std::string f = "frCatInteriorNewVardun19mm1";
+    const std::string run_class = "qrv_interior_new_19mm";
+    const std::string module = "qrv_interior_new_19mm_module";
+    const std::string room_steps = start_steps + "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; "
+                                   "key SelectAll; type 3000; key Return; wait 1000; ";
+    const std::string ostrel_steps = "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; "
+                                     "wait 500; " + click_at(plan(8, 650)) + click_at(plan(3000 - 8, 650)) +
+                                     "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+                                     "click fSystemMeasure/sbOK; await none; wait 800; ";
+    std::string run_behind = run_steps(f, "sbInteriorPrecise", "", 1800, 100, plan(1000, 300));
+    // The dialog's picture, as it stands before OK.
+    const std::string ok = "click fInteriorMeasure/sbOK;";
+    ASSERT_NE(run_behind.find(ok), std::string::npos);
+    run_behind.insert(run_behind.find(ok), "shot run_measure; ");
+    const run_result r = run(room_steps + ostrel_steps + run_behind + "trigger aTopView; wait 800; shot plan; "
+                             "design; nested " + module + "; " + print_and_save_steps(pdf));
+    expect_clean(r);
+
+    std::vector<std::string> runs;
+    for (const std::string& l : hooks(r, "design: " + run_class + " ")) {
+        runs.push_back(l);
+    }
+    ASSERT_EQ(runs.size(), 1u) << ::testing::PrintToString(hooks(r, "design: "));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(runs.front(), m, std::regex(" at (-?[0-9]+),(-?[0-9]+) size ([0-9]+),")))
+        << runs.front();
+    EXPECT_EQ(std::stoi(m[1]), 1000) << runs.front();
+    EXPECT_EQ(std::stoi(m[2]), 0) << "against the back wall: " << runs.front();
+    EXPECT_EQ(std::stoi(m[3]), 18000) << runs.front();
+
+    std::vector<std::pair<int, int>> modules;
+    for (const std::string& l : hooks(r, "nested: " + module + " in " + run_class + " ")) {
+        std::smatch n;
+        if (std::regex_search(l, n, std::regex(" at (-?[0-9]+),-?[0-9]+,-?[0-9]+ size ([0-9]+),"))) {
+            modules.emplace_back(std::stoi(n[1]), std::stoi(n[2]));
+        }
+    }
+    std::sort(modules.begin(), modules.end());
+    ASSERT_GE(modules.size(), 2u) << ::testing::PrintToString(hooks(r, "nested: "));
+    // The modules' places in the room: the run stands at 100 mm.
+    EXPECT_EQ(modules.front().first, 1000 + 190) << ::testing::PrintToString(modules);
+    EXPECT_EQ(modules.back().first + modules.back().second, 1000 + 18000 - 190) << ::testing::PrintToString(modules);
+    for (std::size_t k = 1; k < modules.size(); ++k) {
+        EXPECT_EQ(modules[k].first, modules[k - 1].first + modules[k - 1].second + 190)
+            << "a side of 19 mm between the modules: " << ::testing::PrintToString(modules);
+    }
+    // The run and its doors are ordered whole at the seed's prices: the
+    // doors' segments, and the run's three sides of 19 mm (the outer ones
+    // and the one between its modules).
+    const std::string text = printed(pdf);
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
+    EXPECT_TRUE(has(codes, "DS-OS-28-PN")) << ::testing::PrintToString(codes);
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s" + std::to_string(modules.size() + 1) + " MS-STD ")))
+        << text;
+}
+
 } // namespace main_placed_products_program_test
