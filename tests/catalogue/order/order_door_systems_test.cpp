@@ -707,7 +707,7 @@ TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
     ASSERT_FALSE(HasFatalFailure());
     group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
     const std::string text = order_text();
-    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
+    const std::size_t second = text.find("|4.A|   1 ||F021|Sliding door|");
     ASSERT_NE(second, std::string::npos) << text;
     EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
               text.find('\n', second) - second - 23)
