@@ -367,4 +367,38 @@ TEST_F(placed_products, ANewVardun19RunBehindTheSlidingDoorsIsPlacedAsWideAsItsD
         << text;
 }
 
+// A pair of hinged doors drawn over the whole front module of a Velmo-In
+// island (one module of 1000 mm, its back row mirrored, 300 mm from the left
+// and 500 mm before the back wall of the 3500 mm room), from its lower to
+// its upper corner in the front view: the doors go on, and the printed
+// order shows no shelf meeting a hinge nor any other error text, every
+// line at the seed's prices.
+TEST_F(placed_products, APairOfDoorsOnAVelmoInModuleIsPlacedWithoutAShelfMeetingItsHinges)
+{
+    pictures_of("velmo_in_doors");
+    const fs::path pdf = dir.path() / "velmo_in_doors.pdf";
+    const std::string f = "frCatVelmoIn1";
+    const std::string m = "qrv_velmo_in_module";
+    const run_result r =
+        run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
+            "/sbVelmoSingle; wait 500; " + click_steps("@612 252") +
+            "await fInteriorMeasure; wait 800; "
+            "click fInteriorMeasure/eDistLeft; key SelectAll; type 300; key Tab; "
+            "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "
+            "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; wait 300; "
+            "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+            "clearstatus; click " + f + "/sbTurnDoorRegular; wait 300; " + click_steps(at(m, 0, 0.05, 0.03, 1.0)) +
+            click_steps(at(m, 0, 0.95, 0.97, 1.0)) + "status; trigger aNeutralMode; wait 300; shot doors; "
+            "count qrv_turning_door; nested qrv_shelf; " + print_and_save_steps(pdf));
+    expect_clean(r);
+    EXPECT_EQ(hooks(r, "count qrv_turning_door: 2").size(), 1u) << ::testing::PrintToString(hooks(r, "count "));
+    for (const std::string& shelf : hooks(r, "nested: qrv_shelf ")) {
+        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
+    }
+    const std::string text = printed(pdf);
+    EXPECT_EQ(text.find("meets a hinge"), std::string::npos) << text;
+    expect_priced_from_seed(text);
+}
+
+
 } // namespace main_placed_products_program_test
