@@ -361,6 +361,7 @@ TEST_F(placed_products, ANewVardun19RunBehindTheSlidingDoorsIsPlacedAsWideAsItsD
     // doors' segments, and the run's three sides of 19 mm (the outer ones
     // and the one between its modules).
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     const std::vector<std::string> codes = expect_priced_from_seed(text);
     EXPECT_TRUE(has(codes, "DS-OS-28-PN")) << ::testing::PrintToString(codes);
     EXPECT_TRUE(std::regex_search(text, std::regex("\\s" + std::to_string(modules.size() + 1) + " MS-STD ")))
@@ -372,7 +373,7 @@ TEST_F(placed_products, ANewVardun19RunBehindTheSlidingDoorsIsPlacedAsWideAsItsD
 // and 500 mm before the back wall of the 3500 mm room), from its lower to
 // its upper corner in the front view: the doors go on, and the printed
 // order shows no shelf meeting a hinge nor any other error text, every
-// line at the seed's prices.
+// line at the seed's prices; saved and opened again, the same order.
 TEST_F(placed_products, APairOfDoorsOnAVelmoInModuleIsPlacedWithoutAShelfMeetingItsHinges)
 {
     pictures_of("velmo_in_doors");
@@ -396,6 +397,7 @@ TEST_F(placed_products, APairOfDoorsOnAVelmoInModuleIsPlacedWithoutAShelfMeeting
         EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
     }
     const std::string text = printed(pdf);
+    expect_reprinted_alike(text);
     EXPECT_EQ(text.find("meets a hinge"), std::string::npos) << text;
     expect_priced_from_seed(text);
 }
