@@ -197,6 +197,17 @@ TEST_F(FrameMatch, ThePlanOfARun)
          18000,
          {{-21000, -850}, {-1150, 19000}},
          {{190, 6000}, {6380, 6000}, {12570, 5240}}},
+        // Where the doors meet closer to an outer side than the narrowest
+        // module (3000) and a side, the module there would be a sliver: the
+        // stretch of the door beside it runs up to the outer side instead.
+        {"the doors meet 310 before the run's right side",
+         18000,
+         {{-1000, 17600}, {17400, 39000}},
+         {{190, 6000}, {6380, 6000}, {12570, 5240}}},
+        {"the doors meet 810 after the run's left side",
+         18000,
+         {{-21000, 1100}, {900, 19000}},
+         {{190, 6000}, {6380, 6000}, {12570, 5240}}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
