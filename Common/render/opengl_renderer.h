@@ -31,6 +31,17 @@ namespace primitives {
 class basic_object;
 }
 
+// What a walk would draw, told mesh by mesh instead of drawn (set_recorder).
+class mesh_recorder
+{
+public:
+    virtual ~mesh_recorder();
+    // The face set the walk would draw now, under OpenGL's current matrices,
+    // with the draw flags; `transient`: one made for this drawing alone,
+    // drawn in the colour mode whatever the walk's mode (a billboard).
+    virtual void record(const indexedfaceset& faceset, int draw_flags, bool transient) = 0;
+};
+
 // The result of a pick: the primitive hit (null in an empty result) and the
 // window depths of the hit as the select buffer reports them.
 struct intersection
@@ -89,8 +100,17 @@ public:
     // colour its pixels); the same pixels. Off unless set.
     void set_view_culling(bool on) { m_view_culling_on = on; }
     bool view_culling() const { return m_view_culling_on; }
+    // While a recorder is set (not owned; null: none), a walk draws nothing
+    // and builds no buffers: each face set it would draw goes to the recorder
+    // in turn, OpenGL's matrices set as for its drawing.
+    void set_recorder(mesh_recorder* recorder) { m_recorder = recorder; }
+    mesh_recorder* recorder() const { return m_recorder; }
     // How many meshes the view culling left out since the renderer was made (tests).
     std::uint64_t view_culled() const { return m_view_culled; }
+    // How many meshes were drawn (or batched to be drawn) since the renderer
+    // was made: a walk that leaves it as it was drew nothing.
+    std::uint64_t meshes_drawn() const { return m_meshes_drawn; }
+    void count_drawn_mesh() { ++m_meshes_drawn; }
 
     // Frames in the colour mode and in the lighting mode with shaders draw
     // the opaque meshes from cached batches (on unless switched off, which
@@ -210,6 +230,8 @@ private:
     double m_view_projection[16] = {};
     double m_view_reach[2] = {1.0, 1.0};
     std::uint64_t m_view_culled = 0;
+    std::uint64_t m_meshes_drawn = 0;
+    mesh_recorder* m_recorder = nullptr;
 
     // Batches of the scene walk.
     bool m_batching_on = true;
