@@ -682,11 +682,22 @@ void mouse_add_precise_object_wall::mouse_move(QObject* sender, shift_state shif
     refuse_without_wall();
 }
 
+void mouse_add_precise_object_hanging_elements::set_position(const vector3<int>& position)
+{
+    // What the plan's click meets (the wall's top) gives no height.
+    mouse_add_precise_object_wall::set_position(
+        m_in_plan ? vector3<int>(position.x, plan_floor_distance, position.z) : position);
+}
+
 void mouse_add_precise_object_hanging_elements::mouse_move(QObject* sender, shift_state shift, int x, int y)
 {
     if (!prepare_move(x, y, true)) {
         return;
     }
+    // A view straight down meets the wall's top: the box hangs at the plan's height.
+    zel::p_interface* h = host();
+    const camera* view_camera = h ? h->get_view_camera() : nullptr;
+    m_in_plan = (m_wall || m_wall_obstacle) && view_camera && !facing_rotation(view_camera->get_direction());
     if (m_ghost && m_state != 2) {
         m_ghost->set_placement_step(m_state);
     }

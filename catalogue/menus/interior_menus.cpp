@@ -323,7 +323,7 @@ void quorvane_bcm_visitor::visit(lift& l)
         quorvane::TMenuItemEx* item = add_entry(sub, l, side == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT",
                                                 side == 0 ? cm_lift_thickener_left : cm_lift_thickener_right);
         item->setText(QString::fromStdString(thickener + " (" + item->text().toStdString() + ")"));
-        item->setObjectName(side == 0 ? "ODN_THICKENER_LEFT" : "ODN_THICKENER_RIGHT");
+        item->setObjectName(side == 0 ? "miThickenerLeft" : "miThickenerRight");
         check(item, l.has_thickener(side));
         item->setEnabled(l.is_thickener_allowed(side));
     }

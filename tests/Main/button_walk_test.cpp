@@ -15,6 +15,7 @@
 // The table is one list of rows per frame; a new product line adds its frame
 // with its rows (walk_frames) and, where its page differs, its page list.
 #include "catalogue_runs.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -97,6 +98,9 @@ struct walk_frame
     std::string label;
     // Each row also checks the button's hint: shown, translated, no raw key.
     bool hints = false;
+    // The error texts (their first words) that the prepared room's order
+    // shows because the room deserves them.
+    std::vector<std::string> deserved;
 
     std::string name() const { return label.empty() ? frame : label; }
 };
@@ -181,6 +185,31 @@ std::set<std::string> words_after(const std::string& line, const std::string& ma
         words.insert(w);
     }
     return words;
+}
+
+// ---- The prepared room's order ----
+
+// The order of the room a frame prepared, printed as File > Print prints it
+// (to a PDF file, whose text is kept beside the walk's logs): what the
+// page's default placing makes is ordered whole, so the text shows no error
+// line (but those the prepared room deserves), no raw key and nothing on
+// request, and every priced line's article has its price in the seed.
+void expect_prepared_room_ordered_whole(const std::string& frame, const fs::path& pdf,
+                                        const std::vector<std::string>& deserved)
+{
+    ASSERT_TRUE(fs::exists(pdf)) << frame << ": the prepared room's order was not printed";
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::ofstream(fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame + "_order.txt")) << text;
+    EXPECT_EQ(catalogueruns::error_lines_in(text), deserved) << frame << ":\n" << text;
+    EXPECT_EQ(catalogueruns::raw_keys(text), std::vector<std::string>{}) << frame << ":\n" << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << frame << ":\n" << text;
+    const std::vector<catalogueruns::printed_line> priced = catalogueruns::priced_lines(text);
+    EXPECT_FALSE(priced.empty()) << frame << ": nothing priced\n" << text;
+    for (const catalogueruns::printed_line& line : priced) {
+        if (!line.code.empty()) {
+            EXPECT_NE(catalogueruns::seed_price(line.code), "") << frame << ": " << line.text;
+        }
+    }
 }
 
 // ---- The table ----
@@ -911,6 +940,8 @@ std::vector<walk_frame> walk_frames()
                                  shown_rows(vardun_form_rows(f, c, "mi22mm", {"", "miOtherTrurningDoors", true, "miWithSides", false}),
                                             shown, own),
                                  c.run));
+        // The run ends 1500 mm before the right wall: its right double blende stands against nothing.
+        frames.back().deserved = {"The double blende does not stand against"};
     }
     {
         // The Halvo Deluxe frame on the hinged doors' page, with a run of
@@ -1201,6 +1232,8 @@ struct walk_run
     int status = -1;
     std::string output;
     std::vector<std::string> log;
+    // The prepared room's order as the first part printed it (a PDF file), if it did.
+    fs::path order;
 };
 
 // The home folder of the walk's runs: English, the logs kept under
@@ -1304,6 +1337,12 @@ const walk_run& frame_walk(const walk_frame& frame, std::size_t part)
     const fs::path dir = folders.back()->path();
     prepare_walk_folders(dir / "root", dir / "home");
     std::string script = start_steps + frame.prepare + "note prepared; count *; ";
+    // The first part prints the prepared room's order.
+    const fs::path order = dir / "prepared_order.pdf";
+    const bool prints = part == 0 && !frame.prepared.empty();
+    if (prints) {
+        script += catalogueruns::print_order_steps(order) + "note printed; ";
+    }
     if (part == 0) {
         for (const auto& [page, container] : frame.pages) {
             script += page_steps(frame.frame, page) + "note page " + page_label(page) + "; shownbuttons " + container + "; ";
@@ -1315,8 +1354,12 @@ const walk_run& frame_walk(const walk_frame& frame, std::size_t part)
         script += row_steps(n, frame.frame, frame.rows[n], frame.hints);
     }
     script += "note row " + std::to_string(last) + "; " + end_steps;
-    return runs[{frame.name(), part}] =
-               run_walk_program(dir, script, {}, "walk_" + frame.name() + "_" + std::to_string(part) + ".log");
+    walk_run& run = runs[{frame.name(), part}] =
+        run_walk_program(dir, script, {}, "walk_" + frame.name() + "_" + std::to_string(part) + ".log");
+    if (prints) {
+        run.order = order;
+    }
+    return run;
 }
 
 // The frame of the table by its walk's name.
@@ -1332,8 +1375,8 @@ const walk_frame& walk_frame_named(const std::string& name)
 
 // The first test of a part of a frame's walk: the run ended orderly with no
 // step waiting in vain, the prepared room holds what the frame placed for it,
-// and (in the first part) each page shows exactly the buttons the table has
-// rows for.
+// and (in the first part) its printed order is whole and each page shows
+// exactly the buttons the table has rows for.
 class walk_of_frame : public program_walk
 {
 public:
@@ -1358,6 +1401,9 @@ public:
         ASSERT_NE(prepared_counts, log.end());
         if (!frame.prepared.empty()) {
             EXPECT_GT(counts_of(*prepared_counts)[frame.prepared], 0) << frame.name() << ": the room was not prepared";
+        }
+        if (m_part == 0 && !frame.prepared.empty()) {
+            expect_prepared_room_ordered_whole(frame.name(), r.order, frame.deserved);
         }
         for (const auto& [page, container] : m_part == 0 ? frame.pages : decltype(frame.pages){}) {
             const std::string marker = "Test hook: shown buttons " + container.substr(0, container.find(' ')) + ":";

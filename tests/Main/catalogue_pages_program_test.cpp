@@ -168,8 +168,8 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
 
 // The hinged doors' page, both its tabs: on a Vardun 22 mm run of 1200 mm
 // at the back wall's left end a pair of Halvo PVC doors drawn over its first
-// module from its lower to its upper corner (two of the module's shelves
-// meet the hinges, which the order says), a D-handle put on the first leaf
+// module from its lower corner to 98 % of its height (where the hinges miss
+// the module's shelves), a D-handle put on the first leaf
 // and black dropped on it; beside it a Halvo Deluxe run made to
 // measure, a Halvo Deluxe door clicked onto its first module and walnut
 // from the line's own colours dropped on it; the order printed.
@@ -181,8 +181,7 @@ TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGiven
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
-    const std::vector<std::string> codes =
-        expect_priced_from_seed(text, {"The shelf meets a hinge of a turning doo"});
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
     for (const char* code : {"HV-STD-PVC", "GR-D-160", "HVD-DOOR"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }

@@ -3484,9 +3484,9 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
 // the two walls of the 3500 mm room through its wizard, then File > Export >
 // Order list: the system's lettered table follows its header (the opening's
 // width and height, the doors and their overlaps), with the ceiling rail,
-// the blende, the doors with their segment line, the top-hung charge and the
-// supplementary panels, coded and priced from the seed; a picture of the plan
-// with the system is kept.
+// the blende, the doors with their segment line and the top-hung charge,
+// coded and priced from the seed (their white melamine takes no
+// supplementary panel); a picture of the plan with the system is kept.
 TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrderList)
 {
     set_language("English");
@@ -3551,14 +3551,9 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrd
     EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_EQ(segment[8], amount(3 * seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
-    // The white melamine segments take a supplementary panel each, in the
-    // default panel colour, priced by their share of the door (the whole).
-    const std::vector<std::string> panel = split_cells(row_with("|SEG-SUPP|"));
-    ASSERT_EQ(panel.size(), 9u) << all;
-    EXPECT_EQ(panel[1], "   3 ") << all;
-    EXPECT_EQ(panel[4].rfind("Supplementary panel, height: ", 0), 0u) << all;
-    EXPECT_EQ(panel[5], "A003") << all;
-    EXPECT_EQ(panel[7], amount(seed_selling_price("SEG-SUPP"))) << all;
+    // The white melamine segments take no supplementary panel: only a glass
+    // or mirror front takes one on its back.
+    EXPECT_EQ(row_with("|SEG-SUPP|"), "") << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
@@ -3925,12 +3920,14 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
 
 namespace main_quorvane_program_test {
 
-// A supplementary panel chosen from a segment's menu: in a drawn system a
-// right click on the left door's segment in the plan, its menu's "back-side
-// finish" submenu lists the panel colours in translated texts (picture kept
-// under the build folder); choosing black gives the white segment a black
-// back panel in one undo step: saved after Undo the design has no black back,
-// saved after Redo it has, and opened again and saved once more it keeps it.
+// A supplementary panel chosen from a segment's menu: in a drawn system the
+// left door's segment given lacquered white glass from the frame's panel
+// colours (a glass front takes a panel on its back), then a right click on
+// it in the plan, its menu's "back-side finish" submenu lists the panel
+// colours in translated texts (picture kept under the build folder);
+// choosing black gives the glass segment a black back panel in one undo
+// step: saved after Undo the design has no black back, saved after Redo it
+// has, and opened again and saved once more it keeps it.
 TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndComesBackFromTheFile)
 {
     set_language("English");
@@ -3947,7 +3944,10 @@ TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndCome
     };
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "wait 500; "
+             "wait 500; showtab frOstrelDoors1/pnlColors; wait 500; choose frOstrelDoors1/lbColorGroup Lacquered glass; "
+             "wait 800; click frOstrelDoors1/swatch_COL_G001_GELAKT_WIT; wait 300; moveto render_panel 458 282; "
+             "wait 200; moveto render_panel 460 284; wait 300; clickat render_panel 460 284; wait 500; "
+             "trigger aNeutralMode; wait 300; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
              "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
              "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
@@ -7358,9 +7358,9 @@ TEST_F(quorvane_program, TheLumoplusFramesGripButtonArmsTheLumoGripWhichARundvik
 // room with a 1500 mm niche, an Ostrel top-hung system drawn between the
 // niche's two walls through its wizard, then File > Export > Order list: the
 // header holds the niche's width and height, 2 doors and 1 overlap; the
-// ceiling rail, the two doors as one line with their segment and
-// supplementary panel lines and the top-hung charge carry the seed's codes
-// and prices. A picture of the plan with the system is kept.
+// ceiling rail, the two doors as one line with their segment line and the
+// top-hung charge carry the seed's codes and prices (their white melamine
+// takes no supplementary panel). A picture of the plan with the system is kept.
 TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
 {
     set_language("English");
@@ -7425,10 +7425,8 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
     EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_EQ(segment[8], amount(2 * seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
-    const std::vector<std::string> panel = split_cells(row_with("|SEG-SUPP|"));
-    ASSERT_EQ(panel.size(), 9u) << all;
-    EXPECT_EQ(panel[1], "   2 ") << all;
-    EXPECT_EQ(panel[7], amount(seed_selling_price("SEG-SUPP"))) << all;
+    // Their white melamine takes no supplementary panel.
+    EXPECT_EQ(row_with("|SEG-SUPP|"), "") << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
@@ -8799,6 +8797,9 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     };
     const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
     const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
+    const std::string door = "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
+                             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
+                             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
@@ -8811,10 +8812,12 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
              "moveto render_panel 400 470; wait 300; moveto render_panel 402 472; wait 300; "
              "clickat render_panel 402 472; wait 800; " + end_tool + state +
-             // A hinged door above it, drawn from its lower to its upper corner.
-             "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
-             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
-             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; " + end_tool + state +
+             // A hinged door above it, drawn from its lower to its upper corner:
+             // refused; the raster shelf its hinge would meet deleted from its
+             // menu; the door drawn again.
+             "clearstatus; " + door + "status; " + end_tool + state + "rclickin qrv_shelf#2 0.5 0.5 1.0; wait 500; "
+             "popup; item menu_qrv_shelf; wait 300; item UIGEN_DELETE; wait 500; " + state + door + end_tool +
+             state +
              // Oak from the carcass colours onto the island's left side.
              "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; "
              "moveto render_panel 351 420; wait 300; clickat render_panel 351 421; wait 800; " + end_tool + state +
@@ -8826,10 +8829,12 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "picture render_panel " + ordered.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; "
-             // Undo, step by step: the Up drawer, the colour, the door, the drawer, the Up island, the In island.
+             // Undo, step by step: the Up drawer, the colour, the door, the shelf's deletion, the drawer, the
+             // Up island, the In island.
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
              state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
-             "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + in_page.string(),
@@ -8854,35 +8859,47 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                                   "VL-DRAWER at 20220,1250,9600 size 9560,1880,3620";
     const std::vector<std::string> no_drawer{"nested: no qrv_velmo_drawer"};
     const std::vector<std::string> no_door{"nested: no qrv_turning_door"};
-    // 1 and 2: the islands, 1000 mm wide; 3 the drawer; 4 the door (a pair
-    // of leaves on the front of the module, at the island's front face); 5
-    // the colour; 6 the Up island's drawer.
+    // 1 and 2: the islands, 1000 mm wide; 3 the drawer; 4 the door refused;
+    // 5 the shelf deleted; 6 the door (a pair of leaves on the front of the
+    // module, at the island's front face); 7 the colour; 8 the Up island's
+    // drawer.
     EXPECT_EQ(step_answers(made.log, "design", "design", 1), std::vector<std::string>{in_white});
     EXPECT_EQ(step_answers(made.log, "design", "design", 2), (std::vector<std::string>{in_white, up_line}));
     EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 3), std::vector<std::string>{in_drawer});
-    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_turning_door", "nested", 4);
+    // The door's lower hinge, 45 mm above its bottom edge at 372 mm (30 mm
+    // either side), would meet the raster shelf at 400 to 422 mm behind it:
+    // the click is refused before it is made, the status line says why and
+    // no shelf is drawn in error. That shelf deleted, the door goes on and
+    // no shelf is in error.
+    const auto shelf_behind_the_hinge = [](const std::string& shelf) {
+        return shelf.find(" in qrv_velmo_in_module ") != std::string::npos &&
+               shelf.find(" at 3220,4000,") != std::string::npos;
+    };
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 4), no_door);
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: status: A hinge of the hinged door would meet a shelf of "
+                                                   "the module: move the shelf first, or give the door another height."}),
+              "");
+    for (const int n : {3, 4, 6}) {
+        const std::vector<std::string> shelves = step_answers(made.log, "nested qrv_shelf", "nested", n);
+        EXPECT_FALSE(shelves.empty()) << n;
+        for (const std::string& shelf : shelves) {
+            EXPECT_EQ(shelf.find(" error "), std::string::npos) << n << ": " << shelf;
+        }
+        EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(), shelf_behind_the_hinge), n == 6 ? 0 : 1) << n;
+    }
+    const std::vector<std::string> shelves_deleted = step_answers(made.log, "nested qrv_shelf", "nested", 5);
+    EXPECT_EQ(shelves_deleted.size() + 1, step_answers(made.log, "nested qrv_shelf", "nested", 4).size());
+    EXPECT_EQ(std::count_if(shelves_deleted.begin(), shelves_deleted.end(), shelf_behind_the_hinge), 0);
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_turning_door", "nested", 6);
     ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
     for (const std::string& d : doors) {
         EXPECT_NE(d.find(" in qrv_velmo_in_module "), std::string::npos) << d;
         EXPECT_NE(d.find(" article HV-STD-PVC "), std::string::npos) << d;
         EXPECT_NE(d.find(",13000 size "), std::string::npos) << d;
+        EXPECT_EQ(d.find(" error "), std::string::npos) << d;
     }
-    // The door's lower hinge, 45 mm above its bottom edge at 372 mm (30 mm
-    // either side), meets the raster shelf at 400 to 422 mm behind it: that
-    // shelf shows its error (its outline) as soon as the door is in; no
-    // shelf was in error before.
-    for (const std::string& shelf : step_answers(made.log, "nested qrv_shelf", "nested", 3)) {
-        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
-    }
-    const std::vector<std::string> shelves_with_door = step_answers(made.log, "nested qrv_shelf", "nested", 4);
-    EXPECT_FALSE(shelves_with_door.empty());
-    for (const std::string& shelf : shelves_with_door) {
-        const bool behind_the_hinge = shelf.find(" in qrv_velmo_in_module ") != std::string::npos &&
-                                      shelf.find(" at 3220,4000,") != std::string::npos;
-        EXPECT_EQ(shelf.find(" error 2 ERR_SHELF_HINGE_CONFLICT") != std::string::npos, behind_the_hinge) << shelf;
-    }
-    EXPECT_EQ(step_answers(made.log, "design", "design", 5), (std::vector<std::string>{in_oak, up_line}));
-    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 6),
+    EXPECT_EQ(step_answers(made.log, "design", "design", 7), (std::vector<std::string>{in_oak, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 8),
               (std::vector<std::string>{in_drawer, up_drawer}));
 
     // The order list: each island whole with its seed price, its drawer,
@@ -8921,13 +8938,20 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     }
 
     // Undo walks the steps back.
-    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 7), std::vector<std::string>{in_drawer});
-    EXPECT_EQ(step_answers(made.log, "design", "design", 8), (std::vector<std::string>{in_white, up_line}));
-    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 8).size(), 2u);
-    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 9), no_door);
-    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 10), no_drawer);
-    EXPECT_EQ(step_answers(made.log, "design", "design", 11), std::vector<std::string>{in_white});
-    EXPECT_TRUE(step_answers(made.log, "design", "design", 12).empty());
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 9), std::vector<std::string>{in_drawer});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 10), (std::vector<std::string>{in_white, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 10).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 11), no_door);
+    const auto sorted = [](std::vector<std::string> lines) {
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    EXPECT_EQ(sorted(step_answers(made.log, "nested qrv_shelf", "nested", 12)),
+              sorted(step_answers(made.log, "nested qrv_shelf", "nested", 4)))
+        << "the deleted shelf back";
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 13), no_drawer);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 14), std::vector<std::string>{in_white});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 15).empty());
 
     // Opened again: the same islands, parts and order.
     ASSERT_TRUE(fs::exists(design));
@@ -8935,11 +8959,11 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "; " + export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
-    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), step_answers(made.log, "design", "design", 6));
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), step_answers(made.log, "design", "design", 8));
     EXPECT_EQ(step_answers(opened.log, "nested qrv_velmo_drawer", "nested", 1),
               (std::vector<std::string>{in_drawer, up_drawer}));
     EXPECT_EQ(step_answers(opened.log, "nested qrv_turning_door", "nested", 1),
-              step_answers(made.log, "nested qrv_turning_door", "nested", 6));
+              step_answers(made.log, "nested qrv_turning_door", "nested", 8));
     ASSERT_TRUE(fs::exists(list_opened));
     EXPECT_EQ(order_list_cells(list_opened), rows);
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
@@ -10181,8 +10205,8 @@ namespace main_quorvane_program_test {
 // list and printed order list each Dornik door as a door line without price
 // followed by a priced line per segment (a door of 2450 mm is divided once
 // for the line's tallest segment of 1253.5 mm: two "DS-DN-28-PN" panels,
-// each with its supplementary panel), each Quellin door with its one
-// "DS-QL-28-PN" panel, at the seed's prices, nothing on request, each
+// their white melamine taking no supplementary panel), each Quellin door
+// with its one "DS-QL-28-PN" panel, at the seed's prices, nothing on request, each
 // system's subtotal the sum of its lines; saved again, the same design but
 // for the front view the user turned to. Pictures are kept under the build
 // folder.
@@ -10281,9 +10305,11 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     };
     const long long dornik_panel = seed_selling_price("DS-DN-28-PN");
     const long long quellin_panel = seed_selling_price("DS-QL-28-PN");
-    const long long backing = seed_selling_price("SEG-SUPP");
-    // Each Dornik door: its line without price, then per segment the panel
-    // and its supplementary panel, the segments last first.
+    // Each Dornik door: its line without price, then per segment the panel,
+    // the segments last first; no segment takes a supplementary panel.
+    for (const std::vector<std::string>& row : cells) {
+        EXPECT_NE(code_of(row), "SEG-SUPP") << all;
+    }
     std::size_t dornik_door_lines = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A row whose last cells are empty ends at its last filled one.
@@ -10293,20 +10319,18 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
         ++dornik_door_lines;
         EXPECT_TRUE(cells[i].size() < 8 || words(cells[i][7]).empty()) << "no price: " << rows[i];
         EXPECT_TRUE(cells[i].size() < 9 || words(cells[i][8]).empty()) << "no price: " << rows[i];
-        ASSERT_LT(i + 4, cells.size()) << all;
-        for (std::size_t k : {i + 1, i + 3}) {
+        ASSERT_LT(i + 2, cells.size()) << all;
+        for (std::size_t k : {i + 1, i + 2}) {
             EXPECT_EQ(code_of(cells[k]), "DS-DN-28-PN") << all;
+            ASSERT_EQ(cells[k].size(), 9u) << rows[k];
             EXPECT_EQ(cells[k][7], amount(dornik_panel)) << rows[k];
             EXPECT_EQ(cells[k][8], amount(dornik_panel)) << rows[k];
-            EXPECT_EQ(code_of(cells[k + 1]), "SEG-SUPP") << all;
-            EXPECT_EQ(cells[k + 1][8], amount(backing)) << rows[k + 1];
         }
         EXPECT_EQ(words(cells[i + 1][4]).front() + " " + words(cells[i + 1][4])[1], "Segment 1,") << rows[i + 1];
-        EXPECT_EQ(words(cells[i + 3][4]).front() + " " + words(cells[i + 3][4])[1], "Segment 2,") << rows[i + 3];
+        EXPECT_EQ(words(cells[i + 2][4]).front() + " " + words(cells[i + 2][4])[1], "Segment 2,") << rows[i + 2];
     }
     EXPECT_EQ(dornik_door_lines, 2u) << all;
-    // The two Quellin doors alike: one door line of two, its panel and
-    // supplementary panel for both.
+    // The two Quellin doors alike: one door line of two, its panel for both.
     long long quellin_panels_total = 0;
     for (const std::vector<std::string>& row : cells) {
         if (code_of(row) == "DS-QL-28-PN") {
@@ -10324,8 +10348,8 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
             subtotals.push_back(row[8]);
         }
     }
-    EXPECT_EQ(subtotals, (std::vector<std::string>{amount(rail_set + 4 * (dornik_panel + backing) + caps),
-                                                   amount(rail_set + 2 * (quellin_panel + backing) + caps)}))
+    EXPECT_EQ(subtotals, (std::vector<std::string>{amount(rail_set + 4 * dornik_panel + caps),
+                                                   amount(rail_set + 2 * quellin_panel + caps)}))
         << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     for (const char* type : {"Dornik profile", "Quellin profile (end of life)"}) {
@@ -11442,9 +11466,9 @@ namespace main_quorvane_program_test {
 // wall's face and one at the right wall's, the wizard's Next and OK; then
 // the order printed to a PDF file. Each stage's printed order holds that
 // line's system: its lettered table under the line's name, the rail set of
-// two tracks and the doors' segments under the line's code (with their
-// supplementary panels where the line backs white melamine), the subtotal
-// their sum at the seed's prices, no raw key and nothing on request. Pictures of each drawn
+// two tracks and the doors' segments under the line's code (white melamine,
+// which takes no supplementary panel on its back), the subtotal their sum
+// at the seed's prices, no raw key and nothing on request. Pictures of each drawn
 // plan and printed page are kept under the build folder.
 TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWizardAndPrinted)
 {
@@ -11460,15 +11484,13 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         const char* title;
         const char* segment_code;
         const char* profile;
-        // Whether its white melamine panels are backed by a supplementary panel.
-        bool backed;
     } stages[] = {
-        {"frLumoplusDoors1", "", "Lumo Sliding door A", "DS-LP-", "Lumoplus", true},
-        {"frOstrelDoors1", "", "Ostrel Sliding door A", "DS-OS-", "Ostrel", true},
+        {"frLumoplusDoors1", "", "Lumo Sliding door A", "DS-LP-", "Lumoplus"},
+        {"frOstrelDoors1", "", "Ostrel Sliding door A", "DS-OS-", "Ostrel"},
         {"frTarvelFramelessDoors1", "popup; item miSingleSided; wait 500; ", "Tarvel Sliding door A", "DS-TF-",
-         "Tarvel", false},
-        {"frArlenDoors1", "", "Arlen Sliding door A", "DS-AR-", "Arlen", false},
-        {"frSelviDoors1", "", "Selvi Sliding door A", "DS-SV-", "Selvi", false},
+         "Tarvel"},
+        {"frArlenDoors1", "", "Arlen Sliding door A", "DS-AR-", "Arlen"},
+        {"frSelviDoors1", "", "Selvi Sliding door A", "DS-SV-", "Selvi"},
     };
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.frame);
@@ -11517,7 +11539,9 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         EXPECT_EQ(text.find("on request"), std::string::npos) << text;
         EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
         // The subtotal: the rail set and, for each of the doors the header
-        // counts, its segment panel (and the panel backing it), at the seed's prices.
+        // counts, its segment panel, at the seed's prices; no panel backs a
+        // melamine segment.
+        EXPECT_EQ(text.find("SEG-SUPP"), std::string::npos) << text;
         long long doors = 0;
         std::string segment;
         for (const std::vector<std::string>& line : lines) {
@@ -11532,9 +11556,7 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         }
         ASSERT_GE(doors, 2) << text;
         ASSERT_FALSE(segment.empty()) << text;
-        const long long subtotal =
-            seed_selling_price("CR-2") +
-            doors * (seed_selling_price(segment) + (stage.backed ? seed_selling_price("SEG-SUPP") : 0));
+        const long long subtotal = seed_selling_price("CR-2") + doors * seed_selling_price(segment);
         EXPECT_TRUE(some_line_holds(lines, words("Subtotal " + amount(subtotal)))) << subtotal << ":\n" << text;
         command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + page.string() + "'");
         EXPECT_TRUE(fs::exists(page.string() + "-1.png"));

@@ -506,7 +506,11 @@ INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUE
     ('ALLOWED_COLORS_GLASS_INSET', 'GELAKT_GLAS', 10),
     ('ALLOWED_COLORS_GLASS_INSET', 'SPIEGEL_BLANK_BRONS_GRIJS_ALL', 20),
     ('ALLOWED_COLORS_GLASS_INSET', 'TRANSPARENT_GLASS', 30),
-    ('ALLOW_SUPPLEMENTARY_PANEL', 'MELAMINE_UNI_STD', 10),
+    -- The fronts that take a supplementary panel on their other face: the
+    -- lacquered glass and the mirrors (the panels themselves are melamine,
+    -- SUPPLEMENTARY_PANELS); a melamine front takes none.
+    ('ALLOW_SUPPLEMENTARY_PANEL', 'GELAKT_GLAS', 10),
+    ('ALLOW_SUPPLEMENTARY_PANEL', 'SPIEGEL_BLANK_BRONS_GRIJS_ALL', 20),
     ('SUPPLEMENTARY_PANELS', 'MELAMINE_UNI_STD', 10),
     ('SUPPLEMENTARY_PANELS', 'MELAMINE_DECOR_STD', 20),
     ('SUPPLEMENTARY_PANELS_FOIL', 'VINYL', 10),
