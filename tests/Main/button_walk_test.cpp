@@ -519,7 +519,7 @@ walk_frame walk_of(const std::string& frame, const std::string& prepare,
                    std::vector<std::pair<std::string, std::string>> pages, std::vector<walk_row> rows,
                    const std::string& prepared = "", const std::string& label = "")
 {
-    return {frame, prepare, std::move(pages), std::move(rows), prepared, label};
+    return {frame, prepare, std::move(pages), std::move(rows), prepared, label, false, {}};
 }
 
 // A value typed into a field of the wall dialog of a hung element.
