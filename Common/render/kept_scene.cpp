@@ -100,6 +100,18 @@ bool kept_scene_picture::restore(std::uint64_t key)
     return true;
 }
 
+void kept_scene_picture::drawn(std::uint64_t key, int width, int height)
+{
+    ++m_draws;
+    const bool again = key != 0 && key == m_last_drawn;
+    m_last_drawn = key;
+    if (again) {
+        keep(key, width, height);
+    } else {
+        m_key = 0;
+    }
+}
+
 void kept_scene_picture::keep(std::uint64_t key, int width, int height)
 {
     m_key = 0;
@@ -131,6 +143,7 @@ void kept_scene_picture::release()
 {
     m_copy.reset();
     m_key = 0;
+    m_last_drawn = 0;
 }
 
 void kept_scene_picture::forget()
@@ -138,6 +151,7 @@ void kept_scene_picture::forget()
     // The framebuffer's destructor would delete names of a context that is gone.
     static_cast<void>(m_copy.release());
     m_key = 0;
+    m_last_drawn = 0;
 }
 
 } // namespace glutil

@@ -2,7 +2,7 @@
 // the same as at its last paint (the same key of the renderer's walk, the same
 // size and background) copies the kept colour, depth and stencil back instead
 // of drawing the scene again, and draws only its overlays over it; anything
-// else draws the scene and keeps the new picture.
+// else draws the scene, and keeps its picture once it was drawn twice alike.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,11 @@ public:
     // Copies the kept picture into the bound framebuffer (its colour, depth
     // and stencil) when it has the key: true then. Needs a current context.
     bool restore(std::uint64_t key);
+    // Told after a paint drew its scene into the bound framebuffer under the
+    // key: the picture is kept when the paint before drew the same scene (a
+    // scene that changes at every paint, as in a drag, is never copied; one
+    // that stays is kept from its second paint on).
+    void drawn(std::uint64_t key, int width, int height);
     // Keeps the bound framebuffer's picture of the size under the key.
     void keep(std::uint64_t key, int width, int height);
     // The next paint draws its scene anew.
@@ -41,14 +46,18 @@ public:
     void release();
     void forget();
 
-    // Paints that copied the kept picture, and that drew and kept theirs (tests).
+    // Paints that copied the kept picture, that drew their scene, and that
+    // kept theirs (tests).
     std::uint64_t restores() const { return m_restores; }
+    std::uint64_t draws() const { return m_draws; }
     std::uint64_t keeps() const { return m_keeps; }
 
 private:
     std::unique_ptr<framebuffer> m_copy;
     std::uint64_t m_key = 0;
+    std::uint64_t m_last_drawn = 0;
     std::uint64_t m_background = 0;
+    std::uint64_t m_draws = 0;
     std::uint64_t m_restores = 0;
     std::uint64_t m_keeps = 0;
     bool m_enabled = true;

@@ -71,7 +71,7 @@ void main_view::render(opengl_renderer& renderer, scene_space* space, int width,
             renderer.setup_view(*m_camera, *m_projector);
         } else {
             renderer.render(*space, *m_camera, *m_projector);
-            kept->keep(key, width, height);
+            kept->drawn(key, width, height);
         }
     } else {
         renderer.render(*space, *m_camera, *m_projector);

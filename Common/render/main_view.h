@@ -64,7 +64,8 @@ public:
     // The picture of a panel of the size; the renderer's mode and options are
     // set first. Draws nothing without a space. With a kept picture, a scene
     // whose key is that of the kept one is copied from it instead of drawn,
-    // and another is drawn and kept; the overlays are drawn each time.
+    // and another is drawn (and kept when drawn twice alike); the overlays
+    // are drawn each time.
     void render(opengl_renderer& renderer, scene_space* space, int width, int height, const textured_eye& eye,
                 kept_scene_picture* kept = nullptr);
     // The assistant icon under the panel point, or null.

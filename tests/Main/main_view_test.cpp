@@ -999,9 +999,10 @@ TEST_F(main_view_window, EveryHostOperationReachesTheProgramFromThePlugin)
 
 // The plan keeps the picture of its scene between paints: a paint whose
 // scene changed in any way draws it anew (its picture is then the one drawn
-// without a kept picture), and a hover, which changes only the overlays (the
-// status, the hovered object's bands on the rulers), copies the kept scene and
-// draws the overlays over it: the same pixels as a whole drawing.
+// without a kept picture), a scene drawn twice alike is kept, and a hover,
+// which changes only the overlays (the status, the hovered object's bands on
+// the rulers), copies the kept scene and draws the overlays over it: the same
+// pixels as a whole drawing.
 TEST_F(main_view_window, TheKeptScenePictureIsDrawnAnewOnEveryChangeOfTheScene)
 {
     window->select_neutral_mode();
@@ -1056,15 +1057,20 @@ TEST_F(main_view_window, TheKeptScenePictureIsDrawnAnewOnEveryChangeOfTheScene)
     QImage before = shown("kept_scene_start.png");
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
-        const std::uint64_t keeps = kept.keeps();
+        const std::uint64_t draws = kept.draws();
         c.make();
         const QImage after = shown("kept_scene_change.png");
-        EXPECT_GT(kept.keeps(), keeps) << "the scene is drawn anew and kept";
+        EXPECT_GT(kept.draws(), draws) << "the scene is drawn anew";
         EXPECT_NE(after, before) << "the change shows";
         EXPECT_TRUE(after == whole()) << "the same pixels as a whole drawing";
         before = after;
     }
     delete second;
+    // A scene drawn twice alike is kept (one that changes at every paint, as
+    // in a drag, is never copied).
+    const std::uint64_t keeps = kept.keeps();
+    EXPECT_TRUE(shown("kept_scene_kept.png") == before);
+    EXPECT_EQ(kept.keeps(), keeps + 1);
 
     // Hovers: onto the box (its name in the status bar, its bands on the
     // rulers), off it onto the floor, and a move that changes nothing.
