@@ -176,6 +176,7 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
         state.counters["reference_repaint_ms"] = mean(references);
         spread_counters(state, "move_ms", moves);
         spread_counters(state, "first_moves_ms", firsts);
+        spread_counters(state, "handled_ms", handled);
         spread_counters(state, "reference_repaint_ms", references);
         if (with_other) {
             spread_counters(state, "other_move_ms", other_moves);
