@@ -49,6 +49,11 @@ bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3
     if (!m || !line) {
         return answer;
     }
+    // A place the hinged doors refuse keeps the reason they gave (an opening
+    // too narrow, say): the checks of the Halvo Deluxe modules come after it.
+    if (!answer && placed && !placed->get_error_msg_id().empty()) {
+        return false;
+    }
     const bool placing = dynamic_cast<placebox*>(placed) != nullptr;
     if (auto* run = dynamic_cast<interior*>(m->get_parent())) {
         for (variable_size_drawer* drawer : collect_variable_size_drawers_deep(run)) {

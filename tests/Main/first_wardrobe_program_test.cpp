@@ -16,7 +16,8 @@
 // The printed order carries every priced line at the seed's selling price,
 // no translation key, no error line and no designer's warning the design
 // does not deserve. Pictures of every stage are kept under
-// <build>/artifacts/first_wardrobe/.
+// <build>/artifacts/readme_road/ (the order-mail run of the first wardrobe
+// keeps its own under artifacts/first_wardrobe/).
 #include "catalogue_page_steps.h"
 #include "catalogue_program.h"
 #include "sliding_door_tabs.h"
@@ -98,7 +99,7 @@ std::vector<int> module_widths(const std::vector<std::string>& nested, const std
 TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDoorsAndACleanPrintedOrder)
 {
     ZEL_REQUIRE_SMTP_SERVER();
-    pictures_folder = "first_wardrobe";
+    pictures_folder = "readme_road";
     pictures_of("");
     timeout_s = 600;
     zeltest::smtp_test_server server(dir.path() / "mailbox", dealer_mail_server(dir.path()));

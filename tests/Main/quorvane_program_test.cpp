@@ -709,17 +709,23 @@ TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnSto
                              "<mb_horizontal_angle>90</mb_horizontal_angle><mb_vertical_angle>0</mb_vertical_angle>"
                              "<mb_field_of_view>75</mb_field_of_view></mb_3d_camera>");
     zeltest::write_file(design, text);
+    // The stopped render shows its rows after every row: at the window's own
+    // 40 ms a fast machine has traced most of the picture before the gauge
+    // first shows 5 %, and the rows traced meanwhile end it whole before the
+    // stop. The whole render shows them every 40 ms again.
     script = "await layout; wait 1500; trigger aPerspectiveView; await QDialog; wait 1000; showtab tsRaytracing; "
-             "click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; "
-             "picture Form3D/raytrace_view " + stopped.string() + "; click cbBoundingBox; click btnRaytrace; "
+             "raytraceshow 0; click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; "
+             "await shown btnRaytrace; picture Form3D/raytrace_view " + stopped.string() +
+             "; raytraceshow 40; click cbBoundingBox; click btnRaytrace; "
              "await shown btnRaytrace; picture Form3D/raytrace_view " + whole.string() + "; picture Form3D " +
              window_3d.string() + "; key Escape; await none; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
-                                                "Test hook: progress gaTrace at ",
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: raytraceshow: every 0 ms", "Test hook: click cbBoundingBox",
+                                                "Test hook: click btnRaytrace", "Test hook: progress gaTrace at ",
                                                 "Test hook: picture saved: " + stopped.string(),
-                                                "Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: raytraceshow: every 40 ms", "Test hook: click cbBoundingBox",
+                                                "Test hook: click btnRaytrace",
                                                 "Test hook: picture saved: " + whole.string()}),
               "");
     int stopped_at = -1;

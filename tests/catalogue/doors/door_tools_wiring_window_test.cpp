@@ -88,6 +88,12 @@ TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_coll
     auto* preview = new zel::placebox(nullptr);
     program.space.add_object(preview);
     preview->set_size(vector3<int>(20000, 24000, 900));
+    // The opening the tool's two clicks would give: 2000 mm along a wall of a
+    // room 2400 mm high; the wizard's OK takes only measures a wall can have.
+    system_builder2* builder = get_system_builder();
+    builder->set_end_point(0, {0.0, 0.0});
+    builder->set_end_point(1, {20000.0, 0.0});
+    builder->set_uniform_height(24000);
     const struct
     {
         bool ok;
