@@ -123,6 +123,17 @@ public:
     const glutil::scene_batches* colour_batches() const { return m_colour_batches.get(); }
     const glutil::scene_batches* lit_batches() const { return m_lit_batches.get(); }
 
+    // A key of the picture render() would draw now of the space through the
+    // camera and the projector with the current mode and options: a walk of
+    // the space as render() makes it, drawing nothing, that mixes in all that
+    // decides the pixels (each mesh's revision and display flags, the
+    // primitives' places and their parents', visibility, ghosts, layers,
+    // error states, place boxes, symbols, remarks, the textures' changes, the
+    // camera, the projection and the options). Equal keys: the same picture.
+    // 0 for a picture no key describes (modes other than the colour modes,
+    // several passes, shadows, id passes, a post processor).
+    std::uint64_t scene_key(scene_space& space, const camera& cam, const projector& proj);
+
     // The primitives of the last colour-coded pass: pick id n is entry n - 1.
     std::vector<primitives::basic_object*> get_pick_table() const { return m_pick_table; }
 
@@ -184,6 +195,9 @@ private:
     void render_overlay_placebox(scene_object& placebox);
     void render_remark(const scene_remark& remark);
     void draw_deferred(const deferred& record);
+    // The walk of scene_key.
+    void key_object(scene_object& object, std::uint64_t& key) const;
+    void key_primitive(const primitives::basic_object& primitive, int flags, std::uint64_t& key) const;
     // While a pick draws: whether the face set's triangles lie wholly outside
     // the pick region (the current model-view matrix and the pick's
     // projection), so that drawing it could not record a hit or colour the

@@ -148,12 +148,19 @@ bool update_hover(room_view& view, QObject*, shift_state shift, int x, int y)
             space->hover_object = nullptr;
         }
     } else {
-        // Nothing under the pointer any more: no remark stays hovered.
+        // Nothing under the pointer any more: no remark stays hovered. Each
+        // panel is given its text once (over the plan's floor the second one
+        // shows the coordinates), so that a text that stays is not set anew.
         space->hover_remark = -1;
+        const bool plan = &cam == &space->plan_camera;
         if (!status_shown) {
-            clear_object_status(view);
+            view.set_status_text(0, "");
+            if (!plan) {
+                view.set_status_text(1, "");
+            }
+            view.show_object_hint("");
         }
-        if (&cam == &space->plan_camera) {
+        if (plan) {
             view.set_status_text(1, plan_coordinates_text(unproject(x, y, cam, proj)));
         }
     }
