@@ -93,24 +93,86 @@ endfunction()
 
 # At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)):
 # the slots of the ctest resource "program_runs" in build/program_runs.json,
-# the resource file that scripts/test hands to ctest.
-# A ctest run without the file runs them as its jobs allow.
-set(ZEL_PROGRAM_RUN_SLOTS 10)
+# the resource file that scripts/test hands to ctest. A program run keeps a
+# core busy about a fifth of its time (each step waits for the program to
+# settle, the run for its X server and its files) and holds up to half a
+# gigabyte with its X server: five slots a core the configure may use (on two
+# cores three slots kept them 71 % busy, ten 97 %), as far as the memory free
+# at the configure holds them (512 MB a run). -DZEL_PROGRAM_RUN_SLOTS=<n> sets
+# the number. A ctest run without the file runs them as its jobs allow.
+function(zel_program_run_slots out)
+  execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  if(failed OR NOT cores MATCHES "^[0-9]+$")
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  endif()
+  math(EXPR slots "5 * ${cores}")
+  set(free_kb "")
+  if(EXISTS /proc/meminfo)
+    file(STRINGS /proc/meminfo available REGEX "^MemAvailable:")
+    string(REGEX MATCH "[0-9]+" free_kb "${available}")
+  endif()
+  if(free_kb)
+    math(EXPR by_memory "${free_kb} / (512 * 1024)")
+    if(by_memory LESS slots)
+      set(slots ${by_memory})
+    endif()
+  endif()
+  if(slots LESS 1)
+    set(slots 1)
+  endif()
+  set(${out} ${slots} PARENT_SCOPE)
+endfunction()
+if(NOT DEFINED ZEL_PROGRAM_RUN_SLOTS)
+  zel_program_run_slots(ZEL_PROGRAM_RUN_SLOTS)
+endif()
+message(STATUS "Program runs at a time: ${ZEL_PROGRAM_RUN_SLOTS} (build/program_runs.json)")
 set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)
 file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   "{\"version\": {\"major\": 1, \"minor\": 0},\n"
   " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
-#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST] [FIRST <suite>|<suite>.<test> ...])
+#               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST [PROGRAM_SUITES <suite> ...]]
+#               [SHARED_RUN_SUITES <suite pattern> ...] [FIRST <suite>|<suite>.<test> ...])
 # One GoogleTest executable; its tests are listed to CTest at test time: one
 # CTest test a suite, or a test each with PER_TEST or PROGRAM_RUNS (runs of
-# the program, each taking a slot of their own). The tests named by FIRST
-# (a suite's name: all its tests) are the longest of the whole run: they
-# start before all others (COST 1000), so that none of them starts late and
-# ends the run alone.
+# the program, each taking a slot of their own, labelled "program"; with
+# PER_TEST, the tests of the PROGRAM_SUITES alike). With PER_TEST or
+# PROGRAM_RUNS, the suites that SHARED_RUN_SUITES matches (GoogleTest
+# patterns: button_walk_*) are a CTest test each, their tests in one
+# process: tests that read one program run that the first of them made. A test listed in
+# tests/test_times.txt costs its measured seconds, so that the longest start
+# first. The tests named by FIRST (a suite's name: all its tests) are long
+# ones not measured yet: while they are not in the list, they start before
+# all others (COST 1000), so that none of them starts late and ends the run alone.
+# zel_suites_include(<target> <list variable> <gtest filter or ""> <tag>): at
+# test time, a ctest test for each GoogleTest suite of the target (those the
+# filter matches), run in one process (cmake/ZelSuites.cmake); their names in
+# the list variable.
+function(zel_suites_include name list filter tag)
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_${tag}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_${tag}_suites_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${suites_file}]==] OR NOT [==[${suites_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+    set(ZEL_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
+    set(ZEL_SUITES_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+    set(ZEL_SUITES_FILE [==[${suites_file}]==])
+    set(ZEL_SUITES_LIST ${list})
+    set(ZEL_SUITES_FILTER [==[${filter}]==])
+    include([==[${CMAKE_SOURCE_DIR}/cmake/ZelSuites.cmake]==])
+  endif()
+  include([==[${suites_file}]==])
+else()
+  add_test(${name}_${tag}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS"
+    "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST;PROGRAM_SUITES;SHARED_RUN_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
@@ -118,7 +180,11 @@ function(zel_add_gtest name)
   # discovery: gtest_discover_tests would flatten a list value (two labels,
   # two variables) into its pairs of names and values and so lose the
   # properties after it.
-  set(properties "LABELS [==[${ARG_LABELS}]==]")
+  set(labels ${ARG_LABELS})
+  if(ARG_PROGRAM_RUNS)
+    list(APPEND labels program)
+  endif()
+  set(properties "LABELS [==[${labels}]==]")
   if(ARG_ENVIRONMENT)
     string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
   endif()
@@ -134,41 +200,49 @@ function(zel_add_gtest name)
   if(ARG_PROCESSORS)
     string(APPEND properties " PROCESSORS ${ARG_PROCESSORS}")
   endif()
-  # Tests that run the program and mostly wait for it: ctest starts them
-  # first (a clean build's first run knows no test's time, and these are the
-  # longest), each taking one slot of the resource "program_runs" while it
-  # runs, so that at most ZEL_PROGRAM_RUN_SLOTS run at a time (whichever come
-  # next as slots free up) and the many short tests keep the cores busy
-  # beside them.
+  # Tests that run the program take one slot of the resource "program_runs"
+  # each while they run, so that at most ZEL_PROGRAM_RUN_SLOTS run at a time
+  # (whichever come next as slots free up) and the many short tests use the
+  # cores beside them. Their order, as every test's, follows their measured
+  # times (tests/test_times.txt) or, for those not listed, ctest's own record
+  # of the earlier runs in the build folder.
+  set(program_properties "RESOURCE_GROUPS program_runs:1")
   if(ARG_PROGRAM_RUNS)
-    string(APPEND properties " COST 100 RESOURCE_GROUPS program_runs:1")
+    string(APPEND properties " ${program_properties}")
+  endif()
+  set(program_suites "")
+  if(ARG_PROGRAM_SUITES)
+    string(JOIN " " suite_names ${ARG_PROGRAM_SUITES})
+    set(program_suites
+      "foreach(zel_test IN LISTS ${name}_TESTS)\n"
+      "  foreach(zel_suite IN ITEMS ${suite_names})\n"
+      "    string(FIND \"\${zel_test}\" \"\${zel_suite}.\" zel_at)\n"
+      "    if(zel_at EQUAL 0)\n"
+      "      set_tests_properties(\${zel_test} PROPERTIES ${program_properties}\n"
+      "        LABELS [==[${ARG_LABELS};program]==])\n"
+      "    endif()\n"
+      "  endforeach()\n"
+      "endforeach()\n")
   endif()
   if(ARG_PER_TEST OR ARG_PROGRAM_RUNS)
+    # The suites whose tests share one run of the program: a ctest test a
+    # suite, as below; the other tests a ctest test each.
+    set(others_only "")
+    if(ARG_SHARED_RUN_SUITES)
+      string(JOIN ":" shared_filter ${ARG_SHARED_RUN_SUITES})
+      set(others_only TEST_FILTER "-${shared_filter}")
+      zel_suites_include(${name} ${name}_SHARED_RUN_TESTS "${shared_filter}" shared)
+    endif()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       NO_PRETTY_VALUES
+      ${others_only}
       TEST_LIST ${name}_TESTS)
   else()
     # One test a suite: one process runs a suite's tests (a process of its
     # own for each test spent three times the tests' own CPU time in
     # starting up). The suites are listed at test time, as above.
-    set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
-    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
-    file(GENERATE OUTPUT "${include_file}" CONTENT
-"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
-  if(NOT EXISTS [==[${suites_file}]==] OR NOT [==[${suites_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
-    set(ZEL_SUITES_EXE [==[$<TARGET_FILE:${name}>]==])
-    set(ZEL_SUITES_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-    set(ZEL_SUITES_FILE [==[${suites_file}]==])
-    set(ZEL_SUITES_LIST ${name}_TESTS)
-    include([==[${CMAKE_SOURCE_DIR}/cmake/ZelSuites.cmake]==])
-  endif()
-  include([==[${suites_file}]==])
-else()
-  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
-endif()
-")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+    zel_suites_include(${name} ${name}_TESTS "" all)
   endif()
   set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_properties.cmake")
   set(first "")
@@ -182,7 +256,9 @@ endif()
       "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
       "    string(FIND \"\${zel_test}\" \"\${zel_first}.\" zel_at)\n"
       "    if(zel_test STREQUAL zel_first OR zel_at EQUAL 0)\n"
-      "      set_tests_properties(\${zel_test} PROPERTIES COST 1000)\n"
+      "      if(NOT DEFINED \"zel_time_\${zel_test}\")\n"
+      "        set_tests_properties(\${zel_test} PROPERTIES COST 1000)\n"
+      "      endif()\n"
       "      set(zel_first_found TRUE)\n"
       "    endif()\n"
       "  endforeach()\n"
@@ -191,12 +267,36 @@ endif()
       "  endif()\n"
       "endforeach()\n")
   endif()
+  # Each test of the list of measured times (tests/test_times.txt) costs its
+  # seconds there, so that a run without times of its own starts the longest
+  # tests first; a FIRST test not measured yet comes before them all.
   file(WRITE "${properties_file}"
+    "list(APPEND ${name}_TESTS \${${name}_SHARED_RUN_TESTS})\n"
     "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
+    ${program_suites}
+    "  include([==[${CMAKE_SOURCE_DIR}/cmake/ZelTestTimes.cmake]==])\n"
+    "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
+    "    if(DEFINED \"zel_time_\${zel_test}\")\n"
+    "      set_tests_properties(\${zel_test} PROPERTIES COST \${zel_time_\${zel_test}})\n"
+    "    endif()\n"
+    "  endforeach()\n"
     ${first}
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
+endfunction()
+
+# zel_apply_test_times(): each test that the calling folder adds with add_test
+# costs its seconds of tests/test_times.txt (the suites of zel_add_gtest do so
+# at test time), so that the longest start first. Called at a folder's end.
+function(zel_apply_test_times)
+  include(${CMAKE_SOURCE_DIR}/cmake/ZelTestTimes.cmake)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t IN LISTS tests)
+    if(DEFINED "zel_time_${t}")
+      set_tests_properties(${t} PROPERTIES COST ${zel_time_${t}})
+    endif()
+  endforeach()
 endfunction()
 
 # The standard headers that most units include (C++ only): about half of what a

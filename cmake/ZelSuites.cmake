@@ -3,9 +3,14 @@
 # one test, in one process (`<exe> --gtest_filter=<suite>.*`).
 #
 # In: ZEL_SUITES_EXE, ZEL_SUITES_WORKDIR, ZEL_SUITES_FILE (the CTest file to
-# write), ZEL_SUITES_LIST (the variable that gets the tests' names).
+# write), ZEL_SUITES_LIST (the variable that gets the tests' names),
+# ZEL_SUITES_FILTER (a GoogleTest filter of the suites; empty: all).
+set(zel_suites_filter "")
+if(ZEL_SUITES_FILTER)
+  set(zel_suites_filter "--gtest_filter=${ZEL_SUITES_FILTER}")
+endif()
 execute_process(
-  COMMAND "${ZEL_SUITES_EXE}" --gtest_list_tests
+  COMMAND "${ZEL_SUITES_EXE}" --gtest_list_tests ${zel_suites_filter}
   WORKING_DIRECTORY "${ZEL_SUITES_WORKDIR}"
   TIMEOUT 30
   OUTPUT_VARIABLE listing

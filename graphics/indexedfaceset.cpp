@@ -6,6 +6,7 @@
 #include "graphics/matrix.h"
 #include "graphics/projector.h"
 #include "graphics/vertex_edge_lists.h"
+#include "util/digest.h"
 
 #include <algorithm>
 #include <atomic>
@@ -211,4 +212,125 @@ void indexedfaceset::apply_transform(const matrix<double, 4>& m)
     for (vector3<double>& p : m_vertices)
         p = transform_vector(m, p);
     compute_normals();
+}
+
+namespace {
+
+void add_vector(util::digest& d, const vector3<double>& v)
+{
+    d.add(v.x);
+    d.add(v.y);
+    d.add(v.z);
+}
+
+void add_color(util::digest& d, const graphics::color& c)
+{
+    d.add(static_cast<std::uint32_t>(c.get_rgbvalue() << 8 | c.get_alpha_component()));
+    d.add(c.get_reflection());
+    d.add(c.get_shininess());
+}
+
+void add_brush(util::digest& d, const graphics::brush& b)
+{
+    add_color(d, b.get_color());
+    d.add(static_cast<std::uint32_t>(b.get_style()));
+}
+
+void add_pen(util::digest& d, const graphics::pen& p)
+{
+    add_color(d, p.get_color());
+    d.add(static_cast<std::uint32_t>(p.get_style()));
+    d.add(static_cast<std::uint32_t>(p.get_width()));
+}
+
+void add_style(util::digest& d, const graphics::style& s)
+{
+    d.add(std::string_view(s.name));
+    d.add(std::string_view(s.material_ref));
+    add_brush(d, s.brush);
+    add_pen(d, s.pen);
+    const graphics::texture_info& t = s.texture_info;
+    d.add(static_cast<std::uint32_t>(t.texture_id));
+    d.add(static_cast<std::uint32_t>(t.norm_map_id));
+    d.add(static_cast<std::uint32_t>(t.texgen_mode));
+    d.add(static_cast<std::uint32_t>(t.texture_mode));
+    d.add(t.scale_x);
+    d.add(t.scale_y);
+    d.add(t.textured);
+}
+
+// A pointer into the face set's array as its index; ~0 for none.
+template <class T> std::uint64_t index_in(const carray<T>& array, const T* p)
+{
+    return p ? static_cast<std::uint64_t>(p - array.data()) : ~std::uint64_t{0};
+}
+
+} // namespace
+
+void add_to_digest(util::digest& d, const indexedfaceset& f)
+{
+    d.add(static_cast<std::uint32_t>(f.m_vertices.size()));
+    for (const vector3<double>& v : f.m_vertices) {
+        add_vector(d, v);
+    }
+    d.add(static_cast<std::uint32_t>(f.m_texcoords.size()));
+    for (const texcoord& t : f.m_texcoords) {
+        d.add(t.m_u);
+        d.add(t.m_v);
+    }
+    for (const carray<vector3<double>>* corners : {&f.m_normals, &f.m_tangents, &f.m_bitangents}) {
+        d.add(static_cast<std::uint32_t>(corners->size()));
+        for (const vector3<double>& v : *corners) {
+            add_vector(d, v);
+        }
+    }
+    d.add(static_cast<std::uint32_t>(f.m_faces.size()));
+    for (const face& fc : f.m_faces) {
+        for (int k = 0; k < 3; ++k) {
+            d.add(fc.m_vertex[k]);
+            d.add(fc.m_texcoord[k]);
+        }
+        add_vector(d, fc.m_normal);
+        add_vector(d, fc.m_tangent);
+        add_vector(d, fc.m_bitangent);
+        add_brush(d, fc.m_brush);
+        add_pen(d, fc.m_pen);
+        d.add(fc.m_style);
+    }
+    d.add(static_cast<std::uint32_t>(f.m_edges.size()));
+    for (const halfedge& h : f.m_edges) {
+        d.add(h.m_vertex);
+        d.add(index_in(f.m_faces, h.m_face));
+        d.add(index_in(f.m_edges, static_cast<const halfedge*>(h.m_next)));
+        d.add(index_in(f.m_edges, static_cast<const halfedge*>(h.m_prev)));
+        d.add(index_in(f.m_edges, static_cast<const halfedge*>(h.m_twinedge)));
+        // A view that sets the drawn bits anew sets them from the rest.
+        if (!f.m_view_dependent_edges) {
+            d.add(h.m_flags);
+        }
+    }
+    d.add(static_cast<std::uint32_t>(f.m_lines.size()));
+    for (const line& l : f.m_lines) {
+        d.add(l.m_vertex[0]);
+        d.add(l.m_vertex[1]);
+        add_pen(d, l.m_pen);
+    }
+    d.add(static_cast<std::uint32_t>(f.m_styles.size()));
+    for (const graphics::style& st : f.m_styles) {
+        add_style(d, st);
+    }
+    d.add(f.m_marked);
+    d.add(f.m_view_dependent_edges);
+    d.add(f.m_backface_culling);
+    d.add(f.m_edges_only);
+    d.add(f.m_textured);
+    d.add(f.m_show_texture_in_bw_mode);
+    d.add(f.m_black_in_bw_mode);
+    d.add(f.m_texture_rotated);
+    d.add(f.m_texture_id);
+    d.add(f.m_normal_map_id);
+    d.add(f.m_texture_scale_u);
+    d.add(f.m_texture_scale_v);
+    d.add(f.m_visible_edge_treshold);
+    d.add(static_cast<std::uint32_t>(f.m_texture_mode));
 }

@@ -20,6 +20,10 @@ class camera;
 class projector;
 template <class T, unsigned N> class matrix;
 
+namespace util {
+class digest;
+}
+
 namespace primitives {
 class box;
 class cylinder;
@@ -189,6 +193,8 @@ public:
     void create_mesh(const primitives::arrow& o);
     void create_mesh(const primitives::crosshair& o);
 
+    // Every field below shows in a drawing of the face set, and add_to_digest
+    // takes it in: a field added here joins it there.
     carray<vector3<double>> m_vertices;
     carray<texcoord> m_texcoords;
     carray<vector3<double>> m_normals;    // one per face corner: 3f + k
@@ -221,3 +227,10 @@ private:
                             std::uint32_t f);
     std::uint64_t m_revision = new_revision();
 };
+
+// Adds everything of the face set that a drawing of it shows to the digest:
+// vertices, corner values, faces with their brushes, pens and styles, the
+// half-edges (their drawn bits unless the view sets them anew), lines,
+// styles, flags and settings; not its revision. Two face sets that leave the
+// same digest draw alike under the same matrices.
+void add_to_digest(util::digest& d, const indexedfaceset& f);

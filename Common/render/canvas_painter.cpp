@@ -43,6 +43,7 @@ canvas_drawing_painter_base::canvas_drawing_painter_base() = default;
 
 canvas_drawing_painter_base::~canvas_drawing_painter_base()
 {
+    m_keep_target = false;
     release();
 }
 
@@ -69,12 +70,21 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         }
         glGetIntegerv(GL_VIEWPORT, m_former_viewport);
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_former_framebuffer);
-        m_target = std::make_unique<glutil::framebuffer>(tile.width + 2 * tile.border, tile.height + 2 * tile.border,
-                                                         m_use_framebuffer ? 2 : 1);
+        const int width = tile.width + 2 * tile.border;
+        const int height = tile.height + 2 * tile.border;
+        const int attachments = m_use_framebuffer ? 2 : 1;
+        if (!m_target || m_target->width() != width || m_target->height() != height ||
+            m_target_attachments != attachments) {
+            m_target.reset();
+            m_target = std::make_unique<glutil::framebuffer>(width, height, attachments);
+            m_target_attachments = attachments;
+        }
         m_target->bind();
+        m_bound = true;
         return true;
     } catch (const glutil::gl_error& e) {
         m_target.reset();
+        m_bound = false;
         m_last_error = e.what();
         get_debug().log(e);
         if (m_show_failures) {
@@ -87,7 +97,7 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
 
 bool canvas_drawing_painter_base::make_current()
 {
-    if (!m_target || !glutil::make_background_context_current()) {
+    if (!m_bound || !m_target || !glutil::make_background_context_current()) {
         return false;
     }
     m_target->bind();
@@ -108,25 +118,46 @@ void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int 
     canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset, width, height));
 }
 
+const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int y_offset, int width, int height) const
+{
+    if (!m_target || width <= 0 || height <= 0 || x_offset < 0 || y_offset < 0 ||
+        x_offset > m_target->width() - width || y_offset > m_target->height() - height ||
+        !glutil::make_background_context_current()) {
+        return nullptr;
+    }
+    m_pixels.resize(std::size_t(width) * std::size_t(height));
+    m_target->read_bgra(x_offset, m_target->height() - y_offset - height, width, height,
+                        reinterpret_cast<unsigned char*>(m_pixels.data()));
+    return m_pixels.data();
+}
+
 bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int width, int height, int x_offset,
                                              int y_offset) const
 {
-    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > image.width() - width || y > image.height() - height ||
-        x_offset < 0 || y_offset < 0 || x_offset > m_target->width() - width ||
-        y_offset > m_target->height() - height) {
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > image.width() - width || y > image.height() - height) {
         return false;
     }
-    const std::size_t row = std::size_t(width) * 4;
-    m_pixels.resize(row * std::size_t(height));
-    m_target->read_bgra(x_offset, m_target->height() - y_offset - height, width, height, m_pixels.data());
+    const std::uint32_t* pixels = read_pixels(x_offset, y_offset, width, height);
+    return pixels && write_pixels(image, x, y, width, height, pixels);
+}
+
+bool canvas_drawing_painter_base::write_pixels(QImage& image, int x, int y, int width, int height,
+                                               const std::uint32_t* pixels)
+{
+    if (!pixels || image.format() != QImage::Format_RGB32 || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x > image.width() - width || y > image.height() - height) {
+        return false;
+    }
     // A pixel that is not opaque would be laid over what the canvas holds: the painter does that.
-    for (std::size_t i = 3; i < m_pixels.size(); i += 4) {
-        if (m_pixels[i] != 0xFF) {
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((pixels[i] >> 24) != 0xFFu) {
             return false;
         }
     }
+    const std::size_t row = std::size_t(width) * 4;
     for (int r = 0; r < height; ++r) {
-        std::memcpy(image.scanLine(y + r) + std::size_t(x) * 4, m_pixels.data() + row * std::size_t(height - 1 - r),
+        std::memcpy(image.scanLine(y + r) + std::size_t(x) * 4, pixels + std::size_t(width) * std::size_t(height - 1 - r),
                     row);
     }
     return true;
@@ -135,11 +166,27 @@ bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int wi
 void canvas_drawing_painter_base::release()
 {
     if (!m_target) {
+        m_bound = false;
         return;
     }
-    if (glutil::make_background_context_current()) {
+    const bool current = glutil::make_background_context_current();
+    if (current && m_bound) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_former_framebuffer));
         glViewport(m_former_viewport[0], m_former_viewport[1], m_former_viewport[2], m_former_viewport[3]);
     }
-    m_target.reset();
+    m_bound = false;
+    // Without its context the target cannot be bound again: it goes.
+    if (!m_keep_target || !current) {
+        m_target.reset();
+    }
+}
+
+void canvas_drawing_painter_base::keep_target(bool on)
+{
+    m_keep_target = on;
+    if (!on && !m_bound && m_target) {
+        // The caller's context stays current.
+        const glutil::context_keeper kept;
+        release();
+    }
 }

@@ -4,6 +4,7 @@
 // prints derive from it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +48,13 @@ public:
     // error is logged, kept (last_error) and, unless the painter was told not
     // to (a job that reports once for all its pictures), shown in a message
     // box captioned "Error", and false is returned.
+    // A target kept from an earlier set-up (keep_target) of the same size is
+    // bound again.
     bool Setup(const tile_params& tile);
     void set_show_failures(bool on) { m_show_failures = on; }
     // The reason of the last failed set-up; empty while none failed.
     const std::string& last_error() const { return m_last_error; }
-    bool is_set_up() const { return m_target != nullptr; }
+    bool is_set_up() const { return m_bound && m_target != nullptr; }
     // Makes the background context current and binds the target again (with
     // its viewport); false before a set-up.
     bool make_current();
@@ -63,9 +66,25 @@ public:
     // opacity) the opaque pixels are written into the image's rows, the same
     // pixels as the painter's drawing gives.
     void copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset, int y_offset) const;
+    // The width x height pixels of the target from (x offset, y offset),
+    // counted from its top left corner, as 32-bit pixels (blue, green, red,
+    // alpha in memory, the order of Qt's 32-bit images), row 0 the bottom
+    // row; they stay until the next read. Null without a target or where the
+    // rectangle does not lie in it.
+    const std::uint32_t* read_pixels(int x_offset, int y_offset, int width, int height) const;
+    // Pixels as read_pixels gives them written into the rows of a 32-bit
+    // image without alpha at (x, y), as copy_tile writes an opaque tile;
+    // false (nothing written) where they do not fit in the image or one of
+    // them is not opaque.
+    static bool write_pixels(QImage& image, int x, int y, int width, int height, const std::uint32_t* pixels);
 
     // Frees the target and binds what was bound before; safe at any time.
+    // While the painter keeps its target, it is only unbound.
     void release();
+    // Whether release keeps the target for the next set-up of its size (a
+    // job that paints many drawings makes it once); turned off, a target
+    // that is not set up is freed.
+    void keep_target(bool on);
 
 private:
     // The copy straight into the image's rows; false (nothing written) where
@@ -73,7 +92,10 @@ private:
     bool write_tile(QImage& image, int x, int y, int width, int height, int x_offset, int y_offset) const;
 
     std::unique_ptr<glutil::framebuffer> m_target;
-    mutable std::vector<unsigned char> m_pixels; // a tile's pixels on their way
+    int m_target_attachments = 0;
+    bool m_bound = false;
+    bool m_keep_target = false;
+    mutable std::vector<std::uint32_t> m_pixels; // a tile's pixels on their way
     bool m_use_framebuffer = false;
     bool m_show_failures = true;
     std::string m_last_error;

@@ -26,6 +26,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     unsigned color_texture(int attachment) const { return m_textures[attachment]; }
+    // The OpenGL name of the framebuffer object.
+    unsigned name() const { return m_framebuffer; }
 
     // Colour attachment 0 as RGBA, row 0 the bottom row.
     void read(graphics::bitmap& out) const;

@@ -12,6 +12,7 @@
 #include <QSurfaceFormat>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace glutil {
@@ -154,6 +155,53 @@ context_keeper::~context_keeper()
 bool ensure_current_context()
 {
     return QOpenGLContext::currentContext() || make_background_context_current();
+}
+
+struct worker_surface::parts
+{
+    QOpenGLContext* share = nullptr;
+    QOffscreenSurface surface;
+    std::unique_ptr<QOpenGLContext> context;
+};
+
+worker_surface::worker_surface() : m(std::make_unique<parts>()) {}
+
+worker_surface::~worker_surface() = default;
+
+std::unique_ptr<worker_surface> worker_surface::make()
+{
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    if (!QGuiApplication::instance() || !share || !share->isValid() || !QOpenGLContext::supportsThreadedOpenGL()) {
+        return nullptr;
+    }
+    std::unique_ptr<worker_surface> made(new worker_surface());
+    made->m->share = share;
+    made->m->surface.setFormat(share->format());
+    made->m->surface.create();
+    if (!made->m->surface.isValid()) {
+        return nullptr;
+    }
+    return made;
+}
+
+bool worker_surface::make_current()
+{
+    m->context = std::make_unique<QOpenGLContext>();
+    m->context->setShareContext(m->share);
+    m->context->setFormat(m->share->format());
+    if (!m->context->create() || !m->context->makeCurrent(&m->surface)) {
+        m->context.reset();
+        return false;
+    }
+    return true;
+}
+
+void worker_surface::done_current()
+{
+    if (m->context) {
+        m->context->doneCurrent();
+        m->context.reset();
+    }
 }
 
 } // namespace glutil

@@ -3,6 +3,8 @@
 // textures, buffers and programs with every panel.
 #pragma once
 
+#include <memory>
+
 namespace glutil {
 
 // Before the application object is made: one share group for every context,
@@ -43,6 +45,31 @@ public:
 private:
     void* m_context;
     void* m_surface;
+};
+
+// A surface in the share group's format for a context of a worker thread,
+// made and ended on the user-interface thread; the worker makes its context
+// on it and ends it before it returns.
+class worker_surface
+{
+public:
+    // Null where no worker can build: no GUI application, no valid share
+    // group's context, no OpenGL on threads, or a surface that fails.
+    static std::unique_ptr<worker_surface> make();
+    ~worker_surface();
+    worker_surface(const worker_surface&) = delete;
+    worker_surface& operator=(const worker_surface&) = delete;
+
+    // On the worker: a context of the share group made current on the
+    // surface; false where none can be made.
+    bool make_current();
+    // On the worker: the context done and ended.
+    void done_current();
+
+private:
+    worker_surface();
+    struct parts;
+    std::unique_ptr<parts> m;
 };
 
 } // namespace glutil

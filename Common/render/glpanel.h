@@ -15,6 +15,8 @@ public:
 
     // Components 0..1; the caller repaints.
     void set_clear_color(float red, float green, float blue);
+    // Red, green and blue.
+    const float* clear_color() const { return m_clear_color; }
     bool software_format() const { return m_software_format; }
     // False when the panel has no usable OpenGL context (it then paints nothing).
     bool has_context() const { return m_context_ok; }

@@ -36,12 +36,14 @@ void glrenderpanel::initializeGL()
 
 void glrenderpanel::release_gl_resources()
 {
+    m_kept.release();
     m_view.set_fonts({});
 }
 
 void glrenderpanel::render()
 {
-    m_view.render(get_renderer(), m_space, width(), height(), glutil::get_textured_eye());
+    m_kept.set_background(clear_color());
+    m_view.render(get_renderer(), m_space, width(), height(), glutil::get_textured_eye(), &m_kept);
 }
 
 scene_assistant_icon* glrenderpanel::pick_assistant_icon(int x, int y)

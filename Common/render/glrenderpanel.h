@@ -6,6 +6,7 @@
 
 #include "Common/render/assistant_icons.h"
 #include "Common/render/glpanel.h"
+#include "Common/render/kept_scene.h"
 #include "Common/render/main_view.h"
 #include "Common/render/qt_mouse.h"
 
@@ -35,6 +36,9 @@ public:
     void set_ruler_size(int pixels) { m_view.set_ruler_size(pixels); }
     int get_ruler_size() const { return m_view.get_ruler_size(); }
 
+    // The picture of the scene kept between paints (on unless switched off).
+    glutil::kept_scene_picture& kept_scene() { return m_kept; }
+
     // The current design's object space (not owned; null: nothing to draw).
     void set_object_space(scene_space* space) { m_space = space; }
     scene_space* get_object_space() const { return m_space; }
@@ -63,5 +67,6 @@ protected:
 
 private:
     glutil::main_view m_view;
+    glutil::kept_scene_picture m_kept;
     scene_space* m_space = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Common/render/assistant_icons.h"
 #include "Common/render/front_measures.h"
 #include "Common/render/gl_headers.h"
+#include "Common/render/kept_scene.h"
 #include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/plan_measures.h"
@@ -49,7 +50,7 @@ void main_view::set_projector(const projector* proj)
 }
 
 void main_view::render(opengl_renderer& renderer, scene_space* space, int width, int height,
-                       const textured_eye& eye)
+                       const textured_eye& eye, kept_scene_picture* kept)
 {
     glViewport(0, 0, width, height);
     if (!space) {
@@ -63,7 +64,18 @@ void main_view::render(opengl_renderer& renderer, scene_space* space, int width,
     const bool front = *m_camera == space->get_front_camera();
     const bool top = *m_camera == space->get_top_camera();
     renderer.set_layers_respected(front);
-    renderer.render(*space, *m_camera, *m_projector);
+    if (kept && kept->enabled()) {
+        const std::uint64_t key = kept->key_of(renderer.scene_key(*space, *m_camera, *m_projector), width, height);
+        if (kept->restore(key)) {
+            // The drawing state the scene's drawing leaves for the overlays.
+            renderer.setup_view(*m_camera, *m_projector);
+        } else {
+            renderer.render(*space, *m_camera, *m_projector);
+            kept->drawn(key, width, height);
+        }
+    } else {
+        renderer.render(*space, *m_camera, *m_projector);
+    }
 
     const overlay_context context{space, m_camera, m_projector, m_fonts, m_ruler_size};
     const bool ortho = dynamic_cast<const orthographic_projector*>(m_projector) != nullptr;

@@ -18,6 +18,7 @@ class scene_space;
 
 namespace glutil {
 
+class kept_scene_picture;
 struct textured_eye;
 
 // Category masks of the main views.
@@ -61,8 +62,12 @@ public:
     const overlay_fonts& get_fonts() const { return m_fonts; }
 
     // The picture of a panel of the size; the renderer's mode and options are
-    // set first. Draws nothing without a space.
-    void render(opengl_renderer& renderer, scene_space* space, int width, int height, const textured_eye& eye);
+    // set first. Draws nothing without a space. With a kept picture, a scene
+    // whose key is that of the kept one is copied from it instead of drawn,
+    // and another is drawn (and kept when drawn twice alike); the overlays
+    // are drawn each time.
+    void render(opengl_renderer& renderer, scene_space* space, int width, int height, const textured_eye& eye,
+                kept_scene_picture* kept = nullptr);
     // The assistant icon under the panel point, or null.
     scene_assistant_icon* pick_assistant_icon(const scene_space* space, int x, int y, int width, int height) const;
 

@@ -58,6 +58,8 @@ bool is_shared_selection_mode(const render_mode* mode)
 
 } // namespace
 
+mesh_recorder::~mesh_recorder() = default;
+
 opengl_renderer::opengl_renderer() : m_model(identity_matrix()) {}
 opengl_renderer::~opengl_renderer() = default;
 
@@ -554,6 +556,10 @@ void opengl_renderer::draw_transient_mesh(const indexedfaceset& faceset)
 
 void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
 {
+    if (m_recorder) {
+        m_recorder->record(faceset, m_draw_flags, transient);
+        return;
+    }
     if (m_pick_culling && !transient && m_mode && outside_pick_region(faceset)) {
         return;
     }
@@ -567,6 +573,7 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
         }
         return;
     }
+    ++m_meshes_drawn;
     if (m_batches && !transient) {
         glutil::batch_entry entry;
         entry.mesh = &faceset;
@@ -654,7 +661,9 @@ void opengl_renderer::render_primitives(const std::vector<primitives::basic_obje
         }
     }
     m_mode->end();
-    glutil::get_mesh_cache().end_frame();
+    if (!m_recorder) {
+        glutil::get_mesh_cache().end_frame();
+    }
 }
 
 void opengl_renderer::release_gl_resources(bool share_group_alive)

@@ -31,6 +31,17 @@ namespace primitives {
 class basic_object;
 }
 
+// What a walk would draw, told mesh by mesh instead of drawn (set_recorder).
+class mesh_recorder
+{
+public:
+    virtual ~mesh_recorder();
+    // The face set the walk would draw now, under OpenGL's current matrices,
+    // with the draw flags; `transient`: one made for this drawing alone,
+    // drawn in the colour mode whatever the walk's mode (a billboard).
+    virtual void record(const indexedfaceset& faceset, int draw_flags, bool transient) = 0;
+};
+
 // The result of a pick: the primitive hit (null in an empty result) and the
 // window depths of the hit as the select buffer reports them.
 struct intersection
@@ -89,8 +100,17 @@ public:
     // colour its pixels); the same pixels. Off unless set.
     void set_view_culling(bool on) { m_view_culling_on = on; }
     bool view_culling() const { return m_view_culling_on; }
+    // While a recorder is set (not owned; null: none), a walk draws nothing
+    // and builds no buffers: each face set it would draw goes to the recorder
+    // in turn, OpenGL's matrices set as for its drawing.
+    void set_recorder(mesh_recorder* recorder) { m_recorder = recorder; }
+    mesh_recorder* recorder() const { return m_recorder; }
     // How many meshes the view culling left out since the renderer was made (tests).
     std::uint64_t view_culled() const { return m_view_culled; }
+    // How many meshes were drawn (or batched to be drawn) since the renderer
+    // was made: a walk that leaves it as it was drew nothing.
+    std::uint64_t meshes_drawn() const { return m_meshes_drawn; }
+    void count_drawn_mesh() { ++m_meshes_drawn; }
 
     // Frames in the colour mode and in the lighting mode with shaders draw
     // the opaque meshes from cached batches (on unless switched off, which
@@ -102,6 +122,17 @@ public:
     // The batches of the colour mode and of the lighting mode (tests).
     const glutil::scene_batches* colour_batches() const { return m_colour_batches.get(); }
     const glutil::scene_batches* lit_batches() const { return m_lit_batches.get(); }
+
+    // A key of the picture render() would draw now of the space through the
+    // camera and the projector with the current mode and options: a walk of
+    // the space as render() makes it, drawing nothing, that mixes in all that
+    // decides the pixels (each mesh's revision and display flags, the
+    // primitives' places and their parents', visibility, ghosts, layers,
+    // error states, place boxes, symbols, remarks, the textures' changes, the
+    // camera, the projection and the options). Equal keys: the same picture.
+    // 0 for a picture no key describes (modes other than the colour modes,
+    // several passes, shadows, id passes, a post processor).
+    std::uint64_t scene_key(scene_space& space, const camera& cam, const projector& proj);
 
     // The primitives of the last colour-coded pass: pick id n is entry n - 1.
     std::vector<primitives::basic_object*> get_pick_table() const { return m_pick_table; }
@@ -164,6 +195,9 @@ private:
     void render_overlay_placebox(scene_object& placebox);
     void render_remark(const scene_remark& remark);
     void draw_deferred(const deferred& record);
+    // The walk of scene_key.
+    void key_object(scene_object& object, std::uint64_t& key) const;
+    void key_primitive(const primitives::basic_object& primitive, int flags, std::uint64_t& key) const;
     // While a pick draws: whether the face set's triangles lie wholly outside
     // the pick region (the current model-view matrix and the pick's
     // projection), so that drawing it could not record a hit or colour the
@@ -210,6 +244,8 @@ private:
     double m_view_projection[16] = {};
     double m_view_reach[2] = {1.0, 1.0};
     std::uint64_t m_view_culled = 0;
+    std::uint64_t m_meshes_drawn = 0;
+    mesh_recorder* m_recorder = nullptr;
 
     // Batches of the scene walk.
     bool m_batching_on = true;

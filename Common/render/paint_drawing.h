@@ -5,10 +5,14 @@
 #pragma once
 
 #include "Common/render/canvas_painter.h"
+#include "util/digest.h"
+
+#include <optional>
 
 class QPainter;
 class QRect;
 class progress_indicator;
+class tile_picture;
 
 namespace printer {
 class drawing;
@@ -31,3 +35,23 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
                    const QRect& rect, bool rotated, bool colour, int line_width_increment,
                    progress_indicator* progress = nullptr,
                    const tile_params& tiles = {drawing_tile_size, drawing_tile_size, drawing_tile_border});
+// The same painting into a picture of the rectangle's size (tile_picture)
+// instead of onto a canvas.
+bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing& d, tile_picture& picture,
+                   int width, int height, bool rotated, bool colour, int line_width_increment,
+                   progress_indicator* progress = nullptr,
+                   const tile_params& tiles = {drawing_tile_size, drawing_tile_size, drawing_tile_border});
+
+// A digest of all that paint_drawing's picture of the drawing at width x
+// height pixels depends on: the size, the turn, the mode and the tiles, and
+// every mesh its primitives draw, in order, with OpenGL's model-view matrix
+// it is drawn under (the camera's view in it). Two drawings of the same
+// digest paint the same pixels (copies of a product seen alike from where
+// each stands). Empty for a drawing that paints nothing, and without an
+// OpenGL context. Draws nothing; the OpenGL context current before is
+// current again.
+std::optional<util::digest::value> drawing_picture_key(const printer::drawing& d, int width, int height,
+                                                       bool rotated, bool colour, int line_width_increment,
+                                                       const tile_params& tiles = {drawing_tile_size,
+                                                                                   drawing_tile_size,
+                                                                                   drawing_tile_border});

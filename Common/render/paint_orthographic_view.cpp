@@ -42,12 +42,13 @@ tile_extent tile_extents(const tile_grid& grid, int row, int column, int border,
             view_height / 2 - ((row + 1) * th + border) * sy, view_height / 2 - (row * th - border) * sy};
 }
 
-void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,
-                 int tile_height, int border, progress_indicator* progress, double view_width, double view_height,
-                 const tile_render_function& render_tile)
+namespace {
+
+// The tile loop; a tile that drew nothing is not taken where blank_left is set.
+void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
+               int border, progress_indicator* progress, double view_width, double view_height,
+               const tile_drawing_function& render_tile, const tile_take_function& take_tile, bool blank_left)
 {
-    const int width = rect.width();
-    const int height = rect.height();
     const tile_grid grid = plan_tiles(width, height, tile_width, tile_height);
     if (progress) {
         progress->set_range(0, grid.columns * grid.rows);
@@ -74,17 +75,55 @@ void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const Q
             // the whole target gives.
             glEnable(GL_SCISSOR_TEST);
             glScissor(border, target_h - border - copied_height, copied_width, copied_height);
-            render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height), target_w, target_h);
-            glFinish();
+            const bool drawn = render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height),
+                                           target_w, target_h);
+            if (drawn || !blank_left) {
+                glFinish();
+            }
             glDisable(GL_SCISSOR_TEST);
-            painter.copy_tile(canvas, rect.left() + j * grid.tile_width, rect.top() + i * grid.tile_height,
-                              copied_width, copied_height, border, border);
+            if (drawn || !blank_left) {
+                take_tile(j * grid.tile_width, i * grid.tile_height, copied_width, copied_height, border, border);
+            }
             if (progress) {
                 progress->step();
             }
         }
     }
     painter.release();
+}
+
+} // namespace
+
+void paint_tiles(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
+                 int border, progress_indicator* progress, double view_width, double view_height,
+                 const tile_render_function& render_tile, const tile_take_function& take_tile)
+{
+    tile_loop(
+        painter, width, height, tile_width, tile_height, border, progress, view_width, view_height,
+        [&](const tile_extent& e, int target_width, int target_height) {
+            render_tile(e, target_width, target_height);
+            return true;
+        },
+        take_tile, false);
+}
+
+void paint_tiles_of_picture(canvas_drawing_painter_base& painter, int width, int height, int tile_width,
+                            int tile_height, int border, progress_indicator* progress, double view_width,
+                            double view_height, const tile_drawing_function& render_tile,
+                            const tile_take_function& take_tile)
+{
+    tile_loop(painter, width, height, tile_width, tile_height, border, progress, view_width, view_height, render_tile,
+              take_tile, true);
+}
+
+void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,
+                 int tile_height, int border, progress_indicator* progress, double view_width, double view_height,
+                 const tile_render_function& render_tile)
+{
+    paint_tiles(painter, rect.width(), rect.height(), tile_width, tile_height, border, progress, view_width,
+                view_height, render_tile, [&](int x, int y, int width, int height, int x_offset, int y_offset) {
+                    painter.copy_tile(canvas, rect.left() + x, rect.top() + y, width, height, x_offset, y_offset);
+                });
 }
 
 void paint_orthographic_view(canvas_drawing_painter_base& painter,

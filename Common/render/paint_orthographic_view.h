@@ -54,6 +54,23 @@ using tile_render_function = std::function<void(const tile_extent& extent, int t
 void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,
                  int tile_height, int border, progress_indicator* progress, double view_width, double view_height,
                  const tile_render_function& render_tile);
+// The same loop, each tile handed to `take_tile` instead of copied to a
+// canvas: its place (x, y) from the rectangle's top left, the size it
+// copies and where that lies in the painter's target (x and y offset from
+// the target's top left), while the target holds it.
+using tile_take_function =
+    std::function<void(int x, int y, int width, int height, int x_offset, int y_offset)>;
+void paint_tiles(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
+                 int border, progress_indicator* progress, double view_width, double view_height,
+                 const tile_render_function& render_tile, const tile_take_function& take_tile);
+// The same loop for a picture that is the clear colour where no tile is
+// taken: render_tile says whether it drew anything, and a tile that drew
+// nothing (the clear colour alone) is neither waited for, read nor taken.
+using tile_drawing_function = std::function<bool(const tile_extent& extent, int target_width, int target_height)>;
+void paint_tiles_of_picture(canvas_drawing_painter_base& painter, int width, int height, int tile_width,
+                            int tile_height, int border, progress_indicator* progress, double view_width,
+                            double view_height, const tile_drawing_function& render_tile,
+                            const tile_take_function& take_tile);
 
 // Paints the primitives with the camera and projector into the canvas
 // rectangle in tiles of at most the size (colour mode, or black-and-white

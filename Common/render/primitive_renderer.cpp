@@ -87,10 +87,13 @@ void primitive_renderer::visit(primitives::billboard& o)
     render_mode* mode = m_renderer->get_render_mode();
     if (mode == &get_selection_mode() || mode == &get_selection_mode_2()) {
         m_renderer->draw_transient_mesh(mesh);
+    } else if (mesh_recorder* recorder = m_renderer->recorder()) {
+        recorder->record(mesh, 0, true);
     } else {
         // Drawn in colour mode whatever the renderer's mode, begun with this
         // walk's camera and projector (those it was last begun with may belong
         // to a view that is gone).
+        m_renderer->count_drawn_mesh();
         glutil::get_mesh_cache().use_transient(mesh);
         get_color_mode().begin(*m_camera, *m_projector);
         get_color_mode().draw_faceset(mesh, 0);

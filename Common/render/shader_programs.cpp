@@ -2,16 +2,13 @@
 #include "Common/render/shader_programs.h"
 
 #include "Common/render/diagnostics.h"
+#include "Common/render/gl_context.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_headers.h"
 
 #include "modelbase/debug.h"
 
 #include "util/paths.h"
-
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 
 #include <exception>
 #include <fstream>
@@ -202,7 +199,7 @@ struct program_ahead
     std::filesystem::path folder;
     std::string vertex;
     std::string fragment;
-    std::unique_ptr<QOffscreenSurface> surface; // the worker's; made and ended on this thread
+    std::unique_ptr<worker_surface> surface; // the worker's; made and ended on this thread
     std::future<built_program> result;
 };
 
@@ -262,28 +259,22 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
 void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
                          const std::string& fragment_file, const std::string& name)
 {
-    QOpenGLContext* share = QOpenGLContext::globalShareContext();
-    if (!QGuiApplication::instance() || !share || !share->isValid() || registry().count(name) ||
-        built_ahead().count(name) || !QOpenGLContext::supportsThreadedOpenGL()) {
+    if (registry().count(name) || built_ahead().count(name)) {
         return;
     }
-    program_ahead ahead{folder, vertex_file, fragment_file, std::make_unique<QOffscreenSurface>(), {}};
-    ahead.surface->setFormat(share->format());
-    ahead.surface->create();
-    if (!ahead.surface->isValid()) {
+    std::unique_ptr<worker_surface> made = worker_surface::make();
+    if (!made) {
         return;
     }
-    QOffscreenSurface* surface = ahead.surface.get();
+    program_ahead ahead{folder, vertex_file, fragment_file, std::move(made), {}};
+    worker_surface* surface = ahead.surface.get();
     ahead.result = std::async(std::launch::async, [=] {
         built_program not_built{0, {}, false};
-        QOpenGLContext context;
-        context.setShareContext(share);
-        context.setFormat(share->format());
-        if (!context.create() || !context.makeCurrent(surface)) {
+        if (!surface->make_current()) {
             return not_built;
         }
         if (!init_glew() || !current_gl_caps().shaders) {
-            context.doneCurrent();
+            surface->done_current();
             return not_built;
         }
         built_program built = not_built;
@@ -294,7 +285,7 @@ void build_program_ahead(const std::filesystem::path& folder, const std::string&
         }
         // Complete before another context of the group uses it.
         glFinish();
-        context.doneCurrent();
+        surface->done_current();
         return built;
     });
     built_ahead().emplace(name, std::move(ahead));
@@ -322,7 +313,7 @@ unsigned find_program(const std::string& name)
         return it->second;
     }
     const auto put_off = deferred().find(name);
-    if (put_off == deferred().end() || !QOpenGLContext::currentContext()) {
+    if (put_off == deferred().end() || !current_context()) {
         return 0;
     }
     // Built once: a program that fails is told once and stays unregistered.

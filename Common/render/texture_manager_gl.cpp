@@ -42,6 +42,7 @@ unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
         get_debug().log(DEBUG_ERROR, "gl_texture_manager::create_texture: no OpenGL context");
         return 0;
     }
+    ++m_changes;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -66,6 +67,7 @@ unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
 void gl_texture_manager::release_texture(unsigned id)
 {
     get_debug().log(DEBUG_ERROR, "Removing texture-id " + std::to_string(id));
+    ++m_changes;
     const auto it = std::find(m_ids.begin(), m_ids.end(), id);
     if (it != m_ids.end()) {
         m_ids.erase(it);
@@ -86,18 +88,21 @@ void gl_texture_manager::set_mipmap_level(unsigned id, const graphics::bitmap& i
     if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end() || !ensure_current_context()) {
         return;
     }
+    ++m_changes;
     glBindTexture(GL_TEXTURE_2D, id);
     upload(image, level);
 }
 
 void gl_texture_manager::set_wrap_mode(int s, int t)
 {
+    ++m_changes;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_mode(s));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap_mode(t));
 }
 
 void gl_texture_manager::set_filter(int min, int mag)
 {
+    ++m_changes;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_mode(mag));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter_mode(min));
 }

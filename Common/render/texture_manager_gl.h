@@ -6,6 +6,7 @@
 
 #include "graphics/texture_manager.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace glutil {
@@ -32,12 +33,16 @@ public:
 
     // The ids this manager created and has not released, in creation order.
     std::vector<unsigned> get_texture_ids() const { return m_ids; }
+    // A count of the changes of texture content (made, replaced, deleted,
+    // wrap or filter set): a picture with textures is current while it is.
+    std::uint64_t changes() const { return m_changes; }
     // Forgets every id without touching OpenGL (the share group that held the
     // textures is gone).
     void forget_all() { m_ids.clear(); }
 
 private:
     std::vector<unsigned> m_ids;
+    std::uint64_t m_changes = 0;
 };
 
 } // namespace glutil

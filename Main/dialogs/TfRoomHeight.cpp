@@ -3,6 +3,7 @@
 #include "Main/dialogs/named.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/range_line.h"
 #include "modelbase/ui/range_message.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -22,7 +23,7 @@ TfRoomHeight::TfRoomHeight(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
 {
     setObjectName("TfRoomHeight");
     setModal(true);
-    setFixedSize(137, 85);
+    setFixedSize(200, 125);
     QPalette background = palette();
     background.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clMainBackground));
     setPalette(background);
@@ -30,16 +31,19 @@ TfRoomHeight::TfRoomHeight(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
 
     Panel1 = named(new QFrame(this), "Panel1");
     static_cast<QFrame*>(Panel1)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(0, 0, 137, 85);
+    Panel1->setGeometry(0, 0, 200, 125);
     lblRoomHeight = named(new QLabel(Panel1), "lblRoomHeight");
-    lblRoomHeight->setGeometry(9, 6, 125, 16);
+    lblRoomHeight->setGeometry(9, 6, 182, 16);
     eRoomHeight = named(new QLineEdit(Panel1), "eRoomHeight");
-    eRoomHeight->setGeometry(9, 24, 120, 22);
+    eRoomHeight->setGeometry(9, 24, 182, 22);
     eRoomHeight->installEventFilter(this);
+    lblRange = named(new QLabel(Panel1), "lblRange");
+    lblRange->setGeometry(9, 50, 182, 44);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pnlOK = named(new QWidget(Panel1), "pnlOK");
-    pnlOK->setGeometry(12, 52, 117, 23);
+    pnlOK->setGeometry(9, 94, 182, 23);
     sbOK = named(new QPushButton(QStringLiteral("OK"), pnlOK), "sbOK");
-    sbOK->setGeometry(0, 0, 117, 23);
+    sbOK->setGeometry(0, 0, 182, 23);
     sbOK->setAutoDefault(false);
     // A flat button that takes no focus: clicking it does not leave the edit,
     // so a height out of range reaches OK as typed and is refused there.
@@ -47,6 +51,8 @@ TfRoomHeight::TfRoomHeight(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
 
     m_binding = refcount_ptr<util::member_wrapper>(new util::member_wrapper(eRoomHeight, &m_height));
+    // OK and leaving the edit refuse or limit a height outside, and say so.
+    m_binding->set_range(least_height, greatest_height, false);
     beep = [] { QApplication::beep(); };
 }
 
@@ -58,6 +64,9 @@ void TfRoomHeight::translate_texts(const zel::translation_repository& texts)
     const QString text = QString::fromStdString(texts.get_string("UIBSTLBL_MAXROOMHEIGHT"));
     lblRoomHeight->setText(text);
     setWindowTitle(text);
+    delete m_range_line;
+    m_range_line = new zel::ui::range_line(lblRange, &texts);
+    m_range_line->watch(*m_binding, text);
 }
 
 void TfRoomHeight::set_room_height(int height)

@@ -14,6 +14,10 @@
 #include <string>
 
 class QLabel;
+
+namespace zel::ui {
+class range_line;
+}
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -54,6 +58,9 @@ public:
     QPushButton* sbOK;
     QLineEdit* eRoomHeight;
     QLabel* lblRoomHeight;
+    // Below the edit: the heights the question takes, or why the typed text
+    // lies outside them (red, the edit marked as it is typed).
+    QLabel* lblRange;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,4 +75,5 @@ private:
     std::string m_typed; // the edit's text at the last reading
     const zel::translation_repository* m_texts = nullptr;
     refcount_ptr<util::member_wrapper> m_binding;
+    zel::ui::range_line* m_range_line = nullptr;
 };

@@ -24,9 +24,11 @@
 #include "platform/file/atomic_file.h"
 #include "platform/ini/ini_file.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <optional>
+#include <regex>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -306,12 +308,64 @@ void design_model::report_left_out_types(const zel::type_counts& types, const st
     }
 }
 
+namespace {
+
+std::string with_values(std::string text, const std::vector<std::string>& values)
+{
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size())) {
+            text.replace(at, mark.size(), values[i]);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string design_model::repair_in_words(const std::string& line) const
+{
+    // "<part> <id>, key <key>: <what>" (the part a type id or words): the
+    // part by the name the user sees, the key in words, the value's repair
+    // in the user's language. Other lines stay as they are.
+    static const std::regex repaired("^(.+?)(?: (\\S+))?, key ([A-Za-z0-9_]+): (.*)$");
+    std::smatch m;
+    if (!std::regex_match(line, m, repaired)) {
+        return line;
+    }
+    const std::string who = m[1].str();
+    const std::string id = m[2].str();
+    const bool type_id = who.find(' ') == std::string::npos && who.find('_') != std::string::npos;
+    std::string name = type_id ? std::string() : who;
+    if (const zel::object* o = m_space && !id.empty() ? m_space->find_object(id) : nullptr;
+        o && (!type_id || o->class_id() == who)) {
+        name = o->get_display_name();
+    }
+    if (name.find_first_not_of(' ') == std::string::npos) {
+        name = translate("UIWARN_REPAIR_A_PART");
+    }
+    std::string key = m[3].str();
+    std::replace(key.begin(), key.end(), '_', ' ');
+    const std::string what = m[4].str();
+    static const std::regex out_of_range("^value \"(.*)\" is out of range; default (.*) taken$");
+    static const std::regex not_a_number("^value \"(.*)\" is not a number; default (.*) taken$");
+    std::smatch v;
+    if (std::regex_match(what, v, out_of_range)) {
+        return with_values(translate("UIWARN_REPAIR_OUT_OF_RANGE"), {name, key, v[1].str(), v[2].str()});
+    }
+    if (std::regex_match(what, v, not_a_number)) {
+        return with_values(translate("UIWARN_REPAIR_NOT_A_NUMBER"), {name, key, v[1].str(), v[2].str()});
+    }
+    return name + ", " + key + ": " + what;
+}
+
 void design_model::report_repairs(const std::vector<std::string>& lines, const std::string& source, report how)
 {
     if (lines.empty() || how != report::user) {
         return;
     }
-    // The lines name the file they were read from: the message names it once.
+    // The lines name the file they were read from: the message names it
+    // once. The log keeps each line as it was logged, with the parts' ids.
     constexpr std::size_t most_listed = 20;
     std::string list;
     for (std::size_t i = 0; i < lines.size() && i < most_listed; ++i) {
@@ -319,7 +373,7 @@ void design_model::report_repairs(const std::vector<std::string>& lines, const s
         if (line.rfind(source + ": ", 0) == 0) {
             line.erase(0, source.size() + 2);
         }
-        list += "\n- " + line;
+        list += "\n- " + repair_in_words(line);
     }
     if (lines.size() > most_listed) {
         list += "\n- ... (" + std::to_string(lines.size() - most_listed) + " more in the log)";

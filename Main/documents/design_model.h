@@ -348,6 +348,10 @@ private:
     // What the readers of the design's objects repaired while it was read
     // (the error lines they logged): one message lists them for the user.
     void report_repairs(const std::vector<std::string>& lines, const std::string& source, report how);
+    // One repair line of the log as the user reads it: the part named as the
+    // design shows it (no type or id), the key in words, the repair in the
+    // user's language.
+    std::string repair_in_words(const std::string& line) const;
     // Before the user saves: the objects of the design that no creator could
     // read back and those left out when it was opened are named, and the user
     // chooses whether to save all the same. True to save.

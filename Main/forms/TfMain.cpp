@@ -266,10 +266,10 @@ void TfMain::build_menus()
                            miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
-    zel::ui::connect_guarded(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
+    connect_waiting_command(aNew, "aNew", [this] { aNewExecute(); });
     zel::ui::connect_guarded(aExit, &QAction::triggered, this, [this] { aExitExecute(); });
     zel::ui::connect_guarded(aAbout, &QAction::triggered, this, [this] { aAboutExecute(); });
-    zel::ui::connect_guarded(aAdjustRoom, &QAction::triggered, this, [this] { aAdjustRoomExecute(); });
+    connect_waiting_command(aAdjustRoom, "aAdjustRoom", [this] { aAdjustRoomExecute(); });
     zel::ui::connect_guarded(miExportOrderlist, &QAction::triggered, this,
                              [this] { miExportOrderlistClick(); });
     zel::ui::connect_guarded(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
@@ -277,11 +277,11 @@ void TfMain::build_menus()
     zel::ui::connect_guarded(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
     zel::ui::connect_guarded(aTopView, &QAction::triggered, this, [this] { set_view(1); });
     zel::ui::connect_guarded(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
-    zel::ui::connect_guarded(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
-    zel::ui::connect_guarded(aMeasure, &QAction::triggered, this, [this] { aMeasureExecute(); });
-    zel::ui::connect_guarded(aRegionZoom, &QAction::triggered, this, [this] { aRegionZoomExecute(); });
-    zel::ui::connect_guarded(aPositionCamera, &QAction::triggered, this, [this] { aPositionCameraExecute(); });
-    zel::ui::connect_guarded(aSetFrontView, &QAction::triggered, this, [this] { aSetFrontViewExecute(); });
+    connect_waiting_command(aNeutralMode, "aNeutralMode", [this] { select_neutral_mode(); });
+    connect_waiting_command(aMeasure, "aMeasure", [this] { aMeasureExecute(); });
+    connect_waiting_command(aRegionZoom, "aRegionZoom", [this] { aRegionZoomExecute(); });
+    connect_waiting_command(aPositionCamera, "aPositionCamera", [this] { aPositionCameraExecute(); });
+    connect_waiting_command(aSetFrontView, "aSetFrontView", [this] { aSetFrontViewExecute(); });
     check_tool_actions();
     zel::ui::connect_guarded(aPerspectiveView, &QAction::triggered, this,
                              [this] { aPerspectiveViewExecute(); });
@@ -647,6 +647,10 @@ void TfMain::resizeEvent(QResizeEvent* event)
 
 bool TfMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_watched_dialog && event->type() == QEvent::Hide) {
+        // The commands that waited for the dialog run from the main loop.
+        zel::ui::single_shot_guarded(0, this, "commands after a dialog", [this] { run_waiting_commands(); });
+    }
     // Enter in the room-height edit and in a wall-length edit: applied, then the next edit.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -181,6 +181,8 @@ public:
     void set_picker(view_picker* picker) { m_picker = picker; }
     // Every primitive under the point with its depth range, nearest first.
     void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
+    // The same with the objects of the hidden layers, where the view draws them as lines.
+    void pick_all_with_ghosts(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
 
     // ---- Room definition in stages (TfMain_stages.cpp) ----
     // After a template was applied: neutral tool, one wall-length edit per
@@ -658,6 +660,19 @@ private:
     // tool's dialog runs its loop): the view's mouse events then go to no tool.
     bool tool_call_running() const;
     int m_tool_calls = 0;
+    // A command that changes the design or ends the tool (New, Open, Save,
+    // Save As, Undo, Redo, Clear room, Adjust room, the view's tools) waits
+    // while a modal dialog is open over the window, or a dialog's loop still
+    // runs on the stack (a script, a shortcut or a timer reaches it then, a
+    // user's click does not): it runs once the dialog has closed and the
+    // main loop has come back, in the order asked, and the log says so.
+    void connect_waiting_command(QAction* action, std::string command, std::function<void()> run);
+    void run_when_no_dialog(const std::string& command, std::function<void()> run);
+    bool dialog_running() const;
+    void watch_dialog_for_waiting_commands();
+    void run_waiting_commands();
+    std::vector<std::pair<std::string, std::function<void()>>> m_waiting_commands;
+    QPointer<QWidget> m_watched_dialog;
     void create_room_tools();
     void start_guide_tool(int axis, int view);
 

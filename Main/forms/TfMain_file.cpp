@@ -40,11 +40,11 @@ void TfMain::connect_file_commands()
     for (QAction* ready : {aOpen, aSave, aSaveAs, aPrint, miExportOrderlist}) {
         ready->setEnabled(true);
     }
-    zel::ui::connect_guarded(aOpen, &QAction::triggered, this, [this] { aOpenExecute(); });
-    zel::ui::connect_guarded(aSave, &QAction::triggered, this, [this] { aSaveExecute(); });
-    zel::ui::connect_guarded(aSaveAs, &QAction::triggered, this, [this] { aSaveAsExecute(); });
-    zel::ui::connect_guarded(aUndo, &QAction::triggered, this, [this] { aUndoExecute(); });
-    zel::ui::connect_guarded(aRedo, &QAction::triggered, this, [this] { aRedoExecute(); });
+    connect_waiting_command(aOpen, "aOpen", [this] { aOpenExecute(); });
+    connect_waiting_command(aSave, "aSave", [this] { aSaveExecute(); });
+    connect_waiting_command(aSaveAs, "aSaveAs", [this] { aSaveAsExecute(); });
+    connect_waiting_command(aUndo, "aUndo", [this] { aUndoExecute(); });
+    connect_waiting_command(aRedo, "aRedo", [this] { aRedoExecute(); });
     zel::ui::connect_guarded(aPrint, &QAction::triggered, this, [this] { aPrintExecute(); });
     zel::ui::connect_guarded(miAppHelp, &QAction::triggered, this, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(get_help_file(m_global))));

@@ -154,7 +154,7 @@ void TfMain::build_stage_controls()
     zel::ui::connect_guarded(sbPlant1, &QToolButton::clicked, this, [this] { sbPlant1Click(); });
     zel::ui::connect_guarded(sbPlant5, &QToolButton::clicked, this, [this] { sbPlant5Click(); });
     aClearRoom->setEnabled(true);
-    zel::ui::connect_guarded(aClearRoom, &QAction::triggered, this, [this] { aClearRoomExecute(); });
+    connect_waiting_command(aClearRoom, "aClearRoom", [this] { aClearRoomExecute(); });
 
     m_space_page = pcSpaceDefinition->currentIndex();
     m_main_page = pcMainTabs->currentIndex();

@@ -404,7 +404,13 @@ void TfMain::set_status_text(int panel, const std::string& text)
     if (panel < 0 || panel >= static_cast<int>(status_panels.size())) {
         return;
     }
-    status_panels[static_cast<std::size_t>(panel)]->setText(QString::fromStdString(text));
+    // A text that stays sets nothing: the status bar is then not laid out
+    // and the window not composed again.
+    QLabel& label = *status_panels[static_cast<std::size_t>(panel)];
+    const QString shown = QString::fromStdString(text);
+    if (label.text() != shown) {
+        label.setText(shown);
+    }
 }
 
 void TfMain::load_application_icon(const std::string& file_name)

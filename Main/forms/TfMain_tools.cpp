@@ -139,6 +139,12 @@ void main_room_view::pick_all(int x, int y, const camera& cam, const projector& 
     m_window.pick_all(x, y, cam, proj, out);
 }
 
+void main_room_view::pick_all_with_ghosts(int x, int y, const camera& cam, const projector& proj,
+                                          std::vector<intersection>& out)
+{
+    m_window.pick_all_with_ghosts(x, y, cam, proj, out);
+}
+
 void main_room_view::set_view_cursor(const std::string& cursor_name)
 {
     m_window.set_cursor(cursor_name);
@@ -363,6 +369,27 @@ void TfMain::pick_all(int x, int y, const camera& cam, const projector& proj, st
     }
     m_scene->core().set_space(object_space());
     scene::pick_design_hits(get_renderer(), *m_scene, cam, proj, x, y, out);
+}
+
+void TfMain::pick_all_with_ghosts(int x, int y, const camera& cam, const projector& proj,
+                                  std::vector<intersection>& out)
+{
+    if (m_global.hide_ghosts) {
+        // The hidden layers' objects are not drawn: nothing to find there.
+        pick_all(x, y, cam, proj, out);
+        return;
+    }
+    // The pick draws what the layers let it: every layer for this one pick,
+    // then the page's layers as they were (nothing is drawn in between).
+    const zel::layers::memento page_layers = m_global.layers.create_memento();
+    m_global.layers.enable_all();
+    try {
+        pick_all(x, y, cam, proj, out);
+    } catch (...) {
+        m_global.layers.restore_memento(page_layers);
+        throw;
+    }
+    m_global.layers.restore_memento(page_layers);
 }
 
 void TfMain::create_room_tools()

@@ -35,6 +35,7 @@
 #include <memory>
 #include <utility>
 #include <QSlider>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 
@@ -405,6 +406,70 @@ template <class Call> void TfMain::forward_to_tool(Call call)
     call();
     if (needs_refresh) {
         refresh_view();
+    }
+}
+
+void TfMain::connect_waiting_command(QAction* action, std::string command, std::function<void()> run)
+{
+    zel::ui::connect_guarded(
+        action, &QAction::triggered, this,
+        [this, command, run = std::move(run)] { run_when_no_dialog(command, run); }, command);
+}
+
+bool TfMain::dialog_running() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return (modal && modal != this) || QThread::currentThread()->loopLevel() > 1 || m_tool_calls > 0;
+}
+
+void TfMain::run_when_no_dialog(const std::string& command, std::function<void()> run)
+{
+    if (!dialog_running() && m_waiting_commands.empty()) {
+        run();
+        return;
+    }
+    const QWidget* modal = QApplication::activeModalWidget();
+    log_trace(command + " waits for the dialog " +
+              (modal && modal != this ? modal->objectName().toStdString() : std::string("(its loop ending)")));
+    m_waiting_commands.emplace_back(command, std::move(run));
+    watch_dialog_for_waiting_commands();
+}
+
+void TfMain::watch_dialog_for_waiting_commands()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    modal = modal == this ? nullptr : modal;
+    if (!modal) {
+        // The dialog has gone but its loop (or the call that opened it) is
+        // still on the stack: once more from the main loop.
+        zel::ui::single_shot_guarded(20, this, "commands after a dialog", [this] { run_waiting_commands(); });
+        return;
+    }
+    if (m_watched_dialog == modal) {
+        return;
+    }
+    m_watched_dialog = modal;
+    modal->installEventFilter(this);
+    QObject::connect(modal, &QObject::destroyed, this, [this] {
+        zel::ui::single_shot_guarded(0, this, "commands after a dialog", [this] { run_waiting_commands(); });
+    });
+}
+
+void TfMain::run_waiting_commands()
+{
+    if (m_waiting_commands.empty()) {
+        return;
+    }
+    if (dialog_running()) {
+        watch_dialog_for_waiting_commands();
+        return;
+    }
+    m_watched_dialog = nullptr;
+    std::vector<std::pair<std::string, std::function<void()>>> waiting;
+    waiting.swap(m_waiting_commands);
+    for (auto& [command, run] : waiting) {
+        log_trace(command + " runs after the dialog");
+        zel::ui::run_guarded(command, run);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void remove_view_listener(view_change_callback callback, void* data) override;
     primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) override;
     void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out) override;
+    void pick_all_with_ghosts(int x, int y, const camera& cam, const projector& proj,
+                              std::vector<intersection>& out) override;
     void set_view_cursor(const std::string& cursor_name) override;
     void set_status_text(int panel, const std::string& text) override;
     void show_object_hint(const std::string& text) override;

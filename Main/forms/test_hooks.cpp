@@ -795,11 +795,16 @@ private:
             --m_next;
             return;
         }
-        if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
+        // What the screen shows waits for the start's splash to go: it stays
+        // over the main window for its first seconds.
+        const bool needs_no_splash = (step.verb == "screen" || step.verb == "screenof") && splash_shown();
+        if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active ||
+            needs_no_splash) {
             // Polls, each time the program has settled, until the modal window
             // is of the class named ("none": no modal window; "layout": the
             // main window's first layout has run), until a menu is open for an
-            // item step, or until the main window is active for a menu's letter.
+            // item step, until the main window is active for a menu's letter,
+            // or until the splash has gone for a picture of the screen.
             const qint64 so_far = waited();
             if (so_far < await_ms) {
                 --m_next;
@@ -813,9 +818,10 @@ private:
                 }
             } else {
                 QWidget* open = QApplication::activeModalWidget();
-                trace_hook((needs_menu     ? "no open menu for "
-                            : needs_active ? "the main window is not active for "
-                                           : "await timed out: ") +
+                trace_hook((needs_menu        ? "no open menu for "
+                            : needs_active    ? "the main window is not active for "
+                            : needs_no_splash ? "await timed out: the splash still shows for " + step.verb + " "
+                                              : "await timed out: ") +
                            step.argument +
                            (open ? " (open: " + std::string(open->metaObject()->className()) + " " +
                                        open->objectName().toStdString() + ")"
@@ -1262,10 +1268,7 @@ private:
             }
         } else if (step.verb == "camera3d") {
             // The open 3D window's viewpoint (tenths of a millimetre) and horizontal angle (degrees).
-            TForm3D* form = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                form = form ? form : dynamic_cast<TForm3D*>(top);
-            }
+            TForm3D* form = open_form3d();
             char text[160];
             if (form) {
                 std::snprintf(text, sizeof text, "camera3d: at %.0f,%.0f,%.0f heading %.1f elevation %.1f view %.1f",
@@ -1273,6 +1276,18 @@ private:
                               form->vertical_angle, form->projector.get_hfov());
             }
             trace_hook(form ? std::string(text) : std::string("no widget Form3D"));
+        } else if (step.verb == "raytraceshow") {
+            // "<ms>": the least time between two showings of the open 3D
+            // window's running ray trace (0: after every row).
+            TForm3D* form = open_form3d();
+            char* end = nullptr;
+            const long ms = std::strtol(step.argument.c_str(), &end, 10);
+            if (!form || end == step.argument.c_str() || *end != '\0' || ms < 0 || ms > 10000) {
+                trace_hook(form ? "no interval in " + step.argument : std::string("no widget Form3D"));
+            } else {
+                form->set_raytrace_show_interval(static_cast<int>(ms));
+                trace_hook("raytraceshow: every " + std::to_string(ms) + " ms");
+            }
         } else if (step.verb == "clipped") {
             QWidget* root = step.argument == "modal" ? QApplication::activeModalWidget()
                                                      : qobject_cast<QWidget*>(find_named(step.argument));
@@ -1717,6 +1732,27 @@ private:
         in >> path >> x >> y;
         auto* widget = qobject_cast<QWidget*>(find_named(path));
         return {in ? widget : nullptr, QPoint(x, y)};
+    }
+
+    // The open 3D window, or null.
+    static TForm3D* open_form3d()
+    {
+        TForm3D* form = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            form = form ? form : dynamic_cast<TForm3D*>(top);
+        }
+        return form;
+    }
+
+    // Whether the start's splash window is shown.
+    static bool splash_shown()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("fSplash") && top->isVisible()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     bool awaited(const std::string& class_name) const

@@ -94,6 +94,11 @@
 //   camera3d             logs the open 3D window's viewpoint, horizontal and vertical
 //                        angle and field of view ("Test hook: camera3d: at x,y,z
 //                        heading <degrees> elevation <degrees> view <degrees>")
+//   raytraceshow <ms>    sets the least time between two showings of the open 3D
+//                        window's running ray trace: its picture, gauge and time
+//                        (the window's own: 40 ms; 0: after every row), so that
+//                        a step waiting on the gauge meets it on any machine
+//                        ("Test hook: raytraceshow: every <ms> ms")
 //   wheel <name> <x> <y> <delta>  turns the mouse wheel at that point of the widget
 //                        (120 a notch; positive: away from the user)
 //   clipped <name>       logs the shown widgets under that widget ("modal": the
@@ -126,7 +131,9 @@
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS
 //   screen <file>        saves what the screen shows of the main window (as the
 //                        X server holds it, not painted anew) as <file>.png in
-//                        the folder ZEL2_TEST_ARTIFACTS
+//                        the folder ZEL2_TEST_ARTIFACTS, once the start's splash
+//                        has gone (it covers the window for its first seconds;
+//                        screenof too)
 //   native               logs the widgets of the main window that have a native
 //                        window of their own ("none" when none has)
 //   texts <file>         writes every text the main window and the open dialog

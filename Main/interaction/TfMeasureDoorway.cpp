@@ -125,17 +125,35 @@ void TfMeasureDoorway::remove_right_part()
     m_right_part = nullptr;
 }
 
+int TfMeasureDoorway::limit_of(const int* field, const int* edited) const
+{
+    if (!m_obstacle) {
+        return -1;
+    }
+    if (field == &m_height) {
+        return m_obstacle_height;
+    }
+    if (field == &m_width) {
+        return m_obstacle_width;
+    }
+    if (field == &m_left || field == &m_right) {
+        return m_obstacle_width - m_width;
+    }
+    if (field == &m_ceiling) {
+        // The ceiling distance sets the height below it, so it may reach the piece's height.
+        return edited == &m_ceiling ? m_obstacle_height : m_obstacle_height - m_height;
+    }
+    return -1;
+}
+
 void TfMeasureDoorway::apply_values(int* edited)
 {
     if (!edited || !m_obstacle) {
         return;
     }
-    m_height = held_in(m_height, m_obstacle_height);
-    m_width = held_in(m_width, m_obstacle_width);
-    m_left = held_in(m_left, m_obstacle_width - m_width);
-    m_right = held_in(m_right, m_obstacle_width - m_width);
-    // The ceiling distance sets the height below it, so it may reach the piece's height.
-    m_ceiling = held_in(m_ceiling, edited == &m_ceiling ? m_obstacle_height : m_obstacle_height - m_height);
+    for (int* f : {&m_height, &m_width, &m_left, &m_right, &m_ceiling}) {
+        *f = held_in(*f, limit_of(f, edited));
+    }
     if (edited == &m_left || edited == &m_width) {
         m_right = m_obstacle_width - m_left - m_width;
     } else if (edited == &m_right) {

@@ -203,14 +203,40 @@ void TfMeasureObstacle::read_object()
     m_free_z_extent = m_free_max.z - m_free_min.z;
 }
 
+int TfMeasureObstacle::limit_of(const int* field, const int*) const
+{
+    if (!m_object || !m_space) {
+        return -1;
+    }
+    if (field == &m_height) {
+        return m_room_height;
+    }
+    if (field == &m_width) {
+        return m_max_width;
+    }
+    if (field == &m_depth) {
+        return m_max_depth;
+    }
+    if (field == &m_left || field == &m_right) {
+        return m_free_x_extent - m_x_extent;
+    }
+    if (field == &m_front || field == &m_back) {
+        return m_free_z_extent - m_z_extent;
+    }
+    if (field == &m_floor || field == &m_ceiling) {
+        return m_room_height - m_height;
+    }
+    return -1;
+}
+
 void TfMeasureObstacle::apply_values(int* edited)
 {
     if (!edited || !m_object || !m_space) {
         return;
     }
-    m_height = clamp_to(m_height, m_room_height);
-    m_width = clamp_to(m_width, m_max_width);
-    m_depth = clamp_to(m_depth, m_max_depth);
+    for (int* f : {&m_height, &m_width, &m_depth}) {
+        *f = clamp_to(*f, limit_of(f, edited));
+    }
     if (edited == &m_width || edited == &m_depth) {
         vector3<int> min;
         vector3<int> max;
@@ -218,12 +244,9 @@ void TfMeasureObstacle::apply_values(int* edited)
         m_x_extent = max.x - min.x;
         m_z_extent = max.z - min.z;
     }
-    m_left = clamp_to(m_left, m_free_x_extent - m_x_extent);
-    m_right = clamp_to(m_right, m_free_x_extent - m_x_extent);
-    m_front = clamp_to(m_front, m_free_z_extent - m_z_extent);
-    m_back = clamp_to(m_back, m_free_z_extent - m_z_extent);
-    m_floor = clamp_to(m_floor, m_room_height - m_height);
-    m_ceiling = clamp_to(m_ceiling, m_room_height - m_height);
+    for (int* f : {&m_left, &m_right, &m_front, &m_back, &m_floor, &m_ceiling}) {
+        *f = clamp_to(*f, limit_of(f, edited));
+    }
     if (edited == &m_left) {
         m_right = m_free_x_extent - m_left - m_x_extent;
     } else if (edited == &m_right) {

@@ -69,6 +69,7 @@ public:
 
 protected:
     void apply_values(int* edited) override;
+    int limit_of(const int* field, const int* edited) const override;
     zel::object* edited_object() const override;
     QLineEdit* first_edit() const override { return eWidth; }
     // OK with the obstacle in conflict keeps the dialog open and says why.

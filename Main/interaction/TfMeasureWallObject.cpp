@@ -215,12 +215,9 @@ void TfMeasureWallObject::apply_values(int* edited)
     }
     const int w = m_wall->get_width();
     const int s = top_of(*m_wall);
-    m_width = held_in(m_width, w);
-    m_height = held_in(m_height, s);
-    m_left = held_in(m_left, w - m_width);
-    m_right = held_in(m_right, w - m_width);
-    m_floor = held_in(m_floor, s - m_height);
-    m_ceiling = held_in(m_ceiling, s - m_height);
+    for (int* f : {&m_width, &m_height, &m_left, &m_right, &m_floor, &m_ceiling}) {
+        *f = held_in(*f, limit_of(f, edited));
+    }
     if (edited == &m_right) {
         m_left = w - m_right - m_width;
     } else if (edited == &m_left || edited == &m_width) {
@@ -231,6 +228,28 @@ void TfMeasureWallObject::apply_values(int* edited)
         m_floor = s - m_ceiling - m_height;
     }
     apply_to_object();
+}
+
+int TfMeasureWallObject::limit_of(const int* field, const int*) const
+{
+    if (!m_object || !m_wall) {
+        return -1;
+    }
+    const int w = m_wall->get_width();
+    const int s = top_of(*m_wall);
+    if (field == &m_width) {
+        return w;
+    }
+    if (field == &m_height) {
+        return s;
+    }
+    if (field == &m_left || field == &m_right) {
+        return w - m_width;
+    }
+    if (field == &m_floor || field == &m_ceiling) {
+        return s - m_height;
+    }
+    return -1;
 }
 
 void TfMeasureWallObject::apply_to_object()

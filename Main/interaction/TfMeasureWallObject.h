@@ -83,6 +83,7 @@ public:
 
 protected:
     void apply_values(int* edited) override;
+    int limit_of(const int* field, const int* edited) const override;
     zel::object* edited_object() const override;
     QLineEdit* first_edit() const override { return eWidth; }
     void showEvent(QShowEvent* event) override;

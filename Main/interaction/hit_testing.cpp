@@ -148,6 +148,19 @@ zel::object* pick_object_at(room_view& view, int x, int y, zel::object_space& sp
     return hit ? find_owner(space, hit->get_owner_id()) : nullptr;
 }
 
+zel::object* ghost_object_at(room_view& view, int x, int y, zel::object_space& space, const camera& cam,
+                             const projector& proj)
+{
+    std::vector<intersection> hits;
+    view.pick_all_with_ghosts(x, y, cam, proj, hits);
+    for (const intersection& h : hits) {
+        if (zel::object* o = h.primitive ? space.find_object(h.primitive->get_owner_id()) : nullptr) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 int remark_of(const zel::object_space& space, const primitives::basic_object* primitive)
 {
     return primitive ? space.get_remark_idx_by_prim_owner_id(primitive->get_owner_id()) : -1;

@@ -59,6 +59,11 @@ primitives::basic_object* seen_primitive(room_view& view, int x, int y, const ze
 // remark lookup at the same point without a second pick.
 zel::object* pick_object_at(room_view& view, int x, int y, zel::object_space& space, const zel::view& cam,
                             const projector& proj, primitives::basic_object** picked = nullptr);
+// The object drawn as lines (on a layer the page hides) under the point: the
+// owner of the nearest hit, with the hidden layers taken, that is an object
+// of the design and not a wall; null for none.
+zel::object* ghost_object_at(room_view& view, int x, int y, zel::object_space& space, const camera& cam,
+                             const projector& proj);
 // The last wall in map order whose band holds the world point: within
 // tolerance of its reference line and between its ends.
 zel::wall* find_wall_near(const zel::object_space& space, const vector3<double>& point, double tolerance);

@@ -9,6 +9,7 @@
 #include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_line.h"
 #include "modelbase/ui/range_message.h"
 #include "platform/ui/user_interaction.h"
 
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <memory>
 
 measure_dialog::measure_dialog(room_view& view, zel::translation_repository* texts, QWidget* parent)
     : QDialog(parent), m_view(view), m_texts(texts)
@@ -41,6 +44,11 @@ measure_dialog::measure_dialog(room_view& view, zel::translation_repository* tex
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
     zel::ui::connect_guarded(sbChangeView, &QPushButton::clicked, this, [this] { sbChangeViewClick(); });
     sbChangeView->setText(QString::fromUtf8("\u21c5"));
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
+    lblRange->setMinimumHeight(32);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange, texts);
 }
 
 measure_dialog::~measure_dialog() = default;
@@ -83,6 +91,7 @@ void measure_dialog::lay_out(QLabel* heading, std::initializer_list<QWidget*> gr
     for (QWidget* group : groups) {
         column->addWidget(group);
     }
+    column->addWidget(lblRange);
     column->addLayout(view_row);
     column->addLayout(buttons);
 }
@@ -126,6 +135,13 @@ void measure_dialog::editKeyUp(QWidget* sender, int key)
 
 void measure_dialog::apply()
 {
+    // A message below gives the focus back to the edit when it closes: that
+    // entry applies nothing again.
+    if (m_applying) {
+        return;
+    }
+    m_applying = true;
+    const std::unique_ptr<bool, void (*)(bool*)> done_applying(&m_applying, [](bool* flag) { *flag = false; });
     int* edited = nullptr;
     int typed = 0;
     bool taken = false;
@@ -151,6 +167,8 @@ void measure_dialog::apply()
     }
     QWidget* typed_into = m_last_edit;
     apply_values(edited);
+    // The edits show what the dialog holds before it says why.
+    util::update_controls(this);
     // Every field's least value is 0: a typed value above what the object and
     // the room leave is limited to it, and the user is told so.
     if (edited && taken && typed > *edited) {
@@ -160,9 +178,27 @@ void measure_dialog::apply()
         util::tell_out_of_range(m_texts, windowTitle().toStdString(), field_label(typed_into), shown(typed), "0",
                                 shown(*edited), shown(*edited));
     }
-    util::update_controls(this);
+    set_ranges();
     update_preview();
     m_view.refresh_view();
+}
+
+int measure_dialog::limit_of(const int*, const int*) const
+{
+    return -1;
+}
+
+void measure_dialog::set_ranges()
+{
+    for (const refcount_ptr<util::member_wrapper>& binding : m_bindings) {
+        const int limit = limit_of(binding->target(), binding->target());
+        if (limit < 0 || !binding->control()) {
+            continue;
+        }
+        // The dialog holds a value beyond the limit to it when applied (and says so).
+        binding->set_range(0, limit, false);
+        m_range_line->watch(*binding, QString::fromStdString(field_label(binding->control())));
+    }
 }
 
 std::string measure_dialog::field_label(QWidget* edit) const
@@ -216,8 +252,9 @@ void measure_dialog::showEvent(QShowEvent* event)
     // Beside the click that opened it, over the main window.
     zel::ui::place_beside_press(*this, nullptr);
     m_last_edit = first_edit();
+    util::update_controls(this);
+    set_ranges();
     if (m_last_edit) {
         m_last_edit->setFocus();
     }
-    util::update_controls(this);
 }

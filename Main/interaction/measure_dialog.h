@@ -30,6 +30,10 @@ class object;
 class translation_repository;
 } // namespace zel
 
+namespace zel::ui {
+class range_line;
+}
+
 class measure_dialog : public QDialog
 {
 public:
@@ -48,6 +52,9 @@ public:
     QPushButton* sbOK = nullptr;
     QPushButton* sbCancel = nullptr;
     QPushButton* sbChangeView = nullptr;
+    // Above the view row: the range of the focused edit, or why its text
+    // lies outside (red, the edit marked as it is typed).
+    QLabel* lblRange = nullptr;
 
 protected:
     // Binds the edit to the field for the dialog's lifetime and watches its focus and keys.
@@ -73,6 +80,13 @@ protected:
     // The object whose default front camera the view switch uses.
     virtual zel::object* edited_object() const = 0;
     virtual QLineEdit* first_edit() const = 0;
+    // The greatest value the field takes (every field's least is 0) as the
+    // dialog holds it when `edited` was just read; below 0 for a field
+    // without a range. apply_values holds the fields by it.
+    virtual int limit_of(const int* field, const int* edited) const;
+    // Each bound field with a limit gets its range (0 to the limit as it
+    // stands now) on the range line; after showing and each apply.
+    void set_ranges();
     // The modal result of OK; 0 keeps the dialog open.
     virtual int finish_result() { return 1; }
     // The name of an edit for messages: its buddy label's text, else its hint.
@@ -88,4 +102,6 @@ protected:
 private:
     std::vector<refcount_ptr<util::member_wrapper>> m_bindings;
     QWidget* m_last_edit = nullptr;
+    zel::ui::range_line* m_range_line = nullptr;
+    bool m_applying = false; // guards apply against the edit's entry a message's close runs
 };

@@ -72,6 +72,13 @@ public:
     virtual primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) = 0;
     // Every primitive under (x, y) with its depth range, nearest first; `out` is emptied first.
     virtual void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out) = 0;
+    // The same with the objects of the hidden layers that the view draws as
+    // lines (a page's ghosts) taken too; a view that draws no ghosts answers pick_all.
+    virtual void pick_all_with_ghosts(int x, int y, const camera& cam, const projector& proj,
+                                      std::vector<intersection>& out)
+    {
+        pick_all(x, y, cam, proj, out);
+    }
 
     // ---- Feedback ----
 

@@ -148,12 +148,19 @@ bool update_hover(room_view& view, QObject*, shift_state shift, int x, int y)
             space->hover_object = nullptr;
         }
     } else {
-        // Nothing under the pointer any more: no remark stays hovered.
+        // Nothing under the pointer any more: no remark stays hovered. Each
+        // panel is given its text once (over the plan's floor the second one
+        // shows the coordinates), so that a text that stays is not set anew.
         space->hover_remark = -1;
+        const bool plan = &cam == &space->plan_camera;
         if (!status_shown) {
-            clear_object_status(view);
+            view.set_status_text(0, "");
+            if (!plan) {
+                view.set_status_text(1, "");
+            }
+            view.show_object_hint("");
         }
-        if (&cam == &space->plan_camera) {
+        if (plan) {
             view.set_status_text(1, plan_coordinates_text(unproject(x, y, cam, proj)));
         }
     }
@@ -288,8 +295,18 @@ void mouse_main_standard::mouse_down(QObject* sender, mouse_button button, shift
             return;
         }
         zel::guide selected;
+        // Where the page draws another page's objects as lines (the doors
+        // before an interior) and nothing of its own lies before them, the
+        // right button reaches them: their menu works on every page.
+        zel::object* ghost = nullptr;
+        if (!space->get_selected_guide(selected) && space->hover_remark < 0 &&
+            (!space->hover_object || dynamic_cast<zel::wall*>(space->hover_object))) {
+            ghost = interaction::ghost_object_at(m_view, x, y, *space, m_view.view_camera(), m_view.view_projector());
+        }
         if (space->get_selected_guide(selected)) {
             m_view.show_guide_context_menu(selected, x, y);
+        } else if (ghost) {
+            m_view.show_object_context_menu(ghost, x, y);
         } else if (space->hover_object) {
             m_view.show_object_context_menu(space->hover_object, x, y);
         } else if (space->hover_remark >= 0) {

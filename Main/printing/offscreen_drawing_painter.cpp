@@ -3,6 +3,7 @@
 
 #include "Common/render/paint_drawing.h"
 #include "Common/render/progress_indicator.h"
+#include "Common/render/tile_picture.h"
 #include "Main/printing/document_printer.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/drawing.h"
@@ -19,41 +20,6 @@
 namespace printer {
 
 namespace {
-
-// The picture as one bit a pixel (white 1, black 0), when every pixel is
-// black or white; a null image otherwise. A printer's document takes such a
-// picture in a twenty-fourth of the bytes, the same pixels.
-QImage two_tone(const QImage& picture)
-{
-    if (picture.format() != QImage::Format_RGB32) {
-        return {};
-    }
-    const int w = picture.width();
-    const int h = picture.height();
-    QImage bits(w, h, QImage::Format_Mono);
-    if (bits.isNull()) {
-        return {};
-    }
-    bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        uchar* out = bits.scanLine(y);
-        for (int x0 = 0; x0 < w; x0 += 8) {
-            uchar byte = 0;
-            const int end = std::min(w, x0 + 8);
-            for (int x = x0; x < end; ++x) {
-                const QRgb p = row[x] & 0xFFFFFFu;
-                if (p == 0xFFFFFFu) {
-                    byte |= static_cast<uchar>(0x80u >> (x - x0));
-                } else if (p != 0u) {
-                    return {};
-                }
-            }
-            out[x0 / 8] = byte;
-        }
-    }
-    return bits;
-}
 
 // The tiles of one drawing as steps of the job's progress: each asks whether
 // the job goes on; the drawing is finished all the same.
@@ -93,6 +59,46 @@ void offscreen_drawing_painter::begin_job()
 {
     m_failures = 0;
     m_first_failure.clear();
+    m_reused = 0;
+    m_painted = 0;
+    end_job();
+    // The drawings' tiles are mostly of one size: one target serves them.
+    m_painter.keep_target(true);
+}
+
+void offscreen_drawing_painter::end_job()
+{
+    m_pictures.clear();
+    m_picture_bytes = 0;
+    m_painted_keys.clear();
+    m_painter.keep_target(false);
+}
+
+const QImage* offscreen_drawing_painter::kept(const util::digest::value& key)
+{
+    for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
+        if (it->key == key) {
+            kept_picture found = std::move(*it);
+            m_pictures.erase(it);
+            m_pictures.push_back(std::move(found));
+            return &m_pictures.back().picture;
+        }
+    }
+    return nullptr;
+}
+
+void offscreen_drawing_painter::keep(const util::digest::value& key, const QImage& picture)
+{
+    const std::size_t bytes = static_cast<std::size_t>(picture.sizeInBytes());
+    if (bytes > m_picture_memory) {
+        return;
+    }
+    while (!m_pictures.empty() && m_picture_bytes + bytes > m_picture_memory) {
+        m_picture_bytes -= static_cast<std::size_t>(m_pictures.front().picture.sizeInBytes());
+        m_pictures.pop_front();
+    }
+    m_pictures.push_back({key, picture});
+    m_picture_bytes += bytes;
 }
 
 void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas, const QRect& target, bool rotated,
@@ -115,22 +121,51 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         // resolution and laid on the page as one image, kept lossless so that
         // its black edges stay sharp.
         const QRect area = drawing_image_rect(target, canvas_dpi);
-        QImage image(area.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter on_image(&image);
-            painted = ::paint_drawing(m_painter, d, on_image, area, rotated, colour, line_width_increment, tiles_done,
-                                      m_tiles);
-        }
-        if (painted) {
+        const auto lay = [&](const QImage& picture) {
             canvas.save();
             canvas.setRenderHint(QPainter::LosslessImageRendering, true);
             canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            // A drawing of black lines on white (every drawing in black and
-            // white) goes as one bit a pixel: the same pixels, far fewer bytes.
-            const QImage bits = two_tone(image);
-            canvas.drawImage(target, bits.isNull() ? image : bits);
+            canvas.drawImage(target, picture);
             canvas.restore();
+        };
+        const std::optional<util::digest::value> key = drawing_picture_key(
+            d, area.width(), area.height(), rotated, colour, line_width_increment, m_tiles);
+        if (key) {
+            if (const QImage* seen = kept(*key)) {
+                // The same picture object: the printer's document holds its pixels once.
+                lay(*seen);
+                ++m_reused;
+                if (steps) {
+                    steps->step();
+                    if (steps->stopped()) {
+                        throw print_cancelled();
+                    }
+                }
+                return;
+            }
+        }
+        // A drawing of black lines on white (every drawing in black and
+        // white) goes as one bit a pixel: the same pixels, far fewer bytes;
+        // a colour drawing is gathered in 32 bits, and goes as one bit a
+        // pixel all the same where it holds black and white alone.
+        tile_picture picture(area.width(), area.height(), colour);
+        painted = ::paint_drawing(m_painter, d, picture, area.width(), area.height(), rotated, colour,
+                                  line_width_increment, tiles_done, m_tiles);
+        if (painted) {
+            const QImage image = picture.result();
+            if (!image.isNull()) {
+                lay(image);
+                ++m_painted;
+                if (key && !(steps && steps->stopped())) {
+                    const bool again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) !=
+                                       m_painted_keys.end();
+                    if (image.format() == QImage::Format_Mono || again) {
+                        keep(*key, image);
+                    } else {
+                        m_painted_keys.push_back(*key);
+                    }
+                }
+            }
         }
     } else {
         painted = ::paint_drawing(m_painter, d, canvas, target, rotated, colour, line_width_increment, tiles_done,

@@ -5,13 +5,22 @@
 // the drawing gets no primitives (its overlays and title still print), the
 // failure is logged every time and told to the user once, and it is counted.
 // On a printer or a PDF file the drawing is painted at 300 dpi and laid on
-// the page as one lossless image.
+// the page as one lossless image; a drawing whose picture is that of one
+// painted before in the job (a copy of a product seen alike) lays that
+// picture again, and the printer's document holds it once.
 #pragma once
 
 #include "Common/render/canvas_painter.h"
 #include "Main/printing/paged_document_painter.h"
 
+#include "util/digest.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <deque>
 #include <string>
+#include <vector>
 
 class QRect;
 
@@ -37,8 +46,11 @@ public:
     void paint_drawing(const drawing& d, QPainter& canvas, const QRect& target, bool rotated, bool colour,
                        int line_width_increment) override;
 
-    // A new job: nothing told or counted yet.
+    // A new job: nothing told or counted yet, no picture kept; the
+    // off-screen target is kept from one drawing to the next of its size.
     void begin_job();
+    // The job ended: the pictures and the target kept for it go.
+    void end_job();
     // Drawings of the job whose primitives could not be painted, and why the first could not.
     int failures() const { return m_failures; }
     const std::string& first_failure() const { return m_first_failure; }
@@ -49,14 +61,37 @@ public:
     // Asked after every tile whether to go on (not owned; null: none); a stop
     // throws print_cancelled once the drawing's target is released.
     void set_progress(job_progress* progress) { m_progress = progress; }
+    // Pictures laid again instead of painted in this job, and those painted (tests).
+    int pictures_reused() const { return m_reused; }
+    int pictures_painted() const { return m_painted; }
+    // At most this many bytes of pictures are kept for a job, the least
+    // recently laid going first (128 MB by default). A picture of one bit a
+    // pixel is kept when painted; a 32-bit picture (24 times the bytes) once
+    // its drawing comes a second time, so that a job without repeats keeps none.
+    void set_picture_memory(std::size_t bytes) { m_picture_memory = bytes; }
 
 private:
+    struct kept_picture
+    {
+        util::digest::value key;
+        QImage picture;
+    };
+    // The picture kept under the key, now the most recently laid; null when none is.
+    const QImage* kept(const util::digest::value& key);
+    void keep(const util::digest::value& key, const QImage& picture);
+
     canvas_drawing_painter_base m_painter;
     tile_params m_tiles;
     bool m_tell = true;
     job_progress* m_progress = nullptr;
     int m_failures = 0;
     std::string m_first_failure;
+    std::deque<kept_picture> m_pictures; // the most recently laid last
+    std::vector<util::digest::value> m_painted_keys; // the 32-bit pictures painted and not kept
+    std::size_t m_picture_bytes = 0;
+    std::size_t m_picture_memory = std::size_t(128) << 20;
+    int m_reused = 0;
+    int m_painted = 0;
 };
 
 } // namespace printer

@@ -54,6 +54,11 @@ void paged_document_painter::begin_drawings()
     m_offscreen->begin_job();
 }
 
+void paged_document_painter::end_drawings()
+{
+    m_offscreen->end_job();
+}
+
 int paged_document_painter::drawing_failures() const
 {
     return m_offscreen->failures();

@@ -143,6 +143,8 @@ protected:
     void start_content_page();
     // A new job for the own off-screen painter: nothing told or counted yet.
     void begin_drawings();
+    // The job ended: the own off-screen painter lets go of its pictures.
+    void end_drawings();
     // Drawings of the job that the own off-screen painter could not paint.
     int drawing_failures() const;
     const std::string& first_drawing_failure() const;

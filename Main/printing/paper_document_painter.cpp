@@ -101,6 +101,7 @@ paper_document_painter::~paper_document_painter()
         glutil::get_mesh_cache().release_eviction();
         m_painter.end();
         discard_output();
+        end_drawings();
     }
 }
 
@@ -199,6 +200,7 @@ void paper_document_painter::end_job()
     }
     m_job_open = false;
     glutil::get_mesh_cache().release_eviction();
+    end_drawings();
     const bool ended = m_painter.end();
     if (m_temporary.empty()) {
         if (!ended) {
@@ -229,6 +231,7 @@ void paper_document_painter::abort_job()
     if (m_job_open) {
         m_job_open = false;
         glutil::get_mesh_cache().release_eviction();
+        end_drawings();
         m_painter.end();
     }
     discard_output();

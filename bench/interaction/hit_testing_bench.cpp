@@ -3,6 +3,16 @@
 // design view, the front depth cluster for the cursor. With the renderer's
 // selection-buffer picking (run under xvfb-run -a) and with scripted picks
 // that put every cabinet under the pointer (the tools' own share of the work).
+// The paint of the plan that follows a move that changes only the overlays:
+// the scene drawn whole, and the scene copied from the picture the view keeps
+// (the key's walk of the scene, which decides that the picture is current,
+// and the copy), each finished (glFinish) into a framebuffer of the view's
+// size; and the key's walk alone.
+#include "Common/render/framebuffer.h"
+#include "Common/render/gl_headers.h"
+#include "Common/render/kept_scene.h"
+#include "Common/render/main_view.h"
+#include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
 #include "Main/interaction/room_drags.h"
@@ -122,5 +132,66 @@ void BM_mouse_move_scripted_picks(benchmark::State& state)
     move_over(state, view, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_mouse_move_scripted_picks)->Arg(0)->Arg(2)->ArgName("view_mode")->Unit(benchmark::kMicrosecond);
+
+// The plan's paint as the main view makes it (its overlays off) with the
+// kept picture on (1) or off (0): after a hover (the scene as at the last
+// paint), and while the scene changes at every paint (a drag: the first
+// cabinet moves), where keeping the picture costs its copy and saves nothing.
+void plan_paint(benchmark::State& state, bool scene_changes)
+{
+    if (!zelbench::gl_context("bench_hit_testing")) {
+        state.SkipWithError("no OpenGL context: run under xvfb-run -a");
+        return;
+    }
+    rendered_design view;
+    glutil::framebuffer target(view.width, view.height);
+    target.bind();
+    glutil::main_view plan(&view.space->plan_camera, &view.ortho);
+    plan.set_measures(false);
+    plan.set_category_mask(glutil::top_view_mask);
+    glutil::kept_scene_picture kept;
+    kept.set_enabled(state.range(0) != 0);
+    const glutil::textured_eye eye;
+    const float background[3] = {0.2f, 0.3f, 0.4f};
+    kept.set_background(background);
+    bool moved = false;
+    for (auto _ : state) {
+        if (scene_changes) {
+            moved = !moved;
+            view.cabinets.front()->set_position(vector3<int>(moved ? 6000 : 5000, 0, 5000));
+        }
+        glClearColor(background[0], background[1], background[2], 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        plan.render(view.renderer, &view.scene, view.width, view.height, eye, &kept);
+        glFinish();
+    }
+    state.counters["restores"] = static_cast<double>(kept.restores());
+    kept.release();
+    target.release();
+}
+void BM_plan_paint_after_a_hover(benchmark::State& state)
+{
+    plan_paint(state, false);
+}
+BENCHMARK(BM_plan_paint_after_a_hover)->Arg(0)->Arg(1)->ArgName("kept")->Unit(benchmark::kMillisecond);
+void BM_plan_paint_while_the_scene_changes(benchmark::State& state)
+{
+    plan_paint(state, true);
+}
+BENCHMARK(BM_plan_paint_while_the_scene_changes)->Arg(0)->Arg(1)->ArgName("kept")->Unit(benchmark::kMillisecond);
+
+void BM_plan_scene_key(benchmark::State& state)
+{
+    if (!zelbench::gl_context("bench_hit_testing")) {
+        state.SkipWithError("no OpenGL context: run under xvfb-run -a");
+        return;
+    }
+    rendered_design view;
+    view.renderer.set_category_mask(glutil::top_view_mask);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(view.renderer.scene_key(view.scene, view.space->plan_camera, view.ortho));
+    }
+}
+BENCHMARK(BM_plan_scene_key)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,7 +8,8 @@
 // and the undo snapshot of a change alone; a change of the room's height (one
 // that every object sees), its undo and its redo, as the window makes them;
 // and printing the order's drawings and document to a PDF file as the print
-// dialog's "PDF file" entry does, as opened and after one change. The print
+// dialog's "PDF file" entry does, as opened, after one change and with no two
+// copies alike (each copy's interior differs). The print
 // runs with OpenGL, as the program does: on a display (xvfb-run), every
 // drawing painted; without one it says so and measures nothing.
 // Each should grow linearly with the design, a change on the largest staying
@@ -59,7 +60,8 @@ struct scale_session
     std::unique_ptr<design_model> design;
     fs::path design_file;
 
-    explicit scale_session(int copies)
+    // Varied: no two copies alike (their interiors differ).
+    explicit scale_session(int copies, bool varied = false)
     {
         std::string pattern = (fs::temp_directory_path() / "zel2scaleXXXXXX").string();
         dir = ::mkdtemp(pattern.data());
@@ -74,7 +76,7 @@ struct scale_session
         global->set_language("English");
         global->post_init();
         design_file = dir / "wardrobes.xml";
-        std::ofstream(design_file, std::ios::binary) << zeltest::scaled_wardrobes_design(wardrobe_file, copies);
+        std::ofstream(design_file, std::ios::binary) << zeltest::scaled_wardrobes_design(wardrobe_file, copies, varied);
     }
     ~scale_session()
     {
@@ -285,7 +287,9 @@ BENCHMARK(BM_room_height)->Apply([](benchmark::internal::Benchmark* b) { room_he
 // The order printed to a PDF file in black and white, as the print dialog's
 // "PDF file" entry prints it (the drawings, then the order document), with
 // the drawings painted with OpenGL; state.range(1): 1 after one change (the
-// middle system moved and back, untimed before every print), 0 as opened.
+// middle system moved and back, untimed before every print), 0 as opened, 2
+// as opened with no two copies alike (each copy's drawings painted, where
+// the copies' own are painted once).
 void BM_design_printed(benchmark::State& state)
 {
     if (!print_refusal.empty()) {
@@ -293,8 +297,9 @@ void BM_design_printed(benchmark::State& state)
         return;
     }
     const int copies = static_cast<int>(state.range(0));
-    const bool changed = state.range(1) != 0;
-    scale_session session(copies);
+    const bool changed = state.range(1) == 1;
+    const bool varied = state.range(1) == 2;
+    scale_session session(copies, varied);
     if (!session.ready() || !session.load() || !session.middle_system(copies)) {
         state.SkipWithError("the catalogue or the design did not load");
         return;
@@ -323,19 +328,26 @@ void BM_design_printed(benchmark::State& state)
         return;
     }
     state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf));
+    // The PDF file kept for a look at its pages: ZEL2_BENCH_KEEP_PDF names a
+    // folder, the file takes the benchmark's arguments as its name.
+    if (const char* keep = std::getenv("ZEL2_BENCH_KEEP_PDF"); keep && *keep) {
+        fs::copy_file(pdf, fs::path(keep) / ("printed_" + std::to_string(copies) + (changed ? "_changed" : varied ? "_varied" : "") + ".pdf"),
+                      fs::copy_options::overwrite_existing);
+    }
     // The meshes whose OpenGL buffers the print built.
     state.counters["mesh_builds"] = benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(copies);
 }
-void print_sizes(benchmark::internal::Benchmark* b, int changed)
+void print_sizes(benchmark::internal::Benchmark* b, int kind)
 {
     for (const int copies : {1, 10, 20, 30, 40, 50}) {
-        b->Args({copies, changed});
+        b->Args({copies, kind});
     }
-    b->ArgNames({"wardrobes", "changed"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    b->ArgNames({"wardrobes", "kind"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 0); })->Name("BM_design_printed_as_opened");
 BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 1); })->Name("BM_design_printed_after_a_change");
+BENCHMARK(BM_design_printed)->Apply([](benchmark::internal::Benchmark* b) { print_sizes(b, 2); })->Name("BM_design_printed_varied");
 
 } // namespace
 

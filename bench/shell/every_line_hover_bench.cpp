@@ -17,16 +17,23 @@
 // at the program's window size (startup_reference.cpp) repaints its widget as
 // often, each repaint asked for and done in the same way: the least a repaint
 // of such a window costs on the display (reference_repaint_ms), which every
-// move that changes the hover pays.
+// move that changes the hover pays. With ZEL2_BENCH_OTHER_PROGRAM naming
+// another build of the program (a script that starts it is fine), that one
+// runs in the same iterations too, after the program: its counters begin with
+// "other_". The moves' counters are given as min, median and max of the
+// iterations as well.
 #include "bench/support/spawn_program.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -56,6 +63,40 @@ timed_moves moves_us(const fs::path& log, int n)
     return found;
 }
 
+// The figures of one run of a program over the design: a counted move, a
+// first move and the handling of a counted move, in milliseconds.
+struct hover_run
+{
+    double move_ms = -1;
+    double first_ms = -1;
+    double handled_ms = -1;
+};
+hover_run run_hover_program(const std::string& program, const fs::path& design, const fs::path& home)
+{
+    fs::remove(home / "logs" / "debug.log");
+    const int status = zelbench::spawn_and_wait({program, design.string()});
+    const timed_moves first = moves_us(home / "logs" / "debug.log", first_moves);
+    const timed_moves counted = moves_us(home / "logs" / "debug.log", counted_moves);
+    if (status != 0 || first.all_us < 0 || counted.all_us < 0) {
+        return {};
+    }
+    return {counted.all_us / 1e3 / counted_moves, first.all_us / 1e3 / first_moves,
+            counted.handled_us / 1e3 / counted_moves};
+}
+
+// Min, median and max of the values as counters name_min, name_median, name_max.
+void spread_counters(benchmark::State& state, const std::string& name, std::vector<double> values)
+{
+    if (values.empty()) {
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    state.counters[name + "_min"] = values.front();
+    state.counters[name + "_median"] = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    state.counters[name + "_max"] = values.back();
+}
+
 void BM_every_line_plan_mouse_move(benchmark::State& state)
 {
     if (!std::getenv("DISPLAY")) {
@@ -78,24 +119,31 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
     setenv("ZEL2_HOME", home.c_str(), 1);
     setenv("ZEL2_DATA", ZEL_BENCH_STAGE_DIR, 1);
     setenv("ZEL2_TEST_SCRIPT", script.c_str(), 1);
-    double first_ms = 0;
-    double handled_ms = 0;
-    double reference_ms = 0;
-    int runs = 0;
+    const char* other_program = std::getenv("ZEL2_BENCH_OTHER_PROGRAM");
+    const bool with_other = other_program && *other_program;
+    std::vector<double> moves, firsts, handled, other_moves, other_firsts, other_handled, references;
     const fs::path repaint_times = dir / "repaints.txt";
     const std::regex repaint_line("([0-9]+) repaints in ([0-9]+) us");
     for (auto _ : state) {
-        fs::remove(home / "logs" / "debug.log");
-        const int status = zelbench::spawn_and_wait({ZEL_BENCH_PROGRAM, design.string()});
-        const timed_moves first = moves_us(home / "logs" / "debug.log", first_moves);
-        const timed_moves counted = moves_us(home / "logs" / "debug.log", counted_moves);
-        if (status != 0 || first.all_us < 0 || counted.all_us < 0) {
+        const hover_run run = run_hover_program(ZEL_BENCH_PROGRAM, design, home);
+        if (run.move_ms < 0) {
             state.SkipWithError("the program did not end orderly or logged no moves");
             break;
         }
-        state.SetIterationTime(counted.all_us / 1e6 / counted_moves);
-        first_ms += first.all_us / 1e3 / first_moves;
-        handled_ms += counted.handled_us / 1e3 / counted_moves;
+        state.SetIterationTime(run.move_ms / 1e3);
+        moves.push_back(run.move_ms);
+        firsts.push_back(run.first_ms);
+        handled.push_back(run.handled_ms);
+        if (with_other) {
+            const hover_run other = run_hover_program(other_program, design, home);
+            if (other.move_ms < 0) {
+                state.SkipWithError("the other program did not end orderly or logged no moves");
+                break;
+            }
+            other_moves.push_back(other.move_ms);
+            other_firsts.push_back(other.first_ms);
+            other_handled.push_back(other.handled_ms);
+        }
 
         fs::remove(repaint_times);
         const std::string repaints = std::to_string(counted_moves) + " " + repaint_times.string();
@@ -110,16 +158,31 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
             state.SkipWithError("the reference did not end orderly or wrote no repaint time");
             break;
         }
-        reference_ms += std::stod(m[2]) / 1e3 / std::stod(m[1]);
-        ++runs;
+        references.push_back(std::stod(m[2]) / 1e3 / std::stod(m[1]));
     }
-    if (runs > 0) {
+    if (!references.empty()) {
         // A move's share of the first moves after the plan was shown, the
         // view's handling of a counted move (the hover with its pick), and the
-        // bare program's repaint.
-        state.counters["first_moves_ms"] = first_ms / runs;
-        state.counters["handled_ms"] = handled_ms / runs;
-        state.counters["reference_repaint_ms"] = reference_ms / runs;
+        // bare program's repaint: means over the iterations, and the spreads.
+        auto mean = [](const std::vector<double>& v) {
+            double sum = 0;
+            for (const double x : v) {
+                sum += x;
+            }
+            return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+        };
+        state.counters["first_moves_ms"] = mean(firsts);
+        state.counters["handled_ms"] = mean(handled);
+        state.counters["reference_repaint_ms"] = mean(references);
+        spread_counters(state, "move_ms", moves);
+        spread_counters(state, "first_moves_ms", firsts);
+        spread_counters(state, "handled_ms", handled);
+        spread_counters(state, "reference_repaint_ms", references);
+        if (with_other) {
+            spread_counters(state, "other_move_ms", other_moves);
+            spread_counters(state, "other_first_moves_ms", other_firsts);
+            spread_counters(state, "other_handled_ms", other_handled);
+        }
     }
     unsetenv("ZEL2_TEST_SCRIPT");
     fs::remove_all(dir);

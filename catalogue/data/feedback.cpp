@@ -6,6 +6,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/ui/range_line.h"
 
 #include <algorithm>
 #include <utility>
@@ -92,22 +93,7 @@ std::string take_placing_result()
 
 std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values)
 {
-    std::string text = catalogue_translations.get_string(key);
-    for (std::size_t i = values.size(); i-- > 0;) {
-        const std::string mark = "%" + std::to_string(i + 1);
-        // A name comes without the blanks around it.
-        std::string value = values[i];
-        value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
-        value.erase(value.find_last_not_of(' ') + 1);
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
-            text.replace(at, mark.size(), value);
-        }
-    }
-    // A name at the start of the sentence begins it with a capital.
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    }
-    return text;
+    return zel::ui::text_with(&catalogue_translations, key, values);
 }
 
 std::string refusal_subject(const zel::object* part)
@@ -121,6 +107,5 @@ std::string refusal_subject(const zel::object* part)
 
 std::string whole_mm_text(int tenths)
 {
-    const int whole = tenths >= 0 ? (tenths + 5) / 10 : -((-tenths + 5) / 10);
-    return std::to_string(whole);
+    return zel::ui::whole_mm_text(tenths);
 }

@@ -2,6 +2,7 @@
 #include "catalogue/dialogs/module_depths_form.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/dialogs/module_widths_form.h"
 #include "catalogue/editing/command_beep.h"
 #include "catalogue/editing/module_size_models.h"
@@ -330,8 +331,13 @@ TFormEditModuleSizes::TFormEditModuleSizes(QWidget* owner, const refcount_ptr<ze
     buttons->addStretch(1);
     buttons->addWidget(sbOK);
     buttons->addWidget(sbCancel);
+    lblConflict = new QLabel(this);
+    lblConflict->setObjectName("lblConflict");
+    lblConflict->setWordWrap(true);
+    lblConflict->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frStructuredScrollbox1, 1);
+    layout->addWidget(lblConflict);
     layout->addLayout(buttons);
     int width = 0;
     for (int w : widths) {
@@ -381,6 +387,16 @@ void TFormEditModuleSizes::entry_changed(zel::edit_sizes& model)
 {
     frStructuredScrollbox1->update_entries();
     sbOK->setEnabled(model.get_conflict() == 0);
+    std::string why;
+    if (model.get_conflict() != 0) {
+        const auto* rows = dynamic_cast<const zel::edit_module_rows*>(&model);
+        why = rows && !rows->get_blocker_name().empty()
+                  ? catalogue_text_with("UISPF_CONFLICT_ROW_BLOCKED", {rows->get_blocker_name()})
+                  : catalogue_translations.get_string("UISPF_CONFLICT_ROW");
+    }
+    lblConflict->setText(QString::fromStdString(why));
+    lblConflict->setVisible(!why.empty());
+    sbOK->setToolTip(QString::fromStdString(why));
 }
 
 namespace zel {

@@ -111,6 +111,8 @@ protected:
 private:
     TfrStructuredScrollbox* frStructuredScrollbox1;
     std::vector<scbe_module_size*> m_rows;
+    // Why OK is off: shown while the new sizes meet another object.
+    QLabel* lblConflict;
     QPushButton* sbOK;
     QPushButton* sbCancel;
 };

@@ -479,7 +479,7 @@ TfrBlendeHeight::TfrBlendeHeight(QWidget* parent) : QWidget(parent)
     for (QLineEdit* edit : {leBlendeHeight, leFrameHeight}) {
         edit->installEventFilter(this);
     }
-    m_range_line = new zel::ui::range_line(lblRange);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
 }
 
 TfrBlendeHeight::~TfrBlendeHeight() = default;

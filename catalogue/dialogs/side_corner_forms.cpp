@@ -2,6 +2,7 @@
 #include "catalogue/dialogs/side_corner_forms.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/editing/command_beep.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
@@ -138,6 +139,10 @@ TFormEditModuleSidePos::TFormEditModuleSidePos(QWidget* owner, zel::module_side*
     lblInteriorWidthLabel->setObjectName("lblInteriorWidthLabel");
     lblInteriorWidthValue = new QLabel(this);
     lblInteriorWidthValue->setObjectName("lblInteriorWidthValue");
+    lblConflict = new QLabel(this);
+    lblConflict->setObjectName("lblConflict");
+    lblConflict->setWordWrap(true);
+    lblConflict->hide();
     sbOK = side_corner_forms::flat_button(*this, QStyle::SP_DialogOkButton, "sbOK");
     sbCancel = side_corner_forms::flat_button(*this, QStyle::SP_DialogCancelButton, "sbCancel");
     m_bindings.push_back(std::make_unique<util::control_binding>(leLeftWidth, &left_width));
@@ -162,6 +167,7 @@ TFormEditModuleSidePos::TFormEditModuleSidePos(QWidget* owner, zel::module_side*
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(widths);
     layout->addLayout(interior_width);
+    layout->addWidget(lblConflict);
     layout->addLayout(buttons);
     zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
@@ -202,6 +208,25 @@ void TFormEditModuleSidePos::refresh()
     leLeftWidth->setModified(false);
     leRightWidth->setModified(false);
     sbOK->setEnabled(!m_model.has_conflict());
+    using reason = zel::edit_module_side_pos::conflict_reason;
+    std::string why;
+    if (m_model.has_conflict()) {
+        switch (m_model.get_conflict_reason()) {
+        case reason::blocked:
+            why = catalogue_text_with("UISPF_CONFLICT_BLOCKED", {m_model.get_blocker_name()});
+            break;
+        case reason::low_ceiling:
+            why = catalogue_translations.get_string("UISPF_CONFLICT_CEILING");
+            break;
+        case reason::outside_room:
+        case reason::none:
+            why = catalogue_translations.get_string("UISPF_CONFLICT_OUTSIDE");
+            break;
+        }
+    }
+    lblConflict->setText(QString::fromStdString(why));
+    lblConflict->setVisible(!why.empty());
+    sbOK->setToolTip(QString::fromStdString(why));
 }
 
 void TFormEditModuleSidePos::notify_side()
@@ -324,8 +349,13 @@ TFormEditCornerModule::TFormEditCornerModule(QWidget* owner, zel::corner_module*
     buttons->addStretch(1);
     buttons->addWidget(sbOk);
     buttons->addWidget(sbCancel);
+    lblConflict = new QLabel(this);
+    lblConflict->setObjectName("lblConflict");
+    lblConflict->setWordWrap(true);
+    lblConflict->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(lblConflict);
     layout->addLayout(buttons);
 
     show_arrow_symbol(corner ? corner->get_object_space() : nullptr);
@@ -388,9 +418,17 @@ void TFormEditCornerModule::refresh()
     for (QLineEdit* edit : {leLeftWidth, leRightWidth, leLeftShelfDepth, leRightShelfDepth, leHeight}) {
         edit->setModified(false);
     }
-    if (side_corner_forms::in_error(*m_corner) || m_model.has_conflict()) {
-        sbOk->setEnabled(false);
+    std::string why;
+    if (m_model.has_conflict()) {
+        why = catalogue_translations.get_string("UISPF_CONFLICT_ROW");
+    } else if (side_corner_forms::in_error(*m_corner)) {
+        const std::string message = m_corner->get_error_msg_id();
+        why = catalogue_translations.get_string(message.empty() ? "UISPF_CONFLICT_ROW" : message.c_str());
     }
+    sbOk->setEnabled(why.empty());
+    lblConflict->setText(QString::fromStdString(why));
+    lblConflict->setVisible(!why.empty());
+    sbOk->setToolTip(QString::fromStdString(why));
 }
 
 void TFormEditCornerModule::point_arrow(QLineEdit* edit)

@@ -38,7 +38,8 @@ public:
     ~TFormEditModuleSidePos() override;
 
     // The widths of the modules into the edits, the interior's width for an
-    // outer side, OK on while the placement has no conflict.
+    // outer side, OK on while the placement has no conflict, and else why
+    // not (the object in the way, a ceiling too low, outside the room).
     void refresh();
     void leLeftWidthExit();
     void leRightWidthExit();
@@ -56,6 +57,8 @@ public:
     QLineEdit* leRightWidth;
     QLabel* lblInteriorWidthLabel;
     QLabel* lblInteriorWidthValue;
+    // Why OK is off: shown while the placement has a conflict.
+    QLabel* lblConflict;
     QPushButton* sbOK;
     QPushButton* sbCancel;
 
@@ -107,6 +110,8 @@ public:
     QLineEdit* leRightShelfDepth;
     QLabel* lblHeight;
     QLineEdit* leHeight;
+    // Why OK is off: shown while the corner meets another object or is in error.
+    QLabel* lblConflict;
     QPushButton* sbOk;
     QPushButton* sbCancel;
 

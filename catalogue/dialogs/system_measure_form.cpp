@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -116,7 +117,7 @@ TfSystemMeasure::TfSystemMeasure(QWidget* owner, zel::doors::system_builder2* bu
     lblRange->setObjectName("lblRange");
     lblRange->setGeometry(336, 236, 180, 90);
     lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_range_line = new zel::ui::range_line(lblRange);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     frDeviations1->watch_ranges(*m_range_line);
 
     pnlButtons = new QWidget(this);
@@ -305,6 +306,39 @@ int TfSystemMeasure::corner_of(int end) const
     return (end == 0 ? 0 : 2) + (m_edit_side == 0 ? 1 : 0);
 }
 
+geometry::vector<double, 2> TfSystemMeasure::edit_corner(int end) const
+{
+    const plan corner = wizard_plan(m_preview->get_corner_position(corner_of(end)));
+    if (!m_builder) {
+        return corner;
+    }
+    // The preview's end stands square to the system: on a system that meets
+    // its wall aslant, the corner is where the edit side meets the wall's
+    // face, the point the user measures (and typed). The wall is the one of
+    // the builder's wall ends nearest the corner (a system drawn the other
+    // way round has its start at the preview's end).
+    const plan a = wizard_plan(m_preview->get_corner_position(corner_of(0)));
+    const plan b = wizard_plan(m_preview->get_corner_position(corner_of(1)));
+    const plan direction(b[0] - a[0], b[1] - a[1]);
+    if (wizard_length(direction) <= 0.0) {
+        return corner;
+    }
+    plan best = corner;
+    double nearest = std::max(static_cast<double>(m_builder->get_system_depth()), 1.0);
+    for (int i = 0; i < 2; ++i) {
+        zel::doors::wall_space_end side = m_builder->get_side(i);
+        plan on_face;
+        if (side.kind == 0 && zel::doors::system_builder2::get_attachment_point(a, direction, side.wall, on_face)) {
+            const double d = wizard_length(plan(on_face[0] - corner[0], on_face[1] - corner[1]));
+            if (d <= nearest) {
+                nearest = d;
+                best = on_face;
+            }
+        }
+    }
+    return best;
+}
+
 void TfSystemMeasure::show_positions()
 {
     if (!m_preview) {
@@ -314,8 +348,8 @@ void TfSystemMeasure::show_positions()
     }
     TfrPosition* frames[2] = {frPosition1, frPosition2};
     for (int end = 0; end < 2; ++end) {
-        const vector3<double> c = m_preview->get_corner_position(corner_of(end));
-        frames[end]->set_point(static_cast<int>(std::floor(c.x + 0.5)), static_cast<int>(std::floor(c.z + 0.5)));
+        const plan c = edit_corner(end);
+        frames[end]->set_point(static_cast<int>(std::floor(c[0] + 0.5)), static_cast<int>(std::floor(c[1] + 0.5)));
     }
 }
 
@@ -348,7 +382,9 @@ void TfSystemMeasure::on_position_changed(TfrPosition& frame, int index, int z, 
     }
     const int r = &frame == frPosition1 ? 0 : 1;
     const int s = 1 - r;
-    const plan fixed = wizard_plan(m_preview->get_corner_position(corner_of(s)));
+    // The other corner stays where its frame shows it, in whole millimetres.
+    const plan corner_s = edit_corner(s);
+    const plan fixed(std::round(corner_s[0] / 10.0) * 10.0, std::round(corner_s[1] / 10.0) * 10.0);
     zel::doors::wall_space_end end_s = m_builder->get_side(s);
     plan moved(x, z);
     if (end_s.kind == 1) {

@@ -12,6 +12,8 @@
 // start is corner 1 and the end corner 3 (zel::sloped_object's numbering).
 #pragma once
 
+#include "graphics/geometry.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -115,6 +117,10 @@ private:
     void changed_view() const;
     // Corner of the preview on the edit side: the start (end 0) or the end (1).
     int corner_of(int end) const;
+    // The plan point of that end's corner the position frame shows and the
+    // other end's edit keeps: at a wall end where the edit side meets the
+    // wall's face, else the preview's corner. Needs a bound preview.
+    geometry::vector<double, 2> edit_corner(int end) const;
     // The wizard as large as its largest page (at least the measurements'
     // 520 x 330), its buttons below.
     void fit_to_pages();

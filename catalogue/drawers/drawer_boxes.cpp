@@ -131,9 +131,17 @@ bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& posit
             pt.x = std::max(0, pt.x - 2000);
         }
     }
+    // A refused place box says why: the user reads it before the click.
+    auto* ghost = dynamic_cast<placebox*>(placed);
+    const auto refuse = [ghost](const char* reason) {
+        if (ghost) {
+            ghost->set_error_msg_id(reason);
+        }
+        return false;
+    };
     const auto [left, right] = module->get_internal_x_range(pt);
     if (right - left < min_range) {
-        return false;
+        return refuse(variable ? ERR_DRAWER_BOX_VARIABLE_TOO_NARROW : ERR_DRAWER_BOX_TOO_NARROW);
     }
     if (pt.x <= left) {
         pt.x = left;
@@ -146,9 +154,12 @@ bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& posit
     position = pt;
     const interior_info* info = module->get_interior_info();
     if (pt.y + drawer_box_size.y > module->get_height()) {
-        return false;
+        return refuse(ERR_DRAWER_BOX_NO_ROOM_ABOVE);
     }
-    return pt.y > info->get_default_thickness(&box, nullptr) + module->get_raster_switch_height();
+    if (pt.y <= info->get_default_thickness(&box, nullptr) + module->get_raster_switch_height()) {
+        return refuse(ERR_DRAWER_BOX_TOO_LOW);
+    }
+    return true;
 }
 
 // The placing size's end test (steps 4 to 6); the caller has set size.x to the width.

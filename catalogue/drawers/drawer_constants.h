@@ -35,6 +35,14 @@ inline constexpr char FLAG_ONLAYING_DRAWERS[] = "FLAG_ONLAYING_DRAWERS";
 inline constexpr char FLAG_INLAYING_DRAWERS[] = "FLAG_INLAYING_DRAWERS";
 // The message key of a drawer box standing behind turning doors.
 inline constexpr char ERR_NO_DRW_BOXES_BEHIND_TURN_DOOR[] = "ERR_NO_DRW_BOXES_BEHIND_TURN_DOOR";
+// The message keys of a place refused to a drawer box: it would stand on the
+// module's bottom (or at or below its drawers), find too little free width
+// (the fixed box's 550 mm, the variable box's least 400 mm) or no room under
+// the module's top.
+inline constexpr char ERR_DRAWER_BOX_TOO_LOW[] = "ERR_DRAWER_BOX_TOO_LOW";
+inline constexpr char ERR_DRAWER_BOX_TOO_NARROW[] = "ERR_DRAWER_BOX_TOO_NARROW";
+inline constexpr char ERR_DRAWER_BOX_VARIABLE_TOO_NARROW[] = "ERR_DRAWER_BOX_VARIABLE_TOO_NARROW";
+inline constexpr char ERR_DRAWER_BOX_NO_ROOM_ABOVE[] = "ERR_DRAWER_BOX_NO_ROOM_ABOVE";
 
 // The colour group of the glass colours, which several drawer rules test.
 inline constexpr char GLASS_ALL[] = "GLASS_ALL";

@@ -744,6 +744,10 @@ void variable_size_drawer::on_xml_read(const version& application, const version
     paint_parts(get_color());
     add_default_grip();
     recalc_primitives();
+    // A drawer read stands at the depth it was saved with: its grip, read or
+    // added, asks for no new depth (a Pellam commode's drawer, which its
+    // module's own rule placed, would else move on opening).
+    m_needs_depth_update = false;
 }
 
 void variable_size_drawer::do_write_to_xml(xml::tag& element) const

@@ -33,6 +33,27 @@ zel::turning_door* door_of(zel::object* o)
     return nullptr;
 }
 
+// The door the cursor is on: the first candidate's door, or the first door
+// listed after parts of its own module only (a shelf behind the door, whose
+// outline the pick lists first). The module itself listed first stands
+// before the door: the cursor is not on the door.
+zel::turning_door* door_under_cursor(const std::vector<zel::sized_object*>& candidates)
+{
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        zel::turning_door* door = door_of(candidates[k]);
+        if (!door) {
+            continue;
+        }
+        const zel::object* module = door->get_parent();
+        const bool behind_the_door = std::all_of(candidates.begin(), candidates.begin() + static_cast<long>(k),
+                                                 [&](const zel::sized_object* before) {
+                                                     return module && zel::has_ancestor(before, module);
+                                                 });
+        return behind_the_door ? door : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace editing_country_style_tool
 
 mouse_change_country_turndoor_style::mouse_change_country_turndoor_style()
@@ -68,7 +89,7 @@ void mouse_change_country_turndoor_style::hover(int, int, vector3<int> point,
         return;
     }
     box->reset_error_state();
-    m_door = candidates.empty() ? nullptr : editing_country_style_tool::door_of(candidates.front());
+    m_door = editing_country_style_tool::door_under_cursor(candidates);
     if (!m_door) {
         m_door_id.clear();
         box->set_reference(nullptr);

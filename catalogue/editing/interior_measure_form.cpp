@@ -105,10 +105,7 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : measure_dialog(parent, "
     eDevWidthC = deviations.widths[1];
     eDevWidthB = deviations.widths[2];
 
-    lblRange = zel::ui::make_form_label(this, "lblRange", 4, 0, 325);
-    lblRange->setFixedHeight(32);
-    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_range_line = new zel::ui::range_line(lblRange);
+    add_range_line(4, 0, 325);
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
@@ -450,16 +447,10 @@ void TfInteriorMeasure::set_ranges()
                                       {eDistRight, field::right},
                                       {eDistFront, field::front},
                                       {eDistBack, field::back}}) {
-        util::member_wrapper* binding = util::member_wrapper::of(edit);
         int low = 0;
         int high = 0;
-        if (binding && zel::measure::free_space_range(m_values, which, rotation, min_depth(), low, high)) {
-            // The dialog's rules refuse a value outside and tell its range.
-            binding->set_range(low, high, false);
-            const QLabel* caption = caption_of(which);
-            m_range_line->watch(*binding, !caption ? QString()
-                                          : caption->toolTip().isEmpty() ? caption->text()
-                                                                         : caption->toolTip());
+        if (zel::measure::free_space_range(m_values, which, rotation, min_depth(), low, high)) {
+            watch_range(edit, low, high, caption_of(which));
         }
     }
 }

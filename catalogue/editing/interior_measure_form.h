@@ -18,10 +18,6 @@
 // on OK; a free rectangle too shallow for the line's least depth refuses OK.
 #pragma once
 
-namespace zel::ui {
-class range_line;
-}
-
 #include "catalogue/editing/measure_dialog.h"
 #include "modelbase/space/xz_bounds.h"
 
@@ -115,7 +111,6 @@ public:
     QLabel* lblEndSideRight;
     QLabel* lblRoof;
     // The range of the field with the focus, or why its text is refused.
-    QLabel* lblRange;
     QComboBox* cmbEndSideLeft;
     QComboBox* cmbEndSideRight;
     QComboBox* cmbRoof;
@@ -154,7 +149,6 @@ private:
     zel::measure::free_space_measures m_values;
     // The sizes' and distances' ranges as the values stand now.
     void set_ranges();
-    zel::ui::range_line* m_range_line = nullptr;
     const board_info* m_left_board = nullptr;
     const board_info* m_right_board = nullptr;
     const board_info* m_top_board = nullptr;

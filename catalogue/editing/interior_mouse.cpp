@@ -11,6 +11,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/editing/measure_dialog.h"
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -99,6 +100,9 @@ std::string carrier_hint(const std::string& class_id)
         {zel::qrv_brantel_divider, "HINT_PLACE_IN_BRANTEL_SHELF_ELEMENT"},
         {zel::qrv_brantel_turning_door, "HINT_PLACE_IN_OPEN_BRANTEL_ELEMENT"},
         {zel::qrv_hanging_rail_blende, "HINT_PLACE_ON_TOP_HUNG_RAIL"},
+        {zel::qrv_pellam_commode_glass_top_panel, "HINT_PLACE_ON_OPEN_PELLAM_COMMODE"},
+        {zel::qrv_pellam_glass_top_panel, "HINT_PLACE_ON_PELLAM_UNIT"},
+        {zel::qrv_glass_top_panel_sennet, "HINT_PLACE_ON_SENNET_TOP_PLATE"},
     };
     for (const auto& [id, key] : hints) {
         if (class_id == id) {
@@ -207,6 +211,9 @@ void mouse_std_add::discard(zel::object* o)
 
 void mouse_std_add::drop_objects()
 {
+    ++m_placements_ended;
+    // A measuring dialog still open on the box closes and lets it go first.
+    measure_dialog::release_box(m_place_box);
     discard(m_ghost);
     m_ghost = nullptr;
     discard(m_object_to_add);
@@ -792,7 +799,12 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
             ask_second_click();
         } else if (!refused) {
             forget_refusal();
+            const unsigned ended = m_placements_ended;
             add_object();
+            if (m_placements_ended != ended) {
+                // The tool ended under the call's dialog.
+                return;
+            }
             if (m_repeat) {
                 renew_ghost();
             } else {
@@ -808,7 +820,11 @@ void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
         } else {
             forget_refusal();
         }
+        const unsigned ended = m_placements_ended;
         add_object();
+        if (m_placements_ended != ended) {
+            return;
+        }
         if (m_repeat && m_object_to_add) {
             renew_ghost();
             set_state(0);

@@ -116,6 +116,12 @@ protected:
     void tell_refused_click(const std::string& text);
     // A refusal told before goes from the status line (an accepted click).
     void forget_refusal();
+    // How many placements the tool has ended (its objects dropped: the tool
+    // deactivated, or a new object handed over). A call that ran a dialog
+    // compares it before and after: when the tool ended meanwhile (a page,
+    // a command or another product took over while the dialog was open),
+    // nothing it held may be used any more.
+    unsigned get_placements_ended() const { return m_placements_ended; }
     void resolve_conflicts(zel::sized_object* placed);
     void renew_ghost();
     // Takes the design the host shows now when it is another one.
@@ -157,6 +163,7 @@ private:
     bool m_refusal_told = false;
     // The status line asks for the second click of a two-click placement.
     bool m_second_click_asked = false;
+    unsigned m_placements_ended = 0;
 
     // After the first of two clicks: the status line says the product is not
     // placed yet and what the second click does; cleared when the placement

@@ -253,7 +253,12 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
         h->refresh();
         return;
     }
+    const unsigned ended = get_placements_ended();
     add_object();
+    if (get_placements_ended() != ended) {
+        // The tool ended while its dialog was open: nothing of it is used.
+        return;
+    }
     if (m_repeat && m_object_to_add) {
         renew_ghost();
     } else {
@@ -310,7 +315,13 @@ void mouse_add_precise_interior::add_object()
     // Placed precisely, the product takes the free width as it is asked.
     take_free_width();
     dialog.set_placebox(m_place_box, m_conflict_search);
+    const unsigned ended = get_placements_ended();
     const int result = run_dialog(dialog);
+    if (get_placements_ended() != ended) {
+        // The tool ended while the dialog was open (another tool, page or
+        // command took over): its box and product have gone.
+        return;
+    }
     for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_place_box), m_ghost}) {
         placed->set_placement_step(0);
     }
@@ -390,7 +401,12 @@ void mouse_add_interior_measure_width::add_object()
     dialog.translate();
     dialog.set_placebox(m_place_box);
     m_ghost->set_precise_placing(true);
-    if (run_dialog(dialog) != 1) {
+    const unsigned ended = get_placements_ended();
+    const int result = run_dialog(dialog);
+    if (get_placements_ended() != ended) {
+        return;
+    }
+    if (result != 1) {
         // Nothing is added, and the click that called ends the tool.
         m_repeat = false;
         return;
@@ -430,7 +446,12 @@ void mouse_add_island::add_object()
     dialog.translate();
     dialog.set_placebox(m_place_box);
     m_ghost->set_precise_placing(true);
-    if (run_dialog(dialog) != 1) {
+    const unsigned ended = get_placements_ended();
+    const int result = run_dialog(dialog);
+    if (get_placements_ended() != ended) {
+        return;
+    }
+    if (result != 1) {
         // Nothing is added, and the click that called ends the tool.
         m_repeat = false;
         return;
@@ -661,11 +682,22 @@ void mouse_add_precise_object_wall::mouse_move(QObject* sender, shift_state shif
     refuse_without_wall();
 }
 
+void mouse_add_precise_object_hanging_elements::set_position(const vector3<int>& position)
+{
+    // What the plan's click meets (the wall's top) gives no height.
+    mouse_add_precise_object_wall::set_position(
+        m_in_plan ? vector3<int>(position.x, plan_floor_distance, position.z) : position);
+}
+
 void mouse_add_precise_object_hanging_elements::mouse_move(QObject* sender, shift_state shift, int x, int y)
 {
     if (!prepare_move(x, y, true)) {
         return;
     }
+    // A view straight down meets the wall's top: the box hangs at the plan's height.
+    zel::p_interface* h = host();
+    const camera* view_camera = h ? h->get_view_camera() : nullptr;
+    m_in_plan = (m_wall || m_wall_obstacle) && view_camera && !facing_rotation(view_camera->get_direction());
     if (m_ghost && m_state != 2) {
         m_ghost->set_placement_step(m_state);
     }
@@ -693,7 +725,12 @@ void mouse_add_precise_object_wall::add_object()
         dialog.set_wall_obstacle(m_wall_obstacle);
     }
     zel::p_interface* h = host();
-    if (zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr) != 1) {
+    const unsigned ended = get_placements_ended();
+    const int result = zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr);
+    if (get_placements_ended() != ended) {
+        return;
+    }
+    if (result != 1) {
         // Cancel, or OK refused for an overlap: the click ends the tool.
         m_repeat = false;
         return;

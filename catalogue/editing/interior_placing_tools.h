@@ -168,10 +168,25 @@ protected:
     zel::wall_obstacle* m_wall_obstacle = nullptr;
 };
 
+// In a view straight down the mouse meets the top of the wall or obstacle
+// under it: there the hanging-element tool hangs the box at
+// plan_floor_distance while the clicks choose the wall and the place and
+// width along it; the wall dialog then takes its exact size and place.
 class mouse_add_precise_object_hanging_elements : public mouse_add_precise_object_wall
 {
 public:
+    // How high a hanging element stands above the floor when placed from the
+    // plan (0.1 mm): its bottom at 1 m.
+    static constexpr int plan_floor_distance = 10000;
+
     void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
+
+protected:
+    void set_position(const vector3<int>& position) override;
+
+private:
+    // Whether the last move met a wall or obstacle in a view straight down.
+    bool m_in_plan = false;
 };
 
 // The collection's kinds of the placing tool; made on first use, freed with

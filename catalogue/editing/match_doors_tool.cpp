@@ -1,6 +1,7 @@
 // The match-to-doors tool.
 #include "catalogue/editing/match_doors_tool.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -8,6 +9,7 @@
 #include "modelbase/objects/object.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui_constants.h"
 #include "util/zel_exception.h"
 
@@ -40,6 +42,26 @@ T* climb_to(zel::object* o, zel::p_interface& host)
     return nullptr;
 }
 
+// The status line's first panel says the tool's next step or why a click took nothing.
+void tell(zel::p_interface& host, const char* key)
+{
+    host.set_status_text(0, key ? catalogue_translations.get_string(key) : std::string());
+}
+
+// Whether the design holds a door frame an interior could be matched to.
+bool holds_door_frame(const zel::object_space* space)
+{
+    if (!space) {
+        return false;
+    }
+    for (const auto& [id, o] : space->get_objects()) {
+        if (dynamic_cast<const zel::doors::frame*>(o)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace editing_match_doors_tool
 
 using namespace editing_match_doors_tool;
@@ -59,12 +81,17 @@ void mouse_matchtodoors::activate()
 {
     if (zel::p_interface* h = host()) {
         h->set_cursor(UI::cursors::cur_match_interior);
+        tell(*h, "HINT_MATCH_DOORS_PICK_INTERIOR");
     }
 }
 
 void mouse_matchtodoors::deactivate()
 {
     state = 0;
+    // What the tool said goes with it.
+    if (zel::p_interface* h = host()) {
+        tell(*h, nullptr);
+    }
 }
 
 void mouse_matchtodoors::mouse_down(QObject*, mouse_button button, shift_state, int, int)
@@ -74,6 +101,7 @@ void mouse_matchtodoors::mouse_down(QObject*, mouse_button button, shift_state, 
     }
     state = 0;
     if (zel::p_interface* h = host()) {
+        tell(*h, nullptr);
         h->neutral_mode();
         h->refresh();
     }
@@ -92,12 +120,14 @@ void mouse_matchtodoors::click(QObject*, mouse_button button, shift_state, int x
     if (state == 0) {
         auto* found = climb_to<zel::walled_interior>(picked, *h);
         if (!found) {
+            tell(*h, "ERR_MATCH_DOORS_NO_INTERIOR");
             zel::beep_refused_placing();
             return;
         }
         interior = found;
         m_interior_id = found->get_id();
         state = 1;
+        tell(*h, "HINT_MATCH_DOORS_PICK_DOORS");
         return;
     }
     auto* found = climb_to<zel::doors::frame>(picked, *h);
@@ -110,6 +140,7 @@ void mouse_matchtodoors::click(QObject*, mouse_button button, shift_state, int x
             state = 0;
             h->set_cursor(UI::cursors::cur_match_interior);
         }
+        tell(*h, interior_held ? "ERR_MATCH_DOORS_NO_FRAME" : "ERR_MATCH_DOORS_INTERIOR_GONE");
         zel::beep_refused_placing();
         return;
     }
@@ -117,10 +148,12 @@ void mouse_matchtodoors::click(QObject*, mouse_button button, shift_state, int x
     if (!interior->match_frame(found)) {
         // A frame beside the run or across it: nothing changed, the tool
         // waits for another frame.
+        tell(*h, "ERR_MATCH_DOORS_NOT_BEFORE");
         zel::beep_refused_placing();
         return;
     }
     h->push_undo();
+    tell(*h, nullptr);
     state = 0;
     h->neutral_mode();
 }
@@ -152,6 +185,12 @@ void start_match_to_doors()
     zel::p_interface* h = current_frame_collection().get_frame_host();
     if (!h) {
         ZEL_THROW_MSG("the catalogue has no host to install the match-to-doors tool in");
+    }
+    // Without sliding doors there is nothing to match to: said, no tool waits.
+    if (!holds_door_frame(h->get_object_space())) {
+        tell(*h, "ERR_MATCH_DOORS_NONE");
+        zel::beep_refused_placing();
+        return;
     }
     h->set_mouse_handler(&match_to_doors_tool());
 }

@@ -334,6 +334,19 @@ refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_dep
     return refusal{result.refused, told(result.low), told(result.high)};
 }
 
+bool bed_range(const bed_measures& m, field f, int degrees, int min_depth, int board_thickness, int& low,
+               int& high)
+{
+    if (!free_space_range(m.outer, f, degrees, min_depth, low, high)) {
+        return false;
+    }
+    if (f == field::width || f == field::depth) {
+        low = std::max(inner_bed_size(low, board_thickness), 0);
+        high = std::max(inner_bed_size(high, board_thickness), 0);
+    }
+    return true;
+}
+
 void roof_extents(roof_measures& m, double rotation)
 {
     const double turn = std::isfinite(rotation) ? rotation * 3.14159265358979323846 / 180.0 : 0.0;
@@ -342,22 +355,60 @@ void roof_extents(roof_measures& m, double rotation)
     m.extent_z = to_int(m.width * s + m.depth * c);
 }
 
+bool roof_range(const roof_measures& m, field f, int& low, int& high)
+{
+    const int room = std::max(m.room_height, 0);
+    low = 0;
+    switch (f) {
+    case field::width:
+        high = std::max(m.free_own_x, 0);
+        return true;
+    case field::depth:
+        high = std::max(m.free_own_z, 0);
+        return true;
+    case field::height:
+        high = room;
+        return true;
+    case field::left:
+    case field::right:
+        high = std::max(m.free_x - m.extent_x, 0);
+        return true;
+    case field::front:
+    case field::back:
+        high = std::max(m.free_z - m.extent_z, 0);
+        return true;
+    case field::floor:
+    case field::ceiling:
+        high = std::max(room - m.height, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 refusal reconcile_roof(roof_measures& m, field committed, double rotation, const roof_measures& before)
 {
     refusal result;
     const int room = std::max(m.room_height, 0);
-    switch (committed) {
-    case field::width:
-        check_range(m.width, before.width, 0, std::max(m.free_own_x, 0), result);
-        break;
-    case field::depth:
-        check_range(m.depth, before.depth, 0, std::max(m.free_own_z, 0), result);
-        break;
-    case field::height:
-        check_range(m.height, before.height, 0, room, result);
-        break;
-    default:
-        break;
+    const auto value_of = [committed](roof_measures& r) -> int* {
+        switch (committed) {
+        case field::width: return &r.width;
+        case field::height: return &r.height;
+        case field::depth: return &r.depth;
+        case field::left: return &r.left;
+        case field::right: return &r.right;
+        case field::front: return &r.front;
+        case field::back: return &r.back;
+        case field::floor: return &r.floor;
+        case field::ceiling: return &r.ceiling;
+        default: return nullptr;
+        }
+    };
+    roof_measures old = before;
+    int low = 0;
+    int high = 0;
+    if (int* value = value_of(m); value && roof_range(m, committed, low, high)) {
+        check_range(*value, *value_of(old), low, high, result);
     }
     if (committed == field::width || committed == field::depth) {
         roof_extents(m, rotation);
@@ -365,28 +416,6 @@ refusal reconcile_roof(roof_measures& m, field committed, double rotation, const
     const int room_x = std::max(m.free_x - m.extent_x, 0);
     const int room_z = std::max(m.free_z - m.extent_z, 0);
     const int room_y = std::max(room - m.height, 0);
-    switch (committed) {
-    case field::left:
-        check_range(m.left, before.left, 0, room_x, result);
-        break;
-    case field::right:
-        check_range(m.right, before.right, 0, room_x, result);
-        break;
-    case field::front:
-        check_range(m.front, before.front, 0, room_z, result);
-        break;
-    case field::back:
-        check_range(m.back, before.back, 0, room_z, result);
-        break;
-    case field::floor:
-        check_range(m.floor, before.floor, 0, room_y, result);
-        break;
-    case field::ceiling:
-        check_range(m.ceiling, before.ceiling, 0, room_y, result);
-        break;
-    default:
-        break;
-    }
     m.left = hold(m.left, 0, room_x);
     m.right = hold(m.right, 0, room_x);
     m.front = hold(m.front, 0, room_z);
@@ -414,6 +443,23 @@ refusal reconcile_roof(roof_measures& m, field committed, double rotation, const
     return result;
 }
 
+bool width_pos_range(const width_pos_measures& m, field f, int& low, int& high)
+{
+    const int available = std::max(m.available, 0);
+    low = 0;
+    switch (f) {
+    case field::width:
+        high = available;
+        return true;
+    case field::left:
+    case field::right:
+        high = std::max(available - m.width, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_pos_measures& before)
 {
     const int available = std::max(m.available, 0);
@@ -427,18 +473,17 @@ refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_
         return changed ? refusal{true, 0, 0} : refusal{};
     }
     refusal result;
-    switch (committed) {
-    case field::width:
-        check_range(m.width, before.width, 0, available, result);
-        break;
-    case field::left:
-        check_range(m.left, before.left, 0, available - m.width, result);
-        break;
-    case field::right:
-        check_range(m.right, before.right, 0, available - m.width, result);
-        break;
-    default:
-        break;
+    int low = 0;
+    int high = 0;
+    const auto value_of = [committed](width_pos_measures& w) -> int* {
+        return committed == field::width   ? &w.width
+               : committed == field::left  ? &w.left
+               : committed == field::right ? &w.right
+                                           : nullptr;
+    };
+    width_pos_measures old = before;
+    if (int* value = value_of(m); value && width_pos_range(m, committed, low, high)) {
+        check_range(*value, *value_of(old), low, high, result);
     }
     m.width = hold(m.width, 0, available);
     m.left = hold(m.left, 0, available - m.width);
@@ -459,32 +504,46 @@ void spread_equally(width_pos_measures& m)
     m.right = free - m.left;
 }
 
+bool wall_range(const wall_measures& m, field f, int& low, int& high)
+{
+    low = 0;
+    switch (f) {
+    case field::width:
+    case field::left:
+    case field::right:
+        high = std::max(m.usable_width, 0);
+        return true;
+    case field::height:
+    case field::floor:
+    case field::ceiling:
+        high = std::max(m.usable_height, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 refusal reconcile_wall(wall_measures& m, field committed, const wall_measures& before)
 {
     const int usable_width = std::max(m.usable_width, 0);
     const int usable_height = std::max(m.usable_height, 0);
     refusal result;
-    switch (committed) {
-    case field::width:
-        check_range(m.width, before.width, 0, usable_width, result);
-        break;
-    case field::height:
-        check_range(m.height, before.height, 0, usable_height, result);
-        break;
-    case field::left:
-        check_range(m.left, before.left, 0, usable_width, result);
-        break;
-    case field::right:
-        check_range(m.right, before.right, 0, usable_width, result);
-        break;
-    case field::floor:
-        check_range(m.floor, before.floor, 0, usable_height, result);
-        break;
-    case field::ceiling:
-        check_range(m.ceiling, before.ceiling, 0, usable_height, result);
-        break;
-    default:
-        break;
+    const auto value_of = [](wall_measures& w, field f) -> int* {
+        switch (f) {
+        case field::width: return &w.width;
+        case field::height: return &w.height;
+        case field::left: return &w.left;
+        case field::right: return &w.right;
+        case field::floor: return &w.floor;
+        case field::ceiling: return &w.ceiling;
+        default: return nullptr;
+        }
+    };
+    int low = 0;
+    int high = 0;
+    wall_measures old = before;
+    if (int* value = value_of(m, committed); value && wall_range(m, committed, low, high)) {
+        check_range(*value, *value_of(old, committed), low, high, result);
     }
     m.height = hold(m.height, 0, usable_height);
     m.width = hold(m.width, 0, usable_width);

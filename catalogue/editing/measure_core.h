@@ -128,6 +128,10 @@ void show_bed_sizes(bed_measures& m, int board_thickness);
 // then the rules of the free rectangle; the shown sizes follow the outer.
 refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_depth, int board_thickness,
                       const bed_measures& before);
+// The values the field takes (tenths, both included): the free rectangle's
+// ranges of the outer bed, the width and depth as the shown inner sizes.
+bool bed_range(const bed_measures& m, field f, int degrees, int min_depth, int board_thickness, int& low,
+               int& high);
 
 // A roof in its free rectangle (TFormMeasureRoof): its own sizes, its
 // footprint along the world axes (extent), its distances to the edges of the
@@ -162,6 +166,11 @@ void roof_extents(roof_measures& m, double rotation);
 // a committed size recomputes the footprint and the distances that follow
 // it, a committed distance sets its opposite.
 refusal reconcile_roof(roof_measures& m, field committed, double rotation, const roof_measures& before);
+// The values the field takes (tenths, both included) as reconcile_roof
+// holds them: the sizes up to the free lengths along the roof's own axes
+// and the room height, the distances up to the free length less the
+// footprint (the room height less the height).
+bool roof_range(const roof_measures& m, field f, int& low, int& high);
 
 // A part in its reference (TfMeasureWidthPos).
 struct width_pos_measures
@@ -172,6 +181,10 @@ struct width_pos_measures
     int available = 0; // the reference's (internal) width
 };
 
+// The values the field takes (tenths, both included): the width up to the
+// available width, each distance up to what the width leaves of it; false
+// for a field the dialog has not.
+bool width_pos_range(const width_pos_measures& m, field f, int& low, int& high);
 refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_pos_measures& before);
 // The free space spread to both sides: left the half rounded down to a
 // whole millimetre, right the rest.
@@ -195,5 +208,9 @@ struct wall_measures
 // A distance beyond the usable width or height is refused, so that no size
 // turns negative; a committed distance shrinks the size to what is left.
 refusal reconcile_wall(wall_measures& m, field committed, const wall_measures& before);
+// The values the field takes (tenths, both included): the width and the
+// distances beside it up to the usable width, the height and the distances
+// above and below it up to the usable height; false for the depth.
+bool wall_range(const wall_measures& m, field f, int& low, int& high);
 
 } // namespace zel::measure

@@ -6,6 +6,7 @@
 #include "catalogue/editing/measure_fields.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/interiors/conflict_visitor.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +34,13 @@ std::string rounded_mm_text(int tenths)
     return std::to_string(std::lround(tenths / 10.0)) + " mm";
 }
 
+// The measuring dialogs that exist now, the newest last.
+std::vector<measure_dialog*>& living_measure_dialogs()
+{
+    static std::vector<measure_dialog*> dialogs;
+    return dialogs;
+}
+
 } // namespace
 
 measure_dialog::measure_dialog(QWidget* parent, const char* name) : QDialog(parent), m_name(name)
@@ -40,11 +49,37 @@ measure_dialog::measure_dialog(QWidget* parent, const char* name) : QDialog(pare
     zel::ui::use_main_background(*this);
     zel::p_interface* host = current_frame_collection().get_frame_host();
     m_space = host ? host->get_object_space() : nullptr;
+    living_measure_dialogs().push_back(this);
 }
 
 measure_dialog::~measure_dialog()
 {
+    std::vector<measure_dialog*>& dialogs = living_measure_dialogs();
+    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
     m_bindings.clear();
+}
+
+void measure_dialog::release_box(const zel::placebox* box)
+{
+    if (!box) {
+        return;
+    }
+    // A copy: closing a dialog may run code that makes or ends another.
+    const std::vector<measure_dialog*> dialogs = living_measure_dialogs();
+    for (measure_dialog* d : dialogs) {
+        const std::vector<measure_dialog*>& now = living_measure_dialogs();
+        if (std::find(now.begin(), now.end(), d) == now.end() || d->m_box != box) {
+            continue;
+        }
+        d->m_released = true;
+        d->m_box = nullptr;
+        d->m_space = nullptr;
+        get_debug().log(DEBUG_TRACE, std::string("Measuring dialog ") + d->m_name +
+                                         " closed: the placing it measured has ended");
+        if (d->isVisible()) {
+            d->reject();
+        }
+    }
 }
 
 std::string measure_dialog::text(const char* key) const
@@ -63,6 +98,10 @@ void measure_dialog::bind(QWidget* field, int* value)
 
 bool measure_dialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_released) {
+        // The box has gone: no field is committed any more.
+        return QDialog::eventFilter(watched, event);
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     // A combo box's line edit stands for its combo box.
     if (widget && !util::member_wrapper::of(widget) && widget->parentWidget() &&
@@ -99,6 +138,9 @@ void measure_dialog::editKeyUp(QWidget* sender, int key)
 
 void measure_dialog::cbxSelect(QWidget* sender)
 {
+    if (m_released) {
+        return;
+    }
     m_last_field = sender;
     commit();
 }
@@ -125,6 +167,10 @@ void measure_dialog::FormKeyPress(int key)
 
 void measure_dialog::sbOKClick()
 {
+    if (m_released) {
+        done(2);
+        return;
+    }
     // A value refused here (also by the commit that the field's focus
     // runs) keeps the dialog open on its field.
     m_refused = false;
@@ -143,7 +189,7 @@ void measure_dialog::sbOKClick()
 
 void measure_dialog::sbCancelClick()
 {
-    if (commits_on_cancel()) {
+    if (commits_on_cancel() && !m_released) {
         commit();
     }
     done(2);
@@ -163,7 +209,8 @@ bool measure_dialog::read_field(QWidget* field)
     }
     m_refused = true;
     if (result == util::member_wrapper::out_of_range) {
-        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString()));
+        tell(zel::ui::range_line::refusal(*binding, field->property("zel_range_caption").toString(),
+                                          &catalogue_translations));
         return false;
     }
     tell(result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE") : message + text("ERR_STRTOINT"));
@@ -177,12 +224,39 @@ void measure_dialog::tell(const std::string& message) const
     platform::ui::current_user_interaction().show_message(box);
 }
 
+QString measure_dialog::caption_name(const QLabel* caption)
+{
+    return !caption ? QString() : caption->toolTip().isEmpty() ? caption->text() : caption->toolTip();
+}
+
+QLabel* measure_dialog::add_range_line(int x, int y, int width)
+{
+    lblRange = zel::ui::make_form_label(this, "lblRange", x, y, width);
+    lblRange->setFixedHeight(32);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
+    return lblRange;
+}
+
+void measure_dialog::watch_range(QWidget* field, int low, int high, const QLabel* caption)
+{
+    util::member_wrapper* binding = util::member_wrapper::of(field);
+    if (!binding) {
+        return;
+    }
+    // The dialog's rules refuse a value outside and tell its range.
+    binding->set_range(low, high, false);
+    if (m_range_line) {
+        m_range_line->watch(*binding, caption_name(caption));
+    }
+}
+
 void measure_dialog::tell_out_of_range(const QLabel* caption, int low, int high) const
 {
     platform::ui::message_box box;
     box.caption = windowTitle().toStdString();
     // A distance's caption is its picture's hint.
-    const QString name = !caption ? QString() : caption->toolTip().isEmpty() ? caption->text() : caption->toolTip();
+    const QString name = caption_name(caption);
     box.text = (name.isEmpty() ? std::string() : name.toStdString() + ": ") + text("ERR_MEASURE_RANGE") + " " +
                rounded_mm_text(low) + " - " + rounded_mm_text(high) + ".";
     box.kind = platform::ui::icon::warning;

@@ -10,7 +10,9 @@
 // ("ERR_MEASURE_RANGE") and keeps the value too. OK commits the last field
 // and closes with 1 unless a value was refused (the dialog stays open on
 // it); Cancel closes with 2. With "quick_skip_forms" in the settings,
-// Escape acts as OK in the dialogs that take keys.
+// Escape acts as OK in the dialogs that take keys. A placing tool that ends
+// while its dialog is open lets the dialog go of its box first
+// (release_box): the dialog closes as Cancel and touches the box no more.
 #pragma once
 
 #include "catalogue/editing/measure_core.h"
@@ -35,6 +37,10 @@ class object_space;
 class placebox;
 } // namespace zel
 
+namespace zel::ui {
+class range_line;
+}
+
 class measure_dialog : public QDialog
 {
 public:
@@ -52,6 +58,15 @@ public:
 
     QWidget* last_field() const { return m_last_field; }
     zel::placebox* get_placebox() const { return m_box; }
+
+    // Every measuring dialog that holds the box forgets it and its design,
+    // takes no more input and, when shown, closes as Cancel: the box is
+    // about to go (its tool ended while the dialog was open).
+    static void release_box(const zel::placebox* box);
+    bool is_released() const { return m_released; }
+    // The line that names the range of the field with the focus, or why its
+    // text is refused (red); null in a dialog without one.
+    QLabel* lblRange = nullptr;
 
 protected:
     // Binds the field to the value, in the order the dialog's fields are bound.
@@ -77,6 +92,15 @@ protected:
     void tell(const std::string& message) const;
     // A refusal of the core told for the field.
     bool told(const zel::measure::refusal& r, const QLabel* caption);
+    // The range line (lblRange) at (x, y), `width` wide and two text lines high.
+    QLabel* add_range_line(int x, int y, int width);
+    // The field takes low … high (tenths), named by its caption: the range
+    // line shows it while the field has the focus, and the field is marked
+    // the moment its text lies outside; the dialog's rules refuse such a
+    // value when it is committed (and tell its range).
+    void watch_range(QWidget* field, int low, int high, const QLabel* caption);
+    // A caption's name: the hint of a distance's picture, else its text.
+    static QString caption_name(const QLabel* caption);
     // The box in error when it meets what its master may not meet.
     void conflict_test(bool conflict_search);
     // One distance edit of the dialog, the side of the box it measures and its value.
@@ -113,7 +137,9 @@ protected:
     zel::object_space* m_space = nullptr;
     zel::xz_bounds m_bounds;
     std::vector<std::unique_ptr<util::member_wrapper>> m_bindings;
+    zel::ui::range_line* m_range_line = nullptr;
 
 private:
     const char* m_name;
+    bool m_released = false;
 };

@@ -8,6 +8,8 @@
 // they make. Fields show whole millimetres; the values are tenths.
 #pragma once
 
+#include "modelbase/ui/range_line.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -75,40 +77,7 @@ deviation_fields make_deviation_fields(QWidget* parent, const char* box_name);
 deviation deviation_of(const int (&heights)[3], const int (&widths)[3]);
 void split_deviation(const deviation& measured, int (&heights)[3], int (&widths)[3]);
 
-// A line under a dialog's fields that tells the range of values the field
-// with the focus takes ("Height at the left: 1000 to 2500 mm") and, the
-// moment its typed text is no value in the range, why not, in red: what a
-// field refuses is said before OK, not found after it.
-class range_line : public QObject
-{
-public:
-    explicit range_line(QLabel* line);
-    // The field of the binding (given its range) under its caption; shown
-    // when the field takes the focus or its text changes.
-    // A note follows the refusal of a value outside the range (why the
-    // range is what it is).
-    void watch(util::member_wrapper& binding, const QString& caption, const QString& note = QString());
-    void set_note(const QWidget* field, const QString& note);
-    // What is wrong with the binding's present text under the caption;
-    // empty when the field takes it.
-    static std::string refusal(const util::member_wrapper& binding, const QString& caption);
-    // The refusal of the field's text with its note; empty when it takes it.
-    std::string refusal_of(const util::member_wrapper& binding) const;
-    // The caption of a watched field; empty for another.
-    QString caption_of(const QWidget* field) const;
-    // Shows the binding's range, or the refusal of its text.
-    void show_for(const util::member_wrapper& binding);
-    QLabel* label() const { return m_line; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<QLabel> m_line;
-    std::map<const QWidget*, QString> m_captions;
-    std::map<const QWidget*, QString> m_notes;
-};
-
+// The range line (modelbase/ui/range_line.h) in the catalogue's texts.
 // "1000 to 2500 mm" for a range in tenths.
 std::string range_text(int low, int high);
 

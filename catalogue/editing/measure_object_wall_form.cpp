@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -62,12 +63,13 @@ TfMeasureObjectWall::TfMeasureObjectWall(QWidget* parent) : measure_dialog(paren
     eDistFront->hide();
     eDistBack->hide();
 
+    add_range_line(8, 158, 321);
     sbOK = new QPushButton("OK", this);
     sbOK->setObjectName("sbOK");
-    sbOK->setGeometry(151, 160, 86, 26);
+    sbOK->setGeometry(151, 192, 86, 26);
     sbCancel = new QPushButton(this);
     sbCancel->setObjectName("sbCancel");
-    sbCancel->setGeometry(241, 160, 86, 26);
+    sbCancel->setGeometry(241, 192, 86, 26);
     for (QPushButton* button : {sbOK, sbCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -75,7 +77,7 @@ TfMeasureObjectWall::TfMeasureObjectWall(QWidget* parent) : measure_dialog(paren
     for (QWidget* panel : {static_cast<QWidget*>(gbMeasurements), static_cast<QWidget*>(gbPosition)}) {
         zel::ui::use_main_background(*panel);
     }
-    setFixedSize(333, 192);
+    setFixedSize(333, 224);
 
     zel::measure::wall_measures& v = m_values;
     QWidget* fields[] = {eWidth,    eHeight,    eDepth,     eDistFront,  eDistBack,
@@ -203,6 +205,25 @@ void TfMeasureObjectWall::read_back()
     m_values.floor = l.y;
     m_values.ceiling = m_values.usable_height - m_values.floor - m_values.height;
     util::update_controls(this);
+    set_ranges();
+}
+
+void TfMeasureObjectWall::set_ranges()
+{
+    using zel::measure::field;
+    for (const auto& [edit, which, caption] :
+         {std::tuple<QWidget*, field, const QLabel*>{eWidth, field::width, lblWidth},
+          {eHeight, field::height, lblHeight},
+          {eDistLeft, field::left, imgDistLeft},
+          {eDistRight, field::right, imgDistRight},
+          {eDistFloor, field::floor, imgDistBottom},
+          {eDistCeiling, field::ceiling, imgDistTop}}) {
+        int low = 0;
+        int high = 0;
+        if (zel::measure::wall_range(m_values, which, low, high)) {
+            watch_range(edit, low, high, caption);
+        }
+    }
 }
 
 bool TfMeasureObjectWall::commit()

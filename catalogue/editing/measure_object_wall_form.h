@@ -76,6 +76,8 @@ private:
     // The object hangs on the obstacle's other face: distances from its far end.
     bool from_behind() const;
     void read_back();
+    // Each field's range on the range line, after the values of now.
+    void set_ranges();
     void update_arrow();
 
     zel::measure::wall_measures m_values;

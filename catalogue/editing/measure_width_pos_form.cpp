@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -57,9 +58,11 @@ TfMeasureWidthPos::TfMeasureWidthPos(QWidget* parent) : measure_dialog(parent, "
     imgDistRight = zel::ui::make_form_label(gbMeasurements, "imgDistRight", 164, 52, 60, QString::fromUtf8("|\u2192"));
     eDistRight = zel::ui::make_form_edit(gbMeasurements, "eDistRight", 164, 76, 60);
 
+    add_range_line(8, 112, 228);
+
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
-    pnlButtons->setGeometry(4, 112, 232, 30);
+    pnlButtons->setGeometry(4, 146, 232, 30);
     Panel7 = new QWidget(pnlButtons);
     Panel7->setObjectName("Panel7");
     Panel7->setGeometry(48, 0, 90, 30);
@@ -80,7 +83,7 @@ TfMeasureWidthPos::TfMeasureWidthPos(QWidget* parent) : measure_dialog(parent, "
     for (QWidget* panel : {static_cast<QWidget*>(gbMeasurements), pnlButtons, Panel7, Panel8}) {
         zel::ui::use_main_background(*panel);
     }
-    setFixedSize(240, 146);
+    setFixedSize(240, 180);
 
     bind(eWidth, &m_values.width);
     bind(eDistLeft, &m_values.left);
@@ -177,7 +180,22 @@ void TfMeasureWidthPos::load_from_placebox()
     m_values.width = std::abs(width);
     m_values.right = m_values.available - m_values.left - m_values.width;
     util::update_controls(this);
+    set_ranges();
     update_arrow();
+}
+
+void TfMeasureWidthPos::set_ranges()
+{
+    using zel::measure::field;
+    for (const auto& [edit, which, caption] : {std::tuple<QWidget*, field, const QLabel*>{eWidth, field::width, lblWidth},
+                                               {eDistLeft, field::left, imgDistLeft},
+                                               {eDistRight, field::right, imgDistRight}}) {
+        int low = 0;
+        int high = 0;
+        if (zel::measure::width_pos_range(m_values, which, low, high)) {
+            watch_range(edit, low, high, caption);
+        }
+    }
 }
 
 void TfMeasureWidthPos::apply_width()

@@ -62,6 +62,8 @@ private:
     void apply_width();
     void move_box_to_left_distance();
     void update_arrow();
+    // Each field's range on the range line, after the values of now.
+    void set_ranges();
 
     zel::measure::width_pos_measures m_values;
     zel::arrow* m_arrow = nullptr;

@@ -2,6 +2,7 @@
 #include "catalogue/editing/module_size_models.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/editing/side_corner_models.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -249,14 +250,18 @@ void edit_module_depths::apply()
     }
     m_conflict = 0;
     if (const object_space* space = m_interior->get_object_space()) {
-        std::vector<collision_box> others;
+        m_blocker_name.clear();
+        const std::vector<collision_box> own = m_interior->get_collision_boxes();
         for (const collision_box& b : get_toplevel_collision_boxes(*space)) {
-            if (!belongs_to(b.get_object(), m_interior)) {
-                others.push_back(b);
+            // An interior linked into one of the row's modules moves with it.
+            if (belongs_to(b.get_object(), m_interior) || belongs_to(linked_module_of(b.get_object()), m_interior)) {
+                continue;
             }
-        }
-        if (detect_collision(m_interior->get_collision_boxes(), others, 0.001)) {
-            m_conflict = 1;
+            if (detect_collision(own, {b}, 0.001)) {
+                m_conflict = 1;
+                m_blocker_name = b.get_object() ? b.get_object()->get_display_name() : std::string();
+                break;
+            }
         }
     }
     show_highlight(m_selected, highlight_offset, highlight_margin);

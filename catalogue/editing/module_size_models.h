@@ -6,6 +6,8 @@
 // interior lay its modules out again; no undo step is taken here.
 #pragma once
 
+#include <string>
+
 #include "catalogue/part_base/edit_sizes.h"
 
 namespace zel {
@@ -43,9 +45,13 @@ public:
     void highlight_entry(int index) override;
     bool set_entry_size(unsigned index, int size) override;
     bool set_entry_alignment(unsigned index, int alignment) override;
+    // The display name of what the row meets after the last apply (empty
+    // without a conflict).
+    const std::string& get_blocker_name() const { return m_blocker_name; }
 
 protected:
     walled_interior* m_interior;
+    std::string m_blocker_name;
 };
 
 // zel::edit_module_depths: the depths of the modules of one walled

@@ -5,6 +5,8 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/commodes/commode_line.h"
+#include "catalogue/lines/vintra/vintra_var_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"
@@ -54,7 +56,22 @@ bool side_pos_within(const object* o, const object* container)
     return container && (o == container || is_part_of(container, o));
 }
 
+
 } // namespace
+
+const object* linked_module_of(const object* o)
+{
+    const object_space* space = o ? o->get_object_space() : nullptr;
+    std::string id;
+    if (const auto* vintra = dynamic_cast<const Vintravar_interior*>(o)) {
+        id = vintra->get_module_id();
+    } else if (const auto* pellam = dynamic_cast<const pellam_commode_interior*>(o)) {
+        id = pellam->get_module_id();
+    } else if (const auto* dalent = dynamic_cast<const dalent_commode_interior*>(o)) {
+        id = dalent->get_module_id();
+    }
+    return space && !id.empty() ? space->find_object(id) : nullptr;
+}
 
 // ---- the side position ----
 
@@ -212,6 +229,8 @@ void edit_module_side_pos::check_placement()
     if (!interior) {
         return;
     }
+    m_conflict_reason = conflict_reason::none;
+    m_blocker_name.clear();
     if (m_left_module && m_right_module) {
         m_side->reset_error_state(side_pos_error_bit);
         m_conflict = 0;
@@ -235,11 +254,14 @@ void edit_module_side_pos::check_placement()
         const object* allowed = m_left_corner ? static_cast<const object*>(m_left_corner) : m_right_corner;
         for (const collision_box& b : get_toplevel_collision_boxes(*space)) {
             const object* o = b.get_object();
-            if (side_pos_within(o, interior) || side_pos_within(o, allowed)) {
+            if (side_pos_within(o, interior) || side_pos_within(o, allowed) ||
+                side_pos_within(linked_module_of(o), interior)) {
                 continue;
             }
             if (detect_collision(run, b, 0.000001)) {
                 failed = true;
+                m_conflict_reason = conflict_reason::blocked;
+                m_blocker_name = o ? o->get_display_name() : std::string();
                 break;
             }
         }
@@ -252,12 +274,18 @@ void edit_module_side_pos::check_placement()
             if (space->limit_height_at(static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.z)),
                                        size.y) < least) {
                 failed = true;
+                if (m_conflict_reason == conflict_reason::none) {
+                    m_conflict_reason = conflict_reason::low_ceiling;
+                }
             }
         }
         for (const vector3<double>& c : corners) {
             const vector3<double> w = m_side->local_to_world(c);
             if (!space->contains_point(w.x, w.z)) {
                 failed = true;
+                if (m_conflict_reason == conflict_reason::none) {
+                    m_conflict_reason = conflict_reason::outside_room;
+                }
                 break;
             }
         }
@@ -554,7 +582,10 @@ void edit_corner_module::check()
     }
     for (const collision_box& other : get_toplevel_collision_boxes(*space)) {
         const object* o = other.get_object();
-        if (side_pos_within(o, left_run) || side_pos_within(o, right_run) || side_pos_within(o, m_corner)) {
+        const object* linked = linked_module_of(o);
+        if (side_pos_within(o, left_run) || side_pos_within(o, right_run) || side_pos_within(o, m_corner) ||
+            side_pos_within(linked, left_run) || side_pos_within(linked, right_run) ||
+            side_pos_within(linked, m_corner)) {
             continue;
         }
         for (const collision_box& b : boxes) {

@@ -5,19 +5,31 @@
 // following, so that the row stays closed. Both clamp a value into its range
 // (never refuse it), apply it at once and check the placement afterwards; a
 // collision is applied all the same and shown as a conflict, which keeps the
-// dialogs' OK button off. Neither takes an undo step.
+// dialogs' OK button off (the side-position model keeps why, which its
+// dialog says). An interior linked into a module of the row (a Vintra
+// variable interior, a commode) moves with that module and is not in the
+// way. Neither takes an undo step.
 #pragma once
 
 #include "catalogue/part_base/edit_sizes.h"
+
+#include <string>
 
 class interior_info;
 
 namespace zel {
 
 class corner_module;
+class object;
 class module_side;
 class walled_interior;
 class walled_module;
+
+// The module that an interior standing in another one's module is linked
+// to and moves with (a Vintra variable interior's, a commode's); null for
+// any other object. The size models leave such an interior out of the
+// collisions of the row that holds its module.
+const object* linked_module_of(const object* o);
 
 // A range of whole numbers, both ends 0 when built.
 struct int_range
@@ -40,6 +52,17 @@ public:
     void highlight_left();
     void highlight_right();
     bool has_conflict() const { return m_conflict != 0; }
+    // Why the last check found a conflict (none while there is none), and
+    // the display name of the object in the way for `blocked`.
+    enum class conflict_reason
+    {
+        none,
+        blocked,
+        low_ceiling,
+        outside_room
+    };
+    conflict_reason get_conflict_reason() const { return m_conflict_reason; }
+    const std::string& get_blocker_name() const { return m_blocker_name; }
 
     // No entries: the sides' widths are set directly.
     void highlight_entry(int) override {}
@@ -66,6 +89,8 @@ private:
     walled_module* m_right_module = nullptr;
     corner_module* m_left_corner = nullptr;
     corner_module* m_right_corner = nullptr;
+    conflict_reason m_conflict_reason = conflict_reason::none;
+    std::string m_blocker_name;
 };
 
 class edit_corner_module

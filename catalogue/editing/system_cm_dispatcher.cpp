@@ -22,17 +22,20 @@
 #include "catalogue/doors/assembly/system_chain.h"
 #include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/editing/menu_item_ex.h"
+#include "catalogue/editing/placing_tools.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
+#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QAction>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -511,7 +514,14 @@ void system_cm_dispatcher::flip_caravo_door(QObject*, object* o)
         beep_refused_placing();
         return;
     }
+    const std::size_t grips = d->collect_angled_grips().size();
     d->flip_filling();
+    // An angled grip that the other side does not take goes with the turn: said.
+    const std::size_t deleted = grips - std::min(grips, d->collect_angled_grips().size());
+    if (zel::p_interface* host = current_frame_collection().get_frame_host()) {
+        host->set_status_text(0, deleted > 0 ? catalogue_translations.get_string("UICM_FLIP_ANGLED_GRIP_DELETED")
+                                             : std::string());
+    }
     record_undo(*d);
 }
 

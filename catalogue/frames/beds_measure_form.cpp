@@ -76,7 +76,8 @@ TfBedsMeasure::TfBedsMeasure(QWidget* parent) : measure_dialog(parent, "bed meas
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
-    pnlButtons->setGeometry(0, 168, 401, 32);
+    add_range_line(8, 168, 389);
+    pnlButtons->setGeometry(0, 202, 401, 32);
     sbOK = new QPushButton("OK", pnlButtons);
     sbOK->setObjectName("sbOK");
     sbOK->setGeometry(219, 2, 86, 26);
@@ -91,7 +92,7 @@ TfBedsMeasure::TfBedsMeasure(QWidget* parent) : measure_dialog(parent, "bed meas
                            Panel1, Panel2}) {
         zel::ui::use_main_background(*panel);
     }
-    setFixedSize(401, 200);
+    setFixedSize(401, 234);
 
     zel::measure::bed_measures& v = m_values;
     QWidget* fields[] = {cbxWidth, cbxHeight, cbxDepth, cbxHeadboardHeight, eDistLeft, eDistFront, eDistBack,
@@ -293,9 +294,26 @@ void TfBedsMeasure::read_back()
     update_arrow();
 }
 
+void TfBedsMeasure::set_ranges()
+{
+    const interior_info* info = bed() ? bed()->get_interior_info() : nullptr;
+    const int least = info ? info->get_min_depth(bed()) : 0;
+    for (QWidget* edit : {static_cast<QWidget*>(cbxWidth), static_cast<QWidget*>(cbxDepth),
+                          static_cast<QWidget*>(eDistLeft), static_cast<QWidget*>(eDistRight),
+                          static_cast<QWidget*>(eDistFront), static_cast<QWidget*>(eDistBack)}) {
+        const zel::measure::field which = field_of(edit);
+        int low = 0;
+        int high = 0;
+        if (zel::measure::bed_range(m_values, which, rounded_rotation(), least, board_thickness(), low, high)) {
+            watch_range(edit, low, high, caption_of(which));
+        }
+    }
+}
+
 void TfBedsMeasure::refresh_fields()
 {
     util::update_controls(this);
+    set_ranges();
     // A list's choice follows the text shown, so that Enter or the list
     // never brings back another entry than the value.
     for (QComboBox* combo : {cbxWidth, cbxHeight, cbxDepth, cbxHeadboardHeight}) {

@@ -92,6 +92,8 @@ private:
     void apply();
     void read_back();
     void refresh_fields();
+    // Each measure's range on the range line, after the values of now.
+    void set_ranges();
     void fill_standard_lists();
     void update_height_mark();
     void update_arrow();

@@ -10,8 +10,10 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
@@ -164,6 +166,9 @@ TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
     fill_color_group_list(cabinet_colors);
     fill_color_group_list(drawer_colors);
     pcCabParts->setCurrentIndex(0);
+    zel::frames::show_product_pictures(*this, {"sbBrantelHangEmpty", "sbBrantelHangDrawer", "sbBrantelHangFlap",
+                                               "sbTopPanel", "sbBrantelShelf", "sbSwitchVariant", "sbDivider",
+                                               "sbTurnDoorRegular"});
 }
 
 TfrCatBrantelHanging::~TfrCatBrantelHanging() = default;
@@ -177,6 +182,7 @@ void TfrCatBrantelHanging::translate()
     sbBrantelHangEmpty->setToolTip(element);
     sbBrantelHangDrawer->setToolTip(element + " - " + brantel_hint("ODN_SINGLE_DRAWER"));
     sbBrantelHangFlap->setToolTip(element + " - " + brantel_hint("ODN_FLAP"));
+    sbTopPanel->setToolTip(element + " - " + brantel_hint("ODN_TOP_PANEL"));
     sbSwitchVariant->setToolTip(brantel_hint("GT_SWITCH_CONTENTS") + " (" + sbBrantelHangDrawer->toolTip() + ")");
     sbBrantelShelf->setToolTip(brantel_hint("ODN_SHELF"));
     sbDivider->setToolTip(brantel_hint("ODN_SEPARATION"));
@@ -260,6 +266,10 @@ void TfrCatBrantelHanging::hang_element(zel::object* element, QToolButton* sende
         ZEL_THROW_MSG("the catalogue offers no hanging-element placing tool");
     }
     tool->set_object_to_add(product.release(), true, false);
+    // The button stays down while the tool hangs this element, and comes up when it ends.
+    if (auto* notice = dynamic_cast<tool_end_notice*>(tool); notice && sender) {
+        hold_speed_button_while_tool_runs(sender, this, notice);
+    }
     host->set_mouse_handler(tool->get_mouse_handler());
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -390,6 +391,11 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
     }
     if (control.turn_mode >= 0) {
         tool->set_turn_mode(control.turn_mode);
+    }
+    // The button stays down while the tool runs this placing, and comes up when it ends.
+    auto* button = qobject_cast<QToolButton*>(sender);
+    if (auto* notice = dynamic_cast<tool_end_notice*>(tool); control.release && button && notice) {
+        hold_speed_button_while_tool_runs(button, this, notice);
     }
     host->set_mouse_handler(tool->get_mouse_handler());
 }

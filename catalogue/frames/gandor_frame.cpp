@@ -7,6 +7,7 @@
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/editing/object_change_tools.h"
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/editing/tool_end_notice.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/lines/gandor/gandor_line.h"
@@ -204,6 +205,9 @@ void TfrCatGandor::build_products()
         release_other_speed_buttons(this, b);
         tool->set_object_to_add(control.make(), control.repeat, control.single_click);
         tool->set_bbox_picking(false);
+        if (auto* notice = dynamic_cast<tool_end_notice*>(tool); notice && b) {
+            hold_speed_button_while_tool_runs(b, this, notice);
+        }
         host->set_mouse_handler(tool->get_mouse_handler());
     });
 }
@@ -335,6 +339,10 @@ void TfrCatGandor::sbInteriorBackwallPreciseClick(QObject* sender)
     interior->set_interior_info(m_info.get_interior_info_override());
     interior->set_uses_standard_sizes(m_snap_placing_size);
     tool->set_object_to_add(interior.release(), false, false);
+    auto* button = qobject_cast<QToolButton*>(sender);
+    if (auto* notice = dynamic_cast<tool_end_notice*>(tool); notice && button) {
+        hold_speed_button_while_tool_runs(button, this, notice);
+    }
     host->set_mouse_handler(tool->get_mouse_handler());
 }
 

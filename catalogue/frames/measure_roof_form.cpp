@@ -66,10 +66,11 @@ TFormMeasureRoof::TFormMeasureRoof(QWidget* parent) : measure_dialog(parent, "ro
 
     sbOK = new QPushButton("OK", this);
     sbOK->setObjectName("sbOK");
-    sbOK->setGeometry(321, 170, 86, 26);
+    sbOK->setGeometry(321, 204, 86, 26);
     sbCancel = new QPushButton(this);
     sbCancel->setObjectName("sbCancel");
-    sbCancel->setGeometry(411, 170, 86, 26);
+    sbCancel->setGeometry(411, 204, 86, 26);
+    add_range_line(8, 168, 489);
     for (QPushButton* button : {sbOK, sbCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -77,7 +78,7 @@ TFormMeasureRoof::TFormMeasureRoof(QWidget* parent) : measure_dialog(parent, "ro
     for (QWidget* panel : {static_cast<QWidget*>(gbMeasurements), static_cast<QWidget*>(gbPosition)}) {
         zel::ui::use_main_background(*panel);
     }
-    setFixedSize(503, 202);
+    setFixedSize(503, 236);
 
     zel::measure::roof_measures& v = m_values;
     QWidget* fields[] = {eWidth,    eHeight,    eDepth,     eDistFront,  eDistBack,
@@ -205,6 +206,20 @@ void TFormMeasureRoof::read_back()
     m_values.free_x = m_free_max.x - m_free_min.x;
     m_values.free_z = m_free_max.z - m_free_min.z;
     util::update_controls(this);
+    set_ranges();
+}
+
+void TFormMeasureRoof::set_ranges()
+{
+    for (QWidget* edit : {eWidth, eHeight, eDepth, eDistLeft, eDistRight, eDistFront, eDistBack, eDistFloor,
+                          eDistCeiling}) {
+        const zel::measure::field which = field_of(edit);
+        int low = 0;
+        int high = 0;
+        if (zel::measure::roof_range(m_values, which, low, high)) {
+            watch_range(edit, low, high, caption_of(which));
+        }
+    }
 }
 
 zel::measure::field TFormMeasureRoof::field_of(const QWidget* f) const

@@ -73,6 +73,8 @@ private:
     zel::measure::field field_of(const QWidget* f) const;
     const QLabel* caption_of(zel::measure::field f) const;
     void read_back();
+    // Each measure's range on the range line, after the values of now.
+    void set_ranges();
     void update_arrow();
 
     zel::measure::roof_measures m_values;

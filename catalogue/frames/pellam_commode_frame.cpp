@@ -8,6 +8,7 @@
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/frames/pellam_frame.h"
 #include "catalogue/lines/commodes/commode_info.h"
 #include "catalogue/lines/commodes/commode_line.h"
@@ -81,6 +82,10 @@ TfrCatPellamCommode::TfrCatPellamCommode(const char* name, QWidget* parent) : ca
     m_info.set_has_fixed_module_count(true);
     m_info.set_takes_record_height(true);
     fill_module_heights();
+    zel::frames::show_product_pictures(
+        *this, {"sbCommode", "sbGlassPlateTop", "sbGlassPanel", "sbWallPanelStd", "sbShelf", "sbGlassShelfTop",
+                "sbVariableSizeSingleDrawer", "sbVariableSizeDoubleDrawer", "sbVariableSizeTripleDrawer",
+                "sbDrawerVariableSectionDivider", "sbDrawerInlay", "sbTurnDoorRegular", "sbTurnDoorHighGloss"});
 }
 
 TfrCatPellamCommode::~TfrCatPellamCommode() = default;

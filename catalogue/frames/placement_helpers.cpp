@@ -63,10 +63,12 @@ zel::p_interface& frame_host()
 }
 
 // Hands the object to the tool with its options and installs the tool. The
-// object is deleted when there is no tool to take it.
+// object is deleted when there is no tool to take it. The product button
+// that started it (the sender, when it is one) stays down while the tool
+// runs this placing and comes up when it ends, where the tool tells its end.
 void arm_placing_tool(object_placing_tool* tool, const char* tool_name, std::unique_ptr<zel::object> o,
                       bool repeat, bool single_click, bool visible_layers_only, bool conflict_search,
-                      bool attach_as_child)
+                      bool attach_as_child, QObject* sender = nullptr, const QWidget* container = nullptr)
 {
     if (!tool) {
         ZEL_THROW_MSG(std::string("the catalogue offers no ") + tool_name);
@@ -77,6 +79,12 @@ void arm_placing_tool(object_placing_tool* tool, const char* tool_name, std::uni
     tool->set_layer_filter(visible_layers_only);
     tool->set_conflict_search_flag(conflict_search);
     tool->set_attach_as_child(attach_as_child);
+    // Held before the tool is installed: a measuring dialog its activation
+    // opens and cancels ends the placing, and the button with it.
+    auto* button = qobject_cast<QToolButton*>(sender);
+    if (auto* notice = dynamic_cast<tool_end_notice*>(tool); button && notice) {
+        hold_speed_button_while_tool_runs(button, container, notice);
+    }
     host.set_mouse_handler(tool->get_mouse_handler());
 }
 
@@ -149,10 +157,10 @@ void start_object_placement(zel::object* o, bool repeat, bool single_click, cons
     if (o && hangs_under_shelf(o)) {
         arm_placing_tool(collection.get_interior_measure_width_tool(), "width-and-position placing tool",
                          std::move(owned), repeat, single_click, visible_layers_only, conflict_search,
-                         attach_as_child);
+                         attach_as_child, sender, container);
     } else {
         arm_placing_tool(collection.get_interior_tool(), "interior placing tool", std::move(owned), repeat,
-                         single_click, visible_layers_only, conflict_search, attach_as_child);
+                         single_click, visible_layers_only, conflict_search, attach_as_child, sender, container);
     }
 }
 
@@ -161,7 +169,7 @@ void start_standard_placement(zel::object* o, const QWidget* container, QObject*
     std::unique_ptr<zel::object> owned(o);
     release_other_speed_buttons(container, qobject_cast<QToolButton*>(sender));
     arm_placing_tool(current_frame_collection().get_std_add_tool(), "standard placing tool", std::move(owned), true,
-                     true, true, true, true);
+                     true, true, true, true, sender, container);
 }
 
 void start_one_click_placement(zel::object* o, bool repeat, bool by_bounding_box, bool visible_layers_only)
@@ -190,7 +198,7 @@ void start_interior_placement(zel::object* o, bool repeat, bool single_click, co
     release_other_speed_buttons(container, qobject_cast<QToolButton*>(sender));
     arm_placing_tool(current_frame_collection().get_precise_interior_tool(), "precise interior placing tool",
                      std::move(owned), repeat, single_click, visible_layers_only, conflict_search,
-                     attach_as_child);
+                     attach_as_child, sender, container);
 }
 
 void start_precise_placement(zel::object* o, bool single_click, int measure_mode)

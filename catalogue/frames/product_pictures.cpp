@@ -6,6 +6,7 @@
 #include "modelbase/debug.h"
 
 #include <QIcon>
+#include <QWidget>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -39,6 +40,15 @@ void show_product_picture(QToolButton& button)
     button.setIcon(QIcon(picture));
     button.setIconSize(QSize(picture_size, picture_size));
     button.setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void show_product_pictures(const QWidget& frame, std::initializer_list<const char*> buttons)
+{
+    for (const char* name : buttons) {
+        if (auto* button = frame.findChild<QToolButton*>(name)) {
+            show_product_picture(*button);
+        }
+    }
 }
 
 } // namespace zel::frames

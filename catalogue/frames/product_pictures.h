@@ -4,9 +4,11 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 class QToolButton;
+class QWidget;
 
 namespace zel::frames {
 
@@ -18,5 +20,7 @@ std::filesystem::path product_picture_file(const std::filesystem::path& image_fo
 // read keeps its face, and the missing file is logged. Without a loaded
 // catalogue (no image folder) nothing changes.
 void show_product_picture(QToolButton& button);
+// The same for each named product button of the frame (a name it does not hold is passed over).
+void show_product_pictures(const QWidget& frame, std::initializer_list<const char*> buttons);
 
 } // namespace zel::frames

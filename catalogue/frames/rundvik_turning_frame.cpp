@@ -5,6 +5,7 @@
 #include "catalogue/editing/country_style_tool.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/turning_doors/back_mirror.h"
 #include "catalogue/turning_doors/halvo_deluxe_door.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -212,6 +213,9 @@ TfrCatRundvikTurning::TfrCatRundvikTurning(const char* name, QWidget* parent)
     colors_halvo_deluxe.groups.emplace_back(new ui_cg_def("GLAS_PARSOL", "UICG_GLAS_PARSOL"));
     fill_color_group_list(colors_halvo_deluxe);
     pcCabParts->setCurrentWidget(tsOptions);
+    zel::frames::show_product_pictures(*this, {"sbHalvoPvc", "sbSingleDoor", "sbHalvoHighGloss", "sbHalvoDeluxe",
+                                               "sbTeskelStyleNone", "sbStyle1Section", "sbStyle2Sections",
+                                               "sbStyle3Sections", "sbStyle4Sections", "sbTurndoorBackMirror"});
 }
 
 TfrCatRundvikTurning::~TfrCatRundvikTurning() = default;
@@ -263,7 +267,12 @@ void TfrCatRundvikTurning::translate()
         {sbGripHollinTap, "ODN_GRIP_HOLLIN_TAP"},
         {sbGripZubor, "ODN_PUSH_TO_OPEN"},
         {sbGrooves, "ODN_GROOVES_HOLDER"},
-        {sbTurndoorBackMirror, "ODN_TURNING_DOOR_BACK_MIRROR"}};
+        {sbTurndoorBackMirror, "ODN_TURNING_DOOR_BACK_MIRROR"},
+        {sbTeskelStyleNone, "UITAB_PANEL_STYLE_NONE"},
+        {sbStyle1Section, "UITAB_PANEL_STYLE_1"},
+        {sbStyle2Sections, "UITAB_PANEL_STYLE_2"},
+        {sbStyle3Sections, "UITAB_PANEL_STYLE_3"},
+        {sbStyle4Sections, "UITAB_PANEL_STYLE_4"}};
     for (const auto& [button, key] : hints) {
         button->setToolTip(text(key));
     }

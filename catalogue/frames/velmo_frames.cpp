@@ -8,6 +8,7 @@
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/lines/velmo/velmo_line.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -88,6 +89,10 @@ TfrCatVelmoIn::TfrCatVelmoIn(const char* name, QWidget* parent, bool up) : catal
     m_info.set_takes_record_height(true);
     m_info.set_has_fixed_module_count(true);
     fill_module_heights();
+    zel::frames::show_product_pictures(
+        *this, {"sbVelmoSingle", "sbVelmoDouble", "sbGlassPlateTop", "sbTurnDoorRegular", "sbTurnDoorHighGloss",
+                "sbShelf", "sbGlassShelfTop", "sbVariableSizeSingleDrawer", "sbVariableSizeDoubleDrawer",
+                "sbVariableSizeTripleDrawer", "sbDrawerVariableSectionDivider", "sbDrawerInlay"});
 }
 
 TfrCatVelmoIn::~TfrCatVelmoIn() = default;
@@ -422,8 +427,9 @@ void TfrCatVelmoIn::translate()
         rgTopThickness->setTitle(velmo_frame_text("ODN_TOP_PLATE"));
         fill_top_thicknesses();
     }
-    hint("sbVelmoSingle", velmo_frame_text(island_key()));
-    hint("sbVelmoDouble", velmo_frame_text(island_key()));
+    // The two islands by their modules: one, or two back to back.
+    hint("sbVelmoSingle", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_ONE_MODULE"));
+    hint("sbVelmoDouble", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_TWO_MODULES"));
     hint("sbGlassPlateTop", velmo_frame_text("ODN_GLASS_TOP_PANEL"));
     cbShowFronts->setText(velmo_frame_text("UITAB_SHOW_FRONTS"));
     hint("sbTurnDoorRegular",

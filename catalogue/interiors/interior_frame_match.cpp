@@ -213,6 +213,7 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
         return slots;
     }
     const int t = policy->get_side_thickness();
+    const int narrowest = policy->get_min_width(nullptr);
     // The run's outer sides stand inside its outer allowances.
     const int low = policy->get_outer_allowance(&run) + t;
     const int high = run.get_width() - policy->get_outer_allowance(&run) - t;
@@ -237,7 +238,20 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
         if (i + 1 < ranges.size()) {
             next = std::clamp(static_cast<int>(std::floor((ranges[i].second + ranges[i + 1].first) / 2.0)), low,
                               high);
-            end = next - t;
+            if (next - t - start < narrowest) {
+                // The doors meet before the run's first side, or so close
+                // after it that no module fits: this door gets no module,
+                // the next door's stretch starts at the side.
+                next = start;
+                end = start;
+            } else if (last - next < narrowest) {
+                // The doors meet beyond the run's last side, or so close
+                // before it that no module fits: this door's stretch runs up
+                // to that side, and the run keeps its width.
+                next = last;
+            } else {
+                end = next - t;
+            }
         }
         const std::vector<module_slot> part = split_range(start, end - start, t, *policy, &run);
         slots.insert(slots.end(), part.begin(), part.end());

@@ -511,8 +511,20 @@ void walled_module::calc_env_dependencies()
     }
     const interior_info* policy = get_interior_info();
     if (policy && policy->uses_drawer_shelves()) {
+        const std::vector<shelf*> before = walled_module_shelves(*this);
         update_shelf_flags();
         remove_duplicate_shelves();
+        // A shelf just added behind a drawer's edge is read by the drawers'
+        // marks only at the next run: it runs at once, so that the marks the
+        // rules and the order read hold for the shelves as they stand (a
+        // design read again and saved used to differ from the one placed).
+        const std::vector<shelf*> after = walled_module_shelves(*this);
+        if (after.size() > before.size() || std::any_of(after.begin(), after.end(), [&](const shelf* s) {
+                return std::find(before.begin(), before.end(), s) == before.end();
+            })) {
+            update_shelf_flags();
+            remove_duplicate_shelves();
+        }
     }
     update_shelf_flags_2();
     update_glass_insets();

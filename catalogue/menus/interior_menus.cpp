@@ -323,7 +323,7 @@ void quorvane_bcm_visitor::visit(lift& l)
         quorvane::TMenuItemEx* item = add_entry(sub, l, side == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT",
                                                 side == 0 ? cm_lift_thickener_left : cm_lift_thickener_right);
         item->setText(QString::fromStdString(thickener + " (" + item->text().toStdString() + ")"));
-        item->setObjectName(side == 0 ? "ODN_THICKENER_LEFT" : "ODN_THICKENER_RIGHT");
+        item->setObjectName(side == 0 ? "miThickenerLeft" : "miThickenerRight");
         check(item, l.has_thickener(side));
         item->setEnabled(l.is_thickener_allowed(side));
     }
@@ -605,11 +605,13 @@ void add_walled_interior_delete(QMenu* sub, walled_interior& run)
 void quorvane_bcm_visitor::visit(walled_interior& run)
 {
     QMenu* sub = add_object_submenu(run);
-    if (run.get_modules().size() > 1) {
-        add_entry(sub, run, "UIGEN_EDIT_WIDTHS", cm_edit_module_widths);
-    }
     const interior_info* policy = run.get_interior_info();
     const vector3<bool> edits = policy ? policy->get_size_edit_options(&run) : vector3<bool>{false, false, false};
+    // A line whose modules keep widths of their own rule (the islands' equal
+    // and mirrored rows, the commodes) offers no width edit.
+    if (edits.x && run.get_modules().size() > 1) {
+        add_entry(sub, run, "UIGEN_EDIT_WIDTHS", cm_edit_module_widths);
+    }
     if (edits.y && !run.get_modules().empty()) {
         add_entry(sub, run, "UIGEN_EDIT_HEIGHTS", cm_edit_module_heights);
     }
@@ -1136,14 +1138,23 @@ void quorvane_bcm_visitor::visit(Kalder_shelf& o)
     add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
 }
 
-void quorvane_bcm_visitor::visit(gandor_shelf&) {}
+void quorvane_bcm_visitor::visit(gandor_shelf& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+}
 
 void quorvane_bcm_visitor::visit(Vintravar_module&) {}
 
 
 void quorvane_bcm_visitor::visit(pellam_module&) {}
 
-void quorvane_bcm_visitor::visit(pellam_commode_module&) {}
+void quorvane_bcm_visitor::visit(pellam_commode_module& m)
+{
+    // No delete entry: the commode goes as a whole.
+    QMenu* sub = add_object_submenu(m);
+    add_entry(sub, m, "UICM_CLEAR_MODULE", cm_clear_module);
+}
 
 
 void quorvane_bcm_visitor::visit(fenn_bed& o)

@@ -1042,7 +1042,12 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     tree->add_color_reference(profile_colour);
 
     refcount_ptr<article_entry> entry;
-    if (current_order_settings.segment_price_method) {
+    // The framed Tarvel lines list their segments without code and price: their
+    // door line is priced whole, by the door segments' rule on its dearest
+    // segment, as every door line is without the segment prices (D-5402).
+    const bool priced_whole =
+        is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging);
+    if (current_order_settings.segment_price_method && !priced_whole) {
         entry = tree->make_entry(reference, article_entry::flag_no_price, false);
         entry->set_article_code("");
         entry->set_price(util::price(util::decimal()));

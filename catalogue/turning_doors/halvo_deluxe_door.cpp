@@ -5,6 +5,8 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/turning_door_info.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
@@ -96,6 +98,20 @@ void turning_door_halvo_deluxe::calc_hinge_positions()
     for (const int p : hinge_positions()) {
         hinge_ranges().emplace_back(p - 250, p + 250);
     }
+}
+
+std::vector<std::pair<int, int>> turning_door_halvo_deluxe::get_hinge_bands_for(const interior_info* line,
+                                                                                const carcass_module*,
+                                                                                const vector3<int>& ref_pos,
+                                                                                const vector3<int>& ref_size) const
+{
+    // The door overlaps its opening by the line's vertical overlap at the
+    // bottom and the top; its hinges stand 66 mm within its own edges.
+    const turning_door_info* policy = line ? line->get_turning_door_info(this) : nullptr;
+    const int overlap = policy ? policy->get_vertical_overlap() : 0;
+    const int bottom = ref_pos.y - overlap;
+    const int top = ref_pos.y + ref_size.y + overlap;
+    return {{bottom + 660 - 250, bottom + 660 + 250}, {top - 660 - 250, top - 660 + 250}};
 }
 
 graphics::brush turning_door_halvo_deluxe::get_back_brush() const

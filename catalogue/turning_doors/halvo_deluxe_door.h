@@ -32,6 +32,9 @@ public:
     int get_number_of_hinges() const override;
     bool needs_extra_hinge() const override;
     void calc_hinge_positions() override;
+    std::vector<std::pair<int, int>> get_hinge_bands_for(const interior_info* line, const carcass_module* module,
+                                                         const vector3<int>& ref_pos,
+                                                         const vector3<int>& ref_size) const override;
     // The profile colour's brush (white without one).
     graphics::brush get_back_brush() const override;
 };

@@ -187,6 +187,13 @@ public:
     virtual std::vector<turning_door*> get_doors_beside();
     // The slope and ceiling errors.
     virtual void check_slope_fit();
+    // The heights (lower, upper) the door's hinges would take, in the
+    // module's frame, were it placed on the opening at `ref_pos` of
+    // `ref_size` of that module of the line.
+    virtual std::vector<std::pair<int, int>> get_hinge_bands_for(const interior_info* line,
+                                                                 const carcass_module* module,
+                                                                 const vector3<int>& ref_pos,
+                                                                 const vector3<int>& ref_size) const;
 
     // ---- Non-virtual operations ----
 
@@ -323,6 +330,17 @@ protected:
 
 private:
     void apply_back_color();
+    // The hinge count of the door's rule for a nominal front of `h_ref`
+    // and a door of `height`.
+    int count_hinges(int h_ref, int height) const;
+    // The hinge heights above the opening's bottom by the door's rule, in
+    // the order the rule adds them.
+    std::vector<int> hinge_levels(const interior_info* line, const carcass_module* module,
+                                  const vector3<int>& ref_pos, const vector3<int>& ref_size, int height) const;
+    // A shelf of the module that a hinge of the door would meet on the
+    // opening, or null.
+    const interior_object* shelf_in_the_hinges_way(const interior_info* line, carcass_module& module,
+                                                  const vector3<int>& ref_pos, const vector3<int>& ref_size) const;
     // The doors of the same parent hinged on the other side whose height
     // spans overlap this door's (touching is no overlap).
     std::vector<turning_door*> doors_facing_across() const;

@@ -45,6 +45,7 @@ constexpr char ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS[] = "ERR_TURNING_DOOR_BEFOR
 constexpr char ERR_TURNING_DOOR_ABOVE_BASE[] = "ERR_TURNING_DOOR_ABOVE_BASE";
 constexpr char ERR_TURNING_DOOR_TOO_LOW[] = "ERR_TURNING_DOOR_TOO_LOW";
 constexpr char ERR_TURNING_DOOR_LISTED_WIDTHS[] = "ERR_TURNING_DOOR_LISTED_WIDTHS";
+constexpr char ERR_TURNING_DOOR_HINGE_ON_SHELF[] = "ERR_TURNING_DOOR_HINGE_ON_SHELF";
 
 int sign_of(int v)
 {
@@ -451,6 +452,16 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         const int lowest = std::abs(size.y) + 2 * std::min(eo, policy.get_vertical_inset());
         if (widest > lowest) {
             tell_refusal(placed, ERR_TURNING_DOOR_WIDER_THAN_HIGH);
+            return false;
+        }
+    }
+    // A door whose hinges would meet a shelf of the module is refused here,
+    // rather than placed with that shelf in error behind it.
+    if (ok) {
+        const vector3<int> ref_pos(std::min(P.x, P.x + size.x), std::min(P.y, P.y + size.y), P.z);
+        const vector3<int> ref_size(std::abs(size.x), std::abs(size.y), std::abs(size.z));
+        if (shelf_in_the_hinges_way(&line, m, ref_pos, ref_size)) {
+            tell_refusal(placed, ERR_TURNING_DOOR_HINGE_ON_SHELF);
             return false;
         }
     }

@@ -90,12 +90,12 @@ void object_reader::check_identity(object& o)
         m_numbers.insert(fresh);
     }
     m_max_number = std::max(m_max_number, o.m_number);
-    if (!m_ids.insert(o.m_id).second) {
+    if (!m_ids.emplace(std::string_view(o.m_id)).second) {
         const std::string fresh = o.m_base_id + "_" + std::to_string(next_object_number());
         get_debug().log(DEBUG_ERROR,
                         m_source + ": object id " + o.m_id + " used twice; id " + fresh + " given");
         o.assign_id(fresh);
-        m_ids.insert(o.m_id);
+        m_ids.emplace(std::string_view(o.m_id));
     }
 }
 
@@ -117,6 +117,12 @@ void object_reader::end_reading(object& o)
     for (object* child : o.get_child_objects()) {
         end_reading(*child);
     }
+}
+
+void object_reader::reserve(std::size_t objects)
+{
+    m_ids.reserve(objects);
+    m_numbers.reserve(objects);
 }
 
 void object_reader::finish()

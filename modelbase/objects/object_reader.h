@@ -8,9 +8,12 @@
 
 #include "modelbase/version_record.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +44,8 @@ public:
     // object number counter past every number read. The objects read must
     // still exist.
     void finish();
+    // Room for this many objects' ids and numbers (a design's top-level count).
+    void reserve(std::size_t objects);
 
 private:
     void read_tree(object& o, const xml::tag& element);
@@ -53,9 +58,11 @@ private:
     version m_collection;
     std::string m_source;
     std::vector<object*> m_roots;
-    // The ids and numbers read so far (each held once in a design).
-    std::unordered_set<std::string> m_ids;
-    std::unordered_set<std::int64_t> m_numbers;
+    // The ids and numbers read so far (each held once in a design), in
+    // memory of their own that goes at once with the reader.
+    std::pmr::monotonic_buffer_resource m_memory;
+    std::pmr::unordered_set<std::pmr::string> m_ids{&m_memory};
+    std::pmr::unordered_set<std::int64_t> m_numbers{&m_memory};
     std::int64_t m_max_number = 0;
     bool m_finished = false;
 };

@@ -121,17 +121,31 @@ std::string object_space::object_entering(object& o)
     if (s.running && !s.settling) {
         s.moves.push_back({&o, s.order});
     }
-    const std::string id = unique_id(o, o.get_id());
     if (auto* w = dynamic_cast<wall*>(&o)) {
+        const std::string id = unique_id(o, o.get_id());
         m_walls[id] = w;
         if (!m_reading) {
             recalc_floor();
         }
-    } else {
+        announce(o, MSG_ID_OBJECT_ADD);
+        return id;
+    }
+    // One search of the object map finds whether the id is free and where it goes.
+    const std::string& wanted = o.get_id();
+    auto at = m_objects.lower_bound(wanted);
+    const bool here = at != m_objects.end() && at->first == wanted;
+    std::string id;
+    if (wanted.empty() || (here && at->second != &o) || m_walls.count(wanted) != 0) {
+        id = unique_id(o, wanted);
         m_objects[id] = &o;
-        if (dynamic_cast<const wall_obstacle*>(&o)) {
-            m_wall_obstacles.insert(&o);
+    } else {
+        id = wanted;
+        if (!here) {
+            m_objects.emplace_hint(at, id, &o);
         }
+    }
+    if (dynamic_cast<const wall_obstacle*>(&o)) {
+        m_wall_obstacles.insert(&o);
     }
     announce(o, MSG_ID_OBJECT_ADD);
     return id;

@@ -424,6 +424,14 @@ void object_space::read_objects(const xml::tag& element, const version& applicat
                                 const version& collection)
 {
     object_reader reader(application, collection);
+    const xml::tag* walls = element.get_subtag("mb_walls");
+    const xml::tag* objects = element.get_subtag("mb_objects");
+    // The tables of the objects read grow once, to the top-level count at least.
+    const std::size_t count =
+        (walls ? walls->get_subtags().size() : 0) + (objects ? objects->get_subtags().size() : 0);
+    reader.reserve(count);
+    m_listed.reserve(m_listed.size() + count);
+    m_owned.reserve(m_owned.size() + count);
     // Objects that cannot join the design stay alive until the reader is done with them.
     std::vector<std::unique_ptr<object>> rejected;
     auto take = [&](const xml::tag& t, bool wall_expected) {
@@ -449,12 +457,12 @@ void object_space::read_objects(const xml::tag& element, const version& applicat
         }
         add_object(o.release());
     };
-    if (const xml::tag* walls = element.get_subtag("mb_walls")) {
+    if (walls) {
         for (const xml::tag* t : walls->get_subtags()) {
             take(*t, true);
         }
     }
-    if (const xml::tag* objects = element.get_subtag("mb_objects")) {
+    if (objects) {
         for (const xml::tag* t : objects->get_subtags()) {
             take(*t, false);
         }

@@ -8,11 +8,14 @@
 // page shows are logged and compared with the table, so a button without a
 // row fails the walk as well as a row whose button is not shown. Each row
 // starts from the prepared room (a product placed is taken back with one
-// undo step), so the rows do not depend on each other.
+// undo step), so the rows do not depend on each other: one program run walks
+// up to 40 rows of a frame, and each row is a test of its own
+// ("button_walk_<frame>_<part>.Row<n>_<button>"), so a failing row hides none.
 //
 // The table is one list of rows per frame; a new product line adds its frame
 // with its rows (walk_frames) and, where its page differs, its page list.
 #include "catalogue_runs.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -28,10 +31,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +98,9 @@ struct walk_frame
     std::string label;
     // Each row also checks the button's hint: shown, translated, no raw key.
     bool hints = false;
+    // The error texts (their first words) that the prepared room's order
+    // shows because the room deserves them.
+    std::vector<std::string> deserved;
 
     std::string name() const { return label.empty() ? frame : label; }
 };
@@ -177,6 +185,31 @@ std::set<std::string> words_after(const std::string& line, const std::string& ma
         words.insert(w);
     }
     return words;
+}
+
+// ---- The prepared room's order ----
+
+// The order of the room a frame prepared, printed as File > Print prints it
+// (to a PDF file, whose text is kept beside the walk's logs): what the
+// page's default placing makes is ordered whole, so the text shows no error
+// line (but those the prepared room deserves), no raw key and nothing on
+// request, and every priced line's article has its price in the seed.
+void expect_prepared_room_ordered_whole(const std::string& frame, const fs::path& pdf,
+                                        const std::vector<std::string>& deserved)
+{
+    ASSERT_TRUE(fs::exists(pdf)) << frame << ": the prepared room's order was not printed";
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::ofstream(fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame + "_order.txt")) << text;
+    EXPECT_EQ(catalogueruns::error_lines_in(text), deserved) << frame << ":\n" << text;
+    EXPECT_EQ(catalogueruns::raw_keys(text), std::vector<std::string>{}) << frame << ":\n" << text;
+    EXPECT_EQ(text.find("on request"), std::string::npos) << frame << ":\n" << text;
+    const std::vector<catalogueruns::printed_line> priced = catalogueruns::priced_lines(text);
+    EXPECT_FALSE(priced.empty()) << frame << ": nothing priced\n" << text;
+    for (const catalogueruns::printed_line& line : priced) {
+        if (!line.code.empty()) {
+            EXPECT_NE(catalogueruns::seed_price(line.code), "") << frame << ": " << line.text;
+        }
+    }
 }
 
 // ---- The table ----
@@ -304,7 +337,8 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("", "sbQuarterElement", options.with_sides_item, {floor_near}, "qrv_quarter_element", measured, in_plan),
         placing("", "sbInternalSideUnderShelf", "", {mid, low}, "qrv_module_internal_side"),
         placing("", "sbInternalSideBetweenShelves", "", {mid, low}, "qrv_module_internal_side"),
-        {"", "sbMatchDoors", "", {at(c.run, 0, 0.2, 0.5, 0.9)}, "cursor", outcome::cursor, "cur_match", ""},
+        // The walk's room has no sliding doors to match the run to: the button says so.
+        refusing("", "sbMatchDoors", "", {}, "The design has no sliding doors"),
         // Shelves.
         placing("Shelves", "sbShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbConstructionShelf", "", {mid}, "qrv_shelf"),
@@ -485,7 +519,7 @@ walk_frame walk_of(const std::string& frame, const std::string& prepare,
                    std::vector<std::pair<std::string, std::string>> pages, std::vector<walk_row> rows,
                    const std::string& prepared = "", const std::string& label = "")
 {
-    return {frame, prepare, std::move(pages), std::move(rows), prepared, label};
+    return {frame, prepare, std::move(pages), std::move(rows), prepared, label, false, {}};
 }
 
 // A value typed into a field of the wall dialog of a hung element.
@@ -906,6 +940,8 @@ std::vector<walk_frame> walk_frames()
                                  shown_rows(vardun_form_rows(f, c, "mi22mm", {"", "miOtherTrurningDoors", true, "miWithSides", false}),
                                             shown, own),
                                  c.run));
+        // The run ends 1500 mm before the right wall: its right double blende stands against nothing.
+        frames.back().deserved = {"The double blende does not stand against"};
     }
     {
         // The Halvo Deluxe frame on the hinged doors' page, with a run of
@@ -1189,17 +1225,60 @@ std::vector<walk_frame> walk_frames()
 
 // ---- The walk ----
 
+// The standard output and error, the exit status and the debug log of a
+// program run.
+struct walk_run
+{
+    int status = -1;
+    std::string output;
+    std::vector<std::string> log;
+    // The prepared room's order as the first part printed it (a PDF file), if it did.
+    fs::path order;
+};
+
+// The home folder of the walk's runs: English, the logs kept under
+// <build>/artifacts (also when a test runs alone).
+void prepare_walk_folders(const fs::path& root, const fs::path& home)
+{
+    fs::create_directories(root);
+    fs::create_directories(home);
+    fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n";
+}
+
+// Runs the program (on the design file, when given) with the script on an
+// X server of its own; the debug log is kept as <build>/artifacts/<log_name>.
+walk_run run_walk_program(const fs::path& dir, const std::string& script, const fs::path& design,
+                          const std::string& log_name)
+{
+    const fs::path root = dir / "root";
+    const fs::path home = dir / "home";
+    std::ostringstream command;
+    command << "cd '" << dir.string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << QUORVANE_STAGE_DIR
+            << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
+            << script << "' ZEL2_TEST_ARTIFACTS='" << (fs::path(ZEL_BINARY_DIR) / "artifacts").string()
+            << "' '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 280 '" << ZEL2_PROGRAM << "' "
+            << (design.empty() ? std::string() : "'" + design.string() + "'") << " > '"
+            << (dir / "output.txt").string() << "' 2>&1";
+    const int status = std::system(command.str().c_str());
+    walk_run run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = zeltest::read_file(dir / "output.txt");
+    run.log = zeltest::log_file_lines(root / "logs" / "debug.log");
+    // Kept beside the pictures, for a look at a failed row.
+    fs::copy_file(root / "logs" / "debug.log", fs::path(ZEL_BINARY_DIR) / "artifacts" / log_name,
+                  fs::copy_options::overwrite_existing);
+    fs::remove(root / "logs" / "debug.log");
+    return run;
+}
+
 class program_walk : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ZEL_REQUIRE_DISPLAY();
-        fs::create_directories(root);
-        fs::create_directories(home);
-        // The logs are kept there (run_design), also when a test runs alone.
-        fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
-        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n";
+        prepare_walk_folders(root, home);
     }
 
     std::vector<std::string> run(const std::string& script, const std::string& log_name) const
@@ -1211,24 +1290,12 @@ protected:
     std::vector<std::string> run_design(const std::string& script, const fs::path& design,
                                         const std::string& log_name) const
     {
-        std::ostringstream command;
-        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << QUORVANE_STAGE_DIR
-                << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "' ZEL2_TEST_SCRIPT='"
-                << script << "' ZEL2_TEST_ARTIFACTS='" << (fs::path(ZEL_BINARY_DIR) / "artifacts").string()
-                << "' '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 280 '" << ZEL2_PROGRAM << "' "
-                << (design.empty() ? std::string() : "'" + design.string() + "'") << " > '"
-                << (dir.path() / "output.txt").string() << "' 2>&1";
-        const int status = std::system(command.str().c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << zeltest::read_file(dir.path() / "output.txt");
-        std::vector<std::string> log = zeltest::log_file_lines(root / "logs" / "debug.log");
-        for (const std::string& line : log) {
+        const walk_run r = run_walk_program(dir.path(), script, design, log_name);
+        EXPECT_EQ(r.status, 0) << r.output;
+        for (const std::string& line : r.log) {
             EXPECT_EQ(line.find("Test hook: await timed out"), std::string::npos) << log_name << ": " << line;
         }
-        // Kept beside the pictures, for a look at a failed row.
-        fs::copy_file(root / "logs" / "debug.log", fs::path(ZEL_BINARY_DIR) / "artifacts" / log_name,
-                      fs::copy_options::overwrite_existing);
-        fs::remove(root / "logs" / "debug.log");
-        return log;
+        return r.log;
     }
 
     zeltest::temp_dir dir{"buttonwalk"};
@@ -1236,55 +1303,109 @@ protected:
     fs::path home = dir.path() / "home";
 };
 
-class button_walk : public program_walk, public ::testing::WithParamInterface<std::pair<std::string, int>>
-{
-};
+// Rows per program run at most: a run stays well within its time on a busy
+// machine. A frame's rows are parted evenly.
+constexpr std::size_t most_rows_per_run = 40;
 
-// Rows per program run: a run stays well within its time.
-constexpr std::size_t rows_per_run = 20;
-
-TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWhy)
+// The rows [first, last) of the frame's part.
+std::pair<std::size_t, std::size_t> part_rows(const walk_frame& frame, std::size_t part)
 {
-    const std::string frame_name = GetParam().first;
-    const int part = GetParam().second;
-    const std::vector<walk_frame> frames = walk_frames();
-    const auto frame =
-        std::find_if(frames.begin(), frames.end(), [&](const walk_frame& f) { return f.name() == frame_name; });
-    ASSERT_NE(frame, frames.end());
-    const std::size_t first = static_cast<std::size_t>(part) * rows_per_run;
-    const std::size_t last = std::min(frame->rows.size(), first + rows_per_run);
-    if (first >= last) {
-        GTEST_SKIP() << "the frame has no rows from " << first;
+    const std::size_t parts = (frame.rows.size() + most_rows_per_run - 1) / most_rows_per_run;
+    const std::size_t size = parts == 0 ? 0 : (frame.rows.size() + parts - 1) / parts;
+    return {std::min(frame.rows.size(), part * size), std::min(frame.rows.size(), (part + 1) * size)};
+}
+
+std::size_t parts_of(const walk_frame& frame)
+{
+    return (frame.rows.size() + most_rows_per_run - 1) / most_rows_per_run;
+}
+
+// A part of a frame's walk: one program run through the prepared room (in
+// the first part the pages' buttons too) and the part's rows, made by the
+// first of the part's tests that asks for it and read by the others (ctest
+// runs the tests of a part's suite in one process: SHARED_RUN_SUITES). The
+// rows do not depend on each other: each starts from the prepared room.
+const walk_run& frame_walk(const walk_frame& frame, std::size_t part)
+{
+    static std::map<std::pair<std::string, std::size_t>, walk_run> runs;
+    static std::vector<std::unique_ptr<zeltest::temp_dir>> folders;
+    const auto known = runs.find({frame.name(), part});
+    if (known != runs.end()) {
+        return known->second;
     }
-    std::string script = start_steps + frame->prepare + "note prepared; count *; ";
-    // The first part also compares the shown buttons of each page with the table.
+    folders.push_back(std::make_unique<zeltest::temp_dir>("buttonwalk"));
+    const fs::path dir = folders.back()->path();
+    prepare_walk_folders(dir / "root", dir / "home");
+    std::string script = start_steps + frame.prepare + "note prepared; count *; ";
+    // The first part prints the prepared room's order.
+    const fs::path order = dir / "prepared_order.pdf";
+    const bool prints = part == 0 && !frame.prepared.empty();
+    if (prints) {
+        script += catalogueruns::print_order_steps(order) + "note printed; ";
+    }
     if (part == 0) {
-        for (const auto& [page, container] : frame->pages) {
-            script += page_steps(frame->frame, page) + "note page " + page_label(page) + "; shownbuttons " + container + "; ";
+        for (const auto& [page, container] : frame.pages) {
+            script += page_steps(frame.frame, page) + "note page " + page_label(page) + "; shownbuttons " + container + "; ";
         }
-        script += "screenshot " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame->frame + ".png")).string() + "; ";
+        script += "screenshot " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / ("walk_" + frame.frame + ".png")).string() + "; ";
     }
+    const auto [first, last] = part_rows(frame, part);
     for (std::size_t n = first; n < last; ++n) {
-        script += row_steps(n, frame->frame, frame->rows[n], frame->hints);
+        script += row_steps(n, frame.frame, frame.rows[n], frame.hints);
     }
     script += "note row " + std::to_string(last) + "; " + end_steps;
-    fs::create_directories(fs::path(ZEL_BINARY_DIR) / "artifacts");
-    const std::vector<std::string> log = run(script, "walk_" + frame->name() + "_" + std::to_string(part) + ".log");
-    // The prepared room holds what the frame placed for it.
-    const auto prepared = std::find_if(log.begin(), log.end(), [](const std::string& l) {
-        return l.find("Test hook: note prepared") != std::string::npos;
-    });
-    ASSERT_NE(prepared, log.end());
-    const auto prepared_counts = std::find_if(prepared, log.end(), [](const std::string& l) {
-        return l.find("Test hook: count *:") != std::string::npos;
-    });
-    ASSERT_NE(prepared_counts, log.end());
-    if (!frame->prepared.empty()) {
-        EXPECT_GT(counts_of(*prepared_counts)[frame->prepared], 0) << frame->name() << ": the room was not prepared";
+    walk_run& run = runs[{frame.name(), part}] =
+        run_walk_program(dir, script, {}, "walk_" + frame.name() + "_" + std::to_string(part) + ".log");
+    if (prints) {
+        run.order = order;
     }
+    return run;
+}
 
-    if (part == 0) {
-        for (const auto& [page, container] : frame->pages) {
+// The frame of the table by its walk's name.
+const walk_frame& walk_frame_named(const std::string& name)
+{
+    static const std::vector<walk_frame> frames = walk_frames();
+    const auto frame = std::find_if(frames.begin(), frames.end(), [&](const walk_frame& f) { return f.name() == name; });
+    if (frame == frames.end()) {
+        throw std::invalid_argument("no frame walk " + name);
+    }
+    return *frame;
+}
+
+// The first test of a part of a frame's walk: the run ended orderly with no
+// step waiting in vain, the prepared room holds what the frame placed for it,
+// and (in the first part) its printed order is whole and each page shows
+// exactly the buttons the table has rows for.
+class walk_of_frame : public program_walk
+{
+public:
+    walk_of_frame(std::string frame, std::size_t part) : m_frame(std::move(frame)), m_part(part) {}
+
+    void TestBody() override
+    {
+        const walk_frame& frame = walk_frame_named(m_frame);
+        const walk_run& r = frame_walk(frame, m_part);
+        const std::vector<std::string>& log = r.log;
+        EXPECT_EQ(r.status, 0) << r.output;
+        for (const std::string& line : log) {
+            EXPECT_EQ(line.find("Test hook: await timed out"), std::string::npos) << frame.name() << ": " << line;
+        }
+        const auto prepared = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.find("Test hook: note prepared") != std::string::npos;
+        });
+        ASSERT_NE(prepared, log.end());
+        const auto prepared_counts = std::find_if(prepared, log.end(), [](const std::string& l) {
+            return l.find("Test hook: count *:") != std::string::npos;
+        });
+        ASSERT_NE(prepared_counts, log.end());
+        if (!frame.prepared.empty()) {
+            EXPECT_GT(counts_of(*prepared_counts)[frame.prepared], 0) << frame.name() << ": the room was not prepared";
+        }
+        if (m_part == 0 && !frame.prepared.empty()) {
+            expect_prepared_room_ordered_whole(frame.name(), r.order, frame.deserved);
+        }
+        for (const auto& [page, container] : m_part == 0 ? frame.pages : decltype(frame.pages){}) {
             const std::string marker = "Test hook: shown buttons " + container.substr(0, container.find(' ')) + ":";
             // The page's line comes after the page's mark.
             const std::string label = "Test hook: note page " + page_label(page);
@@ -1300,18 +1421,38 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
             std::set<std::string> shown = words_after(*line, marker);
             std::erase_if(shown, [](const std::string& b) { return b.rfind("swatch_", 0) == 0; });
             std::set<std::string> listed;
-            for (const walk_row& row : frame->rows) {
+            for (const walk_row& row : frame.rows) {
                 if (row.page == page) {
                     // The button's own name, without the panels it stands in.
                     listed.insert(row.button.substr(row.button.rfind('/') + 1));
                 }
             }
-            EXPECT_EQ(shown, listed) << frame->frame << " page \"" << page << "\": the shown buttons and the table";
+            EXPECT_EQ(shown, listed) << frame.frame << " page \"" << page << "\": the shown buttons and the table";
         }
     }
-    for (std::size_t n = first; n < last; ++n) {
-        const walk_row& row = frame->rows[n];
-        const std::string name = frame->frame + " " + row.button + (row.item.empty() ? "" : "/" + row.item);
+
+private:
+    std::string m_frame;
+    std::size_t m_part;
+};
+
+// A row of a frame's walk: its button placed its product, or the status line
+// says why, or what else the row expects.
+class walk_row_of_frame : public program_walk
+{
+public:
+    walk_row_of_frame(std::string frame, std::size_t part, std::size_t row)
+        : m_frame(std::move(frame)), m_part(part), m_row(row)
+    {
+    }
+
+    void TestBody() override
+    {
+        const walk_frame& frame = walk_frame_named(m_frame);
+        const std::size_t n = m_row;
+        const std::vector<std::string>& log = frame_walk(frame, m_part).log;
+        const walk_row& row = frame.rows[n];
+        const std::string name = frame.frame + " " + row.button + (row.item.empty() ? "" : "/" + row.item);
         const std::vector<std::string> lines = row_lines(log, n);
         ASSERT_FALSE(lines.empty()) << name << ": the walk did not reach the row";
         std::vector<std::map<std::string, int>> counts;
@@ -1326,10 +1467,10 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
                 EXPECT_EQ(l.find(wrong), std::string::npos) << name << ": " << l;
             }
         }
-        if (frame->hints) {
+        if (frame.hints) {
             // The button's hint says what it does: a text of the catalogue,
             // not a key nor a form's placeholder.
-            const std::string marker = "Test hook: enabled " + frame->frame + "/" + row.button + ": ";
+            const std::string marker = "Test hook: enabled " + frame.frame + "/" + row.button + ": ";
             const auto hint = std::find_if(lines.begin(), lines.end(),
                                            [&](const std::string& l) { return l.find(marker) != std::string::npos; });
             ASSERT_NE(hint, lines.end()) << name;
@@ -1391,12 +1532,56 @@ TEST_P(button_walk, EveryShownProductButtonPlacesItsProductOrTheStatusLineSaysWh
             break;
         case outcome::checked:
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-                return l.find("Test hook: checked " + frame->frame + "/" + row.what + ": yes") != std::string::npos;
+                return l.find("Test hook: checked " + frame.frame + "/" + row.what + ": yes") != std::string::npos;
             })) << name;
             break;
         }
     }
+
+private:
+    std::string m_frame;
+    std::size_t m_part;
+    std::size_t m_row;
+};
+
+// A row's test name: its number, its button and menu item ("Row007_sbShelf_mi22mm").
+std::string walk_row_test_name(std::size_t n, const walk_row& row)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "Row%03zu_", n);
+    std::string name = number + row.button.substr(row.button.rfind('/') + 1) + (row.item.empty() ? "" : "_" + row.item);
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; }, '_');
+    return name;
 }
+
+// The walk's tests: a suite for each part of each frame of the table
+// ("button_walk_<frame>_<part>", its tests sharing one program run), its
+// first test the run and the room (the first part's: and the pages), then a
+// test for each row, each its own result.
+bool register_walk_tests()
+{
+    for (const walk_frame& f : walk_frames()) {
+        const std::string frame = f.name();
+        for (std::size_t part = 0; part < parts_of(f); ++part) {
+            const std::string suite = "button_walk_" + frame + "_" + std::to_string(part);
+            ::testing::RegisterTest(suite.c_str(),
+                                    part == 0 ? "TheRoomIsPreparedAndEachPageShowsTheButtonsOfTheTable"
+                                              : "TheRoomIsPreparedAndTheRunEndsOrderly",
+                                    nullptr, nullptr, __FILE__, __LINE__,
+                                    [frame, part]() -> program_walk* { return new walk_of_frame(frame, part); });
+            const auto [first, last] = part_rows(f, part);
+            for (std::size_t n = first; n < last; ++n) {
+                ::testing::RegisterTest(suite.c_str(), walk_row_test_name(n, f.rows[n]).c_str(), nullptr, nullptr,
+                                        __FILE__, __LINE__, [frame, part, n]() -> program_walk* {
+                                            return new walk_row_of_frame(frame, part, n);
+                                        });
+            }
+        }
+    }
+    return true;
+}
+
+const bool walk_tests_registered = register_walk_tests();
 
 // ---- The faults the walk found, each on its own ----
 
@@ -2306,21 +2491,77 @@ INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
                              return info.param.first;
                          });
 
-// Every frame of the table in parts of rows_per_run rows.
-std::vector<std::pair<std::string, int>> walk_parts()
+// The frames of the other pages (the Velmo islands, the Brantel wall-hung
+// elements, the hinged doors, the Pellam commode): every product button they
+// show shows the picture of its product and has a tip of its own, in words
+// (none empty, none a raw key, no two of a frame alike, so that the user can
+// tell the buttons apart by them).
+TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasItsPictureAndATipOfItsOwn)
 {
-    std::vector<std::pair<std::string, int>> parts;
-    for (const walk_frame& f : walk_frames()) {
-        for (std::size_t first = 0, part = 0; first < f.rows.size(); first += rows_per_run, ++part) {
-            parts.emplace_back(f.name(), static_cast<int>(part));
+    const std::vector<std::pair<std::string, std::string>> frames = {
+        {"frCatVelmoIn1", ""},
+        {"frCatVelmoUp1", ""},
+        {"frCatBrantelHanging1", ""},
+        {"frCatRundvikTurning1", "frCatRundvikTurning1/sbStyle1Section"},
+        {"frCatPellamCommode1", ""},
+    };
+    std::string script = start_steps;
+    for (const auto& [frame, forward] : frames) {
+        script += "showtab " + frame + "; wait 600; ";
+        if (!forward.empty()) {
+            script += "showtab " + forward + "; wait 300; ";
+        }
+        script += "note frame " + frame + "; productbuttons " + frame + "; ";
+    }
+    script += end_steps;
+    const std::vector<std::string> log = run(script, "other_pages_tips.log");
+    std::map<std::string, std::map<std::string, std::string>> tips;
+    std::map<std::string, std::map<std::string, bool>> pictured;
+    std::string frame;
+    for (const std::string& l : log) {
+        if (const std::size_t at = l.find("Test hook: note frame "); at != std::string::npos) {
+            frame = l.substr(at + 22);
+        } else if (const std::size_t b = l.find("Test hook: product button "); b != std::string::npos) {
+            const std::string rest = l.substr(b + 26);
+            const std::size_t tip = rest.find(", tip ");
+            tips[frame][rest.substr(0, rest.find(':'))] =
+                tip == std::string::npos ? std::string() : rest.substr(tip + 6);
+            pictured[frame][rest.substr(0, rest.find(':'))] = rest.find(": picture yes") != std::string::npos;
         }
     }
-    return parts;
+    const std::regex raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (const auto& [name, forward] : frames) {
+        ASSERT_FALSE(tips[name].empty()) << name << " shows no product button";
+        std::map<std::string, std::vector<std::string>> by_tip;
+        for (const auto& [button, tip] : tips[name]) {
+            const std::string where = name + "/" + button + ": \"" + tip + "\"";
+            EXPECT_FALSE(tip.empty()) << where;
+            EXPECT_FALSE(std::regex_search(tip, raw_key)) << where;
+            EXPECT_TRUE(pictured[name][button]) << "no picture: " << where;
+            by_tip[tip].push_back(button);
+        }
+        for (const auto& [tip, buttons] : by_tip) {
+            EXPECT_EQ(buttons.size(), 1u) << name << ": \"" << tip << "\" on " << ::testing::PrintToString(buttons);
+        }
+    }
+    // The buttons met without a tip or with a shared one.
+    const struct
+    {
+        const char* frame;
+        const char* button;
+        const char* tip;
+    } named[] = {
+        {"frCatBrantelHanging1", "sbTopPanel", "Brantel wall-hung element - top panel"},
+        {"frCatRundvikTurning1", "sbTeskelStyleNone", "Panel style: plain, no sections"},
+        {"frCatRundvikTurning1", "sbStyle1Section", "Panel style: 1 section"},
+        {"frCatRundvikTurning1", "sbStyle4Sections", "Panel style: 4 sections"},
+        {"frCatVelmoIn1", "sbVelmoSingle", "Velmo-In island - one module"},
+        {"frCatVelmoIn1", "sbVelmoDouble", "Velmo-In island - two modules"},
+        {"frCatVelmoUp1", "sbVelmoDouble", "Velmo-Up island - two modules"},
+    };
+    for (const auto& n : named) {
+        EXPECT_EQ(tips[n.frame][n.button], n.tip) << n.frame << "/" << n.button;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(frames, button_walk, ::testing::ValuesIn(walk_parts()),
-                         [](const ::testing::TestParamInfo<std::pair<std::string, int>>& info) {
-                             return info.param.first + "_" + std::to_string(info.param.second);
-                         });
 
 } // namespace Main_button_walk_test

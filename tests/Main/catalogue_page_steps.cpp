@@ -142,7 +142,7 @@ std::string hinged_doors_page_steps(int left, pixel run, pixel deluxe, int modul
     return run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1200, left, run) + "shot run; showtab " + halvo +
            "; wait 800; click " + halvo + "/sbHalvoPvc; wait 300; " +
            click_steps(at(module, modules_before, 0.02, 0.01, 1.0)) +
-           click_steps(at(module, modules_before, 0.98, 0.99, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo; " +
+           click_steps(at(module, modules_before, 0.98, 0.98, 1.0)) + "trigger aNeutralMode; wait 300; shot halvo; " +
            doors + "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; " +
            click_steps(at("qrv_turning_door", 0, 0.5, 0.5, 1.0)) + "trigger aNeutralMode; wait 300; " + doors +
            "showtab " + halvo + "/tsColors; wait 600; click " + halvo + "/swatch_COL_A001_ZWART; wait 300; " +
@@ -197,9 +197,13 @@ std::string ostrel_page_steps(const ostrel_spots& spots)
 {
     const std::string f = "frOstrelDoors1";
     const std::string segments = "parts qrv_segment; parts qrv_div_profile; ";
+    const std::string left_height =
+        spots.left_height > 0 ? "click fSystemMeasure/frDeviations1/eDevHeightL; key SelectAll; type " +
+                                    std::to_string(spots.left_height) + "; key Tab; wait 300; "
+                              : std::string();
     return "showtab " + f + "; wait 800; click " + f + "/frDoors1/sbDoorMeasure; wait 500; " + click_at(spots.from) +
-           click_at(spots.to) +
-           "await fSystemMeasure; wait 800; shot wizard; click fSystemMeasure/sbNext; wait 500; "
+           click_at(spots.to) + "await fSystemMeasure; wait 800; " + left_height +
+           "shot wizard; click fSystemMeasure/sbNext; wait 500; "
            "click fSystemMeasure/sbOK; await none; wait 800; design; "
            "trigger aTopView; trigger aSetFrontView; moveto render_panel " + pixel_text(spots.system) +
            "; wait 300; clickat render_panel " + pixel_text(spots.system) + "; wait 1000; shot system; " + segments +

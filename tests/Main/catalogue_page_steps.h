@@ -73,7 +73,9 @@ std::string brantel_page_steps(const front_view& view, int left, int floor, int 
 
 // The hinged doors' page, both tabs: a Vardun 22 mm run of 1200 mm `left` mm
 // into the stretch at `run`, a pair of Halvo PVC doors drawn over its first
-// module, a D-handle put on the first leaf and black dropped on it; a Halvo
+// module from its lower corner to 98 % of its height (drawn to its top, the
+// doors' hinges would meet two of its shelves, which the page refuses), a
+// D-handle put on the first leaf and black dropped on it; a Halvo
 // Deluxe run of 1500 mm made to measure 300 mm beside it (placed at
 // `deluxe`), a Halvo Deluxe door on its first module and walnut from the
 // line's own colours dropped on it. `modules_before`: how many Vardun 22 mm
@@ -104,6 +106,9 @@ struct ostrel_spots
 {
     pixel from, to, system;
     std::string divider, segment;
+    // The height typed into the wizard for the system's left end (mm); 0
+    // keeps the room's.
+    int left_height = 0;
 };
 std::string ostrel_page_steps(const ostrel_spots& spots);
 

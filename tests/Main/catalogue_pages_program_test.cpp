@@ -168,8 +168,8 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
 
 // The hinged doors' page, both its tabs: on a Vardun 22 mm run of 1200 mm
 // at the back wall's left end a pair of Halvo PVC doors drawn over its first
-// module from its lower to its upper corner (two of the module's shelves
-// meet the hinges, which the order says), a D-handle put on the first leaf
+// module from its lower corner to 98 % of its height (where the hinges miss
+// the module's shelves), a D-handle put on the first leaf
 // and black dropped on it; beside it a Halvo Deluxe run made to
 // measure, a Halvo Deluxe door clicked onto its first module and walnut
 // from the line's own colours dropped on it; the order printed.
@@ -181,8 +181,7 @@ TEST_F(catalogue_page, TheHingedDoorsPagesHalvoAndHalvoDeluxeDoorsArePlacedGiven
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
-    const std::vector<std::string> codes =
-        expect_priced_from_seed(text, {"The shelf meets a hinge of a turning doo"});
+    const std::vector<std::string> codes = expect_priced_from_seed(text);
     for (const char* code : {"HV-STD-PVC", "GR-D-160", "HVD-DOOR"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
@@ -267,6 +266,148 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
     EXPECT_TRUE(has(codes, "DV-14")) << "the divider";
     EXPECT_TRUE(std::regex_search(text, std::regex("DS-OS-28-PN +Segment 1, height: [0-9]+\\. +A001\\+A003 ")))
         << "the black segment: " << text;
+}
+
+// Designs saved before any order of them was printed: opened again,
+// printed at the seed's prices and saved again, each is the same file but
+// for its name. The marks that the order and the checks read (the Velmo-Up
+// shelf left out of the order, the drawers' shelves above and below) stand
+// from the placing on; they used to come only with the order or the next
+// check, so the design read again differed from the one placed.
+struct saved_unprinted
+{
+    std::string name;
+    std::string steps;
+};
+
+TEST_F(catalogue_page, ADesignSavedBeforeItsOrderIsPrintedIsSavedAlikeOnceOpenedAndPrinted)
+{
+    const std::string commode = "frCatPellamCommode1";
+    const auto drawer_at = [&](double height) {
+        return "click " + commode + "/sbVariableSizeSingleDrawer; wait 300; " +
+               click_steps(at("qrv_pellam_commode_module", 0, 0.5, height, 0.9)) + "trigger aNeutralMode; ";
+    };
+    const std::vector<saved_unprinted> cases = {
+        {"velmo_up_two_modules",
+         "trigger aTopView; wait 800; " +
+             measured_steps("frCatVelmoUp1", "sbVelmoSingle", {612, 252},
+                            {"eDistLeft=300", "eDistBack=500", "eWidth=1244"}) +
+             "nested qrv_velmo_up_module; "},
+        {"pellam_commode_two_drawers", run_steps(commode, "sbCommode", "", 900) + "showtab " + commode +
+                                           "/tsOptions; wait 300; " + drawer_at(0.69) + drawer_at(0.3) +
+                                           "nested qrv_pellam_commode_drawer; "},
+    };
+    for (const saved_unprinted& c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures_of("saved_unprinted/" + c.name);
+        fs::remove(saved());
+        fs::remove(saved_again());
+        const run_result placed = run(start_steps + "click ROOM_SQUARE_3500; wait 800; " + c.steps + "design; " +
+                                      save_as_steps(saved()) + end_steps);
+        expect_clean(placed);
+        ASSERT_TRUE(fs::exists(saved()));
+        fs::copy_file(saved(), artifacts / "saved.xml", fs::copy_options::overwrite_existing);
+        const fs::path pdf = dir.path() / (c.name + ".pdf");
+        const run_result again = run(start_steps + "menu miFile; wait 400; item aOpen; " + file_dialog_steps(saved()) +
+                                     "await none; wait 1500; shot reopened; " + print_order_steps(pdf) +
+                                     save_as_steps(saved_again()) + end_steps);
+        expect_clean(again);
+        expect_priced_from_seed(printed(pdf));
+        expect_same_file_but_its_name(saved(), saved_again());
+    }
+}
+
+// The islands' rows keep equal widths and mirror each other, so the island's
+// menu offers no width edit (their line gives none); a Vardun 22 mm run of
+// two modules (1800 mm) offers it. "Edit widths" on a Velmo island used to set one
+// front module apart from the back row and take the module's doors away.
+TEST_F(catalogue_page, AVelmoIslandsMenuOffersNoWidthEditWhereAVardunRunsDoes)
+{
+    pictures_of("width_edits");
+    const auto submenu_of = [](const std::string& module, const std::string& interior) {
+        return "rclickin " + module + "#0 0.5 0.9 0.5; wait 500; popup; item menu_" + interior + "; wait 300; popup; "
+               "closemenu; closemenu; ";
+    };
+    // The islands clicked in the plan (the front view's camera stands in
+    // them); the Velmo-Up island 150 mm beside the Velmo-In one.
+    const auto island = [](const char* frame, int left, int width) {
+        return "trigger aTopView; wait 800; " +
+               measured_steps(frame, "sbVelmoDouble", {612, 252},
+                              {"eWidth=" + std::to_string(width), "eDistLeft=" + std::to_string(left), "eDistBack=1000"});
+    };
+    const run_result r = run(start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1800) +
+                             "nested qrv_rundvik_module; " +
+                             submenu_of("qrv_rundvik_module", "qrv_rundvik_interior") + island("frCatVelmoIn1", 300, 1500) +
+                             submenu_of("qrv_velmo_in_module", "qrv_velmo_in_interior") +
+                             island("frCatVelmoUp1", 150, 1400) +
+                             submenu_of("qrv_velmo_up_module", "qrv_velmo_up_interior") + "design; shot islands; " +
+                             end_steps);
+    expect_clean(r);
+    // Each click's menu, then the submenu of its interior.
+    std::vector<std::string> menus = hooks(r, "popup: ");
+    ASSERT_EQ(menus.size(), 6u) << ::testing::PrintToString(menus);
+    menus = {menus[1], menus[3], menus[5]};
+    EXPECT_NE(menus[0].find("UIGEN_EDIT_WIDTHS=Edit widths"), std::string::npos) << "the Vardun run: " << menus[0];
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_NE(menus[i].find("UIGEN_DELETE="), std::string::npos) << "the island's own menu: " << menus[i];
+        EXPECT_EQ(menus[i].find("UIGEN_EDIT_WIDTHS"), std::string::npos) << menus[i];
+    }
+    const std::vector<std::string> top = hooks(r, "design: ");
+    EXPECT_EQ(std::count_if(top.begin(), top.end(),
+                            [](const std::string& l) { return l.rfind("design: qrv_velmo_", 0) == 0; }),
+              2)
+        << ::testing::PrintToString(top);
+}
+
+// The Pellam commode module's menu (a right click on its drawer in the
+// front view) holds its own submenu with "Clear the module", which takes
+// the drawer and the pair of doors out and leaves the commode; it offers
+// no delete (the commode goes whole). A Gandor shelf's menu holds its own
+// submenu with its delete entry, which deletes that shelf. Both showed no
+// submenu of their own.
+TEST_F(catalogue_page, ThePellamCommodeModuleClearsFromItsMenuAndAGandorShelfDeletesFromIts)
+{
+    pictures_of("commode_and_gandor_menus");
+    const std::string c = "frCatPellamCommode1";
+    const std::string module = "qrv_pellam_commode_module";
+    const std::string counts = "count qrv_pellam_commode_drawer; count qrv_pellam_commode_turning_door; ";
+    const run_result commode =
+        run(start_steps + run_steps(c, "sbCommode", "", 900) + "showtab " + c + "/tsOptions; wait 300; click " + c +
+            "/sbTurnDoorRegular; wait 300; " + click_steps(at(module, 0, 0.05, 0.03, 1.0)) +
+            click_steps(at(module, 0, 0.95, 0.5, 1.0)) + "trigger aNeutralMode; click " + c +
+            "/sbVariableSizeSingleDrawer; wait 300; " + click_steps(at(module, 0, 0.5, 0.69, 0.9)) +
+            "trigger aNeutralMode; " + counts + "rclickin " + at(module, 0, 0.5, 0.69, 0.9) +
+            "; wait 500; popup; item menu_" + module + "; wait 300; popup; item UICM_CLEAR_MODULE; wait 800; " + counts +
+            "design; shot cleared; " + end_steps);
+    expect_clean(commode);
+    const std::vector<std::string> menus = hooks(commode, "popup: ");
+    ASSERT_EQ(menus.size(), 2u) << ::testing::PrintToString(commode.log);
+    EXPECT_NE(menus[0].find(">menu_" + module + "="), std::string::npos) << menus[0];
+    EXPECT_EQ(menus[1], "popup: UICM_CLEAR_MODULE=Clear the module");
+    EXPECT_EQ(hooks(commode, "count qrv_pellam_commode_drawer: "),
+              (std::vector<std::string>{"count qrv_pellam_commode_drawer: 1", "count qrv_pellam_commode_drawer: 0"}));
+    EXPECT_EQ(hooks(commode, "count qrv_pellam_commode_turning_door: "),
+              (std::vector<std::string>{"count qrv_pellam_commode_turning_door: 2",
+                                        "count qrv_pellam_commode_turning_door: 0"}));
+    EXPECT_EQ(hooks(commode, "design: qrv_pellam_commode_interior ").size(), 1u) << "the commode stays";
+
+    // The Gandor shelf below the rod in the right module of the fixture.
+    const fs::path design = dir.path() / "gandor_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "gandor_room.xml", design);
+    const run_result gandor =
+        run("wait 2500; trigger aFrontView; wait 1000; count qrv_gandor_shelf; rclickin " +
+                at("qrv_gandor_shelf", 4, 0.5, 0.5, 1.0) + "; wait 500; popup; item menu_qrv_gandor_shelf; wait 300; "
+                "popup; item UIGEN_DELETE; wait 800; count qrv_gandor_shelf; shot gandor; " + end_steps,
+            design);
+    expect_clean(gandor);
+    const std::vector<std::string> shelf_menus = hooks(gandor, "popup: ");
+    ASSERT_EQ(shelf_menus.size(), 2u) << ::testing::PrintToString(gandor.log);
+    EXPECT_EQ(shelf_menus[0].rfind("popup: >menu_qrv_gandor_shelf=", 0), 0u) << shelf_menus[0];
+    EXPECT_EQ(shelf_menus[1], "popup: UIGEN_DELETE=&Delete");
+    const std::vector<std::string> shelves = hooks(gandor, "count qrv_gandor_shelf: ");
+    ASSERT_EQ(shelves.size(), 2u);
+    const auto count_of = [](const std::string& line) { return std::stoi(line.substr(line.rfind(' ') + 1)); };
+    EXPECT_EQ(count_of(shelves[1]), count_of(shelves[0]) - 1) << "one shelf deleted";
 }
 
 // The lines no page offers any more, each as a design file brings it: opened

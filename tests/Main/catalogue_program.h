@@ -266,13 +266,19 @@ protected:
     // file, File > Exit.
     std::string print_and_save_steps(const fs::path& pdf) const
     {
-        return print_order_steps(pdf) + "trigger aSaveAs; await QFileDialog; wait 1500; type " + saved().string() +
-               "; wait 500; key Return; await none; wait 1000; " + end_steps;
+        return print_order_steps(pdf) + save_as_steps(saved()) + end_steps;
+    }
+    static std::string save_as_steps(const fs::path& file)
+    {
+        return "trigger aSaveAs; await QFileDialog; wait 1500; type " + file.string() +
+               "; wait 500; key Return; await none; wait 1000; ";
     }
     fs::path saved() const { return dir.path() / "saved.xml"; }
+    fs::path saved_again() const { return dir.path() / "saved_again.xml"; }
 
     // The saved design opened from File > Open in a new start of the program
-    // prints the same order, word for word.
+    // prints the same order, word for word, and saved again under another
+    // name it is the same file but for its own name.
     void expect_reprinted_alike(const std::string& first)
     {
         ASSERT_TRUE(fs::exists(saved()));
@@ -283,10 +289,52 @@ protected:
         fs::create_directories(artifacts);
         const run_result& r = reopened = run(start_steps + "menu miFile; wait 400; item aOpen; " + file_dialog_steps(saved()) +
                                  "await none; wait 1500; shot reopened; design; " +
-                                 print_order_steps(again, print_from_menu) + end_steps);
+                                 print_order_steps(again, print_from_menu) + save_as_steps(saved_again()) + end_steps);
         expect_clean(r);
         EXPECT_EQ(printed(again), first);
+        expect_same_file_but_its_name(saved(), saved_again());
         artifacts = kept;
+    }
+
+    // Two saves of one design: the same text once each file's own name is
+    // taken out of both (a design names its file). The views' cameras are
+    // left out: opening a design fits both views to the room, which moves a
+    // front camera that was set on a product to face the room's middle.
+    void expect_same_file_but_its_name(const fs::path& first_file, const fs::path& second_file) const
+    {
+        ASSERT_TRUE(fs::exists(second_file)) << second_file;
+        fs::copy_file(second_file, artifacts / second_file.filename(), fs::copy_options::overwrite_existing);
+        const auto without_cameras = [](std::string text) {
+            const std::size_t from = text.find("<mb_cameras>");
+            const std::size_t to = text.find("</mb_cameras>");
+            if (from != std::string::npos && to != std::string::npos && from < to) {
+                text.erase(from, to - from);
+            }
+            return text;
+        };
+        std::string first = without_cameras(zeltest::read_file(first_file));
+        std::string second = without_cameras(zeltest::read_file(second_file));
+        // The longer name first: one may hold the other.
+        std::vector<std::string> names = {first_file.stem().string(), second_file.stem().string()};
+        std::sort(names.begin(), names.end(), [](const std::string& x, const std::string& y) { return x.size() > y.size(); });
+        for (std::string* text : {&first, &second}) {
+            for (const std::string& name : names) {
+                for (std::size_t at = text->find(name); at != std::string::npos; at = text->find(name, at)) {
+                    text->erase(at, name.size());
+                }
+            }
+        }
+        if (first == second) {
+            return;
+        }
+        // What differs, as diff shows it.
+        const fs::path a = dir.path() / "saved_without_name.xml";
+        const fs::path b = dir.path() / "saved_again_without_name.xml";
+        std::ofstream(a) << first;
+        std::ofstream(b) << second;
+        const std::string told = zeltest::command_output("diff -u '" + a.string() + "' '" + b.string() + "' | head -200");
+        ADD_FAILURE() << "opened and saved again, the design changed (" << first_file.filename() << " against "
+                      << second_file.filename() << "):\n" << told;
     }
     // The run that opened the saved design again.
     run_result reopened;

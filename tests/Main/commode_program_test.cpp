@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <cstdlib>
 #include <fstream>
@@ -324,6 +325,40 @@ void expect_same_design(const fs::path& saved, const fs::path& again)
     EXPECT_EQ(second, first) << "opened and saved again, nothing changed";
 }
 
+// The frame's glass top panel goes onto a commode without a top plate: over
+// the closed commode's top plate it is refused before the click and at the
+// click with the reason, named, and nothing is placed.
+TEST_F(commode_program, AGlassTopPanelOverAClosedCommodeIsRefusedWithItsReason)
+{
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatPellamCommode1; wait 800; click frCatPellamCommode1/rgTopThickness_1; wait 300; " +
+             commode_steps() + "trigger aFrontView; wait 1200; showtab frCatPellamCommode1/tsOptions; wait 300; "
+             "clearstatus; click frCatPellamCommode1/sbGlassPanel; wait 300; "
+             "movein qrv_pellam_commode_top_plate#0 0.5 1.0 0.5; wait 300; "
+             "movein qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; feedback; "
+             "clickin qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; status; "
+             "count qrv_pellam_commode_glass_top_panel; trigger aNeutralMode; wait 300; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    const std::string why = "it lies on a Pellam commode without a top plate.";
+    std::vector<std::string> told;
+    for (const std::string& l : r.log) {
+        if (l.find("Test hook: feedback: ") != std::string::npos || l.find("Test hook: status: ") != std::string::npos) {
+            told.push_back(l);
+        }
+    }
+    ASSERT_EQ(told.size(), 2u) << ::testing::PrintToString(r.log);
+    for (const std::string& l : told) {
+        EXPECT_NE(l.find("Glass plate cannot be placed in or on Pellam top plate"), std::string::npos) << l;
+        EXPECT_NE(l.find(": " + why), std::string::npos) << l;
+    }
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: count qrv_pellam_commode_glass_top_panel: 0") != std::string::npos;
+    })) << "nothing placed";
+}
+
 TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsFramePrintedSavedAndReopened)
 {
     for (const char* name : {"pellam_parts_front.png", "pellam_parts_reopened.png"}) {
@@ -408,6 +443,87 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
     expect_same_design(design, again);
     for (const char* name : {"pellam_parts_front.png", "pellam_parts_reopened.png"}) {
         ASSERT_TRUE(fs::exists(artifacts / name)) << name;
+    }
+}
+
+// The guider depths of the variable drawers, in tenths of a millimetre.
+const std::vector<int> guider_depths = {3120, 3320, 3620, 3920, 4120, 4320, 4620, 4920, 5120, 5320, 5620, 5920, 6120};
+
+// A Pellam commode holding a pair of doors and a 1H drawer made 500 mm deep
+// from its menu's "Change depth": the commode's own resize rule refits the
+// drawer to the new module depth less 30, down to the nearest guider depth,
+// its back that depth before the module's front plus its front's 25 mm (a
+// white front: the line's fronts are 25 mm but glass); its
+// width and height stay; the doors stand at the new front, as wide and high
+// as before. (The shared rule took the depth less 180.)
+TEST_F(commode_program, AResizedPellamCommodeRefitsItsDrawerByItsOwnRuleAndKeepsItsDoors)
+{
+    const std::string module = "qrv_pellam_commode_module#0 ";
+    const auto click_in = [](const std::string& at) {
+        return "movein " + at + "; wait 150; clickin " + at + "; wait 400; ";
+    };
+    const std::string parts =
+        "nested qrv_pellam_commode_module; nested qrv_pellam_commode_drawer; nested qrv_pellam_commode_turning_door; ";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatPellamCommode1; wait 800; " +
+             commode_steps() + "trigger aFrontView; wait 1200; showtab frCatPellamCommode1/tsOptions; wait 300; "
+             "click frCatPellamCommode1/sbTurnDoorRegular; wait 300; " + click_in(module + "0.05 0.03 1.0") +
+             click_in(module + "0.95 0.5 1.0") + "trigger aNeutralMode; wait 300; "
+             "click frCatPellamCommode1/sbVariableSizeSingleDrawer; wait 300; " + click_in(module + "0.5 0.69 0.9") +
+             "trigger aNeutralMode; wait 300; " + parts + "note resized; rclickin " + module +
+             "0.5 0.95 0.9; wait 500; item menu_qrv_pellam_commode_interior; wait 300; item UIGEN_CHANGE_DEPTH; "
+             "await FormEditModuleDepths; wait 800; click FormEditModuleDepths/cbSize0; wait 300; key SelectAll; "
+             "type 500; key Return; wait 300; click FormEditModuleDepths/sbOK; await none; wait 800; " +
+             parts + picture("render_panel", artifacts / "pellam_resized.png") + "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("");
+    ASSERT_EQ(r.status, 0) << r.output;
+    expect_clean(r);
+    // "<x>,<y>,<z> size <x>,<y>,<z>" of each logged part, before and after the resize.
+    struct placed
+    {
+        std::array<int, 3> at, size;
+    };
+    const auto parts_of = [&](const std::string& type, bool after) {
+        std::vector<placed> found;
+        bool resized = false;
+        for (const std::string& line : r.log) {
+            resized = resized || line.find("Test hook: note resized") != std::string::npos;
+            std::smatch m;
+            if (resized == after &&
+                std::regex_search(line, m, std::regex("nested: " + type + " in [^ ]+ colour [^ ]+ article [^ ]* at "
+                                                      "(-?[0-9]+),(-?[0-9]+),(-?[0-9]+) size ([0-9]+),([0-9]+),([0-9]+)"))) {
+                found.push_back({{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])},
+                                 {std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])}});
+            }
+        }
+        return found;
+    };
+    const std::vector<placed> modules = parts_of("qrv_pellam_commode_module", true);
+    const std::vector<placed> drawers_before = parts_of("qrv_pellam_commode_drawer", false);
+    const std::vector<placed> drawers = parts_of("qrv_pellam_commode_drawer", true);
+    const std::vector<placed> doors_before = parts_of("qrv_pellam_commode_turning_door", false);
+    const std::vector<placed> doors = parts_of("qrv_pellam_commode_turning_door", true);
+    ASSERT_EQ(modules.size(), 1u) << ::testing::PrintToString(r.log);
+    ASSERT_EQ(drawers_before.size(), 1u);
+    ASSERT_EQ(drawers.size(), 1u) << "the drawer stays";
+    ASSERT_EQ(doors_before.size(), 2u);
+    ASSERT_EQ(doors.size(), 2u) << "both doors stay";
+    const int depth = modules[0].size[2];
+    EXPECT_GT(depth, parts_of("qrv_pellam_commode_module", false).at(0).size[2]) << "the commode became deeper";
+    int guider = 0;
+    for (int g : guider_depths) {
+        guider = g <= depth - 30 ? g : guider;
+    }
+    EXPECT_EQ(drawers[0].size[2], guider) << "the module depth " << depth << " less 30, down to a guider";
+    EXPECT_EQ(drawers[0].at[2], depth - guider + 250);
+    EXPECT_EQ(drawers[0].size[0], drawers_before[0].size[0]);
+    EXPECT_EQ(drawers[0].size[1], drawers_before[0].size[1]);
+    EXPECT_EQ(drawers[0].at[0], drawers_before[0].at[0]);
+    EXPECT_EQ(drawers[0].at[1], drawers_before[0].at[1]);
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        EXPECT_EQ(doors[i].at[2], depth) << "the door at the module's front";
+        EXPECT_EQ(doors[i].size, doors_before[i].size);
+        EXPECT_EQ(doors[i].at[0], doors_before[i].at[0]);
     }
 }
 

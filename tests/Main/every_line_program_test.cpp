@@ -9,9 +9,8 @@
 // the same order word for word. Every priced line of the printed order
 // carries the seed's selling price of its article (re-computed from the
 // seed SQL), the costs and the total follow the seed's billing rules, and it
-// shows no translation key, no price "on request" and no error text but the
-// one the design deserves. Pictures of every stage are kept under
-// <build>/artifacts/every_line/.
+// shows no translation key, no price "on request" and no error text.
+// Pictures of every stage are kept under <build>/artifacts/every_line/.
 #include "catalogue_page_steps.h"
 #include "catalogue_program.h"
 #include "sliding_door_tabs.h"
@@ -61,7 +60,8 @@ pixel plan(double from_left, double from_back)
 // the Velmo islands 700 mm before the back wall, the Velmo-In 1500 mm from
 // the Brekko's front and the Velmo-Up 500 mm beside it; the Ostrel system
 // across the room from the back wall to the front wall, before the right
-// wall; two pivot pins from the sliding doors' accessories.
+// wall, under a ceiling measured lower at its left end; two pivot pins from
+// the sliding doors' accessories.
 constexpr int brekko_depth = 650;         // the free stretch of the back wall begins at its side
 constexpr int hinged_left = 100;          // from the Brekko's side: 750 .. 1950, the Deluxe 2250 .. 3750
 constexpr int pellam_left = 300;          // the commode 4050 .. 4950, the bookshelf 5250 .. 6124
@@ -157,6 +157,11 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     // are counted left to right: the middle door runs on the track nearer
     // the left wall, so the door at the back wall is the second.
     const std::string ostrel_door = "qrv_ostrel_b_door";
+    // The ceiling measured 100 mm lower at the Ostrel system's left end than
+    // the room's 2500 mm (the wizard's left height): the system fills the gap
+    // above its rail at the higher end with its ceiling reducers and its
+    // ceiling board.
+    const int ostrel_left_height = 2400;
 
     const std::string design_steps =
         start_steps + "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; key SelectAll; type " +
@@ -170,7 +175,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
         brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
         ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
-                           at(ostrel_door, 1, 0.5, 0.13, 1.0), at(ostrel_door, 1, 0.5, 0.75, 1.0)}) +
+                           at(ostrel_door, 1, 0.5, 0.13, 1.0), at(ostrel_door, 1, 0.5, 0.75, 1.0),
+                           ostrel_left_height}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
         // The front wall's systems side by side in one front view, zoomed to fit.
         "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
@@ -305,9 +311,9 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
 
     // ---- The printed order ----
     const std::string first = printed(first_pdf);
-    const std::vector<std::string> codes =
-        expect_priced_from_seed(first, {"The shelf meets a hinge of a turning doo"}, {},
-                                slidingdoortabs::panelling_order().factored);
+    // The Ostrel's ceiling rail, below the ceiling at its higher end, asks for an attachment of its own.
+    const std::vector<std::string> codes = expect_priced_from_seed(
+        first, {"The ceiling rail does not reach the ceil"}, {}, slidingdoortabs::panelling_order().factored);
     for (const auto& l : lines) {
         EXPECT_TRUE(has(codes, l.code)) << l.object << ": " << l.code;
     }
@@ -322,7 +328,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
             EXPECT_TRUE(std::regex_search(first, std::regex(row))) << row << " in\n" << first;
         }
     }
-    for (const char* code : {"GR-D-160", "QV-70100", "VL-DRAWER", "BRH-O", "PC-CORPUS", "SEN-INT", "BR-VDB"}) {
+    for (const char* code : {"GR-D-160", "QV-70100", "VL-DRAWER", "BRH-O", "PC-CORPUS", "SEN-INT", "BR-VDB",
+                             "QV-60350", "FP22-050"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
     // The interiors' two tie racks and the doors' two pivot pins, each on a line of its own.

@@ -7,6 +7,7 @@
 #include "Common/interaction/mouse_handler.h"
 #include "Common/render/gl_info.h"
 #include "Common/render/glrenderpanel.h"
+#include "Common/render/kept_scene.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/progress_indicator.h"
 #include "Main/app/interface_impl.h"
@@ -994,6 +995,108 @@ TEST_F(main_view_window, EveryHostOperationReachesTheProgramFromThePlugin)
     EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.find("not available yet") != std::string::npos;
     }));
+}
+
+// The plan keeps the picture of its scene between paints: a paint whose
+// scene changed in any way draws it anew (its picture is then the one drawn
+// without a kept picture), a scene drawn twice alike is kept, and a hover,
+// which changes only the overlays (the status, the hovered object's bands on
+// the rulers), copies the kept scene and draws the overlays over it: the same
+// pixels as a whole drawing.
+TEST_F(main_view_window, TheKeptScenePictureIsDrawnAnewOnEveryChangeOfTheScene)
+{
+    window->select_neutral_mode();
+    glrenderpanel& panel = *window->render_panel;
+    glutil::kept_scene_picture& kept = panel.kept_scene();
+    auto* box = new zel::box_obstacle(&global->translations);
+    box->set_position({2000, 0, 2000});
+    box->set_size({1000, 1000, 1000});
+    space().add_object(box);
+    auto* second = new zel::box_obstacle(&global->translations);
+    second->set_position({3500, 0, 2500});
+    second->set_size({600, 800, 600});
+    // A picture drawn whole, without the kept one.
+    auto whole = [&] {
+        kept.set_enabled(false);
+        const QImage image = panel.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        kept.set_enabled(true);
+        return image;
+    };
+    auto shown = [&](const std::string& artifact) { return frame(artifact).convertToFormat(QImage::Format_RGB32); };
+    auto hover = [&](QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(panel.mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &e);
+    };
+    auto box_pixel = [&] {
+        const vector3<double> top = project(box->local_to_world(vector3<double>(500, 1000, 700)),
+                                            *window->get_view_camera(), *window->get_view_projector());
+        return QPoint(static_cast<int>(top.x), static_cast<int>(top.y));
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the box moved", [&] { box->set_position({2400, 0, 2000}); }},
+        {"the box made deeper", [&] { box->set_size({1000, 1000, 1400}); }},
+        {"the box turned", [&] { box->set_rotation(30.0); }},
+        {"the box painted", [&] { box->set_custom_color(graphics::color(200, 30, 30), nullptr); }},
+        {"a wall made longer", [&] { walls().front()->set_width(walls().front()->get_width() + 400); }},
+        {"a second box placed", [&] { space().add_object(second); }},
+        {"the second box taken away", [&] { space().remove_object(second); }},
+        {"zoomed in", [&] { window->aZoomInExecute(); }},
+        {"the window made smaller", [&] {
+             window->resize(1100, 800);
+             QCoreApplication::processEvents();
+         }},
+        {"the background's colour", [&] { panel.set_clear_color(0.2f, 0.3f, 0.4f); }},
+        {"the front view", [&] { window->set_view(0); }},
+        {"the plan again", [&] { window->set_view(1); }},
+    };
+    QImage before = shown("kept_scene_start.png");
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t draws = kept.draws();
+        c.make();
+        const QImage after = shown("kept_scene_change.png");
+        EXPECT_GT(kept.draws(), draws) << "the scene is drawn anew";
+        EXPECT_NE(after, before) << "the change shows";
+        EXPECT_TRUE(after == whole()) << "the same pixels as a whole drawing";
+        before = after;
+    }
+    delete second;
+    // A scene drawn twice alike is kept (one that changes at every paint, as
+    // in a drag, is never copied).
+    const std::uint64_t keeps = kept.keeps();
+    EXPECT_TRUE(shown("kept_scene_kept.png") == before);
+    EXPECT_EQ(kept.keeps(), keeps + 1);
+
+    // Hovers: onto the box (its name in the status bar, its bands on the
+    // rulers), off it onto the floor, and a move that changes nothing.
+    const QPoint on_box = box_pixel();
+    const QPoint on_floor = on_box + QPoint(0, 60);
+    const struct
+    {
+        const char* step;
+        QPoint at;
+        bool on_box;
+        bool shows; // whether the picture changes
+    } hovers[] = {{"onto the box", on_box, true, true},
+                  {"onto the floor", on_floor, false, true},
+                  {"the same point", on_floor, false, false},
+                  {"onto the box again", on_box, true, true}};
+    for (const auto& h : hovers) {
+        SCOPED_TRACE(h.step);
+        const std::uint64_t restores = kept.restores();
+        hover(h.at);
+        EXPECT_EQ(window->status_panels[0]->text().toStdString(), h.on_box ? box->get_display_name() : "");
+        const QImage after = shown(std::string("kept_scene_hover_") + (h.on_box ? "box" : "floor") + ".png");
+        EXPECT_EQ(kept.restores(), restores + 1) << "the scene is copied from the kept picture";
+        EXPECT_TRUE(after == whole()) << "the same pixels as a whole drawing";
+        EXPECT_EQ(after != before, h.shows) << "the hover's overlays show";
+        before = after;
+    }
 }
 
 TEST_F(main_view_window, TheZoomBarMagnifiesUpwardsAndResetFitsTheRoomAgain)

@@ -81,6 +81,52 @@ TEST_F(panelling_buttons, AProductButtonIsDownExactlyWhileItsToolRuns)
     ASSERT_EQ(design.size(), 2u) << ::testing::PrintToString(hooks(r, "design: "));
 }
 
+// The Velmo-Up and Brantel frames' product buttons likewise: a button goes
+// down with the tool it starts and comes up when the Select mode ends that
+// tool, or when another button of the frame starts another product.
+TEST_F(panelling_buttons, TheVelmoUpAndBrantelButtonsComeUpWhenTheirToolEnds)
+{
+    const std::string island = "frCatVelmoUp1/sbVelmoSingle";
+    const std::string pair = "frCatVelmoUp1/sbVelmoDouble";
+    const std::string element = "frCatBrantelHanging1/sbBrantelHangEmpty";
+    const std::string shelf = "frCatBrantelHanging1/sbBrantelShelf";
+    const auto state = [&](const std::string& note, const std::string& a, const std::string& b) {
+        return "note " + note + "; checked " + a + "; checked " + b + "; ";
+    };
+    const run_result r = run(
+        start_steps + slidingdoortabs::square_room_steps + "showtab frCatVelmoUp1; wait 800; " +
+        "click " + island + "; wait 500; " + state("island armed", island, pair) + "click " + pair + "; wait 500; " +
+        state("pair armed", island, pair) + "trigger aNeutralMode; wait 500; " + state("velmo select", island, pair) +
+        "showtab frCatBrantelHanging1; wait 800; click " + element + "; wait 500; " +
+        state("element armed", element, shelf) + "trigger aNeutralMode; wait 500; " +
+        state("brantel select", element, shelf) + "click " + shelf + "; wait 500; " +
+        state("shelf armed", element, shelf) + "trigger aNeutralMode; wait 500; " +
+        state("shelf select", element, shelf) + end_steps);
+    expect_clean(r);
+    std::vector<std::string> seen;
+    for (const std::string& l : hooks(r, "")) {
+        const bool answer = l.ends_with(": yes") || l.ends_with(": no");
+        if (l.rfind("note ", 0) == 0 || (l.rfind("checked ", 0) == 0 && answer)) {
+            seen.push_back(l);
+        }
+    }
+    const auto states = [](const std::string& note, const std::string& a, const char* a_down, const std::string& b,
+                           const char* b_down) {
+        return std::vector<std::string>{"note " + note, "checked " + a + ": " + a_down, "checked " + b + ": " + b_down};
+    };
+    std::vector<std::string> wanted;
+    for (const auto& s : {states("island armed", island, "yes", pair, "no"),
+                          states("pair armed", island, "no", pair, "yes"),
+                          states("velmo select", island, "no", pair, "no"),
+                          states("element armed", element, "yes", shelf, "no"),
+                          states("brantel select", element, "no", shelf, "no"),
+                          states("shelf armed", element, "no", shelf, "yes"),
+                          states("shelf select", element, "no", shelf, "no")}) {
+        wanted.insert(wanted.end(), s.begin(), s.end());
+    }
+    EXPECT_EQ(seen, wanted);
+}
+
 // The every-line design's back wall, right of its last interior run (to
 // 10929 mm from the left wall) and left of the Ostrel system (from 11955):
 // an end side clicked 103 mm before the wall stands with its 700 mm depth

@@ -1,4 +1,5 @@
-// The print of a large design through the window: thirty wardrobes printed
+// The print of a large design through the window: fifty wardrobes, no two
+// alike (a print paints the drawing of a copy seen alike once), printed
 // from File > Print to a PDF file show a progress box with a bar and Cancel
 // while the job runs, the program's events going on (the script's own steps
 // are played meanwhile, and the main window paints what the closed file
@@ -23,10 +24,10 @@ class print_progress_program : public catalogue_program
 TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWindowPaintsAndACancelLeavesNoFile)
 {
     pictures_folder = "print_progress";
-    pictures_of("thirty_wardrobes");
-    const fs::path design = dir.path() / "thirty_wardrobes.xml";
+    pictures_of("fifty_wardrobes");
+    const fs::path design = dir.path() / "fifty_wardrobes.xml";
     std::ofstream(design, std::ios::binary) << zeltest::scaled_wardrobes_design(
-        fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", 30);
+        fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", 50, true);
     const fs::path cancelled = home / "cancelled.pdf";
     const fs::path printed = home / "printed.pdf";
     const auto print_to = [](const fs::path& pdf) { return "click fPrint/sbPrint; " + file_dialog_steps(pdf); };
@@ -45,7 +46,7 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
                           "Test hook: note the print dialog is back", "Test hook: click fPrint/sbPrint",
                           "Test hook: await FormProgress", "Print: job printed"}),
               "");
-    // The job's steps: the parts of the order's drawings and of its document, many for thirty wardrobes.
+    // The job's steps: the parts of the order's drawings and of its document, many for fifty wardrobes.
     int steps = 0;
     for (const std::string& line : r.log) {
         std::smatch m;
@@ -53,7 +54,7 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
             steps = std::stoi(m[1]);
         }
     }
-    EXPECT_GT(steps, 60) << "two drawings and more for each wardrobe";
+    EXPECT_GT(steps, 100) << "two drawings and more for each wardrobe";
     EXPECT_FALSE(fs::exists(cancelled)) << "the cancelled job left its file";
     for (const auto& entry : fs::directory_iterator(home)) {
         EXPECT_EQ(entry.path().filename().string().find("cancelled"), std::string::npos)
@@ -63,7 +64,7 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
     std::smatch pages;
     const std::string info = zeltest::command_output("pdfinfo '" + printed.string() + "' 2>/dev/null");
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
-    EXPECT_GT(std::stoi(pages[1]), 30) << "a page of drawings for each wardrobe at least";
+    EXPECT_GT(std::stoi(pages[1]), 50) << "a page of drawings for each wardrobe at least";
 
     // While the job ran, the box showed its bar and Cancel over the window,
     // and the window had painted its plan where the file dialog had been.

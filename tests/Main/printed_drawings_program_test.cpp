@@ -101,17 +101,28 @@ std::vector<pdf_word> pdf_words(const fs::path& pdf)
     return words;
 }
 
-// Whether the word stands on the line of a drawing's title ("... view",
-// "Top view") or heading (a door system's "Room height ...", "Room width ...").
-bool on_title_line(const std::vector<pdf_word>& words, const pdf_word& w)
+// Which words stand on the line of a drawing's title ("... view", "Top
+// view") or heading (a door system's "Room height ...", "Room width ..."):
+// the lines of the words "view" and "Room", found once (the pairs below are
+// many on a long order).
+std::vector<char> on_title_lines(const std::vector<pdf_word>& words)
 {
-    for (const pdf_word& other : words) {
-        if (other.page == w.page && std::abs(other.y0 - w.y0) < 0.5 &&
-            (other.text == "view" || other.text == "Room")) {
-            return true;
+    std::vector<const pdf_word*> titles;
+    for (const pdf_word& w : words) {
+        if (w.text == "view" || w.text == "Room") {
+            titles.push_back(&w);
         }
     }
-    return false;
+    std::vector<char> on(words.size(), 0);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (const pdf_word* title : titles) {
+            if (title->page == words[i].page && std::abs(title->y0 - words[i].y0) < 0.5) {
+                on[i] = 1;
+                break;
+            }
+        }
+    }
+    return on;
 }
 
 // Words of a title or heading line and words of other lines printed over
@@ -119,12 +130,13 @@ bool on_title_line(const std::vector<pdf_word>& words, const pdf_word& w)
 // height (lines set closely touch by a tenth of it).
 std::vector<std::string> words_over_titles(const std::vector<pdf_word>& words)
 {
+    const std::vector<char> on_title = on_title_lines(words);
     std::vector<std::string> found;
     for (std::size_t i = 0; i < words.size(); ++i) {
         for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
             const pdf_word& a = words[i];
             const pdf_word& b = words[j];
-            if (std::abs(a.y0 - b.y0) < 0.5 || (!on_title_line(words, a) && !on_title_line(words, b))) {
+            if (std::abs(a.y0 - b.y0) < 0.5 || (!on_title[i] && !on_title[j])) {
                 continue;
             }
             const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);

@@ -114,6 +114,17 @@ protected:
         EXPECT_GT(texts.size(), 50u) << file;
         return zeltest::language_faults(texts, table, language);
     }
+    // The text of the range line (lblRange) in a "texts" file of the artifacts.
+    std::string range_line_in(const std::string& file) const
+    {
+        std::ifstream in(artifacts / file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return "no range line";
+    }
     void set_language(const std::string& language)
     {
         platform::ini_file(home / "ZEL2.ini").write_string("Preferences", "Language", language);
@@ -532,6 +543,73 @@ TEST_F(program_room, AWindowAndADoorShowTheirGhostAndDefaultSizesAndAreDrawnInTh
         const int changed = changed_pixels(plan_before, plan_after, point_in(wall), 6);
         EXPECT_GT(changed, 40) << "the plan shows the opening in " << wall;
     }
+}
+
+// The window's measuring dialog in a wall of the square room (3500 mm,
+// 2500 mm high) names the range of the focused field above its buttons: the
+// floor distance of a window 1200 mm high takes 0 to 1300 mm; 9000 typed is
+// marked and said on the line at once, and OK holds it to 1300 as the dialog
+// does, telling so.
+TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsItIsTyped)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    fs::remove(artifacts / "wall_object_range.txt");
+    fs::remove(artifacts / "wall_object_refused.txt");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 1; wait 500; click sbWindow; wait 300; clickwall W2; await TfMeasureWallObject; "
+        "click TfMeasureWallObject/eDistFloor; wait 200; texts wall_object_range.txt; "
+        "key SelectAll; type 9000; wait 200; texts wall_object_refused.txt; shot wall_object_range_line; "
+        "window; click TfMeasureWallObject/sbOK; await QMessageBox; dialog; wait 300; key Return; await none; wait 300; "
+        "openings; close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::string shown = range_line_in("wall_object_range.txt");
+    const std::string refused = range_line_in("wall_object_refused.txt");
+    const std::string caption = shown.substr(0, shown.find(": "));
+    EXPECT_FALSE(caption.empty());
+    for (const char* file : {"wall_object_range.txt", "wall_object_refused.txt"}) {
+        std::string all;
+        for (const std::string& f : text_faults(file, "English")) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "") << file;
+    }
+    EXPECT_EQ(shown, caption + ": 0 to 1300 mm");
+    EXPECT_EQ(refused, caption + ": 9000 mm lies outside 0 to 1300 mm.");
+    const std::vector<std::string> windows = hooked(log, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    const std::vector<std::string> dialogs = hooked(log, "dialog ");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("9000"), std::string::npos) << dialogs[0];
+    EXPECT_NE(dialogs[0].find("1300"), std::string::npos) << dialogs[0];
+    const std::vector<std::string> openings = hooked(log, "opening in ");
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_NE(openings[0].find(",13000,-1000 size 10000,12000,1000"), std::string::npos) << openings[0];
+}
+
+// The room-height question names the heights it takes under its edit, and a
+// height typed outside them at once, before OK refuses it.
+TEST_F(program_room, TheRoomHeightQuestionNamesItsRangeAndAHeightOutsideItAsItIsTyped)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; wait 200; texts room_height_range.txt; key SelectAll; type 9000; wait 200; "
+        "texts room_height_refused.txt; shot room_height_range_line; window; key SelectAll; type 2600; "
+        "key Return; await none; wait 300; value fMain/eRoomHeight; close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    EXPECT_EQ(range_line_in("room_height_range.txt"), "Ceiling height (mm): 1500 to 8000 mm");
+    EXPECT_EQ(range_line_in("room_height_refused.txt"), "Ceiling height (mm): 9000 mm lies outside 1500 to 8000 mm.");
+    const std::vector<std::string> windows = hooked(log, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    EXPECT_EQ(hooked(log, "value "), (std::vector<std::string>{"fMain/eRoomHeight: 2600"}));
 }
 
 // The room-height question: 9000 mm and OK clicked with the mouse is refused

@@ -531,6 +531,42 @@ TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
     }
 }
 
+// Save As, the neutral tool and Undo chosen while the measuring dialog of a
+// placing is open (a script, a shortcut or a timer reaches them then, a
+// user's menu is blocked): each waits until the dialog has closed, then runs
+// in the order asked. The end side confirmed with OK is placed and saved
+// with the design, and Undo takes it away again. Save As used to end the
+// tool under its dialog, whose next field commit read the box that had gone
+// (a crash).
+TEST_F(quorvane_program, CommandsChosenWhileTheMeasuringDialogIsOpenWaitForItAndRunAfter)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "saved_while_measuring.xml";
+    script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "trigger aSaveAs; wait 300; trigger aNeutralMode; wait 300; trigger aUndo; wait 300; dialog; "
+             "click fInteriorMeasure/eWidth; key Tab; wait 300; click fInteriorMeasure/sbOK; await QFileDialog; "
+             "wait 1000; type " + design.string() + "; wait 500; key Return; await none; wait 1000; design; "
+             "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: await fInteriorMeasure", "aSaveAs waits for the dialog fInteriorMeasure",
+                          "aNeutralMode waits for the dialog fInteriorMeasure",
+                          "aUndo waits for the dialog fInteriorMeasure",
+                          "Test hook: dialog QDialog 'Measurements'", "Test hook: click fInteriorMeasure/sbOK",
+                          "Placing: qrv_end_side added", "aSaveAs runs after the dialog",
+                          "aNeutralMode runs after the dialog", "aUndo runs after the dialog", "Test hook: design"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: design: qrv_end_side"), std::string::npos) << "undone: " << line;
+    }
+    ASSERT_TRUE(fs::exists(design));
+    EXPECT_NE(zeltest::read_file(design).find("<qrv_end_side>"), std::string::npos) << "saved with the end side";
+}
+
 // The first steps of placing a floor panel of 22 mm: the panelling category
 // of the sliding doors' page, the floor-panel button and its board, a click
 // in the room's plan (after the room height asked at the start is
@@ -709,17 +745,23 @@ TEST_F(quorvane_program, ARayTraceOfTheEveryLineDesignShowsItsProgressStopsOnSto
                              "<mb_horizontal_angle>90</mb_horizontal_angle><mb_vertical_angle>0</mb_vertical_angle>"
                              "<mb_field_of_view>75</mb_field_of_view></mb_3d_camera>");
     zeltest::write_file(design, text);
+    // The stopped render shows its rows after every row: at the window's own
+    // 40 ms a fast machine has traced most of the picture before the gauge
+    // first shows 5 %, and the rows traced meanwhile end it whole before the
+    // stop. The whole render shows them every 40 ms again.
     script = "await layout; wait 1500; trigger aPerspectiveView; await QDialog; wait 1000; showtab tsRaytracing; "
-             "click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; await shown btnRaytrace; "
-             "picture Form3D/raytrace_view " + stopped.string() + "; click cbBoundingBox; click btnRaytrace; "
+             "raytraceshow 0; click cbBoundingBox; clickonprogress gaTrace 5 btnStopRaytrace; click btnRaytrace; "
+             "await shown btnRaytrace; picture Form3D/raytrace_view " + stopped.string() +
+             "; raytraceshow 40; click cbBoundingBox; click btnRaytrace; "
              "await shown btnRaytrace; picture Form3D/raytrace_view " + whole.string() + "; picture Form3D " +
              window_3d.string() + "; key Escape; await none; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
-                                                "Test hook: progress gaTrace at ",
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: raytraceshow: every 0 ms", "Test hook: click cbBoundingBox",
+                                                "Test hook: click btnRaytrace", "Test hook: progress gaTrace at ",
                                                 "Test hook: picture saved: " + stopped.string(),
-                                                "Test hook: click cbBoundingBox", "Test hook: click btnRaytrace",
+                                                "Test hook: raytraceshow: every 40 ms", "Test hook: click cbBoundingBox",
+                                                "Test hook: click btnRaytrace",
                                                 "Test hook: picture saved: " + whole.string()}),
               "");
     int stopped_at = -1;
@@ -1573,6 +1615,65 @@ TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistanc
     EXPECT_TRUE(fs::exists(artifacts / "extended_roof_dialog.png"));
 }
 
+
+// The extended roof's exact-position dialog through the window: the focused
+// width names its range on the line above the buttons (the free length along
+// the roof, at least the roof's 1000 mm and its 500 mm to the left wall); a
+// width beyond it typed is marked and said on the line at once; OK refuses
+// it with its range and the dialog stays; Cancel leaves the roof as it was.
+TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesAWidthBeyondIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    for (const char* name : {"roof_range.txt", "roof_refused.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "extended_roof_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "extended_roof_room.xml", design);
+    script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
+             "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
+             "click FormMeasureRoof/eWidth; wait 200; texts roof_range.txt; key SelectAll; type 99999; wait 200; "
+             "texts roof_refused.txt; shot roof_range_line; window; click FormMeasureRoof/sbOK; await QMessageBox; "
+             "dialog; key Return; await FormMeasureRoof; click FormMeasureRoof/sbCancel; await none; wait 500; "
+             "design; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto range_line = [](const char* file) {
+        for (const std::string& line : artifact_lines(file)) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return std::string("no range line");
+    };
+    const std::string shown = range_line("roof_range.txt");
+    const std::string prefix = "Width: 0 to ";
+    ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+    const std::string high = shown.substr(prefix.size(), shown.find(" mm") - prefix.size());
+    EXPECT_GE(std::stoi(high), 1500) << shown;
+    EXPECT_EQ(range_line("roof_refused.txt"), "Width: 99999 mm lies outside 0 to " + high + " mm.");
+    const std::string roof = "Test hook: design: qrv_extended_roof colour COL_A003_WIT article RF22-070 rotation 0.000000 ";
+    const std::string as_it_was = roof + "at 5000,0 size 10000,220,5800";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {as_it_was, "Test hook: click FormMeasureRoof/sbOK",
+                          "Test hook: dialog QMessageBox 'Measurements': Width: the measure must lie in the range 0 mm - " +
+                              high + " mm.",
+                          "Test hook: await FormMeasureRoof", "Test hook: click FormMeasureRoof/sbCancel", as_it_was}),
+              "");
+    bool fits = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        fits = fits || (line.find("Test hook: window") != std::string::npos && line.find(" fits") != std::string::npos);
+    }
+    EXPECT_TRUE(fits) << "the dialog fits the screen";
+    for (const char* file : {"roof_range.txt", "roof_refused.txt"}) {
+        for (const std::string& line : artifact_lines(file)) {
+            EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
+        }
+    }
+}
 
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
@@ -3383,9 +3484,9 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
 // the two walls of the 3500 mm room through its wizard, then File > Export >
 // Order list: the system's lettered table follows its header (the opening's
 // width and height, the doors and their overlaps), with the ceiling rail,
-// the blende, the doors with their segment line, the top-hung charge and the
-// supplementary panels, coded and priced from the seed; a picture of the plan
-// with the system is kept.
+// the blende, the doors with their segment line and the top-hung charge,
+// coded and priced from the seed (their white melamine takes no
+// supplementary panel); a picture of the plan with the system is kept.
 TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrderList)
 {
     set_language("English");
@@ -3450,14 +3551,9 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrd
     EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_EQ(segment[8], amount(3 * seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
-    // The white melamine segments take a supplementary panel each, in the
-    // default panel colour, priced by their share of the door (the whole).
-    const std::vector<std::string> panel = split_cells(row_with("|SEG-SUPP|"));
-    ASSERT_EQ(panel.size(), 9u) << all;
-    EXPECT_EQ(panel[1], "   3 ") << all;
-    EXPECT_EQ(panel[4].rfind("Supplementary panel, height: ", 0), 0u) << all;
-    EXPECT_EQ(panel[5], "A003") << all;
-    EXPECT_EQ(panel[7], amount(seed_selling_price("SEG-SUPP"))) << all;
+    // The white melamine segments take no supplementary panel: only a glass
+    // or mirror front takes one on its back.
+    EXPECT_EQ(row_with("|SEG-SUPP|"), "") << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
@@ -3824,12 +3920,14 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
 
 namespace main_quorvane_program_test {
 
-// A supplementary panel chosen from a segment's menu: in a drawn system a
-// right click on the left door's segment in the plan, its menu's "back-side
-// finish" submenu lists the panel colours in translated texts (picture kept
-// under the build folder); choosing black gives the white segment a black
-// back panel in one undo step: saved after Undo the design has no black back,
-// saved after Redo it has, and opened again and saved once more it keeps it.
+// A supplementary panel chosen from a segment's menu: in a drawn system the
+// left door's segment given lacquered white glass from the frame's panel
+// colours (a glass front takes a panel on its back), then a right click on
+// it in the plan, its menu's "back-side finish" submenu lists the panel
+// colours in translated texts (picture kept under the build folder);
+// choosing black gives the glass segment a black back panel in one undo
+// step: saved after Undo the design has no black back, saved after Redo it
+// has, and opened again and saved once more it keeps it.
 TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndComesBackFromTheFile)
 {
     set_language("English");
@@ -3846,7 +3944,10 @@ TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndCome
     };
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "wait 500; "
+             "wait 500; showtab frOstrelDoors1/pnlColors; wait 500; choose frOstrelDoors1/lbColorGroup Lacquered glass; "
+             "wait 800; click frOstrelDoors1/swatch_COL_G001_GELAKT_WIT; wait 300; moveto render_panel 458 282; "
+             "wait 200; moveto render_panel 460 284; wait 300; clickat render_panel 460 284; wait 500; "
+             "trigger aNeutralMode; wait 300; "
              "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
              "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
              "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
@@ -4744,7 +4845,10 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
         message += *l + "\n";
     }
     EXPECT_NE(message.find(design.string()), std::string::npos) << message;
-    EXPECT_NE(message.find("\n- qrv_rundvik_interior "), std::string::npos) << "the source is named once, above: " << message;
+    // The source is named once, above; the line names the run as the user sees it.
+    EXPECT_NE(message.find("\n- Cabinet 22 mm, interior info: "), std::string::npos)
+        << "the source is named once, above: " << message;
+    EXPECT_EQ(message.find("qrv_rundvik_interior"), std::string::npos) << "no type of the file: " << message;
     EXPECT_NE(message.find("no product line \"line_from_elsewhere\""), std::string::npos) << message;
     EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
     EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
@@ -7254,9 +7358,9 @@ TEST_F(quorvane_program, TheLumoplusFramesGripButtonArmsTheLumoGripWhichARundvik
 // room with a 1500 mm niche, an Ostrel top-hung system drawn between the
 // niche's two walls through its wizard, then File > Export > Order list: the
 // header holds the niche's width and height, 2 doors and 1 overlap; the
-// ceiling rail, the two doors as one line with their segment and
-// supplementary panel lines and the top-hung charge carry the seed's codes
-// and prices. A picture of the plan with the system is kept.
+// ceiling rail, the two doors as one line with their segment line and the
+// top-hung charge carry the seed's codes and prices (their white melamine
+// takes no supplementary panel). A picture of the plan with the system is kept.
 TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
 {
     set_language("English");
@@ -7321,10 +7425,8 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
     EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_EQ(segment[8], amount(2 * seed_selling_price(segment[2]))) << *(door + 1);
     EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
-    const std::vector<std::string> panel = split_cells(row_with("|SEG-SUPP|"));
-    ASSERT_EQ(panel.size(), 9u) << all;
-    EXPECT_EQ(panel[1], "   2 ") << all;
-    EXPECT_EQ(panel[7], amount(seed_selling_price("SEG-SUPP"))) << all;
+    // Their white melamine takes no supplementary panel.
+    EXPECT_EQ(row_with("|SEG-SUPP|"), "") << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     ASSERT_TRUE(fs::exists(plan));
     EXPECT_GT(fs::file_size(plan), 3000u);
@@ -8695,6 +8797,9 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     };
     const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
     const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
+    const std::string door = "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
+                             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
+                             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
@@ -8707,10 +8812,12 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
              "moveto render_panel 400 470; wait 300; moveto render_panel 402 472; wait 300; "
              "clickat render_panel 402 472; wait 800; " + end_tool + state +
-             // A hinged door above it, drawn from its lower to its upper corner.
-             "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
-             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
-             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; " + end_tool + state +
+             // A hinged door above it, drawn from its lower to its upper corner:
+             // refused; the raster shelf its hinge would meet deleted from its
+             // menu; the door drawn again.
+             "clearstatus; " + door + "status; " + end_tool + state + "rclickin qrv_shelf#2 0.5 0.5 1.0; wait 500; "
+             "popup; item menu_qrv_shelf; wait 300; item UIGEN_DELETE; wait 500; " + state + door + end_tool +
+             state +
              // Oak from the carcass colours onto the island's left side.
              "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; "
              "moveto render_panel 351 420; wait 300; clickat render_panel 351 421; wait 800; " + end_tool + state +
@@ -8722,10 +8829,12 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "picture render_panel " + ordered.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; "
-             // Undo, step by step: the Up drawer, the colour, the door, the drawer, the Up island, the In island.
+             // Undo, step by step: the Up drawer, the colour, the door, the shelf's deletion, the drawer, the
+             // Up island, the In island.
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
              state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
-             "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + in_page.string(),
@@ -8750,35 +8859,47 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                                   "VL-DRAWER at 20220,1250,9600 size 9560,1880,3620";
     const std::vector<std::string> no_drawer{"nested: no qrv_velmo_drawer"};
     const std::vector<std::string> no_door{"nested: no qrv_turning_door"};
-    // 1 and 2: the islands, 1000 mm wide; 3 the drawer; 4 the door (a pair
-    // of leaves on the front of the module, at the island's front face); 5
-    // the colour; 6 the Up island's drawer.
+    // 1 and 2: the islands, 1000 mm wide; 3 the drawer; 4 the door refused;
+    // 5 the shelf deleted; 6 the door (a pair of leaves on the front of the
+    // module, at the island's front face); 7 the colour; 8 the Up island's
+    // drawer.
     EXPECT_EQ(step_answers(made.log, "design", "design", 1), std::vector<std::string>{in_white});
     EXPECT_EQ(step_answers(made.log, "design", "design", 2), (std::vector<std::string>{in_white, up_line}));
     EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 3), std::vector<std::string>{in_drawer});
-    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_turning_door", "nested", 4);
+    // The door's lower hinge, 45 mm above its bottom edge at 372 mm (30 mm
+    // either side), would meet the raster shelf at 400 to 422 mm behind it:
+    // the click is refused before it is made, the status line says why and
+    // no shelf is drawn in error. That shelf deleted, the door goes on and
+    // no shelf is in error.
+    const auto shelf_behind_the_hinge = [](const std::string& shelf) {
+        return shelf.find(" in qrv_velmo_in_module ") != std::string::npos &&
+               shelf.find(" at 3220,4000,") != std::string::npos;
+    };
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 4), no_door);
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: status: A hinge of the hinged door would meet a shelf of "
+                                                   "the module: move the shelf first, or give the door another height."}),
+              "");
+    for (const int n : {3, 4, 6}) {
+        const std::vector<std::string> shelves = step_answers(made.log, "nested qrv_shelf", "nested", n);
+        EXPECT_FALSE(shelves.empty()) << n;
+        for (const std::string& shelf : shelves) {
+            EXPECT_EQ(shelf.find(" error "), std::string::npos) << n << ": " << shelf;
+        }
+        EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(), shelf_behind_the_hinge), n == 6 ? 0 : 1) << n;
+    }
+    const std::vector<std::string> shelves_deleted = step_answers(made.log, "nested qrv_shelf", "nested", 5);
+    EXPECT_EQ(shelves_deleted.size() + 1, step_answers(made.log, "nested qrv_shelf", "nested", 4).size());
+    EXPECT_EQ(std::count_if(shelves_deleted.begin(), shelves_deleted.end(), shelf_behind_the_hinge), 0);
+    const std::vector<std::string> doors = step_answers(made.log, "nested qrv_turning_door", "nested", 6);
     ASSERT_EQ(doors.size(), 2u) << ::testing::PrintToString(doors);
     for (const std::string& d : doors) {
         EXPECT_NE(d.find(" in qrv_velmo_in_module "), std::string::npos) << d;
         EXPECT_NE(d.find(" article HV-STD-PVC "), std::string::npos) << d;
         EXPECT_NE(d.find(",13000 size "), std::string::npos) << d;
+        EXPECT_EQ(d.find(" error "), std::string::npos) << d;
     }
-    // The door's lower hinge, 45 mm above its bottom edge at 372 mm (30 mm
-    // either side), meets the raster shelf at 400 to 422 mm behind it: that
-    // shelf shows its error (its outline) as soon as the door is in; no
-    // shelf was in error before.
-    for (const std::string& shelf : step_answers(made.log, "nested qrv_shelf", "nested", 3)) {
-        EXPECT_EQ(shelf.find(" error "), std::string::npos) << shelf;
-    }
-    const std::vector<std::string> shelves_with_door = step_answers(made.log, "nested qrv_shelf", "nested", 4);
-    EXPECT_FALSE(shelves_with_door.empty());
-    for (const std::string& shelf : shelves_with_door) {
-        const bool behind_the_hinge = shelf.find(" in qrv_velmo_in_module ") != std::string::npos &&
-                                      shelf.find(" at 3220,4000,") != std::string::npos;
-        EXPECT_EQ(shelf.find(" error 2 ERR_SHELF_HINGE_CONFLICT") != std::string::npos, behind_the_hinge) << shelf;
-    }
-    EXPECT_EQ(step_answers(made.log, "design", "design", 5), (std::vector<std::string>{in_oak, up_line}));
-    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 6),
+    EXPECT_EQ(step_answers(made.log, "design", "design", 7), (std::vector<std::string>{in_oak, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 8),
               (std::vector<std::string>{in_drawer, up_drawer}));
 
     // The order list: each island whole with its seed price, its drawer,
@@ -8817,13 +8938,20 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     }
 
     // Undo walks the steps back.
-    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 7), std::vector<std::string>{in_drawer});
-    EXPECT_EQ(step_answers(made.log, "design", "design", 8), (std::vector<std::string>{in_white, up_line}));
-    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 8).size(), 2u);
-    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 9), no_door);
-    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 10), no_drawer);
-    EXPECT_EQ(step_answers(made.log, "design", "design", 11), std::vector<std::string>{in_white});
-    EXPECT_TRUE(step_answers(made.log, "design", "design", 12).empty());
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 9), std::vector<std::string>{in_drawer});
+    EXPECT_EQ(step_answers(made.log, "design", "design", 10), (std::vector<std::string>{in_white, up_line}));
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 10).size(), 2u);
+    EXPECT_EQ(step_answers(made.log, "nested qrv_turning_door", "nested", 11), no_door);
+    const auto sorted = [](std::vector<std::string> lines) {
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    EXPECT_EQ(sorted(step_answers(made.log, "nested qrv_shelf", "nested", 12)),
+              sorted(step_answers(made.log, "nested qrv_shelf", "nested", 4)))
+        << "the deleted shelf back";
+    EXPECT_EQ(step_answers(made.log, "nested qrv_velmo_drawer", "nested", 13), no_drawer);
+    EXPECT_EQ(step_answers(made.log, "design", "design", 14), std::vector<std::string>{in_white});
+    EXPECT_TRUE(step_answers(made.log, "design", "design", 15).empty());
 
     // Opened again: the same islands, parts and order.
     ASSERT_TRUE(fs::exists(design));
@@ -8831,11 +8959,11 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              "; " + export_list + list_opened.string() + "; key Return; await none; wait 500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
-    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), step_answers(made.log, "design", "design", 6));
+    EXPECT_EQ(step_answers(opened.log, "design", "design", 1), step_answers(made.log, "design", "design", 8));
     EXPECT_EQ(step_answers(opened.log, "nested qrv_velmo_drawer", "nested", 1),
               (std::vector<std::string>{in_drawer, up_drawer}));
     EXPECT_EQ(step_answers(opened.log, "nested qrv_turning_door", "nested", 1),
-              step_answers(made.log, "nested qrv_turning_door", "nested", 6));
+              step_answers(made.log, "nested qrv_turning_door", "nested", 8));
     ASSERT_TRUE(fs::exists(list_opened));
     EXPECT_EQ(order_list_cells(list_opened), rows);
     EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: picture saved: " + reopened.string()}), "");
@@ -9241,6 +9369,45 @@ TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorSt
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+// The Teskel design with its first door's front style out of range (9 of
+// 0 to 5): it opens with the door's plain front, and the box that tells the
+// repair names the door as the user sees it, the key in words and the value
+// taken, with no type or id of the file; the log keeps the type and the id.
+TEST_F(quorvane_program, TheRepairBoxNamesThePartAsTheUserSeesItAndTheLogKeepsItsId)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "teskel_room.xml";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "teskel_room.xml");
+    const std::size_t door = text.find("<mb_id>object_25</mb_id>");
+    ASSERT_NE(door, std::string::npos);
+    const std::size_t style = text.find("<front_style>0</front_style>", door);
+    ASSERT_NE(style, std::string::npos);
+    text.replace(style, std::string("<front_style>0</front_style>").size(), "<front_style>9</front_style>");
+    zeltest::write_file(design, text);
+    script = "await QMessageBox; wait 500; dialog; key Return; await none; wait 800; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto told = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: dialog QMessageBox") != std::string::npos;
+    });
+    ASSERT_NE(told, r.log.end()) << "the repair is told";
+    std::string message = *told + "\n";
+    for (auto l = told + 1; l != r.log.end() && l->find("Test hook:") == std::string::npos; ++l) {
+        message += *l + "\n";
+    }
+    EXPECT_NE(message.find("values that were not right were repaired"), std::string::npos) << message;
+    EXPECT_NE(message.find("\n- Sliding door, front style: the value \"9\" lies outside what it can be; 0 was taken."),
+              std::string::npos)
+        << message;
+    for (const char* internal : {"qrv_", "object_25", "front_style", "default"}) {
+        EXPECT_EQ(message.find(internal), std::string::npos) << internal << " in " << message;
+    }
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("qrv_teskel_b_door object_25, key front_style: value \"9\" is out of range") !=
+               std::string::npos;
+    })) << "the log keeps the type and the id";
 }
 
 // A Teskel design as a user gets it: tests/fixtures/designs/teskel_room.xml,
@@ -9792,6 +9959,62 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
     EXPECT_EQ(design_without_its_name(again), design_without_its_name(saved_as));
 }
 
+// The Caravo design of the test above, shown with an Interiors frame forward:
+// a right-click on a door there opens the door's menu. Turning round the
+// second door, whose front panel is left out under its angled grip, shows
+// that panel: the grip has no place left and goes, which the status line
+// says; Undo brings it back. Turning round the third door, which carries no
+// grip, says nothing of grips.
+TEST_F(quorvane_program, TurningACaravoDoorRoundFromItsMenuOnTheInteriorsPageSaysThatItsAngledGripGoes)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "caravo_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "caravo_room.xml", design);
+    // The front view shows the second door from 507 to 713, the third from 715 to 921.
+    script = "wait 2500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
+             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; state; "
+             "parts qrv_caravo_angled_grip; note flip the second; clearstatus; rclickat render_panel 610 286; "
+             "wait 500; popup; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; wait 800; status; "
+             "parts qrv_caravo_angled_grip; "
+             "trigger aUndo; wait 800; parts qrv_caravo_angled_grip; note flip the third; clearstatus; "
+             "rclickat render_panel 820 286; wait 500; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; "
+             "wait 800; status; "
+             "parts qrv_caravo_angled_grip; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    const std::string told = "The door was turned round; its angled grip does not fit on the other side and was deleted.";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: state: front view", "Test hook: part: qrv_caravo_angled_grip",
+                                                "Test hook: note flip the second",
+                                                "Test hook: popup: ", "Test hook: status: " + told,
+                                                "Test hook: trigger aUndo", "Test hook: part: qrv_caravo_angled_grip",
+                                                "Test hook: note flip the third", "Test hook: item UICM_FLIP"}),
+              "");
+    // One grip before, none after the turn, one again after Undo and after the third door's turn.
+    std::vector<std::size_t> grips;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: parts qrv_caravo_angled_grip") != std::string::npos) {
+            grips.push_back(0);
+        } else if (line.find("Test hook: part: qrv_caravo_angled_grip") != std::string::npos && !grips.empty()) {
+            ++grips.back();
+        }
+    }
+    EXPECT_EQ(grips, (std::vector<std::size_t>{1, 0, 1, 1}));
+    // The door's own submenu, reached through the part under the mouse.
+    EXPECT_TRUE(std::any_of(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: popup: ") != std::string::npos &&
+               l.find(">menu_qrv_caravo_b_door=Sliding door") != std::string::npos;
+    }));
+    std::vector<std::string> statuses;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: status: "); at != std::string::npos) {
+            statuses.push_back(line.substr(at));
+        }
+    }
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1].find("angled grip"), std::string::npos) << "no grip went: " << statuses[1];
+}
+
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
@@ -9982,8 +10205,8 @@ namespace main_quorvane_program_test {
 // list and printed order list each Dornik door as a door line without price
 // followed by a priced line per segment (a door of 2450 mm is divided once
 // for the line's tallest segment of 1253.5 mm: two "DS-DN-28-PN" panels,
-// each with its supplementary panel), each Quellin door with its one
-// "DS-QL-28-PN" panel, at the seed's prices, nothing on request, each
+// their white melamine taking no supplementary panel), each Quellin door
+// with its one "DS-QL-28-PN" panel, at the seed's prices, nothing on request, each
 // system's subtotal the sum of its lines; saved again, the same design but
 // for the front view the user turned to. Pictures are kept under the build
 // folder.
@@ -10082,9 +10305,11 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     };
     const long long dornik_panel = seed_selling_price("DS-DN-28-PN");
     const long long quellin_panel = seed_selling_price("DS-QL-28-PN");
-    const long long backing = seed_selling_price("SEG-SUPP");
-    // Each Dornik door: its line without price, then per segment the panel
-    // and its supplementary panel, the segments last first.
+    // Each Dornik door: its line without price, then per segment the panel,
+    // the segments last first; no segment takes a supplementary panel.
+    for (const std::vector<std::string>& row : cells) {
+        EXPECT_NE(code_of(row), "SEG-SUPP") << all;
+    }
     std::size_t dornik_door_lines = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         // A row whose last cells are empty ends at its last filled one.
@@ -10094,20 +10319,18 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
         ++dornik_door_lines;
         EXPECT_TRUE(cells[i].size() < 8 || words(cells[i][7]).empty()) << "no price: " << rows[i];
         EXPECT_TRUE(cells[i].size() < 9 || words(cells[i][8]).empty()) << "no price: " << rows[i];
-        ASSERT_LT(i + 4, cells.size()) << all;
-        for (std::size_t k : {i + 1, i + 3}) {
+        ASSERT_LT(i + 2, cells.size()) << all;
+        for (std::size_t k : {i + 1, i + 2}) {
             EXPECT_EQ(code_of(cells[k]), "DS-DN-28-PN") << all;
+            ASSERT_EQ(cells[k].size(), 9u) << rows[k];
             EXPECT_EQ(cells[k][7], amount(dornik_panel)) << rows[k];
             EXPECT_EQ(cells[k][8], amount(dornik_panel)) << rows[k];
-            EXPECT_EQ(code_of(cells[k + 1]), "SEG-SUPP") << all;
-            EXPECT_EQ(cells[k + 1][8], amount(backing)) << rows[k + 1];
         }
         EXPECT_EQ(words(cells[i + 1][4]).front() + " " + words(cells[i + 1][4])[1], "Segment 1,") << rows[i + 1];
-        EXPECT_EQ(words(cells[i + 3][4]).front() + " " + words(cells[i + 3][4])[1], "Segment 2,") << rows[i + 3];
+        EXPECT_EQ(words(cells[i + 2][4]).front() + " " + words(cells[i + 2][4])[1], "Segment 2,") << rows[i + 2];
     }
     EXPECT_EQ(dornik_door_lines, 2u) << all;
-    // The two Quellin doors alike: one door line of two, its panel and
-    // supplementary panel for both.
+    // The two Quellin doors alike: one door line of two, its panel for both.
     long long quellin_panels_total = 0;
     for (const std::vector<std::string>& row : cells) {
         if (code_of(row) == "DS-QL-28-PN") {
@@ -10125,8 +10348,8 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
             subtotals.push_back(row[8]);
         }
     }
-    EXPECT_EQ(subtotals, (std::vector<std::string>{amount(rail_set + 4 * (dornik_panel + backing) + caps),
-                                                   amount(rail_set + 2 * (quellin_panel + backing) + caps)}))
+    EXPECT_EQ(subtotals, (std::vector<std::string>{amount(rail_set + 4 * dornik_panel + caps),
+                                                   amount(rail_set + 2 * quellin_panel + caps)}))
         << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
     for (const char* type : {"Dornik profile", "Quellin profile (end of life)"}) {
@@ -10805,6 +11028,88 @@ double colour_share(const QImage& image, int r, int g, int b)
     return static_cast<double>(near) / (static_cast<double>(image.width()) * image.height());
 }
 
+// The Exact position of the end upright of a Kalder run whose module holds
+// a linked Vintra variable interior: the unchanged width 462 mm typed keeps
+// OK on (the interior moves with the module and is in nobody's way; OK used
+// to grey out without a word), OK closes the dialog; a width that puts the
+// run's end outside the room keeps OK off and the dialog says why.
+TEST_F(quorvane_program, AKalderEndUprightsExactPositionTakesALinkedVintraInteriorAlongAndSaysWhyOkIsOff)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "vintra_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "kalder_side_position";
+    fs::create_directories(artifacts);
+    const std::string open_dialog = "rclickin qrv_kalder_module_side#0 0.5 0.5 0.5; wait 500; "
+                                    "item menu_qrv_kalder_module_side; wait 300; item UICM_EXACTPOSITION; "
+                                    "await FormEditModuleSidePos; wait 500; ";
+    const auto width = [](const char* mm) {
+        return std::string("click FormEditModuleSidePos/leRightWidth; key SelectAll; type ") + mm +
+               "; key Return; wait 500; enabled FormEditModuleSidePos/sbOK; ";
+    };
+    script = "wait 2500; trigger aTopView; wait 800; " + open_dialog + width("462") +
+             "click FormEditModuleSidePos/sbOK; await none; wait 500; " + open_dialog + width("1000") +
+             "shot side_position_refused; click FormEditModuleSidePos/sbCancel; await none; wait 500; "
+             "trigger aExit; wait 2000; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: type 462", "Test hook: enabled FormEditModuleSidePos/sbOK: yes",
+                          "Test hook: click FormEditModuleSidePos/sbOK", "Test hook: await none",
+                          "Test hook: type 1000",
+                          "Test hook: enabled FormEditModuleSidePos/sbOK: no | The side would stand outside the room."}),
+              "");
+    EXPECT_TRUE(fs::exists(artifacts / "side_position_refused.png"));
+}
+
+// The middle upright of a white Kalder run switched from floor to wall to
+// floor to ceiling from its menu gets a second back-wall connector, white
+// as the upright (it came in the connectors' default aluminium, was saved
+// so and ordered as a row of its own); saved, no connector is aluminium.
+TEST_F(quorvane_program, AKalderUprightsConnectorAddedWhenItsConnectionChangesTakesItsColour)
+{
+    set_language("English");
+    const fs::path design = dir.path() / "kalder_run_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path saved = dir.path() / "kalder_switched.xml";
+    script = "wait 2500; trigger aFrontView; wait 1000; nested qrv_kalder_backwall_connector; note switched; "
+             "rclickin qrv_kalder_module_side#2 0.5 0.5 0.5; wait 500; item menu_qrv_kalder_module_side; wait 300; "
+             "item KALDER_CONNECT_TYPE; wait 300; item KALDER_CONNECT_FLOORCEILING; wait 800; "
+             "keys qrv_kalder_module_side connect_type; nested qrv_kalder_backwall_connector; "
+             "trigger aSaveAs; await QFileDialog; wait 1500; type " + saved.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::size_t before = 0;
+    std::size_t after = 0;
+    bool switched = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        switched = switched || line.find("Test hook: note switched") != std::string::npos;
+        if (line.find("Test hook: nested: qrv_kalder_backwall_connector in qrv_kalder_module_side colour ") !=
+            std::string::npos) {
+            ++(switched ? after : before);
+            EXPECT_NE(line.find(" colour COL_A003_WIT "), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(after, before + 1) << "one connector more";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: keys: qrv_kalder_module_side at 9920,0,2600 "
+                                                "\"Kalder upright floor to ceiling"}),
+              "");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = zeltest::read_file(saved);
+    for (std::size_t at = text.find("<qrv_kalder_backwall_connector>"); at != std::string::npos;
+         at = text.find("<qrv_kalder_backwall_connector>", at + 1)) {
+        const std::string block = text.substr(at, text.find("</qrv_kalder_backwall_connector>", at) - at);
+        EXPECT_NE(block.find("<mb_color>COL_A003_WIT</mb_color>"), std::string::npos) << block;
+    }
+}
+
 // A Kalder run saved from code (two modules between three uprights, one
 // floor to ceiling, two floor to wall with their back-wall connectors, a
 // support foot, a shelf with glass clamps, a free upright, the back wall
@@ -11161,9 +11466,9 @@ namespace main_quorvane_program_test {
 // wall's face and one at the right wall's, the wizard's Next and OK; then
 // the order printed to a PDF file. Each stage's printed order holds that
 // line's system: its lettered table under the line's name, the rail set of
-// two tracks and the doors' segments under the line's code (with their
-// supplementary panels where the line backs white melamine), the subtotal
-// their sum at the seed's prices, no raw key and nothing on request. Pictures of each drawn
+// two tracks and the doors' segments under the line's code (white melamine,
+// which takes no supplementary panel on its back), the subtotal their sum
+// at the seed's prices, no raw key and nothing on request. Pictures of each drawn
 // plan and printed page are kept under the build folder.
 TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWizardAndPrinted)
 {
@@ -11179,15 +11484,13 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         const char* title;
         const char* segment_code;
         const char* profile;
-        // Whether its white melamine panels are backed by a supplementary panel.
-        bool backed;
     } stages[] = {
-        {"frLumoplusDoors1", "", "Lumo Sliding door A", "DS-LP-", "Lumoplus", true},
-        {"frOstrelDoors1", "", "Ostrel Sliding door A", "DS-OS-", "Ostrel", true},
+        {"frLumoplusDoors1", "", "Lumo Sliding door A", "DS-LP-", "Lumoplus"},
+        {"frOstrelDoors1", "", "Ostrel Sliding door A", "DS-OS-", "Ostrel"},
         {"frTarvelFramelessDoors1", "popup; item miSingleSided; wait 500; ", "Tarvel Sliding door A", "DS-TF-",
-         "Tarvel", false},
-        {"frArlenDoors1", "", "Arlen Sliding door A", "DS-AR-", "Arlen", false},
-        {"frSelviDoors1", "", "Selvi Sliding door A", "DS-SV-", "Selvi", false},
+         "Tarvel"},
+        {"frArlenDoors1", "", "Arlen Sliding door A", "DS-AR-", "Arlen"},
+        {"frSelviDoors1", "", "Selvi Sliding door A", "DS-SV-", "Selvi"},
     };
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.frame);
@@ -11236,7 +11539,9 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         EXPECT_EQ(text.find("on request"), std::string::npos) << text;
         EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
         // The subtotal: the rail set and, for each of the doors the header
-        // counts, its segment panel (and the panel backing it), at the seed's prices.
+        // counts, its segment panel, at the seed's prices; no panel backs a
+        // melamine segment.
+        EXPECT_EQ(text.find("SEG-SUPP"), std::string::npos) << text;
         long long doors = 0;
         std::string segment;
         for (const std::vector<std::string>& line : lines) {
@@ -11251,9 +11556,7 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         }
         ASSERT_GE(doors, 2) << text;
         ASSERT_FALSE(segment.empty()) << text;
-        const long long subtotal =
-            seed_selling_price("CR-2") +
-            doors * (seed_selling_price(segment) + (stage.backed ? seed_selling_price("SEG-SUPP") : 0));
+        const long long subtotal = seed_selling_price("CR-2") + doors * seed_selling_price(segment);
         EXPECT_TRUE(some_line_holds(lines, words("Subtotal " + amount(subtotal)))) << subtotal << ":\n" << text;
         command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + page.string() + "'");
         EXPECT_TRUE(fs::exists(page.string() + "-1.png"));

@@ -114,3 +114,42 @@ TEST_F(told_texts, TheQtxOrderNumberSaysWhereItComesFromAndTheMailPreviewHasOneD
 }
 
 } // namespace main_told_texts_program_test
+
+namespace main_told_texts_program_test {
+
+// The Interiors page's "Match the interior to the doors" button: on a design
+// without sliding doors (a Kalder run) it says so in the status line and
+// starts no tool (the Select mode stays); on the Caravo design it starts the
+// tool, which says what to click, and a click on what is no interior (a
+// door) says why it took nothing; the Select mode ends the tool and its text.
+TEST_F(told_texts, MatchingTheInteriorToTheDoorsSaysWhatToClickAndThatADesignWithoutDoorsHasNone)
+{
+    pictures_folder = "told_texts";
+    pictures_of("match_doors");
+    const std::string button = "frCatRundvik1/sbMatchDoors";
+    const run_result none = run("await layout; wait 1500; showtab frCatRundvik1; wait 600; clearstatus; click " +
+                                    button + "; wait 500; status; state; screen no_doors; " + end_steps,
+                                copy_of("kalder_run_room.xml"));
+    expect_clean(none);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  none.log, {"Test hook: status: The design has no sliding doors: place a sliding-door system in "
+                             "front of the interior first.",
+                             "tool aNeutralMode"}),
+              "");
+    const run_result doors =
+        run("await layout; wait 1500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
+            "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; clearstatus; click " +
+                button + "; wait 500; status; moveto render_panel 610 120; wait 300; clickat render_panel 610 120; "
+                         "wait 500; status; screen not_an_interior; trigger aNeutralMode; wait 300; status; " +
+                end_steps,
+            copy_of("caravo_room.xml"));
+    expect_clean(doors);
+    EXPECT_EQ(zeltest::missing_in_order(
+                  doors.log,
+                  {"Test hook: status: Click the interior to match to the sliding doors (right-click: stop).",
+                   "Test hook: status: This is no interior: click a module of the interior to match.",
+                   "Test hook: trigger aNeutralMode", "Test hook: status:  | "}),
+              "");
+}
+
+} // namespace main_told_texts_program_test

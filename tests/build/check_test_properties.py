@@ -3,21 +3,28 @@
 declares, for the kinds of value that have gone missing before: two labels,
 several environment variables, properties declared after such a list, and the
 slot of the resource "program_runs" that lets only a few program runs run at a
-time (with the resource file that offers those slots), and the high COST of
-the long tests named to start first (FIRST), which no other test has.
+time (with the resource file that offers those slots) for the tests that start
+the program (all of a PROGRAM_RUNS suite, those of the PROGRAM_SUITES of
+another), labelled "program"; and each test's COST: its seconds in the list
+of measured times (tests/test_times.txt), else the high COST of the long tests
+named to start first (FIRST), which no other test has, else none.
 Usage: check_test_properties.py <build dir> [ctest]"""
 import json
+import pathlib
+import re
 import subprocess
 import sys
+
+TIMES = pathlib.Path(__file__).resolve().parent.parent / "test_times.txt"
+PROGRAM_SLOT = [{"requirements": [{".type": "program_runs", "slots": 1}]}]
 
 # suite: the properties each of its tests must have (lists as sets, a string:
 # one value that starts with it).
 EXPECTED = {
     "quorvane_window_tests": {
-        "LABELS": {"window", "catalogue"},
+        "LABELS": {"window", "catalogue", "program"},
         "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
-        "COST": 100.0,
-        "RESOURCE_GROUPS": [{"requirements": [{".type": "program_runs", "slots": 1}]}],
+        "RESOURCE_GROUPS": PROGRAM_SLOT,
     },
     "catalogue_interiors_view_tests": {
         "LABELS": {"catalogue", "render"},
@@ -30,8 +37,12 @@ EXPECTED = {
     "window_tests": {"LABELS": {"window"}, "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"}},
 }
 
-# Tests named with FIRST (a suite: all its tests): their COST puts them before
-# every other test; the others of their suite keep the suite's COST.
+# The tests of these suites of a PER_TEST executable start the program: a
+# slot each and the label "program"; the executable's other tests neither.
+PROGRAM_SUITES = {"window_tests": ["program_start", "program_room", "program_recovery", "program_failures"]}
+
+# Tests named with FIRST (a suite: all its tests): while they have no measured
+# time, their COST puts them before every other test.
 FIRST = {
     "quorvane_window_tests": [
         "order_mail_program",
@@ -46,7 +57,17 @@ FIRST = {
 FIRST_COST = 1000.0
 
 
+def measured_times():
+    times = {}
+    for line in TIMES.read_text(encoding="utf-8").splitlines():
+        m = re.match(r"^([0-9]+) (\S+)$", line)
+        if m:
+            times[m.group(2)] = float(m.group(1))
+    return times
+
+
 def main(build_dir, ctest="ctest"):
+    times = measured_times()
     listing = subprocess.run([ctest, "--test-dir", build_dir, "--show-only=json-v1"],
                              check=True, capture_output=True, text=True).stdout
     tests = json.loads(listing)["tests"]
@@ -65,9 +86,18 @@ def main(build_dir, ctest="ctest"):
         if first:
             found_first.add((suite, next(f for f in FIRST[suite]
                                          if test["name"] == f or test["name"].startswith(f + "."))))
-            expected["COST"] = FIRST_COST
-        elif props.get("COST") == FIRST_COST:
-            errors.append(f"{test['name']} ({suite}): COST {FIRST_COST} though not named first")
+        runs_program = any(test["name"].startswith(p + ".") for p in PROGRAM_SUITES.get(suite, []))
+        if runs_program:
+            expected["LABELS"] = set(expected["LABELS"]) | {"program"}
+            expected["RESOURCE_GROUPS"] = PROGRAM_SLOT
+        elif suite in PROGRAM_SUITES:
+            if props.get("RESOURCE_GROUPS"):
+                errors.append(f"{test['name']} ({suite}): a program slot, though it starts no program")
+            if "program" in (props.get("LABELS") or []):
+                errors.append(f"{test['name']} ({suite}): labelled program, though it starts no program")
+        want_cost = times.get(test["name"], FIRST_COST if first else None)
+        if props.get("COST") != want_cost:
+            errors.append(f"{test['name']} ({suite}): COST {props.get('COST')}, not {want_cost}")
         for name, want in expected.items():
             have = props.get(name)
             if isinstance(want, str):
@@ -92,7 +122,17 @@ def main(build_dir, ctest="ctest"):
     for suite, names in FIRST.items():
         for name in names:
             if (suite, name) not in found_first:
-                errors.append(f"{suite}: no test {name} with COST {FIRST_COST}")
+                errors.append(f"{suite}: FIRST names no test: {name}")
+    # The plain tests (add_test) cost their measured times too.
+    plain_timed = 0
+    for test in tests:
+        if test["name"] in times and (test.get("command") or [""])[0].endswith(("python3", "cmake")):
+            props = {p["name"]: p["value"] for p in test.get("properties", [])}
+            if props.get("COST") != times[test["name"]]:
+                errors.append(f"{test['name']}: COST {props.get('COST')}, not its measured {times[test['name']]}")
+            plain_timed += 1
+    if not plain_timed:
+        errors.append("no plain test of the list of measured times was found")
     if errors:
         print(f"{len(errors)} missing test properties, first ones:")
         print("\n".join(errors[:20]))

@@ -130,6 +130,44 @@ TEST_F(ObjectSpace, IdsStayUniqueWhenObjectsAreAddedOrRenamed)
     delete door;
 }
 
+// An object entering with no id, or with the id of a wall or of another
+// object, gets a fresh one; one that enters again keeps its own; the fresh ids
+// sort before or after those taken alike.
+TEST_F(ObjectSpace, AnObjectEnteringWithoutAFreeIdGetsAFreshOne)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    ASSERT_NE(wall("W1"), nullptr);
+    const struct
+    {
+        std::string what;
+        std::string id;
+        bool kept;
+    } cases[] = {
+        {"no id", "", false},
+        {"a wall's id", "W1", false},
+        {"a free id before every other", "a", true},
+        {"a free id after every other", "zz", true},
+        {"an object's id", "a", false},
+        {"an object's id, the last", "zz", false},
+    };
+    for (const auto& c : cases) {
+        auto* o = new test_part();
+        o->set_exact_id_for_test(c.id);
+        space->add_object(o);
+        EXPECT_EQ(o->get_id() == c.id, c.kept) << c.what << ": " << o->get_id();
+        EXPECT_FALSE(o->get_id().empty()) << c.what;
+        EXPECT_EQ(space->find_object(o->get_id()), o) << c.what;
+        EXPECT_EQ(space->get_wall("W1"), wall("W1")) << c.what;
+        // Taken out and added again: its own id stays.
+        const std::string own = o->get_id();
+        space->remove_object(o);
+        space->add_object(o);
+        EXPECT_EQ(o->get_id(), own) << c.what;
+        EXPECT_EQ(space->find_object(own), o) << c.what;
+    }
+    EXPECT_EQ(space->get_objects().size(), std::size(cases));
+}
+
 TEST_F(ObjectSpace, ObjectsLeavingClearHoverMeasuredAndSelection)
 {
     auto* a = new test_part();

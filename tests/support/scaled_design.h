@@ -3,7 +3,8 @@
 // (tests/fixtures/designs/first_wardrobe.xml) side by side along the back wall
 // of one long rectangular room, every id of a copy numbered anew (its number
 // and 100000 times the copy's: scaled_wardrobe_id), no slope and no wall
-// attachments.
+// attachments. Varied copies differ from each other: the loose shelf of
+// each copy's interior stands 2 mm lower than the one of the copy before.
 #pragma once
 
 #include <filesystem>
@@ -107,10 +108,30 @@ inline std::string wall(const char* id, int x, int z, int rotation, int width, c
 
 } // namespace scaled_design_detail
 
+namespace scaled_design_detail {
+
+// The interior's loose shelf (at 1800 mm, between the fixed ones at 1608
+// and 1992 mm) set `lower` tenths of a millimetre lower.
+inline std::string with_loose_shelf_lower(const std::string& interior, int lower)
+{
+    const std::string from = "<mb_id>shelf_86</mb_id>";
+    const std::size_t shelf = interior.find(from);
+    const std::size_t position = interior.find("<mb_position>0 18000 0</mb_position>", shelf);
+    if (shelf == std::string::npos || position == std::string::npos) {
+        return interior;
+    }
+    std::string text = interior;
+    text.replace(position, 36, "<mb_position>0 " + std::to_string(18000 - lower) + " 0</mb_position>");
+    return text;
+}
+
+} // namespace scaled_design_detail
+
 // The design of `copies` wardrobes: the first wardrobe's document with a
 // rectangular room (back wall at z = 40000) and the copies of its system and
-// interior in place of its own objects.
-inline std::string scaled_wardrobes_design(const std::filesystem::path& wardrobe_file, int copies)
+// interior in place of its own objects; `varied`: no two copies alike.
+inline std::string scaled_wardrobes_design(const std::filesystem::path& wardrobe_file, int copies,
+                                           bool varied = false)
 {
     using namespace scaled_design_detail;
     const std::string original = read_text(wardrobe_file);
@@ -130,7 +151,7 @@ inline std::string scaled_wardrobes_design(const std::filesystem::path& wardrobe
     std::string objects = "<mb_objects>";
     for (int c = 0; c < copies; ++c) {
         objects += copy_of(system, ids, c, 5000 + c * step);
-        objects += copy_of(interior, ids, c, 20000 + c * step);
+        objects += copy_of(varied ? with_loose_shelf_lower(interior, 20 * c) : interior, ids, c, 20000 + c * step);
     }
     objects += "</mb_objects>";
     std::string text = original;

@@ -556,6 +556,8 @@ class pellam_commode_module : public commode_module<pellam_commode_line>
 public:
     using commode_module::commode_module;
     object* do_clone() const override;
+    // The commode's own rule for its drawers (pellam_commode_module_resize_visitor).
+    module_resize_visitor* get_resize_visitor() override;
 };
 
 class pellam_commode_side : public commode_side<pellam_commode_line>

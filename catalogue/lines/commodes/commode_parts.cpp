@@ -892,6 +892,13 @@ object* pellam_commode_module::do_clone() const
     return new pellam_commode_module(*this);
 }
 
+module_resize_visitor* pellam_commode_module::get_resize_visitor()
+{
+    static pellam_commode_module_resize_visitor resizer;
+    resizer.set_module(this);
+    return &resizer;
+}
+
 object* dalent_commode_side::do_clone() const
 {
     return new dalent_commode_side(*this);

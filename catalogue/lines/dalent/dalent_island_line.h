@@ -268,6 +268,10 @@ public:
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // Every shelf but the highest is listed.
     void update_listed_parts() override;
+    // The module's checks, then the listing of its shelves as they stand:
+    // the shelf left out of the order is marked from the placing on, so a
+    // design saved before its order was listed is saved alike after.
+    void calc_env_dependencies() override;
     // Shelves on the step below H - 2 steps and a fixed one at H - 2260.
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     void on_xml_read(const version& application, const version& collection) override;

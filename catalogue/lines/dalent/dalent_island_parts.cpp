@@ -544,6 +544,12 @@ void dalent_island_up_module::on_message(const refcount_ptr<object_message>& mes
     }
 }
 
+void dalent_island_up_module::calc_env_dependencies()
+{
+    dalent_island_module::calc_env_dependencies();
+    update_listed_parts();
+}
+
 void dalent_island_up_module::update_listed_parts()
 {
     std::vector<shelf*> shelves;

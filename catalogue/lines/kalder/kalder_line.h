@@ -497,6 +497,11 @@ class Kalder_backwall_connector : public interior_object
 public:
     explicit Kalder_backwall_connector(translation_repository* repository);
 
+    // The connector follows its upright: the upright's own colour is always
+    // taken (also one the line's profile colours would not give, as a white
+    // upright read from a design); any other colour as the line decides.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;

@@ -644,6 +644,15 @@ Kalder_backwall_connector::Kalder_backwall_connector(translation_repository* rep
     recalc_primitives();
 }
 
+bool Kalder_backwall_connector::adapt_color(refcount_ptr<object_color>& color)
+{
+    const auto* upright = dynamic_cast<const Kalder_module_side*>(get_parent());
+    if (upright && color && upright->get_color() && upright->get_color()->get_id() == color->get_id()) {
+        return true;
+    }
+    return interior_object::adapt_color(color);
+}
+
 object* Kalder_backwall_connector::do_clone() const
 {
     return new Kalder_backwall_connector(*this);

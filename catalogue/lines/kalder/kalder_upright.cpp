@@ -368,6 +368,11 @@ void Kalder_module_side::add_connector_at(int height)
         delete c;
         return;
     }
+    // The connector follows the upright's colour (its line's own default for
+    // a connector is aluminium, which a connector added later kept).
+    if (const refcount_ptr<object_color> color = get_color()) {
+        c->set_color(color);
+    }
     vector3<int> position(0, height, 0);
     c->adapt_placing_position(c, position, this);
     c->set_position(position);

@@ -255,6 +255,30 @@ int pellam_commode_drawer::get_depth_reserve(const object* module) const
     return (policy ? policy->get_backpanel_space() : 150) + 30;
 }
 
+void pellam_commode_module_resize_visitor::visit(pellam_commode_drawer& d)
+{
+    vector3<int> pos = d.get_position();
+    vector3<int> size = d.get_size();
+    const vector3<int> middle = pos + vector3<int>(size.x / 2, size.y / 2, 0);
+    std::pair<int, int> span(0, get_new_size().x);
+    if (const auto* m = dynamic_cast<const walled_module*>(d.get_parent())) {
+        span = m->get_internal_x_range_by_class(middle, {});
+    } else if (const walled_module* resized = get_walled_module()) {
+        span = resized->get_internal_x_range(middle);
+    }
+    pos.x = span.first;
+    size.x = span.second - span.first;
+    const int depth = get_new_size().z;
+    size.z = depth - 30;
+    if (!d.snap_depth(size.z) || !fits_in_height(&d)) {
+        d.mark_for_delete(true);
+        return;
+    }
+    pos.z = depth - size.z + d.get_front_thickness();
+    d.set_size(size);
+    d.set_position(pos);
+}
+
 object* pellam_commode_drawer::place(const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> p = position;

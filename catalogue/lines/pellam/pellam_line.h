@@ -425,6 +425,20 @@ private:
     int m_front_thickness = 220;
 };
 
+// The commode module's own resize rule (its one instance is shared by every
+// Pellam commode module): a drawer takes the free width at its middle and
+// the new module depth less 30 down to the nearest guider depth, its back
+// that depth before the module's front plus its front's thickness; a drawer
+// for which no guider is left, or that no longer fits in height, is marked
+// for deletion. The other parts as in every walled module.
+class pellam_commode_module_resize_visitor : public walled_module_resize_visitor,
+                                             public base_visitor<pellam_commode_drawer>
+{
+public:
+    using walled_module_resize_visitor::visit;
+    void visit(pellam_commode_drawer& drawer) override;
+};
+
 // The commode's plinth board (base type 2).
 class pellam_commode_base : public pellam_plinth_board
 {

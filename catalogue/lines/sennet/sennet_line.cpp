@@ -203,6 +203,8 @@ void interior_sennet::calc_env_dependencies()
     if (get_flag(FLAG_TOP_RECALC)) {
         update_top_plates();
     }
+    // Else it stayed and was saved: a design read and saved again changed.
+    remove_flag("FLAG_REPOSITION_AFTER_LOAD");
 }
 
 void interior_sennet::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
@@ -497,6 +499,11 @@ module_sennet::module_sennet(translation_repository* repository) : line_module_p
     set_height(23490);
     set_depth(4740);
     take_line_policy(*this, get_interior_info());
+}
+
+void module_sennet::calc_env_dependencies()
+{
+    remove_flag("FLAG_RECALC_SHELF_DEPTHS");
 }
 
 object* module_sennet::do_clone() const

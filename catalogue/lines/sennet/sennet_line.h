@@ -65,6 +65,8 @@ public:
     // "DELETION_AUTHORIZED"; removing a Sennet side lays the row out again.
     bool delete_child(object* child) override;
     // Lays the top plates again while "TOP_RECALC" is set, then clears it.
+    // The mark a walled interior gets when it is read, to be laid out again,
+    // goes: the bookshelf lays itself out as it is read and acts on none of it.
     void calc_env_dependencies() override;
     // Base and bottom plate follow the size; the top plates are laid again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
@@ -195,8 +197,10 @@ public:
     // Sennet shelves, back panels, glass panels and doors only.
     bool accept_object(object* o) override;
     bool delete_child(object* child) override;
-    // No stability or room checks.
-    void calc_env_dependencies() override {}
+    // No stability or room checks; the mark a walled module gets when it is
+    // read, to fit its shelves' depths again, goes unused (a Sennet module's
+    // shelves keep the depths they were read with).
+    void calc_env_dependencies() override;
     // The internal width follows the width; a new height completes the shelves.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Parts added into the module face the viewer.

@@ -298,6 +298,10 @@ public:
     void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
     // Every shelf is listed (drawn); the topmost carries FLAG_NOT_ORDERED, the others not.
     void update_listed_parts() override;
+    // The module's checks, then the listing of its shelves as they stand:
+    // the shelf left out of the order is marked from the placing on, so a
+    // design saved before its order was listed is saved alike after.
+    void calc_env_dependencies() override;
     // Shelves on the raster below H - 2 rasters and a fixed one at H - 2260.
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     // The read colour reaches the middle panel.

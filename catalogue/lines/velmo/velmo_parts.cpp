@@ -553,6 +553,12 @@ void velmo_up_module::on_message(const refcount_ptr<object_message>& message, co
     }
 }
 
+void velmo_up_module::calc_env_dependencies()
+{
+    velmo_module::calc_env_dependencies();
+    update_listed_parts();
+}
+
 void velmo_up_module::update_listed_parts()
 {
     // The topmost shelf stays drawn: it is only left out of the order.

@@ -148,6 +148,9 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_END_SIDE', 'qrv_end_side'),
     ('MC_FLOOR_PANEL', 'qrv_floor_panel'),
     ('MC_FITTING_PANEL', 'qrv_fitting_panel'),
+    -- The ceiling board a sliding-door system puts above its rail under a
+    -- lower ceiling is a fitting panel cut from its board (stand-in).
+    ('MC_FITTING_PANEL', 'qrv_ceiling_board'),
     ('MC_ROOF', 'qrv_interior_roof'),
     ('MC_ROOF', 'qrv_extended_roof'),
     ('MC_LOOSE_BOARD', 'EOO_TYPE_LOOSE_BOARD'),
@@ -1740,7 +1743,8 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 -- Stand-ins chosen for the demo: the segments of the Arlen and Dalent
 -- standard lines carry the line codes "AR" and "DA" in the door segments'
 -- rule, those of the frameless top-hung Tarvel line "TF" as the frameless
--- bottom-rolling ones (the framed Tarvel lines list theirs without price);
+-- bottom-rolling ones (the framed Tarvel lines list theirs without price:
+-- their doors are priced whole, below);
 -- an Arlen panel is coded by the same rule under its own class; a listed
 -- Arlen mid panel has one code whatever its size, and so have the Dalent
 -- bumper, the Dalent closed cover and the Dalent dust-brush cover.
@@ -1774,6 +1778,29 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-AR-24-PN', 54.0), ('DS-AR-24-GL', 84.0), ('DS-AR-28-PN', 61.0), ('DS-AR-28-GL', 95.0),
     ('DS-DA-24-PN', 46.0), ('DS-DA-24-GL', 73.0), ('DS-DA-28-PN', 53.0), ('DS-DA-28-GL', 84.0),
     ('MP-AR', 33.0), ('DB-DA', 4.0), ('CV-DA-CL', 11.0), ('CV-DA-DB', 17.0);
+
+-- ---- The framed Tarvel doors ----
+-- Stand-ins chosen for the demo: a framed Tarvel door, whose segments the
+-- order lists without code and price, is priced whole on its door line by the
+-- door segments' rule on its dearest segment, with the line code "TV" of
+-- both framed Tarvel lines: the door in its frame, of a height class and a
+-- panel or glass filling.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_TVR', 0), ('N_DS_TVH', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_TVR', 'PT_DOOR_COLLECTION', 'qrv_tarvel_rolling', 0, 0),
+    ('N_DS_TVH', 'PT_DOOR_COLLECTION', 'qrv_tarvel_hanging', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_DS_TV', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS_TV', 'TV');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_TVR', 'A_DS_TV', 'N_DS_TVR'), ('C_DS_TVH', 'A_DS_TV', 'N_DS_TVH');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_TVR', 45), ('SEL_DS_LINE', 'C_DS_TVH', 46);
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-TV-24-PN', 128.0), ('DS-TV-24-GL', 162.0), ('DS-TV-28-PN', 142.0), ('DS-TV-28-GL', 179.0);
 
 -- ---- The Lumo, Lumoplus and Teskel door styles ----
 -- Stand-ins chosen for the demo: in the door segments' rule the segments of

@@ -506,7 +506,11 @@ INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUE
     ('ALLOWED_COLORS_GLASS_INSET', 'GELAKT_GLAS', 10),
     ('ALLOWED_COLORS_GLASS_INSET', 'SPIEGEL_BLANK_BRONS_GRIJS_ALL', 20),
     ('ALLOWED_COLORS_GLASS_INSET', 'TRANSPARENT_GLASS', 30),
-    ('ALLOW_SUPPLEMENTARY_PANEL', 'MELAMINE_UNI_STD', 10),
+    -- The fronts that take a supplementary panel on their other face: the
+    -- lacquered glass and the mirrors (the panels themselves are melamine,
+    -- SUPPLEMENTARY_PANELS); a melamine front takes none.
+    ('ALLOW_SUPPLEMENTARY_PANEL', 'GELAKT_GLAS', 10),
+    ('ALLOW_SUPPLEMENTARY_PANEL', 'SPIEGEL_BLANK_BRONS_GRIJS_ALL', 20),
     ('SUPPLEMENTARY_PANELS', 'MELAMINE_UNI_STD', 10),
     ('SUPPLEMENTARY_PANELS', 'MELAMINE_DECOR_STD', 20),
     ('SUPPLEMENTARY_PANELS_FOIL', 'VINYL', 10),
@@ -880,6 +884,11 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_div_profile_30mm', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_guider_profile', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_std_backwall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'),
+    -- The wall attachments start in a colour of "WALL_ATTACHMENT_ALL", which checks them.
+    ('qrv_straight_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
+    ('qrv_straight_aluminum_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
+    ('qrv_diagonal_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
+    ('qrv_side_box_wall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in
     ('qrv_homemade_ceiling_attachment', 'COL_A003_WIT'), -- stand-in: a colour of "CEILING_ATTACHMENT"
     ('qrv_parallel_slope_reducers', 'COL_A003_WIT'), -- stand-in
     ('qrv_parallel_slope_reducers_v2', 'COL_A003_WIT'), -- stand-in

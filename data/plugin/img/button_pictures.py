@@ -543,6 +543,112 @@ def chrome_rack_symbol(c):
         c.line((L, y + 2), (R, y + 5), 1.5, METAL)
 
 
+# ---- The other pages' frames: islands, commodes, wall-hung elements, hinged doors
+
+DOOR = (200, 70, 40, 170)
+WHITE = (250, 250, 250, 255)
+
+
+def island(modules):
+    """A free-standing island seen from the front: one module, or two side by side, under its top."""
+    def draw(c):
+        x0, x1 = (9, 23) if modules == 1 else (3, 29)
+        rect(c, x0 - 1, 9, x1 + 1, 12, PART, PART_DARK)
+        rect(c, x0, 12, x1, 29, BACK, EDGE)
+        if modules == 2:
+            c.line((16, 12), (16, 29), 1.5, EDGE)
+        c.line((2, 30), (30, 30), 1, WALL)
+    return draw
+
+
+def glass_plate_top(c):
+    """A glass plate laid on an island's top."""
+    rect(c, 3, 12, 29, 29, BACK, EDGE)
+    rect(c, 2, 10, 30, 12, BOARD, EDGE)
+    rect(c, 2, 7, 30, 10, GLASS, (70, 130, 170, 255))
+
+
+def hinged_door(high_gloss=False, frame=False, mirror=False):
+    """A hinged door on a module: its front in red with the grip; glossy, framed, or with a mirror behind."""
+    def draw(c):
+        module(c)
+        rect(c, L - 1, T - 1, R + 1, B + 1, DOOR, PART_DARK)
+        if frame:
+            rect(c, L + 2, T + 2, R - 2, B - 2, GLASS, (70, 130, 170, 255))
+        if high_gloss:
+            c.line((L + 4, T + 4), (L + 10, T + 12), 1.5, (255, 235, 225, 255))
+        if mirror:
+            rect(c, L + 3, T + 3, R - 3, B - 3, (200, 220, 232, 255), (70, 130, 170, 255))
+        c.line((R - 3, 13), (R - 3, 19), 1.6, WHITE)
+    return draw
+
+
+def panel_style(sections):
+    """A hinged door with its panel style: plain, or one to four sunken sections."""
+    def draw(c):
+        rect(c, 8, 2, 24, 30, DOOR, PART_DARK)
+        if sections:
+            step = 26.0 / sections
+            for k in range(sections):
+                y0 = 3.5 + k * step
+                rect(c, 10, y0, 22, y0 + step - 2.5, (220, 120, 96, 255), PART_DARK)
+    return draw
+
+
+def wall_element(content):
+    """A wall-hung element under the wall's hatch: open, with a drawer, a flap, or its top panel."""
+    def draw(c):
+        hatch(c, 0, 0, 32, 5)
+        rect(c, 5, 9, 27, 25, BACK, EDGE)
+        rect(c, 3, 8, 5, 26, BOARD, EDGE)
+        rect(c, 27, 8, 29, 26, BOARD, EDGE)
+        rect(c, 5, 7, 27, 9, PART if content == 'top' else BOARD, PART_DARK if content == 'top' else EDGE)
+        rect(c, 5, 25, 27, 27, BOARD, EDGE)
+        if content == 'drawer':
+            rect(c, 6, 18, 26, 24.5, PART, PART_DARK)
+            c.line((13, 21), (19, 21), 1.6, WHITE)
+        elif content == 'flap':
+            rect(c, 6, 10, 26, 24.5, PART, PART_DARK)
+            c.line((13, 12), (19, 12), 1.6, WHITE)
+        elif content == 'shelf':
+            rect(c, 5, 16, 27, 18.5, PART, PART_DARK)
+        elif content == 'divider':
+            rect(c, 15, 9, 17, 25, PART, PART_DARK)
+    return draw
+
+
+def switch_variant(c):
+    """The element's contents swapped: two arrows round each other."""
+    wall_element('open')(c)
+    arrow(c, (10, 13), (22, 13))
+    arrow(c, (22, 21), (10, 21))
+
+
+def commode(c):
+    """A closed commode of three drawers under its top plate."""
+    rect(c, 3, 9, 29, 12, BOARD, EDGE)
+    rect(c, 4, 12, 28, 29, BACK, EDGE)
+    for y0 in (13, 18.5, 24):
+        rect(c, 5, y0, 27, y0 + 4.5, PART, PART_DARK)
+        c.line((13, y0 + 2.2), (19, y0 + 2.2), 1.4, WHITE)
+    c.line((2, 30), (30, 30), 1, WALL)
+
+
+def commode_glass_panel(c):
+    """A glass top panel on an open commode."""
+    rect(c, 4, 12, 28, 29, BACK, EDGE)
+    rect(c, 3, 9, 29, 12, GLASS, (70, 130, 170, 255))
+    c.line((2, 30), (30, 30), 1, WALL)
+
+
+def headboard_panel(c):
+    """A wall panel at the head of a bed."""
+    hatch(c, 0, 0, 32, 4)
+    rect(c, 4, 5, 28, 20, PART, PART_DARK)
+    rect(c, 2, 21, 30, 28, BACK, EDGE)
+    c.line((2, 29), (30, 29), 1.5, EDGE)
+
+
 PICTURES = {
     'sbEndSide': end_side,
     'sbBlende': hanging_rail_blende,
@@ -641,6 +747,30 @@ PICTURES = {
     'sbBrekkoSideNoPanel': brekko_side(0),
     'sbLedStrip': brekko_led,
     'sbHalvoDeluxe': halvo_deluxe,
+    'sbVelmoSingle': island(1),
+    'sbVelmoDouble': island(2),
+    'sbGlassPlateTop': glass_plate_top,
+    'sbTurnDoorRegular': hinged_door(),
+    'sbTurnDoorHighGloss': hinged_door(high_gloss=True),
+    'sbHalvoPvc': hinged_door(),
+    'sbHalvoHighGloss': hinged_door(high_gloss=True),
+    'sbSingleDoor': hinged_door(frame=True),
+    'sbTurndoorBackMirror': hinged_door(mirror=True),
+    'sbTeskelStyleNone': panel_style(0),
+    'sbStyle1Section': panel_style(1),
+    'sbStyle2Sections': panel_style(2),
+    'sbStyle3Sections': panel_style(3),
+    'sbStyle4Sections': panel_style(4),
+    'sbBrantelHangEmpty': wall_element('open'),
+    'sbBrantelHangDrawer': wall_element('drawer'),
+    'sbBrantelHangFlap': wall_element('flap'),
+    'sbTopPanel': wall_element('top'),
+    'sbBrantelShelf': wall_element('shelf'),
+    'sbDivider': wall_element('divider'),
+    'sbSwitchVariant': switch_variant,
+    'sbCommode': commode,
+    'sbGlassPanel': commode_glass_panel,
+    'sbWallPanelStd': headboard_panel,
 }
 
 

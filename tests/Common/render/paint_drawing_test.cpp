@@ -3,15 +3,24 @@
 // turned drawing swaps its extents; black and white draws the edges only,
 // widened by the increment; tiles that draw only what comes near them and
 // copy straight into the canvas's image give the pixels of tiles that draw
-// everything through the canvas's painter; the context of the caller stays current (this
+// everything through the canvas's painter; a picture gathered from the tiles
+// holds the pixels of the tiles copied onto white, as one bit a pixel where
+// they are black and white; copies of a drawing seen alike from where each
+// stands have one picture key and paint the same pixels, and every other
+// difference gives another key; a picture's tiles that draw nothing are not
+// taken; a painter that keeps its target paints drawing after drawing into
+// one framebuffer; the context of the caller stays current (this
 // source includes Qt's OpenGL headers: it is compiled on its own). Pictures
 // are kept under <build>/test-artifacts/render/ (drawing_*.png).
 #include "Common/render/canvas_painter.h"
 #include "Common/render/gl_context.h"
 #include "Common/render/opengl_renderer.h"
+#include "Common/render/framebuffer.h"
 #include "Common/render/paint_drawing.h"
+#include "Common/render/paint_orthographic_view.h"
 #include "Common/render/progress_indicator.h"
 #include "Common/render/render_modes.h"
+#include "Common/render/tile_picture.h"
 #include "gl_test_context.h"
 
 #include "graphics/primitives/box.h"
@@ -25,7 +34,10 @@
 #include <QOpenGLContext>
 #include <QPainter>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Common_render_paint_drawing_test {
@@ -288,6 +300,265 @@ TEST_F(PaintDrawing, ADrawingWithoutSizeOrAFailedTargetPaintsNothing)
     EXPECT_TRUE(white(canvas.pixel(50, 50)));
     EXPECT_FALSE(painter.last_error().empty());
     EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+// The picture the tiles make on a white 32-bit image, as the print laid it:
+// one bit a pixel where every pixel is black or white.
+QImage on_white(const printer::drawing& d, int width, int height, bool colour, const tile_params& tiles)
+{
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        canvas_drawing_painter_base painter;
+        EXPECT_TRUE(paint_drawing(painter, d, p, canvas.rect(), false, colour, 1, nullptr, tiles));
+    }
+    const QImage bits = two_tone_picture(canvas);
+    return bits.isNull() ? canvas : bits;
+}
+
+QImage gathered(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height, bool colour,
+                const tile_params& tiles, bool in_32_bits = false)
+{
+    tile_picture picture(width, height, in_32_bits);
+    EXPECT_TRUE(paint_drawing(painter, d, picture, width, height, false, colour, 1, nullptr, tiles));
+    EXPECT_FALSE(painter.is_set_up()) << "released";
+    return picture.result();
+}
+
+QImage gathered(const printer::drawing& d, int width, int height, bool colour, const tile_params& tiles,
+                bool in_32_bits = false)
+{
+    canvas_drawing_painter_base painter;
+    return gathered(painter, d, width, height, colour, tiles, in_32_bits);
+}
+
+// The pixels apart, and for one-bit pictures every byte of their rows that a page takes.
+int differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format()) {
+        return -1;
+    }
+    int differing = 0;
+    const QImage ra = a.convertToFormat(QImage::Format_RGB32);
+    const QImage rb = b.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += ra.pixel(x, y) != rb.pixel(x, y);
+        }
+        if (a.format() == QImage::Format_Mono) {
+            const int bytes = (a.width() + 7) / 8;
+            differing += !std::equal(a.constScanLine(y), a.constScanLine(y) + bytes, b.constScanLine(y));
+        }
+    }
+    return differing;
+}
+
+// Boxes in rows (some with wide or dashed pens, some translucent), and a box
+// at the lower right, red or translucent, whose first tiles are white or
+// hold the black edges of a white box alone:
+// gathered tile by tile, in colour and in black and white and over tiles
+// that start in the middle of a byte, the picture holds the pixels of the
+// tiles copied onto white, one bit a pixel where they are black and white,
+// whether it starts in one bit a pixel or in 32 bits.
+TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedOntoWhite)
+{
+    std::vector<std::unique_ptr<primitives::box>> boxes;
+    std::vector<primitives::basic_object*> rows;
+    for (int i = 0; i < 40; ++i) {
+        auto b = std::make_unique<primitives::box>(150.0 + 10 * (i % 7), 90.0 + 13 * (i % 5), 60.0 + i);
+        b->set_position(vector3<double>(50.0 * (i % 10) * 4 + 7 * i, 120.0 * (i / 10) * 2 + 3 * i, -5.0 * i));
+        b->set_brush(graphics::brush(graphics::color(40 + 5 * i, 200 - 4 * i, 90, i % 9 == 4 ? 128 : 255)));
+        b->set_pen(graphics::pen(graphics::color(0, 0, 0), static_cast<unsigned>(1 + i % 4), static_cast<unsigned>(i % 3)));
+        rows.push_back(b.get());
+        boxes.push_back(std::move(b));
+    }
+    primitives::box corner{700.0, 250.0, 100.0};
+    corner.set_position(vector3<double>(1250.0, 20.0, 0.0));
+    corner.set_pen(graphics::pen(graphics::color(0, 0, 0)));
+    // A white box with black edges at the upper left: black and white in colour too.
+    primitives::box outline{900.0, 500.0, 100.0};
+    outline.set_position(vector3<double>(30.0, 480.0, 0.0));
+    outline.set_brush(graphics::brush(graphics::color(255, 255, 255)));
+    outline.set_pen(graphics::pen(graphics::color(0, 0, 0), 2));
+    const struct
+    {
+        std::string what;
+        std::vector<primitives::basic_object*> primitives;
+        graphics::color corner_brush;
+        bool colour;
+        tile_params tiles;
+        QImage::Format format;
+    } cases[] = {
+        {"rows in colour", rows, {}, true, {256, 256, 5}, QImage::Format_RGB32},
+        {"rows in black and white", rows, {}, false, {256, 256, 5}, QImage::Format_Mono},
+        {"rows in black and white, tiles across bytes", rows, {}, false, {253, 77, 3}, QImage::Format_Mono},
+        {"a red box after white tiles", {&corner}, {220, 0, 0}, true, {200, 120, 5}, QImage::Format_RGB32},
+        {"a translucent box after white tiles", {&corner}, {0, 0, 200, 128}, true, {197, 120, 5},
+         QImage::Format_RGB32},
+        {"a red box after tiles of black lines", {&outline, &corner}, {220, 0, 0}, true, {197, 120, 5},
+         QImage::Format_RGB32},
+        {"a box in black and white", {&corner}, {220, 0, 0}, false, {197, 120, 5}, QImage::Format_Mono},
+    };
+    for (const auto& c : cases) {
+        corner.set_brush(graphics::brush(c.corner_brush));
+        drawing.d.set_primitives(c.primitives);
+        const QImage expected = on_white(drawing.d, 1301, 651, c.colour, c.tiles);
+        const QImage got = gathered(drawing.d, 1301, 651, c.colour, c.tiles);
+        EXPECT_EQ(expected.format(), c.format) << c.what;
+        EXPECT_EQ(got.format(), c.format) << c.what;
+        EXPECT_EQ(differences(got, expected), 0) << c.what;
+        keep(got.convertToFormat(QImage::Format_RGB32), "drawing_gathered_" + std::to_string(&c - cases));
+        // Gathered in 32 bits from the start, as a colour drawing is: the same.
+        const QImage wide = gathered(drawing.d, 1301, 651, c.colour, c.tiles, true);
+        EXPECT_EQ(wide.format(), c.format) << c.what << ", in 32 bits";
+        EXPECT_EQ(differences(wide, expected), 0) << c.what << ", in 32 bits";
+    }
+}
+
+// The box drawing and a copy of it 40 m to the right and 25 m back, its
+// camera moved alike: one picture key and the same pixels; any other
+// difference (the box's colour or place before the camera, the drawing's
+// size, the picture's size, the turn, the mode, the line width, the tiles, a
+// hidden primitive, the primitives' order) gives another key.
+TEST_F(PaintDrawing, CopiesSeenAlikeFromWhereEachStandsHaveOnePictureKeyAndPaintTheSamePixels)
+{
+    const vector3<double> away(40000.0, 0.0, 25000.0);
+    box_drawing copy;
+    copy.box.set_position(copy.box.get_position() + away);
+    copy.d.set_camera(camera(drawing.d.get_camera().get_position() + away, {0.0, 0.0, -1.0}, {0.0, 1.0, 0.0}));
+    for (const bool colour : {true, false}) {
+        const std::optional<util::digest::value> key =
+            drawing_picture_key(drawing.d, 800, 400, false, colour, 1);
+        ASSERT_TRUE(key.has_value());
+        EXPECT_TRUE(drawing_picture_key(copy.d, 800, 400, false, colour, 1) == key) << "colour " << colour;
+        EXPECT_EQ(differences(gathered(drawing.d, 800, 400, colour, {300, 300, 5}),
+                              gathered(copy.d, 800, 400, colour, {300, 300, 5})),
+                  0)
+            << "colour " << colour;
+    }
+    const std::optional<util::digest::value> base = drawing_picture_key(drawing.d, 800, 400, false, false, 1);
+    ASSERT_TRUE(base.has_value());
+    primitives::box other{300.0, 200.0, 100.0};
+    other.set_position(vector3<double>(1200.0, 100.0, 0.0));
+    using variant = std::function<std::optional<util::digest::value>(box_drawing&)>;
+    const std::vector<std::pair<std::string, variant>> variants = {
+        {"the box's colour",
+         [](box_drawing& b) {
+             b.box.set_brush(graphics::brush(graphics::color(200, 0, 1)));
+             return drawing_picture_key(b.d, 800, 400, false, false, 1);
+         }},
+        {"the box a unit to the right",
+         [](box_drawing& b) {
+             b.box.set_position(b.box.get_position() + vector3<double>(1.0, 0.0, 0.0));
+             return drawing_picture_key(b.d, 800, 400, false, false, 1);
+         }},
+        {"the drawing's size",
+         [](box_drawing& b) {
+             b.d.set_size({2000.0, 1001.0, 2000.0});
+             return drawing_picture_key(b.d, 800, 400, false, false, 1);
+         }},
+        {"the picture's width", [](box_drawing& b) { return drawing_picture_key(b.d, 801, 400, false, false, 1); }},
+        {"the picture's height", [](box_drawing& b) { return drawing_picture_key(b.d, 800, 401, false, false, 1); }},
+        {"turned", [](box_drawing& b) { return drawing_picture_key(b.d, 800, 400, true, false, 1); }},
+        {"in colour", [](box_drawing& b) { return drawing_picture_key(b.d, 800, 400, false, true, 1); }},
+        {"wider lines", [](box_drawing& b) { return drawing_picture_key(b.d, 800, 400, false, false, 2); }},
+        {"other tiles",
+         [](box_drawing& b) { return drawing_picture_key(b.d, 800, 400, false, false, 1, {500, 500, 5}); }},
+        {"tiles that draw everything",
+         [](box_drawing& b) {
+             return drawing_picture_key(b.d, 800, 400, false, false, 1,
+                                        {drawing_tile_size, drawing_tile_size, drawing_tile_border, false});
+         }},
+        {"the box hidden",
+         [](box_drawing& b) {
+             b.box.set_visible(false);
+             return drawing_picture_key(b.d, 800, 400, false, false, 1);
+         }},
+        {"a second box",
+         [&other](box_drawing& b) {
+             b.d.set_primitives({&b.box, &other});
+             return drawing_picture_key(b.d, 800, 400, false, false, 1);
+         }},
+        {"the two boxes in the other order",
+         [&other](box_drawing& b) {
+             b.d.set_primitives({&other, &b.box});
+             return drawing_picture_key(b.d, 800, 400, false, false, 1);
+         }},
+    };
+    std::vector<util::digest::value> seen{*base};
+    for (const auto& [what, key_of] : variants) {
+        box_drawing changed;
+        const std::optional<util::digest::value> key = key_of(changed);
+        ASSERT_TRUE(key.has_value()) << what;
+        for (const util::digest::value& k : seen) {
+            EXPECT_FALSE(*key == k) << what;
+        }
+        seen.push_back(*key);
+    }
+    // A drawing that paints nothing has no key.
+    drawing.d.set_size({0.0, 1000.0, 2000.0});
+    EXPECT_FALSE(drawing_picture_key(drawing.d, 800, 400, false, false, 1).has_value());
+}
+
+// A picture's loop takes the tiles that drew something and no other (they
+// are the clear colour), each tile a step of the progress all the same; the
+// tiles of the box drawing that lie far from the box draw nothing, and its
+// gathered picture is that of the tiles copied onto white.
+TEST_F(PaintDrawing, APicturesTilesThatDrawNothingAreNotTaken)
+{
+    canvas_drawing_painter_base painter;
+    tile_count steps;
+    std::vector<std::pair<int, int>> taken;
+    int rendered = 0;
+    // 3 x 2 tiles of 300: only the middle column draws.
+    paint_tiles_of_picture(
+        painter, 900, 600, 300, 300, 5, &steps, 2000.0, 1000.0,
+        [&](const tile_extent&, int, int) { return rendered++ % 3 == 1; },
+        [&](int x, int y, int, int, int, int) { taken.emplace_back(x, y); });
+    EXPECT_EQ(rendered, 6);
+    EXPECT_EQ(steps.steps, 6);
+    EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{{300, 0}, {300, 300}}));
+    EXPECT_FALSE(painter.is_set_up()) << "released";
+
+    // The box (the left half of the drawing) and tiles of 200 culled: the
+    // right half's tiles draw nothing; the picture is that of every tile.
+    const tile_params tiles{200, 200, 5};
+    const std::uint64_t before = get_renderer().meshes_drawn();
+    const QImage got = gathered(drawing.d, 1000, 500, false, tiles);
+    EXPECT_GT(get_renderer().meshes_drawn(), before);
+    EXPECT_EQ(differences(got, on_white(drawing.d, 1000, 500, false, tiles)), 0);
+}
+
+// A painter that keeps its target paints drawing after drawing into one
+// framebuffer while their tiles are of one size, and makes a new one for
+// another size; the pixels are those of a fresh painter. Turned off, the
+// target goes; a painter that does not keep it frees it with each drawing.
+TEST_F(PaintDrawing, APainterThatKeepsItsTargetPaintsDrawingAfterDrawingIntoOneFramebuffer)
+{
+    const tile_params tiles{300, 300, 5};
+    const QImage expected = gathered(drawing.d, 800, 400, false, tiles);
+    canvas_drawing_painter_base painter;
+    painter.keep_target(true);
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
+    glutil::framebuffer* kept = painter.get_framebuffer();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->width(), 310);
+    EXPECT_FALSE(painter.is_set_up());
+    EXPECT_FALSE(painter.make_current()) << "a kept target is bound by a set-up alone";
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
+    EXPECT_EQ(painter.get_framebuffer(), kept);
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, {200, 200, 5}),
+                          gathered(drawing.d, 800, 400, false, {200, 200, 5})),
+              0);
+    ASSERT_NE(painter.get_framebuffer(), nullptr);
+    EXPECT_EQ(painter.get_framebuffer()->width(), 210);
+    painter.keep_target(false);
+    EXPECT_EQ(painter.get_framebuffer(), nullptr);
+
+    canvas_drawing_painter_base once;
+    EXPECT_EQ(differences(gathered(once, drawing.d, 800, 400, false, tiles), expected), 0);
+    EXPECT_EQ(once.get_framebuffer(), nullptr);
 }
 
 } // namespace Common_render_paint_drawing_test

@@ -178,6 +178,9 @@ void scripted_view::pick_all(int x, int y, const camera&, const projector&, std:
 
 void scripted_view::set_status_text(int panel, const std::string& text)
 {
+    if (status[panel] != text) {
+        ++status_changes[panel];
+    }
     status[panel] = text;
     ++status_writes[panel];
 }

@@ -171,6 +171,8 @@ public:
     std::string cursor;
     std::string status[2];
     int status_writes[2] = {0, 0};
+    // Writes that changed what the panel showed.
+    int status_changes[2] = {0, 0};
     std::string hint;
     std::vector<std::string> messages;
     std::vector<std::string> menus;

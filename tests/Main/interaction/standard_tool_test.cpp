@@ -66,6 +66,41 @@ TEST_F(standard_tool, an_object_hovered_twice_is_reported_once)
     EXPECT_EQ(view.status[0], "");
 }
 
+// Each move sets each status panel's text at most once, and a text that
+// stays is never changed in between (a change lays out the status bar and
+// composes the window again).
+TEST_F(standard_tool, a_move_changes_each_status_text_at_most_once_and_only_when_it_differs)
+{
+    test_item* item = view.add_item("cabinet", {10000, 0, 10000}, {6000, 20000, 5000});
+    item->status = "60 x 50 cm";
+    const auto [fx, fy] = floor_pixel();
+    const std::pair<int, int> other_floor = view.pixel_of({30000, 0, 25000});
+    const auto [ox, oy] = view.pixel_of({12000, 0, 12000});
+    view.script_hits(ox, oy, {hit(*item, 1, 2)});
+    const struct
+    {
+        const char* step;
+        int x, y;
+        int changes0, changes1; // the changes the move makes on each panel
+    } moves[] = {
+        {"onto the floor", fx, fy, 0, 1},
+        {"the same floor point", fx, fy, 0, 0},
+        {"another floor point", other_floor.first, other_floor.second, 0, 1},
+        {"onto the cabinet", ox, oy, 1, 1},
+        {"the cabinet again", ox, oy, 0, 0},
+        {"back onto the floor", fx, fy, 1, 1},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.step);
+        const int before0 = view.status_changes[0];
+        const int before1 = view.status_changes[1];
+        move(m.x, m.y);
+        EXPECT_EQ(view.status_changes[0] - before0, m.changes0);
+        EXPECT_EQ(view.status_changes[1] - before1, m.changes1);
+    }
+    EXPECT_EQ(view.status[1], plan_coordinates_text(view.world_of(fx, fy)));
+}
+
 // A part whose message is its name (a shelf says only "22mm construction
 // shelf") is named once: on the status line and in the hint.
 TEST_F(standard_tool, a_part_whose_message_is_its_name_is_named_once)

@@ -6,9 +6,11 @@
 // is missing or cannot be written, or whose job fails, leaves no file under its
 // name; on a full disk the job fails and an existing file stays; a read-only
 // file is refused and an existing one keeps its permissions; a drawing of
-// black and white pixels goes as one bit a pixel with the same pixels; a job
-// tells its progress part by part and tile by tile, and one its progress
-// stops leaves no file.
+// black and white pixels goes as one bit a pixel with the same pixels; a
+// drawing whose picture the job painted before (a copy seen alike) lays that
+// picture again, the file holding it once, and a job that may keep no
+// picture paints each; a job tells its progress part by part and tile by
+// tile, and one its progress stops leaves no file.
 #include "Common/render/paint_drawing.h"
 #include "Main/printing/document_printer.h"
 #include "Main/printing/offscreen_drawing_painter.h"
@@ -30,8 +32,10 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <sys/stat.h>
 #include <sstream>
@@ -628,6 +632,181 @@ TEST(paper_print, ADrawingOfBlackAndWhitePixelsGoesAsOneBitAPixelWithTheSamePixe
         }
         EXPECT_GT(black, printed.width()) << "the edges are drawn";
         EXPECT_EQ(different, 0) << "of " << printed.width() << " x " << printed.height() << " pixels";
+    }
+}
+
+// Each image a page shows: its page, its object in the file, and its pixels.
+struct placed_image
+{
+    int page = 0;
+    int object = 0;
+    QImage pixels;
+};
+
+std::vector<placed_image> placed_images_of(const fs::path& pdf, const fs::path& folder)
+{
+    std::vector<placed_image> out;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        if (w.size() >= 14 && w[2] == "image" && std::isdigit(static_cast<unsigned char>(w[0][0]))) {
+            out.push_back({std::stoi(w[0]), std::stoi(w[10]), {}});
+        }
+    }
+    zeltest::command_output("pdfimages -png '" + pdf.string() + "' '" + (folder / "placed").string() + "'");
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "placed-%03zu.png", i);
+        out[i].pixels = QImage(QString::fromStdString((folder / name).string())).convertToFormat(QImage::Format_RGB32);
+    }
+    return out;
+}
+
+int pixels_apart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            apart += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    return apart;
+}
+
+// Three drawings on a page each: the box, a copy of it 30 m to the right
+// and 9 m back seen alike (its camera moved with it), and a narrower box.
+// The copy's picture is the first one's, laid again: the file holds it once,
+// and its pixels are those its own painting gives; the narrower box is
+// painted. A second job does the same anew; a job that may keep no picture
+// paints all three, with the same pixels.
+TEST(paper_print, ADrawingWhosePictureTheJobPaintedBeforeIsLaidAgainAndHeldOnce)
+{
+    ZEL_REQUIRE_DISPLAY();
+    const vector3<double> away(30000.0, 0.0, 9000.0);
+    box_scene scenes[3];
+    scenes[1].box.set_position(scenes[1].box.get_position() + away);
+    scenes[1].d->set_camera(camera(scenes[0].d->get_camera().get_position() + away, {0.0, 0.0, -1.0},
+                                   {0.0, 1.0, 0.0}));
+    scenes[2].box.set_width(1500.0);
+    const auto print = [&](const fs::path& pdf, std::size_t memory) {
+        auto p = std::make_unique<pdf_job>(pdf);
+        auto* offscreen = dynamic_cast<printer::offscreen_drawing_painter*>(p->device.get_drawing_painter());
+        EXPECT_NE(offscreen, nullptr);
+        if (offscreen) {
+            offscreen->set_picture_memory(memory);
+        }
+        refcount_ptr<printer::document> d(new printer::document());
+        for (box_scene& scene : scenes) {
+            scene.d->set_starts_new_page(true);
+            d->add_part(part_of(scene.d));
+        }
+        p->job.set_black_and_white(true);
+        p->job.add_document(d);
+        EXPECT_TRUE(p->job.print());
+        EXPECT_EQ(p->device.failed_drawings(), 0);
+        return p;
+    };
+    zeltest::temp_dir dir("paperprint");
+    const fs::path kept_pdf = dir.path() / "kept.pdf";
+    const std::unique_ptr<pdf_job> p = print(kept_pdf, std::size_t(128) << 20);
+    auto* offscreen = dynamic_cast<printer::offscreen_drawing_painter*>(p->device.get_drawing_painter());
+    ASSERT_NE(offscreen, nullptr);
+    EXPECT_EQ(offscreen->pictures_painted(), 2);
+    EXPECT_EQ(offscreen->pictures_reused(), 1);
+    const std::vector<placed_image> kept = placed_images_of(kept_pdf, dir.path());
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].page, 1);
+    EXPECT_EQ(kept[1].page, 2);
+    EXPECT_EQ(kept[2].page, 3);
+    EXPECT_EQ(kept[0].object, kept[1].object) << "the copy's picture held once";
+    EXPECT_NE(kept[2].object, kept[0].object);
+    // The copy's picture as its own painting gives it.
+    ASSERT_FALSE(kept[1].pixels.isNull());
+    QImage copy_painted(kept[1].pixels.size(), QImage::Format_RGB32);
+    copy_painted.fill(Qt::white);
+    {
+        canvas_drawing_painter_base painter;
+        painter.set_show_failures(false);
+        QPainter on(&copy_painted);
+        ASSERT_TRUE(::paint_drawing(painter, *scenes[1].d, on, copy_painted.rect(), false, false, 1));
+    }
+    EXPECT_EQ(pixels_apart(kept[1].pixels, copy_painted), 0);
+    EXPECT_GT(pixels_apart(kept[2].pixels.scaled(kept[1].pixels.size()), kept[1].pixels), 0) << "the narrower box";
+
+    // The next job starts without the pictures of the last.
+    ASSERT_TRUE(p->job.print());
+    EXPECT_EQ(offscreen->pictures_painted(), 2);
+    EXPECT_EQ(offscreen->pictures_reused(), 1);
+
+    // No picture kept: each painted, the same pixels.
+    zeltest::temp_dir other("paperprint");
+    const fs::path painted_pdf = other.path() / "painted.pdf";
+    const std::unique_ptr<pdf_job> q = print(painted_pdf, 0);
+    auto* own = dynamic_cast<printer::offscreen_drawing_painter*>(q->device.get_drawing_painter());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->pictures_painted(), 3);
+    EXPECT_EQ(own->pictures_reused(), 0);
+    const std::vector<placed_image> painted = placed_images_of(painted_pdf, other.path());
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_NE(painted[0].object, painted[1].object);
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        EXPECT_EQ(pixels_apart(painted[i].pixels, kept[i].pixels), 0) << "drawing " << i;
+    }
+}
+
+// In colour a picture takes 32 bits a pixel: it is kept once its drawing
+// comes a second time. The red box and two copies seen alike: the first two
+// are painted, the third is the second's picture laid again, and every
+// picture holds the pixels of its own painting.
+TEST(paper_print, AColourPictureIsKeptWhenItsDrawingComesASecondTime)
+{
+    ZEL_REQUIRE_DISPLAY();
+    box_scene scenes[3];
+    for (int i = 1; i < 3; ++i) {
+        const vector3<double> away(30000.0 * i, 0.0, 9000.0 * i);
+        scenes[i].box.set_position(scenes[i].box.get_position() + away);
+        scenes[i].d->set_camera(camera(scenes[0].d->get_camera().get_position() + away, {0.0, 0.0, -1.0},
+                                       {0.0, 1.0, 0.0}));
+    }
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "colour.pdf";
+    pdf_job p(pdf);
+    auto* offscreen = dynamic_cast<printer::offscreen_drawing_painter*>(p.device.get_drawing_painter());
+    ASSERT_NE(offscreen, nullptr);
+    refcount_ptr<printer::document> d(new printer::document());
+    for (box_scene& scene : scenes) {
+        scene.d->set_starts_new_page(true);
+        d->add_part(part_of(scene.d));
+    }
+    p.job.set_black_and_white(false);
+    p.job.add_document(d);
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(p.device.failed_drawings(), 0);
+    EXPECT_EQ(offscreen->pictures_painted(), 2);
+    EXPECT_EQ(offscreen->pictures_reused(), 1);
+    const std::vector<placed_image> placed = placed_images_of(pdf, dir.path());
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_NE(placed[0].object, placed[1].object) << "the first picture is not kept";
+    EXPECT_EQ(placed[1].object, placed[2].object) << "the second is kept and laid again";
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        ASSERT_FALSE(placed[i].pixels.isNull()) << i;
+        QImage own(placed[i].pixels.size(), QImage::Format_RGB32);
+        own.fill(Qt::white);
+        {
+            canvas_drawing_painter_base painter;
+            painter.set_show_failures(false);
+            QPainter on(&own);
+            ASSERT_TRUE(::paint_drawing(painter, *scenes[i].d, on, own.rect(), false, true, 1));
+        }
+        EXPECT_EQ(pixels_apart(placed[i].pixels, own), 0) << "drawing " << i;
+        EXPECT_NE(placed[i].pixels.pixel(placed[i].pixels.width() / 4, placed[i].pixels.height() / 2) & 0xFFFFFF,
+                  0xFFFFFFu)
+            << "the red box shows, drawing " << i;
     }
 }
 

@@ -751,6 +751,34 @@ TEST_F(measure_wizard, AnEndTypedOntoAWallStandsOnItsFaceAndThePreviewFollows)
     QTest::mouseClick(wizard->sbCancel, Qt::LeftButton);
 }
 
+// Both ends on the side walls; the same distance to the back wall typed for
+// both corners gives a system parallel to the back wall at that distance:
+// the corner typed first stays where it was typed while the other is typed.
+TEST_F(measure_wizard, TheSameBackDistanceTypedForBothCornersGivesASystemParallelToTheBackWall)
+{
+    use_line("qrv_wizard_test");
+    auto wizard = open();
+    type_and_leave(wizard->frPosition1->eLeft, "0");
+    type_and_leave(wizard->frPosition2->eRight, "0");
+    ASSERT_EQ(builder.get_side(0).kind, 0);
+    ASSERT_EQ(builder.get_side(1).kind, 0);
+    type_and_leave(wizard->frPosition1->eUp, "650");
+    EXPECT_EQ(wizard->frPosition1->eUp->text().toStdString(), "650") << "the typed corner stays at its distance";
+    type_and_leave(wizard->frPosition2->eUp, "650");
+    EXPECT_EQ(wizard->frPosition1->eUp->text().toStdString(), "650");
+    EXPECT_EQ(wizard->frPosition2->eUp->text().toStdString(), "650");
+    // The front corners 650 mm from the back wall; the centre line 30 mm behind them.
+    EXPECT_NEAR(builder.get_end_point(0)[0], 0, 1e-6);
+    EXPECT_NEAR(builder.get_end_point(0)[1], 6200, 1e-6);
+    EXPECT_NEAR(builder.get_end_point(1)[0], 40000, 1e-6);
+    EXPECT_NEAR(builder.get_end_point(1)[1], 6200, 1e-6);
+    EXPECT_EQ(builder.get_side(0).kind, 0);
+    EXPECT_EQ(builder.get_side(1).kind, 0);
+    EXPECT_EQ(preview->get_rotation(), 0.0) << "not slanted";
+    EXPECT_EQ(preview->get_size().x, 40000);
+    QTest::mouseClick(wizard->sbCancel, Qt::LeftButton);
+}
+
 TEST_F(measure_wizard, FlipSwapsTheEndsAndTheSideHeights)
 {
     auto wizard = open();

@@ -16,14 +16,19 @@
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
 #include "line_system.h"
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/hardware/wall_attachment.h"
 #include "modelbase/colors/color_repository.h"
+#include "support/log_capture.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catalogue_doors_door_lines_seed_test {
@@ -152,6 +157,28 @@ void expect_line_on_the_seed(const doors_info& info, room_system& room)
     builder->set_floor_rail_type("");
     EXPECT_NE(catalogue_translations.get_string("ODN_RAIL_DAMPER"), "ODN_RAIL_DAMPER");
     EXPECT_NE(info.get_end_cap_name(nullptr), "PRN_END_CAP");
+}
+
+// Every wall attachment the builder puts at a system's end starts in its
+// type's default colour, which the group that checks its colours holds: no
+// fallback colour, no error state and no log line of a missing colour.
+TEST_F(seed_lines, every_wall_attachment_starts_in_a_default_colour_its_group_holds)
+{
+    const zeltest::log_capture log;
+    const std::vector<std::pair<std::string, std::function<zel::sized_object*()>>> kinds = {
+        {zel::qrv_straight_wall_attachment, [] { return new straight_wall_attachment(nullptr); }},
+        {zel::qrv_straight_aluminum_wall_attachment, [] { return new straight_aluminum_wall_attachment(nullptr); }},
+        {zel::qrv_diagonal_wall_attachment, [] { return new diagonal_wall_attachment(nullptr); }},
+        {zel::qrv_side_box_wall_attachment, [] { return new side_box_wall_attachment(nullptr); }},
+    };
+    for (const auto& [type, make] : kinds) {
+        SCOPED_TRACE(type);
+        expect_group_holds_default("WALL_ATTACHMENT_ALL", type, type);
+        const std::unique_ptr<zel::sized_object> attachment(make());
+        EXPECT_EQ(attachment->get_error_state() & zel::ERROR_STATE_DEFAULT_COLOR, 0);
+        EXPECT_EQ(attachment->get_color(), zel::get_default_color(type));
+        EXPECT_FALSE(log.contains("default colour " + type)) << log.text();
+    }
 }
 
 TEST_F(seed_lines, a_rundvik_rolling_system_in_a_room_has_all_its_line_names_on_the_seed)

@@ -276,6 +276,8 @@ TEST_F(door_tools_wiring, the_wall_attachment_tool_asks_the_real_dialog_and_read
 TEST_F(door_tools_wiring, the_start_panels_match_button_installs_the_match_to_doors_tool)
 {
     start_hosted();
+    // A design with sliding doors: there are doors to match an interior to.
+    program.space.add_object(new zel::doors::frame(&catalogue_translations));
     TfrDoors panel;
     EXPECT_FALSE(panel.pnlMatch->isHidden()) << "the match button is offered";
     panel.sbMatchDoors->click();

@@ -4,6 +4,7 @@
 #include "drawer_fixture.h"
 
 #include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/model/find_descendants.h"
@@ -79,6 +80,60 @@ TEST_F(DrawerBoxes, TheFixedBoxIsAlways5500WideAnd5030DeepAtTheModuleFront)
     drawer_box shallow(nullptr);
     shallow.set_interior_info(rundvik);
     EXPECT_FALSE(hover(shallow, module, {3000, 7000, 1000}).position_taken) << "a module shallower than the box";
+}
+
+// A place the box may not take says its own reason, which the placing tool
+// tells before any part the box would meet there at the mouse's depth.
+TEST_F(DrawerBoxes, ARefusedPlaceNamesItsReason)
+{
+    struct row
+    {
+        const char* what;
+        bool variable;
+        int bottom_shelf;     // a shelf at the floor of this height; 0: none
+        int raster_switch;    // the module's drawer level
+        int internal_width;
+        vector3<int> point;
+        const char* reason;
+    };
+    drawer_box probe(nullptr);
+    const int t = rundvik->get_default_thickness(&probe, nullptr);
+    for (const row& r : {
+             row{"on the floor", false, 0, 0, module_width, {3000, 2000, 1000}, zel::ERR_DRAWER_BOX_TOO_LOW},
+             row{"on the bottom shelf", false, t, 0, module_width, {3000, 2000, 1000}, zel::ERR_DRAWER_BOX_TOO_LOW},
+             row{"variable, on the bottom shelf", true, t, 0, module_width, {3000, 2000, 1000},
+                 zel::ERR_DRAWER_BOX_TOO_LOW},
+             row{"on a shelf at the drawers' level", false, 0, 5300, module_width, {3000, 7000, 1000},
+                 zel::ERR_DRAWER_BOX_TOO_LOW},
+             row{"narrower than 550 mm", false, 0, 0, 5000, {2000, 7000, 1000}, zel::ERR_DRAWER_BOX_TOO_NARROW},
+             row{"variable, narrower than 400 mm", true, 0, 0, 3500, {1500, 7000, 1000},
+                 zel::ERR_DRAWER_BOX_VARIABLE_TOO_NARROW},
+             row{"under the top", false, 0, 0, module_width, {3000, 23000, 1000}, zel::ERR_DRAWER_BOX_NO_ROOM_ABOVE},
+             row{"on a shelf above the bottom", false, t, 0, module_width, {3000, 7000, 1000}, ""},
+         }) {
+        SCOPED_TRACE(r.what);
+        module->set_internal_width(r.internal_width);
+        module->set_raster_switch_height(r.raster_switch);
+        catalogue_doubles::shelf_double* bottom = r.bottom_shelf ? shelf_at(0) : nullptr;
+        if (bottom) {
+            bottom->set_size({module_width, r.bottom_shelf, module_depth});
+        }
+        catalogue_doubles::shelf_double* top = shelf_at(21000);
+        std::unique_ptr<zel::interior_object> box;
+        if (r.variable) {
+            box = std::make_unique<drawer_box_variable>(nullptr);
+        } else {
+            box = std::make_unique<drawer_box>(nullptr);
+        }
+        box->set_interior_info(rundvik);
+        const auto g = hover(*box, module, r.point);
+        EXPECT_EQ(g.position_taken, std::string(r.reason).empty());
+        EXPECT_EQ(g.refusal, r.reason);
+        module->delete_child(top);
+        if (bottom) {
+            module->delete_child(bottom);
+        }
+    }
 }
 
 TEST_F(DrawerBoxes, TheVariableBoxKeepsItsWidthBetween4000And9000)

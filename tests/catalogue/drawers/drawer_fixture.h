@@ -182,6 +182,8 @@ public:
         bool size_taken = false;
         vector3<int> position;
         vector3<int> size;
+        // The message key the refused box says its refusal with.
+        std::string refusal;
     };
     static ghost hover(zel::sized_object& drawer, object* module, const vector3<int>& point)
     {
@@ -197,6 +199,7 @@ public:
         g.size_taken = g.position_taken && box.get_error_state() == 0;
         g.position = box.get_position();
         g.size = box.get_size();
+        g.refusal = box.get_error_msg_id();
         box.set_master(nullptr);
         box.set_reference(nullptr);
         return g;

@@ -648,6 +648,62 @@ TEST_F(precise_placing_window, TheToolAddsTheObjectWithTheMeasuresConfirmedInThe
     EXPECT_EQ(host.neutral_calls, 2);
 }
 
+// The tool ended while its measuring dialog is open (the window's tool
+// changed, or another product handed to the same tool): the dialog closes as
+// Cancel, lets go of the box that went with the placing, and the click that
+// opened it returns without touching what the tool held then; nothing is
+// added, and a product handed over meanwhile stays the tool's.
+TEST_F(precise_placing_window, AToolEndedWhileItsDialogIsOpenClosesTheDialogAndUsesNothingOfThePlacing)
+{
+    struct ending
+    {
+        const char* how;
+        bool hands_a_new_product;
+    };
+    for (const ending e : {ending{"deactivated", false}, ending{"given another product", true}}) {
+        SCOPED_TRACE(e.how);
+        mouse_add_precise_interior tool;
+        auto* part = new box_part("shelf_board");
+        part->set_size(vector3<int>(6000, 20000, 5000));
+        tool.set_object_to_add(part, false, true);
+        host.set_mouse_handler(&tool);
+        const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+        tool.mouse_move(nullptr, 0, x, y);
+        const int neutral_before = host.neutral_calls;
+        bool dialog_closed = false;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->get_placebox(), tool.get_place_box());
+            if (e.hands_a_new_product) {
+                auto* next = new box_part("next_board");
+                next->set_size(vector3<int>(4000, 20000, 5000));
+                tool.set_object_to_add(next, true, true);
+            } else {
+                tool.deactivate();
+            }
+            dialog_closed = !dialog->isVisible();
+            EXPECT_EQ(dialog->get_placebox(), nullptr) << "the dialog holds the box no more";
+            // A field left now commits nothing (it used to measure the box that went).
+            QTest::keyClick(dialog->cbxHeight->lineEdit(), Qt::Key_Tab);
+        });
+        tool.click(nullptr, mb_left, 0, x, y);
+        EXPECT_TRUE(dialog_closed);
+        EXPECT_EQ(parts_in_design(), 0u);
+        EXPECT_EQ(host.neutral_calls, neutral_before) << "the ended click ends nothing more";
+        if (e.hands_a_new_product) {
+            ASSERT_NE(tool.get_ghost(), nullptr);
+            EXPECT_EQ(tool.get_ghost()->get_size().x, 4000) << "the product handed over stays the tool's";
+            EXPECT_NE(tool.get_place_box(), nullptr);
+            EXPECT_TRUE(tool.get_repeat());
+        } else {
+            EXPECT_EQ(tool.get_place_box(), nullptr);
+            EXPECT_EQ(tool.get_state(), 2);
+        }
+        host.set_mouse_handler(nullptr);
+    }
+}
+
 // A board that stands in the way of other objects.
 class solid_board : public box_part
 {

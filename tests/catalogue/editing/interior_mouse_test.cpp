@@ -12,8 +12,10 @@
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/frames/placement_helpers.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "graphics/projection.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/space/wall.h"
@@ -77,12 +79,15 @@ public:
         return dynamic_cast<test_module*>(reference) || dynamic_cast<zel::corner_module*>(reference) ||
                dynamic_cast<facing_module*>(reference);
     }
-    bool adapt_placing_position(zel::sized_object*, vector3<int>& position, object* reference) override
+    bool adapt_placing_position(zel::sized_object* placed, vector3<int>& position, object* reference) override
     {
         if (dynamic_cast<test_module*>(reference)) {
             position.x = 0;
             position.z = 0;
             position.y = (position.y / 3000 + 1) * 3000;
+        }
+        if (refuses && !reason.empty() && placed) {
+            placed->set_error_msg_id(reason);
         }
         return !refuses;
     }
@@ -97,6 +102,8 @@ public:
     }
 
     bool refuses = false;
+    // The message key the refusal leaves on the place box; none when empty.
+    std::string reason;
 };
 
 // A corner module of no line.
@@ -355,8 +362,11 @@ TEST_F(standard_placing, ARefusalOrAConflictShowsTheBoxInErrorAndTheClickAddsNot
         const char* what;
         bool refuses;
         bool blocked;
+        const char* reason = "";
     };
-    for (const refusal& r : {refusal{"the shelf refuses", true, false}, refusal{"a part is in the way", false, true}}) {
+    for (const refusal& r : {refusal{"the shelf refuses", true, false}, refusal{"a part is in the way", false, true},
+                             refusal{"the shelf refuses with its reason where a part is in the way", true, true,
+                                     "ERR_SLIDING_DOORS_WHATEVER_WIDTH"}}) {
         SCOPED_TRACE(r.what);
         test_part* blocker = nullptr;
         if (r.blocked) {
@@ -368,10 +378,15 @@ TEST_F(standard_placing, ARefusalOrAConflictShowsTheBoxInErrorAndTheClickAddsNot
         mouse_std_add tool;
         test_shelf* product = arm(tool);
         static_cast<test_shelf*>(tool.get_ghost())->refuses = r.refuses;
+        static_cast<test_shelf*>(tool.get_ghost())->reason = r.reason;
         (void)product;
         move_to(tool, over_shelf);
         EXPECT_EQ(tool.get_reference(), module);
         EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+        if (*r.reason) {
+            // The product's own reason, not the part met at the mouse.
+            EXPECT_EQ(tool.get_refusal(), catalogue_translations.get_string(r.reason));
+        }
         const std::size_t before = module->get_child_objects().size();
         click(tool);
         EXPECT_EQ(module->get_child_objects().size(), before);

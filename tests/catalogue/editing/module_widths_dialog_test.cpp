@@ -44,6 +44,8 @@ struct module_widths_dialog : interior_test_support::interior_test
         catalogue_rooms::add_room_walls(*space);
         line.min_width = 3000;
         line.max_width = 9000;
+        // A line that offers its modules' widths to edit, as the runs' lines do.
+        line.size_edit_options.x = true;
         run = add(new line_interior);
         run->set_interior_info(&line);
         zel::module_info record;

@@ -190,8 +190,8 @@ TEST_F(brantel_frame, TheSwitchButtonInstallsTheDrawerVariantToolAndTheBoxSwitch
 TEST_F(brantel_frame, ItsHintsComeFromTheCatalogueAndTheDrawerColoursTabStaysHidden)
 {
     catalogue_translations.clear();
-    for (const char* key : {"ODN_BRANTEL_HANGING_ELEMENT", "ODN_SINGLE_DRAWER", "ODN_FLAP", "GT_SWITCH_CONTENTS",
-                            "ODN_SHELF", "ODN_SEPARATION", "UITAB_COLORS", "GT_DEPTH"}) {
+    for (const char* key : {"ODN_BRANTEL_HANGING_ELEMENT", "ODN_SINGLE_DRAWER", "ODN_FLAP", "ODN_TOP_PANEL",
+                            "GT_SWITCH_CONTENTS", "ODN_SHELF", "ODN_SEPARATION", "UITAB_COLORS", "GT_DEPTH"}) {
         const std::string text = std::string("text of ") + key;
         catalogue_translations.add_dict_entry(new zel::dict_entry(key, text, text, text, text, text, text));
     }
@@ -211,7 +211,7 @@ TEST_F(brantel_frame, ItsHintsComeFromTheCatalogueAndTheDrawerColoursTabStaysHid
     EXPECT_FALSE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsDrawerColors)));
     EXPECT_EQ(frame.cabinet_colors.groups.size(), 2u);
     EXPECT_EQ(frame.drawer_colors.groups.size(), 9u);
-    EXPECT_TRUE(frame.sbTopPanel->toolTip().isEmpty());
+    EXPECT_EQ(frame.sbTopPanel->toolTip().toStdString(), "text of ODN_BRANTEL_HANGING_ELEMENT - text of ODN_TOP_PANEL");
     catalogue_translations.clear();
 }
 

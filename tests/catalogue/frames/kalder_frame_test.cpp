@@ -11,6 +11,9 @@
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue_texts.h"
 #include "rundvik_frame_fixture.h"
+
+#include "catalogue/doors/core/frame.h"
+#include "modelbase/space/object_space.h"
 #include "platform/ui/qt/tab_control.h"
 
 #include <QAction>
@@ -262,6 +265,10 @@ TEST_F(kalder_frame, TheShoeRackMenuNamesItsSidesAndGivesVariantsOneAndThree)
 
 TEST_F(kalder_frame, MatchingToDoorsLeavesThePressedButtonsPressed)
 {
+    // A design with sliding doors: the match-to-doors tool has doors to match to.
+    zel::object_space design(nullptr);
+    design.add_object(new zel::doors::frame(nullptr));
+    host.space = &design;
     TfrCatKalder frame("frCatKalder1");
     QToolButton* glass = button(frame, "sbGlassShelf");
     glass->click();
@@ -271,6 +278,7 @@ TEST_F(kalder_frame, MatchingToDoorsLeavesThePressedButtonsPressed)
     EXPECT_TRUE(glass->isChecked());
     EXPECT_TRUE(logged("host: set_mouse_handler"));
     EXPECT_EQ(handed_over().second, nullptr);
+    host.space = nullptr;
 }
 
 TEST_F(kalder_frame, TheHiddenBoxesSetTheWidthAndThePartDepthOrGiveThemBack)

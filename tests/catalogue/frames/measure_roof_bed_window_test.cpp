@@ -6,6 +6,8 @@
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/measure_object_wall_form.h"
+#include "catalogue/editing/measure_width_pos_form.h"
 #include "catalogue/editing/roof_placer.h"
 #include "catalogue/frames/beds_measure_form.h"
 #include "catalogue/frames/measure_roof_form.h"
@@ -21,10 +23,13 @@
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/ui/member_wrapper.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "catalogue/beds/stepped_bed.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,8 +37,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tests_catalogue_frames_measure_roof_bed_window_test {
 
@@ -250,6 +257,129 @@ TEST_F(measure_roof_bed_window, BadTextInARoofOrBedFieldIsToldAndKeepsTheValue)
     }
     bed_dialog.hide();
     space->remove_object(&bed_box);
+}
+
+// Every measuring dialog names the range of the focused field on its range
+// line, marks a text outside it the moment it is typed and says why on the
+// line, and OK refuses it with its range and stays open. In the room of
+// 4000 x 3000 x 2500 mm: a part 600 mm wide 300 mm from the left of a shelf
+// of 2000 mm (the right distance takes 0 to 1400 mm); an object on a wall
+// of 3000 mm (its floor distance takes the wall's 2500 mm); a roof of
+// 1500 mm in the free room (its width takes the room's 4000 mm); a bed of
+// 1644 mm outer width, 22 mm boards, beside the shelf (its mattress width
+// takes the 2000 mm from the shelf to the right wall less the two boards).
+TEST_F(measure_roof_bed_window, EveryMeasuringDialogShowsTheFocusedRangeMarksATextOutsideAtOnceAndOkRefusesIt)
+{
+    box_part shelf("shelf");
+    shelf.set_size(vector3<int>(20000, 200, 5000));
+    space->add_object(&shelf);
+    box_part hung("hung");
+    auto* wall = new zel::wall(5000, 0, 35000, 0, 25000, nullptr);
+    space->add_object(wall);
+    box_part roof("roof");
+    const line_22mm line;
+    test_bed bed(&line);
+    std::vector<std::unique_ptr<zel::placebox>> boxes;
+    const auto box_for = [&](zel::sized_object& master, zel::object* reference, const vector3<int>& position,
+                             const vector3<int>& size) {
+        boxes.push_back(std::make_unique<zel::placebox>(nullptr));
+        zel::placebox* b = boxes.back().get();
+        space->add_object(b);
+        b->set_master(&master);
+        b->set_reference(reference);
+        b->set_position(position);
+        b->set_size(size);
+        return b;
+    };
+    struct row
+    {
+        const char* dialog;
+        std::function<std::unique_ptr<measure_dialog>()> open;
+        std::function<QLineEdit*(measure_dialog&)> field;
+        const char* caption;
+        const char* range;
+        const char* typed;
+    };
+    const row rows[] = {
+        {"width and position",
+         [&] {
+             auto d = std::make_unique<TfMeasureWidthPos>();
+             d->set_placebox(box_for(hung, &shelf, {3000, 0, 0}, {6000, 1000, 4000}));
+             return std::unique_ptr<measure_dialog>(std::move(d));
+         },
+         [](measure_dialog& d) { return static_cast<TfMeasureWidthPos&>(d).eDistRight; }, "Distance on the right (mm)",
+         "0 to 1400", "1500"},
+        {"object on a wall",
+         [&] {
+             auto d = std::make_unique<TfMeasureObjectWall>();
+             d->set_placebox(box_for(hung, nullptr, wall->local_to_world(vector3<int>(1000, 2000, 0)),
+                                     {6000, 5000, 3000}));
+             d->set_wall(wall);
+             return std::unique_ptr<measure_dialog>(std::move(d));
+         },
+         [](measure_dialog& d) { return static_cast<TfMeasureObjectWall&>(d).eDistFloor; },
+         "Distance from the floor (mm)", "0 to 2500", "2600"},
+        {"roof",
+         [&] {
+             auto d = std::make_unique<TFormMeasureRoof>();
+             d->set_placebox(box_for(roof, nullptr, {10000, 22000, 5000}, {15000, 250, 6000}));
+             return std::unique_ptr<measure_dialog>(std::move(d));
+         },
+         [](measure_dialog& d) { return static_cast<TFormMeasureRoof&>(d).eWidth; }, "Width", "0 to 4000", "4100"},
+        {"bed",
+         [&] {
+             auto d = std::make_unique<TfBedsMeasure>();
+             d->set_headboard_mode(0);
+             d->set_placebox(box_for(bed, nullptr, {20000, 0, 2000}, {16440, 4000, 21440}));
+             return std::unique_ptr<measure_dialog>(std::move(d));
+         },
+         [](measure_dialog& d) { return static_cast<TfBedsMeasure&>(d).cbxWidth->lineEdit(); }, nullptr,
+         "0 to 1956", "1960"},
+    };
+    const scoped_english_translations english;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.dialog);
+        platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+        platform::ui::scoped_user_interaction use(ui);
+        std::unique_ptr<measure_dialog> dialog = r.open();
+        if (auto* w = dynamic_cast<TfMeasureWidthPos*>(dialog.get())) {
+            w->translate();
+        } else if (auto* o = dynamic_cast<TfMeasureObjectWall*>(dialog.get())) {
+            o->translate();
+        } else if (auto* f = dynamic_cast<TFormMeasureRoof*>(dialog.get())) {
+            f->translate();
+        } else if (auto* b = dynamic_cast<TfBedsMeasure*>(dialog.get())) {
+            b->translate();
+        }
+        ASSERT_TRUE(show_and_wait(*dialog));
+        ASSERT_NE(dialog->lblRange, nullptr);
+        QLineEdit* field = r.field(*dialog);
+        // The bed's width is named by its label.
+        const std::string caption =
+            r.caption ? r.caption : static_cast<TfBedsMeasure&>(*dialog).lblWidth->text().toStdString();
+        QTest::mouseClick(field, Qt::LeftButton);
+        EXPECT_EQ(dialog->lblRange->text().toStdString(), caption + ": " + r.range + " mm");
+        field->selectAll();
+        QTest::keyClicks(field, r.typed);
+        QWidget* bound = util::member_wrapper::of(field) ? field : field->parentWidget();
+        ASSERT_NE(util::member_wrapper::of(bound), nullptr);
+        EXPECT_TRUE(util::member_wrapper::of(bound)->is_marked()) << "marked as it is typed";
+        EXPECT_EQ(dialog->lblRange->text().toStdString(),
+                  caption + ": " + r.typed + " mm lies outside " + r.range + " mm.");
+        EXPECT_NE(dialog->lblRange->styleSheet().indexOf("color"), -1) << "in red";
+        keep_picture(*dialog, std::string("range_line_") + r.dialog);
+        const std::string range = r.range;
+        const std::string high = range.substr(range.find("to ") + 3);
+        ui.answer_message(platform::ui::answer::ok,
+                          caption + ": " + catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - " +
+                              high + " mm.");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("sbOK"), Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "OK refused: the dialog stays open";
+        EXPECT_EQ(ui.calls().size(), 1u);
+        dialog->reject();
+    }
+    boxes.clear();
+    space->remove_object(&shelf);
 }
 
 // A bed of outer width 1644 mm of a line with 22 mm boards shows 1600;

@@ -17,6 +17,9 @@
 #include "catalogue/policies/interior_policies.h"
 #include "rundvik_frame_fixture.h"
 
+#include "catalogue/doors/core/frame.h"
+#include "modelbase/space/object_space.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -265,6 +268,10 @@ TEST_F(torva_frames, TheProductControlsHandTheirPartsToTheirTools)
 
 TEST_F(torva_frames, ThePlateauAndMatchButtonsLeaveAPressedButtonPressedTheRunButtonDoesNot)
 {
+    // A design with sliding doors: the match-to-doors tool has doors to match to.
+    zel::object_space design(nullptr);
+    design.add_object(new zel::doors::frame(nullptr));
+    host.space = &design;
     TfrCatTorva22 frame("frCatTorva221");
     QToolButton* shelf = button(frame, "sbShelf");
     shelf->click();
@@ -279,6 +286,7 @@ TEST_F(torva_frames, ThePlateauAndMatchButtonsLeaveAPressedButtonPressedTheRunBu
     frame.sbInteriorBackwallPrecise->click();
     EXPECT_FALSE(shelf->isChecked());
     EXPECT_TRUE(frame.sbInteriorBackwallPrecise->isChecked());
+    host.space = nullptr;
 }
 
 TEST_F(torva_frames, OnlyThe38mmFramesTrouserRackHasAnInlayingRundvikFront)

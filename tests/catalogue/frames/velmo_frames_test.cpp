@@ -181,7 +181,7 @@ TEST_F(velmo_frame, CaptionsAndHintsComeFromTheirKeys)
     frame.translate();
     EXPECT_EQ(frame.lblModuleHeights->text().toStdString(), "GT_HEIGHT (GT_RASTERS): ");
     EXPECT_EQ(frame.rgTopThickness->title().toStdString(), "ODN_TOP_PLATE");
-    EXPECT_EQ(button(frame, "sbVelmoDouble")->toolTip().toStdString(), "ODN_VELMO_IN_ISLAND");
+    EXPECT_EQ(button(frame, "sbVelmoDouble")->toolTip().toStdString(), "ODN_VELMO_IN_ISLAND - UITAB_ISLAND_TWO_MODULES");
     EXPECT_EQ(button(frame, "sbVariableSizeDoubleDrawer")->toolTip().toStdString(), "ODN_VARIABLE_SIZE_DRAWER 1½H");
     EXPECT_EQ(button(frame, "sbTurnDoorRegular")->toolTip().toStdString(),
               "ODN_TURNING_DOOR_HALVO - ODN_TURNING_DOOR_PVC");
@@ -200,7 +200,7 @@ TEST_F(velmo_frame, TheUpFrameHandsUpIslandsAndItsGlassPlateAndHasNoThicknessOrG
     ASSERT_EQ(frame.board_colors.groups.size(), 2u);
     EXPECT_EQ(frame.board_colors.groups[1]->get_color_group(), "VELMO_UP_GLASS_PLATE");
     EXPECT_EQ(rows_of(*frame.cbModuleHeights), (std::vector<std::string>{"809 (4)", "905 (4.5)", "1001 (5)"}));
-    EXPECT_EQ(button(frame, "sbVelmoSingle")->toolTip().toStdString(), "ODN_VELMO_UP_ISLAND");
+    EXPECT_EQ(button(frame, "sbVelmoSingle")->toolTip().toStdString(), "ODN_VELMO_UP_ISLAND - UITAB_ISLAND_ONE_MODULE");
     forget();
     button(frame, "sbVelmoDouble")->click();
     auto* island = dynamic_cast<zel::velmo_up_interior*>(handed_over().second);

@@ -185,6 +185,29 @@ TEST_F(FrameMatch, ThePlanOfARun)
          40000,
          {{8000, 16000}, {16000, 24000}, {24000, 32000}},
          {{190, 7620}, {8000, 7810}, {16000, 7810}, {24000, 8000}, {32190, 7620}}},
+        // The run of 18000 stands behind the first door; the doors meet at
+        // 19000, beyond its right end: that door's stretch runs from the
+        // outer side at the left (190) to the one at the right (17810), 17620
+        // cut as 6000 + 190 + 6000 + 190 + 5240.
+        {"the doors meet beyond the run's right end",
+         18000,
+         {{-1000, 19150}, {18850, 39000}},
+         {{190, 6000}, {6380, 6000}, {12570, 5240}}},
+        {"the doors meet beyond the run's left end",
+         18000,
+         {{-21000, -850}, {-1150, 19000}},
+         {{190, 6000}, {6380, 6000}, {12570, 5240}}},
+        // Where the doors meet closer to an outer side than the narrowest
+        // module (3000) and a side, the module there would be a sliver: the
+        // stretch of the door beside it runs up to the outer side instead.
+        {"the doors meet 310 before the run's right side",
+         18000,
+         {{-1000, 17600}, {17400, 39000}},
+         {{190, 6000}, {6380, 6000}, {12570, 5240}}},
+        {"the doors meet 810 after the run's left side",
+         18000,
+         {{-21000, 1100}, {900, 19000}},
+         {{190, 6000}, {6380, 6000}, {12570, 5240}}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -182,4 +182,49 @@ TEST_F(MatchDoorsTool, AFrameBesideTheRunBeepsWithoutAnUndoStepAndTheToolWaits)
     EXPECT_EQ(host.neutral_calls, 1);
 }
 
+// The status line says each step and why a click took nothing (by their
+// keys: the test's catalogue holds no texts); the tool's end empties it.
+TEST_F(MatchDoorsTool, TheStatusLineSaysWhatToClickAndWhyAClickTookNothing)
+{
+    const auto last_text = [this] {
+        return host.status_texts.empty() ? std::string("(none)") : host.status_texts.back().second;
+    };
+    EXPECT_EQ(last_text(), "HINT_MATCH_DOORS_PICK_INTERIOR");
+    click_on(doors.doors.front());
+    EXPECT_EQ(last_text(), "ERR_MATCH_DOORS_NO_INTERIOR");
+    click_on(old_module);
+    EXPECT_EQ(last_text(), "HINT_MATCH_DOORS_PICK_DOORS");
+    click_on(old_module);
+    EXPECT_EQ(last_text(), "ERR_MATCH_DOORS_NO_FRAME");
+    doors.system->set_position({40000, 0, 7000});
+    click_on(doors.doors.front());
+    EXPECT_EQ(last_text(), "ERR_MATCH_DOORS_NOT_BEFORE");
+    doors.system->set_position({0, 0, 7000});
+    click_on(doors.doors.front());
+    EXPECT_EQ(host.undo_steps, 1);
+    EXPECT_EQ(last_text(), "") << "matched: nothing more to say";
+    for (const auto& [panel, text] : host.status_texts) {
+        EXPECT_EQ(panel, 0) << text;
+    }
+}
+
+// Without sliding doors in the design the button says so and starts no tool
+// that would wait for a click nothing can answer.
+TEST_F(MatchDoorsTool, WithoutSlidingDoorsTheButtonSaysSoAndStartsNoTool)
+{
+    host.neutral_mode();
+    space->remove_object(doors.system);
+    delete doors.system;
+    doors = {};
+    host.status_texts.clear();
+    host.cursors.clear();
+    beeps = 0;
+    zel::doors::start_match_to_doors();
+    ASSERT_FALSE(host.status_texts.empty());
+    EXPECT_EQ(host.status_texts.back().second,
+              "ERR_MATCH_DOORS_NONE");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(host.cursors.empty()) << "no tool activated";
+}
+
 } // namespace catalogue_interiors_match_doors_tool_test

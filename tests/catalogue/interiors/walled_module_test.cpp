@@ -295,6 +295,28 @@ TEST_F(WalledModule, ShelvesBehindAnOnlayingFrontAreHitStrictlyInsideTheirThickn
     }
 }
 
+// A lone onlaying drawer gets a construction shelf behind each edge of its
+// front from the module's check, and the same check marks the drawer with
+// both, as the next one would: a second check changes nothing.
+TEST_F(WalledModule, TheCheckThatAddsShelvesBehindADrawersEdgesMarksTheDrawerWithThem)
+{
+    auto* m = add(new shelf_making_module);
+    m->set_interior_info(&line);
+    m->set_size({10000, 23000, 5800});
+    m->set_internal_width(10000);
+    auto* d = child(m, catalogue_doubles::new_variable_drawer(true), {0, 8000, 250}, {10000, 3000, 5000});
+    d->set_front_overlap(3, 120);
+    d->set_front_overlap(2, 50);
+    m->calc_env_dependencies();
+    ASSERT_EQ(m->shelves_made, 2) << "a shelf below and one above";
+    EXPECT_TRUE(d->get_flag("FLAG_SHELF_BELOW"));
+    EXPECT_TRUE(d->get_flag("FLAG_SHELF_ABOVE"));
+    m->calc_env_dependencies();
+    EXPECT_EQ(m->shelves_made, 2);
+    EXPECT_TRUE(d->get_flag("FLAG_SHELF_BELOW"));
+    EXPECT_TRUE(d->get_flag("FLAG_SHELF_ABOVE"));
+}
+
 TEST_F(WalledModule, AShelfInsideOneFrontIsDeletedUnlessProtected)
 {
     for (bool protect : {false, true}) {

@@ -702,7 +702,7 @@ TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
         }
         EXPECT_TRUE(zel::menus::build_catalogue_context_menu(&menu, l, {}, nullptr));
         QMenu* sub = submenu(menu, "menu_" + l->class_id());
-        return std::make_pair(entry(sub, "ODN_THICKENER_LEFT"), entry(sub, "ODN_THICKENER_RIGHT"));
+        return std::make_pair(entry(sub, "miThickenerLeft"), entry(sub, "miThickenerRight"));
     };
     auto [left, right] = entries();
     ASSERT_NE(left, nullptr);

@@ -54,13 +54,15 @@ namespace doors = zel::doors;
 // What the order of each line's system shows of its doors: the segment
 // code the seed's article rules make ("DS-" and the line's code), or none
 // where the line lists its segments without code and price (the Tarvel
-// framed lines, whose doors are priced by their dividers and charges); and
-// whether the top-hung charge stays on request because the line names no
-// article for it (Gandor, D-3702).
+// framed lines, whose door lines carry the code instead: the door priced
+// whole); and whether the top-hung charge stays on request because the line
+// names no article for it (Gandor, D-3702).
 struct line_order
 {
     const char* segment_code;
     bool charge_on_request = false;
+    // The code of a door line priced whole (the seed's door segments' rule on its dearest segment).
+    const char* door_code = nullptr;
 };
 const std::map<std::string, line_order> order_of_line = {
     {"qrv_dalentstd_rolling", {"DS-DA-"}},
@@ -76,8 +78,8 @@ const std::map<std::string, line_order> order_of_line = {
     {"qrv_dornik_rolling", {"DS-DN-"}},
     {"qrv_vantor_hanging", {"DS-VA-"}},
     {"qrv_vantor_rolling", {"DS-VA-"}},
-    {"qrv_tarvel_hanging", {nullptr}},
-    {"qrv_tarvel_rolling", {nullptr}},
+    {"qrv_tarvel_hanging", {nullptr, false, "DS-TV-28-PN"}},
+    {"qrv_tarvel_rolling", {nullptr, false, "DS-TV-28-PN"}},
     {"qrv_tarvel_frameless_hanging", {"DS-TF-"}},
     {"qrv_tarvel_frameless_rolling", {"DS-TF-"}},
     {"qrv_teskel_rolling", {"DS-TK-"}},
@@ -234,6 +236,18 @@ TEST_F(door_lines_end_to_end, every_lines_system_is_built_validated_saved_read_b
             EXPECT_NE(row_with("|" + std::string(expected.segment_code)), "") << "the line's segments: " << all;
         } else {
             EXPECT_NE(row_with("||||Segment 1, "), "") << "segments without code: " << all;
+        }
+        if (expected.door_code) {
+            // Every door line priced whole, at the seed's price of its code:
+            // a door of the higher height class (above 2400 mm) with white
+            // melamine panels.
+            const std::size_t doors_priced =
+                std::count_if(rows.begin(), rows.end(), [&](const std::string& r) {
+                    return r.find("|" + std::string(expected.door_code) + "|") != std::string::npos &&
+                           r.find("|Sliding door|") != std::string::npos &&
+                           r.find("|   142.00|   142.00|") != std::string::npos;
+                });
+            EXPECT_EQ(doors_priced, group->get_door_count()) << all;
         }
         // Nothing on request but, where the line names no article for it,
         // its top-hung charge and so the totals.

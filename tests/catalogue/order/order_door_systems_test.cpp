@@ -163,8 +163,9 @@ struct door_order : catalogue
 // panel, dampers on the right door, both ceiling-rail ends capped, two
 // stops. The header names the opening, the line, the floor rail, the doors
 // and overlaps; the lines are the rail set, each door with its segment
-// (priced by its share), the finish, surcharges and dampers, the Zoom charge,
-// the end caps and the stops.
+// (priced by its share), the glass segment's supplementary panel (the
+// default white panel, priced by its share), the finish, surcharges and
+// dampers, the Zoom charge, the end caps and the stops.
 TEST_F(door_order, a_two_door_rundvik_system_is_priced_in_its_own_lettered_table)
 {
     add_system("qrv_rundvik_rolling");
@@ -197,18 +198,19 @@ table
  |1.A|   1 |CR-2|F001|Rail set Standard floor rail (2 tracks)|Z003|2000  x   46  x   96 |    34.00|    34.00|
  |2.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
  |3.A||DS-RV-24-GL||Segment 1, height: 2340. Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|
- |4.A|   1 |SEG-SAND||Sanded|||    38.00|    38.00|
+ |4.A|   1 |SEG-SUPP||Supplementary panel, height: 2340.|A003| 995  x 2320  x    4 |    46.00|    46.00|
+ |5.A|   1 |SEG-SAND||Sanded|||    38.00|    38.00|
  ||||| |||||
- |5.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
- |6.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
- |7.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
+ |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
+ |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|
+ |8.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
  ||||| |||||
- |8.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
- |9.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
- |10.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
- |11.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
+ |9.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
+ |10.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
+ |11.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |12.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
  |||||||||__________________|
- |||||Subtotal||||   289.00|
+ |||||Subtotal||||   335.00|
 line:  
 table noheader
   text2: Colours
@@ -221,8 +223,8 @@ table noheader
  |||||Installation cost||||€   150.00|
 table noheader
  |||||||||__________________|
- |||||Total in Euro including VAT (21%)||||€   534.00|
-VAR_DBL_TOTAL_PRICE=534
+ |||||Total in Euro including VAT (21%)||||€   580.00|
+VAR_DBL_TOTAL_PRICE=580
 )";
     EXPECT_EQ(systems_block(), golden);
 
@@ -235,10 +237,11 @@ VAR_DBL_TOTAL_PRICE=534
               " |2.A|   1 |DS-RV-24-GL|F021|Sliding door|Z003|1015  x 2340  x   35 |    68.00|    68.00|"},
              {"Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|", "Front side:sanded|G001| 995  x 2320 |||"},
              {" |3.A||DS-RV-24-GL||Segment 1", " |3.A||||Segment 1"},
-             {" |5.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
-              " |5.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
-             {" |6.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
-              " |6.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
+             {"|SEG-SUPP||Supplementary panel, height: 2340.|", "|SEG-SUPP||Supplementary panel White|"},
+             {" |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
+              " |6.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
+             {" |7.A||DS-RV-24-PN||Segment 1, height: 2340.|U702| 995  x 2318 |    42.00|    42.00|",
+              " |7.A||||Segment 1, height: 2340.|U702| 995  x 2318 |||"}}) {
         const std::size_t at = old_method.find(was);
         ASSERT_NE(at, std::string::npos) << was;
         old_method.replace(at, was.size(), is);
@@ -250,9 +253,8 @@ VAR_DBL_TOTAL_PRICE=534
 // rail for each track, described by the rail itself, priced at the blend of
 // its plain and developed lengths, with the lengths of its parts told below
 // it; the doors carry the line's top-hung charge, and their white melamine
-// segments the default supplementary panel priced by their share. Under the
-// other segment pricing the door line carries its segment's code and price
-// and the panel is named by its colour.
+// segments no supplementary panel. Under the other segment pricing the door
+// line carries its segment's code and price.
 TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
 {
     add_system("qrv_vantor_hanging");
@@ -277,12 +279,11 @@ table
  |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
  |3.A||DS-VA-24-PN||Segment 1, height: 2326.|A003|1015  x 2326 |    44.00|    88.00|
  |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
- |5.A|   2 |SEG-SUPP||Supplementary panel, height: 2326.|A003|1015  x 2326  x    8 |    46.00|    92.00|
  ||||| |||||
- |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
- |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |5.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |6.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
- |||||Subtotal||||   382.00|
+ |||||Subtotal||||   290.00|
 line:  
 table noheader
   text2: Colours
@@ -294,8 +295,8 @@ table noheader
  |||||Installation cost||||€   150.00|
 table noheader
  |||||||||__________________|
- |||||Total in Euro including VAT (21%)||||€   627.00|
-VAR_DBL_TOTAL_PRICE=627
+ |||||Total in Euro including VAT (21%)||||€   535.00|
+VAR_DBL_TOTAL_PRICE=535
 )";
     EXPECT_EQ(systems_block(), golden);
 
@@ -305,8 +306,7 @@ VAR_DBL_TOTAL_PRICE=627
              {" |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||",
               " |2.A|   2 |DS-VA-24-PN||Sliding door|Z003|1015  x 2326  x   35 |    44.00|    88.00|"},
              {" |3.A||DS-VA-24-PN||Segment 1, height: 2326.|A003|1015  x 2326 |    44.00|    88.00|",
-              " |3.A||||Segment 1, height: 2326.|A003|1015  x 2326 |||"},
-             {"|SEG-SUPP||Supplementary panel, height: 2326.|", "|SEG-SUPP||Supplementary panel White|"}}) {
+              " |3.A||||Segment 1, height: 2326.|A003|1015  x 2326 |||"}}) {
         const std::size_t at = old_method.find(was);
         ASSERT_NE(at, std::string::npos) << was;
         old_method.replace(at, was.size(), is);
@@ -707,7 +707,7 @@ TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
     ASSERT_FALSE(HasFatalFailure());
     group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
     const std::string text = order_text();
-    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
+    const std::size_t second = text.find("|4.A|   1 ||F021|Sliding door|");
     ASSERT_NE(second, std::string::npos) << text;
     EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
               text.find('\n', second) - second - 23)
@@ -856,10 +856,16 @@ TEST_F(door_order, a_damaged_design_from_its_file_is_told_on_request_and_the_res
                              "|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|"}) {
         EXPECT_NE(b.find(kept), std::string::npos) << kept << "\n" << b;
     }
-    // The one door of system C is laid out as the two its opening takes.
+    // The one door of system C, no wider than the line's doors go (its
+    // white melamine takes no supplementary panel, which would hold it to
+    // 1250 mm), stays one door; its line says that one panel cannot cover it.
     const std::string c = block("Rundvik Sliding door C");
-    EXPECT_NE(c.find("|Number of doors|2|"), std::string::npos) << c;
-    EXPECT_NE(c.find("|   2 |SEG-SUPP||Supplementary panel, height: 2450.|"), std::string::npos) << c;
+    EXPECT_NE(c.find("|Number of doors|1|"), std::string::npos) << c;
+    EXPECT_NE(c.find("|   1 ||F021|Sliding door|Z003|1500  x 2450  x   35 |||\n"
+                     "!|||||The door is too wide for one panel and cannot be divided.|"),
+              std::string::npos)
+        << c;
+    EXPECT_EQ(c.find("SEG-SUPP"), std::string::npos) << c;
     EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos) << "no known total";
 
     // The share stays as read, so that saving the design loses nothing.
@@ -1358,11 +1364,11 @@ doors::segmented_filling& filling_of(doors::door& d, unsigned count)
     return filling;
 }
 
-// A segment in a colour that takes a supplementary panel (white melamine)
+// A segment in a colour that takes a supplementary panel (lacquered glass)
 // gets the panel in the default panel colour: with the segment price method
 // its share of the rule's price, named by the segment's height; without it
 // the first panel of the filling carries the price and the others print
-// none. A glass segment needs no panel.
+// none. A white melamine segment needs no panel.
 TEST_F(door_order, a_supplementary_panel_costs_its_share_or_is_priced_once_per_filling)
 {
     add_system("qrv_rundvik_rolling");
@@ -1371,9 +1377,11 @@ TEST_F(door_order, a_supplementary_panel_costs_its_share_or_is_priced_once_per_f
     doors::segment& first = *filling.get_segment(0);
     first.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
     first.set_price_factor(0.4);
-    filling.get_segment(1)->set_color(colour("COL_G001_GELAKT_WIT"));
+    first.set_color(colour("COL_G001_GELAKT_WIT"));
+    filling.get_segment(1)->set_color(colour("COL_A003_WIT"));
     const std::string height = std::to_string(to_mm(filling.get_segment(2)->get_nominal_size()) / 10);
     doors::segment& third = *filling.get_segment(2);
+    third.set_color(colour("COL_G001_GELAKT_WIT"));
     third.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
     third.set_price_factor(0.25);
     const finish_rows shared = finishes_of(filling);
@@ -1381,10 +1389,10 @@ TEST_F(door_order, a_supplementary_panel_costs_its_share_or_is_priced_once_per_f
                                "SEG-SUPP|Supplementary panel, height: " +
                                    std::to_string(to_mm(first.get_nominal_size()) / 10) + ".|1|18.4",
                                "SEG-SUPP|Supplementary panel, height: " + height + ".|1|11.5"}))
-        << "the glass segment needs none";
+        << "the white segment needs none";
 
     current_order_settings.segment_price_method = false;
-    filling.get_segment(1)->set_color(colour("COL_A003_WIT"));
+    filling.get_segment(1)->set_color(colour("COL_G001_GELAKT_WIT"));
     const finish_rows once = finishes_of(filling);
     EXPECT_EQ(once.rows, (std::vector<std::string>{"SEG-SUPP|Supplementary panel White|1|46",
                                                    "SEG-SUPP|Supplementary panel White|1|0",
@@ -1441,13 +1449,14 @@ TEST_F(door_order, combination_colours_give_one_grooved_glass_line_per_filling)
     }
 }
 
-// A Dornik segment that takes a supplementary panel gets the panel under
-// its own line, in the article colour of its back face.
+// A Dornik segment that takes a supplementary panel (a lacquered glass
+// front with a light grey panel chosen behind it) gets the panel under its
+// own line, in the article colour of its back face.
 TEST_F(door_order_dornik, a_dornik_segment_carries_its_supplementary_panel)
 {
     add_system("qrv_dornik_rolling", 12000);
     ASSERT_FALSE(HasFatalFailure());
-    segments[0]->set_color(colour("COL_A003_WIT"));
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
     segments[0]->set_has_back_color(true);
     segments[0]->set_back_color(colour("COL_A013_LICHTGRIJS"));
     dr_document_builder builder;
@@ -1605,11 +1614,13 @@ TEST_F(door_order, ceiling_reducers_are_one_line_of_their_count_and_a_ceiling_bo
     }
 }
 
-// A top-hung Tarvel system hung from a backwall attachment: the first door
-// tells its cover variants (male on the left), lists its two segments
-// without price at their heights (the divider's centre at 1200 mm), its mid
-// panel, its divider by the single-sided rule and the top-hung charge; the
-// end caps take the backwall attachment's rule.
+// A top-hung Tarvel system hung from a backwall attachment: each door line
+// priced whole by the door segments' rule on its dearest segment (glass, up
+// to 2400 mm high); the first door tells its cover variants (male on the
+// left), lists its two segments without price at their heights (the
+// divider's centre at 1200 mm), its mid panel, its divider by the
+// single-sided rule and the top-hung charge; the end caps take the backwall
+// attachment's rule.
 TEST_F(door_order_tarvel, a_top_hung_tarvel_system_is_listed_in_its_own_table)
 {
     add_system("qrv_tarvel_hanging");
@@ -1643,7 +1654,7 @@ line:
 table
  |1.A|   2 |CR-2|F001|Ceiling rail|Z003|2000  x   46  x   96 |    34.00|    68.00|
  |2.A|   1 |||Back-wall attachment|Z003|2000  x   67  x   52 |on request|on request|
- |3.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ |3.A|   1 |DS-TV-24-GL|F025|Sliding door|Z003|1015  x 2310  x   34 |   162.00|   162.00|
  |||||left: Male / right: Normal|||||
  |4.A||||Segment 1, height: 1110.|G002| 995  x 1110 |||
  |5.A||||Segment 2, height: 1200.|G001| 995  x 1200 |||
@@ -1651,7 +1662,7 @@ table
  |7.A||||Mid panel, height: 2310.|G003| 853  x 2310 |||
  |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
  ||||| |||||
- |9.A|   1 ||F025|Sliding door|Z003|1015  x 2310  x   34 |||
+ |9.A|   1 |DS-TV-24-GL|F025|Sliding door|Z003|1015  x 2310  x   34 |   162.00|   162.00|
  |||||left: Normal / right: Normal|||||
  |10.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
  |11.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
@@ -1659,7 +1670,7 @@ table
  |12.A|   2 |EC-BWA||End cap Tarvel|||     6.00|    12.00|
  |13.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
  |||||||||__________________|
- |||||Subtotal||||   340.00|
+ |||||Subtotal||||   664.00|
 line:  
 table noheader
   text2: Colours
@@ -1672,7 +1683,7 @@ table noheader
  |||||Installation cost||||€   150.00|
 table noheader
  |||||||||__________________|
- |||||Subtotal ||||€   585.00|
+ |||||Subtotal ||||€   909.00|
  |||||||||__________________|
  |||||Total in Euro including VAT (21%)||||on request|
  |||||Note: one or more articles are priced on request; the total is not complete yet.|||||

@@ -149,11 +149,10 @@ TEST_F(gandor_order, a_lit_gandor_interior_orders_its_light_accessories)
 {
     auto* interior = interior_with_lights<line_interior<zel::gandor_interior>>("gandor_38", {1, 1, 1, 1});
     const std::string text = lines_of(interior);
-    EXPECT_EQ(text, "QV-70360|Shelf light transformer, 15 spots|1|" + printer::get_article_price("QV-70360").to_string() +
-                        "\nQV-70340|Shelf light junction box, 6 ways|5|" +
-                        printer::get_article_price("QV-70340").to_string() +
-                        "\nQV-70320|Shelf light door sensor|4|" + printer::get_article_price("QV-70320").to_string() +
-                        "\n");
+    // The seed's prices (45.00, 32.00, 7.95), each rounded up to the whole unit.
+    EXPECT_EQ(text, "QV-70360|Shelf light transformer, 15 spots|1|45\n"
+                    "QV-70340|Shelf light junction box, 6 ways|5|32\n"
+                    "QV-70320|Shelf light door sensor|4|8\n");
 }
 
 // The real Gandor interior of three modules, each with one lit Gandor
@@ -175,12 +174,10 @@ TEST_F(gandor_order, a_real_gandor_interior_orders_the_accessories_of_its_lit_sh
         shelf->set_size(vector3<int>(m->get_width(), 220, 3980));
         shelf->add_shelf_light();
     }
-    EXPECT_EQ(lines_of(interior), "QV-70350|Shelf light transformer, 7 spots|1|" +
-                                      printer::get_article_price("QV-70350").to_string() +
-                                      "\nQV-70340|Shelf light junction box, 6 ways|4|" +
-                                      printer::get_article_price("QV-70340").to_string() +
-                                      "\nQV-70320|Shelf light door sensor|3|" +
-                                      printer::get_article_price("QV-70320").to_string() + "\n");
+    // The seed's prices (7.95, 32.00, 7.95), each rounded up to the whole unit.
+    EXPECT_EQ(lines_of(interior), "QV-70350|Shelf light transformer, 7 spots|1|8\n"
+                                  "QV-70340|Shelf light junction box, 6 ways|4|32\n"
+                                  "QV-70320|Shelf light door sensor|3|8\n");
 }
 
 TEST_F(gandor_order, no_light_accessories_without_lights_or_for_another_line)

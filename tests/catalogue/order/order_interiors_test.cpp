@@ -618,7 +618,8 @@ TEST_F(interiors_order, a_side_cut_over_its_width_is_charged_and_one_with_a_dept
     EXPECT_EQ(e->get_info_line(0).first, "Note: this side must be adjusted on site");
     ASSERT_EQ(e->get_child_count(), 1);
     EXPECT_EQ(line_of(*e->get_child(0)),
-              "QV-60300|Sloped module side charge||1|" + printer::get_article_price("QV-60300").to_string());
+              "QV-60300|Sloped module side charge||1|120")
+        << "the seed's charge of 120.00";
 }
 
 class flat_sloped_shelf : public zel::sloped_shelf
@@ -633,10 +634,8 @@ private:
 
 TEST_F(interiors_order, a_sloped_shelf_is_a_heading_over_its_sloped_and_straight_parts_with_the_surcharge)
 {
-    const util::price shelf = printer::get_article_price("SSH-STD");
-    const util::price surcharge = printer::get_article_price("QV-60310");
-    ASSERT_FALSE(shelf.is_on_request() || surcharge.is_on_request());
-    const std::string part_price = util::price(shelf.amount() + surcharge.amount()).to_string();
+    // The seed's sloped shelf (65.00) and its surcharge (35.00).
+    const std::string part_price = "100";
     for (const int flat : {3000, 0}) {
         flat_sloped_shelf sloped(flat);
         sloped.set_interior_info(line);

@@ -6,6 +6,7 @@
 #include "../frames/frame_fakes.h"
 #include "turning_door_support.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/editing/country_style_tool.h"
 #include "catalogue/grips/grip_models.h"
@@ -202,6 +203,23 @@ TEST_F(CountryStyleTool, TheCandidatesComeFromTheHostsExactPick)
     tool.mouse_move(nullptr, 0, 400, 300);
     EXPECT_EQ(tool.get_place_box()->get_reference(), door);
     EXPECT_EQ(tool.get_place_box()->get_error_state(), 0);
+}
+
+// The pick lists a shelf of the door's module (its outline behind the
+// door) before the door: the cursor is on the door, which takes the style.
+TEST_F(CountryStyleTool, AShelfOfTheDoorsModuleListedFirstLeavesTheCursorOnTheDoor)
+{
+    zel::turning_door* door = door_of_size(4000, 20000);
+    auto* shelf = new zel::shelf(nullptr);
+    ASSERT_TRUE(m->add_child_object(shelf));
+    arm(1);
+    tool.hover(400, 300, {12000, 8000, 300}, {shelf, door});
+    EXPECT_EQ(tool.get_door(), door);
+    EXPECT_EQ(tool.get_place_box()->get_reference(), door);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 0);
+    click();
+    EXPECT_EQ(door->get_door_style(), 1);
+    EXPECT_EQ(host.undo_steps, 1);
 }
 
 TEST_F(CountryStyleTool, WithoutADoorTheRefusedBoxFollowsTheCursor)

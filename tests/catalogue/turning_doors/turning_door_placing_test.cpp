@@ -3,7 +3,9 @@
 // on the nearer side's centre line, the click that normalises a door drawn to
 // the left and makes the pair, the bottom clearance and the top snap, the
 // gaps of stacked doors, and the openings no door fits.
+
 #include "turning_door_support.h"
+#include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/data/feedback.h"
 #include "catalogue/drawers/drawer_constants.h"
@@ -317,6 +319,53 @@ TEST_F(TurningDoorPlacing, InACornerModuleTheDoorStandsByTheLegsAndIsAsWideAsThe
         EXPECT_EQ(door->get_hinge_side(), r.hinge_side);
         EXPECT_EQ(door->is_edge_on_side(0), r.rotation != 0.0);
         EXPECT_EQ(door->is_edge_on_side(1), r.rotation == 0.0);
+    }
+}
+
+// A plain door pulled from the floor over 2000 mm of an opening 5000 wide:
+// its opening runs from the bottom clearance (100) to 20160 on the raster,
+// 20060 high, so four hinges; the line sets its fronts back by nothing, so
+// a hinge stands half a board (110) higher than the rule's base: the lower
+// at 100 + 110 + 450 + 710 = 1370 and 1370 + 3840 = 5210, the upper at
+// 20160 + 110 - 830 = 19440 and 19440 - 3840 = 15600, each 300 either
+// side. A shelf of 22 mm whose board a hinge's band touches or crosses
+// refuses the door while it is placed, with the reason for the status line;
+// one clear of every band takes it. The door placed there anyway makes the
+// shelf judge alike.
+TEST_F(TurningDoorPlacing, ADoorWhoseHingesWouldMeetAShelfIsRefusedWhileItIsPlaced)
+{
+    const struct
+    {
+        int shelf_y;
+        bool refused;
+    } cases[] = {
+        {15600, true},  // across the band 15300 .. 15900
+        {15080, true},  // its top touches the band's bottom
+        {15079, false}, // 0.1 mm below
+        {15900, true},  // its bottom touches the band's top
+        {15901, false}, // 0.1 mm above
+        {8400, false},  // between the hinges
+        {5000, true},   // in the band 4910 .. 5510
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shelf_y);
+        restart();
+        auto* m = module_of(5000);
+        auto* board = new zel::shelf(nullptr);
+        ASSERT_TRUE(m->add_child_object(board));
+        board->set_position(vector3<int>(0, c.shelf_y, 0));
+        board->set_size(vector3<int>(4780, 220, 5800));
+        auto* door = new zel::turning_door(nullptr);
+        door->set_has_alu_frame(false);
+        const placing p = try_place(*door, *m, {0, 0, 0}, {4000, 20000, 0});
+        EXPECT_EQ(p.size_ok, !c.refused);
+        EXPECT_EQ(door->get_error_msg_id() == "ERR_TURNING_DOOR_HINGE_ON_SHELF", c.refused)
+            << door->get_error_msg_id();
+        click(door, *m, p);
+        EXPECT_EQ(door->get_reference_position().y, 100);
+        EXPECT_EQ(door->get_reference_size().y, 20060);
+        board->calc_env_dependencies();
+        EXPECT_EQ(board->get_error_msg_id() == zel::ERR_SHELF_HINGE_CONFLICT, c.refused);
     }
 }
 
