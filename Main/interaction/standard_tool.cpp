@@ -49,7 +49,7 @@ std::string plan_coordinates_text(const vector3<double>& point)
 void show_object_status(room_view& view, const zel::object& o)
 {
     const std::string name = o.get_display_name();
-    std::string message = o.get_error_state() != 0 ? o.get_error_msg() : o.get_status_msg();
+    std::string message = o.get_shown_error_state() != 0 ? o.get_shown_error_msg() : o.get_status_msg();
     // A part whose message is its name (the default) is named once.
     if (message == name) {
         message.clear();

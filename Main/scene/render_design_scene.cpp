@@ -46,7 +46,7 @@ int design_render_object::get_layer_index() const
 
 unsigned design_render_object::get_error_state() const
 {
-    return static_cast<unsigned>(m_object->get_error_state());
+    return static_cast<unsigned>(m_object->get_shown_error_state());
 }
 
 primitives::basic_object* design_render_object::get_orientation_primitive() const

@@ -69,9 +69,10 @@ public:
     object* do_clone() const override;
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
-    // Body (every view), the two cross lines (drawing lines); without an
-    // error state of its own it shows its module's.
+    // Body (every view), the two cross lines (drawing lines).
     void do_publish(unsigned flags) override;
+    // Without an error state of its own it shows its module's.
+    const object* get_shown_error_holder() const override { return get_parent(); }
     // "poli_edges" after the part's keys.
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;

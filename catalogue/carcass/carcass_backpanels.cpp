@@ -214,12 +214,6 @@ void backpanel::do_publish(unsigned flags)
     }
     add_primitive(&m_line_1, CATEGORY_LINES, flags);
     add_primitive(&m_line_2, CATEGORY_LINES, flags);
-    if (get_error_state() == 0) {
-        if (const object* parent = get_parent(); parent && parent->get_error_state() != 0) {
-            set_error_state(parent->get_error_state());
-            set_error_msg_id(parent->get_error_msg_id());
-        }
-    }
 }
 
 void backpanel::on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color)

@@ -81,9 +81,10 @@ public:
     object* do_clone() const override;
     // Body (every view), front outline (front view, edges only with bit 64),
     // the aluminium back swatch, the construction lines of construction and
-    // sliding-top shelves; a shelf without error of its own shows its
-    // module's.
+    // sliding-top shelves.
     void do_publish(unsigned flags) override;
+    // Without an error of its own the shelf shows its module's.
+    const object* get_shown_error_holder() const override { return get_parent(); }
     // "type" (0 to 4) and the back band after the interior part's keys.
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
@@ -239,6 +240,7 @@ public:
     // The profile (every view) and its outline (front view); without the
     // base publishing and without the module's error state.
     void do_publish(unsigned flags) override;
+    const object* get_shown_error_holder() const override { return nullptr; }
     // A design of collection version 1.21.8.0 or older sets
     // "FLAG_SLOPED_SHELF_PRE_1_21_8_0".
     void on_xml_read(const version& application, const version& collection) override;

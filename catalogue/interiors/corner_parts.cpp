@@ -340,13 +340,12 @@ void corner_sub_shelf::do_publish(unsigned flags)
 {
     interior_object::do_publish(flags);
     add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
-    if (get_error_state() == 0) {
-        if (const corner_module* corner = find_parent_corner_module(this); corner && corner->get_error_state() != 0) {
-            set_error_state(corner->get_error_state());
-            set_error_msg_id(corner->get_error_msg_id());
-        }
-    }
     add_primitive(&m_front_outline, CATEGORY_LINES | CATEGORY_FRONT, flags);
+}
+
+const object* corner_sub_shelf::get_shown_error_holder() const
+{
+    return find_parent_corner_module(this);
 }
 
 void corner_sub_shelf::recalc_primitives()
@@ -586,13 +585,11 @@ void corner_side::do_publish(unsigned flags)
     if (module_with_back_panel()) {
         add_primitive(&m_profile, CATEGORY_ALL_VIEWS, flags);
     }
-    if (get_error_state() == 0) {
-        if (const auto* corner = dynamic_cast<const corner_module*>(get_parent());
-            corner && corner->get_error_state() != 0) {
-            set_error_state(corner->get_error_state());
-            set_error_msg_id(corner->get_error_msg_id());
-        }
-    }
+}
+
+const object* corner_side::get_shown_error_holder() const
+{
+    return dynamic_cast<const corner_module*>(get_parent());
 }
 
 void corner_side::recalc_primitives()

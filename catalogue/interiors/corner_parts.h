@@ -106,6 +106,8 @@ public:
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     void do_publish(unsigned flags) override;
+    // Without an error of its own it shows its corner module's.
+    const object* get_shown_error_holder() const override;
     void recalc_primitives() override;
     // Rods (not basic ones) and shelf LED strips.
     bool accept_object(object* o) override;
@@ -234,6 +236,8 @@ public:
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     void do_publish(unsigned flags) override;
+    // Without an error of its own it shows its corner module's.
+    const object* get_shown_error_holder() const override;
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {

@@ -439,6 +439,35 @@ void object::reset_error_state(int bits)
     }
 }
 
+namespace {
+
+// The holder whose error the object shows, or null.
+const object* shown_error_holder(const object& o)
+{
+    if (o.get_error_state() != 0) {
+        return nullptr;
+    }
+    const object* holder = o.get_shown_error_holder();
+    return holder && holder->get_error_state() != 0 ? holder : nullptr;
+}
+
+} // namespace
+
+int object::get_shown_error_state() const
+{
+    const object* holder = shown_error_holder(*this);
+    return holder ? holder->get_error_state() : get_error_state();
+}
+
+std::string object::get_shown_error_msg() const
+{
+    if (get_shown_error_state() == 0) {
+        return std::string();
+    }
+    const object* holder = shown_error_holder(*this);
+    return holder ? holder->get_error_msg() : get_error_msg();
+}
+
 void object::set_error_msg_id(const std::string& id)
 {
     m_error_msg_id = id;

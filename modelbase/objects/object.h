@@ -212,6 +212,10 @@ public:
     // 0 ignore, 1 tell me later, 2 refuse.
     virtual int on_room_changing(const room_change_event& event);
     virtual void on_room_changed(const room_change_event& event);
+    // The holder whose error the views show on the object while it has none
+    // of its own (a module's boards show the module's); the base answers
+    // null.
+    virtual const object* get_shown_error_holder() const;
 
     // ---- Identity ----
 
@@ -328,6 +332,12 @@ public:
     void add_error_msg_id_to_list(const std::string& id);
     // The listed message id at the index; empty out of range.
     std::string get_error_msg_id(int index) const;
+    // The state the views draw the object in and the message they tell: its
+    // own, or that of its get_shown_error_holder while it has none of its
+    // own. Only shown: the object's own verdict stays that of its checks.
+    // The message is empty without a shown error.
+    int get_shown_error_state() const;
+    std::string get_shown_error_msg() const;
     int get_number_of_error_ids_in_list() const { return static_cast<int>(m_error_msg_ids.size()); }
 
     // ---- Colour ----

@@ -162,6 +162,11 @@ std::string object::get_status_msg() const
     return get_display_name();
 }
 
+const object* object::get_shown_error_holder() const
+{
+    return nullptr;
+}
+
 std::string object::get_error_msg() const
 {
     const std::string id = get_error_msg_id();

@@ -363,6 +363,8 @@ public:
                       const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
+    // Shows only an error of its own.
+    const object* get_shown_error_holder() const override { return nullptr; }
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
@@ -420,6 +422,8 @@ public:
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     void do_publish(unsigned flags) override;
+    // Without an error of its own it shows its corner module's.
+    const object* get_shown_error_holder() const override;
     void recalc_primitives() override;
     std::string get_display_name() const override;
     // Only clears the error state.

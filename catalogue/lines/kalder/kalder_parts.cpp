@@ -384,12 +384,11 @@ template <class Base> void Kalder_corner_sub_plate<Base>::do_publish(unsigned fl
     for (primitives::basic_object* foot : m_feet.get_primitives()) {
         this->add_primitive(foot, CATEGORY_ALL_VIEWS, flags);
     }
-    if (this->get_error_state() == 0) {
-        if (const corner_module* corner = find_parent_corner_module(this); corner && corner->get_error_state() != 0) {
-            this->set_error_state(corner->get_error_state());
-            this->set_error_msg_id(corner->get_error_msg_id());
-        }
-    }
+}
+
+template <class Base> const object* Kalder_corner_sub_plate<Base>::get_shown_error_holder() const
+{
+    return find_parent_corner_module(this);
 }
 
 template <class Base> std::string Kalder_corner_sub_plate<Base>::get_display_name() const

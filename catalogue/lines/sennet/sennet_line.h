@@ -284,6 +284,8 @@ public:
     bool do_add_object(object* child, bool& handled) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
+    // Shows its module's error while it has none of its own.
+    const object* get_shown_error_holder() const override { return get_parent(); }
     // "gp_front_id" and "gp_back_id".
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
@@ -357,6 +359,8 @@ public:
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
+    // Shows its module's error while it has none of its own.
+    const object* get_shown_error_holder() const override { return get_parent(); }
     // "type".
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
@@ -422,6 +426,8 @@ public:
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
+    // Shows its module's error while it has none of its own.
+    const object* get_shown_error_holder() const override { return get_parent(); }
     // "hinge_side".
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;

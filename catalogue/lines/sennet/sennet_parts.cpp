@@ -51,16 +51,6 @@ std::string sennet_part_text(const interior_object& o, const char* key)
     return o.get_interior_info_name() + " " + (repository ? repository->get_string(key) : std::string(key));
 }
 
-// A part whose parent is in error shows the parent's error state and message.
-void take_parent_error(object& part)
-{
-    const object* parent = part.get_parent();
-    if (part.get_error_state() == 0 && parent && parent->get_error_state() != 0) {
-        part.set_error_state(parent->get_error_state());
-        part.set_error_msg_id(parent->get_error_msg_id());
-    }
-}
-
 module_sennet* as_sennet_module(object* o)
 {
     return dynamic_cast<module_sennet*>(o);
@@ -225,7 +215,6 @@ void backpanel_sennet::do_publish(unsigned flags)
     }
     add_primitive(&m_white_disc, CATEGORY_LINES | CATEGORY_FRONT, flags);
     add_primitive(&m_black_disc, CATEGORY_LINES | CATEGORY_FRONT, flags);
-    take_parent_error(*this);
 }
 
 void backpanel_sennet::do_read_from_xml(const xml::tag& element, const version& application,
@@ -415,7 +404,6 @@ void glass_panel_sennet::do_publish(unsigned flags)
     if (m_type == 1) {
         add_primitive(&m_band, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS, flags);
     }
-    take_parent_error(*this);
 }
 
 void glass_panel_sennet::do_read_from_xml(const xml::tag& element, const version& application,
@@ -679,7 +667,6 @@ void glass_door_sennet::do_publish(unsigned flags)
     }
     add_primitive(&m_white_disc, CATEGORY_LINES | CATEGORY_FRONT, flags);
     add_primitive(&m_black_disc, CATEGORY_LINES | CATEGORY_FRONT, flags);
-    take_parent_error(*this);
 }
 
 void glass_door_sennet::do_read_from_xml(const xml::tag& element, const version& application,

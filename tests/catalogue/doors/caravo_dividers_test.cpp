@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -603,6 +604,50 @@ TEST_F(caravo_dividers, a_door_that_loses_a_main_rebuilds_its_faces_at_its_next_
     EXPECT_EQ(hidden(front(*d)), (flags{true}));
     EXPECT_EQ(hidden(back(*d)), (flags{false}));
     EXPECT_FALSE(d->get_flag(FLAG_CARAVO_RECALC_SEGMENT_STRUCTURE));
+}
+
+// A main taken away takes a segment of each face with it: no segment of the
+// door faces one of them afterwards (the views draw the facing segment's
+// plate before the door's next step builds the faces anew).
+TEST_F(caravo_dividers, no_segment_faces_a_segment_that_a_main_taken_away_took_with_it)
+{
+    std::unique_ptr<caravo_b::door> d = built(1);
+    ASSERT_TRUE(d->add_object(main_with<caravo_straight_v_div_profile_main>(3)));
+    ASSERT_TRUE(d->add_object(main_with<caravo_straight_v_div_profile_main>(3)));
+    const auto segments_of = [](const segmented_filling& f) {
+        std::vector<const zel::object*> result;
+        for (unsigned i = 0; i < f.get_segment_count(); ++i) {
+            result.push_back(f.get_segment(i));
+        }
+        return result;
+    };
+    unsigned facing = 0;
+    for (unsigned i = 0; i < back(*d).get_segment_count(); ++i) {
+        facing += dynamic_cast<caravo_segment*>(back(*d).get_segment(i))->get_facing_segment() != nullptr ? 1 : 0;
+    }
+    ASSERT_EQ(facing, 3u) << "each back segment faces a front one";
+
+    ASSERT_TRUE(front(*d).delete_child(front(*d).get_div_profile(0)));
+    ASSERT_EQ(front(*d).get_segment_count(), 2u);
+    ASSERT_EQ(back(*d).get_segment_count(), 2u);
+    for (const bool from_the_back : {false, true}) {
+        const segmented_filling& own = from_the_back ? back(*d) : front(*d);
+        const std::vector<const zel::object*> others = segments_of(from_the_back ? front(*d) : back(*d));
+        for (unsigned i = 0; i < own.get_segment_count(); ++i) {
+            const caravo_segment* faced = dynamic_cast<caravo_segment*>(own.get_segment(i))->get_facing_segment();
+            EXPECT_TRUE(faced == nullptr || std::find(others.begin(), others.end(), faced) != others.end())
+                << (from_the_back ? "back" : "front") << " segment " << i << " faces a segment that is gone";
+        }
+    }
+    // Drawn before the next step and after it.
+    for (zel::object* s : d->get_segments()) {
+        s->get_primitives();
+    }
+    d->calc_env_dependencies();
+    for (zel::object* s : d->get_segments()) {
+        s->get_primitives();
+    }
+    EXPECT_EQ(d->get_segments().size(), 2u);
 }
 
 // Destroying a whole door destroys its mains after the door itself: none

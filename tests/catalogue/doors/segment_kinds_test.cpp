@@ -114,6 +114,15 @@ TEST(segment_kinds, a_copied_caravo_segment_faces_nothing)
     EXPECT_EQ(static_cast<caravo::caravo_segment*>(copy.get())->get_facing_segment(), nullptr);
 }
 
+TEST(segment_kinds, a_caravo_segment_forgets_a_facing_segment_deleted_before_it)
+{
+    caravo::caravo_segment back(nullptr);
+    auto front = std::make_unique<caravo::caravo_segment>(nullptr);
+    back.set_facing_segment(front.get());
+    front.reset();
+    EXPECT_EQ(back.get_facing_segment(), nullptr);
+}
+
 TEST(segment_kinds, the_divider_kinds_sizes_values_and_edge_offsets)
 {
     const struct

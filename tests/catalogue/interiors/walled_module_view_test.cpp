@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace catalogue_interiors_walled_module_view_test {
 
 using catalogue_doubles::shelf_double;
@@ -107,6 +109,31 @@ TEST_F(WalledModuleView, AModuleOutsideTheRoomIsOutlinedRedInThePlan)
 
     draw(10, "outside_3d");
     EXPECT_EQ(red_pixels(), 0) << "the outline belongs to the 2D views";
+}
+
+// The renderer draws a module's shelves in the module's error while they
+// have none of their own, and without it once the module's error has gone;
+// the shelves' own verdicts stay untouched by the drawing.
+TEST_F(WalledModuleView, TheShelvesOfAModuleInErrorAreDrawnInItsErrorWithoutTakingIt)
+{
+    walled_module_double* m = module_at({12000, 0, 27000});
+    ASSERT_EQ(m->get_error_state(), 2);
+    std::vector<zel::object*> shelves(m->get_child_objects().begin(), m->get_child_objects().end());
+    ASSERT_EQ(shelves.size(), 3u);
+    draw(10, "outside_shelves_3d");
+    for (zel::object* s : shelves) {
+        EXPECT_EQ(s->get_error_state(), 0);
+        EXPECT_EQ(scene::design_render_object(*s, adapter).get_error_state(), 2u);
+    }
+
+    m->set_position({12000, 0, 15000});
+    m->calc_env_dependencies();
+    ASSERT_EQ(m->get_error_state(), 0);
+    draw(10, "inside_shelves_3d");
+    for (zel::object* s : shelves) {
+        EXPECT_EQ(s->get_error_state(), 0);
+        EXPECT_EQ(scene::design_render_object(*s, adapter).get_error_state(), 0u);
+    }
 }
 
 TEST_F(WalledModuleView, AnUnstableModuleShowsItsDiagonalsAndAModuleWithoutErrorNothingRed)

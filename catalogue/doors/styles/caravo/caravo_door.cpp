@@ -397,7 +397,7 @@ bool caravo_door::can_delete_segment(const segment* s) const
 
 void caravo_segment::recalc_facing_segment()
 {
-    m_facing = nullptr;
+    set_facing_segment(nullptr);
     m_facing_plate_color_id.clear();
     const double_filling* pair = find_parent_double_filling(this);
     if (!pair) {
@@ -418,7 +418,7 @@ void caravo_segment::recalc_facing_segment()
     } else {
         found = other->get_segment_at_height(get_position().y + get_height() / 2);
     }
-    m_facing = dynamic_cast<caravo_segment*>(found);
+    set_facing_segment(dynamic_cast<caravo_segment*>(found));
 }
 
 void caravo_segment::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)

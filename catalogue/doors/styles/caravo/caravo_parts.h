@@ -17,6 +17,8 @@
 #include "graphics/primitives/path_extrusion.h"
 #include "graphics/primitives/polygon.h"
 
+#include <vector>
+
 namespace zel::doors {
 
 class segmented_filling;
@@ -143,6 +145,9 @@ public:
     explicit caravo_segment(translation_repository* repository);
     // The copy faces nothing: the original's facing segment is not the copy's.
     caravo_segment(const caravo_segment& other);
+    // The segments that face this one forget it, whatever deletes it (a
+    // divider taken away, a face built anew), so that none reads it freed.
+    ~caravo_segment() override;
 
     object* do_clone() const override;
     std::string class_id() const override;
@@ -182,7 +187,7 @@ public:
     // The segment on the door's other face that faces this one, or null; the
     // door sets it when it lays its faces out.
     virtual caravo_segment* get_facing_segment() const { return m_facing; }
-    void set_facing_segment(caravo_segment* facing) { m_facing = facing; }
+    void set_facing_segment(caravo_segment* facing);
     // Finds the facing segment again: the segment of the double filling's
     // other face that covers this segment's centre (across a side-by-side
     // division in the other face's coordinates, else at the same height);
@@ -197,6 +202,8 @@ private:
     void build_marker();
 
     caravo_segment* m_facing = nullptr;
+    // The segments whose facing segment this one is.
+    std::vector<caravo_segment*> m_faced_by;
     // The id of the colour last given to the facing plate; emptied whenever
     // the facing segment is found again.
     std::string m_facing_plate_color_id;

@@ -7,6 +7,7 @@
 #include "modelbase/objects/xml_values.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace zel::doors {
 
@@ -51,6 +52,29 @@ caravo_segment::caravo_segment(const caravo_segment& other)
     : segment(other), m_marker_base(other.m_marker_base), m_own_edge(other.m_own_edge),
       m_facing_edge(other.m_facing_edge), m_own_plate(other.m_own_plate), m_facing_plate(other.m_facing_plate)
 {
+}
+
+caravo_segment::~caravo_segment()
+{
+    set_facing_segment(nullptr);
+    for (caravo_segment* s : m_faced_by) {
+        s->m_facing = nullptr;
+        s->m_facing_plate_color_id.clear();
+    }
+}
+
+void caravo_segment::set_facing_segment(caravo_segment* facing)
+{
+    if (facing == m_facing) {
+        return;
+    }
+    if (m_facing) {
+        std::erase(m_facing->m_faced_by, this);
+    }
+    m_facing = facing;
+    if (m_facing) {
+        m_facing->m_faced_by.push_back(this);
+    }
 }
 
 void caravo_segment::build_marker()
