@@ -798,6 +798,19 @@ private:
         // What the screen shows waits for the start's splash to go: it stays
         // over the main window for its first seconds.
         const bool needs_no_splash = (step.verb == "screen" || step.verb == "screenof") && splash_shown();
+        // The splash just gone leaves its pixels on the screen until the
+        // windows beneath have drawn the place again: the picture waits one
+        // settled round more (on a slow build the main view's drawing of the
+        // exposed place comes after the splash has gone).
+        if (needs_no_splash) {
+            m_splash_waited = true;
+        } else if (m_splash_waited && (step.verb == "screen" || step.verb == "screenof")) {
+            m_splash_waited = false;
+            trace_hook("the splash has gone: the windows beneath draw again before " + step.verb);
+            --m_next;
+            schedule();
+            return;
+        }
         if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active ||
             needs_no_splash) {
             // Polls, each time the program has settled, until the modal window
@@ -1797,6 +1810,7 @@ private:
     QElapsedTimer m_waiting; // since the current step began to wait; invalid when it does not
     bool m_in_step_loop = false; // a step runs the events between its own ones
     int m_menu_retries = 0; // times the current menu letter was pressed again
+    bool m_splash_waited = false; // a picture of the screen waited for the splash to go
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
     std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled
     settle_watch m_settle;
