@@ -10,6 +10,7 @@
 // of every stage are kept under <build>/artifacts/catalogue_pages/<page>.
 #include "catalogue_page_steps.h"
 #include "catalogue_program.h"
+#include "room_front_picture.h"
 
 #include "support/command_output.h"
 #include "support/display.h"
@@ -18,10 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -414,10 +418,32 @@ TEST_F(catalogue_page, ThePellamCommodeModuleClearsFromItsMenuAndAGandorShelfDel
 // on the program's command line, drawn, its order printed and priced from
 // the seed like an offered line's. A design whose order deserves a price on
 // request names those lines: nothing else is on request.
+// A part of the design that the front view shows at its place on the back
+// wall, in the colour of its decor.
+struct seen_part
+{
+    const char* what;
+    roomfront::stretch place;
+    roomfront::drawn_colour colour = roomfront::white_decor;
+};
+
+// What the front view shows as the design opens: the room, a stretch of
+// bare back wall and the parts seen there.
+struct front_picture
+{
+    roomfront::room_measures room;
+    roomfront::stretch bare;
+    std::vector<seen_part> seen;
+};
+
 struct discontinued_design
 {
     const char* name;
     std::vector<std::string> on_request;
+    std::optional<front_picture> front = std::nullopt;
+    // Saved, opened again in a new start and saved once more, the design
+    // prints the same order and is the same file.
+    bool reopened = false;
 };
 
 void PrintTo(const discontinued_design& d, std::ostream* out)
@@ -436,30 +462,73 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     const fs::path design = dir.path() / (name + ".xml");
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / (name + ".xml"), design);
     const fs::path pdf = dir.path() / (name + ".pdf");
+    const fs::path front_view = artifacts / "front_view.png";
+    const fs::path view_3d = artifacts / "3d.png";
     const run_result r = run("wait 2500; design; trigger aTopView; wait 800; shot plan; trigger aFrontView; wait 1000; "
-                             "shot front; " + print_order_steps(pdf) + end_steps,
+                             "shot front; picture render_panel " + front_view.string() +
+                                 "; trigger aPerspectiveView; await QDialog; wait 1500; picture Form3D " +
+                                 view_3d.string() + "; key Escape; await none; trigger aTopView; wait 500; " +
+                                 print_order_steps(pdf) +
+                                 (GetParam().reopened ? save_as_steps(saved()) : std::string()) + end_steps,
                              design);
     expect_clean(r);
     EXPECT_FALSE(hooks(r, "design: ").empty()) << "the design's objects";
+    for (const fs::path& picture : {front_view, view_3d}) {
+        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: picture saved: " + picture.string()}), "");
+    }
+    const QImage drawn(QString::fromStdString(view_3d.string()));
+    EXPECT_FALSE(drawn.isNull()) << view_3d;
+    if (const std::optional<front_picture>& front = GetParam().front) {
+        const QImage image(QString::fromStdString(front_view.string()));
+        ASSERT_FALSE(image.isNull()) << front_view;
+        const roomfront::picture_of_room picture(image, front->room);
+        EXPECT_GT(picture.share(front->bare, roomfront::wall_face), 0.95) << "bare wall at " << picture.where(front->bare);
+        for (const seen_part& part : front->seen) {
+            EXPECT_GT(picture.share(part.place, part.colour), 0.6) << part.what << " at " << picture.where(part.place);
+        }
+    }
     const std::string text = printed(pdf);
     // A Torva corner rod has no code of its own: it is priced as two Torva rods, one per leg.
     EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}, {},
                                          GetParam().on_request)
                      .empty());
+    if (GetParam().reopened) {
+        expect_reprinted_alike(text);
+    }
 }
 
 // unoffered_door_lines_room: Vantor rolling and top-hung, Tarvel framed (its
 // segments listed without code and price, as that line lists them), Rundvik
 // top-hung and Gandor top-hung, whose top-hung charge names no article.
+//
+// The front views. The room of the top-hung and Dalent design is 4000 x
+// 3000 x 2500 mm: its framed Tarvel system stands from 100 to 1900 mm along
+// the back wall, the frameless one from 2100 to 3900 mm, both with white
+// doors from the floor to the rail (the Dalent system, before the front
+// wall, stands behind the camera). The unoffered lines' room is 8000 x 4000
+// mm: its five systems stand from 0 to 1500 mm, from 1700 to 3200, 3400 to
+// 4900, 5100 to 6600 and 6800 to 8000 mm, their doors white, the wall bare
+// between them.
+const front_picture top_hung_front{{40000, 30000, 25000, 1000},
+                                   {19000, 21000, 10000, 20000},
+                                   {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
+                                    {"frameless Tarvel doors", {21000, 39000, 1000, 23000}}}};
+const front_picture unoffered_front{{80000, 40000, 25000, 1000},
+                                    {15000, 17000, 10000, 20000},
+                                    {{"Vantor rolling doors", {0, 15000, 1000, 23000}},
+                                     {"Tarvel framed doors", {17000, 32000, 1000, 23000}},
+                                     {"Rundvik top-hung doors", {34000, 49000, 1000, 23000}},
+                                     {"Vantor top-hung doors", {51000, 66000, 1000, 23000}},
+                                     {"Gandor top-hung doors", {68000, 80000, 1000, 23000}}}};
 INSTANTIATE_TEST_SUITE_P(
     fixtures, discontinued_line,
     ::testing::Values(discontinued_design{"kalder_run_room", {}}, discontinued_design{"torva_commode_room", {}},
                       discontinued_design{"torva_corner_room", {}}, discontinued_design{"vintra_room", {}},
                       discontinued_design{"dalent_commode_room", {}}, discontinued_design{"dalent_island_room", {}},
-                      discontinued_design{"top_hung_and_dalent_room", {}}, discontinued_design{"lumo_grip_room", {}},
+                      discontinued_design{"top_hung_and_dalent_room", {}, top_hung_front}, discontinued_design{"lumo_grip_room", {}},
                       discontinued_design{"teskel_room", {}}, discontinued_design{"rv55_door_room", {}},
                       discontinued_design{"caravo_room", {}}, discontinued_design{"gandor_room", {}},
                       discontinued_design{"dornik_quellin_room", {}}, discontinued_design{"beds_room", {}},
-                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}}));
+                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}, unoffered_front}));
 
 } // namespace main_catalogue_pages_program_test
