@@ -444,6 +444,8 @@ struct discontinued_design
     // Saved, opened again in a new start and saved once more, the design
     // prints the same order and is the same file.
     bool reopened = false;
+    // Lines of the printed order (patterns), each priced by the seed.
+    std::vector<std::string> lines = {};
 };
 
 void PrintTo(const discontinued_design& d, std::ostream* out)
@@ -492,6 +494,9 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}, {},
                                          GetParam().on_request)
                      .empty());
+    for (const std::string& line : GetParam().lines) {
+        EXPECT_TRUE(std::regex_search(text, std::regex(line))) << line << " is not in the order:\n" << text;
+    }
     if (GetParam().reopened) {
         expect_reprinted_alike(text);
     }
@@ -509,6 +514,16 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
 // mm: its five systems stand from 0 to 1500 mm, from 1700 to 3200, 3400 to
 // 4900, 5100 to 6600 and 6800 to 8000 mm, their doors white, the wall bare
 // between them.
+// kalder_trolley_and_lift_room: a Kalder run of one module 650 mm wide with
+// a Kalder lift in it, and a trolley 800 mm before the back wall. The seed's
+// prices: the two uprights floor to ceiling at 118.00 each, 236.00; the
+// lift 168.00 (its back-wall connectors are the uprights' first, not
+// listed); the trolley 215.00, in a block of its own.
+const std::vector<std::string> kalder_trolley_and_lift_lines{
+    "\\b2 KS-FC +\\S+ +Kalder upright floor to ceiling[^\\n]* 118\\.00 +236\\.00\\n",
+    "\\b1 KA-LIFT +\\S+ +Kalder Wardrobe lift[^\\n]* 168\\.00 +168\\.00\\n",
+    "\\b1 KA-TR +Kalder trolley +Z003 [^\\n]* 215\\.00 +215\\.00\\n"};
+
 const front_picture top_hung_front{{40000, 30000, 25000, 1000},
                                    {19000, 21000, 10000, 20000},
                                    {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
@@ -529,6 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                       discontinued_design{"teskel_room", {}}, discontinued_design{"rv55_door_room", {}},
                       discontinued_design{"caravo_room", {}}, discontinued_design{"gandor_room", {}},
                       discontinued_design{"dornik_quellin_room", {}}, discontinued_design{"beds_room", {}},
-                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}, unoffered_front}));
+                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}, unoffered_front},
+                      discontinued_design{"kalder_trolley_and_lift_room", {}, std::nullopt, true, kalder_trolley_and_lift_lines}));
 
 } // namespace main_catalogue_pages_program_test

@@ -2208,3 +2208,59 @@ TEST_F(Kalder, ATopPanelBeingPlacedIsSeeThroughOrAnOutline)
 }
 
 } // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// A Kalder run of one module 650 mm wide at the back wall, 300 mm from the
+// left wall, with a Kalder lift placed in it as the placing tool places one
+// (its position step, its size step, then place), and a trolley placed in
+// the room 800 mm before the back wall: the lift hangs 860 mm down and is 650 mm wide, and
+// both uprights are tied to the wall; read back, the design writes the
+// same text. Kept for the program's design fixture
+// (tests/fixtures/designs/kalder_trolley_and_lift_room.xml).
+TEST_F(Kalder, ARunWithALiftAndATrolleyInTheRoomReadsBackAsSaved)
+{
+    room();
+    catalogue_rooms::face_the_back_wall(*space);
+    auto* run = run_of(1, k22, 5050);
+    run->set_position({3000, 0, 0});
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    ASSERT_NE(m, nullptr);
+    m->set_size({6500, m->get_height(), m->get_depth()});
+    run->relayout_modules();
+    auto uprights = all_of<Kalder_module_side>(run);
+    ASSERT_EQ(uprights.size(), 2u);
+    for (auto* u : uprights) {
+        vector3<int> p = u->get_position();
+        u->adapt_position(p, 0);
+        u->set_position(p);
+    }
+    auto* lift = new zel::Kalder_lift(nullptr);
+    lift->set_interior_info(k22);
+    vector3<int> at = run->local_to_world(vector3<int>{3250, 12000, 2500});
+    vector3<int> size{0, 0, 0};
+    ASSERT_TRUE(lift->adapt_placing_position(lift, at, m));
+    ASSERT_TRUE(lift->adapt_placing_size(lift, size, m));
+    ASSERT_TRUE(m->add_object(lift));
+    lift->place(at, size);
+    EXPECT_EQ(lift->get_height(), 8600);
+    EXPECT_EQ(lift->get_width(), 6500);
+    for (auto* u : uprights) {
+        EXPECT_EQ(all_of<Kalder_backwall_connector>(u).size(), 1u) << "tied to the wall by the lift";
+    }
+    auto* trolley = add(new zel::Kalder_trolley(nullptr));
+    vector3<int> spot{20000, 0, 8000};
+    ASSERT_TRUE(trolley->adapt_placing_position(trolley, spot, nullptr));
+    trolley->set_position(spot);
+    space->calc_env_dependencies();
+    EXPECT_FALSE(lift->is_marked_for_delete());
+    EXPECT_EQ(lift->get_error_state(), 0);
+    EXPECT_EQ(trolley->get_error_state(), 0);
+    const std::string saved = text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/kalder_trolley_and_lift_room_space.xml") << saved;
+    auto read = read_text(saved);
+    read->calc_env_dependencies();
+    EXPECT_EQ(text_of(*read), saved);
+}
+
+} // namespace kalder_line_test
