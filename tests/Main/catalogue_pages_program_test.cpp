@@ -524,6 +524,8 @@ const std::vector<std::string> kalder_trolley_and_lift_lines{
     "\\b1 KA-LIFT +\\S+ +Kalder Wardrobe lift[^\\n]* 168\\.00 +168\\.00\\n",
     "\\b1 KA-TR +Kalder trolley +Z003 [^\\n]* 215\\.00 +215\\.00\\n"};
 
+// torva_corner_plateau_room: the Torva corner design with a corner plateau
+// in its corner module, 1193 mm along each wall, at the seed's 118.00.
 const front_picture top_hung_front{{40000, 30000, 25000, 1000},
                                    {19000, 21000, 10000, 20000},
                                    {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
@@ -545,6 +547,8 @@ INSTANTIATE_TEST_SUITE_P(
                       discontinued_design{"caravo_room", {}}, discontinued_design{"gandor_room", {}},
                       discontinued_design{"dornik_quellin_room", {}}, discontinued_design{"beds_room", {}},
                       discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}, unoffered_front},
-                      discontinued_design{"kalder_trolley_and_lift_room", {}, std::nullopt, true, kalder_trolley_and_lift_lines}));
+                      discontinued_design{"kalder_trolley_and_lift_room", {}, std::nullopt, true, kalder_trolley_and_lift_lines},
+                      discontinued_design{"torva_corner_plateau_room", {}, std::nullopt, true,
+                                          {"\\b1 TV-CPL +I025 +Corner plateau \\(L: 1193mm, R: 1193mm\\) +A003 [^\\n]* 118\\.00 +118\\.00\\n"}}));
 
 } // namespace main_catalogue_pages_program_test
