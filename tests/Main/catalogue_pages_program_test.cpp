@@ -526,6 +526,17 @@ const std::vector<std::string> kalder_trolley_and_lift_lines{
 
 // torva_corner_plateau_room: the Torva corner design with a corner plateau
 // in its corner module, 1193 mm along each wall, at the seed's 118.00.
+// pellam_bedside_room: a Pellam bedside unit 500 mm wide placed from its
+// frame with the measuring dialog, 300 mm from the left wall, and its glass
+// top laid on it: the unit by its type code (7 steps of drawers, 35, its top
+// step empty, "O") at the seed's 149.00, its two drawers without a price of
+// their own, the glass top at 39.00.
+const std::vector<std::string> pellam_bedside_lines{
+    "\\b1 PB-UNIT +bedside table 35-O \\(22mm\\) +A003 +500 +x +707 +x +425 +149\\.00 +149\\.00\\n",
+    "\\b1 PB-DRW-15 +I010 +Variable-size drawer H1\\.5 +A003 +500 +x +284 +x +425\\n",
+    "\\b1 PB-DRW-1 +I010 +Variable-size drawer H1 +A003 +500 +x +188 +x +425\\n",
+    "\\b1 PB-GLASS +Pellam glass top panel +G001 +500 +x +12 +x +425 +39\\.00 +39\\.00\\n"};
+
 const front_picture top_hung_front{{40000, 30000, 25000, 1000},
                                    {19000, 21000, 10000, 20000},
                                    {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
@@ -549,6 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
                       discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}, unoffered_front},
                       discontinued_design{"kalder_trolley_and_lift_room", {}, std::nullopt, true, kalder_trolley_and_lift_lines},
                       discontinued_design{"torva_corner_plateau_room", {}, std::nullopt, true,
-                                          {"\\b1 TV-CPL +I025 +Corner plateau \\(L: 1193mm, R: 1193mm\\) +A003 [^\\n]* 118\\.00 +118\\.00\\n"}}));
+                                          {"\\b1 TV-CPL +I025 +Corner plateau \\(L: 1193mm, R: 1193mm\\) +A003 [^\\n]* 118\\.00 +118\\.00\\n"}},
+                      discontinued_design{"pellam_bedside_room", {}, std::nullopt, true, pellam_bedside_lines}));
 
 } // namespace main_catalogue_pages_program_test
