@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 
 #include <algorithm>
@@ -478,8 +479,19 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     for (const fs::path& picture : {front_view, view_3d}) {
         EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: picture saved: " + picture.string()}), "");
     }
+    // The 3D window's view (its left 700 of 1000 pixels) shows the room:
+    // most of it is not the empty view's white.
     const QImage drawn(QString::fromStdString(view_3d.string()));
-    EXPECT_FALSE(drawn.isNull()) << view_3d;
+    ASSERT_FALSE(drawn.isNull()) << view_3d;
+    long shown = 0;
+    long all = 0;
+    for (int y = 40; y < drawn.height() - 40; ++y) {
+        for (int x = 0; x < std::min(700, drawn.width()); ++x) {
+            ++all;
+            shown += drawn.pixelColor(x, y) != QColor(Qt::white);
+        }
+    }
+    EXPECT_GT(shown, all / 3) << "the room drawn in the 3D window: " << view_3d;
     if (const std::optional<front_picture>& front = GetParam().front) {
         const QImage image(QString::fromStdString(front_view.string()));
         ASSERT_FALSE(image.isNull()) << front_view;
@@ -537,6 +549,16 @@ const std::vector<std::string> pellam_bedside_lines{
     "\\b1 PB-DRW-1 +I010 +Variable-size drawer H1 +A003 +500 +x +188 +x +425\\n",
     "\\b1 PB-GLASS +Pellam glass top panel +G001 +500 +x +12 +x +425 +39\\.00 +39\\.00\\n"};
 
+// dalent_racks_room: the Gandor design with the pull-out wardrobe deluxe
+// (50 x 170 x 500 mm) and the narrow trouser rack deluxe (351 x 615 x 455
+// mm) under the first module's top shelf and the wide one (641 x 615 x 455
+// mm) under the second module's shelf, at the seed's 64.00, 86.00 and
+// 118.00.
+const std::vector<std::string> dalent_racks_lines{
+    "\\b1 DA-PULL-DX +I155 +Pull-out wardrobe deluxe +[^\\n]*50 +x +170 +x +500 +64\\.00 +64\\.00\\n",
+    "\\b1 DA-PR-8451 +I155 +Trouser rack deluxe, narrow +[^\\n]*351 +x +615 +x +455 +86\\.00 +86\\.00\\n",
+    "\\b1 DA-PR-8450 +I155 +Trouser rack deluxe, wide +[^\\n]*641 +x +615 +x +455 +118\\.00 +118\\.00\\n"};
+
 const front_picture top_hung_front{{40000, 30000, 25000, 1000},
                                    {19000, 21000, 10000, 20000},
                                    {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
@@ -561,6 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
                       discontinued_design{"kalder_trolley_and_lift_room", {}, std::nullopt, true, kalder_trolley_and_lift_lines},
                       discontinued_design{"torva_corner_plateau_room", {}, std::nullopt, true,
                                           {"\\b1 TV-CPL +I025 +Corner plateau \\(L: 1193mm, R: 1193mm\\) +A003 [^\\n]* 118\\.00 +118\\.00\\n"}},
-                      discontinued_design{"pellam_bedside_room", {}, std::nullopt, true, pellam_bedside_lines}));
+                      discontinued_design{"pellam_bedside_room", {}, std::nullopt, true, pellam_bedside_lines},
+                      discontinued_design{"dalent_racks_room", {}, std::nullopt, true, dalent_racks_lines}));
 
 } // namespace main_catalogue_pages_program_test

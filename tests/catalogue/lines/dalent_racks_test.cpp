@@ -17,10 +17,15 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_classes.h"
+#include "modelbase/version.h"
 #include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -329,6 +334,73 @@ TEST_F(dalent_racks, the_servetto_parts_are_ordered_at_their_seed_prices)
         EXPECT_NE(row.find(r.price), std::string::npos) << row;
         EXPECT_EQ(text.find(std::string("|") + r.code + "|", at + 1), std::string::npos) << "one row: " << r.code;
     }
+}
+
+// The stored Gandor design (tests/fixtures/designs/gandor_room.xml) given
+// the three Dalent parts that hang under a shelf, each placed as the placing
+// tool places one (its position step, its size step against the module,
+// then place): in the first module (967 mm wide, 510 deep) the pull-out
+// wardrobe deluxe pointed at 150 mm and the narrow trouser rack at 600 mm
+// under its top shelf (at 2364 mm); in the second the wide trouser rack at
+// the middle under its shelf at 1193 mm. The wardrobe takes the large size
+// (the module is 510 deep: 50 x 170 x 500 mm, at the back), the racks their
+// fixed sizes; read back, the design writes the same text. Kept for the
+// program's design fixture (tests/fixtures/designs/dalent_racks_room.xml).
+TEST_F(dalent_racks, the_parts_hung_in_the_stored_gandor_design_read_back_as_saved)
+{
+    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/designs/gandor_room.xml");
+    ASSERT_TRUE(in) << "the fixture";
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t begin = document.find("<object_space>");
+    const std::size_t end = document.find("</object_space>");
+    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+    // The room's walls are read by the program's room classes.
+    zel::register_room_object_classes(&catalogue_translations);
+    xml::tag parsed;
+    parsed.parse(document.substr(begin, end + std::string("</object_space>").size() - begin),
+                 xml::ignore_whitespace_between_elements);
+    space->read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    space->calc_env_dependencies();
+    for (const char* wall : {"W1", "W2", "W3", "W4"}) {
+        EXPECT_NE(space->get_wall(wall), nullptr) << "the room's wall " << wall;
+    }
+    auto* first = dynamic_cast<zel::gandor_module*>(space->find_object("gandor_module_18"));
+    auto* second = dynamic_cast<zel::gandor_module*>(space->find_object("gandor_module_21"));
+    ASSERT_TRUE(first && second);
+    const auto hang = [](zel::sized_object* part, zel::walled_module* m, vector3<int> at) {
+        vector3<int> size;
+        EXPECT_TRUE(part->adapt_placing_position(part, at, m)) << part->class_id();
+        EXPECT_TRUE(part->adapt_placing_size(part, size, m)) << part->class_id();
+        EXPECT_TRUE(m->add_object(part)) << part->class_id();
+        part->place(at, size);
+        return at;
+    };
+    auto* wardrobe = new zel::pullout_wardrobe_deluxe_dalent(&catalogue_translations);
+    auto* narrow = new zel::shelf_pants_rack_small_8451(&catalogue_translations);
+    auto* wide = new zel::shelf_pants_rack_wide_8450(&catalogue_translations);
+    EXPECT_EQ(hang(wardrobe, first, {1500, 22000, 2500}), vector3<int>(1250, 23640 - 1700, 100));
+    EXPECT_EQ(hang(narrow, first, {6000, 22000, 2500}), vector3<int>(6000 - 3510 / 2, 23640 - 6150, 5100 - 4550));
+    EXPECT_EQ(hang(wide, second, {4835, 11000, 2500}), vector3<int>(4835 - 6410 / 2, 11930 - 6150, 5100 - 4550));
+    space->calc_env_dependencies();
+    for (const zel::sized_object* part : std::initializer_list<const zel::sized_object*>{wardrobe, narrow, wide}) {
+        EXPECT_EQ(part->get_error_state(), 0) << part->class_id();
+        EXPECT_FALSE(part->is_marked_for_delete()) << part->class_id();
+    }
+    const auto text_of = [](const zel::object_space& s) {
+        xml::tag element;
+        s.write_to_xml(element);
+        std::ostringstream out;
+        element.write_to_stream(out);
+        return out.str();
+    };
+    const std::string saved = text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_racks_room_space.xml") << saved;
+    xml::tag again;
+    again.parse(saved, xml::ignore_whitespace_between_elements);
+    zel::object_space read(&catalogue_translations);
+    read.read_from_xml(again, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    read.calc_env_dependencies();
+    EXPECT_EQ(text_of(read), saved);
 }
 
 } // namespace catalogue_dalent_racks_test
