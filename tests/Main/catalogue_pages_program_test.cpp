@@ -559,6 +559,17 @@ const std::vector<std::string> dalent_racks_lines{
     "\\b1 DA-PR-8451 +I155 +Trouser rack deluxe, narrow +[^\\n]*351 +x +615 +x +455 +86\\.00 +86\\.00\\n",
     "\\b1 DA-PR-8450 +I155 +Trouser rack deluxe, wide +[^\\n]*641 +x +615 +x +455 +118\\.00 +118\\.00\\n"};
 
+// dalent_turning_door_room: a Dalent 18 mm run of 500 mm in the line's
+// default Cleaf grey, its one module given a Dalent turning door over its
+// two lowest compartments (478 x 700 mm as ordered) at the seed's 259.00;
+// the run's parts at theirs: two sides at 42.00 (84.00), the back panel
+// 28.00, seven construction shelves at 35.00 (245.00) and the bottom shelf
+// 35.00, two back-panel profiles at 11.00 (22.00): 673.00.
+const std::vector<std::string> dalent_turning_door_lines{
+    "\\b1 DT-DOOR +F153 +Hinged door left - aluminium frame[^\\n]* 478 +x +700 +x +18 +259\\.00 +259\\.00\\n",
+    "\\b7 SH-XXX +I153 +18mm construction shelf +464 +x +18 +x +600 +35\\.00 +245\\.00\\n",
+    "\\n +Subtotal +673\\.00\\n"};
+
 const front_picture top_hung_front{{40000, 30000, 25000, 1000},
                                    {19000, 21000, 10000, 20000},
                                    {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
@@ -584,6 +595,7 @@ INSTANTIATE_TEST_SUITE_P(
                       discontinued_design{"torva_corner_plateau_room", {}, std::nullopt, true,
                                           {"\\b1 TV-CPL +I025 +Corner plateau \\(L: 1193mm, R: 1193mm\\) +A003 [^\\n]* 118\\.00 +118\\.00\\n"}},
                       discontinued_design{"pellam_bedside_room", {}, std::nullopt, true, pellam_bedside_lines},
-                      discontinued_design{"dalent_racks_room", {}, std::nullopt, true, dalent_racks_lines}));
+                      discontinued_design{"dalent_racks_room", {}, std::nullopt, true, dalent_racks_lines},
+                      discontinued_design{"dalent_turning_door_room", {}, std::nullopt, true, dalent_turning_door_lines}));
 
 } // namespace main_catalogue_pages_program_test

@@ -9,6 +9,9 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/lines/dalent/dalent_racks.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/turning_doors/dalent_door.h"
+#include "../room_walls.h"
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -395,6 +398,67 @@ TEST_F(dalent_racks, the_parts_hung_in_the_stored_gandor_design_read_back_as_sav
     };
     const std::string saved = text_of(*space);
     std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_racks_room_space.xml") << saved;
+    xml::tag again;
+    again.parse(saved, xml::ignore_whitespace_between_elements);
+    zel::object_space read(&catalogue_translations);
+    read.read_from_xml(again, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    read.calc_env_dependencies();
+    EXPECT_EQ(text_of(read), saved);
+}
+
+// A Dalent 18 mm run of 500 mm at the back wall, 300 mm from the left wall
+// (one module 464 mm wide between its 18 mm sides), its module given a
+// Dalent turning door drawn as the placing tool draws one: its position
+// step 10 mm up at the opening's left, its size step pulled to 706 mm up,
+// then place. The door takes the opening's width with the line's side
+// overlaps (482 mm), stands 11 mm up and snaps to 704 mm, over the module's
+// two lowest compartments; nothing of the run is in error; read back, the
+// design writes the same text. Kept for the program's design fixture
+// (tests/fixtures/designs/dalent_turning_door_room.xml).
+TEST_F(dalent_racks, a_dalent_turning_door_drawn_on_a_dalent_module_reads_back_as_saved)
+{
+    zel::register_room_object_classes(&catalogue_translations);
+    catalogue_rooms::add_room_walls(*space);
+    catalogue_rooms::face_the_back_wall(*space);
+    auto* interior = new zel::interior_dalent_18mm(&catalogue_translations);
+    ASSERT_TRUE(space->add_object(interior));
+    // One module between the two sides, as the frame asks for it.
+    zel::module_info info = interior->get_module_info();
+    info.set_width(5000 - 2 * 180);
+    interior->set_module_info(info);
+    ASSERT_NE(interior->place(vector3<int>(3000, 0, 0), vector3<int>(5000, 23490, 6000)), nullptr);
+    space->calc_env_dependencies();
+    ASSERT_EQ(interior->get_modules().size(), 1u);
+    auto* m = dynamic_cast<zel::walled_module*>(interior->get_modules().front());
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->get_width(), 4640);
+    auto* door = new zel::turning_door_dalent(&catalogue_translations);
+    vector3<int> at(200, 100, m->get_depth());
+    door->set_placement_step(0);
+    EXPECT_TRUE(door->adapt_placing_position(door, at, m));
+    door->set_position(at);
+    door->set_placement_step(1);
+    vector3<int> size(m->get_width() - 400, 7060, 0);
+    EXPECT_TRUE(door->adapt_placing_size(door, size, m));
+    EXPECT_EQ(at.y, 110);
+    EXPECT_EQ(size.x, 4820);
+    EXPECT_EQ(size.y, 7040);
+    ASSERT_TRUE(m->add_object(door));
+    door->place(at, size);
+    space->calc_env_dependencies();
+    EXPECT_FALSE(door->is_marked_for_delete());
+    for (const zel::object* o : zel::find_descendants_const<zel::object>(interior)) {
+        EXPECT_EQ(o->get_error_state(), 0) << o->class_id() << " " << o->get_id();
+    }
+    const auto text_of = [](const zel::object_space& s) {
+        xml::tag element;
+        s.write_to_xml(element);
+        std::ostringstream out;
+        element.write_to_stream(out);
+        return out.str();
+    };
+    const std::string saved = text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_turning_door_room_space.xml") << saved;
     xml::tag again;
     again.parse(saved, xml::ignore_whitespace_between_elements);
     zel::object_space read(&catalogue_translations);
