@@ -11,7 +11,9 @@
 #include "catalogue/lines/dalent/dalent_racks.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/turning_doors/dalent_door.h"
+#include "../doors/design_text.h"
 #include "../room_walls.h"
+#include "../stored_designs.h"
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -28,12 +30,22 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
 namespace qrvtest {
 namespace catalogue_dalent_racks_test {
+
+// The text of the design read from `saved`, checked and saved again.
+std::string read_back_text(const std::string& saved)
+{
+    xml::tag element;
+    element.parse(saved, xml::ignore_whitespace_between_elements);
+    zel::object_space read(&catalogue_translations);
+    read.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    read.calc_env_dependencies();
+    return design_text::text_of(read);
+}
 
 struct dalent_racks : catalogue
 {
@@ -351,17 +363,12 @@ TEST_F(dalent_racks, the_servetto_parts_are_ordered_at_their_seed_prices)
 // program's design fixture (tests/fixtures/designs/dalent_racks_room.xml).
 TEST_F(dalent_racks, the_parts_hung_in_the_stored_gandor_design_read_back_as_saved)
 {
-    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/designs/gandor_room.xml");
-    ASSERT_TRUE(in) << "the fixture";
-    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t begin = document.find("<object_space>");
-    const std::size_t end = document.find("</object_space>");
-    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+    const std::string stored = stored_designs::object_space_text("gandor_room.xml");
+    ASSERT_FALSE(stored.empty()) << "the fixture";
     // The room's walls are read by the program's room classes.
     zel::register_room_object_classes(&catalogue_translations);
     xml::tag parsed;
-    parsed.parse(document.substr(begin, end + std::string("</object_space>").size() - begin),
-                 xml::ignore_whitespace_between_elements);
+    parsed.parse(stored, xml::ignore_whitespace_between_elements);
     space->read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
     space->calc_env_dependencies();
     for (const char* wall : {"W1", "W2", "W3", "W4"}) {
@@ -389,21 +396,9 @@ TEST_F(dalent_racks, the_parts_hung_in_the_stored_gandor_design_read_back_as_sav
         EXPECT_EQ(part->get_error_state(), 0) << part->class_id();
         EXPECT_FALSE(part->is_marked_for_delete()) << part->class_id();
     }
-    const auto text_of = [](const zel::object_space& s) {
-        xml::tag element;
-        s.write_to_xml(element);
-        std::ostringstream out;
-        element.write_to_stream(out);
-        return out.str();
-    };
-    const std::string saved = text_of(*space);
+    const std::string saved = design_text::text_of(*space);
     std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_racks_room_space.xml") << saved;
-    xml::tag again;
-    again.parse(saved, xml::ignore_whitespace_between_elements);
-    zel::object_space read(&catalogue_translations);
-    read.read_from_xml(again, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
-    read.calc_env_dependencies();
-    EXPECT_EQ(text_of(read), saved);
+    EXPECT_EQ(read_back_text(saved), saved);
 }
 
 // A Dalent 18 mm run of 500 mm at the back wall, 300 mm from the left wall
@@ -450,21 +445,9 @@ TEST_F(dalent_racks, a_dalent_turning_door_drawn_on_a_dalent_module_reads_back_a
     for (const zel::object* o : zel::find_descendants_const<zel::object>(interior)) {
         EXPECT_EQ(o->get_error_state(), 0) << o->class_id() << " " << o->get_id();
     }
-    const auto text_of = [](const zel::object_space& s) {
-        xml::tag element;
-        s.write_to_xml(element);
-        std::ostringstream out;
-        element.write_to_stream(out);
-        return out.str();
-    };
-    const std::string saved = text_of(*space);
+    const std::string saved = design_text::text_of(*space);
     std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_turning_door_room_space.xml") << saved;
-    xml::tag again;
-    again.parse(saved, xml::ignore_whitespace_between_elements);
-    zel::object_space read(&catalogue_translations);
-    read.read_from_xml(again, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
-    read.calc_env_dependencies();
-    EXPECT_EQ(text_of(read), saved);
+    EXPECT_EQ(read_back_text(saved), saved);
 }
 
 } // namespace catalogue_dalent_racks_test

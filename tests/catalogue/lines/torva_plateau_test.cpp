@@ -4,6 +4,8 @@
 // corner plateau's height, size, rotation, legs and text in a corner.
 #include "torva_test_support.h"
 
+#include "../stored_designs.h"
+
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
@@ -22,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -429,16 +430,10 @@ TEST_F(TorvaPlateauDesign, ACornerPlateauPlacedInTheStoredCornerReadsBackAsSaved
     zel::remove_default_color("DEFAULT_RUNDVIK_INTERIOR");
     zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", seed_white);
     zel::add_default_color("qrv_rod", seed_alu);
-    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/designs/torva_corner_room.xml");
-    ASSERT_TRUE(in) << "the fixture";
-    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t begin = document.find("<object_space>");
-    const std::size_t end = document.find("</object_space>");
-    ASSERT_NE(begin, std::string::npos);
-    ASSERT_NE(end, std::string::npos);
+    const std::string stored = stored_designs::object_space_text("torva_corner_room.xml");
+    ASSERT_FALSE(stored.empty()) << "the fixture";
     zeltest::log_capture log;
-    std::unique_ptr<zel::object_space> design =
-        read_text(document.substr(begin, end + std::string("</object_space>").size() - begin));
+    std::unique_ptr<zel::object_space> design = read_text(stored);
     ASSERT_NE(design, nullptr);
     design->calc_env_dependencies();
     torva_corner_module* corner = nullptr;
