@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <fstream>
 
 namespace main_dialog_places_program_test {
 
@@ -132,6 +133,50 @@ TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
     // The room kept for a frame is a few pixels wider than this window manager's.
     EXPECT_GE(dialog.right(), 1366 - 8) << "at the screen's right edge: no room right of the 3D window";
     EXPECT_EQ(dialog.top(), window_3d.top()) << "level with the 3D window";
+    EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
+}
+
+// The camera dialog of the 3D window takes vertical angles of -89 to 89
+// degrees: clicked and typed into with the keys, 95 is marked and refused
+// on the line under the fields, Enter keeps the camera's angle and the
+// text; 45,5 is taken as typed.
+TEST_F(dialog_places, TheCameraDialogRefusesAVerticalAngleOutsideItsRangeWithTheReason)
+{
+    pictures_folder = "dialog_places";
+    pictures_of("camera_range");
+    const fs::path design = first_wardrobe();
+    const run_result r = run("await layout; wait 1500; trigger aPerspectiveView; await Form3D; wait 1000; "
+                             "click Form3D/btnCamDetails; await shown f3DCam; camera3d; "
+                             "click f3DCam/eVerAngle; wait 200; texts camera_range.txt f3DCam; "
+                             "key SelectAll; type 95; wait 200; texts camera_typed.txt f3DCam; key Return; wait 300; "
+                             "camera3d; value f3DCam/eVerAngle; texts camera_refused.txt f3DCam; "
+                             "picture f3DCam camera_refused.png; clipped f3DCam; "
+                             "key SelectAll; type 45,5; key Return; wait 300; camera3d; value f3DCam/eVerAngle; "
+                             "click Form3D/sbOK; await none; wait 500; " + end_steps,
+                             design);
+    expect_clean(r);
+    const auto line_in = [&](const char* file) {
+        std::ifstream in(artifacts / file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return std::string("no range line");
+    };
+    EXPECT_EQ(line_in("camera_range.txt"), "Hoek (vertikaal): -89 to 89\u00B0");
+    EXPECT_EQ(line_in("camera_typed.txt"), "Hoek (vertikaal): 95\u00B0 lies outside -89 to 89\u00B0.");
+    EXPECT_EQ(line_in("camera_refused.txt"), "Hoek (vertikaal): 95\u00B0 lies outside -89 to 89\u00B0.");
+    const std::vector<std::string> cameras = hooks(r, "camera3d: ");
+    ASSERT_EQ(cameras.size(), 3u);
+    const auto elevation = [](const std::string& line) {
+        const std::size_t at = line.find(" elevation ");
+        return at == std::string::npos ? std::string() : line.substr(at + 11, line.find(' ', at + 11) - at - 11);
+    };
+    EXPECT_EQ(elevation(cameras[1]), elevation(cameras[0])) << "refused: the camera keeps its angle";
+    EXPECT_EQ(elevation(cameras[2]), "45.5") << cameras[2];
+    EXPECT_EQ(hooks(r, "value f3DCam/eVerAngle: "),
+              (std::vector<std::string>{"value f3DCam/eVerAngle: 95", "value f3DCam/eVerAngle: 45.5"}));
     EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
 }
 

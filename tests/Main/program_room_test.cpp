@@ -115,11 +115,11 @@ protected:
         return zeltest::language_faults(texts, table, language);
     }
     // The text of the range line (lblRange) in a "texts" file of the artifacts.
-    std::string range_line_in(const std::string& file) const
+    std::string range_line_in(const std::string& file, const std::string& name = "lblRange") const
     {
         std::ifstream in(artifacts / file);
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+            if (line.rfind(name + " ", 0) == 0 && line.find('\t') != std::string::npos) {
                 return line.substr(line.find('\t') + 1);
             }
         }
@@ -589,6 +589,46 @@ TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsI
     const std::vector<std::string> openings = hooked(log, "opening in ");
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_NE(openings[0].find(",13000,-1000 size 10000,12000,1000"), std::string::npos) << openings[0];
+}
+
+// The L room's first wall (3000 mm) may grow by the third's 2000 mm less
+// 1 mm: clicked and typed into, its edit names that range under it, 5000
+// is marked at once and Enter refuses it with the reason (the room stays,
+// the text and the focus stay in the edit); 4999 is taken, the third wall
+// keeping 1 mm.
+TEST_F(program_room, AWallLengthBeyondWhatTheRoomHoldsIsRefusedWithTheReasonUnderItsEdit)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_L_5000_4000; wait 300; "
+        "click W1; wait 200; texts wall_length_range.txt; key SelectAll; type 5000; wait 200; "
+        "texts wall_length_typed.txt; key Return; wait 300; room; edits; texts wall_length_refused.txt; "
+        "shot wall_length_refused; key SelectAll; type 4999; key Return; wait 300; room; edits; "
+        "close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    for (const char* file : {"wall_length_range.txt", "wall_length_typed.txt", "wall_length_refused.txt"}) {
+        std::string all;
+        for (const std::string& f : text_faults(file, "English")) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "") << file;
+    }
+    const std::string refusal = "Wall length: 5000 mm lies outside 1 to 4999 mm.";
+    EXPECT_EQ(range_line_in("wall_length_range.txt", "lblWallRange"), "Wall length: 1 to 4999 mm");
+    const std::string note = " The wall after the next one takes up the difference and keeps at least 1 mm.";
+    EXPECT_EQ(range_line_in("wall_length_typed.txt", "lblWallRange"), refusal + note);
+    EXPECT_EQ(range_line_in("wall_length_refused.txt", "lblWallRange"), refusal + note);
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 2u) << faults(log);
+    EXPECT_NE(r[0].find("walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000"), std::string::npos) << r[0];
+    EXPECT_NE(r[1].find("walls W1=49990 W2=15000 W3=10 W4=25000 W5=50000 W6=40000"), std::string::npos) << r[1];
+    const std::vector<std::string> edits = lines(log, "edits:");
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[0], " W1=5000 W2=1500 W3=2000 W4=2500 W5=5000 W6=4000") << "the refused text stays";
+    EXPECT_EQ(edits[1], " W1=4999 W2=1500 W3=1 W4=2500 W5=5000 W6=4000");
 }
 
 // The room-height question names the heights it takes under its edit, and a
