@@ -150,7 +150,7 @@ TEST_F(dialog_places, TheCameraDialogRefusesAVerticalAngleOutsideItsRangeWithThe
                              "click f3DCam/eVerAngle; wait 200; texts camera_range.txt f3DCam; "
                              "key SelectAll; type 95; wait 200; texts camera_typed.txt f3DCam; key Return; wait 300; "
                              "camera3d; value f3DCam/eVerAngle; texts camera_refused.txt f3DCam; "
-                             "picture f3DCam camera_refused.png; clipped f3DCam; "
+                             "picture f3DCam " + (artifacts / "camera_refused.png").string() + "; clipped f3DCam; "
                              "key SelectAll; type 45,5; key Return; wait 300; camera3d; value f3DCam/eVerAngle; "
                              "click Form3D/sbOK; await none; wait 500; " + end_steps,
                              design);
