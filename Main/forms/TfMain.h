@@ -723,6 +723,8 @@ private:
     QLineEdit* new_wall_width_edit(const std::string& wall_id);
     // Gives every wall-length edit the range its wall takes now.
     void set_wall_length_ranges();
+    // The range line watches the binding under the caption (with the note on a refusal).
+    void watch_wall_length(util::member_wrapper& binding, const QString& caption, const QString& note);
     // Puts the range line under the edit and shows it.
     void show_wall_range_line(QLineEdit* edit);
     struct wall_length_field

@@ -252,7 +252,7 @@ QLineEdit* TfMain::new_wall_width_edit(const std::string& wall_id)
     }
     auto field = std::make_unique<wall_length_field>();
     field->binding = std::make_unique<util::member_wrapper>(edit, &field->tenths, 10.0, false);
-    m_wall_range_line->watch(*field->binding, QString());
+    watch_wall_length(*field->binding, QString(), QString());
     m_wall_length_fields.push_back(std::move(field));
     return edit;
 }
@@ -276,8 +276,23 @@ void TfMain::set_wall_length_ranges()
         }
         field->binding->set_range(range.low, range.high);
         // The caption follows the language in use.
-        m_wall_range_line->watch(*field->binding, caption, range.by_wall_after_next ? note : QString());
+        watch_wall_length(*field->binding, caption, range.by_wall_after_next ? note : QString());
     }
+}
+
+void TfMain::watch_wall_length(util::member_wrapper& binding, const QString& caption, const QString& note)
+{
+    m_wall_range_line->watch(binding, caption, note);
+    // The line grows with its text as it is typed.
+    binding.on_check = [this, shown = binding.on_check](util::member_wrapper& b, int code, int value) {
+        if (shown) {
+            shown(b, code, value);
+        }
+        auto* edit = qobject_cast<QLineEdit*>(b.control());
+        if (edit && edit->hasFocus()) {
+            show_wall_range_line(edit);
+        }
+    };
 }
 
 void TfMain::show_wall_range_line(QLineEdit* edit)

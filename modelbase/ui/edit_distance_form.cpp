@@ -53,6 +53,11 @@ TFormEditDistance::TFormEditDistance(QWidget* owner, zel::translation_repository
     button_row->addWidget(sbCancel);
     lblRange = new QLabel(this);
     lblRange->setObjectName("lblRange");
+    // Room for a refusal with its reason, wrapped, without the dialog growing under the mouse.
+    lblRange->setWordWrap(true);
+    lblRange->setMinimumWidth(340);
+    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 3 + 4);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(value_row);
     layout->addWidget(lblRange);

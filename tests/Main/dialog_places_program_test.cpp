@@ -110,6 +110,69 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
     }
 }
 
+// In the 3500 mm square room an end side 22 mm thick, its distance set to
+// the left wall: the far wall lets it go 3500 - 22 = 3478 mm from it. The
+// dialog's line names that range; 9000 typed is marked and said at once,
+// Enter refuses it with the reason (the end side stays, the dialog stays
+// open), Cancel leaves the design as it was.
+TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheReason)
+{
+    pictures_folder = "dialog_places";
+    pictures_of("distance_range");
+    const auto click = [](int x, int y) {
+        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
+               at + "; ";
+    };
+    const run_result r = run(
+        start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; "
+                      "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
+                      "item mi22mm; wait 500; " +
+        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+                         "item UIGEN_SET_DISTANCE_TO; wait 500; " +
+        click(385, 300) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
+                          "key SelectAll; type 9000; wait 200; texts distance_typed.txt; shot distance_refused; "
+                          "clipped FormEditDistance; "
+                          "key Return; await QMessageBox; dialog; key Return; await FormEditDistance; design; "
+                          "value FormEditDistance/eDistance; window; "
+                          "click FormEditDistance/sbCancel; await none; " + end_steps);
+    expect_clean(r);
+    const auto line_in = [&](const char* file) {
+        std::ifstream in(artifacts / file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return std::string("no range line");
+    };
+    const std::string refusal = "Distance to the wall (mm): 9000 mm lies outside 0 to 3478 mm. Farther, the object "
+                                "would reach through a wall, the floor or the ceiling of the room.";
+    EXPECT_EQ(line_in("distance_range.txt"), "Distance to the wall (mm): 0 to 3478 mm");
+    EXPECT_EQ(line_in("distance_typed.txt"), refusal);
+    const std::vector<std::string> told = hooks(r, "dialog ");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(refusal), std::string::npos) << told[0];
+    EXPECT_EQ(hooks(r, "value FormEditDistance/eDistance: "),
+              std::vector<std::string>{"value FormEditDistance/eDistance: 9000"})
+        << "the refused text stays to be mended";
+    // The design as the dialog opened, then after the refusal: the same objects where they stood.
+    const std::vector<std::string> designs = hooks(r, "design: ");
+    ASSERT_FALSE(designs.empty());
+    ASSERT_EQ(designs.size() % 2, 0u);
+    const std::size_t half = designs.size() / 2;
+    EXPECT_EQ(std::vector<std::string>(designs.begin() + half, designs.end()),
+              std::vector<std::string>(designs.begin(), designs.begin() + half))
+        << "nothing moved";
+    const std::vector<std::string> windows = hooks(r, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    EXPECT_EQ(hooks(r, "clipped FormEditDistance: "), std::vector<std::string>{"clipped FormEditDistance: none"})
+        << "the reason shows whole";
+}
+
 // The 3D window's camera dialog on a desktop of 1366 x 768 with a window
 // manager: the whole dialog on the screen, beside the 3D window at its top.
 TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
