@@ -697,6 +697,48 @@ TEST_F(program_room, AGuideClickedWithoutAMoveOpensItsDialogAtTheGuide)
     EXPECT_EQ(guides[1], guides[0]) << "OK leaves the guide where it was";
 }
 
+// A vertical guide in the square room (3500 mm): its distance from the
+// first parallel wall (the right one, at x 3500 mm) takes 0 to 3500 mm. Typed
+// with the keys, 3600 is marked and said at once; OK clicked with the mouse
+// refuses it with the reason and stays open with the text; 3500 is taken:
+// the guide stands on the left wall's face, x 0.
+TEST_F(program_room, AGuideBeyondTheRoomIsRefusedWithTheReasonAndTheDialogStaysOpen)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 400 300; "
+        "await TfMeasureGuide; click TfMeasureGuide/eValue; wait 200; texts guide_range.txt; "
+        "key SelectAll; type 3600; wait 200; texts guide_typed.txt; shot guide_refused; clipped modal; "
+        "click TfMeasureGuide/sbOK; await QMessageBox; dialog; key Return; await TfMeasureGuide; wait 200; "
+        "value TfMeasureGuide/eValue; window; key SelectAll; type 3500; click TfMeasureGuide/sbOK; await none; "
+        "wait 300; guides; close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    for (const char* file : {"guide_range.txt", "guide_typed.txt"}) {
+        std::string all;
+        for (const std::string& f : text_faults(file, "English")) {
+            all += "\n  " + f;
+        }
+        EXPECT_EQ(all, "") << file;
+    }
+    const std::string refusal = "Distance from the wall (mm): 3600 mm lies outside 0 to 3500 mm.";
+    EXPECT_EQ(range_line_in("guide_range.txt"), "Distance from the wall (mm): 0 to 3500 mm");
+    EXPECT_EQ(range_line_in("guide_typed.txt"), refusal);
+    const std::vector<std::string> told = hooked(log, "dialog ");
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told[0].find(refusal), std::string::npos) << told[0];
+    EXPECT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(hooked(log, "value TfMeasureGuide/eValue: "), std::vector<std::string>{"3600"}) << "kept to be mended";
+    const std::vector<std::string> windows = hooked(log, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    EXPECT_EQ(hooked(log, "guides:"), std::vector<std::string>{" 1@0"});
+    EXPECT_EQ(hooked(log, "clipped modal: "), std::vector<std::string>{"none"}) << "the reason shows whole";
+}
+
 // "7,5" and "7.5" as installation costs in the order settings, under the C,
 // an English and a German locale: both separators are taken.
 TEST_F(program_room, TheOrderSettingsTakeBothDecimalSeparatorsInEveryLocale)
