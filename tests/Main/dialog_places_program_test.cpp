@@ -45,6 +45,26 @@ protected:
                       fs::copy_options::overwrite_existing);
         return design;
     }
+    // Steps that move the mouse to the point of the main view, as a hand
+    // comes to it, and click there.
+    static std::string click(int x, int y)
+    {
+        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
+               at + "; ";
+    }
+    // The text of the range line (lblRange) in a "texts" file of the pictures' folder.
+    std::string line_in(const char* file) const
+    {
+        std::ifstream in(artifacts / file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return "no range line";
+    }
     // How far a point lies from a rectangle (0 inside it).
     static int distance(const QRect& r, const QPoint& p)
     {
@@ -63,12 +83,6 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
 {
     pictures_folder = "dialog_places";
     pictures_of("beside_the_click");
-    const auto click = [](int x, int y) {
-        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
-        const std::string at = std::to_string(x) + " " + std::to_string(y);
-        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
-               at + "; ";
-    };
     const struct
     {
         const char* dialog;
@@ -119,12 +133,6 @@ TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheR
 {
     pictures_folder = "dialog_places";
     pictures_of("distance_range");
-    const auto click = [](int x, int y) {
-        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
-        const std::string at = std::to_string(x) + " " + std::to_string(y);
-        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
-               at + "; ";
-    };
     const run_result r = run(
         start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; "
                       "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
@@ -139,15 +147,6 @@ TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheR
                           "value FormEditDistance/eDistance; window; "
                           "click FormEditDistance/sbCancel; await none; " + end_steps);
     expect_clean(r);
-    const auto line_in = [&](const char* file) {
-        std::ifstream in(artifacts / file);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
-                return line.substr(line.find('\t') + 1);
-            }
-        }
-        return std::string("no range line");
-    };
     const std::string refusal = "Distance to the wall (mm): 9000 mm lies outside 0 to 3478 mm. Farther, the object "
                                 "would reach through a wall, the floor or the ceiling of the room.";
     EXPECT_EQ(line_in("distance_range.txt"), "Distance to the wall (mm): 0 to 3478 mm");
@@ -218,15 +217,6 @@ TEST_F(dialog_places, TheCameraDialogRefusesAVerticalAngleOutsideItsRangeWithThe
                              "click Form3D/sbOK; await none; wait 500; " + end_steps,
                              design);
     expect_clean(r);
-    const auto line_in = [&](const char* file) {
-        std::ifstream in(artifacts / file);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
-                return line.substr(line.find('\t') + 1);
-            }
-        }
-        return std::string("no range line");
-    };
     EXPECT_EQ(line_in("camera_range.txt"), "Hoek (vertikaal): -89 to 89\u00B0");
     EXPECT_EQ(line_in("camera_typed.txt"), "Hoek (vertikaal): 95\u00B0 lies outside -89 to 89\u00B0.");
     EXPECT_EQ(line_in("camera_refused.txt"), "Hoek (vertikaal): 95\u00B0 lies outside -89 to 89\u00B0.");

@@ -99,6 +99,17 @@ protected:
         }
         return all;
     }
+    // No fault in the English texts of each "texts" file.
+    void expect_clean_texts(std::initializer_list<const char*> files) const
+    {
+        for (const char* file : files) {
+            std::string all;
+            for (const std::string& f : text_faults(file, "English")) {
+                all += "\n  " + f;
+            }
+            EXPECT_EQ(all, "") << file;
+        }
+    }
     // The texts a "texts" step wrote, with their faults in the language.
     std::vector<std::string> text_faults(const std::string& file, const std::string& language) const
     {
@@ -248,13 +259,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     EXPECT_NE(menus.find("miStripClientInformation text\tRemove client information..."), std::string::npos);
     EXPECT_EQ(menus.find("miExportObjWavefront"), std::string::npos);
 
-    for (const char* file : {"height_texts.txt", "window_texts.txt", "door_texts.txt"}) {
-        std::string all;
-        for (const std::string& f : text_faults(file, "English")) {
-            all += "\n  " + f;
-        }
-        EXPECT_EQ(all, "") << file;
-    }
+    expect_clean_texts({"height_texts.txt", "window_texts.txt", "door_texts.txt"});
 }
 
 // The same steps in German: every text the window and its dialogs show is German.
@@ -570,13 +575,7 @@ TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsI
     const std::string refused = range_line_in("wall_object_refused.txt");
     const std::string caption = shown.substr(0, shown.find(": "));
     EXPECT_FALSE(caption.empty());
-    for (const char* file : {"wall_object_range.txt", "wall_object_refused.txt"}) {
-        std::string all;
-        for (const std::string& f : text_faults(file, "English")) {
-            all += "\n  " + f;
-        }
-        EXPECT_EQ(all, "") << file;
-    }
+    expect_clean_texts({"wall_object_range.txt", "wall_object_refused.txt"});
     EXPECT_EQ(shown, caption + ": 0 to 1300 mm");
     EXPECT_EQ(refused, caption + ": 9000 mm lies outside 0 to 1300 mm.");
     const std::vector<std::string> windows = hooked(log, "window");
@@ -609,13 +608,7 @@ TEST_F(program_room, AWallLengthBeyondWhatTheRoomHoldsIsRefusedWithTheReasonUnde
         "close; await QMessageBox; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
-    for (const char* file : {"wall_length_range.txt", "wall_length_typed.txt", "wall_length_refused.txt"}) {
-        std::string all;
-        for (const std::string& f : text_faults(file, "English")) {
-            all += "\n  " + f;
-        }
-        EXPECT_EQ(all, "") << file;
-    }
+    expect_clean_texts({"wall_length_range.txt", "wall_length_typed.txt", "wall_length_refused.txt"});
     const std::string refusal = "Wall length: 5000 mm lies outside 1 to 4999 mm.";
     EXPECT_EQ(range_line_in("wall_length_range.txt", "lblWallRange"), "Wall length: 1 to 4999 mm");
     const std::string note = " The wall after the next one takes up the difference and keeps at least 1 mm.";
@@ -717,13 +710,7 @@ TEST_F(program_room, AGuideBeyondTheRoomIsRefusedWithTheReasonAndTheDialogStaysO
         "wait 300; guides; close; await QMessageBox; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
-    for (const char* file : {"guide_range.txt", "guide_typed.txt"}) {
-        std::string all;
-        for (const std::string& f : text_faults(file, "English")) {
-            all += "\n  " + f;
-        }
-        EXPECT_EQ(all, "") << file;
-    }
+    expect_clean_texts({"guide_range.txt", "guide_typed.txt"});
     const std::string refusal = "Distance from the wall (mm): 3600 mm lies outside 0 to 3500 mm.";
     EXPECT_EQ(range_line_in("guide_range.txt"), "Distance from the wall (mm): 0 to 3500 mm");
     EXPECT_EQ(range_line_in("guide_typed.txt"), refusal);
