@@ -859,6 +859,11 @@ TEST_F(door_dialogs, a_light_added_to_two_spaces_three_evenly_and_cancel_restore
 
 TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place_and_the_arrow_marks_the_light_edited)
 {
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    // The rail of 2500 mm takes a light 0 to 2499 mm from its start.
+    const std::string refusal = "Light: 3000 mm lies outside 0 to 2499 mm.";
+    ui.answer_message(platform::ui::answer::ok, refusal);
     auto* rail = new light_rail(nullptr);
     room.space.add_object(rail);
     rail->set_size(vector3<int>(25000, 520, 640));
@@ -877,8 +882,11 @@ TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place_and_the_arrow
         EXPECT_EQ(dialog.arrow().get_length(), 15000);
         list->select(0);
         type_into(list->get_edit(), "3000");
+        EXPECT_TRUE(list->get_edit()->property("zel_refused").toBool()) << "marked as typed";
+        EXPECT_EQ(dialog.range_label()->text().toStdString(), refusal);
         QTest::keyClick(list->get_edit(), Qt::Key_Return);
         EXPECT_EQ(rail->get_lights().front().xpos, 5000);
+        EXPECT_EQ(ui.calls().size(), 1u) << "told why";
         list->select(1);
         type_into(list->get_edit(), "200");
         QTest::keyClick(list->get_edit(), Qt::Key_Return);
