@@ -1548,11 +1548,22 @@ private:
         } else if (step.verb == "native") {
             trace_hook("native windows in the main window: " + native_children(m_window));
         } else if (step.verb == "texts") {
-            std::ofstream out(artifact_file(step.argument));
+            // "<file> <name>": the texts of that window (a tool window beside a dialog, say).
+            const std::size_t blank = step.argument.find(' ');
+            std::ofstream out(artifact_file(step.argument.substr(0, blank)));
             std::set<QAction*> seen;
-            write_window_texts(out, m_window, seen);
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                write_window_texts(out, *modal, seen);
+            if (blank != std::string::npos) {
+                auto* named = qobject_cast<QWidget*>(find_named(step.argument.substr(blank + 1)));
+                if (named) {
+                    write_window_texts(out, *named, seen);
+                } else {
+                    trace_hook("no window " + step.argument.substr(blank + 1));
+                }
+            } else {
+                write_window_texts(out, m_window, seen);
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    write_window_texts(out, *modal, seen);
+                }
             }
             trace_hook(out ? "texts written" : "texts not written");
         } else if (step.verb == "room") {

@@ -139,7 +139,8 @@
 //   texts <file>         writes every text the main window and the open dialog
 //                        show (title, labels, buttons, tabs, menus, tool tips,
 //                        the items of a choice), a line "<object name>
-//                        <what><tab><text>" each, to <file> in ZEL2_TEST_ARTIFACTS
+//                        <what><tab><text>" each, to <file> in ZEL2_TEST_ARTIFACTS;
+//                        "texts <file> <name>": those of that window only
 //   room                 logs the view mode, whether Undo and Redo are on, every
 //                        wall's length ("+n": the objects in it) and the title
 //   state                logs the shown view and the checked mouse-tool actions
