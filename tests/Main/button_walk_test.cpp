@@ -1283,6 +1283,33 @@ std::vector<walk_frame> walk_frames()
                                  {{"", f + " direct"}}, rows, run));
     }
     {
+        // The Sennet frame, with a bookshelf of two modules (874 mm, 1330 mm
+        // high as chosen in the height list) against the back wall of the
+        // 3500 mm room from its left end, the front view on it.
+        const std::string f = "frCatSennet1";
+        const std::string first = at("qrv_module_sennet", 0, 0.3, 0.12, 1.0);
+        const std::string second = at("qrv_module_sennet", 1, 0.5, 0.12, 0.5);
+        const std::vector<walk_row> rows = {
+            placing("", "sbInteriorBackwallPrecise", "", {"@780 252"}, "qrv_interior_sennet",
+                    measure_ok + "; trigger aFrontView; wait 300", "trigger aTopView; wait 500"),
+            placing("", "sbGlassDoor", "", {first, first}, "qrv_glass_door_sennet"),
+            placing("", "sbCabBackWall", "", {second}, "qrv_backpanel_sennet"),
+            placing("", "sbGlassPanel", "", {second}, "qrv_glass_panel_sennet"),
+            placing("", "sbGlassPlateTop", "", {at("qrv_top_plate_sennet", 0, 0.5, 1.0, 0.5)},
+                    "qrv_glass_top_panel_sennet"),
+            // The top glass lies on the top plate, not in a compartment.
+            refusing("", "sbGlassPlateTop", "", {second},
+                     "cannot be placed in or on …: it lies on the top plate of a Sennet bookshelf."),
+        };
+        frames.push_back(walk_of(f,
+                                 "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
+                                     "; wait 800; choose " + f + "/cbModuleHeights 1330; wait 800; " +
+                                     run_steps(f, "sbInteriorBackwallPrecise", "", 874).substr(
+                                         std::string("showtab " + f + "; wait 600; ").size()),
+                                 {{"", f + " direct"}}, rows, "qrv_interior_sennet"));
+        frames.back().hints = true;
+    }
+    {
         // The wall objects' frame, with a standard wall panel hung on the
         // back wall of the 3500 mm room (from 523 mm to 1248 mm along it, 56
         // to 1950 mm high: the view shows the wall at about 5.57 mm a
