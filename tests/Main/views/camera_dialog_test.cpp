@@ -170,8 +170,17 @@ TEST(CameraDialogRanges, TheAngleFieldsShowTheirRangeMarkATextOutsideAndRefuseIt
         form.vertical_angle = 12;
         form.projector.set_hfov(fov);
         form.apply_camera();
-        c.edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.edit->hasFocus(); }));
+        // Other tests' windows share the display and may take its focus:
+        // the dialog is asked again for it until it has it.
+        bool focused = false;
+        for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
+            dialog->activateWindow();
+            dialog->raise();
+            (void)QTest::qWaitForWindowActive(dialog, 500);
+            c.edit->setFocus();
+            focused = QTest::qWaitFor([&] { return c.edit->hasFocus(); }, 500);
+        }
+        ASSERT_TRUE(focused);
         c.edit->selectAll();
         QTest::keyClicks(c.edit, QString::fromUtf8(c.typed));
         EXPECT_EQ(c.edit->property("zel_refused").toBool(), c.marked) << "marked as typed";
