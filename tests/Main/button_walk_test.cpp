@@ -1887,6 +1887,33 @@ TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackO
     EXPECT_NE(menu->find("popup: >menu_" + m + "="), std::string::npos) << *menu;
 }
 
+// A shelf's menu that closes before its item is chosen (as when a window
+// beside it takes the mouse on a busy machine) is opened again by the same
+// right-click once the program has settled without it: the item then opens
+// the module's submenu with "Clear the module". The right-click is made
+// again once, and no step is left without its menu.
+TEST_F(placing_program, AMenuClosedBeforeItsItemIsChosenIsOpenedAgainByItsRightClick)
+{
+    const std::string m = "qrv_rundvik_module";
+    const std::string script = run_of_three + "trigger aNeutralMode; rclickin " + at("qrv_shelf", 9, 0.5, 0.5, 0.5) +
+                               "; wait 500; closemenu; item menu_" + m + "; wait 300; popup; closemenu; closemenu; " +
+                               end_steps;
+    const std::vector<std::string> log = run(script, "menu_closed_before_item.log");
+    const auto has = [&](const std::string& text) {
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    };
+    const auto closed = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: closemenu: ") != std::string::npos;
+    });
+    ASSERT_NE(closed, log.end());
+    EXPECT_EQ(closed->find("none open"), std::string::npos) << "the shelf's first menu was open to be closed";
+    EXPECT_EQ(has("Test hook: right-click again for menu_" + m), 1);
+    EXPECT_EQ(has("Test hook: no open menu"), 0);
+    EXPECT_EQ(has("UICM_CLEAR_MODULE=Clear the module"), 1) << "the module's submenu opened from the shelf's menu";
+}
+
 // The pixels that differ between two pictures of the same size.
 int differing_pixels(const fs::path& one, const fs::path& other)
 {
