@@ -245,8 +245,20 @@ TEST_F(room_definition, AWallLengthOutsideItsRangeIsMarkedAsTypedAndRefusedWithT
     QLabel* line = window->wall_range_label();
     ASSERT_NE(line, nullptr);
     const std::string note = " The wall after the next one takes up the difference and keeps at least 1 mm.";
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // Other tests' windows share the display and may take its focus: the
+    // window is asked again for it until the edit has it.
+    const auto focus_edit = [&] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            window->activateWindow();
+            window->raise();
+            (void)QTest::qWaitForWindowActive(window.get(), 500);
+            edit->setFocus();
+            if (QTest::qWaitFor([&] { return edit->hasFocus(); }, 500)) {
+                return true;
+            }
+        }
+        return false;
+    };
 
     const struct
     {
@@ -261,8 +273,7 @@ TEST_F(room_definition, AWallLengthOutsideItsRangeIsMarkedAsTypedAndRefusedWithT
         {"-3000", false, "Wall length: A measure cannot be negative.", 30000, 20000},
         {"4999", true, "Wall length: 1 to 4999 mm", 49990, 10},
     };
-    edit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    ASSERT_TRUE(focus_edit());
     EXPECT_TRUE(line->isVisible()) << "under the focused edit";
     EXPECT_EQ(line->text().toStdString(), "Wall length: 1 to 4999 mm");
     EXPECT_FALSE(line->geometry().intersects(edit->geometry())) << "beside the edit, not over it";
@@ -289,8 +300,7 @@ TEST_F(room_definition, AWallLengthOutsideItsRangeIsMarkedAsTypedAndRefusedWithT
     }
     // The first wall of 4999 mm may now grow by the third's 1 mm less 1 mm
     // only; shorter is taken down to 1 mm.
-    edit->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    ASSERT_TRUE(focus_edit());
     EXPECT_EQ(line->text().toStdString(), "Wall length: 1 to 4999 mm");
     type_into(edit, "3000");
     EXPECT_EQ(first->get_width(), 30000);
