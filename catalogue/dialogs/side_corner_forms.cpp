@@ -369,8 +369,15 @@ TFormEditCornerModule::TFormEditCornerModule(QWidget* owner, zel::corner_module*
     lblConflict->setObjectName("lblConflict");
     lblConflict->setWordWrap(true);
     lblConflict->hide();
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
+    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 2 + 4);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblRange->setWordWrap(true);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(lblRange);
     layout->addWidget(lblConflict);
     layout->addLayout(buttons);
 
@@ -390,6 +397,10 @@ TFormEditCornerModule::TFormEditCornerModule(QWidget* owner, zel::corner_module*
     lblLeftShelfDepth->setText(text("UICMF_LEFT_SHELF_DEPTH"));
     lblRightShelfDepth->setText(text("UICMF_RIGHT_SHELF_DEPTH"));
     lblHeight->setText(text("GT_HEIGHT"));
+    // The shown fields' ranges under them (the hidden shelf depths are not typed).
+    m_range_line->watch(*m_bindings[0], lblLeftWidth->text());
+    m_range_line->watch(*m_bindings[1], lblRightWidth->text());
+    m_range_line->watch(*m_bindings[4], lblHeight->text());
     zel::ui::connect_guarded(sbOk, &QPushButton::clicked, this, [this] { sbOkClick(); });
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
 }
@@ -428,6 +439,12 @@ void TFormEditCornerModule::refresh()
     left_shelf_depth = m_corner->get_left_depth() - inset;
     right_shelf_depth = m_corner->get_right_depth() - inset;
     height = m_model.get_height();
+    // What each shown field takes now: marked as typed, refused by commit.
+    for (const auto& [index, code] : {std::pair{0, zel::edit_corner_module::left_width},
+                                      std::pair{1, zel::edit_corner_module::right_width},
+                                      std::pair{4, zel::edit_corner_module::height}}) {
+        m_bindings[index]->set_range(m_model.get_lower(code), m_model.get_upper(code), false);
+    }
     for (const auto& b : m_bindings) {
         b->update_control();
     }

@@ -4,7 +4,9 @@
 // views along the measure whose field has the focus). A value is applied when
 // Enter is pressed or its field is left, and OK first applies the field still
 // being typed; a text that is no whole number or a value outside the field's
-// limits is told and the field shows the size again, nothing changed. OK
+// limits is told and the field shows the size again, nothing changed; the
+// line under the fields names the focused field's range and marks a value
+// outside it as it is typed. OK
 // stays off while the placement collides. The dialogs keep or revert nothing:
 // the command that opens them does, after the dialog is gone.
 #pragma once
@@ -119,6 +121,8 @@ public:
     QLineEdit* leHeight;
     // Why OK is off: shown while the corner meets another object or is in error.
     QLabel* lblConflict;
+    // The focused field's range, and a value typed outside it as it is typed.
+    QLabel* lblRange;
     QPushButton* sbOk;
     QPushButton* sbCancel;
 
@@ -135,6 +139,7 @@ private:
     zel::edit_corner_module m_model;
     std::vector<std::unique_ptr<util::control_binding>> m_bindings;
     zel::object_space* m_arrow_space = nullptr;
+    zel::ui::range_line* m_range_line = nullptr;
     primitives::arrow m_arrow;
     int left_width = 0;
     int right_width = 0;

@@ -1676,6 +1676,68 @@ TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesA
     }
 }
 
+// The Torva corner module's sizes dialog from its menu: the focused height
+// names its range on the line under the fields (the corner's own 2390 mm
+// inside it); a height far beyond it typed is marked and said at once, Enter
+// refuses it with the range and the dialog stays; Cancel leaves the corner
+// as it was.
+TEST_F(quorvane_program, TheCornerModulesDialogNamesTheHeightsRangeAndRefusesAHeightBeyondIt)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    for (const char* name : {"corner_range.txt", "corner_refused.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "torva_corner_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "torva_corner_room.xml", design);
+    script = "wait 2500; design; rclickin qrv_torva_corner_module#0 0.15 0.5 0.15; wait 800; popup; "
+             "item menu_qrv_torva_corner_module; wait 800; item UICMF_CAPTION; await FormEditCornerModule; wait 500; "
+             "click FormEditCornerModule/leHeight; wait 200; texts corner_range.txt; key SelectAll; type 99999; "
+             "wait 200; texts corner_refused.txt; shot corner_range_line; window; key Return; await QMessageBox; "
+             "dialog; key Return; await FormEditCornerModule; click FormEditCornerModule/sbCancel; await none; "
+             "wait 500; design; trigger aExit; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto range_line = [](const char* file) {
+        for (const std::string& line : artifact_lines(file)) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return std::string("no range line");
+    };
+    const std::string shown = range_line("corner_range.txt");
+    const std::string prefix = "Height: ";
+    ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+    const std::size_t to = shown.find(" to ");
+    ASSERT_NE(to, std::string::npos) << shown;
+    const int low = std::stoi(shown.substr(prefix.size(), to - prefix.size()));
+    const int high = std::stoi(shown.substr(to + 4));
+    EXPECT_LE(low, 2390) << shown;
+    EXPECT_GE(high, 2390) << shown;
+    EXPECT_EQ(range_line("corner_refused.txt"), "Height: 99999 mm lies outside " + std::to_string(low) + " to " +
+                                                    std::to_string(high) + " mm.");
+    const std::string as_it_was = "Test hook: design: qrv_torva_corner_module colour COL_A003_WIT article TV-CRN "
+                                  "rotation 0.000000 at 0,0 size 12390,23900,12390";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {as_it_was, "Test hook: item UICMF_CAPTION", "Test hook: type 99999",
+                                                "Test hook: dialog QMessageBox", "Test hook: await FormEditCornerModule",
+                                                "Test hook: click FormEditCornerModule/sbCancel", as_it_was}),
+              "");
+    bool fits = false;
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        fits = fits || (line.find("Test hook: window") != std::string::npos && line.find(" fits") != std::string::npos);
+    }
+    EXPECT_TRUE(fits) << "the dialog fits the screen";
+    for (const char* file : {"corner_range.txt", "corner_refused.txt"}) {
+        for (const std::string& line : artifact_lines(file)) {
+            EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
+        }
+    }
+}
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the

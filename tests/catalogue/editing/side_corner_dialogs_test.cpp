@@ -393,6 +393,57 @@ TEST_F(side_corner_dialogs, TheCornersMenuOpensItsDialogWithTheArrowAlongTheLeft
 }
 
 // The height typed and OK without leaving the field: the height is kept.
+// The corner between two runs 2300 mm high, of a line whose modules take
+// at least 1000 mm: the line under the fields names the focused field's
+// range, and a value outside it is marked and said as it is typed (the
+// arms take at most the line's corner widths, 750 and 800 mm).
+TEST_F(side_corner_dialogs, TheCornerDialogNamesTheFocusedRangeAndMarksAValueOutsideAsItIsTyped)
+{
+    const std::vector<std::string> twice = frametest::read_catalogue_translations(catalogue_translations);
+    ASSERT_TRUE(catalogue_translations.set_language("English"));
+    zel::corner_module* corner = corner_between_runs();
+    const struct
+    {
+        int field; // 0 left width, 1 right width, 2 height
+        const char* typed;
+        bool marked;
+        const char* line; // a part of the line under the fields
+    } cases[] = {
+        {2, "2400", true, "2400 mm lies outside 1000 to 2300 mm."},
+        {2, "999", true, "999 mm lies outside 1000 to 2300 mm."},
+        {2, "2300", false, "1000 to 2300 mm"},
+        {0, "9000", true, "9000 mm lies outside"},
+        {1, "9000", true, "9000 mm lies outside"},
+    };
+    script_corner([&](TFormEditCornerModule& f) {
+        QLineEdit* fields[] = {f.leLeftWidth, f.leRightWidth, f.leHeight};
+        const QLabel* captions[] = {f.lblLeftWidth, f.lblRightWidth, f.lblHeight};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            QLineEdit* field = fields[c.field];
+            // Other tests' windows may hold the display's focus: asked again.
+            bool focused = false;
+            for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
+                f.activateWindow();
+                (void)QTest::qWaitForWindowActive(&f, 500);
+                field->setFocus();
+                focused = QTest::qWaitFor([&] { return field->hasFocus(); }, 500);
+            }
+            ASSERT_TRUE(focused);
+            field->selectAll();
+            QTest::keyClicks(field, c.typed);
+            EXPECT_EQ(fields[c.field]->property("zel_refused").toBool(), c.marked) << "marked as typed";
+            const std::string line = f.lblRange->text().toStdString();
+            EXPECT_EQ(line.rfind(captions[c.field]->text().toStdString() + ": ", 0), 0u) << line;
+            EXPECT_NE(line.find(c.line), std::string::npos) << line;
+            EXPECT_TRUE(f.lblRange->isVisible());
+        }
+        f.sbCancel->click();
+    });
+    EXPECT_FALSE(zel::menus::show_corner_module_dialog(nullptr, *corner));
+    catalogue_translations.clear();
+}
+
 TEST_F(side_corner_dialogs, OkKeepsTheCornersHeightStillBeingTyped)
 {
     zel::corner_module* corner = corner_between_runs();
