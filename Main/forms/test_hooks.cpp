@@ -28,6 +28,8 @@
 #include "modelbase/xml/tag.h"
 #include "platform/ui/qt/tab_control.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <ctime>
 #include <memory>
@@ -1947,9 +1949,11 @@ void install_first_frame_stamp(TfMain& window)
         return;
     }
     const std::string file = stamp;
+    const char* picture_file = std::getenv("ZEL2_FIRST_FRAME_PICTURE");
+    const std::string picture = picture_file ? picture_file : "";
     auto done = std::make_shared<bool>(false);
     for (QOpenGLWidget* view : window.findChildren<QOpenGLWidget*>()) {
-        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [file, done] {
+        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [file, picture, done, view] {
             if (*done) {
                 return;
             }
@@ -1957,7 +1961,23 @@ void install_first_frame_stamp(TfMain& window)
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::ofstream(file) << static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec << "\n";
-            trace_hook("first frame shown");
+            trace_hook("first frame shown: " + view->objectName().toStdString());
+            if (!picture.empty()) {
+                // ZEL2_FIRST_FRAME_PICTURE: the view's picture as that first
+                // frame left it in its framebuffer, read without drawing anew.
+                view->makeCurrent();
+                const int width = view->width() * view->devicePixelRatio();
+                const int height = view->height() * view->devicePixelRatio();
+                QImage image(width, height, QImage::Format_RGBX8888);
+                QOpenGLFunctions* gl = view->context()->functions();
+                gl->glBindFramebuffer(GL_FRAMEBUFFER, view->defaultFramebufferObject());
+                gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+                gl->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+                view->doneCurrent();
+                const bool saved = image.mirrored(false, true).save(
+                    QString::fromStdString(picture), "PNG");
+                trace_hook(std::string(saved ? "first frame saved: " : "first frame not saved: ") + picture);
+            }
         });
     }
 }

@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -180,13 +181,32 @@ void load(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
     const std::string& text = design_of(kind, n);
+    // Where the time goes: the parse, the read into the space and the
+    // space's deletion, each summed over the iterations.
+    using clock = std::chrono::steady_clock;
+    clock::duration parsed{}, read{}, deleted{};
     for (auto _ : state) {
+        const clock::time_point start = clock::now();
         xml::tag element;
         element.parse(text, xml::ignore_whitespace_between_elements);
-        zel::object_space space(nullptr);
-        space.read_from_xml(element, size_bench_version(), size_bench_version());
-        benchmark::DoNotOptimize(space.get_objects().size());
+        const clock::time_point parse_end = clock::now();
+        clock::time_point read_end;
+        {
+            zel::object_space space(nullptr);
+            space.read_from_xml(element, size_bench_version(), size_bench_version());
+            benchmark::DoNotOptimize(space.get_objects().size());
+            read_end = clock::now();
+        }
+        deleted += clock::now() - read_end;
+        read += read_end - parse_end;
+        parsed += parse_end - start;
     }
+    const auto per_object_us = [&](clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / (double(state.iterations()) * n);
+    };
+    state.counters["parse_us"] = per_object_us(parsed);
+    state.counters["read_us"] = per_object_us(read);
+    state.counters["delete_us"] = per_object_us(deleted);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.SetComplexityN(n);

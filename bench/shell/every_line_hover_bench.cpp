@@ -12,8 +12,8 @@
 // took; the first moves (after the plan was drawn) are reported apart. One
 // iteration is one program run; its time is that of one counted move (its
 // handling and the repaint as Qt gives it at that rate), the counters the
-// first moves' and the view's handling of a counted move. In each iteration
-// the bare Qt program with one OpenGL widget in the program's surface format
+// first moves', the view's handling of a counted move and of a first move. In
+// each iteration the bare Qt program with one OpenGL widget in the program's surface format
 // at the program's window size (startup_reference.cpp) repaints its widget as
 // often, each repaint asked for and done in the same way: the least a repaint
 // of such a window costs on the display (reference_repaint_ms), which every
@@ -64,12 +64,13 @@ timed_moves moves_us(const fs::path& log, int n)
 }
 
 // The figures of one run of a program over the design: a counted move, a
-// first move and the handling of a counted move, in milliseconds.
+// first move, the handling of a counted move and of a first one, in milliseconds.
 struct hover_run
 {
     double move_ms = -1;
     double first_ms = -1;
     double handled_ms = -1;
+    double first_handled_ms = -1;
 };
 hover_run run_hover_program(const std::string& program, const fs::path& design, const fs::path& home)
 {
@@ -81,7 +82,7 @@ hover_run run_hover_program(const std::string& program, const fs::path& design, 
         return {};
     }
     return {counted.all_us / 1e3 / counted_moves, first.all_us / 1e3 / first_moves,
-            counted.handled_us / 1e3 / counted_moves};
+            counted.handled_us / 1e3 / counted_moves, first.handled_us / 1e3 / first_moves};
 }
 
 // Min, median and max of the values as counters name_min, name_median, name_max.
@@ -121,7 +122,8 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
     setenv("ZEL2_TEST_SCRIPT", script.c_str(), 1);
     const char* other_program = std::getenv("ZEL2_BENCH_OTHER_PROGRAM");
     const bool with_other = other_program && *other_program;
-    std::vector<double> moves, firsts, handled, other_moves, other_firsts, other_handled, references;
+    std::vector<double> moves, firsts, handled, first_handled, other_moves, other_firsts, other_handled,
+        other_first_handled, references;
     const fs::path repaint_times = dir / "repaints.txt";
     const std::regex repaint_line("([0-9]+) repaints in ([0-9]+) us");
     for (auto _ : state) {
@@ -134,6 +136,7 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
         moves.push_back(run.move_ms);
         firsts.push_back(run.first_ms);
         handled.push_back(run.handled_ms);
+        first_handled.push_back(run.first_handled_ms);
         if (with_other) {
             const hover_run other = run_hover_program(other_program, design, home);
             if (other.move_ms < 0) {
@@ -143,6 +146,7 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
             other_moves.push_back(other.move_ms);
             other_firsts.push_back(other.first_ms);
             other_handled.push_back(other.handled_ms);
+            other_first_handled.push_back(other.first_handled_ms);
         }
 
         fs::remove(repaint_times);
@@ -177,11 +181,13 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
         spread_counters(state, "move_ms", moves);
         spread_counters(state, "first_moves_ms", firsts);
         spread_counters(state, "handled_ms", handled);
+        spread_counters(state, "first_handled_ms", first_handled);
         spread_counters(state, "reference_repaint_ms", references);
         if (with_other) {
             spread_counters(state, "other_move_ms", other_moves);
             spread_counters(state, "other_first_moves_ms", other_firsts);
             spread_counters(state, "other_handled_ms", other_handled);
+            spread_counters(state, "other_first_handled_ms", other_first_handled);
         }
     }
     unsetenv("ZEL2_TEST_SCRIPT");

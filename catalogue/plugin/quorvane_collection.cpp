@@ -83,11 +83,28 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
             const bool complete = reader.load_article_code_repository();
             return article_codes_read{complete, reader.article_code_problem()};
         });
-    dmQuorvane->load_translations(&catalogue_translations);
-    dmQuorvane->load_retailer_translations(&retailer_translations);
-    dmQuorvane->load_colour_repository(locations.image_folder());
-    register_colour_textures(locations.image_folder() / "textures");
-    load_assistant_icons();
+    // The catalogue's and the retailer's texts are read meanwhile on another
+    // worker, through a connection of its own, while the colours, their
+    // textures and the assistants' icons are read here: these only keep a
+    // pointer to the catalogue's texts, and nothing reads a text before the
+    // wait below. A failure to read them is thrown from the wait, ahead of
+    // any failure of the colours, as when they were read first.
+    std::future<void> translations =
+        std::async(std::launch::async | std::launch::deferred,
+                   [file = locations.database_file, retailer = &retailer_translations] {
+                       TdmQuorvane reader(file);
+                       reader.load_translations(&catalogue_translations);
+                       reader.load_retailer_translations(retailer);
+                   });
+    try {
+        dmQuorvane->load_colour_repository(locations.image_folder());
+        register_colour_textures(locations.image_folder() / "textures");
+        load_assistant_icons();
+    } catch (...) {
+        translations.get();
+        throw;
+    }
+    translations.get();
     if (const article_codes_read codes = article_codes.get(); !codes.complete) {
         note_start_problem("The article code rules of the catalogue database " + locations.database_file.string() +
                            " cannot all be read (" + codes.problem +

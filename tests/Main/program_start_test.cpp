@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Main_program_start_test {
@@ -181,6 +184,56 @@ TEST_F(program_start, WithTheShaderOptionsOffTheStandardProgramIsBuiltWhenThe3DW
               "");
     EXPECT_FALSE(logged(r, "std_shader built on a worker thread"));
     EXPECT_FALSE(logged(r, "Test hook: no ")) << "every widget of the script was there";
+}
+
+// What the start reads on workers beside the window (the catalogue's texts
+// beside its colours, the article code rules, the standard shader program)
+// never changes the first picture: the plan's first frame, as its framebuffer
+// holds it at the first buffer swap, is the same picture at every start, and
+// it shows the room.
+TEST_F(program_start, ThePlansFirstFrameIsTheSamePictureAtEveryStart)
+{
+    with_test_plugin = false;
+    time_limit_s = 120;
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const std::string settings = "XDG_RUNTIME_DIR='" + runtime.string() + "' ZEL2_FIRST_FRAME_STAMP='" +
+                                 (dir.path() / "stamp").string() + "'";
+    environment = settings;
+    run("", 0); // the first start: the shipped settings and databases
+    std::vector<QImage> pictures;
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        const fs::path picture = dir.path() / ("first_frame" + std::to_string(start) + ".png");
+        environment = settings + " ZEL2_FIRST_FRAME_PICTURE='" + picture.string() + "'";
+        const run_result r = run("", 400);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Test hook: first frame shown: render_panel",
+                                                      "[4] Test hook: first frame saved: " + picture.string()}),
+                  "");
+        pictures.push_back(QImage(QString::fromStdString(picture.string())).convertToFormat(QImage::Format_RGB32));
+        ASSERT_FALSE(pictures.back().isNull());
+    }
+    const QImage& first = pictures.front();
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        ASSERT_EQ(pictures[i].size(), first.size()) << i;
+        int differing = 0;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x) {
+                differing += pictures[i].pixel(x, y) != first.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "start " << i << ": of " << first.width() * first.height() << " pixels";
+    }
+    // Not a blank view: the background, the rulers, the walls and the floor.
+    std::set<QRgb> colours;
+    for (int y = 0; y < first.height(); y += 4) {
+        for (int x = 0; x < first.width(); x += 4) {
+            colours.insert(first.pixel(x, y));
+        }
+    }
+    EXPECT_GE(colours.size(), 4u);
 }
 
 // The chosen collection's library is loaded on a worker thread while the

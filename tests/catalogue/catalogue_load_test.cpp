@@ -4,8 +4,10 @@
 // change.
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_catalogue.h"
 #include "modelbase/translation_repository.h"
 #include "util/zel_exception.h"
@@ -56,6 +58,43 @@ TEST_F(catalogue, an_unreadable_retailer_table_stops_the_start)
     const std::string message = start_failure();
     EXPECT_EQ(message.rfind("Unable to initialize collection translation repository, exception: ", 0), 0u) << message;
     EXPECT_EQ(get_collection(), nullptr);
+}
+
+// The catalogue's texts are read beside its colours: an unreadable text table
+// stops the start with the texts' message, also when the colours cannot be
+// read either, and the colours' own failure is told when the texts are whole.
+TEST_F(catalogue, an_unreadable_text_table_is_told_before_the_colours)
+{
+    struct case_row
+    {
+        const char* name;
+        const char* change;
+        const char* message_start;
+    };
+    const char* const texts = "Unable to initialize collection translation repository, exception: ";
+    const case_row cases[] = {
+        {"the catalogue's texts", "DROP TABLE TranslationRepos;", texts},
+        {"both text tables and the colours",
+         "DROP TABLE TranslationRepos; DROP TABLE TranslationRepos_Solmeda; DROP TABLE Colors;", texts},
+        {"the retailer's texts and the colour groups",
+         "DROP TABLE TranslationRepos_Solmeda; DROP TABLE ColorGroups;", texts},
+    };
+    for (const case_row& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(where.database_file.parent_path());
+        build_catalogue_database(where.database_file, {c.change});
+        const std::string message = start_failure();
+        EXPECT_EQ(message.rfind(c.message_start, 0), 0u) << message;
+        EXPECT_EQ(get_collection(), nullptr);
+        free_collection();
+        dmQuorvane = refcount_ptr<TdmQuorvane>();
+        EXPECT_FALSE(zel::find_color("COL_A003_WIT")) << "no colour of the failed start stays registered";
+    }
+    fs::remove_all(where.database_file.parent_path());
+    build_catalogue_database(where.database_file, {"DROP TABLE Colors;"});
+    const std::string colours = start_failure();
+    EXPECT_EQ(colours.find(texts), std::string::npos) << colours;
+    EXPECT_NE(colours.find("(block 1/0/0)"), std::string::npos) << colours;
 }
 
 // Category id -> sub-category ids -> accessory ids, as loaded.
